@@ -1,0 +1,163 @@
+#include "JSONCoding.hpp"
+
+#include <QRegularExpression>
+
+namespace JSONCoding {
+
+const char* kindName(const Json& json)
+{
+    switch (json.type()) {
+    case Json::value_t::null: return "null";
+    case Json::value_t::object: return "an object";
+    case Json::value_t::array: return "an array";
+    case Json::value_t::string: return "a string";
+    case Json::value_t::boolean: return "a boolean";
+    case Json::value_t::number_integer:
+    case Json::value_t::number_unsigned:
+    case Json::value_t::number_float: return "a number";
+    case Json::value_t::binary: return "binary data";
+    case Json::value_t::discarded: break;
+    }
+    return "an invalid value";
+}
+
+void typeMismatch(const char* expected, const Json& json)
+{
+    throw DecodeError(std::string("expected ") + expected + ", found " + kindName(json));
+}
+
+QString toQString(const std::string& utf8)
+{
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+std::string toStdString(const QString& text)
+{
+    return text.toUtf8().toStdString();
+}
+
+QString uuidText(const QUuid& uuid)
+{
+    return uuid.toString(QUuid::WithoutBraces).toUpper();
+}
+
+std::optional<QUuid> parseUuid(const QString& text)
+{
+    static const QRegularExpression form(
+        QStringLiteral("^[0-9A-Fa-f]{8}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{12}$"));
+    if (!form.match(text).hasMatch())
+        return std::nullopt;
+    return QUuid::fromString(text);
+}
+
+QUuid Coder<QUuid>::decode(const Json& json)
+{
+    const QString text = Coder<QString>::decode(json);
+    const auto uuid = parseUuid(text);
+    if (!uuid)
+        throw DecodeError("not a UUID: " + toStdString(text));
+    return *uuid;
+}
+
+QByteArray Coder<QByteArray>::decode(const Json& json)
+{
+    const std::string text = Coder<std::string>::decode(json);
+    auto result = QByteArray::fromBase64Encoding(QByteArray::fromStdString(text),
+                                                 QByteArray::AbortOnBase64DecodingErrors);
+    if (!result)
+        throw DecodeError("not Base64 data");
+    return *result;
+}
+
+ObjectReader::ObjectReader(const Json& json) : m_object(json)
+{
+    if (!json.is_object())
+        typeMismatch("an object", json);
+}
+
+const Json* ObjectReader::find(const char* key) const
+{
+    const auto it = m_object.find(key);
+    return it == m_object.end() ? nullptr : &*it;
+}
+
+bool ObjectReader::has(const char* key) const
+{
+    return find(key) != nullptr;
+}
+
+namespace {
+// Nesting deeper than this is refused before parsing: copying or writing such a tree recurses
+// once per level, and no document of ours comes anywhere near it.
+constexpr int maximumDepth = 512;
+
+bool nestsTooDeeply(QByteArrayView bytes)
+{
+    int depth = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (char c : bytes) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > maximumDepth)
+                return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+} // namespace
+
+Json parse(QByteArrayView bytes)
+{
+    if (nestsTooDeeply(bytes))
+        throw DecodeError("not valid JSON: nested more than " + std::to_string(maximumDepth) + " levels deep");
+    try {
+        return Json::parse(bytes.begin(), bytes.end());
+    } catch (const Json::exception& error) {
+        throw DecodeError(std::string("not valid JSON: ") + error.what());
+    }
+}
+
+namespace {
+void refuseNonFinite(const Json& json)
+{
+    // Iterative walk: a deeply nested value must not exhaust the stack.
+    std::vector<const Json*> pending{&json};
+    while (!pending.empty()) {
+        const Json* value = pending.back();
+        pending.pop_back();
+        if (value->is_number_float() && !std::isfinite(value->get<double>()))
+            throw EncodeError("a non-finite number cannot be written as JSON");
+        if (value->is_structured())
+            for (const auto& child : *value)
+                pending.push_back(&child);
+    }
+}
+} // namespace
+
+QByteArray serialize(const Json& json)
+{
+    refuseNonFinite(json);
+    const std::string compact = json.dump(-1, ' ', false, Json::error_handler_t::replace);
+    // Outside strings compact JSON never holds a slash, so every slash here is inside a string.
+    QByteArray out;
+    out.reserve(static_cast<qsizetype>(compact.size() + compact.size() / 16));
+    for (char c : compact) {
+        if (c == '/')
+            out.append('\\');
+        out.append(c);
+    }
+    return out;
+}
+
+} // namespace JSONCoding

@@ -1,0 +1,190 @@
+#include "JSONCoding.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+using namespace JSONCoding;
+
+namespace {
+
+struct Sample {
+    QUuid id;
+    QString name;
+    std::optional<QString> note;
+    Date when;
+    std::int64_t count = 0;
+    std::vector<QString> tags;
+
+    Json toJson() const
+    {
+        return ObjectWriter()
+            .field("id", id)
+            .field("name", name)
+            .optional("note", note)
+            .field("when", when)
+            .field("count", count)
+            .field("tags", tags)
+            .take();
+    }
+    static Sample fromJson(const Json& json)
+    {
+        ObjectReader reader(json);
+        return Sample{reader.required<QUuid>("id"),       reader.required<QString>("name"),
+                      reader.optional<QString>("note"),   reader.required<Date>("when"),
+                      reader.required<std::int64_t>("count"), reader.required<std::vector<QString>>("tags")};
+    }
+    friend bool operator==(const Sample&, const Sample&) = default;
+};
+
+const QUuid sampleId = QUuid::fromString(QStringLiteral("e621e1f8-c36c-495a-93fc-0c247a3e6e5f"));
+
+} // namespace
+
+TEST(JSONCoding, RecordRoundTripLeavesAbsentOptionalsOut)
+{
+    const Sample sample{sampleId, QStringLiteral("a/b ü"), std::nullopt, Date{12.5}, 3, {QStringLiteral("x")}};
+    const QByteArray bytes = encodeDocument(sample);
+    const Json json = parse(bytes);
+    EXPECT_FALSE(json.contains("note"));
+    EXPECT_EQ(json["id"], "E621E1F8-C36C-495A-93FC-0C247A3E6E5F");
+    EXPECT_EQ(json["when"], 12.5);
+    EXPECT_EQ(decodeDocument<Sample>(bytes), sample);
+
+    Sample withNote = sample;
+    withNote.note = QString();
+    EXPECT_EQ(parse(encodeDocument(withNote))["note"], "");
+    EXPECT_EQ(decodeDocument<Sample>(encodeDocument(withNote)), withNote);
+}
+
+TEST(JSONCoding, OutputIsCompactWithSlashesEscaped)
+{
+    const QByteArray bytes = encodeDocument(std::vector<QString>{QStringLiteral("a/b"), QStringLiteral("c")});
+    EXPECT_EQ(bytes, QByteArray(R"(["a\/b","c"])"));
+    EXPECT_EQ(decodeDocument<std::vector<QString>>(bytes), (std::vector<QString>{"a/b", "c"}));
+}
+
+TEST(JSONCoding, BareTopLevelValues)
+{
+    EXPECT_EQ(encodeDocument(QStringLiteral("shelf")), QByteArray(R"("shelf")"));
+    EXPECT_EQ(decodeDocument<QString>("\"shelf\""), QStringLiteral("shelf"));
+    EXPECT_EQ(encodeDocument(std::int64_t(86400)), QByteArray("86400"));
+    EXPECT_EQ(decodeDocument<std::int64_t>("86400"), 86400);
+    EXPECT_EQ(decodeDocument<bool>("true"), true);
+    EXPECT_EQ(decodeDocument<double>("0.15"), 0.15);
+}
+
+TEST(JSONCoding, DatesKeepFractions)
+{
+    const Date date{789123456.123456789};
+    EXPECT_EQ(decodeDocument<Date>(encodeDocument(date)), date);
+    // The reference date is 2001-01-01 00:00:00 UTC.
+    EXPECT_EQ(Date{0}.toDateTime().toString(Qt::ISODate), QStringLiteral("2001-01-01T00:00:00Z"));
+    EXPECT_EQ(Date::fromUnixSeconds(978307200.0), Date{0});
+}
+
+TEST(JSONCoding, NonFiniteNumbersRefuseToEncode)
+{
+    for (double value : {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                         std::numeric_limits<double>::quiet_NaN()}) {
+        EXPECT_THROW(encodeDocument(value), EncodeError);
+        EXPECT_THROW(encodeDocument(Date{value}), EncodeError);
+        // Also when a record put the number into the tree by hand.
+        Json raw = Json::object();
+        raw["inner"] = Json::array({1, value});
+        EXPECT_THROW(serialize(raw), EncodeError);
+    }
+}
+
+TEST(JSONCoding, StrictTypes)
+{
+    struct Case {
+        const char* json;
+        bool decodesAsInteger;
+        bool decodesAsText;
+        bool decodesAsBool;
+    };
+    const Case cases[] = {
+        {"5", true, false, false},       {"5.0", true, false, false},    {"5.5", false, false, false},
+        {"\"5\"", false, true, false},   {"true", false, false, true},   {"null", false, false, false},
+        {"[]", false, false, false},     {"1e300", false, false, false}, {"-9223372036854775808", true, false, false},
+        {"9223372036854775808", false, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.json);
+        EXPECT_EQ(tryDecodeDocument<std::int64_t>(c.json).has_value(), c.decodesAsInteger);
+        EXPECT_EQ(tryDecodeDocument<QString>(c.json).has_value(), c.decodesAsText);
+        EXPECT_EQ(tryDecodeDocument<bool>(c.json).has_value(), c.decodesAsBool);
+    }
+    EXPECT_EQ(decodeDocument<int>("7.0"), 7);
+    EXPECT_FALSE(tryDecodeDocument<int>("3000000000").has_value());
+    EXPECT_FALSE(tryDecodeDocument<std::uint32_t>("-1").has_value());
+}
+
+TEST(JSONCoding, MissingNullAndWrongKeys)
+{
+    const Json good = parse(encodeDocument(Sample{sampleId, "n", std::nullopt, Date{1}, 1, {}}));
+    for (const char* key : {"id", "name", "when", "count", "tags"}) {
+        SCOPED_TRACE(key);
+        Json missing = good;
+        missing.erase(key);
+        EXPECT_THROW(Sample::fromJson(missing), DecodeError);
+        Json null = good;
+        null[key] = nullptr;
+        EXPECT_THROW(Sample::fromJson(null), DecodeError);
+    }
+    Json nullNote = good;
+    nullNote["note"] = nullptr;
+    EXPECT_EQ(Sample::fromJson(nullNote).note, std::nullopt);
+    Json wrongNote = good;
+    wrongNote["note"] = 4;
+    EXPECT_THROW(Sample::fromJson(wrongNote), DecodeError);
+    Json extra = good;
+    extra["unknown"] = "ignored";
+    EXPECT_NO_THROW(Sample::fromJson(extra));
+    EXPECT_THROW(Sample::fromJson(Json::array()), DecodeError);
+}
+
+TEST(JSONCoding, Uuids)
+{
+    EXPECT_EQ(uuidText(sampleId), QStringLiteral("E621E1F8-C36C-495A-93FC-0C247A3E6E5F"));
+    EXPECT_EQ(parseUuid(QStringLiteral("e621e1f8-c36c-495a-93fc-0c247a3e6e5f")), sampleId);
+    EXPECT_EQ(parseUuid(QStringLiteral("E621E1F8-C36C-495A-93FC-0C247A3E6E5F")), sampleId);
+    for (const char* bad : {"", "{E621E1F8-C36C-495A-93FC-0C247A3E6E5F}", "E621E1F8C36C495A93FC0C247A3E6E5F",
+                            "E621E1F8-C36C-495A-93FC-0C247A3E6E5", "G621E1F8-C36C-495A-93FC-0C247A3E6E5F"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_FALSE(parseUuid(QString::fromLatin1(bad)).has_value());
+    }
+}
+
+TEST(JSONCoding, BinaryDataIsBase64)
+{
+    const QByteArray data("\x00\x01\xfe\xff", 4);
+    EXPECT_EQ(parse(encodeDocument(data)), "AAH+/w==");
+    EXPECT_EQ(decodeDocument<QByteArray>(encodeDocument(data)), data);
+    EXPECT_FALSE(tryDecodeDocument<QByteArray>("\"not base64!\"").has_value());
+}
+
+TEST(JSONCoding, MalformedInputFailsCleanly)
+{
+    for (const char* bad : {"", "{", "[1,]", "{\"a\":}", "nul", "\xff\xfe"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_THROW(parse(QByteArrayView(bad)), DecodeError);
+    }
+    // Hostile nesting is refused instead of overflowing the stack later; ordinary depth passes.
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    EXPECT_THROW(parse(QByteArrayView(deep.data(), qsizetype(deep.size()))), DecodeError);
+    const std::string fine = std::string(100, '[') + "\"[[[\"" + std::string(100, ']');
+    EXPECT_NO_THROW(serialize(parse(QByteArrayView(fine.data(), qsizetype(fine.size())))));
+}
+
+TEST(JSONCoding, MapsAndSets)
+{
+    const std::map<QString, double> rates{{"EUR", 0.9}, {"JPY", 150.0}};
+    using Rates = std::map<QString, double>;
+    EXPECT_EQ(decodeDocument<Rates>(encodeDocument(rates)), rates);
+    const std::set<QString> hashes{"a", "b"};
+    EXPECT_EQ(decodeDocument<std::set<QString>>(encodeDocument(hashes)), hashes);
+    EXPECT_EQ(parse(encodeDocument(std::set<QString>{})), Json::array());
+}
