@@ -1,0 +1,64 @@
+#include "ManualScheduler.hpp"
+#include "shell/Scheduler.hpp"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+TEST(ManualScheduler, RunsWorkInDueOrderAndHonoursCancellation)
+{
+    ManualScheduler scheduler;
+    std::vector<int> ran;
+    auto late = scheduler.after(0.3, [&] { ran.push_back(3); });
+    auto early = scheduler.after(0.15, [&] { ran.push_back(1); });
+    auto dropped = scheduler.after(0.2, [&] { ran.push_back(2); });
+    dropped.cancel();
+    scheduler.advance(0.149);
+    EXPECT_TRUE(ran.empty());
+    scheduler.advance(0.2);
+    EXPECT_EQ(ran, (std::vector<int>{1, 3}));
+    EXPECT_FALSE(late.isPending());
+}
+
+TEST(ManualScheduler, RepeatingWorkAndDroppedHandles)
+{
+    ManualScheduler scheduler;
+    int ticks = 0;
+    {
+        auto repeating = scheduler.every(1.0, [&] { ++ticks; });
+        scheduler.advance(3.5);
+        EXPECT_EQ(ticks, 3);
+    } // dropping the handle cancels
+    scheduler.advance(5);
+    EXPECT_EQ(ticks, 3);
+
+    // Work that replaces its own handle while running.
+    ScheduledWork handle;
+    int runs = 0;
+    std::function<void()> again = [&] {
+        if (++runs < 3)
+            handle = scheduler.after(1, again);
+    };
+    handle = scheduler.after(1, again);
+    scheduler.advance(10);
+    EXPECT_EQ(runs, 3);
+}
+
+TEST(QtScheduler, FiresOnceAndCancels)
+{
+    QtScheduler scheduler;
+    int fired = 0;
+    int cancelledFired = 0;
+    auto work = scheduler.after(0.01, [&] { ++fired; });
+    auto cancelled = scheduler.after(0.01, [&] { ++cancelledFired; });
+    cancelled.cancel();
+    QEventLoop loop;
+    QTimer::singleShot(100, &loop, &QEventLoop::quit);
+    loop.exec();
+    EXPECT_EQ(fired, 1);
+    EXPECT_EQ(cancelledFired, 0);
+    EXPECT_FALSE(work.isPending());
+}

@@ -1,0 +1,33 @@
+#include "TemporaryHome.hpp"
+
+#include "shell/Places.hpp"
+#include "shell/UserDefaults.hpp"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+const char* const variables[4] = {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR"};
+}
+
+TemporaryHome::TemporaryHome()
+{
+    for (int i = 0; i < 4; ++i)
+        m_saved[i] = qgetenv(variables[i]);
+    const QString paths[4] = {m_dir.path() + QStringLiteral("/home"), dataHome(), configHome(), runtimeDir()};
+    for (int i = 0; i < 4; ++i) {
+        QDir().mkpath(paths[i]);
+        qputenv(variables[i], paths[i].toUtf8());
+    }
+    QFile::setPermissions(runtimeDir(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    App::resolvePlaces();
+    UserDefaults::resetStandard();
+}
+
+TemporaryHome::~TemporaryHome()
+{
+    for (int i = 0; i < 4; ++i)
+        qputenv(variables[i], m_saved[i]);
+    App::resolvePlaces();
+    UserDefaults::resetStandard();
+}
