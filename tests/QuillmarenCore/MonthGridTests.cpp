@@ -124,3 +124,16 @@ TEST(MonthGridDay, EqualityAndHashing)
     EXPECT_EQ(days.size(), 2);
     EXPECT_NE(day, (MonthGridDay{Date{101}, 3, true}));
 }
+
+TEST(MonthGrid, CurrentCalendarTakesTheLocalesFirstWeekday)
+{
+    const QLocale saved;
+    const std::pair<QLocale, int> cases[] = {{QLocale(QLocale::English, QLocale::UnitedStates), 1},
+                                             {QLocale(QLocale::German, QLocale::Germany), 2},
+                                             {QLocale(QLocale::Arabic, QLocale::Egypt), 7}};
+    for (const auto& [locale, firstWeekday] : cases) {
+        QLocale::setDefault(locale);
+        EXPECT_EQ(MonthGrid::Calendar::current().firstWeekday, firstWeekday) << locale.name().toStdString();
+    }
+    QLocale::setDefault(saved);
+}
