@@ -17,6 +17,19 @@ namespace {
 
 constexpr qsizetype maximumSymbolLength = 15;
 
+// https anywhere; plain http only to this machine (a test server).
+bool isAcceptableBase(const QUrl& base)
+{
+    if (!base.isValid() || base.host().isEmpty())
+        return false;
+    const QString scheme = base.scheme().toLower();
+    if (scheme == QLatin1String("https"))
+        return true;
+    const QString host = base.host().toLower();
+    return scheme == QLatin1String("http")
+           && (host == QLatin1String("localhost") || host == QLatin1String("127.0.0.1") || host == QLatin1String("::1"));
+}
+
 bool isSymbolCharacter(QChar c)
 {
     const char16_t u = c.unicode();
@@ -153,7 +166,11 @@ std::optional<QString> normalize(const QString& symbol)
 std::optional<QUrl> chartURL(const QUrl& base, const QString& symbol, const QString& range, const QString& interval)
 {
     const auto normalized = normalize(symbol);
-    if (!normalized || !base.isValid() || base.host().isEmpty())
+    if (!normalized || !isAcceptableBase(base))
+        return std::nullopt;
+    // "." and ".." pass as symbols but are dot segments: a client or server would resolve them
+    // to another path of the service.
+    if (*normalized == QLatin1String(".") || *normalized == QLatin1String(".."))
         return std::nullopt;
 
     QUrl url;
@@ -162,7 +179,7 @@ std::optional<QUrl> chartURL(const QUrl& base, const QString& symbol, const QStr
     url.setPort(base.port());
     // Encoded form: the caret and anything else a path does not allow become %XX.
     url.setPath(QStringLiteral("/v8/finance/chart/")
-                    + QString::fromLatin1(QUrl::toPercentEncoding(*normalized, QByteArrayLiteral("=-."))),
+                    + QString::fromLatin1(QUrl::toPercentEncoding(*normalized, QByteArrayLiteral("="))),
                 QUrl::StrictMode);
     QUrlQuery query;
     query.addQueryItem(QStringLiteral("interval"), QString::fromLatin1(QUrl::toPercentEncoding(interval)));

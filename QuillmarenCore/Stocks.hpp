@@ -29,7 +29,8 @@ std::optional<QString> normalize(const QString& symbol);
 
 // The chart request on the service at `base` (scheme, host and port are taken from it): path
 // "/v8/finance/chart/" followed by the normalised symbol, query "interval" then "range".
-// Nothing when the symbol is not valid or the base address has no host.
+// Nothing when the symbol is not valid or is a dot segment ("." or ".."), or when the base is
+// neither https nor http to this machine.
 std::optional<QUrl> chartURL(const QUrl& base, const QString& symbol, const QString& range, const QString& interval);
 
 // The quote of the first result of a chart answer. Throws DecodeError with the decoder's

@@ -91,7 +91,9 @@ TEST(Stocks, ChartRequestKeepsTheSymbolInOnePathSegment)
         {" eurusd=x", "https://charts.example.test/v8/finance/chart/EURUSD=X?interval=5m&range=1d"},
         {"brk.b", "https://charts.example.test/v8/finance/chart/BRK.B?interval=5m&range=1d"},
         {"A/B", std::nullopt},
-        {"..", "https://charts.example.test/v8/finance/chart/..?interval=5m&range=1d"},
+        {"..", std::nullopt}, // a dot segment would climb out of the chart path
+        {".", std::nullopt},
+        {"...", "https://charts.example.test/v8/finance/chart/...?interval=5m&range=1d"},
         {"", std::nullopt},
         {"AAPL?range=max", std::nullopt},
     };
@@ -120,8 +122,14 @@ TEST(Stocks, ChartRequestOnTheGivenBase)
     EXPECT_EQ(odd->toEncoded(), QByteArray("https://charts.example.test/v8/finance/chart/AAPL?interval=5m&range=1d%26symbol%3DX"));
 
     EXPECT_FALSE(Stocks::chartURL(QUrl(), QStringLiteral("AAPL"), QStringLiteral("1d"), QStringLiteral("5m")));
-    EXPECT_FALSE(Stocks::chartURL(QUrl(QStringLiteral("file:///tmp")), QStringLiteral("AAPL"), QStringLiteral("1d"),
-                                  QStringLiteral("5m")));
+    // Plain http only to this machine.
+    for (const char* refused : {"file:///tmp", "http://charts.example.test", "ftp://charts.example.test"}) {
+        SCOPED_TRACE(refused);
+        EXPECT_FALSE(Stocks::chartURL(QUrl(QString::fromLatin1(refused)), QStringLiteral("AAPL"), QStringLiteral("1d"),
+                                      QStringLiteral("5m")));
+    }
+    EXPECT_TRUE(Stocks::chartURL(QUrl(QStringLiteral("http://[::1]:9000")), QStringLiteral("AAPL"), QStringLiteral("1d"),
+                                 QStringLiteral("5m")));
 }
 
 TEST(Stocks, DecodesACapturedChartResponse)
