@@ -40,9 +40,9 @@ namespace {
 
 using QueryItems = std::vector<std::pair<QString, QString>>;
 
-// Sets `path` below the base's own path and the query to the items in order. Every name and
-// value is fully percent-encoded, so text such as "a+b&c=d" reaches the server as written (a
-// plus left bare would be read as a space).
+// Sets `path` below the base's own path and the query to the items in order. Names and values
+// are percent-encoded as query components (a comma, harmless there, stays as it is), so text
+// such as "a+b&c=d" reaches the server as written: a plus left bare would be read as a space.
 QUrl endpoint(const QUrl& base, const QString& path, const QueryItems& items)
 {
     QUrl url = base;
@@ -55,7 +55,7 @@ QUrl endpoint(const QUrl& base, const QString& path, const QueryItems& items)
     for (const auto& [name, value] : items) {
         if (!query.isEmpty())
             query += '&';
-        query += QUrl::toPercentEncoding(name) + '=' + QUrl::toPercentEncoding(value);
+        query += QUrl::toPercentEncoding(name, ",") + '=' + QUrl::toPercentEncoding(value, ",");
     }
     url.setQuery(QString::fromLatin1(query), QUrl::StrictMode);
     url.setFragment(QString());

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 using namespace JSONCoding;
 
 namespace {
@@ -9,7 +11,18 @@ namespace {
 const QByteArray goodBody = R"({"result":"success","provider":"x","base_code":"USD",
     "time_last_update_unix":1700000000.5,"rates":{"USD":1,"EUR":0.92,"JPY":149.6}})";
 
-class CurrencyRatesRefusal : public testing::TestWithParam<const char*> {};
+struct Refusal {
+    const char* label;
+    const char* body;
+};
+
+// The label becomes part of the test's name.
+void PrintTo(const Refusal& refusal, std::ostream* out)
+{
+    *out << refusal.label;
+}
+
+class CurrencyRatesRefusal : public testing::TestWithParam<Refusal> {};
 
 } // namespace
 
@@ -32,8 +45,8 @@ TEST(CurrencyRates, UnusableRatesPassThroughTheDecoder)
 TEST_P(CurrencyRatesRefusal, ThrowsFailed)
 {
     try {
-        CurrencyRates::decodeOpenER(QByteArray(GetParam()));
-        FAIL() << "decoded: " << GetParam();
+        CurrencyRates::decodeOpenER(QByteArray(GetParam().body));
+        FAIL() << "decoded: " << GetParam().body;
     } catch (const CurrencyRates::DecodeError& error) {
         EXPECT_EQ(error, CurrencyRates::DecodeError(CurrencyRates::DecodeError::failed));
     }
@@ -42,17 +55,22 @@ TEST_P(CurrencyRatesRefusal, ThrowsFailed)
 INSTANTIATE_TEST_SUITE_P(
     Bodies, CurrencyRatesRefusal,
     testing::Values(
-        R"({"result":"error","base_code":"USD","time_last_update_unix":1,"rates":{"EUR":0.9}})",
-        R"({"result":"Success","base_code":"USD","time_last_update_unix":1,"rates":{"EUR":0.9}})",
-        R"({"result":"success","base_code":"USD","time_last_update_unix":1,"rates":{}})",
-        R"({"result":"success","base_code":"USD","rates":{"EUR":0.9}})",
-        R"({"result":"success","time_last_update_unix":1,"rates":{"EUR":0.9}})",
-        R"({"result":"success","base_code":"USD","time_last_update_unix":"1","rates":{"EUR":0.9}})",
-        R"({"result":"success","base_code":"USD","time_last_update_unix":1,"rates":{"EUR":null}})",
-        R"({"result":"success","base_code":"USD","time_last_update_unix":1,"rates":[0.9]})",
-        R"({"result":"success","base_code":"USD","time_last_update_unix":1,"rates":{"EUR":1e999}})",
-        R"({"result":"error","error-type":"invalid-key"})", "[]", "", "<html>busy</html>",
-        R"({"result":"success","base_code":"USD","time_last_update_unix":1,"rates":{"EUR":0.9})"));
+        Refusal{"resultError", R"({"result":"error","base_code":"USD","time_last_update_unix":1,"rates":{"EUR":0.9}})"},
+        Refusal{"resultCapitalised",
+                R"({"result":"Success","base_code":"USD","time_last_update_unix":1,"rates":{"EUR":0.9}})"},
+        Refusal{"emptyRates", R"({"result":"success","base_code":"USD","time_last_update_unix":1,"rates":{}})"},
+        Refusal{"noUpdateTime", R"({"result":"success","base_code":"USD","rates":{"EUR":0.9}})"},
+        Refusal{"noBase", R"({"result":"success","time_last_update_unix":1,"rates":{"EUR":0.9}})"},
+        Refusal{"noResult", R"({"base_code":"USD","time_last_update_unix":1,"rates":{"EUR":0.9}})"},
+        Refusal{"updateTimeAsText",
+                R"({"result":"success","base_code":"USD","time_last_update_unix":"1","rates":{"EUR":0.9}})"},
+        Refusal{"nullRate", R"({"result":"success","base_code":"USD","time_last_update_unix":1,"rates":{"EUR":null}})"},
+        Refusal{"ratesAsArray", R"({"result":"success","base_code":"USD","time_last_update_unix":1,"rates":[0.9]})"},
+        Refusal{"overflowingRate",
+                R"({"result":"success","base_code":"USD","time_last_update_unix":1,"rates":{"EUR":1e999}})"},
+        Refusal{"serviceError", R"({"result":"error","error-type":"invalid-key"})"}, Refusal{"array", "[]"},
+        Refusal{"empty", ""}, Refusal{"html", "<html>busy</html>"},
+        Refusal{"truncated", R"({"result":"success","base_code":"USD","time_last_update_unix":1,"rates":{"EUR":0.9})"}));
 
 TEST(CurrencyRates, StoredFormRoundTrips)
 {

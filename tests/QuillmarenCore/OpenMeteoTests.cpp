@@ -74,8 +74,8 @@ TEST(OpenMeteo, ForecastURLCarriesTheEightItemsInOrder)
     const WeatherPlace place{"Berlin", "Land Berlin, Germany", 52.52, -13.405};
     EXPECT_EQ(encoded(OpenMeteo::forecastURL(forecastBase, place, false)),
               "https://api.example.test/v1/forecast?latitude=52.52&longitude=-13.405"
-              "&current=temperature_2m%2Capparent_temperature%2Cweather_code%2Cwind_speed_10m%2Cis_day"
-              "&daily=weather_code%2Ctemperature_2m_max%2Ctemperature_2m_min"
+              "&current=temperature_2m,apparent_temperature,weather_code,wind_speed_10m,is_day"
+              "&daily=weather_code,temperature_2m_max,temperature_2m_min"
               "&timezone=auto&forecast_days=7&temperature_unit=celsius&wind_speed_unit=kmh");
 
     const QUrlQuery imperial(OpenMeteo::forecastURL(forecastBase, place, true));
@@ -117,10 +117,10 @@ TEST(OpenMeteo, GeocodingURLEncodesTheSearchText)
 
     // A plus, an ampersand, an equals sign, a percent and a hash arrive as written, not as a
     // space, a second item, an escape or a fragment.
-    const QString hostile = QString::fromUtf8("a+b&count=50#x %41 München");
+    const QString hostile = QString::fromUtf8("a+b&count=50#x %41 München, Bayern");
     const QUrl url = OpenMeteo::geocodingURL(geocodingBase, hostile);
     EXPECT_EQ(url.query(QUrl::FullyEncoded).toStdString(),
-              "name=a%2Bb%26count%3D50%23x%20%2541%20M%C3%BCnchen&count=5&language=en");
+              "name=a%2Bb%26count%3D50%23x%20%2541%20M%C3%BCnchen,%20Bayern&count=5&language=en");
     EXPECT_FALSE(url.hasFragment());
     const QUrlQuery query(url);
     EXPECT_EQ(query.queryItemValue("name", QUrl::FullyDecoded), hostile);
@@ -163,7 +163,7 @@ TEST(OpenMeteo, UnusableDaysAreSkipped)
                   .size(),
               4u);
     // Dates that do not read.
-    EXPECT_EQ(days(R"({"time":["tomorrow","2024-02-30","2024-3-31","2024-03-31T00:00","2024-04-01"],)"
+    EXPECT_EQ(days(R"({"time":["tomorrow","2024-02-30","","2024-03-31T00:00","2024-04-01"],)"
                    R"("weather_code":[0,0,0,0,0],"temperature_2m_max":[1,1,1,1,1],"temperature_2m_min":[1,1,1,1,1]})"),
               (std::vector<QString>{"2024-04-01"}));
     // No days at all.

@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <optional>
+#include <ostream>
 
 namespace {
 
@@ -27,6 +30,34 @@ struct ConversionCase {
     double expected; // the exact double the formula gives
     const char* written;
 };
+
+// Parameters print as plain ASCII: the printed form becomes part of each test's name.
+std::string ascii(const QString& text)
+{
+    std::string out;
+    for (char32_t c : text.toUcs4()) {
+        if (c > 0x20 && c < 0x7F) {
+            out += static_cast<char>(c);
+        } else {
+            char escaped[16];
+            std::snprintf(escaped, sizeof escaped, "U+%04X", static_cast<unsigned>(c));
+            out += escaped;
+        }
+    }
+    return out;
+}
+
+std::string number(double value)
+{
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    return std::string(text, end);
+}
+
+void PrintTo(const ConversionCase& c, std::ostream* out)
+{
+    *out << number(c.value) << " " << ascii(QString::fromUtf8(c.from)) << " to " << ascii(QString::fromUtf8(c.to));
+}
 
 class UnitConversion : public testing::TestWithParam<ConversionCase> {};
 
@@ -76,6 +107,11 @@ struct ParseCase {
     std::optional<double> expected;
 };
 
+void PrintTo(const ParseCase& c, std::ostream* out)
+{
+    *out << "text " << (c.text.isEmpty() ? std::string("(empty)") : ascii(c.text));
+}
+
 class UnitConverterParse : public testing::TestWithParam<ParseCase> {};
 } // namespace
 
@@ -109,6 +145,11 @@ struct FormatCase {
     double value;
     const char* written;
 };
+
+void PrintTo(const FormatCase& c, std::ostream* out)
+{
+    *out << number(c.value);
+}
 
 class UnitConverterFormat : public testing::TestWithParam<FormatCase> {};
 } // namespace

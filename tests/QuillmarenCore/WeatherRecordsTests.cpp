@@ -7,6 +7,7 @@
 #include <QSet>
 
 #include <limits>
+#include <ostream>
 
 using namespace JSONCoding;
 
@@ -16,6 +17,12 @@ struct CodeCase {
     std::int64_t code;
     WeatherCondition::Case expected;
 };
+
+// The printed form becomes part of the test's name.
+void PrintTo(const CodeCase& c, std::ostream* out)
+{
+    *out << "code " << c.code;
+}
 
 class WeatherConditionCodes : public testing::TestWithParam<CodeCase> {};
 
