@@ -54,7 +54,21 @@ const QList<QRegularExpression>& patterns()
 
 bool isSecret(QStringView text)
 {
-    const QStringView searched = text.first(Graphemes::prefixLength(text, window));
+    QStringView searched = text.first(Graphemes::prefixLength(text, window));
+    // The expression engine refuses malformed UTF-16 outright; a stray surrogate must not hide a
+    // credential, so it is searched as a replacement character instead.
+    QString repaired;
+    if (!searched.isValidUtf16()) {
+        repaired = searched.toString();
+        for (qsizetype index = 0; index < repaired.size(); ++index) {
+            const QChar c = repaired[index];
+            if (c.isHighSurrogate() && index + 1 < repaired.size() && repaired[index + 1].isLowSurrogate())
+                ++index;
+            else if (c.isSurrogate())
+                repaired[index] = QChar::ReplacementCharacter;
+        }
+        searched = repaired;
+    }
     for (const QRegularExpression& pattern : patterns()) {
         // A failed search (invalid pattern, resource limits) is no match; the next one is tried.
         if (pattern.isValid() && pattern.match(searched).hasMatch())
