@@ -9,11 +9,11 @@
 #include "shell/PersistWriter.hpp"
 #include "shell/Places.hpp"
 #include "shell/Scheduler.hpp"
+#include "shell/ScratchFolder.hpp"
 #include "shell/SingleInstance.hpp"
 #include "shell/UserDefaults.hpp"
 
 #include <QApplication>
-#include <QDir>
 #include <QQmlApplicationEngine>
 #include <QUrl>
 
@@ -69,8 +69,7 @@ int run(int argc, char** argv, const DelegateFactory& makeDelegate)
     {
         SingleInstance::Lock lock;
         // Files dropped on the panel in an earlier run do not survive a start.
-        QDir(App::appTemporaryDirectory()).removeRecursively();
-        AtomicFile::makeDirectory(App::appTemporaryDirectory());
+        ScratchFolder::prepare();
 
         LinuxRunningApplications applications;
         SingleInstance::handOver(applications);

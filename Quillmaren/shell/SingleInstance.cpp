@@ -3,8 +3,8 @@
 #include "platform/RunningApplications.hpp"
 #include "shell/AtomicFile.hpp"
 #include "shell/Places.hpp"
+#include "shell/ScratchFolder.hpp"
 
-#include <QDir>
 #include <QFile>
 
 #include <fcntl.h>
@@ -109,7 +109,7 @@ void releaseIfOwned()
     Lock lock;
     if (!namesThisProcess())
         return;
-    QDir(App::appTemporaryDirectory()).removeRecursively();
+    ScratchFolder::remove();
     QFile::remove(App::processIdentifierFile());
 }
 

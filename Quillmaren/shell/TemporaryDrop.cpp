@@ -5,6 +5,7 @@
 #include "shell/Alerts.hpp"
 #include "shell/AtomicFile.hpp"
 #include "shell/Places.hpp"
+#include "shell/ScratchFolder.hpp"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -84,6 +85,9 @@ void showLoadFailureLater()
 std::optional<QString> copyToTemporaryDrop(const std::optional<QString>& source)
 {
     if (!source)
+        return std::nullopt;
+    AtomicFile::makeDirectory(appTemporaryDirectory());
+    if (!ScratchFolder::isPrivate())
         return std::nullopt;
     const QString name = lastComponent(*source);
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") || name == QLatin1String("/"))

@@ -16,7 +16,7 @@ class DropItemProvider;
 namespace App {
 
 // Copies a file or a whole folder. Fails (nothing) without a source, when the source's last path
-// component is empty, "." or "..", or when the copy fails.
+// component is empty, "." or "..", when the scratch folder is not private, or when the copy fails.
 std::optional<QString> copyToTemporaryDrop(const std::optional<QString>& source);
 
 // The private copy of one dropped item: its file location first, its data as a file second.

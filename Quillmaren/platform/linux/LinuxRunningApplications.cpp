@@ -43,17 +43,15 @@ bool sameFile(const QString& a, const QString& b)
 
 } // namespace
 
-LinuxRunningApplications::LinuxRunningApplications(QString procRoot) : m_procRoot(std::move(procRoot)) {}
-
 bool LinuxRunningApplications::isInstanceOfThisProgram(qint64 pid) const
 {
     // 0, -1 and other negative values would address process groups or every process; 1 is init.
     if (pid <= 1 || pid > std::numeric_limits<pid_t>::max() || pid == ::getpid())
         return false;
-    const QString folder = m_procRoot + QLatin1Char('/') + QString::number(pid);
+    const QString folder = QStringLiteral("/proc/") + QString::number(pid);
     if (!belongsToUser(folder + QStringLiteral("/status"), ::getuid()))
         return false;
-    return sameFile(folder + QStringLiteral("/exe"), m_procRoot + QStringLiteral("/self/exe"));
+    return sameFile(folder + QStringLiteral("/exe"), QStringLiteral("/proc/self/exe"));
 }
 
 bool LinuxRunningApplications::terminate(qint64 pid)

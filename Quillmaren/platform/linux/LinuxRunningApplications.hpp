@@ -2,21 +2,13 @@
 
 #include "platform/RunningApplications.hpp"
 
-#include <QString>
-
 // Instances are recognised through /proc: the process must belong to our user (real and effective
 // user id) and run the same executable file as we do. The quit request is SIGTERM to exactly that
 // process, which an instance answers with its normal quit sequence.
 class LinuxRunningApplications final : public RunningApplications {
 public:
-    // `procRoot` is where /proc is mounted (tests may point it elsewhere).
-    explicit LinuxRunningApplications(QString procRoot = QStringLiteral("/proc"));
-
     bool terminate(qint64 pid) override;
 
     // True when `pid` is above 1, is not this process, belongs to this user and runs this executable.
     bool isInstanceOfThisProgram(qint64 pid) const;
-
-private:
-    QString m_procRoot;
 };
