@@ -129,6 +129,35 @@ TEST(ProgramEntry, DeletingTheExecutableEndsTheInstanceWithoutTheQuitSequence)
     EXPECT_FALSE(identifierFile().isEmpty()); // left for the next start
 }
 
+TEST(ProgramEntry, AnIdentifierFileThatCannotBeWrittenEndsTheStartWithTheErrorAlert)
+{
+    TemporaryHome home;
+    QDir().mkpath(App::processIdentifierFile() + "/occupied"); // a folder cannot be replaced by the file
+    QProcess instance;
+    instance.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    instance.start(QStringLiteral(QUILLMAREN_EXECUTABLE), {});
+    ASSERT_TRUE(instance.waitForStarted(patience));
+
+    QByteArray window;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            QProcess search;
+            search.start(QStringLiteral("xdotool"), {"search", "--pid", QString::number(instance.processId()),
+                                                     "--name", "^Error$"});
+            search.waitForFinished(patience);
+            window = search.readAllStandardOutput().split('\n').value(0).trimmed();
+            return !window.isEmpty();
+        },
+        patience));
+    EXPECT_TRUE(isAlive(instance)); // waiting for the user
+    EXPECT_TRUE(QFileInfo(App::appTemporaryDirectory()).isDir());
+
+    QProcess::execute(QStringLiteral("xdotool"), {"windowfocus", "--sync", QString::fromLatin1(window), "key", "Return"});
+    ASSERT_TRUE(instance.waitForFinished(patience));
+    EXPECT_EQ(instance.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(instance.exitCode(), 1);
+}
+
 TEST(ExecutableWatch, ReportsADeletionButNotARename)
 {
     QTemporaryDir folder;
