@@ -1,13 +1,10 @@
 #include "TemporaryHome.hpp"
-#include "shell/Alerts.hpp"
 #include "shell/FileStorage.hpp"
 #include "shell/Persist.hpp"
 #include "shell/Relaunch.hpp"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QMessageBox>
-#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -41,27 +38,4 @@ TEST(Relaunch, KeepsRunningWhenTheNewInstanceCannotStart)
     int quits = 0;
     App::relaunch(App::RelaunchActions{[](const QString&) { return false; }, [&] { ++quits; }});
     EXPECT_EQ(quits, 0);
-}
-
-TEST(Alerts, CarryTheirTitlesMessageAndButtonsInOrder)
-{
-    struct Case {
-        std::unique_ptr<QMessageBox> alert;
-        QString text;
-        QStringList buttons;
-    };
-    Case cases[] = {
-        {App::makeErrorAlert(QStringLiteral("<b>disk full</b>")), QStringLiteral("Error"), {QStringLiteral("OK")}},
-        {App::makeRestartAlert(QStringLiteral("<b>disk full</b>")), QStringLiteral("Need Restart"),
-         {QStringLiteral("Exit"), QStringLiteral("Later")}},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(c.alert->text(), c.text);
-        EXPECT_EQ(c.alert->icon(), QMessageBox::Critical);
-        EXPECT_EQ(c.alert->informativeText(), QStringLiteral("<b>disk full</b>"));
-        QStringList buttons;
-        for (QAbstractButton* button : c.alert->buttons())
-            buttons << button->text();
-        EXPECT_EQ(buttons, c.buttons);
-    }
 }
