@@ -43,6 +43,8 @@ bool sameFile(const QString& a, const QString& b)
 
 } // namespace
 
+LinuxRunningApplications::LinuxRunningApplications(QString executable) : m_executable(std::move(executable)) {}
+
 bool LinuxRunningApplications::isInstanceOfThisProgram(qint64 pid) const
 {
     // 0, -1 and other negative values would address process groups or every process; 1 is init.
@@ -51,7 +53,7 @@ bool LinuxRunningApplications::isInstanceOfThisProgram(qint64 pid) const
     const QString folder = QStringLiteral("/proc/") + QString::number(pid);
     if (!belongsToUser(folder + QStringLiteral("/status"), ::getuid()))
         return false;
-    return sameFile(folder + QStringLiteral("/exe"), QStringLiteral("/proc/self/exe"));
+    return sameFile(folder + QStringLiteral("/exe"), m_executable);
 }
 
 bool LinuxRunningApplications::terminate(qint64 pid)

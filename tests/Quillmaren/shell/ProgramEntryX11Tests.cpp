@@ -71,6 +71,9 @@ TEST(ProgramEntry, ASecondStartTakesOverAndAnUnrelatedProcessIsLeftAlone)
     EXPECT_EQ(modeOf(App::supportDirectory()), 0700);
     EXPECT_EQ(modeOf(App::appTemporaryDirectory()), 0700);
 
+    // Recognised as an instance of the program, by user and executable file.
+    EXPECT_TRUE(LinuxRunningApplications(QStringLiteral(QUILLMAREN_EXECUTABLE)).isInstanceOfThisProgram(first.processId()));
+
     QProcess second;
     startInstance(second);
     expectCleanExit(first);
