@@ -1,0 +1,78 @@
+#pragma once
+
+#include "notch/NotchMenu.hpp"
+#include "shell/Scheduler.hpp"
+
+#include <QObject>
+#include <QPointer>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+
+#include "shell/ToolSettings.hpp"
+
+// The menu page's tiles and what a click on each does. `panel` is the panel's view model (its
+// notchClose, toggleSettings and contentType are used); the shelf, the updater and the
+// application's end are reached through hooks the owner sets, so tests can watch them.
+class NotchMenuModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+
+    Q_PROPERTY(QObject* panel READ panel WRITE setPanel NOTIFY inputsChanged)
+    Q_PROPERTY(ToolSettings* tools READ tools WRITE setTools NOTIFY inputsChanged)
+    Q_PROPERTY(int shelfItemCount READ shelfItemCount WRITE setShelfItemCount NOTIFY inputsChanged)
+    // The version of an update found, or undefined.
+    Q_PROPERTY(QVariant availableVersion READ availableVersion WRITE setAvailableVersion NOTIFY inputsChanged)
+    Q_PROPERTY(bool canCheckForUpdates READ canCheckForUpdates WRITE setCanCheckForUpdates NOTIFY inputsChanged)
+    // Maps {id, symbol, title, colorName, enabled, opacity}, in order.
+    Q_PROPERTY(QVariantList tiles READ tileList NOTIFY tilesChanged)
+
+public:
+    explicit NotchMenuModel(QObject* parent = nullptr);
+    NotchMenuModel(Scheduler& scheduler, QObject* parent = nullptr);
+    ~NotchMenuModel() override;
+
+    // Moves every shelf item into the shelf's undo buffer.
+    std::function<void()> clearShelf;
+    // Runs the update framework's check with its own interface; unset: no updater.
+    std::function<void()> checkForUpdates;
+    // Brings the application to the front.
+    std::function<void()> activateApplication;
+    // Ends the application the normal way (default: quits the event loop).
+    std::function<void()> terminate;
+
+    QObject* panel() const { return m_panel; }
+    void setPanel(QObject* panel);
+    ToolSettings* tools() const { return m_tools; }
+    void setTools(ToolSettings* tools);
+    int shelfItemCount() const { return m_inputs.shelfItemCount; }
+    void setShelfItemCount(int count);
+    QVariant availableVersion() const;
+    void setAvailableVersion(const QVariant& version);
+    bool canCheckForUpdates() const { return m_inputs.canCheckForUpdates; }
+    void setCanCheckForUpdates(bool can);
+
+    QList<NotchMenu::Tile> tiles() const { return m_tiles; }
+    QVariantList tileList() const;
+
+    // Clicks the tile `id`; a disabled tile does nothing.
+    Q_INVOKABLE void activate(const QString& id);
+    bool isQuitPending() const { return m_quitWork.isPending(); }
+
+signals:
+    void inputsChanged();
+    void tilesChanged();
+
+private:
+    void update();
+    void closePanel();
+
+    Scheduler& m_scheduler;
+    QPointer<QObject> m_panel;
+    QPointer<ToolSettings> m_tools;
+    QMetaObject::Connection m_toolsConnection;
+    NotchMenu::Inputs m_inputs;
+    QList<NotchMenu::Tile> m_tiles;
+    ScheduledWork m_quitWork;
+};

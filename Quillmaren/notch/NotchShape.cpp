@@ -1,0 +1,127 @@
+#include "notch/NotchShape.hpp"
+
+#include <QCursor>
+
+#include <algorithm>
+
+namespace NotchShape {
+
+double radius(Status status)
+{
+    switch (status) {
+    case Status::opened:
+        return 32;
+    case Status::popping:
+        return 10;
+    case Status::closed:
+        break;
+    }
+    return 8;
+}
+
+QSizeF bodySize(Status status, QSizeF notch, QSizeF openedPanel, double wingWidth)
+{
+    switch (status) {
+    case Status::opened:
+        return openedPanel;
+    case Status::popping:
+        return {notch.width(), notch.height() + 4};
+    case Status::closed:
+        break;
+    }
+    return {std::max(0.0, notch.width() - 4) + 2 * wingWidth, std::max(0.0, notch.height())};
+}
+
+double shapeOpacity(Status status, bool notchVisible, bool activityShown)
+{
+    return !notchVisible && status == Status::closed && !activityShown ? 0.3 : 1;
+}
+
+double shadowOpacity(Status status)
+{
+    return status == Status::closed ? 0 : 1;
+}
+
+QSizeF dropZoneSize(QSizeF body, double range)
+{
+    return {body.width() + range, body.height() + range};
+}
+
+bool dragEnterOpens(Status status)
+{
+    return status == Status::closed;
+}
+
+bool dragExitCloses(bool pinned, QPointF pointer, const QRectF& openedPanelRect, double inset)
+{
+    if (pinned)
+        return false;
+    const QRectF area = openedPanelRect.adjusted(inset, inset, -inset, -inset);
+    return !area.contains(pointer);
+}
+
+double revealOpacity(double amount)
+{
+    return std::clamp(amount, 0.0, 1.0);
+}
+
+double revealBlur(double amount)
+{
+    return (1 - std::clamp(amount, 0.0, 1.0)) * 8;
+}
+
+double revealScale(double amount)
+{
+    return 0.94 + 0.06 * std::clamp(amount, 0.0, 1.0);
+}
+
+} // namespace NotchShape
+
+namespace {
+NotchShape::Status statusOf(int status)
+{
+    switch (status) {
+    case int(NotchShape::Status::opened):
+        return NotchShape::Status::opened;
+    case int(NotchShape::Status::popping):
+        return NotchShape::Status::popping;
+    default:
+        return NotchShape::Status::closed;
+    }
+}
+} // namespace
+
+double NotchLayout::radius(int status)
+{
+    return NotchShape::radius(statusOf(status));
+}
+
+QSizeF NotchLayout::bodySize(int status, QSizeF notch, QSizeF openedPanel, double wingWidth)
+{
+    return NotchShape::bodySize(statusOf(status), notch, openedPanel, wingWidth);
+}
+
+double NotchLayout::shapeOpacity(int status, bool notchVisible, bool activityShown)
+{
+    return NotchShape::shapeOpacity(statusOf(status), notchVisible, activityShown);
+}
+
+double NotchLayout::shadowOpacity(int status)
+{
+    return NotchShape::shadowOpacity(statusOf(status));
+}
+
+QSizeF NotchLayout::dropZoneSize(QSizeF body, double range)
+{
+    return NotchShape::dropZoneSize(body, range);
+}
+
+bool NotchLayout::dragEnterOpens(int status)
+{
+    return NotchShape::dragEnterOpens(statusOf(status));
+}
+
+bool NotchLayout::dragExitCloses(bool pinned, const QRectF& openedPanelRect, double inset)
+{
+    return NotchShape::dragExitCloses(pinned, QPointF(QCursor::pos()), openedPanelRect, inset);
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "notch/NotchViewModel.hpp"
+
+#include <QObject>
+#include <QPointF>
+#include <QRectF>
+#include <QSizeF>
+#include <QtQml/qqmlregistration.h>
+
+// The black shape of the panel: the notch at rest, the notch the pointer rests on, and the
+// opened panel it grows into. Pure functions of the panel's state.
+namespace NotchShape {
+
+using Status = NotchViewModel::Status;
+
+// The radius of the body's bottom corners and of the concave shoulders: 8 closed, 10 popping,
+// 32 opened.
+double radius(Status status);
+
+// The body of the shape. Opened: the opened panel's size. Popping: the notch, 4 points taller.
+// Closed: the notch 4 points narrower (never below 0), widened by a wing on each side.
+QSizeF bodySize(Status status, QSizeF notch, QSizeF openedPanel, double wingWidth);
+
+// The shape's opacity: 0.3 once the closed notch has idled out of sight with nothing beside it,
+// else 1.
+double shapeOpacity(Status status, bool notchVisible, bool activityShown);
+
+// The shadow's opacity: none while closed.
+double shadowOpacity(Status status);
+
+// The invisible drop zone: the body grown by `range` in each dimension.
+QSizeF dropZoneSize(QSizeF body, double range);
+
+// What a drag over the drop zone does when it starts hovering.
+bool dragEnterOpens(Status status);
+// Whether the panel closes when a drag stops hovering with the pointer at `pointer`: not when
+// pinned, nor while the pointer is over the opened panel (grown by -`inset` on every side).
+bool dragExitCloses(bool pinned, QPointF pointer, const QRectF& openedPanelRect, double inset);
+
+// How the opened content enters: opacity, blur radius and scale for `amount` 0 to 1.
+double revealOpacity(double amount);
+double revealBlur(double amount);
+double revealScale(double amount);
+
+} // namespace NotchShape
+
+// The same for QML, as `NotchLayout.radius(vm.status)` and so on; statuses are the view
+// model's status values.
+class NotchLayout : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    using QObject::QObject;
+
+    Q_INVOKABLE static bool isClosed(int status) { return status == int(NotchShape::Status::closed); }
+    Q_INVOKABLE static bool isOpened(int status) { return status == int(NotchShape::Status::opened); }
+    Q_INVOKABLE static bool isPopping(int status) { return status == int(NotchShape::Status::popping); }
+    Q_INVOKABLE static double radius(int status);
+    Q_INVOKABLE static QSizeF bodySize(int status, QSizeF notch, QSizeF openedPanel, double wingWidth);
+    Q_INVOKABLE static double shapeOpacity(int status, bool notchVisible, bool activityShown);
+    Q_INVOKABLE static double shadowOpacity(int status);
+    Q_INVOKABLE static QSizeF dropZoneSize(QSizeF body, double range);
+    Q_INVOKABLE static bool dragEnterOpens(int status);
+    // Reads the pointer's global position now.
+    Q_INVOKABLE static bool dragExitCloses(bool pinned, const QRectF& openedPanelRect, double inset);
+    Q_INVOKABLE static double revealOpacity(double amount) { return NotchShape::revealOpacity(amount); }
+    Q_INVOKABLE static double revealBlur(double amount) { return NotchShape::revealBlur(amount); }
+    Q_INVOKABLE static double revealScale(double amount) { return NotchShape::revealScale(amount); }
+};

@@ -1,0 +1,138 @@
+#include "ManualScheduler.hpp"
+#include "NowPlayingTrack.hpp"
+#include "TemporaryHome.hpp"
+#include "notch/NotchActivityModel.hpp"
+#include "shell/ToolSettings.hpp"
+#include "shell/UserDefaults.hpp"
+
+#include <QDateTime>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int closed = 0;
+constexpr int opened = 1;
+
+struct ModelFixture {
+    TemporaryHome home;
+    UserDefaults defaults{home.configHome() + QStringLiteral("/test.conf")};
+    ManualScheduler scheduler;
+    ToolSettings tools{std::make_unique<MemoryToolSettingsStore>()};
+    NotchActivityModel model{defaults, scheduler, scheduler};
+
+    ModelFixture() { model.setTools(&tools); }
+
+    QVariantMap meetingIn(double seconds, bool allDay = false)
+    {
+        return {{"title", "Standup"}, {"start", (scheduler.now() + seconds).toDateTime()}, {"isAllDay", allDay}};
+    }
+
+    QVariant runningTimer(PomodoroPhase phase)
+    {
+        PomodoroTimer timer{PomodoroConfig(1500, 300, 900, 4, false)};
+        timer.phase = phase;
+        timer.start(scheduler.now());
+        return QVariant::fromValue(timer);
+    }
+};
+
+} // namespace
+
+TEST(NotchActivityModel, ReadsLooselyTypedServiceValues)
+{
+    ModelFixture f;
+    EXPECT_EQ(f.model.kindName(), "");
+
+    NowPlayingTrack track;
+    track.title = "Song";
+    track.isPlaying = true;
+    f.model.setTrack(QVariant::fromValue(track));
+    EXPECT_EQ(f.model.kindName(), "music");
+    EXPECT_EQ(f.model.musicAccessibilityLabel(), "Playing: Song");
+    EXPECT_EQ(Tools::fromVariant(f.model.tapTool()), Tool(Tool::nowPlaying));
+
+    f.model.setLowBatteryPercent(7);
+    EXPECT_EQ(f.model.kindName(), "battery");
+    EXPECT_EQ(f.model.batteryColorName(), "red");
+    EXPECT_EQ(f.model.batteryText(), "7%");
+    EXPECT_EQ(Tools::fromVariant(f.model.tapTool()), Tool(Tool::system));
+
+    f.model.setDueReminder(QVariantMap{{"title", "Call Sam"}, {"due", (f.scheduler.now() + 120).toDateTime()}});
+    EXPECT_EQ(f.model.kindName(), "activityText");
+    EXPECT_EQ(f.model.textSymbol(), "bell");
+    EXPECT_FALSE(f.model.textIsMeeting());
+
+    f.model.setUpcomingEvent(f.meetingIn(300, true));
+    EXPECT_EQ(f.model.textTitle(), "Standup");
+    EXPECT_EQ(f.model.text(), "All day");
+    EXPECT_TRUE(f.model.textIsMeeting());
+    EXPECT_EQ(Tools::fromVariant(f.model.tapTool()), Tool(Tool::calendar));
+
+    f.model.setTimer(f.runningTimer(PomodoroPhase::focus));
+    EXPECT_EQ(f.model.kindName(), "timer");
+    EXPECT_FALSE(f.model.tapTool().isValid());
+
+    // Undefined values clear the item again.
+    f.model.setTimer({});
+    f.model.setUpcomingEvent({});
+    f.model.setDueReminder({});
+    f.model.setLowBatteryPercent({});
+    EXPECT_EQ(f.model.kindName(), "music");
+}
+
+TEST(NotchActivityModel, FollowsTheToolsAndTheCompactSetting)
+{
+    ModelFixture f;
+    f.model.setUpcomingEvent(f.meetingIn(300));
+    EXPECT_EQ(f.model.wingWidth(), 100);
+
+    QSignalSpy changed(&f.model, &NotchActivityModel::itemChanged);
+    f.defaults.setValue("compactActivity", true);
+    EXPECT_EQ(f.model.wingWidth(), 80);
+    EXPECT_EQ(f.model.badgeWingWidth(), 34);
+    EXPECT_EQ(changed.count(), 1);
+
+    f.tools.setEnabled(Tool::calendar, false);
+    EXPECT_EQ(f.model.kindName(), "");
+    EXPECT_EQ(f.model.wingWidth(), 0);
+}
+
+TEST(NotchActivityModel, HoverAreaKeepsTheLastClosedWingWhileOpen)
+{
+    ModelFixture f;
+    f.model.setLowBatteryPercent(15);
+    EXPECT_EQ(f.model.closedWingWidth(), 44);
+
+    f.model.setStatus(opened);
+    EXPECT_EQ(f.model.wingWidth(), 0);
+    EXPECT_EQ(f.model.closedWingWidth(), 44);
+    // A change while open is not taken over ...
+    f.model.setUpcomingEvent(f.meetingIn(300));
+    EXPECT_EQ(f.model.closedWingWidth(), 44);
+    // ... until the panel closes again.
+    f.model.setStatus(closed);
+    EXPECT_EQ(f.model.closedWingWidth(), 100);
+}
+
+TEST(NotchActivityModel, TimerBadgeTicksWhileItShows)
+{
+    ModelFixture f;
+    f.model.setTimer(f.runningTimer(PomodoroPhase::shortBreak));
+    EXPECT_EQ(f.model.timerColorName(), "green");
+    const QString first = f.model.timerText();
+    EXPECT_EQ(f.model.timerProgress(), 0);
+
+    QSignalSpy ticks(&f.model, &NotchActivityModel::timerTick);
+    f.scheduler.advance(1);
+    EXPECT_EQ(ticks.count(), 4);
+    EXPECT_GT(f.model.timerProgress(), 0);
+    EXPECT_NE(f.model.timerText(), first);
+
+    // Opening the panel hides the badge and stops the ticking.
+    f.model.setStatus(opened);
+    ticks.clear();
+    f.scheduler.advance(1);
+    EXPECT_EQ(ticks.count(), 0);
+}

@@ -1,0 +1,84 @@
+#include "notch/NotchShape.hpp"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+using NotchShape::Status;
+
+TEST(NotchShape, RadiusAndBodyPerStatus)
+{
+    struct Case {
+        const char* name;
+        Status status;
+        QSizeF notch;
+        double wing;
+        double radius;
+        QSizeF body;
+        double shadow;
+    };
+    const QSizeF opened(640, 320);
+    const Case cases[] = {
+        {"closed, nothing beside", Status::closed, {180, 32}, 0, 8, {176, 32}, 0},
+        {"closed with a badge", Status::closed, {180, 32}, 44, 8, {264, 32}, 0},
+        {"closed with a compact text row", Status::closed, {180, 32}, 80, 8, {336, 32}, 0},
+        {"closed, notch narrower than 4", Status::closed, {3, 32}, 0, 8, {0, 32}, 0},
+        {"closed, negative height", Status::closed, {180, -2}, 0, 8, {176, 0}, 0},
+        {"popping", Status::popping, {180, 32}, 44, 10, {180, 36}, 1},
+        {"opened", Status::opened, {180, 32}, 44, 32, opened, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(NotchShape::radius(c.status), c.radius);
+        EXPECT_EQ(NotchShape::bodySize(c.status, c.notch, opened, c.wing), c.body);
+        EXPECT_EQ(NotchShape::shadowOpacity(c.status), c.shadow);
+    }
+    EXPECT_EQ(NotchShape::dropZoneSize({176, 32}, 32), QSizeF(208, 64));
+}
+
+TEST(NotchShape, DimsOnlyAnIdleEmptyClosedNotch)
+{
+    EXPECT_EQ(NotchShape::shapeOpacity(Status::closed, false, false), 0.3);
+    EXPECT_EQ(NotchShape::shapeOpacity(Status::closed, true, false), 1);
+    EXPECT_EQ(NotchShape::shapeOpacity(Status::closed, false, true), 1);
+    EXPECT_EQ(NotchShape::shapeOpacity(Status::opened, false, false), 1);
+    EXPECT_EQ(NotchShape::shapeOpacity(Status::popping, false, false), 1);
+}
+
+TEST(NotchShape, DragsOpenAClosedPanelAndCloseItWhenLeavingElsewhere)
+{
+    EXPECT_TRUE(NotchShape::dragEnterOpens(Status::closed));
+    EXPECT_FALSE(NotchShape::dragEnterOpens(Status::opened));
+    EXPECT_FALSE(NotchShape::dragEnterOpens(Status::popping));
+
+    const QRectF panel(320, 0, 640, 320);
+    struct Case {
+        const char* name;
+        bool pinned;
+        QPointF pointer;
+        double inset;
+        bool closes;
+    };
+    const Case cases[] = {
+        {"over the panel", false, {600, 100}, 0, false},
+        {"elsewhere", false, {100, 500}, 0, true},
+        {"elsewhere but pinned", true, {100, 500}, 0, false},
+        {"just outside, housing display grows the panel by 4", false, {318, 100}, -4, false},
+        {"just outside, display without housing", false, {318, 100}, 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(NotchShape::dragExitCloses(c.pinned, c.pointer, panel, c.inset), c.closes);
+    }
+}
+
+TEST(NotchShape, RevealGoesFromHiddenToUnchanged)
+{
+    EXPECT_EQ(NotchShape::revealOpacity(0), 0);
+    EXPECT_EQ(NotchShape::revealBlur(0), 8);
+    EXPECT_DOUBLE_EQ(NotchShape::revealScale(0), 0.94);
+    EXPECT_EQ(NotchShape::revealOpacity(1), 1);
+    EXPECT_EQ(NotchShape::revealBlur(1), 0);
+    EXPECT_DOUBLE_EQ(NotchShape::revealScale(1), 1);
+    EXPECT_DOUBLE_EQ(NotchShape::revealBlur(0.5), 4);
+}
