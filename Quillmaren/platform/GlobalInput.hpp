@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QObject>
+#include <QPointF>
+
+// Pointer and modifier input seen system-wide, whichever application is active.
+// Implementations announce events; they never filter, hit-test or delay them.
+class GlobalInput : public QObject {
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    // The pointer position in global (virtual desktop) coordinates, y growing downwards.
+    virtual QPointF pointerLocation() const = 0;
+
+signals:
+    // The pointer moved while the left button was up.
+    void pointerMoved();
+    // The left button went down.
+    void leftButtonPressed();
+    // The pointer moved while the left button was held.
+    void leftButtonDragged();
+    // A modifier key went down or up; `optionHeld` tells whether Alt is held now.
+    void modifiersChanged(bool optionHeld);
+};

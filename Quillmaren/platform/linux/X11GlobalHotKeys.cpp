@@ -1,0 +1,247 @@
+#include "platform/linux/X11GlobalHotKeys.hpp"
+
+#include <QMetaObject>
+#include <QSocketNotifier>
+
+#include <xcb/xcb.h>
+#include <xcb/xcb_keysyms.h>
+
+#include <cstdlib>
+#include <vector>
+
+namespace {
+template <typename T>
+struct FreeDeleter {
+    void operator()(T* p) const { std::free(p); }
+};
+template <typename T>
+using Reply = std::unique_ptr<T, FreeDeleter<T>>;
+
+constexpr quint32 noSymbol = 0;
+constexpr quint32 numLockSymbol = 0xff7f;
+constexpr quint32 scrollLockSymbol = 0xff14;
+
+// The X keysym that types `key`, or 0.
+quint32 keysymFor(Qt::Key key)
+{
+    const int code = static_cast<int>(key);
+    if (code >= Qt::Key_A && code <= Qt::Key_Z)
+        return static_cast<quint32>(code - Qt::Key_A + 'a');
+    if (code >= 0x20 && code <= 0x7e)
+        return static_cast<quint32>(code); // Latin-1 keys share their codes with their keysyms
+    if (code >= Qt::Key_F1 && code <= Qt::Key_F35)
+        return 0xffbe + static_cast<quint32>(code - Qt::Key_F1);
+    switch (key) {
+    case Qt::Key_Escape: return 0xff1b;
+    case Qt::Key_Tab: return 0xff09;
+    case Qt::Key_Backspace: return 0xff08;
+    case Qt::Key_Return: return 0xff0d;
+    case Qt::Key_Enter: return 0xff8d;
+    case Qt::Key_Insert: return 0xff63;
+    case Qt::Key_Delete: return 0xffff;
+    case Qt::Key_Home: return 0xff50;
+    case Qt::Key_End: return 0xff57;
+    case Qt::Key_Left: return 0xff51;
+    case Qt::Key_Up: return 0xff52;
+    case Qt::Key_Right: return 0xff53;
+    case Qt::Key_Down: return 0xff54;
+    case Qt::Key_PageUp: return 0xff55;
+    case Qt::Key_PageDown: return 0xff56;
+    case Qt::Key_Print: return 0xff61;
+    default: return noSymbol;
+    }
+}
+
+quint16 modifierMask(Qt::KeyboardModifiers modifiers)
+{
+    quint16 mask = 0;
+    if (modifiers & Qt::ShiftModifier)
+        mask |= XCB_MOD_MASK_SHIFT;
+    if (modifiers & Qt::ControlModifier)
+        mask |= XCB_MOD_MASK_CONTROL;
+    if (modifiers & Qt::AltModifier)
+        mask |= XCB_MOD_MASK_1;
+    if (modifiers & Qt::MetaModifier)
+        mask |= XCB_MOD_MASK_4;
+    return mask;
+}
+} // namespace
+
+std::unique_ptr<X11GlobalHotKeys> X11GlobalHotKeys::create(QObject* parent)
+{
+    int screenNumber = 0;
+    xcb_connection_t* connection = xcb_connect(nullptr, &screenNumber);
+    if (!connection || xcb_connection_has_error(connection)) {
+        if (connection)
+            xcb_disconnect(connection);
+        return nullptr;
+    }
+    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
+    for (int i = 0; i < screenNumber && screens.rem; ++i)
+        xcb_screen_next(&screens);
+    if (!screens.rem) {
+        xcb_disconnect(connection);
+        return nullptr;
+    }
+    return std::unique_ptr<X11GlobalHotKeys>(new X11GlobalHotKeys(connection, screens.data->root, parent));
+}
+
+X11GlobalHotKeys::X11GlobalHotKeys(xcb_connection_t* connection, quint32 root, QObject* parent)
+    : GlobalHotKeys(parent), m_connection(connection), m_root(root), m_symbols(xcb_key_symbols_alloc(connection))
+{
+    loadLockMasks();
+    m_notifier = new QSocketNotifier(xcb_get_file_descriptor(m_connection), QSocketNotifier::Read, this);
+    connect(m_notifier, &QSocketNotifier::activated, this, &X11GlobalHotKeys::readEvents);
+}
+
+X11GlobalHotKeys::~X11GlobalHotKeys()
+{
+    for (const Grab& grab : std::as_const(m_grabs))
+        releaseGrab(grab);
+    delete m_notifier;
+    xcb_key_symbols_free(m_symbols);
+    xcb_disconnect(m_connection);
+}
+
+void X11GlobalHotKeys::loadLockMasks()
+{
+    m_numLockMask = 0;
+    m_scrollLockMask = 0;
+    Reply<xcb_get_modifier_mapping_reply_t> mapping(
+        xcb_get_modifier_mapping_reply(m_connection, xcb_get_modifier_mapping(m_connection), nullptr));
+    if (!mapping)
+        return;
+    Reply<xcb_keycode_t> numLock(xcb_key_symbols_get_keycode(m_symbols, numLockSymbol));
+    Reply<xcb_keycode_t> scrollLock(xcb_key_symbols_get_keycode(m_symbols, scrollLockSymbol));
+    auto contains = [](const xcb_keycode_t* codes, xcb_keycode_t code) {
+        for (; codes && *codes; ++codes)
+            if (*codes == code)
+                return true;
+        return false;
+    };
+    const xcb_keycode_t* codes = xcb_get_modifier_mapping_keycodes(mapping.get());
+    const int perModifier = mapping->keycodes_per_modifier;
+    for (int modifier = 0; modifier < 8; ++modifier) {
+        for (int i = 0; i < perModifier; ++i) {
+            const xcb_keycode_t code = codes[modifier * perModifier + i];
+            if (code == 0)
+                continue;
+            if (contains(numLock.get(), code))
+                m_numLockMask = static_cast<quint16>(1u << modifier);
+            if (contains(scrollLock.get(), code))
+                m_scrollLockMask = static_cast<quint16>(1u << modifier);
+        }
+    }
+}
+
+GlobalHotKeys::GrabResult X11GlobalHotKeys::grab(const QString& name, const KeyChord& chord)
+{
+    ungrab(name);
+    const quint32 keysym = keysymFor(chord.key);
+    if (keysym == noSymbol)
+        return GrabResult::unsupportedKey;
+    Reply<xcb_keycode_t> keycodes(xcb_key_symbols_get_keycode(m_symbols, keysym));
+    if (!keycodes || *keycodes.get() == 0)
+        return GrabResult::unsupportedKey;
+
+    Grab grab;
+    grab.keycode = *keycodes.get();
+    grab.modifiers = modifierMask(chord.modifiers);
+    QList<quint16> variants{0, XCB_MOD_MASK_LOCK};
+    if (m_numLockMask)
+        variants << m_numLockMask << static_cast<quint16>(m_numLockMask | XCB_MOD_MASK_LOCK);
+    std::vector<xcb_void_cookie_t> cookies;
+    for (quint16 variant : variants)
+        cookies.push_back(xcb_grab_key_checked(m_connection, 1, m_root, grab.modifiers | variant, grab.keycode,
+                                               XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
+    bool refused = false;
+    for (size_t i = 0; i < cookies.size(); ++i) {
+        Reply<xcb_generic_error_t> error(xcb_request_check(m_connection, cookies[i]));
+        if (error)
+            refused = true;
+        else
+            grab.variants << variants[static_cast<qsizetype>(i)];
+    }
+    // The checks were round trips: events may wait in xcb's queue without waking the notifier.
+    QMetaObject::invokeMethod(this, &X11GlobalHotKeys::readEvents, Qt::QueuedConnection);
+    if (refused) {
+        releaseGrab(grab);
+        return GrabResult::heldByAnotherProgram;
+    }
+    m_grabs.insert(name, grab);
+    return GrabResult::grabbed;
+}
+
+void X11GlobalHotKeys::ungrab(const QString& name)
+{
+    const auto found = m_grabs.constFind(name);
+    if (found == m_grabs.constEnd())
+        return;
+    releaseGrab(*found);
+    m_grabs.erase(found);
+}
+
+void X11GlobalHotKeys::releaseGrab(const Grab& grab)
+{
+    for (quint16 variant : grab.variants)
+        xcb_ungrab_key(m_connection, grab.keycode, m_root, grab.modifiers | variant);
+    xcb_flush(m_connection);
+}
+
+void X11GlobalHotKeys::processPendingEvents()
+{
+    Reply<xcb_get_input_focus_reply_t> reply(
+        xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
+    readEvents();
+}
+
+void X11GlobalHotKeys::readEvents()
+{
+    if (xcb_connection_has_error(m_connection)) {
+        m_notifier->setEnabled(false);
+        return;
+    }
+    std::vector<Reply<xcb_generic_event_t>> events;
+    while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection))
+        events.emplace_back(event);
+
+    bool remap = false;
+    const quint16 ignored = XCB_MOD_MASK_LOCK | m_numLockMask | m_scrollLockMask;
+    for (size_t i = 0; i < events.size(); ++i) {
+        const quint8 type = events[i]->response_type & 0x7f;
+        if (type == XCB_MAPPING_NOTIFY) {
+            xcb_refresh_keyboard_mapping(m_symbols, reinterpret_cast<xcb_mapping_notify_event_t*>(events[i].get()));
+            remap = true;
+            continue;
+        }
+        if (type != XCB_KEY_PRESS && type != XCB_KEY_RELEASE)
+            continue;
+        auto* key = reinterpret_cast<xcb_key_press_event_t*>(events[i].get());
+        if (type == XCB_KEY_RELEASE && i + 1 < events.size()) {
+            // Auto-repeat sends a release and a press with the same time stamp: the key is still held.
+            auto* next = reinterpret_cast<xcb_key_press_event_t*>(events[i + 1].get());
+            if ((next->response_type & 0x7f) == XCB_KEY_PRESS && next->detail == key->detail
+                && next->time == key->time) {
+                ++i;
+                continue;
+            }
+        }
+        for (auto it = m_grabs.begin(); it != m_grabs.end(); ++it) {
+            Grab& grab = it.value();
+            if (grab.keycode != key->detail)
+                continue;
+            if (type == XCB_KEY_PRESS) {
+                grab.pressed = (key->state & ~ignored & 0xff) == grab.modifiers;
+            } else if (grab.pressed) {
+                grab.pressed = false;
+                const QString name = it.key();
+                emit released(name);
+                break; // a handler may have changed the grabs
+            }
+        }
+    }
+    if (remap) {
+        loadLockMasks();
+        QMetaObject::invokeMethod(this, &X11GlobalHotKeys::readEvents, Qt::QueuedConnection);
+    }
+}

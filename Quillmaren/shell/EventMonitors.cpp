@@ -1,0 +1,65 @@
+#include "shell/EventMonitors.hpp"
+
+#include "notch/NotchViewModel.hpp"
+#include "notch/NotchWindow.hpp"
+#include "notch/NotchWindowController.hpp"
+#include "platform/GlobalInput.hpp"
+#include "platform/linux/X11GlobalInput.hpp"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QWindow>
+
+EventMonitors::EventMonitors(GlobalInput* input, QObject* parent) : QObject(parent), m_input(input)
+{
+    if (m_input) {
+        connect(m_input, &GlobalInput::pointerMoved, this, [this] {
+            m_mouseLocation = m_input->pointerLocation();
+            emit mouseLocationChanged(m_mouseLocation);
+        });
+        connect(m_input, &GlobalInput::leftButtonPressed, this, &EventMonitors::mouseDown);
+        connect(m_input, &GlobalInput::leftButtonDragged, this, &EventMonitors::mouseDraggingFile);
+        connect(m_input, &GlobalInput::modifiersChanged, this, [this](bool held) {
+            m_optionKeyPress = held;
+            emit optionKeyPressChanged(held);
+        });
+    }
+    if (QCoreApplication::instance())
+        QCoreApplication::instance()->installEventFilter(this);
+}
+
+EventMonitors::~EventMonitors()
+{
+    if (QCoreApplication::instance())
+        QCoreApplication::instance()->removeEventFilter(this);
+}
+
+EventMonitors& EventMonitors::shared()
+{
+    static GlobalInput* input = X11GlobalInput::create(QCoreApplication::instance()).release();
+    static EventMonitors* instance = new EventMonitors(input, QCoreApplication::instance());
+    return *instance;
+}
+
+bool EventMonitors::eventFilter(QObject* watched, QEvent* event)
+{
+    // A key press reaches its window first and then the focused item; the window's turn is the
+    // one that counts, so each press is seen once.
+    if (event->type() == QEvent::KeyPress && watched->isWindowType()
+        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+        return handleEscape(watched);
+    return false;
+}
+
+bool EventMonitors::handleEscape(QObject* window)
+{
+    if (NotchWindowController* controller = NotchWindow::controllerOf(window)) {
+        NotchViewModel* vm = controller->vm();
+        if (vm && vm->contentType() == NotchViewModel::ContentType::search) {
+            vm->setContentType(NotchViewModel::ContentType::normal);
+            return true;
+        }
+    }
+    emit escapeKey();
+    return false;
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QObject>
+#include <QPointF>
+
+class GlobalInput;
+
+// The shared publisher of global input: where the pointer is, left-button presses and drags,
+// whether Alt (Option) is held, and Escape. The panel subscribes and decides everything else.
+//
+// `mouseLocation` and `optionKeyPress` are current values: read the property, then follow its
+// signal. Both signals are sent on every event, also when the value did not change (a Shift
+// press sends `optionKeyPress` false again). Coordinates are Qt's global ones (y downwards).
+class EventMonitors : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QPointF mouseLocation READ mouseLocation NOTIFY mouseLocationChanged)
+    Q_PROPERTY(bool optionKeyPress READ optionKeyPress NOTIFY optionKeyPressChanged)
+
+public:
+    // Listens to `input` (may be null: then only Escape is seen) and to this application's key
+    // events. The monitors run from creation until the object is destroyed.
+    explicit EventMonitors(GlobalInput* input, QObject* parent = nullptr);
+    ~EventMonitors() override;
+
+    // The process-wide instance over the desktop's global input, created on first use.
+    static EventMonitors& shared();
+
+    QPointF mouseLocation() const { return m_mouseLocation; }
+    bool optionKeyPress() const { return m_optionKeyPress; }
+
+signals:
+    void mouseLocationChanged(QPointF location);
+    void mouseDown();
+    void mouseDraggingFile();
+    void optionKeyPressChanged(bool held);
+    // An Escape press in one of our windows that the panel did not consume.
+    void escapeKey();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Escape in the panel while it shows quick search returns it to the selected tool's page and
+    // is consumed; any other Escape is published and delivered. Returns whether it was consumed.
+    bool handleEscape(QObject* window);
+
+    GlobalInput* m_input;
+    QPointF m_mouseLocation{0, 0};
+    bool m_optionKeyPress = false;
+};

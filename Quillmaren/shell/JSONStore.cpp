@@ -1,0 +1,51 @@
+#include "shell/JSONStore.hpp"
+
+#include "shell/AtomicFile.hpp"
+#include "shell/Places.hpp"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstdio>
+
+namespace JSONStoreDetail {
+
+QString locationBelowSupport(const QString& relativePath)
+{
+    return App::supportDirectory() + QLatin1Char('/') + relativePath;
+}
+
+std::optional<QByteArray> read(const QString& url)
+{
+    QFile file(url);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll();
+}
+
+void setAside(const QString& url)
+{
+    if (AtomicFile::moveAside(url)) {
+        const QByteArray name = QFileInfo(url).fileName().toUtf8();
+        std::fprintf(stdout, "[!] could not read %s; kept it as %s.corrupt\n", name.constData(), name.constData());
+        std::fflush(stdout);
+    }
+}
+
+void reportSaveFailure(const QString& url, const QString& error)
+{
+    const QByteArray line = QStringLiteral("[!] failed to save %1: %2\n").arg(QFileInfo(url).fileName(), error).toUtf8();
+    std::fputs(line.constData(), stdout);
+    std::fflush(stdout);
+}
+
+bool write(const QString& url, const QByteArray& bytes)
+{
+    QString error;
+    if (AtomicFile::write(url, bytes, &error))
+        return true;
+    reportSaveFailure(url, error);
+    return false;
+}
+
+} // namespace JSONStoreDetail

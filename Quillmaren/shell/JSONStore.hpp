@@ -1,0 +1,76 @@
+#pragma once
+
+#include "JSONCoding.hpp"
+
+#include <QString>
+
+#include <optional>
+
+// One JSON document below the support folder, such as "Todos/todos.json".
+//
+//     JSONStore<TodoList> store{QStringLiteral("Todos/todos.json")};
+//     TodoList list = store.load().value_or(TodoList{});
+//     store.save(list);
+//
+// load() yields nothing for a missing, unreadable or undecodable file; the owner then uses its own
+// default. A file that exists but does not decode is first moved aside (its name + ".corrupt"),
+// so the owner's next save cannot destroy it. save() creates the folders (0700) and replaces the
+// file atomically with mode 0600; a failure prints one line "[!] failed to save <name>: <error>"
+// and is otherwise swallowed. The store keeps no state: copies are interchangeable, and ordering
+// the saves of one file is the owner's business. T needs JSON coding (see JSONCoding.hpp).
+namespace JSONStoreDetail {
+QString locationBelowSupport(const QString& relativePath);
+// The file's bytes, or nothing when it is missing or cannot be read.
+std::optional<QByteArray> read(const QString& url);
+// Moves an existing but undecodable document aside and says so.
+void setAside(const QString& url);
+// Writes atomically; prints the failure line on failure.
+bool write(const QString& url, const QByteArray& bytes);
+void reportSaveFailure(const QString& url, const QString& error);
+} // namespace JSONStoreDetail
+
+template <typename T>
+class JSONStore {
+public:
+    // `relativePath` is below the support folder; nothing is touched on disk.
+    explicit JSONStore(const QString& relativePath) : m_url(JSONStoreDetail::locationBelowSupport(relativePath)) {}
+
+    // A store at an absolute location (tests, tools).
+    static JSONStore atLocation(const QString& absolutePath)
+    {
+        JSONStore store{QString()};
+        store.m_url = absolutePath;
+        return store;
+    }
+
+    const QString& url() const { return m_url; }
+
+    std::optional<T> load() const
+    {
+        const std::optional<QByteArray> bytes = JSONStoreDetail::read(m_url);
+        if (!bytes)
+            return std::nullopt;
+        try {
+            return JSONCoding::decodeDocument<T>(*bytes);
+        } catch (const std::exception&) {
+            JSONStoreDetail::setAside(m_url);
+            return std::nullopt;
+        }
+    }
+
+    // True when the document landed on disk.
+    bool save(const T& value) const
+    {
+        QByteArray bytes;
+        try {
+            bytes = JSONCoding::encodeDocument(value);
+        } catch (const std::exception& error) {
+            JSONStoreDetail::reportSaveFailure(m_url, QString::fromUtf8(error.what()));
+            return false;
+        }
+        return JSONStoreDetail::write(m_url, bytes);
+    }
+
+private:
+    QString m_url;
+};

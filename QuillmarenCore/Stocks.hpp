@@ -1,0 +1,40 @@
+#pragma once
+
+#include "StockQuote.hpp"
+
+#include <QByteArrayView>
+#include <QString>
+#include <QUrl>
+
+#include <optional>
+#include <stdexcept>
+
+// The stock chart web service: symbol checking, the request address and the answer's decoding.
+// Pure functions; they may run on any thread.
+namespace Stocks {
+
+// A chart answer that gives no quote.
+struct DecodeError : std::runtime_error {
+    explicit DecodeError(const QString& reason);
+
+    QString reason;
+
+    friend bool operator==(const DecodeError& a, const DecodeError& b) { return a.reason == b.reason; }
+};
+
+// The symbol the user typed, trimmed and upper-cased, when it is 1 to 15 characters, each an
+// ASCII letter or digit or one of "^.=-"; otherwise nothing. Every request goes through this, so
+// a symbol can never add a path segment, a query or a fragment to the request.
+std::optional<QString> normalize(const QString& symbol);
+
+// The chart request on the service at `base` (scheme, host and port are taken from it): path
+// "/v8/finance/chart/" followed by the normalised symbol, query "interval" then "range".
+// Nothing when the symbol is not valid or is a dot segment ("." or ".."), or when the base is
+// neither https nor http to this machine.
+std::optional<QUrl> chartURL(const QUrl& base, const QString& symbol, const QString& range, const QString& interval);
+
+// The quote of the first result of a chart answer. Throws DecodeError with the decoder's
+// description of a malformed body, the service's error description, "no result" or "no price".
+StockQuote decodeQuote(QByteArrayView body);
+
+} // namespace Stocks

@@ -1,0 +1,157 @@
+#include "FakeGlobalInput.hpp"
+#include "ManualScheduler.hpp"
+#include "XTestDriver.hpp"
+#include "notch/NotchViewModel.hpp"
+#include "notch/NotchWindowController.hpp"
+#include "platform/linux/X11GlobalInput.hpp"
+#include "shell/EventMonitors.hpp"
+
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+namespace {
+// Waits (for X events, not for a delay) until `spy` has seen `count` signals.
+bool waitForCount(QSignalSpy& spy, int count)
+{
+    while (spy.count() < count) {
+        if (!spy.wait(5000))
+            return spy.count() >= count;
+    }
+    return true;
+}
+
+// Counts the key presses that reach an object after the application's filters.
+class KeyCounter : public QObject {
+public:
+    int presses = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress)
+            ++presses;
+        return false;
+    }
+};
+} // namespace
+
+TEST(EventMonitors, StartsAtTheOriginWithOptionUpAndRepeatsEveryEvent)
+{
+    FakeGlobalInput input;
+    EventMonitors monitors(&input);
+    EXPECT_EQ(monitors.mouseLocation(), QPointF(0, 0));
+    EXPECT_FALSE(monitors.optionKeyPress());
+
+    QSignalSpy moves(&monitors, &EventMonitors::mouseLocationChanged);
+    QSignalSpy option(&monitors, &EventMonitors::optionKeyPressChanged);
+    input.moveTo({10, 20});
+    input.moveTo({10, 20});
+    emit input.modifiersChanged(false);
+    emit input.modifiersChanged(false);
+    ASSERT_EQ(moves.count(), 2);
+    EXPECT_EQ(moves.at(1).at(0).toPointF(), QPointF(10, 20));
+    EXPECT_EQ(monitors.mouseLocation(), QPointF(10, 20));
+    EXPECT_EQ(option.count(), 2);
+}
+
+TEST(EventMonitorsX11, PublishesPointerButtonsAndAltFromAnyApplication)
+{
+    XTestDriver driver;
+    if (!driver.isAvailable())
+        GTEST_SKIP() << "no X server with XTEST";
+    auto input = X11GlobalInput::create();
+    ASSERT_TRUE(input);
+    EventMonitors monitors(input.get());
+    QSignalSpy moves(&monitors, &EventMonitors::mouseLocationChanged);
+    QSignalSpy downs(&monitors, &EventMonitors::mouseDown);
+    QSignalSpy drags(&monitors, &EventMonitors::mouseDraggingFile);
+    QSignalSpy option(&monitors, &EventMonitors::optionKeyPressChanged);
+
+    driver.moveTo(321, 123);
+    ASSERT_TRUE(waitForCount(moves, 1));
+    EXPECT_EQ(monitors.mouseLocation(), QPointF(321, 123));
+
+    driver.pressButton(1);
+    ASSERT_TRUE(waitForCount(downs, 1));
+    const int movesBeforeDrag = moves.count();
+    driver.moveTo(340, 140);
+    ASSERT_TRUE(waitForCount(drags, 1));
+    driver.releaseButton(1);
+    // A drag is not a plain move.
+    EXPECT_EQ(moves.count(), movesBeforeDrag);
+
+    // A right-button press is not a left-button press.
+    driver.pressButton(3);
+    driver.releaseButton(3);
+    driver.moveTo(350, 150);
+    ASSERT_TRUE(waitForCount(moves, movesBeforeDrag + 1));
+    EXPECT_EQ(downs.count(), 1);
+
+    driver.pressKey(XTestDriver::altL);
+    ASSERT_TRUE(waitForCount(option, 1));
+    EXPECT_TRUE(option.last().at(0).toBool());
+    EXPECT_TRUE(monitors.optionKeyPress());
+    driver.releaseKey(XTestDriver::altL);
+    ASSERT_TRUE(waitForCount(option, 2));
+    EXPECT_FALSE(option.last().at(0).toBool());
+
+    // Shift without Alt: false, twice.
+    driver.tap({XTestDriver::shiftL});
+    ASSERT_TRUE(waitForCount(option, 4));
+    EXPECT_FALSE(option.at(2).at(0).toBool());
+    EXPECT_FALSE(option.at(3).at(0).toBool());
+}
+
+TEST(EventMonitorsX11, EscapeLeavesQuickSearchAndIsPublishedEverywhereElse)
+{
+    ManualScheduler scheduler;
+    QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_NE(screen, nullptr);
+    NotchWindowController controller(screen, screen->geometry(), nullptr, scheduler);
+    ASSERT_NE(controller.window(), nullptr);
+    NotchViewModel* vm = controller.vm();
+
+    EventMonitors monitors(nullptr);
+    QSignalSpy escapes(&monitors, &EventMonitors::escapeKey);
+    KeyCounter panelKeys;
+    controller.window()->installEventFilter(&panelKeys);
+
+    struct Case {
+        NotchViewModel::ContentType content;
+        bool consumed;
+    };
+    const Case cases[] = {
+        {NotchViewModel::ContentType::search, true},
+        {NotchViewModel::ContentType::normal, false},
+        {NotchViewModel::ContentType::menu, false},
+        {NotchViewModel::ContentType::settings, false},
+        {NotchViewModel::ContentType::tools, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.content));
+        vm->setContentType(c.content);
+        const int escapesBefore = escapes.count();
+        const int keysBefore = panelKeys.presses;
+        QTest::keyPress(controller.window(), Qt::Key_Escape);
+        EXPECT_EQ(vm->contentType(), c.consumed ? NotchViewModel::ContentType::normal : c.content);
+        EXPECT_EQ(escapes.count() - escapesBefore, c.consumed ? 0 : 1);
+        EXPECT_EQ(panelKeys.presses - keysBefore, c.consumed ? 0 : 1);
+    }
+
+    // Another window of ours: published and delivered. Other keys: nothing.
+    QWindow other;
+    KeyCounter otherKeys;
+    other.installEventFilter(&otherKeys);
+    const int before = escapes.count();
+    QTest::keyPress(&other, Qt::Key_Escape);
+    EXPECT_EQ(escapes.count(), before + 1);
+    EXPECT_EQ(otherKeys.presses, 1);
+    vm->setContentType(NotchViewModel::ContentType::search);
+    QTest::keyPress(controller.window(), Qt::Key_A);
+    EXPECT_EQ(escapes.count(), before + 1);
+    EXPECT_EQ(vm->contentType(), NotchViewModel::ContentType::search);
+}

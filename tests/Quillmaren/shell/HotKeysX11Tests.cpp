@@ -1,0 +1,123 @@
+#include "TemporaryHome.hpp"
+#include "XTestDriver.hpp"
+#include "platform/linux/X11GlobalHotKeys.hpp"
+#include "shell/HotKeys.hpp"
+#include "shell/UserDefaults.hpp"
+
+#include <QSignalSpy>
+
+#include <xcb/xcb.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+constexpr std::uint32_t capsLock = 0xffe5;
+
+class HotKeysX11 : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!driver.isAvailable())
+            GTEST_SKIP() << "no X server with XTEST";
+        backend = X11GlobalHotKeys::create();
+        ASSERT_TRUE(backend);
+    }
+
+    // Fires the chord and reports how many releases the backend announced.
+    int releasesAfter(const std::function<void()>& input)
+    {
+        QSignalSpy spy(backend.get(), &GlobalHotKeys::released);
+        input();
+        backend->processPendingEvents();
+        return spy.count();
+    }
+
+    TemporaryHome home;
+    XTestDriver driver;
+    std::unique_ptr<X11GlobalHotKeys> backend;
+};
+} // namespace
+
+TEST_F(HotKeysX11, ActsOnReleaseOnlyAndIgnoresCapsLock)
+{
+    HotKeys hotKeys(backend.get(), UserDefaults::standard());
+    int toggles = 0;
+    QObject context;
+    hotKeys.onKeyUp(HotKeys::toggleNotch, &context, [&] { ++toggles; });
+
+    driver.pressKey(XTestDriver::controlL);
+    driver.pressKey(XTestDriver::altL);
+    driver.pressKey('n');
+    backend->processPendingEvents();
+    EXPECT_EQ(toggles, 0) << "the press alone does nothing";
+    driver.releaseKey('n');
+    backend->processPendingEvents();
+    EXPECT_EQ(toggles, 1);
+    driver.releaseKey(XTestDriver::altL);
+    driver.releaseKey(XTestDriver::controlL);
+
+    // Ctrl+N without Alt is not the chord; with CapsLock on it still is.
+    driver.tap({XTestDriver::controlL, 'n'});
+    backend->processPendingEvents();
+    EXPECT_EQ(toggles, 1);
+    driver.tap({capsLock});
+    driver.tap({XTestDriver::controlL, XTestDriver::altL, 'n'});
+    driver.tap({capsLock});
+    backend->processPendingEvents();
+    EXPECT_EQ(toggles, 2);
+}
+
+TEST_F(HotKeysX11, HandlersEndWithTheirContextAndNamesAreSeparate)
+{
+    HotKeys hotKeys(backend.get(), UserDefaults::standard());
+    int texts = 0;
+    int shots = 0;
+    auto context = std::make_unique<QObject>();
+    hotKeys.onKeyUp(HotKeys::grabText, context.get(), [&] { ++texts; });
+    hotKeys.onKeyUp(HotKeys::screenshot, context.get(), [&] { ++shots; });
+    // Each tap is read before the next one: two synthetic taps within one millisecond would
+    // look exactly like auto-repeat (a release and a press with one time stamp).
+    for (char key : {'t', 's', 's'}) {
+        driver.tap({XTestDriver::controlL, XTestDriver::altL, std::uint32_t(key)});
+        backend->processPendingEvents();
+    }
+    EXPECT_EQ(texts, 1);
+    EXPECT_EQ(shots, 2);
+    context.reset();
+    driver.tap({XTestDriver::controlL, XTestDriver::altL, 't'});
+    backend->processPendingEvents();
+    EXPECT_EQ(texts, 1);
+}
+
+TEST_F(HotKeysX11, RecordedShortcutReplacesTheDefault)
+{
+    UserDefaults::standard().setValue(HotKeys::defaultsPrefix + HotKeys::toggleNotch, QStringLiteral("Ctrl+Alt+K"));
+    HotKeys hotKeys(backend.get(), UserDefaults::standard());
+    EXPECT_EQ(hotKeys.shortcut(HotKeys::toggleNotch), (KeyChord{Qt::Key_K, Qt::ControlModifier | Qt::AltModifier}));
+    int toggles = 0;
+    QObject context;
+    hotKeys.onKeyUp(HotKeys::toggleNotch, &context, [&] { ++toggles; });
+    EXPECT_EQ(releasesAfter([&] { driver.tap({XTestDriver::controlL, XTestDriver::altL, 'n'}); }), 0);
+    EXPECT_EQ(releasesAfter([&] { driver.tap({XTestDriver::controlL, XTestDriver::altL, 'k'}); }), 1);
+    EXPECT_EQ(toggles, 1);
+
+    // Text that is no chord falls back to the default.
+    UserDefaults::standard().setValue(HotKeys::defaultsPrefix + HotKeys::grabText, QStringLiteral("Ctrl+Alt+"));
+    EXPECT_EQ(hotKeys.shortcut(HotKeys::grabText), HotKeys::defaultShortcut(HotKeys::grabText));
+}
+
+TEST_F(HotKeysX11, ChordHeldByAnotherProgramIsReportedAndTheOthersStillWork)
+{
+    ASSERT_TRUE(driver.grabKey('s', XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1));
+    HotKeys hotKeys(backend.get(), UserDefaults::standard());
+    int toggles = 0;
+    QObject context;
+    testing::internal::CaptureStderr();
+    hotKeys.onKeyUp(HotKeys::screenshot, &context, [] {});
+    hotKeys.onKeyUp(HotKeys::toggleNotch, &context, [&] { ++toggles; });
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(errors, "[!] hot key Ctrl+Alt+S (screenshot) is held by another program\n");
+    driver.tap({XTestDriver::controlL, XTestDriver::altL, 'n'});
+    backend->processPendingEvents();
+    EXPECT_EQ(toggles, 1);
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/GlobalInput.hpp"
+
+// Global input driven by a test: set the pointer, then emit the signals.
+class FakeGlobalInput final : public GlobalInput {
+public:
+    QPointF pointerLocation() const override { return location; }
+    void moveTo(QPointF point)
+    {
+        location = point;
+        emit pointerMoved();
+    }
+
+    QPointF location;
+};
