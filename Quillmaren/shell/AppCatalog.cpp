@@ -37,8 +37,8 @@ QString foldCaseAndDiacritics(const QString& text)
     kept.reserve(decomposed.size());
     for (uint ucs : decomposed) {
         const QChar::Category category = QChar::category(static_cast<char32_t>(ucs));
-        if (category != QChar::Mark_NonSpacing && category != QChar::Mark_Enclosing
-            && category != QChar::Mark_SpacingCombining)
+        // Spacing marks are letters of their scripts (Indic vowel signs), not accents.
+        if (category != QChar::Mark_NonSpacing && category != QChar::Mark_Enclosing)
             kept.append(static_cast<char32_t>(ucs));
     }
     return foldCase(QString::fromUcs4(kept.constData(), kept.size()));
