@@ -61,17 +61,28 @@ double Spring::settleDuration() const
     return std::log(1000.0) / decay;
 }
 
+namespace {
+// The motion of a spring depends on time only through time ÷ response, and its settle duration is
+// proportional to the response: over its own settle duration the motion is the same for every
+// response. Custom easing functions carry no data, hence one function per damping fraction.
+template <int dampingPermille>
+qreal springEasing(qreal progress)
+{
+    constexpr Spring unit{1.0, dampingPermille / 1000.0};
+    return progress >= 1 ? 1 : unit.position(progress * unit.settleDuration());
+}
+} // namespace
+
 QEasingCurve Spring::easingCurve() const
 {
-    // A Catmull-Rom spline through samples of the motion; it keeps the slight overshoot.
-    QEasingCurve curve(QEasingCurve::TCBSpline);
-    const double duration = settleDuration();
-    constexpr int samples = 24;
-    for (int i = 1; i < samples; ++i) {
-        const double progress = double(i) / samples;
-        curve.addTCBSegment(QPointF(progress, position(progress * duration)), 0, 0, 0);
-    }
-    curve.addTCBSegment(QPointF(1, 1), 0, 0, 0);
+    QEasingCurve curve;
+    const int permille = int(std::lround(dampingFraction * 1000));
+    if (permille == 850)
+        curve.setCustomType(&springEasing<850>);
+    else if (permille >= 1000)
+        curve.setCustomType(&springEasing<1000>);
+    else
+        curve.setType(QEasingCurve::OutCubic); // add an instance above for another damping fraction
     return curve;
 }
 

@@ -196,6 +196,14 @@ QString SymbolLookup::fontFamily() const
     return SymbolTable::fontFamily();
 }
 
+QStringList SymbolLookup::names() const
+{
+    QStringList list;
+    for (const auto& entry : SymbolTable::entries())
+        list.append(QString::fromLatin1(entry.symbol));
+    return list;
+}
+
 QString SymbolLookup::glyph(const QString& symbol, bool fill) const
 {
     return SymbolTable::glyph(symbol, fill);

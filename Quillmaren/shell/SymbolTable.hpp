@@ -40,11 +40,14 @@ class SymbolLookup : public QObject {
     QML_NAMED_ELEMENT(Symbols)
     QML_SINGLETON
     Q_PROPERTY(QString fontFamily READ fontFamily CONSTANT)
+    // Every symbol name of the table, in table order.
+    Q_PROPERTY(QStringList names READ names CONSTANT)
 
 public:
     explicit SymbolLookup(QObject* parent = nullptr);
 
     QString fontFamily() const;
+    QStringList names() const;
     Q_INVOKABLE QString glyph(const QString& symbol, bool fill = false) const;
     Q_INVOKABLE bool contains(const QString& symbol) const;
 };
