@@ -60,8 +60,8 @@ bool render(const QString& page, const QString& outputFolder)
         return false;
     }
     view.show();
-    // Let the first frames settle (fonts, layouts) before grabbing.
-    if (!waitForFrames(view, 3)) {
+    // Let the first frames settle (fonts, layouts, the short springs of the controls) before grabbing.
+    if (!waitForFrames(view, 20)) {
         std::fprintf(stderr, "[!] %s: the window never drew\n", qPrintable(page));
         return false;
     }

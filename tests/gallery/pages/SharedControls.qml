@@ -130,17 +130,22 @@ Rectangle {
             Labelled {
                 caption: "rest"
                 PressScaleStyle {
-                    width: 44; height: 44
-                    background: GlassCircle { tint: "orange"; panelIsKey: true }
-                    SymbolImage { width: 44; height: 44; symbol: "play.fill"; size: 18 }
+                    Item {
+                        width: 44; height: 44
+                        GlassCircle { anchors.fill: parent; tint: "orange"; panelIsKey: true }
+                        SymbolImage { anchors.centerIn: parent; symbol: "play.fill"; size: 18 }
+                    }
                 }
             }
             Labelled {
                 caption: "pressed"
                 PressScaleStyle {
-                    width: 44; height: 44; down: true
-                    background: GlassCircle { tint: "orange"; panelIsKey: true }
-                    SymbolImage { width: 44; height: 44; symbol: "pause.fill"; size: 18 }
+                    down: true
+                    Item {
+                        width: 44; height: 44
+                        GlassCircle { anchors.fill: parent; tint: "orange"; panelIsKey: true }
+                        SymbolImage { anchors.centerIn: parent; symbol: "pause.fill"; size: 18 }
+                    }
                 }
             }
             Labelled { caption: "no tint"; Item { width: 34; height: 34; GlassCircle { anchors.fill: parent } SymbolImage { anchors.centerIn: parent; symbol: "arrow.counterclockwise"; size: 14 } } }
