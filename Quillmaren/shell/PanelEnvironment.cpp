@@ -36,9 +36,12 @@ void PanelEnvironmentAttached::setPanelIsKey(bool value)
 {
     if (m_explicit && m_explicitValue == value)
         return;
+    const bool becameSource = !m_explicit;
     m_explicit = true;
     m_explicitValue = value;
     resolve();
+    if (becameSource)
+        resolveBelow(m_owner);
 }
 
 void PanelEnvironmentAttached::resetPanelIsKey()
@@ -48,6 +51,26 @@ void PanelEnvironmentAttached::resetPanelIsKey()
     m_explicit = false;
     resolve();
     emit sourceChanged();
+    resolveBelow(m_owner);
+}
+
+void PanelEnvironmentAttached::resolveBelow(QObject* node)
+{
+    // Items below that already read the value may have looked past this one (they were created
+    // first, or this one wrote nothing until now): they look again.
+    QQuickItem* item = qobject_cast<QQuickItem*>(node);
+    if (auto* window = qobject_cast<QQuickWindow*>(node))
+        item = window->contentItem();
+    if (!item)
+        return;
+    const auto children = item->childItems();
+    for (QQuickItem* child : children) {
+        if (auto* attached = existingAttached(child); attached && attached->m_explicit)
+            continue; // that subtree has a source of its own
+        else if (attached)
+            attached->resolve();
+        resolveBelow(child);
+    }
 }
 
 void PanelEnvironmentAttached::resolve()

@@ -37,6 +37,7 @@ signals:
 
 private:
     void resolve();
+    void resolveBelow(QObject* node);
     void update(bool value);
 
     QObject* m_owner;

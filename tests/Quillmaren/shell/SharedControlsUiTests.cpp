@@ -1,4 +1,5 @@
 #include "shell/Design.hpp"
+#include "shell/PanelEnvironment.hpp"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -133,6 +134,15 @@ TEST_F(SharedControlsUi, PanelIsKeyIsHandedDownAndFalseOutsideThePanel)
     auto lone = create("Item { property bool seen: PanelEnvironment.panelIsKey; GlassCircle { objectName: \"circle\" } }");
     EXPECT_FALSE(lone->property("seen").toBool());
     EXPECT_EQ(child(lone.get(), "circle")->property("background").toInt(), 0); // untinted glass
+
+    // An ancestor that starts writing the value after its descendants read it reaches them too.
+    auto later = create("Item { Item { objectName: \"inner\"; property bool seen: PanelEnvironment.panelIsKey } }");
+    QObject* environment = qmlAttachedPropertiesObject<PanelEnvironment>(later.get(), true);
+    environment->setProperty("panelIsKey", true);
+    EXPECT_TRUE(child(later.get(), "inner")->property("seen").toBool());
+    QMetaProperty property = environment->metaObject()->property(environment->metaObject()->indexOfProperty("panelIsKey"));
+    property.reset(environment);
+    EXPECT_FALSE(child(later.get(), "inner")->property("seen").toBool());
 }
 
 TEST_F(SharedControlsUi, EmptyStateWithoutMessageShowsSymbolTitleAndActionsOnly)
