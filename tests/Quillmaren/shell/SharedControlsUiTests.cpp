@@ -1,6 +1,8 @@
 #include "shell/Design.hpp"
 #include "shell/PanelEnvironment.hpp"
 
+#include "TemporaryHome.hpp"
+
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -31,6 +33,7 @@ protected:
         return root->findChild<T*>(QString::fromLatin1(name));
     }
 
+    TemporaryHome home; // the Design singleton reads the standard user defaults
     QQmlEngine engine;
 };
 } // namespace
