@@ -18,8 +18,13 @@ class UserDefaults;
 // UI languages count. The string tables (Qt Linguist, built into the application) follow the
 // choice at once, and a restart is offered for what only a new instance picks up.
 //
-// Wiring: the entry calls installAtLaunch() before the first view is built; the panel's view
-// model calls apply() each time its "selectedLanguage" setting changes to another value.
+// Wiring: the application keeps one switch, made with the standard user defaults, the main
+// scheduler and a RestartAlert holding the entry's relaunch:
+//     RestartAlert alert(relaunch);   // relaunch: start a new instance, then quit normally
+//     LanguageSwitch languages(UserDefaults::standard(), Scheduler::main(), alert);
+//     languages.installAtLaunch();    // before the first view is built
+// and the panel's view model calls apply() each time its "selectedLanguage" setting changes to
+// another value (not for the value loaded at launch).
 class LanguageSwitch : public QObject {
     Q_OBJECT
 

@@ -17,7 +17,7 @@ T.AbstractButton {
     property int textSize: Design.textSize("body")
 
     implicitHeight: 24
-    implicitWidth: Math.max(height, labelBox.implicitWidth + 2 * 10)
+    implicitWidth: labelBox.implicitWidth + 2 * 10
     padding: 0
     hoverEnabled: true
     focusPolicy: Qt.NoFocus
