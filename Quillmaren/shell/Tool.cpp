@@ -1,5 +1,6 @@
 #include "shell/Tool.hpp"
 
+#include "shell/Design.hpp"
 #include "shell/UserDefaults.hpp"
 
 #include <QCoreApplication>
@@ -32,26 +33,6 @@ constexpr ToolFacts facts[Tool::count] = {
     {"mirror", QT_TRANSLATE_NOOP("Tool", "Mirror"), "camera", "gray"},
     {"system", QT_TRANSLATE_NOOP("Tool", "System"), "cpu", "green"},
 };
-
-// The standard named colours as they look on the panel's dark surface.
-QColor standardColor(QLatin1String name)
-{
-    struct Named {
-        const char* name;
-        QRgb rgb;
-    };
-    static constexpr Named colors[] = {
-        {"blue", qRgb(10, 132, 255)},   {"mint", qRgb(102, 212, 207)}, {"pink", qRgb(255, 55, 95)},
-        {"orange", qRgb(255, 159, 10)}, {"yellow", qRgb(255, 214, 10)}, {"green", qRgb(48, 209, 88)},
-        {"red", qRgb(255, 69, 58)},     {"cyan", qRgb(100, 210, 255)},  {"indigo", qRgb(94, 92, 230)},
-        {"purple", qRgb(191, 90, 242)}, {"teal", qRgb(106, 196, 220)},  {"gray", qRgb(142, 142, 147)},
-    };
-    for (const auto& color : colors) {
-        if (name == QLatin1String(color.name))
-            return QColor::fromRgb(color.rgb);
-    }
-    return QColor(Qt::gray);
-}
 
 } // namespace
 
@@ -97,7 +78,7 @@ QString Tool::tintName() const
 
 QColor Tool::tint() const
 {
-    return standardColor(QLatin1String(facts[m_case].tint));
+    return Design::standardColor(QLatin1String(facts[m_case].tint));
 }
 
 int Tool::contentHeight() const

@@ -1,4 +1,5 @@
 #include "TemporaryHome.hpp"
+#include "shell/Design.hpp"
 #include "shell/ToolSettings.hpp"
 #include "shell/UserDefaults.hpp"
 #include "shell/FileStorage.hpp"
@@ -67,7 +68,9 @@ TEST(Tool, CasesRawValuesAndLook)
     EXPECT_EQ(Tool(Tool::shelf).title(), "File Shelf");
     EXPECT_EQ(Tool(Tool::stocks).symbol(), "chart.line.uptrend.xyaxis");
     EXPECT_EQ(Tool(Tool::mirror).tintName(), "gray");
-    EXPECT_NE(Tool(Tool::shelf).tint(), Tool(Tool::clipboard).tint());
+    for (Tool tool : Tool::allCases())
+        EXPECT_TRUE(tool.tint().isValid()) << tool.rawValue().toStdString();
+    EXPECT_EQ(Tool(Tool::shelf).tint(), Design::standardColor("blue"));
 }
 
 TEST(Tool, ContentHeightFollowsTheConverterCategory)
