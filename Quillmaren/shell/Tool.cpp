@@ -16,22 +16,22 @@ struct ToolFacts {
 
 // In declaration order of Tool::Case.
 constexpr ToolFacts facts[Tool::count] = {
-    {"shelf", QT_TRANSLATE_NOOP("Tool", "File Shelf"), "tray.full", "blue"},
-    {"clipboard", QT_TRANSLATE_NOOP("Tool", "Clipboard"), "list.clipboard", "mint"},
-    {"nowPlaying", QT_TRANSLATE_NOOP("Tool", "Now Playing"), "music.note", "pink"},
-    {"timers", QT_TRANSLATE_NOOP("Tool", "Timers"), "timer", "orange"},
-    {"quickNote", QT_TRANSLATE_NOOP("Tool", "Quick Note"), "note.text", "yellow"},
-    {"todos", QT_TRANSLATE_NOOP("Tool", "To-Dos"), "checkmark.circle", "green"},
-    {"calendar", QT_TRANSLATE_NOOP("Tool", "Calendar"), "calendar", "red"},
-    {"reminders", QT_TRANSLATE_NOOP("Tool", "Reminders"), "checklist", "orange"},
-    {"weather", QT_TRANSLATE_NOOP("Tool", "Weather"), "cloud.sun", "cyan"},
-    {"stocks", QT_TRANSLATE_NOOP("Tool", "Stocks"), "chart.line.uptrend.xyaxis", "green"},
-    {"converter", QT_TRANSLATE_NOOP("Tool", "Converter"), "ruler", "indigo"},
-    {"emoji", QT_TRANSLATE_NOOP("Tool", "Emoji"), "face.smiling", "yellow"},
-    {"shortcuts", QT_TRANSLATE_NOOP("Tool", "Shortcuts"), "square.2.layers.3d", "purple"},
-    {"teleprompter", QT_TRANSLATE_NOOP("Tool", "Teleprompter"), "scroll", "teal"},
-    {"mirror", QT_TRANSLATE_NOOP("Tool", "Mirror"), "camera", "gray"},
-    {"system", QT_TRANSLATE_NOOP("Tool", "System"), "cpu", "green"},
+    {"shelf", QT_TRANSLATE_NOOP("Localizable", "File Shelf"), "tray.full", "blue"},
+    {"clipboard", QT_TRANSLATE_NOOP("Localizable", "Clipboard"), "list.clipboard", "mint"},
+    {"nowPlaying", QT_TRANSLATE_NOOP("Localizable", "Now Playing"), "music.note", "pink"},
+    {"timers", QT_TRANSLATE_NOOP("Localizable", "Timers"), "timer", "orange"},
+    {"quickNote", QT_TRANSLATE_NOOP("Localizable", "Quick Note"), "note.text", "yellow"},
+    {"todos", QT_TRANSLATE_NOOP("Localizable", "To-Dos"), "checkmark.circle", "green"},
+    {"calendar", QT_TRANSLATE_NOOP("Localizable", "Calendar"), "calendar", "red"},
+    {"reminders", QT_TRANSLATE_NOOP("Localizable", "Reminders"), "checklist", "orange"},
+    {"weather", QT_TRANSLATE_NOOP("Localizable", "Weather"), "cloud.sun", "cyan"},
+    {"stocks", QT_TRANSLATE_NOOP("Localizable", "Stocks"), "chart.line.uptrend.xyaxis", "green"},
+    {"converter", QT_TRANSLATE_NOOP("Localizable", "Converter"), "ruler", "indigo"},
+    {"emoji", QT_TRANSLATE_NOOP("Localizable", "Emoji"), "face.smiling", "yellow"},
+    {"shortcuts", QT_TRANSLATE_NOOP("Localizable", "Shortcuts"), "square.2.layers.3d", "purple"},
+    {"teleprompter", QT_TRANSLATE_NOOP("Localizable", "Teleprompter"), "scroll", "teal"},
+    {"mirror", QT_TRANSLATE_NOOP("Localizable", "Mirror"), "camera", "gray"},
+    {"system", QT_TRANSLATE_NOOP("Localizable", "System"), "cpu", "green"},
 };
 
 } // namespace
@@ -63,7 +63,7 @@ QString Tool::rawValue() const
 
 QString Tool::title() const
 {
-    return QCoreApplication::translate("Tool", facts[m_case].title);
+    return QCoreApplication::translate("Localizable", facts[m_case].title);
 }
 
 QString Tool::symbol() const

@@ -5,7 +5,9 @@
 #include "shell/FileStorage.hpp"
 #include "shell/PersistWriter.hpp"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QTranslator>
 #include <QFile>
 
 #include <QSignalSpy>
@@ -71,6 +73,26 @@ TEST(Tool, CasesRawValuesAndLook)
     for (Tool tool : Tool::allCases())
         EXPECT_TRUE(tool.tint().isValid()) << tool.rawValue().toStdString();
     EXPECT_EQ(Tool(Tool::shelf).tint(), Design::standardColor("blue"));
+}
+
+TEST(Tool, TitlesComeFromTheStringTable)
+{
+    const struct {
+        const char* table;
+        Tool tool;
+        const char* title;
+    } cases[] = {
+        {"de", Tool::todos, "To-dos"},       {"de", Tool::shelf, "Dateiablage"}, {"fr", Tool::weather, "Météo"},
+        {"ja", Tool::emoji, "絵文字"},       {"zh_Hant", Tool::calendar, "行事曆"}, {"en", Tool::quickNote, "Quick Note"},
+    };
+    for (const auto& c : cases) {
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QStringLiteral(":/i18n/quillmaren_") + c.table)) << c.table;
+        QCoreApplication::installTranslator(&translator);
+        EXPECT_EQ(Tool(c.tool).title(), QString(c.title)) << c.table;
+        QCoreApplication::removeTranslator(&translator);
+    }
+    EXPECT_EQ(Tool(Tool::todos).title(), "To-Dos");
 }
 
 TEST(Tool, ContentHeightFollowsTheConverterCategory)
