@@ -5,6 +5,9 @@
 #include "shell/UserDefaults.hpp"
 
 #include <QCoreApplication>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -155,4 +158,77 @@ TEST(FeedSoftwareUpdater, TurningAutomaticChecksOffStopsTheSchedule)
     f.service->setAutomaticallyChecks(true);
     f.scheduler.advance(FeedSoftwareUpdater::firstCheckDelay);
     EXPECT_EQ(f.requests.size(), 1);
+}
+
+namespace {
+
+// Answers every request on 127.0.0.1 with `body` and keeps the request text.
+class FeedServer {
+public:
+    explicit FeedServer(QByteArray body) : m_body(std::move(body))
+    {
+        EXPECT_TRUE(m_server.listen(QHostAddress::LocalHost));
+        QObject::connect(&m_server, &QTcpServer::newConnection, [this] {
+            QTcpSocket* socket = m_server.nextPendingConnection();
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                request += socket->readAll();
+                if (!request.contains("\r\n\r\n"))
+                    return;
+                socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\n"
+                              "Content-Length: "
+                              + QByteArray::number(m_body.size()) + "\r\n\r\n" + m_body);
+                socket->disconnectFromHost();
+            });
+        });
+    }
+    QString url() const { return QStringLiteral("http://127.0.0.1:%1/feed.json").arg(m_server.serverPort()); }
+
+    QByteArray request;
+
+private:
+    QTcpServer m_server;
+    QByteArray m_body;
+};
+
+struct NetworkOutcome {
+    int shown = 0;
+    int errors = 0;
+    int upToDate = 0;
+    bool done() const { return shown + errors + upToDate > 0; }
+};
+
+NetworkOutcome checkAgainst(FeedServer& server)
+{
+    TemporaryHome home;
+    ManualScheduler scheduler;
+    NetworkOutcome outcome;
+    FeedSoftwareUpdater::Interface interface;
+    interface.showUpdate = [&](const AvailableUpdate&, std::function<void()>) { ++outcome.shown; };
+    interface.showUpToDate = [&] { ++outcome.upToDate; };
+    interface.showError = [&] { ++outcome.errors; };
+    UserDefaults::standard().setValue(FeedSoftwareUpdater::feedKey, server.url());
+    FeedSoftwareUpdater updater(UserDefaults::standard(), scheduler, "0.1.0", {}, interface);
+    updater.start(nullptr);
+    updater.checkForUpdates();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return outcome.done(); }, 10000));
+    return outcome;
+}
+
+} // namespace
+
+TEST(FeedSoftwareUpdater, FetchesTheFeedOverTheNetwork)
+{
+    FeedServer server(R"({"version":"3.0"})");
+    const NetworkOutcome outcome = checkAgainst(server);
+    EXPECT_EQ(outcome.shown, 1);
+    EXPECT_TRUE(server.request.startsWith("GET /feed.json"));
+    EXPECT_TRUE(server.request.contains("User-Agent: Quillmaren/")) << server.request.toStdString();
+}
+
+TEST(FeedSoftwareUpdater, AnOversizedFeedIsRefused)
+{
+    FeedServer server(R"({"version":"3.0","pad":")" + QByteArray(FeedSoftwareUpdater::maximumFeedSize, 'x') + "\"}");
+    const NetworkOutcome outcome = checkAgainst(server);
+    EXPECT_EQ(outcome.shown, 0);
+    EXPECT_EQ(outcome.errors, 1);
 }
