@@ -8,6 +8,19 @@
 #include <QUuid>
 
 #include <optional>
+#include <ostream>
+
+// Readable failure messages.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+inline void PrintTo(const ClipboardItem& item, std::ostream* out)
+{
+    *out << ClipboardItem::rawValue(item.kind).toStdString() << " \"" << item.title().toStdString() << "\" @"
+         << item.copiedAt.sinceReference;
+}
 
 // Small builders for clipboard records in tests.
 namespace ClipboardFixtures {
