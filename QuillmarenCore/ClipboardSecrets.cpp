@@ -95,7 +95,12 @@ bool isSecret(QStringView text)
     const QString prepared = preparedForSearch(searched);
     if (!prepared.isNull())
         searched = prepared;
-    for (const QRegularExpression& pattern : patterns()) {
+    // The assignment pattern, by far the slowest, cannot match without an equals sign or a colon,
+    // and most text has neither; looking for them costs next to nothing.
+    const QList<QRegularExpression>& list = patterns();
+    const qsizetype tried = searched.contains(u'=') || searched.contains(u':') ? list.size() : list.size() - 1;
+    for (qsizetype index = 0; index < tried; ++index) {
+        const QRegularExpression& pattern = list[index];
         // A failed search (invalid pattern, resource limits) is no match; the next one is tried.
         // The text was checked above, so the engine need not check it again for every pattern.
         if (pattern.isValid()

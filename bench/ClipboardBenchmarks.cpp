@@ -24,6 +24,7 @@ const QStringList words{
     QStringLiteral("function"), QStringLiteral("return"),  QStringLiteral("value"),   QStringLiteral("a"),
     QStringLiteral("of"),       QStringLiteral("to"),      QStringLiteral("with"),    QStringLiteral("report"),
     QStringLiteral("Quarterly"), QStringLiteral("Draft"),  QStringLiteral("TODO"),    QStringLiteral("config"),
+    QStringLiteral("Note:"),    QStringLiteral("10:30"),   QStringLiteral("x = 1;"),  QStringLiteral("(see below)"),
 };
 const QStringList accentedWords{QStringLiteral("café"), QStringLiteral("Grüße"), QStringLiteral("naïve"),
                                 QStringLiteral("résumé"), QStringLiteral("Ærø"), QStringLiteral("東京")};
@@ -48,41 +49,48 @@ public:
         return text;
     }
 
-    // Mostly short snippets, some paragraphs, a few pages; links, screenshots and files between.
+    // Mostly a line or two of text, some paragraphs, now and then a page (one clip in thirty);
+    // links, screenshots (half of them with recognised text) and files in between. On average
+    // about 200 characters of text per clip.
     ClipboardItem clip(double copiedAt)
     {
         using Kind = ClipboardItem::Kind;
         const int roll = uniform(0, 99);
         const bool accented = uniform(0, 9) == 0;
-        ClipboardItem item{QUuid::createUuid(), Kind::text, std::nullopt, {}, std::nullopt, QString(),
-                           Date{copiedAt}, QStringLiteral("org.gnome.TextEditor"), std::nullopt};
+        Kind kind = Kind::text;
+        std::optional<QString> text;
+        QStringList filePaths;
+        std::optional<QString> imageFileName;
+        std::optional<QString> ocrText;
+        QString hash;
         if (roll < 70) {
-            const int size = roll < 42 ? uniform(5, 80) : roll < 63 ? uniform(100, 1000) : uniform(2000, 8000);
-            QString text = sentence(size, accented);
+            const int size = roll < 45 ? uniform(5, 100) : roll < 67 ? uniform(100, 800) : uniform(800, 6000);
+            QString body = sentence(size, accented);
             if (uniform(0, 49) == 0)
-                text += QStringLiteral("\nAPI_TOKEN=") + QString::number(uniform(100000, 999999)) + u'x';
-            item.text = text;
-            item.contentHash = ClipboardHash::of(text);
+                body += QStringLiteral("\nAPI_TOKEN=") + QString::number(uniform(100000, 999999)) + u'x';
+            hash = ClipboardHash::of(body);
+            text = std::move(body);
         } else if (roll < 82) {
-            item.kind = Kind::link;
-            item.text = QStringLiteral("https://example.com/") + sentence(uniform(20, 120), false).replace(u' ', u'/')
-                        + QStringLiteral("?id=") + QString::number(uniform(1, 1 << 30));
-            item.contentHash = ClipboardHash::of(*item.text);
+            kind = Kind::link;
+            text = QStringLiteral("https://example.com/") + sentence(uniform(20, 120), false).replace(u' ', u'/')
+                   + QStringLiteral("?id=") + QString::number(uniform(1, 1 << 30));
+            hash = ClipboardHash::of(*text);
         } else if (roll < 92) {
-            item.kind = Kind::image;
-            item.imageFileName = QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".png");
+            kind = Kind::image;
+            imageFileName = QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".png");
             if (uniform(0, 1) == 0)
-                item.ocrText = sentence(uniform(50, 500), accented);
-            item.contentHash = ClipboardHash::of(item.imageFileName->toUtf8());
+                ocrText = sentence(uniform(50, 500), accented);
+            hash = ClipboardHash::of(imageFileName->toUtf8());
         } else {
-            item.kind = Kind::file;
+            kind = Kind::file;
             const int count = uniform(1, 3);
             for (int index = 0; index < count; ++index)
-                item.filePaths.append(QStringLiteral("/home/ann/Documents/") + words[uniform(0, words.size() - 1)]
-                                      + u'-' + QString::number(uniform(1, 99999)) + QStringLiteral(".pdf"));
-            item.contentHash = ClipboardHash::of(item.filePaths);
+                filePaths.append(QStringLiteral("/home/ann/Documents/") + words[uniform(0, words.size() - 1)] + u'-'
+                                 + QString::number(uniform(1, 99999)) + QStringLiteral(".pdf"));
+            hash = ClipboardHash::of(filePaths);
         }
-        return item;
+        return ClipboardItem{QUuid::createUuid(), kind, text, filePaths, imageFileName, hash, Date{copiedAt},
+                             QStringLiteral("org.gnome.TextEditor"), ocrText};
     }
 
 private:
@@ -100,7 +108,7 @@ const ClipboardHistory& fullHistory()
             items.append(corpus.clip(800000000.0 - index * 60.0));
         QSet<QString> pins;
         for (int index = 0; index < historySize; index += historySize / 20)
-            pins.insert(items[index].contentHash);
+            pins.insert(items[index].contentHash());
         return ClipboardHistory(items, historySize, pins);
     }();
     return history;
@@ -130,6 +138,29 @@ void filtered(benchmark::State& state, const QString& query)
         benchmark::DoNotOptimize(result.constData());
     }
     state.counters["found"] = static_cast<double>(found);
+}
+
+// The first search after the history was read: no clip has had its secret check yet.
+void firstFiltered(benchmark::State& state, const QString& query)
+{
+    const QByteArray stored = JSONCoding::encodeDocument(fullHistory());
+    for (auto _ : state) {
+        state.PauseTiming();
+        const auto history = JSONCoding::decodeDocument<ClipboardHistory>(stored);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(history.filtered(std::nullopt, query, false));
+    }
+}
+
+void firstExpiredSecrets(benchmark::State& state)
+{
+    const QByteArray stored = JSONCoding::encodeDocument(fullHistory());
+    for (auto _ : state) {
+        state.PauseTiming();
+        const auto history = JSONCoding::decodeDocument<ClipboardHistory>(stored);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(history.expiredSecrets(Date{900000000.0}));
+    }
 }
 
 void expiredSecrets(benchmark::State& state)
@@ -169,7 +200,12 @@ const bool registered = [] {
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("ClipboardHistory.filtered/accented", filtered, QStringLiteral("grüße"))
         ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("ClipboardHistory.filtered/word/firstSearch", firstFiltered,
+                                 QStringLiteral("Meeting"))
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("ClipboardHistory.expiredSecrets", expiredSecrets)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("ClipboardHistory.expiredSecrets/first", firstExpiredSecrets)
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("ClipboardHistory.json/encode", encode)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("ClipboardHistory.json/decode", decode)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("ClipboardHistory.json/roundTrip", roundTrip)->Unit(benchmark::kMillisecond);

@@ -15,7 +15,7 @@ QList<QUuid> ids(const QList<ClipboardItem>& clips)
 {
     QList<QUuid> result;
     for (const ClipboardItem& clip : clips)
-        result.append(clip.id);
+        result.append(clip.id());
     return result;
 }
 
@@ -23,7 +23,7 @@ QList<QString> texts(const QList<ClipboardItem>& clips)
 {
     QList<QString> result;
     for (const ClipboardItem& clip : clips)
-        result.append(clip.text.value_or(clip.title()));
+        result.append(clip.text().value_or(clip.title()));
     return result;
 }
 
@@ -58,8 +58,8 @@ TEST(ClipboardHistory, AddReplacesTheSameContent)
 {
     ClipboardHistory history = lettered(QStringLiteral("abc"), 10);
     const ClipboardItem oldC = history.items[2];
-    ClipboardItem again = textClip(QStringLiteral("c"), 200);
-    again.sourceApp = QStringLiteral("org.gnome.TextEditor");
+    const ClipboardItem again = changed(textClip(QStringLiteral("c"), 200),
+                                        [](Fields& f) { f.sourceApp = QStringLiteral("org.gnome.TextEditor"); });
     EXPECT_TRUE(history.add(again).isEmpty());
     EXPECT_EQ(texts(history.items), split("cab"));
     EXPECT_EQ(history.items[0], again);
@@ -87,7 +87,7 @@ TEST(ClipboardHistory, AddReturnsAReplacedImageWithAnotherFile)
         EXPECT_EQ(dropped, c.returned ? QList<ClipboardItem>{old} : QList<ClipboardItem>{})
             << c.oldFile.value_or("-").toStdString() << " -> " << c.newFile.value_or("-").toStdString();
         EXPECT_EQ(history.items.size(), 2);
-        EXPECT_EQ(history.items[0].imageFileName, c.newFile);
+        EXPECT_EQ(history.items[0].imageFileName(), c.newFile);
     }
 }
 
@@ -95,7 +95,7 @@ TEST(ClipboardHistory, LimitCountsOnlyUnpinnedClips)
 {
     // Newest first: c, d, e unpinned; a and b pinned at the bottom.
     ClipboardHistory history = lettered(QStringLiteral("cdeab"), 3);
-    history.pinnedHashes = QSet<QString>{history.items[3].contentHash, history.items[4].contentHash};
+    history.pinnedHashes = QSet<QString>{history.items[3].contentHash(), history.items[4].contentHash()};
     const ClipboardItem oldest = history.items[2];
     EXPECT_EQ(history.add(textClip(QStringLiteral("f"), 200)), QList<ClipboardItem>{oldest});
     EXPECT_EQ(texts(history.items), split("fcdab"));
@@ -105,7 +105,7 @@ TEST(ClipboardHistory, NoUnpinnedClipsWithoutAPositiveLimit)
 {
     for (const std::int64_t limit : {std::int64_t(0), std::int64_t(-1), std::numeric_limits<std::int64_t>::min()}) {
         ClipboardHistory history = lettered(QStringLiteral("abc"), limit);
-        history.pinnedHashes = QSet<QString>{history.items[1].contentHash};
+        history.pinnedHashes = QSet<QString>{history.items[1].contentHash()};
         const ClipboardItem added = textClip(QStringLiteral("new"), 200);
         const QList<ClipboardItem> dropped = history.add(added);
         EXPECT_EQ(texts(dropped), (QList<QString>{QStringLiteral("new"), QStringLiteral("a"), QStringLiteral("c")}));
@@ -114,7 +114,7 @@ TEST(ClipboardHistory, NoUnpinnedClipsWithoutAPositiveLimit)
         // Pinned content copied again stays.
         history.add(textClip(QStringLiteral("b"), 300));
         EXPECT_EQ(texts(history.items), split("b"));
-        EXPECT_EQ(history.items[0].copiedAt, Date{300});
+        EXPECT_EQ(history.items[0].copiedAt(), Date{300});
     }
 }
 
@@ -131,7 +131,7 @@ TEST(ClipboardHistory, CopyingPinnedContentAgainKeepsItPinned)
     history.togglePin(history.items[2]);
     const ClipboardItem again = textClip(QStringLiteral("c"), 200);
     EXPECT_TRUE(history.add(again).isEmpty());
-    EXPECT_EQ(history.items[0].id, again.id);
+    EXPECT_EQ(history.items[0].id(), again.id());
     EXPECT_TRUE(history.isPinned(history.items[0]));
     EXPECT_EQ(history.items.size(), 3);
 }
@@ -143,7 +143,7 @@ TEST(ClipboardHistory, PinningNeverMoves)
     EXPECT_TRUE(history.togglePin(history.items[1]).isEmpty());
     EXPECT_EQ(history.items, before.items);
     EXPECT_TRUE(history.isPinned(history.items[1]));
-    EXPECT_EQ(history.pinnedHashes, QSet<QString>{history.items[1].contentHash});
+    EXPECT_EQ(history.pinnedHashes, QSet<QString>{history.items[1].contentHash()});
 }
 
 TEST(ClipboardHistory, UnpinningMovesToTheTopAndRestartsASecret)
@@ -157,14 +157,14 @@ TEST(ClipboardHistory, UnpinningMovesToTheTopAndRestartsASecret)
 
     // The ordinary clip keeps its time, so the list is no longer ordered by time.
     EXPECT_TRUE(history.togglePin(history.items[2], clock).isEmpty());
-    EXPECT_EQ(history.items[0].text, QStringLiteral("ordinary"));
-    EXPECT_EQ(history.items[0].copiedAt, Date{10});
+    EXPECT_EQ(history.items[0].text(), QStringLiteral("ordinary"));
+    EXPECT_EQ(history.items[0].copiedAt(), Date{10});
 
     // The secret's expiry starts over.
     clock.advance(60);
     history.togglePin(history.items[2], clock);
-    EXPECT_EQ(history.items[0].text, fakeApiKey());
-    EXPECT_EQ(history.items[0].copiedAt, Date{5060});
+    EXPECT_EQ(history.items[0].text(), fakeApiKey());
+    EXPECT_EQ(history.items[0].copiedAt(), Date{5060});
     EXPECT_EQ(history.pinnedHashes, std::nullopt);
 }
 
@@ -204,7 +204,7 @@ TEST(ClipboardHistory, RemoveAndThePresenceOfPins)
     ClipboardHistory removed = history;
     removed.togglePin(removed.items[0]);
     const ClipboardItem a = removed.items[0];
-    EXPECT_EQ(removed.remove(a.id), a);
+    EXPECT_EQ(removed.remove(a.id()), a);
     EXPECT_EQ(removed.pinnedHashes, QSet<QString>{});
     const Json json = parse(encodeDocument(removed));
     EXPECT_EQ(json["pinnedHashes"], Json::array());
@@ -219,7 +219,7 @@ TEST(ClipboardHistory, RemoveAndThePresenceOfPins)
     EXPECT_NE(removed, ClipboardHistory(removed.items, removed.limit)); // empty and absent differ
 
     // Without pins, removing keeps them absent.
-    EXPECT_TRUE(history.remove(history.items[1].id));
+    EXPECT_TRUE(history.remove(history.items[1].id()));
     EXPECT_EQ(history.pinnedHashes, std::nullopt);
 }
 
@@ -231,7 +231,7 @@ TEST(ClipboardHistory, RestoreTakesBackDeletedClipsInTimeOrder)
     // Delete all three, the way the delete action does; then "a" is copied again, and two more.
     QList<ClipboardItem> deleted;
     while (!history.items.isEmpty())
-        deleted.append(*history.remove(history.items[0].id));
+        deleted.append(*history.remove(history.items[0].id()));
     EXPECT_EQ(history.pinnedHashes, QSet<QString>{});
     history.add(textClip(QStringLiteral("x"), 150));
     history.add(textClip(QStringLiteral("y"), 160));
@@ -241,7 +241,7 @@ TEST(ClipboardHistory, RestoreTakesBackDeletedClipsInTimeOrder)
     history.restore(deleted, pinnedBefore);
     // The new record of "a" stays and the old one is not taken back; b and c return in time order.
     EXPECT_EQ(texts(history.items), split("ayxbc"));
-    EXPECT_EQ(history.items[0].copiedAt, Date{200});
+    EXPECT_EQ(history.items[0].copiedAt(), Date{200});
     EXPECT_EQ(history.pinnedHashes, pinnedBefore);
     EXPECT_TRUE(history.isPinned(history.items[3]));
     // Four unpinned clips over a limit of three: trimmed by the next add, not by the restore.
@@ -280,10 +280,10 @@ TEST(ClipboardHistory, SetOCRTextChangesOnlyThatClip)
     ClipboardHistory history({imageClip("one", QStringLiteral("1.png"), 2), imageClip("two", QStringLiteral("2.png"), 1)},
                              10);
     const ClipboardHistory before = history;
-    history.setOCRText(QStringLiteral("Invoice 42"), history.items[1].id);
-    EXPECT_EQ(history.items[1].ocrText, QStringLiteral("Invoice 42"));
+    history.setOCRText(QStringLiteral("Invoice 42"), history.items[1].id());
+    EXPECT_EQ(history.items[1].ocrText(), QStringLiteral("Invoice 42"));
     EXPECT_EQ(history.items[0], before.items[0]);
-    EXPECT_EQ(history.items[1].copiedAt, before.items[1].copiedAt);
+    EXPECT_EQ(history.items[1].copiedAt(), before.items[1].copiedAt());
     history.setOCRText(QStringLiteral("lost"), QUuid::createUuid());
     EXPECT_EQ(ids(history.items), ids(before.items));
 }
@@ -308,8 +308,8 @@ TEST(ClipboardHistory, FilteredPutsPinnedFirstAndNarrows)
                               fileClip({QStringLiteral("/home/ann/Résumé.pdf")}, 4), textClip(QStringLiteral("groceries"), 3),
                               imageClip("img", QStringLiteral("i.png"), 2)},
                              10);
-    history.setOCRText(QStringLiteral("RECEIPT total"), history.items[4].id);
-    history.items[0].sourceApp = QStringLiteral("org.gnome.TextEditor");
+    history.setOCRText(QStringLiteral("RECEIPT total"), history.items[4].id());
+    history.items[0] = changed(history.items[0], [](Fields& f) { f.sourceApp = QStringLiteral("org.gnome.TextEditor"); });
 
     // No pins: the pinned-only list is empty.
     EXPECT_TRUE(history.filtered(std::nullopt, QString(), true).isEmpty());
@@ -350,8 +350,8 @@ TEST(ClipboardHistory, FilteredPutsPinnedFirstAndNarrows)
 TEST(ClipboardHistory, FilteredNeverSearchesTheTextOfASecret)
 {
     const QString key = fakeApiKey();
-    ClipboardItem secretWithOcr = textClip(QStringLiteral("deploy ") + key + QStringLiteral(" copy"), 4);
-    secretWithOcr.ocrText = QStringLiteral("scanned");
+    const ClipboardItem secretWithOcr = changed(textClip(QStringLiteral("deploy ") + key + QStringLiteral(" copy"), 4),
+                                                [](Fields& f) { f.ocrText = QStringLiteral("scanned"); });
     ClipboardHistory history({textClip(QStringLiteral("deploy ") + key, 5), secretWithOcr,
                               linkClip(QStringLiteral("https://example.com/?key=") + key, 3)},
                              10);
@@ -359,16 +359,16 @@ TEST(ClipboardHistory, FilteredNeverSearchesTheTextOfASecret)
     EXPECT_EQ(history.filtered(std::nullopt, QStringLiteral("deploy"), false).size(), 0);
     const QList<ClipboardItem> byKey = history.filtered(std::nullopt, key.left(12), false);
     ASSERT_EQ(byKey.size(), 1);
-    EXPECT_EQ(byKey[0].kind, Kind::link);
+    EXPECT_EQ(byKey[0].kind(), Kind::link);
     // What else a secret clip holds is still searched, but not across its text.
-    EXPECT_EQ(ids(history.filtered(std::nullopt, QStringLiteral("scanned"), false)), QList<QUuid>{secretWithOcr.id});
+    EXPECT_EQ(ids(history.filtered(std::nullopt, QStringLiteral("scanned"), false)), QList<QUuid>{secretWithOcr.id()});
     EXPECT_TRUE(history.filtered(std::nullopt, QStringLiteral("copy  scanned"), false).isEmpty());
 
     // An ordinary clip is searched across its parts.
-    ClipboardItem ordinary = textClip(QStringLiteral("plain copy"), 1);
-    ordinary.ocrText = QStringLiteral("scanned");
+    const ClipboardItem ordinary =
+        changed(textClip(QStringLiteral("plain copy"), 1), [](Fields& f) { f.ocrText = QStringLiteral("scanned"); });
     history.add(ordinary);
-    EXPECT_EQ(ids(history.filtered(std::nullopt, QStringLiteral("copy scanned"), false)), QList<QUuid>{ordinary.id});
+    EXPECT_EQ(ids(history.filtered(std::nullopt, QStringLiteral("copy scanned"), false)), QList<QUuid>{ordinary.id()});
 }
 
 TEST(ClipboardHistory, FilteredUnderTheUserLocale)

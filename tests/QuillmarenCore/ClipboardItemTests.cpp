@@ -27,8 +27,7 @@ TEST(ClipboardItem, Title)
         ClipboardItem item;
         QString title;
     };
-    ClipboardItem absentText = textClip(QString());
-    absentText.text.reset();
+    const ClipboardItem absentText = changed(textClip(QString()), [](Fields& f) { f.text.reset(); });
     const Case cases[] = {
         {"first line", textClip(QStringLiteral("first\nsecond")), QStringLiteral("first")},
         {"two empty lines first", textClip(QStringLiteral("\n\nthird\nfourth")), QStringLiteral("third")},
@@ -55,12 +54,20 @@ TEST(ClipboardItem, OnlyTextClipsAreSecret)
     EXPECT_TRUE(textClip(key).isSecret());
     EXPECT_FALSE(textClip(QStringLiteral("shopping list")).isSecret());
     EXPECT_FALSE(linkClip(QStringLiteral("https://example.com/?k=") + key).isSecret());
-    ClipboardItem file = fileClip({QStringLiteral("/tmp/") + key});
-    file.text = key; // even with a text, only the text kind counts
-    EXPECT_FALSE(file.isSecret());
-    ClipboardItem absent = textClip(key);
-    absent.text.reset();
-    EXPECT_FALSE(absent.isSecret());
+    // Even with a text, only the text kind counts.
+    EXPECT_FALSE(changed(fileClip({QStringLiteral("/tmp/") + key}), [&](Fields& f) { f.text = key; }).isSecret());
+    EXPECT_FALSE(changed(textClip(key), [](Fields& f) { f.text.reset(); }).isSecret());
+
+    // The remembered answer travels with copies and is no part of equality.
+    const ClipboardItem checked = textClip(key);
+    ASSERT_TRUE(checked.isSecret());
+    const ClipboardItem copy = checked;
+    ClipboardItem assigned = textClip(QStringLiteral("other"));
+    EXPECT_FALSE(assigned.isSecret());
+    assigned = copy;
+    EXPECT_TRUE(copy.isSecret());
+    EXPECT_TRUE(assigned.isSecret());
+    EXPECT_EQ(changed(checked, [](Fields&) {}), checked);
 }
 
 TEST(ClipboardItem, EqualityAndHashCoverEveryField)
@@ -70,21 +77,20 @@ TEST(ClipboardItem, EqualityAndHashCoverEveryField)
                              QStringLiteral("ocr")};
     EXPECT_EQ(base, base);
     EXPECT_EQ(qHash(base), qHash(ClipboardItem(base)));
-    const std::function<void(ClipboardItem&)> changes[] = {
-        [](ClipboardItem& i) { i.id = QUuid::createUuid(); },
-        [](ClipboardItem& i) { i.kind = Kind::link; },
-        [](ClipboardItem& i) { i.text.reset(); },
-        [](ClipboardItem& i) { i.text = QString(); },
-        [](ClipboardItem& i) { i.filePaths.append(QStringLiteral("/q")); },
-        [](ClipboardItem& i) { i.imageFileName.reset(); },
-        [](ClipboardItem& i) { i.contentHash = QStringLiteral("g"); },
-        [](ClipboardItem& i) { i.copiedAt = Date{2}; },
-        [](ClipboardItem& i) { i.sourceApp.reset(); },
-        [](ClipboardItem& i) { i.ocrText = QStringLiteral("OCR"); },
+    const std::function<void(Fields&)> changes[] = {
+        [](Fields& f) { f.id = QUuid::createUuid(); },
+        [](Fields& f) { f.kind = Kind::link; },
+        [](Fields& f) { f.text.reset(); },
+        [](Fields& f) { f.text = QString(); },
+        [](Fields& f) { f.filePaths.append(QStringLiteral("/q")); },
+        [](Fields& f) { f.imageFileName.reset(); },
+        [](Fields& f) { f.contentHash = QStringLiteral("g"); },
+        [](Fields& f) { f.copiedAt = Date{2}; },
+        [](Fields& f) { f.sourceApp.reset(); },
+        [](Fields& f) { f.ocrText = QStringLiteral("OCR"); },
     };
     for (const auto& change : changes) {
-        ClipboardItem other = base;
-        change(other);
+        const ClipboardItem other = changed(base, change);
         EXPECT_NE(other, base);
         EXPECT_NE(qHash(other), qHash(base));
     }
@@ -94,19 +100,20 @@ TEST(ClipboardItem, JsonLeavesAbsentOptionalsOut)
 {
     const ClipboardItem clip = fileClip({QStringLiteral("/a/b c.txt")}, 12.25);
     const Json json = parse(encodeDocument(clip));
-    EXPECT_EQ(json["id"], uuidText(clip.id).toStdString());
+    EXPECT_EQ(json["id"], uuidText(clip.id()).toStdString());
     EXPECT_EQ(json["kind"], "file");
     EXPECT_EQ(json["filePaths"], Json::array({"/a/b c.txt"}));
-    EXPECT_EQ(json["contentHash"], clip.contentHash.toStdString());
+    EXPECT_EQ(json["contentHash"], clip.contentHash().toStdString());
     EXPECT_EQ(json["copiedAt"], 12.25);
     for (const char* key : {"text", "imageFileName", "sourceApp", "ocrText"})
         EXPECT_FALSE(json.contains(key)) << key;
     EXPECT_EQ(decodeDocument<ClipboardItem>(encodeDocument(clip)), clip);
 
-    ClipboardItem full = imageClip("png", QStringLiteral("x.png"), 3);
-    full.text = QString();
-    full.sourceApp = QStringLiteral("org.gnome.Loupe");
-    full.ocrText = QStringLiteral("Total 12 €");
+    const ClipboardItem full = changed(imageClip("png", QStringLiteral("x.png"), 3), [](Fields& f) {
+        f.text = QString();
+        f.sourceApp = QStringLiteral("org.gnome.Loupe");
+        f.ocrText = QStringLiteral("Total 12 €");
+    });
     const Json fullJson = parse(encodeDocument(full));
     EXPECT_EQ(fullJson["text"], "");
     EXPECT_EQ(fullJson["imageFileName"], "x.png");
@@ -123,15 +130,15 @@ TEST(ClipboardItem, JsonReading)
                         {"copiedAt", 5},
                         {"extra", "ignored"}};
     const ClipboardItem read = decode<ClipboardItem>(valid);
-    EXPECT_EQ(read.text, QStringLiteral("hello"));
-    EXPECT_EQ(read.copiedAt, Date{5});
+    EXPECT_EQ(read.text(), QStringLiteral("hello"));
+    EXPECT_EQ(read.copiedAt(), Date{5});
 
     // Null optional values read as absent.
     Json nulls = valid;
     for (const char* key : {"text", "imageFileName", "sourceApp", "ocrText"})
         nulls[key] = nullptr;
     const ClipboardItem absent = decode<ClipboardItem>(nulls);
-    EXPECT_FALSE(absent.text || absent.imageFileName || absent.sourceApp || absent.ocrText);
+    EXPECT_FALSE(absent.text() || absent.imageFileName() || absent.sourceApp() || absent.ocrText());
 
     const std::function<void(Json&)> breakages[] = {
         [](Json& j) { j.erase("id"); },          [](Json& j) { j["id"] = nullptr; },
