@@ -71,6 +71,8 @@ TextSearch::TextSearch(QStringView query, const QLocale& locale)
 {
     foldInto(query, m_turkic, m_needle);
     m_needleIsAscii = QtPrivate::isAscii(QStringView(m_needle));
+    m_folded = QStringMatcher(m_needle, Qt::CaseSensitive);
+    m_ascii = QStringMatcher(m_needle, Qt::CaseInsensitive);
 }
 
 QString TextSearch::folded(QStringView text, const QLocale& locale)
@@ -87,9 +89,9 @@ bool TextSearch::isFoundIn(QStringView text) const
     if (!m_turkic && QtPrivate::isAscii(text)) {
         // An ASCII text folds to ASCII: only an ASCII query can be in it, and for ASCII letters
         // full folding is plain lower-casing.
-        return m_needleIsAscii && text.contains(m_needle, Qt::CaseInsensitive);
+        return m_needleIsAscii && m_ascii.indexIn(text) >= 0;
     }
     thread_local QString buffer;
     foldInto(text, m_turkic, buffer);
-    return QStringView(buffer).contains(m_needle, Qt::CaseSensitive);
+    return m_folded.indexIn(QStringView(buffer)) >= 0;
 }
