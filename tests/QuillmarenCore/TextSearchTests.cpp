@@ -42,4 +42,11 @@ TEST(TextSearch, CaseInsensitiveWithDiacriticsSignificant)
         EXPECT_EQ(TextSearch(query, c.locale).isFoundIn(text), c.found)
             << query.toStdString() << " in " << text.toStdString() << " (" << c.locale.name().toStdString() << ")";
     }
+
+    // Folding may make a text much longer: each ligature below becomes three letters.
+    const QString ligatures = QString(100, QChar(0xfb03)) + QStringLiteral("ÉTÉ");
+    EXPECT_TRUE(TextSearch(QStringLiteral("ffiffiffi"), english).isFoundIn(ligatures));
+    EXPECT_TRUE(TextSearch(QStringLiteral("ffiété"), english).isFoundIn(ligatures));
+    EXPECT_FALSE(TextSearch(QStringLiteral("ffiete"), english).isFoundIn(ligatures));
+    EXPECT_EQ(TextSearch::folded(QStringLiteral("Straße \u212b"), english), QStringLiteral("strasse \u00e5"));
 }
