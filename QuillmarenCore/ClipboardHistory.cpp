@@ -46,7 +46,8 @@ QList<ClipboardItem> ClipboardHistory::enforceLimit()
     // The first unpinned clip past the limit; everything above it stays where it is.
     qsizetype first = 0;
     for (qsizetype unpinned = 0; first < items.size(); ++first) {
-        if (!(anyPins && isPinnedHash(items[first].contentHash())) && unpinned++ == keep)
+        // Read-only access: a list shared with another copy is only copied when something goes.
+        if (!(anyPins && isPinnedHash(std::as_const(items)[first].contentHash())) && unpinned++ == keep)
             break;
     }
     if (first == items.size())

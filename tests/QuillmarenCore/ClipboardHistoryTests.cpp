@@ -101,6 +101,36 @@ TEST(ClipboardHistory, LimitCountsOnlyUnpinnedClips)
     EXPECT_EQ(texts(history.items), split("fcdab"));
 }
 
+TEST(ClipboardHistory, EnforceLimitEvictsTheOldestUnpinnedWherePinsStand)
+{
+    // Letters are clips newest first; upper-case ones are pinned.
+    struct Case {
+        const char* clips;
+        std::int64_t limit;
+        const char* kept;
+        const char* evicted;
+    };
+    const Case cases[] = {
+        {"abcd", 4, "abcd", ""},      {"abcd", 2, "ab", "cd"},         {"aBcDeF", 2, "aBcDF", "e"},
+        {"aBcDeFg", 1, "aBDF", "ceg"}, {"ABcd", 0, "AB", "cd"},        {"abCD", 2, "abCD", ""},
+        {"ABCD", 0, "ABCD", ""},       {"", 3, "", ""},                 {"abc", -5, "", "abc"},
+    };
+    for (const Case& c : cases) {
+        ClipboardHistory history = lettered(QString::fromLatin1(c.clips).toLower(), c.limit);
+        QSet<QString> pins;
+        for (qsizetype index = 0; c.clips[index]; ++index) {
+            if (QChar::fromLatin1(c.clips[index]).isUpper())
+                pins.insert(history.items[index].contentHash());
+        }
+        if (!pins.isEmpty())
+            history.pinnedHashes = pins;
+        const QList<ClipboardItem> evicted = history.enforceLimit();
+        EXPECT_EQ(texts(history.items), split(QString::fromLatin1(c.kept).toLower().toLatin1().constData()))
+            << c.clips << " limit " << c.limit;
+        EXPECT_EQ(texts(evicted), split(c.evicted)) << c.clips << " limit " << c.limit;
+    }
+}
+
 TEST(ClipboardHistory, NoUnpinnedClipsWithoutAPositiveLimit)
 {
     for (const std::int64_t limit : {std::int64_t(0), std::int64_t(-1), std::numeric_limits<std::int64_t>::min()}) {
