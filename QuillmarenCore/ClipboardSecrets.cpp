@@ -82,8 +82,15 @@ const QList<QRegularExpression>& patterns()
         // HTTP bearer credentials.
         compiled(R"(\bBearer\s+[A-Za-z0-9._~+/=-]{20,})"),
         // NAME=value and NAME: value lines whose name speaks of a secret. The searched text has
-        // its line breaks as line feeds (see preparedForSearch).
-        compiled(R"((*LF)^\s*(?:export\s+)?[A-Za-z0-9_]*(?:secret|token|password|passwd|apikey|api_key|privatekey|private_key)[A-Za-z0-9_]*\s*[=:]\s*\S{6,})",
+        // its line breaks as line feeds (see preparedForSearch). Written for speed: the name is
+        // the whole run of word characters before the sign, so the pattern first makes sure a
+        // name and a sign follow the line start (prose fails here at its first space) and only
+        // then looks for one of the words inside the name. It matches exactly the lines that
+        //   ^\s*(?:export\s+)?[A-Za-z0-9_]*(?:secret|token|...)[A-Za-z0-9_]*\s*[=:]\s*\S{6,}
+        // matches.
+        compiled(R"((*LF)^\s*+(?:export\s+)?+(?=[A-Za-z0-9_]++\s*+[=:]))"
+                 R"((?=[A-Za-z0-9_]*?(?:secret|token|password|passwd|apikey|api_key|privatekey|private_key)))"
+                 R"([A-Za-z0-9_]++\s*+[=:]\s*+\S{6,})",
                  QRegularExpression::CaseInsensitiveOption | QRegularExpression::MultilineOption),
     };
     return list;

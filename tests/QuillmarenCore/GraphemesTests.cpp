@@ -26,4 +26,25 @@ TEST(Graphemes, PrefixSuffixAndCount)
     EXPECT_EQ(Graphemes::count(QString(), 3), 0);
     // A stray surrogate is a character of its own.
     EXPECT_EQ(Graphemes::count(QString(QChar(0xdc00)) + QStringLiteral("ab"), 10), 3);
+
+    // Plain ASCII is counted without the iterator; where it meets other text the iterator takes
+    // over, so an accent still joins the letter before it and CR LF stays one character.
+    struct Prefix {
+        QString text;
+        qsizetype n;
+        qsizetype length;
+    };
+    const Prefix prefixes[] = {
+        {QStringLiteral("abe\u0301cd"), 2, 2},
+        {QStringLiteral("abe\u0301cd"), 3, 4},
+        {QStringLiteral("abe\u0301cd"), 4, 5},
+        {QStringLiteral("a\u0301bc"), 1, 2},
+        {QStringLiteral("a\r\nbc"), 2, 3},
+        {QStringLiteral("a\r\n\u0301bc"), 2, 3},
+        {QStringLiteral("ab\r\rcd"), 4, 4},
+        {QStringLiteral("x\U0001F1E9\U0001F1EAyz"), 2, 5},
+        {QStringLiteral("\u00e9\u00e9abc"), 3, 3},
+    };
+    for (const Prefix& p : prefixes)
+        EXPECT_EQ(Graphemes::prefixLength(p.text, p.n), p.length) << p.text.toStdString() << " " << p.n;
 }
