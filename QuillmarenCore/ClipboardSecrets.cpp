@@ -2,6 +2,8 @@
 
 #include "Graphemes.hpp"
 
+#include <unicode/uchar.h>
+
 namespace ClipboardSecrets {
 
 namespace {
@@ -19,9 +21,19 @@ QRegularExpression compiled(const char* pattern, QRegularExpression::PatternOpti
 
 const QString bullets = QString(8, QChar(0x2022));
 
+// A line break in Unicode's sense: LF, CR, NEL and the mandatory breaks (VT, FF, LINE and
+// PARAGRAPH SEPARATOR). Printable ASCII never is one, which spares most look-ups.
 bool isLineBreak(char16_t c)
 {
-    return c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f' || c == u'\u0085' || c == u'\u2028' || c == u'\u2029';
+    if (c >= 0x20 && c < 0x7f)
+        return false;
+    switch (u_getIntPropertyValue(c, UCHAR_LINE_BREAK)) {
+    case U_LB_LINE_FEED:
+    case U_LB_CARRIAGE_RETURN:
+    case U_LB_NEXT_LINE:
+    case U_LB_MANDATORY_BREAK: return true;
+    default: return false;
+    }
 }
 
 // The patterns see every line break as a line feed: the assignment pattern then starts its lines
@@ -36,6 +48,10 @@ QString preparedForSearch(QStringView window)
     qsizetype first = 0;
     for (; first < window.size(); ++first) {
         const char16_t c = window[first].unicode();
+        if (QChar::isHighSurrogate(c) && first + 1 < window.size() && window[first + 1].isLowSurrogate()) {
+            ++first; // a well-formed pair: neither a line break nor malformed
+            continue;
+        }
         if ((c != u'\n' && isLineBreak(c)) || QChar::isSurrogate(c))
             break;
     }
