@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <array>
@@ -16,9 +17,12 @@ QString tr(const char* text)
     return QCoreApplication::translate("NotchView", text);
 }
 
+// Hours and minutes in the locale's short style (some locales' short style carries seconds).
 QString shortTime(Date date, const QLocale& locale, const QTimeZone& zone)
 {
-    return locale.toString(date.toDateTime().toTimeZone(zone).time(), QLocale::ShortFormat);
+    static const QRegularExpression seconds(QStringLiteral("[:.]?s+"));
+    const QString format = locale.timeFormat(QLocale::ShortFormat).remove(seconds);
+    return locale.toString(date.toDateTime().toTimeZone(zone).time(), format);
 }
 
 std::optional<ActivityText> activityText(const Inputs& in, const QLocale& locale, const QTimeZone& zone)

@@ -36,6 +36,14 @@ void NotchMenuModel::setTools(ToolSettings* tools)
     update();
 }
 
+void NotchMenuModel::setUpdater(QObject* updater)
+{
+    if (m_updater == updater)
+        return;
+    m_updater = updater;
+    emit inputsChanged();
+}
+
 void NotchMenuModel::setShelfItemCount(int count)
 {
     if (m_inputs.shelfItemCount == count)
@@ -114,6 +122,8 @@ void NotchMenuModel::activate(const QString& id)
             activateApplication();
         if (checkForUpdates)
             checkForUpdates();
+        else if (QObject* controller = m_updater ? m_updater->property("controller").value<QObject*>() : nullptr)
+            QMetaObject::invokeMethod(controller, "checkForUpdates");
     } else if (id == QLatin1String("clearShelf")) {
         if (clearShelf)
             clearShelf();

@@ -21,6 +21,8 @@ class NotchMenuModel : public QObject {
 
     Q_PROPERTY(QObject* panel READ panel WRITE setPanel NOTIFY inputsChanged)
     Q_PROPERTY(ToolSettings* tools READ tools WRITE setTools NOTIFY inputsChanged)
+    // The update service, whose `controller` runs the check; may be null.
+    Q_PROPERTY(QObject* updater READ updater WRITE setUpdater NOTIFY inputsChanged)
     Q_PROPERTY(int shelfItemCount READ shelfItemCount WRITE setShelfItemCount NOTIFY inputsChanged)
     // The version of an update found, or undefined.
     Q_PROPERTY(QVariant availableVersion READ availableVersion WRITE setAvailableVersion NOTIFY inputsChanged)
@@ -35,7 +37,8 @@ public:
 
     // Moves every shelf item into the shelf's undo buffer.
     std::function<void()> clearShelf;
-    // Runs the update framework's check with its own interface; unset: no updater.
+    // Runs the update framework's check with its own interface; unset: the updater's controller
+    // checks, and without one nothing happens.
     std::function<void()> checkForUpdates;
     // Brings the application to the front.
     std::function<void()> activateApplication;
@@ -46,6 +49,8 @@ public:
     void setPanel(QObject* panel);
     ToolSettings* tools() const { return m_tools; }
     void setTools(ToolSettings* tools);
+    QObject* updater() const { return m_updater; }
+    void setUpdater(QObject* updater);
     int shelfItemCount() const { return m_inputs.shelfItemCount; }
     void setShelfItemCount(int count);
     QVariant availableVersion() const;
@@ -71,6 +76,7 @@ private:
     Scheduler& m_scheduler;
     QPointer<QObject> m_panel;
     QPointer<ToolSettings> m_tools;
+    QPointer<QObject> m_updater;
     QMetaObject::Connection m_toolsConnection;
     NotchMenu::Inputs m_inputs;
     QList<NotchMenu::Tile> m_tiles;

@@ -1,6 +1,12 @@
 #include "notch/NotchShape.hpp"
 
+#include "notch/NotchActivity.hpp"
+#include "shell/SharedControls.hpp"
+
 #include <QCursor>
+#include <QMetaEnum>
+
+#include <cmath>
 
 #include <algorithm>
 
@@ -124,4 +130,33 @@ bool NotchLayout::dragEnterOpens(int status)
 bool NotchLayout::dragExitCloses(bool pinned, const QRectF& openedPanelRect, double inset)
 {
     return NotchShape::dragExitCloses(pinned, QPointF(QCursor::pos()), openedPanelRect, inset);
+}
+
+int NotchLayout::openReason(const QString& name)
+{
+    const QMetaEnum meta = QMetaEnum::fromType<NotchViewModel::OpenReason>();
+    const int value = meta.keyToValue(name.toLatin1().constData());
+    return value < 0 ? int(NotchViewModel::OpenReason::unknown) : value;
+}
+
+int NotchLayout::contentType(const QString& name)
+{
+    const QMetaEnum meta = QMetaEnum::fromType<NotchViewModel::ContentType>();
+    const int value = meta.keyToValue(name.toLatin1().constData());
+    return value < 0 ? int(NotchViewModel::ContentType::normal) : value;
+}
+
+double NotchLayout::equalizerBarHeight(int index, double t)
+{
+    return NotchActivity::equalizerBarHeight(index, t);
+}
+
+int NotchLayout::springDuration(double response, double dampingFraction)
+{
+    return int(std::lround(SharedControls::Spring{response, dampingFraction}.settleDuration() * 1000));
+}
+
+QEasingCurve NotchLayout::springEasing(double response, double dampingFraction)
+{
+    return SharedControls::Spring{response, dampingFraction}.easingCurve();
 }

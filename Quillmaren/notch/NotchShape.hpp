@@ -2,6 +2,7 @@
 
 #include "notch/NotchViewModel.hpp"
 
+#include <QEasingCurve>
 #include <QObject>
 #include <QPointF>
 #include <QRectF>
@@ -69,4 +70,14 @@ public:
     Q_INVOKABLE static double revealOpacity(double amount) { return NotchShape::revealOpacity(amount); }
     Q_INVOKABLE static double revealBlur(double amount) { return NotchShape::revealBlur(amount); }
     Q_INVOKABLE static double revealScale(double amount) { return NotchShape::revealScale(amount); }
+
+    // The view model's open reason and content type of a case name ("drag", "menu").
+    Q_INVOKABLE static int openReason(const QString& name);
+    Q_INVOKABLE static int contentType(const QString& name);
+    // Height of equalizer bar `index` at `t` seconds since 2001.
+    Q_INVOKABLE static double equalizerBarHeight(int index, double t);
+    // A spring of `response` seconds and `dampingFraction` as a QML animation's duration (ms)
+    // and easing curve.
+    Q_INVOKABLE static int springDuration(double response, double dampingFraction);
+    Q_INVOKABLE static QEasingCurve springEasing(double response, double dampingFraction);
 };

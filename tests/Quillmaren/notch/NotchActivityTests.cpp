@@ -193,3 +193,13 @@ TEST(NotchActivity, TimerAndEqualizerLooks)
         }
     }
 }
+
+TEST(NotchActivity, TimesShowHoursAndMinutesOnly)
+{
+    Inputs in = base();
+    in.dueReminder = Reminder{QStringLiteral("Call"), now + 300};
+    // The C locale's short style carries seconds; the badge leaves them out.
+    EXPECT_EQ(decide(in, QLocale::c(), QTimeZone::utc()).text->text, QStringLiteral("20:31"));
+    EXPECT_EQ(decide(in, QLocale(QLocale::German, QLocale::Germany), QTimeZone::utc()).text->text,
+              QStringLiteral("20:31"));
+}

@@ -1,0 +1,250 @@
+import QtQuick
+import QtQuick.Controls
+import Quillmaren
+
+// The body of the opened panel: one page chosen by the view model's content type (the selected
+// tool's page, the menu, the settings, the tools grid or quick search), with a slim notice or
+// tip bar above it.
+//
+// A tool page is a view file of its tool's folder; it receives `vm`, `services` and its tool's
+// `session` as properties. Pages that are not part of the application yet show a placeholder.
+Item {
+    id: content
+
+    required property var vm
+    required property ToolSettings tools
+    // The services container, or null.
+    property var services: null
+
+    readonly property string pageKind: NotchContent.pageKind(vm.contentType)
+    readonly property string barKind: NotchContent.barKind(vm.visibleNotice, vm.currentTip)
+    readonly property var selectedTool: tools.selectedTool
+    readonly property string pageKey: pageKind === "tool" ? "tool:" + selectedTool.rawValue : pageKind
+    readonly property Item page: pageLoader.item
+
+    objectName: "notchContent"
+
+    // The bar above the page: a notice, or else a tip.
+    Rectangle {
+        id: bar
+        objectName: "noticeBar"
+        visible: content.barKind !== ""
+        width: parent.width
+        height: NotchContent.barHeight(content.barKind)
+        radius: 8
+        color: Design.surfaceFill
+        Accessible.role: Accessible.Grouping
+
+        Row {
+            id: noticeRow
+            visible: content.barKind === "notice"
+            anchors.fill: parent
+            anchors.leftMargin: 10
+            anchors.rightMargin: 10
+            spacing: 8
+            SymbolImage {
+                anchors.verticalCenter: parent.verticalCenter
+                symbol: "checkmark.circle.fill"
+                size: 12
+                color: Design.accentColor
+            }
+            Text {
+                objectName: "noticeText"
+                anchors.verticalCenter: parent.verticalCenter
+                width: noticeRow.width - 2 * 20 - 2 * noticeRow.spacing
+                text: content.vm.visibleNotice ?? ""
+                textFormat: Text.PlainText
+                color: Design.primaryForeground
+                font.pixelSize: Design.textSize("caption")
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                HoverHandler { id: noticeHover }
+                ToolTip.text: text
+                ToolTip.visible: noticeHover.hovered && truncated
+                ToolTip.delay: 800
+            }
+            AbstractButton {
+                objectName: "dismissNotice"
+                anchors.verticalCenter: parent.verticalCenter
+                width: 20
+                height: 20
+                Accessible.name: qsTr("Dismiss confirmation")
+                contentItem: SymbolImage { symbol: "xmark"; size: 11; color: Design.secondaryForeground }
+                background: null
+                onClicked: content.vm.clearNotice()
+            }
+        }
+
+        Row {
+            id: tipRow
+            visible: content.barKind === "tip"
+            anchors.fill: parent
+            anchors.leftMargin: 10
+            anchors.rightMargin: 10
+            spacing: 10
+            SymbolImage {
+                anchors.verticalCenter: parent.verticalCenter
+                symbol: content.vm.currentTip ? content.vm.currentTip.symbol : "magnifyingglass"
+                size: 12
+                color: Design.accentColor
+            }
+            Text {
+                objectName: "tipText"
+                anchors.verticalCenter: parent.verticalCenter
+                width: tipRow.width - 12 - gotIt.width - 2 * tipRow.spacing - 4
+                text: content.vm.currentTip ? content.vm.currentTip.text : ""
+                textFormat: Text.PlainText
+                color: Design.primaryForeground
+                font.pixelSize: Design.textSize("caption")
+                wrapMode: Text.WordWrap
+            }
+            AbstractButton {
+                id: gotIt
+                objectName: "dismissTip"
+                anchors.verticalCenter: parent.verticalCenter
+                Accessible.name: qsTr("Dismiss this tip")
+                contentItem: Text {
+                    text: qsTr("Got it")
+                    textFormat: Text.PlainText
+                    color: Design.accentColor
+                    font.pixelSize: Design.textSize("caption")
+                }
+                background: null
+                onClicked: {
+                    const onboarding = content.services ? content.services.onboarding : null;
+                    if (onboarding && content.vm.currentTip)
+                        onboarding.dismissTip(content.vm.currentTip.id);
+                }
+            }
+        }
+    }
+
+    Item {
+        id: pageArea
+        y: bar.visible ? bar.height + 8 : 0
+        width: parent.width
+        height: parent.height - y
+        clip: true
+
+        Loader {
+            id: pageLoader
+            anchors.fill: parent
+            sourceComponent: {
+                switch (content.pageKind) {
+                case "menu": return menuPage;
+                case "tools": return toolsPage;
+                case "settings": return settingsPage;
+                case "search": return searchPage;
+                }
+                return toolPage;
+            }
+        }
+
+        // A new page (or another tool's page) replaces the old one and enters scaled from the
+        // centre (the grid from its top) and faded in.
+        Connections {
+            target: content
+            function onPageKeyChanged() {
+                pageLoader.active = false;
+                pageLoader.transformOrigin = content.pageKind === "tools" ? Item.Top : Item.Center;
+                pageLoader.active = true;
+                enter.restart();
+            }
+        }
+        ParallelAnimation {
+            id: enter
+            NumberAnimation {
+                target: pageLoader
+                property: "opacity"
+                from: 0
+                to: 1
+                duration: NotchLayout.springDuration(0.25, 0.85)
+                easing: NotchLayout.springEasing(0.25, 0.85)
+            }
+            NumberAnimation {
+                target: pageLoader
+                property: "scale"
+                from: content.pageKind === "tool" ? 0.97 : (content.pageKind === "tools" ? 0.95 : 0.8)
+                to: 1
+                duration: NotchLayout.springDuration(0.34, 0.8)
+                easing: NotchLayout.springEasing(0.34, 0.8)
+            }
+        }
+    }
+
+    Component {
+        id: menuPage
+        NotchMenuView {
+            vm: content.vm
+            tools: content.tools
+            updater: content.services ? content.services.updater ?? null : null
+        }
+    }
+
+    Component {
+        id: toolsPage
+        NotchToolsView {
+            vm: content.vm
+            tools: content.tools
+        }
+    }
+
+    Component {
+        id: settingsPage
+        Loader {
+            readonly property url url: NotchContent.settingsPageUrl()
+            Component.onCompleted: {
+                if (url.toString() !== "")
+                    setSource(url, { vm: content.vm, services: content.services });
+                else
+                    setSource("ToolPlaceholderPage.qml", { symbol: "gearshape", title: qsTr("Settings") });
+            }
+        }
+    }
+
+    Component {
+        id: searchPage
+        Loader {
+            readonly property url url: NotchContent.searchPageUrl()
+            Component.onCompleted: {
+                if (url.toString() !== "")
+                    setSource(url, { vm: content.vm, services: content.services });
+                else
+                    setSource("ToolPlaceholderPage.qml", { symbol: "magnifyingglass", title: qsTr("Quick Search") });
+            }
+        }
+    }
+
+    // The selected tool's page; it is built anew for every tool.
+    Component {
+        id: toolPage
+        Loader {
+            id: host
+            objectName: "toolPage_" + tool.rawValue
+            // The tool this page was built for.
+            property var tool: content.selectedTool
+            // While a now-playing page shows, the now-playing monitor runs even without the badge.
+            property bool countsAsMusicView: false
+
+            Component.onCompleted: {
+                tool = content.selectedTool;
+                const url = NotchContent.toolPageUrl(tool);
+                countsAsMusicView = tool.rawValue === "nowPlaying" && !!content.services
+                                    && typeof content.services.beginMusicView === "function";
+                if (countsAsMusicView)
+                    content.services.beginMusicView();
+                if (url.toString() !== "") {
+                    const session = content.services && content.services.toolSession
+                                    ? content.services.toolSession(tool) : null;
+                    setSource(url, { vm: content.vm, services: content.services, session: session });
+                } else {
+                    setSource("ToolPlaceholderPage.qml", { symbol: tool.symbol, title: tool.title });
+                }
+            }
+            Component.onDestruction: {
+                if (countsAsMusicView && content.services)
+                    content.services.endMusicView();
+            }
+        }
+    }
+}

@@ -1,0 +1,287 @@
+import QtQuick
+import Qt5Compat.GraphicalEffects
+import Quillmaren
+
+// The root view of the panel window: the black notch shape that grows into the opened panel,
+// the activity badge beside the closed notch, the opened panel's header above its page, and an
+// invisible drop zone under all of it through which a drag over the notch opens the panel.
+// The shape hangs from the top edge of the view, centred horizontally.
+Item {
+    id: root
+
+    // The panel's view model.
+    required property var vm
+    required property ToolSettings tools
+    // The services container, or null; the activity badges, the update dot, the tip's dismissal
+    // and the pages read it.
+    property var services: null
+    // Draws every change at once, without animation.
+    property bool reduceMotion: false
+
+    readonly property int status: vm.status
+    readonly property bool closed: NotchLayout.isClosed(status)
+    readonly property bool opened: NotchLayout.isOpened(status)
+    readonly property size notchSize: Qt.size(vm.deviceNotchRect.width, vm.deviceNotchRect.height)
+    readonly property real radius: NotchLayout.radius(status)
+    readonly property size body: NotchLayout.bodySize(status, notchSize, vm.openedPanelSize, activity.wingWidth)
+    readonly property bool onboardingPresented: services && services.onboarding
+                                                ? services.onboarding.isPresented : false
+    readonly property alias activity: activity
+    readonly property int springDuration: reduceMotion ? 0 : NotchLayout.springDuration(0.34, 0.8)
+    readonly property var springEasing: NotchLayout.springEasing(0.34, 0.8)
+
+    objectName: "notchView"
+    PanelEnvironment.panelIsKey: vm.isPanelKey
+
+    NotchActivityModel {
+        id: activity
+        status: root.status
+        tools: root.tools
+        showNotchActivity: root.services ? root.services.showNotchActivity ?? true : true
+        showMusicStatus: root.services ? root.services.showMusicStatus ?? true : true
+        showMeetingStatus: root.services ? root.services.showMeetingStatus ?? true : true
+        lowBatteryPercent: root.services ? root.services.lowBatteryPercent : undefined
+        pluggedInPercent: root.services ? root.services.pluggedInPercent : undefined
+        dueReminder: root.services ? root.services.dueReminder : undefined
+        timer: root.services && root.services.timers ? root.services.timers.timer : undefined
+        upcomingEvent: root.services && root.services.calendar ? root.services.calendar.upcomingEvent : undefined
+        track: root.services && root.services.nowPlaying ? root.services.nowPlaying.track : undefined
+    }
+
+    // The hover area beside the closed notch follows the wings.
+    Binding {
+        target: root.vm
+        property: "closedWingWidth"
+        value: activity.closedWingWidth
+    }
+
+    // The drop zone: the body grown by the drop margin, invisible but taking drags.
+    DropArea {
+        id: dropZone
+        objectName: "dropZone"
+        readonly property size zone: NotchLayout.dropZoneSize(root.body, root.vm.dropDetectorRange)
+        x: (root.width - zone.width) / 2
+        width: zone.width
+        height: zone.height
+        keys: []
+        onEntered: (drag) => {
+            if (NotchLayout.dragEnterOpens(root.status)) {
+                root.vm.notchOpen(NotchLayout.openReason("drag"));
+                root.vm.requestHaptic();
+            }
+        }
+        onExited: {
+            if (NotchLayout.dragExitCloses(root.vm.isPinned, root.vm.openedPanelRect, root.vm.inset))
+                root.vm.notchClose();
+        }
+        onDropped: (drop) => drop.accept()
+    }
+
+    // The black shape, its shadow and everything inside it.
+    Item {
+        id: shapeBox
+        x: (root.width - width) / 2
+        width: root.body.width
+        height: root.body.height
+
+        Behavior on width { NumberAnimation { duration: root.springDuration; easing: root.springEasing } }
+        Behavior on height { NumberAnimation { duration: root.springDuration; easing: root.springEasing } }
+
+        DropShadow {
+            anchors.fill: outline
+            source: outline
+            radius: 16
+            samples: 33
+            color: "black"
+            transparentBorder: true
+            opacity: NotchLayout.shadowOpacity(root.status)
+            Behavior on opacity { NumberAnimation { duration: root.springDuration; easing: root.springEasing } }
+        }
+
+        NotchShapeOutline {
+            id: outline
+            objectName: "notchShape"
+            x: -radius
+            bodyWidth: shapeBox.width
+            bodyHeight: shapeBox.height
+            radius: root.radius
+            opacity: NotchLayout.shapeOpacity(root.status, root.vm.notchVisible, activity.shown)
+            enabled: false
+            Behavior on radius { NumberAnimation { duration: root.springDuration; easing: root.springEasing } }
+            Behavior on opacity { NumberAnimation { duration: root.reduceMotion ? 0 : 50 } }
+        }
+    }
+
+    // The activity beside the closed notch, centred over it.
+    Loader {
+        id: badge
+        objectName: "activityBadge"
+        readonly property string kind: activity.kind
+        anchors.horizontalCenter: parent.horizontalCenter
+        height: root.notchSize.height
+        active: kind !== ""
+        sourceComponent: {
+            switch (kind) {
+            case "timer": return timerBadge;
+            case "music": return musicBadge;
+            case "battery": return batteryBadge;
+            case "activityText": return activityRow;
+            }
+            return null;
+        }
+        opacity: active ? 1 : 0
+        Behavior on opacity { NumberAnimation { duration: root.springDuration; easing: root.springEasing } }
+    }
+
+    Component {
+        id: timerBadge
+        TimerBadge { activity: root.activity; notchWidth: root.notchSize.width; height: root.notchSize.height }
+    }
+    Component {
+        id: musicBadge
+        BadgeTap {
+            objectName: "musicBadgeTap"
+            help: activity.trackTitle
+            label: activity.musicAccessibilityLabel
+            onTapped: root.openTool(activity.tapTool())
+            MusicBadge {
+                activity: root.activity
+                notchWidth: root.notchSize.width
+                height: root.notchSize.height
+                artwork: root.services && root.services.nowPlaying ? root.services.nowPlaying.artworkSource ?? "" : ""
+            }
+        }
+    }
+    Component {
+        id: batteryBadge
+        BadgeTap {
+            objectName: "batteryBadgeTap"
+            help: activity.batteryHelp
+            label: activity.batteryHelp
+            onTapped: root.openTool(activity.tapTool())
+            BatteryBadge { activity: root.activity; notchWidth: root.notchSize.width; height: root.notchSize.height }
+        }
+    }
+    Component {
+        id: activityRow
+        BadgeTap {
+            objectName: "activityRowTap"
+            help: activity.textTitle
+            label: activity.textAccessibilityLabel
+            onTapped: root.openTool(activity.tapTool())
+            NotchActivityRow { activity: root.activity; notchWidth: root.notchSize.width; height: root.notchSize.height }
+        }
+    }
+
+    // A badge tap opens the panel on the badge's tool (a disabled tool stays unselected).
+    function openTool(tool) {
+        if (tool === undefined)
+            return;
+        vm.notchOpen(NotchLayout.openReason("click"));
+        tools.select(tool);
+    }
+
+    // The opened panel: the header above the page, revealed as the shape grows.
+    Item {
+        id: panelClip
+        x: shapeBox.x
+        width: shapeBox.width
+        height: shapeBox.height
+        visible: container.visible
+        layer.enabled: visible
+        layer.effect: OpacityMask {
+            maskSource: Item {
+                width: panelClip.width
+                height: panelClip.height
+                Rectangle { width: parent.width; height: parent.height; radius: root.radius }
+                Rectangle { width: parent.width; height: Math.min(parent.height, root.radius) }
+            }
+        }
+
+        Item {
+            id: container
+            objectName: "panelContainer"
+            property real amount: 0
+            readonly property bool shown: root.opened
+
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: root.vm.openedPanelSize.width
+            height: root.vm.openedPanelSize.height
+            visible: shown || fadeOut.running
+
+            onShownChanged: {
+                if (shown) {
+                    fadeOut.stop();
+                    opacity = 1;
+                    if (root.reduceMotion) {
+                        amount = 1;
+                    } else {
+                        amount = 0;
+                        revealIn.restart();
+                    }
+                } else {
+                    revealIn.stop();
+                    if (root.reduceMotion)
+                        opacity = 0;
+                    else
+                        fadeOut.restart();
+                }
+            }
+            Component.onCompleted: if (shown) amount = 1
+
+            NumberAnimation {
+                id: revealIn
+                target: container
+                property: "amount"
+                from: 0
+                to: 1
+                duration: NotchLayout.springDuration(0.22, 1.0)
+                easing: NotchLayout.springEasing(0.22, 1.0)
+            }
+            NumberAnimation {
+                id: fadeOut
+                target: container
+                property: "opacity"
+                to: 0
+                duration: 120
+                easing.type: Easing.OutQuad
+            }
+
+            Item {
+                id: reveal
+                anchors.fill: parent
+                opacity: NotchLayout.revealOpacity(container.amount)
+                scale: NotchLayout.revealScale(container.amount)
+                transformOrigin: Item.Top
+                layer.enabled: container.amount < 1
+                layer.effect: FastBlur { radius: NotchLayout.revealBlur(container.amount) }
+
+                Loader {
+                    id: panelContent
+                    anchors.fill: parent
+                    anchors.margins: root.vm.spacing
+                    active: container.visible
+                    sourceComponent: Column {
+                        spacing: root.vm.spacing
+                        enabled: !root.onboardingPresented
+
+                        NotchHeaderView {
+                            width: parent.width
+                            height: 24
+                            vm: root.vm
+                            tools: root.tools
+                            updater: root.services ? root.services.updater ?? null : null
+                        }
+                        NotchContentView {
+                            width: parent.width
+                            height: parent.height - y
+                            vm: root.vm
+                            tools: root.tools
+                            services: root.services
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

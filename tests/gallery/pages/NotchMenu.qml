@@ -1,0 +1,24 @@
+import QtQuick
+import "notch"
+
+// The menu page, with an update available; the settings page's title.
+Column {
+    width: 900
+    spacing: 2
+
+    NotchStage {
+        caption: "menu, update 2.0 available, empty shelf"
+        height: 230
+        panel.status: 1
+        panel.contentType: 1
+        panel.openedPanelSize: Qt.size(640, 210)
+        availableVersion: "2.0"
+    }
+    NotchStage {
+        caption: "settings"
+        height: 300
+        panel.status: 1
+        panel.contentType: 2
+        panel.openedPanelSize: Qt.size(640, 284)
+    }
+}
