@@ -105,8 +105,11 @@ Item {
                         }
 
                         onClicked: {
+                            // Selecting rebuilds the grid, this tile included: take what is
+                            // needed first.
+                            const vm = page.vm;
                             page.tools.select(modelData);
-                            page.vm.contentType = NotchLayout.contentType("normal");
+                            vm.contentType = NotchLayout.contentType("normal");
                         }
                     }
                 }

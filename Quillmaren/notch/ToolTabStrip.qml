@@ -85,9 +85,12 @@ Item {
                 }
 
                 onClicked: {
-                    strip.tools.select(modelData);
-                    if (strip.showsAll)
-                        strip.toggleAll();
+                    // Selecting may rebuild the tabs, this one included: read the strip first.
+                    const leavesGrid = strip.showsAll;
+                    const owner = strip;
+                    owner.tools.select(modelData);
+                    if (leavesGrid)
+                        owner.toggleAll();
                 }
             }
         }

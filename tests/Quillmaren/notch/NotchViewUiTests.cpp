@@ -1,0 +1,218 @@
+#include "FakeNotchPanel.hpp"
+#include "NotchTesting.hpp"
+#include "TemporaryHome.hpp"
+#include "shell/ToolSettings.hpp"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A window holding one notch view over a stand-in view model, in-memory tool settings and
+// stand-in services with the activity state the test sets.
+class NotchViewUi : public ::testing::Test {
+protected:
+    NotchViewUi()
+    {
+        registerNotchTestingTypes();
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    }
+
+    void load(const QByteArray& panelSetup, const QByteArray& toolsSetup = {}, const QByteArray& servicesSetup = {})
+    {
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\nimport Quillmaren\nimport QuillmarenTesting\n"
+                          "Window {\n"
+                          "  width: 900; height: 400; visible: true; color: 'gray'\n"
+                          "  property alias panel: panel\n"
+                          "  property alias tools: tools\n"
+                          "  FakeNotchPanel { id: panel; deviceNotchRect: Qt.rect(360, 0, 180, 32)\n" +
+                              panelSetup +
+                              "\n}\n"
+                              "  TestToolSettings { id: tools\n" +
+                              toolsSetup +
+                              "\n}\n"
+                              "  QtObject { id: services\n"
+                              "    property bool showNotchActivity: true\n"
+                              "    property bool showMusicStatus: true\n"
+                              "    property bool showMeetingStatus: true\n"
+                              "    property var lowBatteryPercent\n"
+                              "    property var pluggedInPercent\n"
+                              "    property var dueReminder\n" +
+                              servicesSetup +
+                              "\n}\n"
+                              "  NotchView { objectName: 'view'; anchors.fill: parent; vm: panel; tools: tools;"
+                              " services: services; reduceMotion: true }\n"
+                              "}\n",
+                          QUrl(QStringLiteral("file:///tests/NotchViewUi.qml")));
+        window.reset(qobject_cast<QQuickWindow*>(component.create()));
+        ASSERT_TRUE(window) << component.errorString().toStdString();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        panel = window->property("panel").value<FakeNotchPanel*>();
+        tools = window->property("tools").value<ToolSettings*>();
+        ASSERT_TRUE(panel && tools);
+    }
+
+    // Every item of the window's visual tree (Repeater and Loader items included).
+    QList<QQuickItem*> items() const
+    {
+        QList<QQuickItem*> all;
+        QList<QQuickItem*> pending{window->contentItem()};
+        while (!pending.isEmpty()) {
+            QQuickItem* next = pending.takeFirst();
+            all << next;
+            pending << next->childItems();
+        }
+        return all;
+    }
+
+    QQuickItem* item(const QString& name) const
+    {
+        for (QQuickItem* found : items()) {
+            if (found->objectName() == name)
+                return found;
+        }
+        return nullptr;
+    }
+
+    bool shows(const QString& name) const
+    {
+        QQuickItem* found = item(name);
+        return found && found->isVisible();
+    }
+
+    void click(const QString& name)
+    {
+        QQuickItem* target = item(name);
+        ASSERT_TRUE(target) << name.toStdString();
+        ASSERT_TRUE(target->isVisible()) << name.toStdString();
+        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+        QTest::mouseClick(window.get(), Qt::LeftButton, {}, centre.toPoint());
+        QCoreApplication::processEvents();
+    }
+
+    QStringList tabs() const
+    {
+        QStringList names;
+        for (QQuickItem* found : items()) {
+            if (found->objectName().startsWith(QLatin1String("tab_")) && found->isVisible())
+                names << found->objectName().mid(4);
+        }
+        return names;
+    }
+
+    QStringList gridTiles() const
+    {
+        QStringList names;
+        for (QQuickItem* found : items()) {
+            if (found->objectName().startsWith(QLatin1String("toolTile_")))
+                names << found->objectName().mid(9);
+        }
+        return names;
+    }
+
+    TemporaryHome home;
+    QQmlEngine engine;
+    std::unique_ptr<QQuickWindow> window;
+    FakeNotchPanel* panel = nullptr;
+    ToolSettings* tools = nullptr;
+};
+
+QStringList rawValues(const QList<Tool>& list)
+{
+    QStringList names;
+    for (Tool tool : list)
+        names << tool.rawValue();
+    return names;
+}
+
+} // namespace
+
+TEST_F(NotchViewUi, OpenedPanelShowsTheTabsAndSwitchingTabsChangesThePage)
+{
+    load("status: 1; openedPanelSize: Qt.size(640, 320); canExpand: true", "initialSelection: 'clipboard'");
+    ASSERT_TRUE(shows("notchHeader"));
+    // A 640 panel beside the 180 virtual notch has room for seven items: six tabs and More Tools.
+    EXPECT_EQ(tabs(), (QStringList{"shelf", "clipboard", "nowPlaying", "timers", "quickNote", "todos"}));
+    EXPECT_TRUE(shows("moreTools"));
+    EXPECT_TRUE(item("toolPage_clipboard"));
+
+    click("tab_timers");
+    EXPECT_EQ(tools->selectedTool(), Tool(Tool::timers));
+    EXPECT_TRUE(item("toolPage_timers"));
+    EXPECT_FALSE(item("toolPage_clipboard"));
+}
+
+TEST_F(NotchViewUi, ToolsGridListsTheToolsWithoutATabAndOpensOne)
+{
+    load("status: 1; openedPanelSize: Qt.size(640, 246)");
+    click("moreTools");
+    EXPECT_EQ(panel->m_contentType, 3);
+    ASSERT_TRUE(shows("notchToolsView"));
+    EXPECT_EQ(gridTiles(), rawValues(tools->split(7).overflow));
+    EXPECT_EQ(gridTiles().size(), 10);
+
+    click("toolTile_weather");
+    EXPECT_EQ(tools->selectedTool(), Tool(Tool::weather));
+    EXPECT_EQ(panel->m_contentType, 0);
+    EXPECT_TRUE(item("toolPage_weather"));
+    // The selected tool takes the last tab's place.
+    EXPECT_EQ(tabs(), (QStringList{"shelf", "clipboard", "nowPlaying", "timers", "quickNote", "weather"}));
+}
+
+TEST_F(NotchViewUi, HeaderButtonsAndPageTitles)
+{
+    load("status: 1; openedPanelSize: Qt.size(640, 320)");
+    EXPECT_FALSE(item("headerButton_expand"));
+    click("headerButton_pin");
+    EXPECT_TRUE(panel->m_isPinned);
+
+    click("headerButton_menu");
+    EXPECT_EQ(panel->m_contentType, 1);
+    ASSERT_TRUE(shows("notchMenuView"));
+    EXPECT_FALSE(shows("toolTabStrip"));
+    EXPECT_EQ(item("pageTitleText")->property("text").toString(), QStringLiteral("Quillmaren"));
+
+    click("menuTile_settings");
+    EXPECT_EQ(panel->m_contentType, 2);
+    EXPECT_EQ(item("pageTitleText")->property("text").toString(), QStringLiteral("Settings"));
+
+    click("headerButton_search");
+    EXPECT_EQ(panel->m_contentType, 4);
+    EXPECT_EQ(item("pageTitleText")->property("text").toString(), QStringLiteral("Quick Search"));
+    // Back on the tool page, the tabs return.
+    panel->toggleSearch();
+    EXPECT_EQ(panel->m_contentType, 0);
+    EXPECT_TRUE(shows("toolTabStrip"));
+}
+
+TEST_F(NotchViewUi, NoticeBarDismisses)
+{
+    load("status: 1; openedPanelSize: Qt.size(640, 356); visibleNotice: 'Focus started for your task'");
+    ASSERT_TRUE(shows("noticeBar"));
+    EXPECT_EQ(item("noticeText")->property("text").toString(), QStringLiteral("Focus started for your task"));
+    click("dismissNotice");
+    EXPECT_TRUE(panel->calls.contains("clearNotice"));
+    EXPECT_FALSE(shows("noticeBar"));
+}
+
+TEST_F(NotchViewUi, BatteryBadgeWidensTheHoverAreaAndOpensTheSystemPage)
+{
+    load("status: 0", {}, "lowBatteryPercent: 5");
+    ASSERT_TRUE(shows("batteryBadge"));
+    EXPECT_EQ(item("batteryText")->property("text").toString(), QStringLiteral("5%"));
+    EXPECT_EQ(panel->m_closedWingWidth, 44);
+    EXPECT_FALSE(shows("panelContainer"));
+
+    click("batteryBadgeTap");
+    EXPECT_EQ(panel->calls, QStringList{"notchOpen(0)"});
+    EXPECT_EQ(tools->selectedTool(), Tool(Tool::system));
+    EXPECT_FALSE(item("batteryBadge"));
+    // The hover area keeps the closed width while the panel is open.
+    EXPECT_EQ(panel->m_closedWingWidth, 44);
+}
