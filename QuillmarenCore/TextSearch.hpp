@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <QStringView>
+
+// Case-insensitive containment of one query in many texts, under a locale, with diacritics
+// significant: "Résumé" finds "rÉsum", "resume" does not find "résumé".
+//
+// Both sides are case-folded with ICU's full folding (so "STRASSE" contains "straße"), using the
+// Turkic rules for dotted and dotless i under a Turkish or Azerbaijani locale, and brought to
+// Unicode normal form C, so a letter written with a combining accent equals its precomposed form.
+// The query is prepared once; texts that are plain ASCII take a fast path.
+class TextSearch {
+public:
+    explicit TextSearch(QStringView query, const QLocale& locale = QLocale());
+
+    // An empty query is found in every text.
+    bool isEmpty() const { return m_needle.isEmpty(); }
+    bool isFoundIn(QStringView text) const;
+
+    // The folded, normalised form in which texts are compared.
+    static QString folded(QStringView text, const QLocale& locale = QLocale());
+
+private:
+    QString m_needle;
+    bool m_needleIsAscii = true;
+    bool m_turkic = false;
+};

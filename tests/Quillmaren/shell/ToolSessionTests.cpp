@@ -1,0 +1,63 @@
+#include "shell/ToolSession.hpp"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+TEST(ToolSession, StartsEmpty)
+{
+    ToolSession session;
+    EXPECT_EQ(session.query(), "");
+    EXPECT_EQ(session.draft(), "");
+    EXPECT_EQ(session.input(), "1");
+    EXPECT_FALSE(session.pinnedOnly());
+    EXPECT_FALSE(session.showSnippets());
+    EXPECT_FALSE(session.onlyFlags());
+    EXPECT_FALSE(session.searching());
+    EXPECT_EQ(session.selectedID(), std::nullopt);
+    EXPECT_FALSE(session.selectedIDValue().isValid());
+    EXPECT_EQ(session.scrollOffset().x(), 0);
+    EXPECT_EQ(session.scrollOffset().y(), 0);
+}
+
+TEST(ToolSession, NotifiesOnlyRealChanges)
+{
+    ToolSession session;
+    QSignalSpy query(&session, &ToolSession::queryChanged);
+    QSignalSpy input(&session, &ToolSession::inputChanged);
+    QSignalSpy selected(&session, &ToolSession::selectedIDChanged);
+    QSignalSpy offset(&session, &ToolSession::scrollOffsetChanged);
+    QSignalSpy flags(&session, &ToolSession::onlyFlagsChanged);
+
+    session.setQuery("");
+    session.setQuery("caf\u00e9");
+    EXPECT_EQ(query.count(), 1);
+    // The same text decomposed is canonically equivalent: stored, not announced.
+    session.setQuery("cafe\u0301");
+    EXPECT_EQ(query.count(), 1);
+    EXPECT_EQ(session.query(), "cafe\u0301");
+    session.setQuery("cafe");
+    EXPECT_EQ(query.count(), 2);
+
+    session.setInput("1");
+    session.setInput("12");
+    EXPECT_EQ(input.count(), 1);
+
+    session.setSelectedID(std::nullopt);
+    session.setSelectedID(QString("tool.shelf"));
+    session.setSelectedID(QString("tool.shelf"));
+    session.setSelectedIDValue(QVariant());
+    session.setSelectedIDValue(QString(""));
+    EXPECT_EQ(selected.count(), 3);
+    EXPECT_EQ(session.selectedID(), QString(""));
+
+    session.setScrollOffset(QPointF(0, 0));
+    session.setScrollOffset(QPointF(0, 1e-13)); // QPointF's fuzzy == would miss this
+    session.setScrollOffset(QPointF(0, 1e-13));
+    EXPECT_EQ(offset.count(), 1);
+
+    session.setOnlyFlags(false);
+    session.setOnlyFlags(true);
+    session.setOnlyFlags(true);
+    EXPECT_EQ(flags.count(), 1);
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "ClipboardHash.hpp"
+#include "ClipboardItem.hpp"
+
+#include <QString>
+#include <QStringList>
+#include <QUuid>
+
+#include <optional>
+
+// Small builders for clipboard records in tests.
+namespace ClipboardFixtures {
+
+inline ClipboardItem textClip(const QString& text, double copiedAt = 0,
+                              ClipboardItem::Kind kind = ClipboardItem::Kind::text)
+{
+    return ClipboardItem{QUuid::createUuid(), kind, text, {}, std::nullopt, ClipboardHash::of(text),
+                         Date{copiedAt}, std::nullopt, std::nullopt};
+}
+
+inline ClipboardItem linkClip(const QString& url, double copiedAt = 0)
+{
+    return textClip(url, copiedAt, ClipboardItem::Kind::link);
+}
+
+inline ClipboardItem imageClip(const QByteArray& png, std::optional<QString> fileName, double copiedAt = 0)
+{
+    return ClipboardItem{QUuid::createUuid(), ClipboardItem::Kind::image, std::nullopt, {}, std::move(fileName),
+                         ClipboardHash::of(png), Date{copiedAt}, std::nullopt, std::nullopt};
+}
+
+inline ClipboardItem fileClip(const QStringList& paths, double copiedAt = 0)
+{
+    return ClipboardItem{QUuid::createUuid(), ClipboardItem::Kind::file, std::nullopt, paths, std::nullopt,
+                         ClipboardHash::of(paths), Date{copiedAt}, std::nullopt, std::nullopt};
+}
+
+// A synthetic credential of the key-type-prefix form: "sk_live_" and 24 letters.
+inline QString fakeApiKey()
+{
+    return QStringLiteral("sk_live_") + QString(24, u'Q');
+}
+
+} // namespace ClipboardFixtures
