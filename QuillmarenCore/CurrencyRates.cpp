@@ -25,8 +25,10 @@ CurrencyRates CurrencyRates::decodeOpenER(QByteArrayView body)
         decoded.base = reader.required<QString>("base_code");
         decoded.updatedAt = Date::fromUnixSeconds(reader.required<double>("time_last_update_unix"));
         decoded.rates = reader.required<std::map<QString, double>>("rates");
-    } catch (const std::exception&) {
+    } catch (const JSONCoding::DecodeError&) {
         // The service's answer is not what we asked for; why exactly does not matter to anyone.
+        throw DecodeError(DecodeError::failed);
+    } catch (const Json::exception&) {
         throw DecodeError(DecodeError::failed);
     }
     if (result != QLatin1String("success") || decoded.rates.empty())

@@ -201,15 +201,16 @@ std::optional<Date> startOfDay(const QString& text, const QTimeZone& zone)
     return Date::fromDateTime(start);
 }
 
+// The zone a forecast names, or the system's zone when it names none we know. The name comes
+// from the web and the zone database is a folder of files, so only names made of plain
+// components are looked up: "../" must not lead anywhere else.
 QTimeZone zoneNamed(const std::optional<QString>& identifier)
 {
-    if (identifier) {
-        const QByteArray id = identifier->toUtf8();
-        if (QTimeZone::isTimeZoneIdAvailable(id)) {
-            QTimeZone zone(id);
-            if (zone.isValid())
-                return zone;
-        }
+    static const QRegularExpression form(QStringLiteral("^[A-Za-z0-9_+-]+(/[A-Za-z0-9_+-]+)*$"));
+    if (identifier && identifier->size() <= 64 && form.match(*identifier).hasMatch()) {
+        const QTimeZone zone(identifier->toUtf8());
+        if (zone.isValid())
+            return zone;
     }
     return QTimeZone::systemTimeZone();
 }

@@ -190,13 +190,24 @@ TEST(OpenMeteo, DaysWithoutAKnownZoneUseTheSystemZone)
 
     for (const std::string& extra : {std::string(), std::string(R"(,"timezone":null)"),
                                      std::string(R"(,"timezone":"Mars/Olympus_Mons")"),
-                                     std::string(R"(,"timezone":"../../../../etc/passwd")")}) {
+                                     std::string(R"(,"timezone":"")"),
+                                     // A path that would reach a real zone file is not followed.
+                                     std::string(R"(,"timezone":"../zoneinfo/Europe/Berlin")"),
+                                     std::string(R"(,"timezone":"/usr/share/zoneinfo/Europe/Berlin")")}) {
         const auto forecast = OpenMeteo::decodeForecast(forecastBody(daily, extra), Date{});
         ASSERT_EQ(forecast.days.size(), 1u) << extra;
         EXPECT_EQ(forecast.days[0].date, newYorkMidnight) << extra;
     }
-    const auto utc = OpenMeteo::decodeForecast(forecastBody(daily, R"(,"timezone":"UTC")"), Date{});
-    EXPECT_EQ(utc.days[0].date, Date::fromUnixSeconds(1711843200));
+    // Fixed zones and old names of zones are zones all the same.
+    const auto dayIn = [&](const char* zone) {
+        const auto forecast = OpenMeteo::decodeForecast(
+            forecastBody(daily, std::string(R"(,"timezone":")") + zone + "\""), Date{});
+        return forecast.days.at(0).date;
+    };
+    EXPECT_EQ(dayIn("UTC"), Date::fromUnixSeconds(1711843200));
+    EXPECT_EQ(dayIn("GMT"), Date::fromUnixSeconds(1711843200));
+    EXPECT_EQ(dayIn("Etc/GMT-2"), Date::fromUnixSeconds(1711843200 - 7200));
+    EXPECT_EQ(dayIn("Asia/Calcutta"), Date::fromUnixSeconds(1711843200 - 19800));
 }
 
 TEST(OpenMeteo, ForecastBodiesThatDoNotDecodeThrow)

@@ -75,10 +75,12 @@ TEST_F(HotKeysX11, HandlersEndWithTheirContextAndNamesAreSeparate)
     auto context = std::make_unique<QObject>();
     hotKeys.onKeyUp(HotKeys::grabText, context.get(), [&] { ++texts; });
     hotKeys.onKeyUp(HotKeys::screenshot, context.get(), [&] { ++shots; });
-    driver.tap({XTestDriver::controlL, XTestDriver::altL, 't'});
-    driver.tap({XTestDriver::controlL, XTestDriver::altL, 's'});
-    driver.tap({XTestDriver::controlL, XTestDriver::altL, 's'});
-    backend->processPendingEvents();
+    // Each tap is read before the next one: two synthetic taps within one millisecond would
+    // look exactly like auto-repeat (a release and a press with one time stamp).
+    for (char key : {'t', 's', 's'}) {
+        driver.tap({XTestDriver::controlL, XTestDriver::altL, std::uint32_t(key)});
+        backend->processPendingEvents();
+    }
     EXPECT_EQ(texts, 1);
     EXPECT_EQ(shots, 2);
     context.reset();
