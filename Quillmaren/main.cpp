@@ -1,6 +1,9 @@
+#include "shell/AppDelegate.hpp"
+#include "shell/Places.hpp"
+
 #include <QApplication>
-#include <QQmlApplicationEngine>
-#include <QUrl>
+#include <QDir>
+#include <QSaveFile>
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(QuillmarenPlugin)
@@ -10,11 +13,15 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Quillmaren"));
     QApplication::setOrganizationDomain(QStringLiteral("org.quillmaren"));
     QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
 
-    QQmlApplicationEngine engine;
-    QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app,
-                     [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
-    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Quillmaren/notch/NotchPill.qml")));
+    // The delegate keeps running only while "ProcessIdentifier" names this process.
+    QDir().mkpath(App::supportDirectory());
+    QSaveFile identifier(App::processIdentifierFile());
+    if (identifier.open(QIODevice::WriteOnly)) {
+        identifier.write(QByteArray::number(QCoreApplication::applicationPid()));
+        identifier.commit();
+    }
+
+    const auto delegate = AppDelegate::createForLaunch();
     return app.exec();
 }
