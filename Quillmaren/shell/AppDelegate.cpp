@@ -2,37 +2,22 @@
 
 #include "notch/NotchViewModel.hpp"
 #include "notch/NotchWindowController.hpp"
+#include "platform/Displays.hpp"
 #include "platform/linux/X11GlobalHotKeys.hpp"
 #include "shelf/CaptureService.hpp"
+#include "shelf/TrayDrop.hpp"
 #include "shell/AppServices.hpp"
 #include "shell/EventMonitors.hpp"
 #include "shell/HotKeys.hpp"
 #include "shell/Places.hpp"
+#include "shell/SingleInstance.hpp"
 #include "shell/ToolSettings.hpp"
 #include "shell/UserDefaults.hpp"
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QThread>
-
-namespace {
-// The whole of "ProcessIdentifier", trimmed and lower-cased; empty when it cannot be read.
-QString storedIdentifier()
-{
-    QFile file(App::processIdentifierFile());
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(file.read(64)).trimmed().toLower();
-}
-
-QString ownIdentifier()
-{
-    return QString::number(QCoreApplication::applicationPid());
-}
-} // namespace
 
 AppDelegate::AppDelegate(QObject* parent) : AppDelegate(Parts{}, parent) {}
 
@@ -125,7 +110,11 @@ QScreen* AppDelegate::screenForPanel() const
     if (m_defaults.stringValue(QStringLiteral("panelDisplay")) == QLatin1String("main")
         && !QGuiApplication::screens().isEmpty())
         return QGuiApplication::primaryScreen();
-    // A built-in display with a camera housing would win here; Linux displays report none.
+    if (QScreen* builtIn = Displays::builtInScreen()) {
+        const QSizeF notch = Displays::hardwareNotchSize(builtIn);
+        if (notch.width() != 0 || notch.height() != 0)
+            return builtIn;
+    }
     return QGuiApplication::primaryScreen();
 }
 
@@ -161,7 +150,7 @@ void AppDelegate::timerTick()
 
 void AppDelegate::checkSingleInstance()
 {
-    if (storedIdentifier() != ownIdentifier().toLower())
+    if (!SingleInstance::namesThisProcess())
         m_quit();
 }
 
@@ -224,10 +213,9 @@ void AppDelegate::applicationWillTerminate()
         return;
     m_terminated = true;
     m_timer.cancel();
+    TrayDrop::shared().purgeDeleted();
+    TrayDrop::shared().waitForCleanup();
     m_services->stop();
-    // After a hand-over the newer instance owns the scratch folder and the file: leave them.
-    if (storedIdentifier() == ownIdentifier()) {
-        QDir(App::appTemporaryDirectory()).removeRecursively();
-        QFile::remove(App::processIdentifierFile());
-    }
+    // After a hand-over the newer instance owns the scratch folder and the file: they stay.
+    SingleInstance::releaseIfOwned();
 }
