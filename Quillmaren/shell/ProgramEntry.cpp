@@ -31,6 +31,8 @@ public:
     {
         QObject::connect(&m_engine, &QQmlApplicationEngine::objectCreationFailed, this,
                          [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
+        // Qt 6.4 does not look for QML modules in the resources by itself: `import Quillmaren` needs it.
+        m_engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
         m_engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Quillmaren/notch/NotchPill.qml")));
         m_instanceCheck = Scheduler::main().every(1.0, [] {
             if (!SingleInstance::namesThisProcess())
