@@ -14,8 +14,6 @@
 namespace {
 class AppServicesTest : public ::testing::Test {
 protected:
-    AppServicesTest() { UserDefaults::standard().remove(QString()); }
-
     std::unique_ptr<AppServices> make()
     {
         AppServices::Parts parts;
