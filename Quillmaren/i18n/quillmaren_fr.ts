@@ -63,6 +63,70 @@
         <translation>Sable</translation>
     </message>
     <message>
+        <source>File Shelf</source>
+        <translation>Étagère de fichiers</translation>
+    </message>
+    <message>
+        <source>Clipboard</source>
+        <translation>Presse-papiers</translation>
+    </message>
+    <message>
+        <source>Now Playing</source>
+        <translation>À l&apos;écoute</translation>
+    </message>
+    <message>
+        <source>Timers</source>
+        <translation>Minuteurs</translation>
+    </message>
+    <message>
+        <source>Quick Note</source>
+        <translation>Note rapide</translation>
+    </message>
+    <message>
+        <source>To-Dos</source>
+        <translation>À faire</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Calendrier</translation>
+    </message>
+    <message>
+        <source>Reminders</source>
+        <translation>Rappels</translation>
+    </message>
+    <message>
+        <source>Weather</source>
+        <translation>Météo</translation>
+    </message>
+    <message>
+        <source>Stocks</source>
+        <translation>Bourse</translation>
+    </message>
+    <message>
+        <source>Converter</source>
+        <translation>Convertisseur</translation>
+    </message>
+    <message>
+        <source>Emoji</source>
+        <translation>Emoji</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>Raccourcis</translation>
+    </message>
+    <message>
+        <source>Teleprompter</source>
+        <translation>Téléprompteur</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>Miroir</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Système</translation>
+    </message>
+    <message>
         <source>Follow System</source>
         <translation>Suivre le système</translation>
     </message>

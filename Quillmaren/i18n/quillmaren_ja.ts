@@ -63,6 +63,70 @@
         <translation>サンド</translation>
     </message>
     <message>
+        <source>File Shelf</source>
+        <translation>ファイルシェルフ</translation>
+    </message>
+    <message>
+        <source>Clipboard</source>
+        <translation>クリップボード</translation>
+    </message>
+    <message>
+        <source>Now Playing</source>
+        <translation>再生中</translation>
+    </message>
+    <message>
+        <source>Timers</source>
+        <translation>タイマー</translation>
+    </message>
+    <message>
+        <source>Quick Note</source>
+        <translation>クイックメモ</translation>
+    </message>
+    <message>
+        <source>To-Dos</source>
+        <translation>ToDo</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>カレンダー</translation>
+    </message>
+    <message>
+        <source>Reminders</source>
+        <translation>リマインダー</translation>
+    </message>
+    <message>
+        <source>Weather</source>
+        <translation>天気</translation>
+    </message>
+    <message>
+        <source>Stocks</source>
+        <translation>株価</translation>
+    </message>
+    <message>
+        <source>Converter</source>
+        <translation>換算</translation>
+    </message>
+    <message>
+        <source>Emoji</source>
+        <translation>絵文字</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>ショートカット</translation>
+    </message>
+    <message>
+        <source>Teleprompter</source>
+        <translation>プロンプター</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>ミラー</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>システム</translation>
+    </message>
+    <message>
         <source>Follow System</source>
         <translation>システムに従う</translation>
     </message>

@@ -63,6 +63,70 @@
         <translation>沙色</translation>
     </message>
     <message>
+        <source>File Shelf</source>
+        <translation>檔案架</translation>
+    </message>
+    <message>
+        <source>Clipboard</source>
+        <translation>剪貼板</translation>
+    </message>
+    <message>
+        <source>Now Playing</source>
+        <translation>正在播放</translation>
+    </message>
+    <message>
+        <source>Timers</source>
+        <translation>計時器</translation>
+    </message>
+    <message>
+        <source>Quick Note</source>
+        <translation>快速備忘錄</translation>
+    </message>
+    <message>
+        <source>To-Dos</source>
+        <translation>待辦事項</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>行事曆</translation>
+    </message>
+    <message>
+        <source>Reminders</source>
+        <translation>提醒事項</translation>
+    </message>
+    <message>
+        <source>Weather</source>
+        <translation>天氣</translation>
+    </message>
+    <message>
+        <source>Stocks</source>
+        <translation>股市</translation>
+    </message>
+    <message>
+        <source>Converter</source>
+        <translation>轉換器</translation>
+    </message>
+    <message>
+        <source>Emoji</source>
+        <translation>表情符號</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>捷徑</translation>
+    </message>
+    <message>
+        <source>Teleprompter</source>
+        <translation>讀稿機</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>鏡子</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>系統</translation>
+    </message>
+    <message>
         <source>Follow System</source>
         <translation>跟隨系統</translation>
     </message>
