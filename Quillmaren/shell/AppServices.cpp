@@ -3,12 +3,16 @@
 #include "Clock.hpp"
 #include "clipboard/ClipboardService.hpp"
 #include "platform/PowerSupply.hpp"
+#include "platform/linux/FeedSoftwareUpdater.hpp"
 #include "platform/linux/LinuxPowerSupply.hpp"
+#include "platform/linux/XdgApplications.hpp"
 #include "shelf/CaptureService.hpp"
+#include "shell/AppCatalog.hpp"
 #include "shell/Onboarding.hpp"
 #include "shell/ToolSession.hpp"
 #include "shell/ToolSettings.hpp"
 #include "shell/ToolSettingsStore.hpp"
+#include "shell/UpdaterService.hpp"
 #include "shell/UserDefaults.hpp"
 #include "tools/information/NowPlayingService.hpp"
 #include "tools/information/SystemService.hpp"
@@ -54,7 +58,7 @@ AppServices::AppServices(Parts parts, QObject* parent)
     m_power = adopt(parts.power, this, [] { return new LinuxPowerSupply; });
 
     m_tools = new ToolSettings(parts.toolStore ? std::move(parts.toolStore)
-                                               : std::make_unique<MemoryToolSettingsStore>(),
+                                               : std::make_unique<ConfigToolSettingsStore>(),
                                this);
     for (Tool tool : Tool::allCases())
         m_toolSessions.insert(tool, new ToolSession(this));
@@ -66,7 +70,13 @@ AppServices::AppServices(Parts parts, QObject* parent)
     m_system = adopt(parts.system, this, [this] { return new SystemService(m_power); });
     m_notes = adopt(parts.notes, this, [] { return new NotesService; });
     m_capture = adopt(parts.capture, this, [] { return new CaptureService; });
+    m_installedApplications = std::make_unique<XdgApplications>();
+    m_apps = new AppCatalog(*m_installedApplications, m_clock, {}, this);
     m_onboarding = new Onboarding(m_defaults, this);
+    m_updater = adopt(parts.updater, this, [this] {
+        return new UpdaterService(std::make_unique<FeedSoftwareUpdater>(m_defaults, m_scheduler,
+                                                                        QStringLiteral(QUILLMAREN_VERSION)));
+    });
 
     m_showNotchActivity = storedFlag(m_defaults, "showNotchActivity");
     m_showMusicStatus = storedFlag(m_defaults, "showMusicStatus");
@@ -80,6 +90,8 @@ AppServices::AppServices(Parts parts, QObject* parent)
 
 AppServices::~AppServices()
 {
+    // The catalogue reads the installed applications until it is gone.
+    delete m_apps;
     disconnect(m_toolsObserver);
     disconnect(m_powerObserver);
 }

@@ -13,18 +13,21 @@
 #include <memory>
 #include <optional>
 
+class AppCatalog;
 class CalendarService;
 class CaptureService;
 class ClipboardService;
 class Clock;
 class NotesService;
 class NowPlayingService;
+class InstalledApplications;
 class Onboarding;
 class PowerSupply;
 class RemindersService;
 class SystemService;
 class TimerService;
 class ToolSettingsStore;
+class UpdaterService;
 class UserDefaults;
 
 // The one container of the application's state: it owns every service, the tool settings and
@@ -62,7 +65,8 @@ public:
     // What the container is built from. Anything left empty is created the production way: the
     // services with their own constructors, the tool settings over their stored values, the
     // standard user defaults, the main-thread scheduler, the wall clock and the desktop's
-    // power sources. Tests hand in fakes; the container takes ownership of every object.
+    // power sources, the update feed. Tests hand in fakes; the container takes ownership of
+    // every object.
     struct Parts {
         Scheduler* scheduler = nullptr;
         const Clock* clock = nullptr;
@@ -77,6 +81,7 @@ public:
         CaptureService* capture = nullptr;
         CalendarService* calendar = nullptr;
         RemindersService* reminders = nullptr;
+        UpdaterService* updater = nullptr;
     };
 
     static constexpr double activityRefreshInterval = 30;
@@ -102,7 +107,9 @@ public:
     RemindersService* reminders() const { return m_reminders; }
     NotesService* notes() const { return m_notes; }
     CaptureService* capture() const { return m_capture; }
+    AppCatalog* apps() const { return m_apps; }
     Onboarding* onboarding() const { return m_onboarding; }
+    UpdaterService* updater() const { return m_updater; }
 
     // Installs the tool-settings observer and applies the rules; a second call does nothing.
     void start();
@@ -178,7 +185,10 @@ private:
     SystemService* m_system;
     NotesService* m_notes;
     CaptureService* m_capture;
+    std::unique_ptr<InstalledApplications> m_installedApplications;
+    AppCatalog* m_apps;
     Onboarding* m_onboarding;
+    UpdaterService* m_updater;
     CalendarService* m_calendar;
     RemindersService* m_reminders;
 

@@ -11,6 +11,7 @@
 #include "shell/Places.hpp"
 #include "shell/ToolSettings.hpp"
 #include "shell/ToolSettingsStore.hpp"
+#include "shell/UpdaterService.hpp"
 #include "shell/UserDefaults.hpp"
 
 #include <QCoreApplication>
@@ -46,6 +47,7 @@ protected:
         services.toolStore = std::make_unique<MemoryToolSettingsStore>();
         services.clipboard = clipboard = new FakeClipboardService;
         services.capture = capture = new FakeCaptureService;
+        services.updater = new UpdaterService(nullptr); // no update checks from tests
         AppDelegate::Parts parts;
         parts.services = new AppServices(std::move(services));
         parts.hotKeyBackend = backend ? backend : (hotKeys = new FakeGlobalHotKeys);

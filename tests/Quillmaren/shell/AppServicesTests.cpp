@@ -2,8 +2,10 @@
 #include "ManualScheduler.hpp"
 #include "TemporaryHome.hpp"
 #include "shell/AppServices.hpp"
+#include "shell/PersistWriter.hpp"
 #include "shell/ToolSettings.hpp"
 #include "shell/ToolSettingsStore.hpp"
+#include "shell/UpdaterService.hpp"
 #include "shell/UserDefaults.hpp"
 
 #include <QCoreApplication>
@@ -26,6 +28,7 @@ protected:
         parts.notes = notes = new FakeNotesService;
         parts.calendar = calendar = new FakeCalendarService;
         parts.reminders = reminders = new FakeRemindersService;
+        parts.updater = new UpdaterService(nullptr); // no update checks from tests
         return std::make_unique<AppServices>(std::move(parts));
     }
 
@@ -359,4 +362,19 @@ TEST_F(AppServicesTest, StopFlushesAndStopsInOrderAndEndsTheRules)
     setToolEnabled(*services, Tool::clipboard, false);
     EXPECT_TRUE(clipboard->calls.isEmpty());
     EXPECT_EQ(scheduler.pendingCount(), 0);
+}
+
+TEST_F(AppServicesTest, ToolSettingsAreKeptInTheConfigSettings)
+{
+    auto makeWithStoredTools = [this] {
+        AppServices::Parts parts;
+        parts.scheduler = &scheduler;
+        parts.clock = &scheduler;
+        parts.power = new FakePowerSupply;
+        parts.updater = new UpdaterService(nullptr);
+        return std::make_unique<AppServices>(std::move(parts));
+    };
+    makeWithStoredTools()->tools()->setEnabled(Tool::weather, false);
+    PersistWriter::shared().flush();
+    EXPECT_FALSE(makeWithStoredTools()->tools()->isEnabled(Tool::weather));
 }
