@@ -43,11 +43,12 @@ std::unique_ptr<QMessageBox> makeRestartAlert(const QString& message)
 {
     auto alert = std::make_unique<QMessageBox>();
     alert->setIcon(QMessageBox::Critical);
-    alert->setWindowTitle(QCoreApplication::translate("Alerts", "Need Restart"));
-    alert->setText(QCoreApplication::translate("Alerts", "Need Restart"));
+    alert->setWindowTitle(QCoreApplication::translate("RestartAlert", "Need Restart"));
+    alert->setText(QCoreApplication::translate("RestartAlert", "Need Restart"));
     setMessage(*alert, message);
-    QPushButton* exit = alert->addButton(QCoreApplication::translate("Alerts", "Exit"), QMessageBox::AcceptRole);
-    alert->addButton(QCoreApplication::translate("Alerts", "Later"), QMessageBox::RejectRole);
+    QPushButton* exit = alert->addButton(QCoreApplication::translate("RestartAlert", "Exit"), QMessageBox::AcceptRole);
+    exit->setObjectName(QStringLiteral("exitButton"));
+    alert->addButton(QCoreApplication::translate("RestartAlert", "Later"), QMessageBox::RejectRole);
     alert->setDefaultButton(exit);
     return alert;
 }

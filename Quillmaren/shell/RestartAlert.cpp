@@ -1,5 +1,7 @@
 #include "shell/RestartAlert.hpp"
 
+#include "shell/Alerts.hpp"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -8,17 +10,7 @@ RestartAlert::RestartAlert(std::function<void()> relaunch) : m_relaunch(std::mov
 
 std::unique_ptr<QMessageBox> RestartAlert::createMessageBox(const QString& message)
 {
-    auto box = std::make_unique<QMessageBox>();
-    box->setIcon(QMessageBox::Critical);
-    box->setWindowTitle(QString());
-    box->setText(tr("Need Restart"));
-    box->setInformativeText(message);
-    box->setTextFormat(Qt::PlainText);
-    QPushButton* exitButton = box->addButton(tr("Exit"), QMessageBox::AcceptRole);
-    box->addButton(tr("Later"), QMessageBox::RejectRole);
-    box->setDefaultButton(exitButton);
-    exitButton->setObjectName(QStringLiteral("exitButton"));
-    return box;
+    return App::makeRestartAlert(message);
 }
 
 void RestartAlert::handleChoice(const QMessageBox& box) const

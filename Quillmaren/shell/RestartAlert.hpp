@@ -14,7 +14,6 @@ class QMessageBox;
 // the normal quit sequence. The relaunch itself belongs to the application entry, which hands it
 // in here.
 class RestartAlert final : public RestartPrompt {
-    Q_DECLARE_TR_FUNCTIONS(RestartAlert)
 
 public:
     explicit RestartAlert(std::function<void()> relaunch);

@@ -19,15 +19,16 @@ class UserDefaults;
 // The feed is one small JSON object: {"version": "1.4.0", "displayVersion": "1.4", "url": "https://..."}
 // ("displayVersion" and "url" optional). Its address is the user default "updateFeedURL"
 // (QUILLMAREN_UPDATE_FEED_URL overrides it); only https is fetched, plain http only from this
-// machine. With "automaticallyChecksForUpdates" on (the default), a check runs a minute after
-// start and then once a day.
+// machine. No feed is set out of the box: until the user (or a distribution's packaging) sets
+// one, nothing is ever fetched. With a feed and "automaticallyChecksForUpdates" on (the default),
+// a check runs a minute after start and then once a day.
 class FeedSoftwareUpdater final : public SoftwareUpdater {
     Q_OBJECT
 
 public:
     static constexpr const char* automaticKey = "automaticallyChecksForUpdates";
     static constexpr const char* feedKey = "updateFeedURL";
-    static constexpr const char* defaultFeed = "https://quillmaren.org/updates/feed.json";
+    static constexpr const char* defaultFeed = "";
     static constexpr double firstCheckDelay = 60;
     static constexpr double checkInterval = 24 * 60 * 60;
     static constexpr qint64 maximumFeedSize = 64 * 1024;

@@ -29,6 +29,7 @@ struct Fixture {
 
     Fixture()
     {
+        UserDefaults::standard().setValue(FeedSoftwareUpdater::feedKey, QStringLiteral("https://updates.example.org/feed.json"));
         FeedSoftwareUpdater::Interface interface;
         interface.showUpdate = [this](const AvailableUpdate& update, std::function<void()> closed) {
             shown.append(update);
@@ -66,7 +67,7 @@ TEST(FeedSoftwareUpdater, AScheduledCheckOutOfFocusLeavesAReminder)
     EXPECT_TRUE(f.requests.isEmpty());
     f.scheduler.advance(1);
     ASSERT_EQ(f.requests.size(), 1);
-    EXPECT_EQ(f.requests.front(), QUrl(FeedSoftwareUpdater::defaultFeed));
+    EXPECT_EQ(f.requests.front(), QUrl("https://updates.example.org/feed.json"));
     EXPECT_TRUE(f.shown.isEmpty());
     EXPECT_EQ(f.reminder(), QString("0.9 Beta"));
 
@@ -146,6 +147,15 @@ TEST(FeedSoftwareUpdater, OnlyASafeFeedIsFetchedAndOnlyAWebPageOffered)
     EXPECT_EQ(offered("http://example.org/download"), QUrl());
     EXPECT_EQ(offered("file:///usr/bin/evil"), QUrl());
     EXPECT_EQ(offered("javascript:alert(1)"), QUrl());
+}
+
+TEST(FeedSoftwareUpdater, WithoutAFeedNothingIsEverFetched)
+{
+    Fixture f;
+    UserDefaults::standard().remove(FeedSoftwareUpdater::feedKey);
+    f.scheduler.advance(FeedSoftwareUpdater::firstCheckDelay + 2 * FeedSoftwareUpdater::checkInterval);
+    f.service->controller()->checkForUpdates();
+    EXPECT_TRUE(f.requests.isEmpty());
 }
 
 TEST(FeedSoftwareUpdater, TurningAutomaticChecksOffStopsTheSchedule)
