@@ -56,10 +56,10 @@ void AppDelegate::applicationDidFinishLaunching()
         observeScreen(screen);
     connect(qApp, &QGuiApplication::screenAdded, this, [this](QScreen* screen) {
         observeScreen(screen);
-        rebuildApplicationWindows();
+        displaysChanged();
     });
-    connect(qApp, &QGuiApplication::screenRemoved, this, &AppDelegate::rebuildApplicationWindows);
-    connect(qApp, &QGuiApplication::primaryScreenChanged, this, &AppDelegate::rebuildApplicationWindows);
+    connect(qApp, &QGuiApplication::screenRemoved, this, &AppDelegate::displaysChanged);
+    connect(qApp, &QGuiApplication::primaryScreenChanged, this, &AppDelegate::displaysChanged);
 
     // An accessory: no window closing ends it; the panel keeps itself off the taskbar.
     QGuiApplication::setQuitOnLastWindowClosed(false);
@@ -91,7 +91,23 @@ void AppDelegate::applicationDidFinishLaunching()
 
 void AppDelegate::observeScreen(QScreen* screen)
 {
-    connect(screen, &QScreen::geometryChanged, this, &AppDelegate::rebuildApplicationWindows, Qt::UniqueConnection);
+    connect(screen, &QScreen::geometryChanged, this, &AppDelegate::displaysChanged, Qt::UniqueConnection);
+}
+
+void AppDelegate::displaysChanged()
+{
+    // One change of the displays arrives as several signals, some while a removed screen still
+    // exists: rebuild once, when they are all in.
+    if (m_rebuildPending)
+        return;
+    m_rebuildPending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_rebuildPending = false;
+            rebuildApplicationWindows();
+        },
+        Qt::QueuedConnection);
 }
 
 bool AppDelegate::launchedAtLogin(const QStringList& arguments)

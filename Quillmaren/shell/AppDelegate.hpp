@@ -86,6 +86,7 @@ private:
     void bringPanelToFront();
     QScreen* screenForPanel() const;
     void observeScreen(QScreen* screen);
+    void displaysChanged();
     void closePanel();
 
     Scheduler& m_scheduler;
@@ -100,4 +101,5 @@ private:
     HotKeys* m_hotKeys;
     ScheduledWork m_timer;
     bool m_terminated = false;
+    bool m_rebuildPending = false;
 };

@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QProcess>
 #include <QQuickWindow>
 #include <QScreen>
@@ -103,6 +104,28 @@ TEST_F(AppDelegateX11, FirstLaunchOpensThePanelOnceAndLoginLaunchesStayClosed)
     EXPECT_TRUE(atLogin->isLaunchedAtLogin());
     scheduler.advance(1);
     EXPECT_EQ(vm(*atLogin)->status(), NotchViewModel::Status::closed);
+}
+
+TEST_F(AppDelegateX11, DisplayChangesRebuildThePanelOnceTheyAreAllIn)
+{
+    auto delegate = make();
+    delegate->applicationDidFinishLaunching();
+    scheduler.advance(0.1);
+    QPointer<NotchWindowController> first = delegate->mainWindowController();
+    ASSERT_TRUE(first);
+    QScreen* screen = QGuiApplication::primaryScreen();
+    emit screen->geometryChanged(screen->geometry());
+    emit qGuiApp->primaryScreenChanged(screen);
+    EXPECT_TRUE(first) << "not while the change is still arriving";
+
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(first);
+    QPointer<NotchWindowController> second = delegate->mainWindowController();
+    ASSERT_TRUE(second);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(second) << "one rebuild for the whole change";
+    scheduler.advance(1);
+    EXPECT_EQ(vm(*delegate)->status(), NotchViewModel::Status::closed);
 }
 
 TEST_F(AppDelegateX11, ToggleHotKeyOpensAndClosesThePanel)
