@@ -195,8 +195,10 @@ void AppDelegate::onToggleNotch()
         return;
     }
     vm->notchOpen(NotchViewModel::OpenReason::hotkey);
-    if (controller->window())
-        controller->window()->requestActivate();
+    // Keyboard input goes to the panel at once, unless its window takes no focus at all.
+    QQuickWindow* window = controller->window();
+    if (window && !(window->flags() & Qt::WindowDoesNotAcceptFocus))
+        window->requestActivate();
 }
 
 void AppDelegate::onGrabText()
