@@ -1,5 +1,8 @@
 #include "notch/NotchViewModel.hpp"
 
+#include "shell/AppServices.hpp"
+#include "tools/planning/NotesService.hpp"
+
 
 NotchViewModel::NotchViewModel(AppServices* services, QObject* parent) : QObject(parent), m_services(services) {}
 
@@ -26,6 +29,8 @@ void NotchViewModel::notchOpen(OpenReason reason)
 
 void NotchViewModel::notchClose()
 {
+    if (m_services)
+        m_services->notes()->flush();
     m_openReason = OpenReason::unknown;
     setStatus(Status::closed);
 }
