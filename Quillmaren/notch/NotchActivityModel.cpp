@@ -6,6 +6,7 @@
 #include "notch/NotchViewModel.hpp"
 #include "shell/ToolSettings.hpp"
 #include "shell/UserDefaults.hpp"
+#include "tools/planning/ReminderItem.hpp"
 
 #include <QDateTime>
 #include <QJSValue>
@@ -192,7 +193,10 @@ NotchActivity::Inputs NotchActivityModel::inputs() const
             in.upcomingEvent = NotchActivity::Event{field(m_upcomingEvent, "title").toString(), *start,
                                                     field(m_upcomingEvent, "isAllDay").toBool()};
     }
-    if (isPresent(m_dueReminder))
+    if (m_dueReminder.metaType() == QMetaType::fromType<ReminderItem>()) {
+        const auto& reminder = *static_cast<const ReminderItem*>(m_dueReminder.constData());
+        in.dueReminder = NotchActivity::Reminder{reminder.title, reminder.due};
+    } else if (isPresent(m_dueReminder))
         in.dueReminder = NotchActivity::Reminder{field(m_dueReminder, "title").toString(),
                                                  dateOf(field(m_dueReminder, "due"))};
     in.lowBatteryPercent = percentOf(m_lowBatteryPercent);

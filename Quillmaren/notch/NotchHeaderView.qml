@@ -19,6 +19,8 @@ Item {
     readonly property bool updateAvailable: !!header.updater && header.updater.availableVersion !== undefined
     readonly property var buttons: NotchHeader.buttons(vm.isPinned, vm.isExpanded, vm.canExpand, vm.contentType,
                                                        updateAvailable)
+    // The buttons present, right to left.
+    readonly property string buttonIds: buttons.map(b => b.id).reverse().join(",")
 
     objectName: "notchHeader"
     implicitHeight: 24
@@ -73,36 +75,38 @@ Item {
         width: header.sideWidth
         spacing: 4
 
-        // Laid out right to left: the list is reversed so the menu button ends the row.
+        // Laid out right to left: the list is reversed so the menu button ends the row. The
+        // model changes only when a button comes or goes; each button follows its own state.
         Repeater {
-            model: header.buttons.slice().reverse()
+            model: header.buttonIds.split(",")
             Item {
                 id: slot
-                required property var modelData
+                required property string modelData
+                readonly property var look: header.buttons.find(b => b.id === slot.modelData)
                 width: 28
                 height: 24
 
                 IconButtonStyle {
                     id: button
-                    objectName: "headerButton_" + slot.modelData.id
+                    objectName: "headerButton_" + slot.modelData
                     anchors.fill: parent
-                    isSelected: slot.modelData.on
-                    ToolTip.text: slot.modelData.help
+                    isSelected: slot.look.on
+                    ToolTip.text: slot.look.help
                     ToolTip.visible: hovered
                     ToolTip.delay: 800
-                    Accessible.name: slot.modelData.help
+                    Accessible.name: slot.look.help
 
                     SymbolImage {
                         width: 28
                         height: 24
-                        symbol: slot.modelData.symbol
-                        fill: slot.modelData.on
+                        symbol: slot.look.symbol
+                        fill: slot.look.on
                         size: 14
                         font.weight: Font.Medium
                     }
 
                     onClicked: {
-                        switch (slot.modelData.id) {
+                        switch (slot.modelData) {
                         case "pin": header.vm.isPinned = !header.vm.isPinned; break;
                         case "expand": header.vm.isExpanded = !header.vm.isExpanded; break;
                         case "search": header.vm.toggleSearch(); break;
@@ -114,7 +118,7 @@ Item {
                 // The update dot sits inside the menu button's top-right corner, transparent to clicks.
                 Rectangle {
                     objectName: "updateDot"
-                    visible: slot.modelData.dot
+                    visible: slot.look.dot
                     x: parent.width - width - 3
                     y: 3
                     width: 6

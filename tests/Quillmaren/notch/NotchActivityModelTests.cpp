@@ -4,6 +4,7 @@
 #include "notch/NotchActivityModel.hpp"
 #include "shell/ToolSettings.hpp"
 #include "shell/UserDefaults.hpp"
+#include "tools/planning/ReminderItem.hpp"
 
 #include <QDateTime>
 #include <QSignalSpy>
@@ -63,6 +64,16 @@ TEST(NotchActivityModel, ReadsLooselyTypedServiceValues)
     EXPECT_EQ(f.model.kindName(), "activityText");
     EXPECT_EQ(f.model.textSymbol(), "bell");
     EXPECT_FALSE(f.model.textIsMeeting());
+
+    // The services container's own reminder record.
+    ReminderItem reminder;
+    reminder.title = "Pay rent";
+    reminder.due = f.scheduler.now() + 200;
+    f.model.setDueReminder(QVariant::fromValue(reminder));
+    EXPECT_EQ(f.model.textTitle(), "Pay rent");
+    reminder.due.reset();
+    f.model.setDueReminder(QVariant::fromValue(reminder));
+    EXPECT_EQ(f.model.kindName(), "battery") << "a reminder without a due date gives no text";
 
     f.model.setUpcomingEvent(f.meetingIn(300, true));
     EXPECT_EQ(f.model.textTitle(), "Standup");

@@ -88,11 +88,17 @@ protected:
 
     void click(const QString& name)
     {
+        // A frame lays out whatever the last change rebuilt.
+        window->grabWindow();
         QQuickItem* target = item(name);
         ASSERT_TRUE(target) << name.toStdString();
         ASSERT_TRUE(target->isVisible()) << name.toStdString();
         const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+        QTest::mouseMove(window.get(), centre.toPoint());
         QTest::mouseClick(window.get(), Qt::LeftButton, {}, centre.toPoint());
+        // The pointer leaves again, as a hand would on the way to the next target, so no help tag
+        // stays up over the next click.
+        QTest::mouseMove(window.get(), QPoint(1, window->height() - 1));
         QCoreApplication::processEvents();
     }
 
