@@ -1,7 +1,10 @@
+#include "notch/NotchWindowController.hpp"
+
 #include <QApplication>
-#include <QQmlApplicationEngine>
-#include <QUrl>
+#include <QScreen>
 #include <QtQml/qqmlextensionplugin.h>
+
+#include <algorithm>
 
 Q_IMPORT_QML_PLUGIN(QuillmarenPlugin)
 
@@ -12,9 +15,12 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
 
-    QQmlApplicationEngine engine;
-    QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app,
-                     [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
-    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Quillmaren/notch/NotchPill.qml")));
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return 1;
+    // The panel's window spans the top of the display: full width, at most 640 points high.
+    const QRect display = screen->geometry();
+    const QRect frame(display.x(), display.y(), display.width(), std::min(display.height(), 640));
+    NotchWindowController controller(screen, frame, nullptr);
     return app.exec();
 }
