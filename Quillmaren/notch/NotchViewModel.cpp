@@ -364,12 +364,6 @@ void NotchViewModel::showNotice(const QString& text, Tool tool)
     m_noticeDismissWork = m_scheduler.after(noticeDuration, [this] { clearNotice(); });
 }
 
-void NotchViewModel::showNotice(const QString& text, const QVariant& tool)
-{
-    if (const std::optional<Tool> t = Tools::fromVariant(tool))
-        showNotice(text, *t);
-}
-
 void NotchViewModel::clearNotice()
 {
     m_noticeDismissWork = ScheduledWork();

@@ -165,8 +165,7 @@ public:
     std::optional<QString> visibleNotice() const;
 
     // Shows `text` on `tool`'s page for four seconds; a later notice replaces it.
-    void showNotice(const QString& text, Tool tool);
-    Q_INVOKABLE void showNotice(const QString& text, const QVariant& tool);
+    Q_INVOKABLE void showNotice(const QString& text, Tool tool);
     Q_INVOKABLE void clearNotice();
 
     Q_INVOKABLE void notchOpen(NotchViewModel::OpenReason reason);
