@@ -2,6 +2,7 @@
 
 #include "platform/GlobalInput.hpp"
 
+#include <QPoint>
 #include <QSet>
 
 #include <memory>
@@ -11,7 +12,8 @@ class QSocketNotifier;
 
 // Global input on X11 through XInput2 raw events selected on the root window. Raw events reach
 // us whichever window has focus or holds a grab. They come on a connection of our own, read
-// only when its socket has data, so nothing runs while the user does not touch the devices.
+// when its socket has data. A pointer warped by a program makes no raw motion, so the position
+// is also polled ten times a second (one small round trip) and a change announced as a move.
 class X11GlobalInput final : public GlobalInput {
     Q_OBJECT
 
@@ -27,6 +29,9 @@ private:
     void readEvents();
     void loadModifierMapping();
     void queryInitialState();
+    void pollForWarps();
+
+    static constexpr int warpPollInterval = 100; // milliseconds
 
     xcb_connection_t* m_connection;
     quint32 m_root;
@@ -37,4 +42,5 @@ private:
     QSet<quint8> m_heldAltKeys;
     bool m_altHeldAtStart = false;
     bool m_leftButtonHeld = false;
+    QPoint m_polledPosition;
 };

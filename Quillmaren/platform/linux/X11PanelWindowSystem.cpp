@@ -15,7 +15,8 @@
 
 namespace {
 
-constexpr std::uint8_t shapeKindInput = 2; // ShapeInput of the SHAPE extension
+constexpr std::uint8_t shapeKindBounding = 0; // ShapeBounding of the SHAPE extension
+constexpr std::uint8_t shapeKindInput = 2;    // ShapeInput
 constexpr std::uint32_t allDesktops = 0xFFFFFFFF;
 constexpr std::uint32_t netWmStateAdd = 1;
 constexpr std::uint32_t sourcePager = 2; // _NET_ACTIVE_WINDOW source: a pager-like tool acting for the user
@@ -72,6 +73,14 @@ void sendToRoot(xcb_connection_t* c, xcb_window_t window, xcb_atom_t type, std::
 bool windowManagerPresent(xcb_connection_t* c)
 {
     return cardinalProperty(c, rootOf(c), atom(c, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW) != 0;
+}
+
+// Whether a compositing manager runs on the (first) screen.
+bool compositing(xcb_connection_t* c)
+{
+    Reply<xcb_get_selection_owner_reply_t> owner(
+        xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, atom(c, "_NET_WM_CM_S0")), nullptr));
+    return owner && owner->owner != XCB_NONE;
 }
 
 } // namespace
@@ -139,7 +148,11 @@ void X11PanelWindowSystem::setInputRegion(QWindow* window, const QRegion& region
     }
     const xcb_xfixes_region_t shape = xcb_generate_id(c);
     xcb_xfixes_create_region(c, shape, static_cast<std::uint32_t>(rects.size()), rects.data());
-    xcb_xfixes_set_window_shape_region(c, static_cast<xcb_window_t>(window->winId()), shapeKindInput, 0, 0, shape);
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    xcb_xfixes_set_window_shape_region(c, id, shapeKindInput, 0, 0, shape);
+    // Without a compositing manager nothing blends the window's transparent parts with what lies
+    // below: they would show as black. There the window itself is cut to the same shape.
+    xcb_xfixes_set_window_shape_region(c, id, shapeKindBounding, 0, 0, compositing(c) ? XCB_NONE : shape);
     xcb_xfixes_destroy_region(c, shape);
     xcb_flush(c);
 }
