@@ -22,12 +22,12 @@ QList<ClipboardItem> ClipboardHistory::add(ClipboardItem clip)
 {
     QList<ClipboardItem> dropped;
     const auto same = std::find_if(items.cbegin(), items.cend(),
-                                   [&](const ClipboardItem& item) { return item.contentHash == clip.contentHash; });
+                                   [&](const ClipboardItem& item) { return item.contentHash() == clip.contentHash(); });
     if (same != items.cend()) {
         ClipboardItem replaced = *same;
         items.erase(same);
         // The same content under another image file: the old file is no longer anyone's.
-        if (replaced.imageFileName != clip.imageFileName)
+        if (replaced.imageFileName() != clip.imageFileName())
             dropped.append(std::move(replaced));
     }
     items.prepend(std::move(clip));
@@ -43,29 +43,41 @@ QList<ClipboardItem> ClipboardHistory::enforceLimit()
     if (!anyPins && items.size() <= keep)
         return {};
 
-    QList<ClipboardItem> kept;
-    QList<ClipboardItem> overflow;
-    qsizetype unpinned = 0;
-    for (const ClipboardItem& item : std::as_const(items)) {
-        if ((anyPins && isPinnedHash(item.contentHash)) || unpinned++ < keep)
-            kept.append(item);
-        else
-            overflow.append(item);
+    // The first unpinned clip past the limit; everything above it stays where it is.
+    qsizetype first = 0;
+    for (qsizetype unpinned = 0; first < items.size(); ++first) {
+        // Read-only access: a list shared with another copy is only copied when something goes.
+        if (!(anyPins && isPinnedHash(std::as_const(items)[first].contentHash())) && unpinned++ == keep)
+            break;
     }
-    if (!overflow.isEmpty())
-        items = std::move(kept);
+    if (first == items.size())
+        return {};
+
+    // From there on, pinned clips close up and unpinned ones leave, each group in list order.
+    QList<ClipboardItem> overflow;
+    qsizetype kept = first;
+    for (qsizetype index = first; index < items.size(); ++index) {
+        if (anyPins && isPinnedHash(items[index].contentHash())) {
+            if (kept != index)
+                items[kept] = std::move(items[index]);
+            ++kept;
+        } else {
+            overflow.append(std::move(items[index]));
+        }
+    }
+    items.resize(kept);
     return overflow;
 }
 
 std::optional<ClipboardItem> ClipboardHistory::remove(const QUuid& id)
 {
     const auto found =
-        std::find_if(items.cbegin(), items.cend(), [&](const ClipboardItem& item) { return item.id == id; });
+        std::find_if(items.cbegin(), items.cend(), [&](const ClipboardItem& item) { return item.id() == id; });
     if (found == items.cend())
         return std::nullopt;
     ClipboardItem removed = *found;
     if (pinnedHashes)
-        pinnedHashes->remove(removed.contentHash);
+        pinnedHashes->remove(removed.contentHash());
     items.erase(found);
     return removed;
 }
@@ -75,13 +87,13 @@ void ClipboardHistory::restore(const QList<ClipboardItem>& clips, const QSet<QSt
     QSet<QString> known;
     known.reserve(items.size());
     for (const ClipboardItem& item : std::as_const(items))
-        known.insert(item.contentHash);
+        known.insert(item.contentHash());
     for (const ClipboardItem& clip : clips) {
-        if (!known.contains(clip.contentHash))
+        if (!known.contains(clip.contentHash()))
             items.append(clip);
     }
     std::stable_sort(items.begin(), items.end(),
-                     [](const ClipboardItem& a, const ClipboardItem& b) { return a.copiedAt > b.copiedAt; });
+                     [](const ClipboardItem& a, const ClipboardItem& b) { return a.copiedAt() > b.copiedAt(); });
 
     QSet<QString> pins = pinnedHashes.value_or(QSet<QString>());
     pins.unite(pinned);
@@ -90,26 +102,26 @@ void ClipboardHistory::restore(const QList<ClipboardItem>& clips, const QSet<QSt
 
 bool ClipboardHistory::isPinned(const ClipboardItem& clip) const
 {
-    return isPinnedHash(clip.contentHash);
+    return isPinnedHash(clip.contentHash());
 }
 
 QList<ClipboardItem> ClipboardHistory::togglePin(const ClipboardItem& clip, const Clock& clock)
 {
     const auto found =
-        std::find_if(items.cbegin(), items.cend(), [&](const ClipboardItem& item) { return item.id == clip.id; });
+        std::find_if(items.cbegin(), items.cend(), [&](const ClipboardItem& item) { return item.id() == clip.id(); });
     if (found == items.cend())
         return {};
 
     QSet<QString> pins = pinnedHashes.value_or(QSet<QString>());
-    if (!pins.contains(clip.contentHash)) {
-        pins.insert(clip.contentHash);
+    if (!pins.contains(clip.contentHash())) {
+        pins.insert(clip.contentHash());
     } else {
-        pins.remove(clip.contentHash);
+        pins.remove(clip.contentHash());
         ClipboardItem unpinned = *found;
         items.erase(found);
         // An unpinned secret starts its expiry over.
         if (unpinned.isSecret())
-            unpinned.copiedAt = clock.now();
+            unpinned.setCopiedAt(clock.now());
         items.prepend(std::move(unpinned));
     }
     pinnedHashes = pins.isEmpty() ? std::nullopt : std::optional(std::move(pins));
@@ -136,9 +148,9 @@ QList<ClipboardItem> ClipboardHistory::removeAll()
 void ClipboardHistory::setOCRText(const QString& text, const QUuid& forId)
 {
     const auto found =
-        std::find_if(items.begin(), items.end(), [&](const ClipboardItem& item) { return item.id == forId; });
+        std::find_if(items.begin(), items.end(), [&](const ClipboardItem& item) { return item.id() == forId; });
     if (found != items.end())
-        found->ocrText = text;
+        found->setOCRText(text);
 }
 
 QList<ClipboardItem> ClipboardHistory::expiredSecrets(Date before) const
@@ -146,7 +158,7 @@ QList<ClipboardItem> ClipboardHistory::expiredSecrets(Date before) const
     QList<ClipboardItem> expired;
     for (const ClipboardItem& item : items) {
         // The cheap tests first: the secret check runs the patterns.
-        if (item.kind == ClipboardItem::Kind::text && item.copiedAt < before && !isPinned(item) && item.isSecret())
+        if (item.kind() == ClipboardItem::Kind::text && item.copiedAt() < before && !isPinned(item) && item.isSecret())
             expired.append(item);
     }
     return expired;
@@ -158,8 +170,8 @@ namespace {
 // joined with spaces; the text left out for a secret) contains the query.
 bool matches(const ClipboardItem& item, const TextSearch& search, QString& buffer)
 {
-    const QStringView text = item.text ? QStringView(*item.text) : QStringView();
-    const bool hasMore = (item.ocrText && !item.ocrText->isEmpty()) || !item.filePaths.isEmpty();
+    const QStringView text = item.text() ? QStringView(*item.text()) : QStringView();
+    const bool hasMore = (item.ocrText() && !item.ocrText()->isEmpty()) || !item.filePaths().isEmpty();
     if (!hasMore) {
         // Only two spaces follow the text, and a trimmed query neither starts nor ends with one:
         // the text alone decides. A secret's text is not searched, so nothing is left to find.
@@ -167,13 +179,13 @@ bool matches(const ClipboardItem& item, const TextSearch& search, QString& buffe
     }
     buffer.resize(0);
     buffer.append(text).append(u' ');
-    if (item.ocrText)
-        buffer.append(*item.ocrText);
+    if (item.ocrText())
+        buffer.append(*item.ocrText());
     buffer.append(u' ');
-    for (qsizetype index = 0; index < item.filePaths.size(); ++index) {
+    for (qsizetype index = 0; index < item.filePaths().size(); ++index) {
         if (index > 0)
             buffer.append(u' ');
-        buffer.append(item.filePaths[index]);
+        buffer.append(item.filePaths()[index]);
     }
     // The search text without the text is a suffix of the one with it: a clip not found with its
     // text is not found without it, so the secret check runs only for clips that are found.
@@ -194,10 +206,13 @@ QList<ClipboardItem> ClipboardHistory::filtered(std::optional<ClipboardItem::Kin
 
     QString buffer;
     const auto wanted = [&](const ClipboardItem& item) {
-        return (!kind || item.kind == *kind) && (search.isEmpty() || matches(item, search, buffer));
+        return (!kind || item.kind() == *kind) && (search.isEmpty() || matches(item, search, buffer));
     };
 
     QList<ClipboardItem> result;
+    // Without a narrowing the whole list comes back: one allocation instead of a dozen.
+    if (!kind && search.isEmpty())
+        result.reserve(pinnedOnly ? pinnedHashes->size() : items.size());
     if (!anyPins) {
         for (const ClipboardItem& item : items) {
             if (wanted(item))
@@ -208,7 +223,7 @@ QList<ClipboardItem> ClipboardHistory::filtered(std::optional<ClipboardItem::Kin
 
     std::vector<bool> pinned(items.size());
     for (qsizetype index = 0; index < items.size(); ++index)
-        pinned[index] = isPinnedHash(items[index].contentHash);
+        pinned[index] = isPinnedHash(items[index].contentHash());
     for (qsizetype index = 0; index < items.size(); ++index) {
         if (pinned[index] && wanted(items[index]))
             result.append(items[index]);

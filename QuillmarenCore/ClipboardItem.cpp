@@ -26,6 +26,78 @@ std::optional<ClipboardItem::Kind> ClipboardItem::kindFromRawValue(QStringView r
     return std::nullopt;
 }
 
+ClipboardItem::ClipboardItem(QUuid id, Kind kind, std::optional<QString> text, QStringList filePaths,
+                             std::optional<QString> imageFileName, QString contentHash, Date copiedAt,
+                             std::optional<QString> sourceApp, std::optional<QString> ocrText)
+    : m_id(id),
+      m_kind(kind),
+      m_text(std::move(text)),
+      m_filePaths(std::move(filePaths)),
+      m_imageFileName(std::move(imageFileName)),
+      m_contentHash(std::move(contentHash)),
+      m_copiedAt(copiedAt),
+      m_sourceApp(std::move(sourceApp)),
+      m_ocrText(std::move(ocrText))
+{
+}
+
+ClipboardItem::ClipboardItem(const ClipboardItem& other)
+    : m_id(other.m_id),
+      m_kind(other.m_kind),
+      m_text(other.m_text),
+      m_filePaths(other.m_filePaths),
+      m_imageFileName(other.m_imageFileName),
+      m_contentHash(other.m_contentHash),
+      m_copiedAt(other.m_copiedAt),
+      m_sourceApp(other.m_sourceApp),
+      m_ocrText(other.m_ocrText),
+      m_secrecy(other.m_secrecy.load(std::memory_order_relaxed))
+{
+}
+
+ClipboardItem::ClipboardItem(ClipboardItem&& other) noexcept
+    : m_id(other.m_id),
+      m_kind(other.m_kind),
+      m_text(std::move(other.m_text)),
+      m_filePaths(std::move(other.m_filePaths)),
+      m_imageFileName(std::move(other.m_imageFileName)),
+      m_contentHash(std::move(other.m_contentHash)),
+      m_copiedAt(other.m_copiedAt),
+      m_sourceApp(std::move(other.m_sourceApp)),
+      m_ocrText(std::move(other.m_ocrText)),
+      m_secrecy(other.m_secrecy.load(std::memory_order_relaxed))
+{
+}
+
+ClipboardItem& ClipboardItem::operator=(const ClipboardItem& other)
+{
+    if (this != &other)
+        *this = ClipboardItem(other);
+    return *this;
+}
+
+ClipboardItem& ClipboardItem::operator=(ClipboardItem&& other) noexcept
+{
+    m_id = other.m_id;
+    m_kind = other.m_kind;
+    m_text = std::move(other.m_text);
+    m_filePaths = std::move(other.m_filePaths);
+    m_imageFileName = std::move(other.m_imageFileName);
+    m_contentHash = std::move(other.m_contentHash);
+    m_copiedAt = other.m_copiedAt;
+    m_sourceApp = std::move(other.m_sourceApp);
+    m_ocrText = std::move(other.m_ocrText);
+    m_secrecy.store(other.m_secrecy.load(std::memory_order_relaxed), std::memory_order_relaxed);
+    return *this;
+}
+
+bool operator==(const ClipboardItem& a, const ClipboardItem& b)
+{
+    return a.m_id == b.m_id && a.m_kind == b.m_kind && a.m_text == b.m_text && a.m_filePaths == b.m_filePaths
+           && a.m_imageFileName == b.m_imageFileName && a.m_contentHash == b.m_contentHash
+           && a.m_copiedAt == b.m_copiedAt && a.m_sourceApp == b.m_sourceApp && a.m_ocrText == b.m_ocrText;
+}
+
 namespace {
 
 // The part of a path after its last slash, a trailing slash ignored.
@@ -43,28 +115,29 @@ QStringView lastPathComponent(QStringView path)
 
 QString ClipboardItem::title() const
 {
-    switch (kind) {
+    switch (m_kind) {
     case Kind::text:
     case Kind::link: {
-        if (!text)
+        if (!m_text)
             return {};
         // \R is every line break: LF, VT, FF, CR, CR LF, NEL, LINE and PARAGRAPH SEPARATOR.
         static const QRegularExpression lineBreak(QStringLiteral("\\R"));
         qsizetype start = 0;
-        QRegularExpressionMatchIterator breaks = lineBreak.globalMatch(*text);
+        const QString& text = *m_text;
+        QRegularExpressionMatchIterator breaks = lineBreak.globalMatch(text);
         while (breaks.hasNext()) {
             const QRegularExpressionMatch found = breaks.next();
             if (found.capturedStart() > start)
-                return text->mid(start, found.capturedStart() - start);
+                return text.mid(start, found.capturedStart() - start);
             start = found.capturedEnd();
         }
-        return text->mid(start);
+        return text.mid(start);
     }
     case Kind::image: return QStringLiteral("Image");
     case Kind::file: {
         QStringList names;
-        names.reserve(filePaths.size());
-        for (const QString& path : filePaths)
+        names.reserve(m_filePaths.size());
+        for (const QString& path : m_filePaths)
             names.append(lastPathComponent(path).toString());
         return names.join(QStringLiteral(", "));
     }
@@ -74,21 +147,28 @@ QString ClipboardItem::title() const
 
 bool ClipboardItem::isSecret() const
 {
-    return kind == Kind::text && ClipboardSecrets::isSecret(text.value_or(QString()));
+    if (m_kind != Kind::text)
+        return false;
+    std::uint8_t known = m_secrecy.load(std::memory_order_relaxed);
+    if (known == unknown) {
+        known = ClipboardSecrets::isSecret(m_text.value_or(QString())) ? secret : notSecret;
+        m_secrecy.store(known, std::memory_order_relaxed);
+    }
+    return known == secret;
 }
 
 Json ClipboardItem::toJson() const
 {
     return ObjectWriter()
-        .field("id", id)
-        .field("kind", kind)
-        .optional("text", text)
-        .field("filePaths", filePaths)
-        .optional("imageFileName", imageFileName)
-        .field("contentHash", contentHash)
-        .field("copiedAt", copiedAt)
-        .optional("sourceApp", sourceApp)
-        .optional("ocrText", ocrText)
+        .field("id", m_id)
+        .field("kind", m_kind)
+        .optional("text", m_text)
+        .field("filePaths", m_filePaths)
+        .optional("imageFileName", m_imageFileName)
+        .field("contentHash", m_contentHash)
+        .field("copiedAt", m_copiedAt)
+        .optional("sourceApp", m_sourceApp)
+        .optional("ocrText", m_ocrText)
         .take();
 }
 
@@ -120,14 +200,14 @@ ClipboardItem::Kind JSONCoding::Coder<ClipboardItem::Kind>::decode(const Json& j
 size_t qHash(const ClipboardItem& item, size_t seed) noexcept
 {
     return Hasher(seed)
-        .add(item.id)
-        .add(item.kind)
-        .add(item.text)
-        .add(item.filePaths)
-        .add(item.imageFileName)
-        .add(item.contentHash)
-        .add(item.copiedAt)
-        .add(item.sourceApp)
-        .add(item.ocrText)
+        .add(item.id())
+        .add(item.kind())
+        .add(item.text())
+        .add(item.filePaths())
+        .add(item.imageFileName())
+        .add(item.contentHash())
+        .add(item.copiedAt())
+        .add(item.sourceApp())
+        .add(item.ocrText())
         .value();
 }

@@ -9,10 +9,14 @@
 #include <QUuid>
 
 #include <array>
+#include <atomic>
+#include <cstdint>
 #include <optional>
 
-// One remembered clip of the clipboard history.
-struct ClipboardItem {
+// One remembered clip of the clipboard history. Everything but the copy time and the recognised
+// text is fixed when the clip is made.
+class ClipboardItem {
+public:
     // What was copied. Stored by its raw value ("text", "link", "image", "file").
     enum class Kind { text, link, image, file };
 
@@ -23,34 +27,67 @@ struct ClipboardItem {
     // Nothing for any text other than the four raw values (exact, case-sensitive).
     static std::optional<Kind> kindFromRawValue(QStringView raw);
 
-    QUuid id;
-    Kind kind = Kind::text;
+    // An empty text clip, for containers; real clips are made with all nine values.
+    ClipboardItem() = default;
+    ClipboardItem(QUuid id, Kind kind, std::optional<QString> text, QStringList filePaths,
+                  std::optional<QString> imageFileName, QString contentHash, Date copiedAt,
+                  std::optional<QString> sourceApp, std::optional<QString> ocrText);
+
+    ClipboardItem(const ClipboardItem& other);
+    ClipboardItem(ClipboardItem&& other) noexcept;
+    ClipboardItem& operator=(const ClipboardItem& other);
+    ClipboardItem& operator=(ClipboardItem&& other) noexcept;
+    ~ClipboardItem() = default;
+
+    // Identity of this record; every capture makes a fresh one.
+    const QUuid& id() const { return m_id; }
+    Kind kind() const { return m_kind; }
     // The copied text of a text or link clip.
-    std::optional<QString> text;
+    const std::optional<QString>& text() const { return m_text; }
     // Absolute paths of a file clip, in clipboard order; empty for the other kinds.
-    QStringList filePaths;
+    const QStringList& filePaths() const { return m_filePaths; }
     // Bare name of an image clip's PNG file in "Clipboard/Images".
-    std::optional<QString> imageFileName;
+    const std::optional<QString>& imageFileName() const { return m_imageFileName; }
     // SHA-256 of the content as 64 lower-case hex digits (ClipboardHash).
-    QString contentHash;
+    const QString& contentHash() const { return m_contentHash; }
     // When the content was copied; restarted when a pinned secret is unpinned.
-    Date copiedAt;
+    Date copiedAt() const { return m_copiedAt; }
+    void setCopiedAt(Date date) { m_copiedAt = date; }
     // Identifier of the application that was in front when the content was copied.
-    std::optional<QString> sourceApp;
+    const std::optional<QString>& sourceApp() const { return m_sourceApp; }
     // Text recognised in an image clip, filled in later.
-    std::optional<QString> ocrText;
+    const std::optional<QString>& ocrText() const { return m_ocrText; }
+    void setOCRText(std::optional<QString> text) { m_ocrText = std::move(text); }
 
     // The line a clip row shows: the first non-empty line of a text or link, "Image" for an image,
     // the file names joined with ", " for files.
     QString title() const;
 
     // A text clip whose text holds a credential. Links, images and files never are.
+    // The answer is worked out once per record (the text never changes) and travels with copies,
+    // so searching and expiring a large history do not run the patterns again and again.
     bool isSecret() const;
 
     JSONCoding::Json toJson() const;
     static ClipboardItem fromJson(const JSONCoding::Json& json);
 
-    friend bool operator==(const ClipboardItem&, const ClipboardItem&) = default;
+    // All nine fields; the remembered secret check is no part of the value.
+    friend bool operator==(const ClipboardItem& a, const ClipboardItem& b);
+
+private:
+    enum Secrecy : std::uint8_t { unknown, notSecret, secret };
+
+    QUuid m_id;
+    Kind m_kind = Kind::text;
+    std::optional<QString> m_text;
+    QStringList m_filePaths;
+    std::optional<QString> m_imageFileName;
+    QString m_contentHash;
+    Date m_copiedAt;
+    std::optional<QString> m_sourceApp;
+    std::optional<QString> m_ocrText;
+    // Atomic: records are shared between threads read-only, and a read may fill this in.
+    mutable std::atomic<std::uint8_t> m_secrecy = unknown;
 };
 
 size_t qHash(const ClipboardItem& item, size_t seed = 0) noexcept;

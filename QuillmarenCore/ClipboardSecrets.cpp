@@ -2,6 +2,8 @@
 
 #include "Graphemes.hpp"
 
+#include <unicode/uchar.h>
+
 namespace ClipboardSecrets {
 
 namespace {
@@ -18,6 +20,57 @@ QRegularExpression compiled(const char* pattern, QRegularExpression::PatternOpti
 }
 
 const QString bullets = QString(8, QChar(0x2022));
+
+// A line break in Unicode's sense: LF, CR, NEL and the mandatory breaks (VT, FF, LINE and
+// PARAGRAPH SEPARATOR). Printable ASCII never is one, which spares most look-ups.
+bool isLineBreak(char16_t c)
+{
+    if (c >= 0x20 && c < 0x7f)
+        return false;
+    switch (u_getIntPropertyValue(c, UCHAR_LINE_BREAK)) {
+    case U_LB_LINE_FEED:
+    case U_LB_CARRIAGE_RETURN:
+    case U_LB_NEXT_LINE:
+    case U_LB_MANDATORY_BREAK: return true;
+    default: return false;
+    }
+}
+
+// The patterns see every line break as a line feed: the assignment pattern then starts its lines
+// after CR, VT, FF, NEL, LINE and PARAGRAPH SEPARATOR too, while the engine only looks for line
+// feeds (much faster than recognising every kind of break). Each of them is white space and no
+// word character, so no other pattern can tell the difference.
+// The engine also refuses malformed UTF-16 outright; a stray surrogate must not hide a credential,
+// so it is searched as a replacement character instead.
+// Returns a null text when the window can be searched as it is.
+QString preparedForSearch(QStringView window)
+{
+    qsizetype first = 0;
+    for (; first < window.size(); ++first) {
+        const char16_t c = window[first].unicode();
+        if (QChar::isHighSurrogate(c) && first + 1 < window.size() && window[first + 1].isLowSurrogate()) {
+            ++first; // a well-formed pair: neither a line break nor malformed
+            continue;
+        }
+        if ((c != u'\n' && isLineBreak(c)) || QChar::isSurrogate(c))
+            break;
+    }
+    if (first == window.size())
+        return {};
+    QString prepared = window.toString();
+    char16_t* units = reinterpret_cast<char16_t*>(prepared.data());
+    for (qsizetype index = first; index < prepared.size(); ++index) {
+        const char16_t c = units[index];
+        if (isLineBreak(c)) {
+            units[index] = u'\n';
+        } else if (QChar::isHighSurrogate(c) && index + 1 < prepared.size() && QChar::isLowSurrogate(units[index + 1])) {
+            ++index;
+        } else if (QChar::isSurrogate(c)) {
+            units[index] = QChar::ReplacementCharacter;
+        }
+    }
+    return prepared;
+}
 
 } // namespace
 
@@ -44,9 +97,16 @@ const QList<QRegularExpression>& patterns()
         compiled(R"(\beyJ[A-Za-z0-9_-]{8,}\.eyJ[A-Za-z0-9_-]{8,}\.[A-Za-z0-9_-]{8,})"),
         // HTTP bearer credentials.
         compiled(R"(\bBearer\s+[A-Za-z0-9._~+/=-]{20,})"),
-        // NAME=value and NAME: value lines whose name speaks of a secret. (*ANY) lets ^ start a
-        // line after any line break, not only a line feed.
-        compiled(R"((*ANY)^\s*(?:export\s+)?[A-Za-z0-9_]*(?:secret|token|password|passwd|apikey|api_key|privatekey|private_key)[A-Za-z0-9_]*\s*[=:]\s*\S{6,})",
+        // NAME=value and NAME: value lines whose name speaks of a secret. The searched text has
+        // its line breaks as line feeds (see preparedForSearch). Written for speed: the name is
+        // the whole run of word characters before the sign, so the pattern first makes sure a
+        // name and a sign follow the line start (prose fails here at its first space) and only
+        // then looks for one of the words inside the name. It matches exactly the lines that
+        //   ^\s*(?:export\s+)?[A-Za-z0-9_]*(?:secret|token|...)[A-Za-z0-9_]*\s*[=:]\s*\S{6,}
+        // matches.
+        compiled(R"((*LF)^\s*+(?:export\s+)?+(?=[A-Za-z0-9_]++\s*+[=:]))"
+                 R"((?=[A-Za-z0-9_]*?(?:secret|token|password|passwd|apikey|api_key|privatekey|private_key)))"
+                 R"([A-Za-z0-9_]++\s*+[=:]\s*+\S{6,})",
                  QRegularExpression::CaseInsensitiveOption | QRegularExpression::MultilineOption),
     };
     return list;
@@ -55,23 +115,21 @@ const QList<QRegularExpression>& patterns()
 bool isSecret(QStringView text)
 {
     QStringView searched = text.first(Graphemes::prefixLength(text, window));
-    // The expression engine refuses malformed UTF-16 outright; a stray surrogate must not hide a
-    // credential, so it is searched as a replacement character instead.
-    QString repaired;
-    if (!searched.isValidUtf16()) {
-        repaired = searched.toString();
-        for (qsizetype index = 0; index < repaired.size(); ++index) {
-            const QChar c = repaired[index];
-            if (c.isHighSurrogate() && index + 1 < repaired.size() && repaired[index + 1].isLowSurrogate())
-                ++index;
-            else if (c.isSurrogate())
-                repaired[index] = QChar::ReplacementCharacter;
-        }
-        searched = repaired;
-    }
-    for (const QRegularExpression& pattern : patterns()) {
+    const QString prepared = preparedForSearch(searched);
+    if (!prepared.isNull())
+        searched = prepared;
+    // The assignment pattern, by far the slowest, cannot match without an equals sign or a colon,
+    // and most text has neither; looking for them costs next to nothing.
+    const QList<QRegularExpression>& list = patterns();
+    const qsizetype tried = searched.contains(u'=') || searched.contains(u':') ? list.size() : list.size() - 1;
+    for (qsizetype index = 0; index < tried; ++index) {
+        const QRegularExpression& pattern = list[index];
         // A failed search (invalid pattern, resource limits) is no match; the next one is tried.
-        if (pattern.isValid() && pattern.match(searched).hasMatch())
+        // The text was checked above, so the engine need not check it again for every pattern.
+        if (pattern.isValid()
+            && pattern.match(searched, 0, QRegularExpression::NormalMatch,
+                             QRegularExpression::DontCheckSubjectStringMatchOption)
+                   .hasMatch())
             return true;
     }
     return false;

@@ -17,6 +17,7 @@ inline constexpr qsizetype window = 4000;
 //  3 classic code-hosting tokens          8 JSON Web Tokens
 //  4 fine-grained code-hosting tokens     9 HTTP bearer credentials
 //  5 team-chat tokens                    10 secret assignments in config and shell lines
+// isSecret hands them the text with every kind of line break written as a line feed.
 const QList<QRegularExpression>& patterns();
 
 // True when one of the patterns matches wholly inside the first `window` characters.

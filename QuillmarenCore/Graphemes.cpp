@@ -70,11 +70,34 @@ qsizetype prefixLength(QStringView text, qsizetype count)
         return text.size();
     if (count <= 0)
         return 0;
+
+    // Plain ASCII needs no break iterator: every character stands alone except CR LF, which is
+    // one. Most texts are ASCII through and through, and the iterator is slow per character.
+    qsizetype position = 0;
+    qsizetype lastStart = 0; // where the last character counted here begins
+    qsizetype seen = 0;
+    while (seen < count && position < text.size() && text[position].unicode() < 0x80) {
+        lastStart = position;
+        const bool crlf = text[position] == u'\r' && position + 1 < text.size() && text[position + 1] == u'\n';
+        position += crlf ? 2 : 1;
+        ++seen;
+    }
+    // An ASCII character after the last one counted never joins it, so that is a boundary.
+    if (seen == count && (position == text.size() || text[position].unicode() < 0x80))
+        return position;
+    // A non-ASCII character may join the ASCII one before it (a combining accent, say): the
+    // iterator takes over where that last ASCII character begins, a boundary for certain.
+    if (seen > 0) {
+        --seen;
+        position = lastStart;
+    }
+
     Cursor cursor(text);
     icu::BreakIterator* iterator = cursor.get();
     if (!iterator)
-        return codePointPrefix(text, count);
-    const int32_t end = iterator->next(static_cast<int32_t>(count));
+        return position + codePointPrefix(text.mid(position), count - seen);
+    iterator->isBoundary(static_cast<int32_t>(position)); // moves the iterator there
+    const int32_t end = iterator->next(static_cast<int32_t>(count - seen));
     return end == icu::BreakIterator::DONE ? text.size() : end;
 }
 

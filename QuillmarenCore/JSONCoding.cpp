@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace JSONCoding {
 
 const char* kindName(const Json& json)
@@ -150,12 +152,13 @@ QByteArray serialize(const Json& json)
     refuseNonFinite(json);
     const std::string compact = json.dump(-1, ' ', false, Json::error_handler_t::replace);
     // Outside strings compact JSON never holds a slash, so every slash here is inside a string.
-    QByteArray out;
-    out.reserve(static_cast<qsizetype>(compact.size() + compact.size() / 16));
+    const auto slashes = std::count(compact.cbegin(), compact.cend(), '/');
+    QByteArray out(static_cast<qsizetype>(compact.size() + slashes), Qt::Uninitialized);
+    char* next = out.data();
     for (char c : compact) {
         if (c == '/')
-            out.append('\\');
-        out.append(c);
+            *next++ = '\\';
+        *next++ = c;
     }
     return out;
 }

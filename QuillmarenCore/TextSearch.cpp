@@ -21,47 +21,62 @@ const UNormalizer2* nfc()
     return instance;
 }
 
-// Folds the text into `out` (replacing its contents). On an ICU failure the text is kept as it
-// is, which only makes the comparison case-sensitive for that text.
+// Runs an ICU string transformation into `out`, growing it once when the first guess (the
+// source's length and a little) is too small.
+template <typename Transform>
+bool transformInto(QStringView source, QString& out, Transform&& transform)
+{
+    const auto* units = reinterpret_cast<const UChar*>(source.utf16());
+    const auto length = static_cast<int32_t>(source.size());
+    out.resize(source.size() + 16);
+    UErrorCode status = U_ZERO_ERROR;
+    int32_t written = transform(units, length, reinterpret_cast<UChar*>(out.data()), static_cast<int32_t>(out.size()),
+                                &status);
+    if (status == U_BUFFER_OVERFLOW_ERROR) {
+        out.resize(written);
+        status = U_ZERO_ERROR;
+        written = transform(units, length, reinterpret_cast<UChar*>(out.data()), static_cast<int32_t>(out.size()),
+                            &status);
+    }
+    if (U_FAILURE(status))
+        return false;
+    out.resize(written);
+    return true;
+}
+
+// Folds the text into `out` (replacing its contents) and brings it to normal form C. On an ICU
+// failure the text is kept as it is, which only makes the comparison stricter for that text.
 void foldInto(QStringView text, bool turkic, QString& out)
 {
     const uint32_t options = turkic ? U_FOLD_CASE_EXCLUDE_SPECIAL_I : U_FOLD_CASE_DEFAULT;
-    const auto* source = reinterpret_cast<const UChar*>(text.utf16());
-    const auto length = static_cast<int32_t>(text.size());
-
-    // Full folding grows a text by at most a factor of three.
-    out.resize(text.size() * 3 + 1);
-    UErrorCode status = U_ZERO_ERROR;
-    int32_t written = u_strFoldCase(reinterpret_cast<UChar*>(out.data()), static_cast<int32_t>(out.size()),
-                                    source, length, options, &status);
-    if (U_FAILURE(status)) {
+    const bool folded = transformInto(text, out, [&](const UChar* source, int32_t length, UChar* dest,
+                                                     int32_t capacity, UErrorCode* status) {
+        return u_strFoldCase(dest, capacity, source, length, options, status);
+    });
+    if (!folded) {
         out = text.toString();
         return;
     }
-    out.resize(written);
 
     const UNormalizer2* normalizer = nfc();
     if (!normalizer)
         return;
-    status = U_ZERO_ERROR;
-    const int32_t normalSpan =
-        unorm2_spanQuickCheckYes(normalizer, reinterpret_cast<const UChar*>(out.utf16()), written, &status);
-    if (U_FAILURE(status) || normalSpan == written)
+    UErrorCode status = U_ZERO_ERROR;
+    const int32_t normalSpan = unorm2_spanQuickCheckYes(normalizer, reinterpret_cast<const UChar*>(out.utf16()),
+                                                        static_cast<int32_t>(out.size()), &status);
+    if (U_FAILURE(status) || normalSpan == out.size())
         return;
-
-    QString normalised(out.left(normalSpan));
-    const QStringView rest = QStringView(out).mid(normalSpan);
-    // NFC of the rest: composition may need a little room, and never more than three times.
-    QString tail(rest.size() * 3 + 1, Qt::Uninitialized);
-    status = U_ZERO_ERROR;
-    const int32_t tailLength = unorm2_normalize(
-        normalizer, reinterpret_cast<const UChar*>(rest.utf16()), static_cast<int32_t>(rest.size()),
-        reinterpret_cast<UChar*>(tail.data()), static_cast<int32_t>(tail.size()), &status);
-    if (U_FAILURE(status))
+    // The quick-checked span ends on a normalisation boundary: only the rest needs composing.
+    QString tail;
+    const bool composed = transformInto(QStringView(out).mid(normalSpan), tail,
+                                        [&](const UChar* source, int32_t length, UChar* dest, int32_t capacity,
+                                            UErrorCode* error) {
+                                            return unorm2_normalize(normalizer, source, length, dest, capacity, error);
+                                        });
+    if (!composed)
         return;
-    tail.resize(tailLength);
-    normalised += tail;
-    out = std::move(normalised);
+    out.resize(normalSpan);
+    out += tail;
 }
 
 } // namespace
@@ -71,6 +86,8 @@ TextSearch::TextSearch(QStringView query, const QLocale& locale)
 {
     foldInto(query, m_turkic, m_needle);
     m_needleIsAscii = QtPrivate::isAscii(QStringView(m_needle));
+    m_folded = QStringMatcher(m_needle, Qt::CaseSensitive);
+    m_ascii = QStringMatcher(m_needle, Qt::CaseInsensitive);
 }
 
 QString TextSearch::folded(QStringView text, const QLocale& locale)
@@ -87,9 +104,13 @@ bool TextSearch::isFoundIn(QStringView text) const
     if (!m_turkic && QtPrivate::isAscii(text)) {
         // An ASCII text folds to ASCII: only an ASCII query can be in it, and for ASCII letters
         // full folding is plain lower-casing.
-        return m_needleIsAscii && text.contains(m_needle, Qt::CaseInsensitive);
+        return m_needleIsAscii && m_ascii.indexIn(text) >= 0;
     }
     thread_local QString buffer;
     foldInto(text, m_turkic, buffer);
-    return QStringView(buffer).contains(m_needle, Qt::CaseSensitive);
+    const bool found = m_folded.indexIn(QStringView(buffer)) >= 0;
+    // The buffer is kept for the next text, but not the room a huge one needed.
+    if (buffer.capacity() > 1 << 20)
+        buffer = QString();
+    return found;
 }

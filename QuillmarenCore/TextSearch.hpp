@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <QStringMatcher>
 #include <QStringView>
 
 // Case-insensitive containment of one query in many texts, under a locale, with diacritics
@@ -24,6 +25,10 @@ public:
 
 private:
     QString m_needle;
+    // Boyer-Moore over the folded query: case-sensitive for folded texts, case-insensitive for
+    // plain ASCII texts (where simple and full case folding agree).
+    QStringMatcher m_folded;
+    QStringMatcher m_ascii;
     bool m_needleIsAscii = true;
     bool m_turkic = false;
 };

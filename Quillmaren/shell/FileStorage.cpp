@@ -3,6 +3,8 @@
 #include "shell/AtomicFile.hpp"
 #include "shell/Places.hpp"
 
+FileStorage::FileStorage() : m_folder(configDirectory()) {}
+
 QString FileStorage::configDirectory()
 {
     return App::supportDirectory() + QStringLiteral("/Config");
@@ -10,7 +12,6 @@ QString FileStorage::configDirectory()
 
 QString FileStorage::pathForKey(const QString& key)
 {
-    const QString folder = configDirectory();
-    AtomicFile::makeDirectory(folder);
-    return folder + QLatin1Char('/') + key;
+    AtomicFile::makeDirectory(m_folder);
+    return m_folder + QLatin1Char('/') + key;
 }

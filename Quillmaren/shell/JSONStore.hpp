@@ -35,14 +35,6 @@ public:
     // `relativePath` is below the support folder; nothing is touched on disk.
     explicit JSONStore(const QString& relativePath) : m_url(JSONStoreDetail::locationBelowSupport(relativePath)) {}
 
-    // A store at an absolute location (tests, tools).
-    static JSONStore atLocation(const QString& absolutePath)
-    {
-        JSONStore store{QString()};
-        store.m_url = absolutePath;
-        return store;
-    }
-
     const QString& url() const { return m_url; }
 
     std::optional<T> load() const

@@ -1,5 +1,6 @@
 #include "shell/Tool.hpp"
 
+#include "shell/Design.hpp"
 #include "shell/UserDefaults.hpp"
 
 #include <QCoreApplication>
@@ -15,43 +16,23 @@ struct ToolFacts {
 
 // In declaration order of Tool::Case.
 constexpr ToolFacts facts[Tool::count] = {
-    {"shelf", QT_TRANSLATE_NOOP("Tool", "File Shelf"), "tray.full", "blue"},
-    {"clipboard", QT_TRANSLATE_NOOP("Tool", "Clipboard"), "list.clipboard", "mint"},
-    {"nowPlaying", QT_TRANSLATE_NOOP("Tool", "Now Playing"), "music.note", "pink"},
-    {"timers", QT_TRANSLATE_NOOP("Tool", "Timers"), "timer", "orange"},
-    {"quickNote", QT_TRANSLATE_NOOP("Tool", "Quick Note"), "note.text", "yellow"},
-    {"todos", QT_TRANSLATE_NOOP("Tool", "To-Dos"), "checkmark.circle", "green"},
-    {"calendar", QT_TRANSLATE_NOOP("Tool", "Calendar"), "calendar", "red"},
-    {"reminders", QT_TRANSLATE_NOOP("Tool", "Reminders"), "checklist", "orange"},
-    {"weather", QT_TRANSLATE_NOOP("Tool", "Weather"), "cloud.sun", "cyan"},
-    {"stocks", QT_TRANSLATE_NOOP("Tool", "Stocks"), "chart.line.uptrend.xyaxis", "green"},
-    {"converter", QT_TRANSLATE_NOOP("Tool", "Converter"), "ruler", "indigo"},
-    {"emoji", QT_TRANSLATE_NOOP("Tool", "Emoji"), "face.smiling", "yellow"},
-    {"shortcuts", QT_TRANSLATE_NOOP("Tool", "Shortcuts"), "square.2.layers.3d", "purple"},
-    {"teleprompter", QT_TRANSLATE_NOOP("Tool", "Teleprompter"), "scroll", "teal"},
-    {"mirror", QT_TRANSLATE_NOOP("Tool", "Mirror"), "camera", "gray"},
-    {"system", QT_TRANSLATE_NOOP("Tool", "System"), "cpu", "green"},
+    {"shelf", QT_TRANSLATE_NOOP("Localizable", "File Shelf"), "tray.full", "blue"},
+    {"clipboard", QT_TRANSLATE_NOOP("Localizable", "Clipboard"), "list.clipboard", "mint"},
+    {"nowPlaying", QT_TRANSLATE_NOOP("Localizable", "Now Playing"), "music.note", "pink"},
+    {"timers", QT_TRANSLATE_NOOP("Localizable", "Timers"), "timer", "orange"},
+    {"quickNote", QT_TRANSLATE_NOOP("Localizable", "Quick Note"), "note.text", "yellow"},
+    {"todos", QT_TRANSLATE_NOOP("Localizable", "To-Dos"), "checkmark.circle", "green"},
+    {"calendar", QT_TRANSLATE_NOOP("Localizable", "Calendar"), "calendar", "red"},
+    {"reminders", QT_TRANSLATE_NOOP("Localizable", "Reminders"), "checklist", "orange"},
+    {"weather", QT_TRANSLATE_NOOP("Localizable", "Weather"), "cloud.sun", "cyan"},
+    {"stocks", QT_TRANSLATE_NOOP("Localizable", "Stocks"), "chart.line.uptrend.xyaxis", "green"},
+    {"converter", QT_TRANSLATE_NOOP("Localizable", "Converter"), "ruler", "indigo"},
+    {"emoji", QT_TRANSLATE_NOOP("Localizable", "Emoji"), "face.smiling", "yellow"},
+    {"shortcuts", QT_TRANSLATE_NOOP("Localizable", "Shortcuts"), "square.2.layers.3d", "purple"},
+    {"teleprompter", QT_TRANSLATE_NOOP("Localizable", "Teleprompter"), "scroll", "teal"},
+    {"mirror", QT_TRANSLATE_NOOP("Localizable", "Mirror"), "camera", "gray"},
+    {"system", QT_TRANSLATE_NOOP("Localizable", "System"), "cpu", "green"},
 };
-
-// The standard named colours as they look on the panel's dark surface.
-QColor standardColor(QLatin1String name)
-{
-    struct Named {
-        const char* name;
-        QRgb rgb;
-    };
-    static constexpr Named colors[] = {
-        {"blue", qRgb(10, 132, 255)},   {"mint", qRgb(102, 212, 207)}, {"pink", qRgb(255, 55, 95)},
-        {"orange", qRgb(255, 159, 10)}, {"yellow", qRgb(255, 214, 10)}, {"green", qRgb(48, 209, 88)},
-        {"red", qRgb(255, 69, 58)},     {"cyan", qRgb(100, 210, 255)},  {"indigo", qRgb(94, 92, 230)},
-        {"purple", qRgb(191, 90, 242)}, {"teal", qRgb(106, 196, 220)},  {"gray", qRgb(142, 142, 147)},
-    };
-    for (const auto& color : colors) {
-        if (name == QLatin1String(color.name))
-            return QColor::fromRgb(color.rgb);
-    }
-    return QColor(Qt::gray);
-}
 
 } // namespace
 
@@ -82,7 +63,7 @@ QString Tool::rawValue() const
 
 QString Tool::title() const
 {
-    return QCoreApplication::translate("Tool", facts[m_case].title);
+    return QCoreApplication::translate("Localizable", facts[m_case].title);
 }
 
 QString Tool::symbol() const
@@ -97,7 +78,7 @@ QString Tool::tintName() const
 
 QColor Tool::tint() const
 {
-    return standardColor(QLatin1String(facts[m_case].tint));
+    return Design::standardColor(QLatin1String(facts[m_case].tint));
 }
 
 int Tool::contentHeight() const

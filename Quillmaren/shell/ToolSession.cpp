@@ -43,6 +43,35 @@ void ToolSession::setInput(const QString& input)
     assign(m_input, input, sameText, [this] { emit inputChanged(); });
 }
 
+void ToolSession::setFilter(std::optional<ClipboardItem::Kind> filter)
+{
+    assign(m_filter, filter, std::equal_to<>(), [this] { emit filterChanged(); });
+}
+
+void ToolSession::setFrom(const std::optional<ConversionUnit>& unit)
+{
+    assign(m_from, unit, std::equal_to<>(), [this] { emit fromChanged(); });
+}
+
+void ToolSession::setTo(const std::optional<ConversionUnit>& unit)
+{
+    assign(m_to, unit, std::equal_to<>(), [this] { emit toChanged(); });
+}
+
+QVariant ToolSession::filterValue() const
+{
+    return m_filter ? QVariant(ClipboardItem::rawValue(*m_filter)) : QVariant();
+}
+
+void ToolSession::setFilterValue(const QVariant& value)
+{
+    // Anything that names no kind means every kind.
+    if (value.metaType() == QMetaType::fromType<QString>())
+        setFilter(ClipboardItem::kindFromRawValue(value.toString()));
+    else
+        setFilter(std::nullopt);
+}
+
 void ToolSession::setPinnedOnly(bool pinnedOnly)
 {
     assign(m_pinnedOnly, pinnedOnly, std::equal_to<>(), [this] { emit pinnedOnlyChanged(); });

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "ClipboardItem.hpp"
+#include "ConversionUnit.hpp"
+
 #include <QObject>
 #include <QPointF>
 #include <QString>
@@ -20,6 +23,8 @@ class ToolSession : public QObject {
     QML_UNCREATABLE("owned by the services container")
     Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY queryChanged)
     Q_PROPERTY(QString draft READ draft WRITE setDraft NOTIFY draftChanged)
+    // The clipboard page's kind filter: a kind's raw value ("text", "link", "image", "file") or undefined.
+    Q_PROPERTY(QVariant filter READ filterValue WRITE setFilterValue NOTIFY filterChanged)
     Q_PROPERTY(bool pinnedOnly READ pinnedOnly WRITE setPinnedOnly NOTIFY pinnedOnlyChanged)
     Q_PROPERTY(bool showSnippets READ showSnippets WRITE setShowSnippets NOTIFY showSnippetsChanged)
     Q_PROPERTY(bool onlyFlags READ onlyFlags WRITE setOnlyFlags NOTIFY onlyFlagsChanged)
@@ -42,6 +47,9 @@ public:
     bool onlyFlags() const { return m_onlyFlags; }
     bool searching() const { return m_searching; }
     const QString& input() const { return m_input; }
+    const std::optional<ClipboardItem::Kind>& filter() const { return m_filter; }
+    const std::optional<ConversionUnit>& from() const { return m_from; }
+    const std::optional<ConversionUnit>& to() const { return m_to; }
     const std::optional<QString>& selectedID() const { return m_selectedID; }
     QPointF scrollOffset() const { return m_scrollOffset; }
 
@@ -52,9 +60,14 @@ public:
     void setOnlyFlags(bool onlyFlags);
     void setSearching(bool searching);
     void setInput(const QString& input);
+    void setFilter(std::optional<ClipboardItem::Kind> filter);
+    void setFrom(const std::optional<ConversionUnit>& unit);
+    void setTo(const std::optional<ConversionUnit>& unit);
     void setSelectedID(const std::optional<QString>& selectedID);
     void setScrollOffset(QPointF offset);
 
+    QVariant filterValue() const;
+    void setFilterValue(const QVariant& value);
     QVariant selectedIDValue() const;
     void setSelectedIDValue(const QVariant& value);
 
@@ -66,6 +79,9 @@ signals:
     void onlyFlagsChanged();
     void searchingChanged();
     void inputChanged();
+    void filterChanged();
+    void fromChanged();
+    void toChanged();
     void selectedIDChanged();
     void scrollOffsetChanged();
 
@@ -76,7 +92,10 @@ private:
     bool m_showSnippets = false;
     bool m_onlyFlags = false;
     bool m_searching = false;
+    std::optional<ClipboardItem::Kind> m_filter;
     QString m_input = QStringLiteral("1");
+    std::optional<ConversionUnit> m_from;
+    std::optional<ConversionUnit> m_to;
     std::optional<QString> m_selectedID;
     QPointF m_scrollOffset;
 };

@@ -10,6 +10,25 @@ QStringList ToolSettingsStore::defaultOrderNames()
     return names;
 }
 
+ConfigToolSettingsStore::ConfigToolSettingsStore(std::shared_ptr<PersistProvider> provider)
+    : m_order(ConfigKeys::toolOrder.name, ConfigKeys::toolOrder.defaultValue, provider),
+      m_disabled(ConfigKeys::toolsDisabled.name, ConfigKeys::toolsDisabled.defaultValue, provider),
+      m_selected(ConfigKeys::selectedTool.name, ConfigKeys::selectedTool.defaultValue, provider)
+{
+}
+
+QSet<QString> ConfigToolSettingsStore::disabledNames() const
+{
+    return QSet<QString>(m_disabled.value().begin(), m_disabled.value().end());
+}
+
+void ConfigToolSettingsStore::setDisabledNames(const QSet<QString>& names)
+{
+    m_disabled.set(std::set<QString>(names.begin(), names.end()));
+}
+
+ToolSettings::ToolSettings(QObject* parent) : ToolSettings(std::make_unique<ConfigToolSettingsStore>(), parent) {}
+
 ToolSettings::ToolSettings(std::unique_ptr<ToolSettingsStore> store, QObject* parent)
     : QObject(parent), m_store(std::move(store))
 {

@@ -42,6 +42,8 @@ class ToolSettings : public QObject {
     Q_PROPERTY(Tool selectedTool READ selectedTool NOTIFY changed)
 
 public:
+    // Keeps its values in the "Config" settings.
+    explicit ToolSettings(QObject* parent = nullptr);
     // Keeps its values in `store`.
     explicit ToolSettings(std::unique_ptr<ToolSettingsStore> store, QObject* parent = nullptr);
     ~ToolSettings() override;

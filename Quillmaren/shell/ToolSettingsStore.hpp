@@ -1,5 +1,8 @@
 #pragma once
 
+#include "shell/ConfigKeys.hpp"
+#include "shell/Persist.hpp"
+
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -45,4 +48,25 @@ private:
     QStringList m_order = defaultOrderNames();
     QSet<QString> m_disabled;
     QString m_selected = defaultSelectedName();
+};
+
+// Keeps the values in the "Config" settings, one file per key: "toolOrder", "toolsDisabled" and
+// "selectedTool". Loaded once on creation (defaults for a missing or unreadable file), written
+// back in the background after every change.
+class ConfigToolSettingsStore final : public ToolSettingsStore {
+public:
+    explicit ConfigToolSettingsStore(std::shared_ptr<PersistProvider> provider = std::make_shared<FileStorage>());
+
+    QStringList orderNames() const override { return m_order.value(); }
+    QSet<QString> disabledNames() const override;
+    QString selectedName() const override { return m_selected.value(); }
+
+    void setOrderNames(const QStringList& names) override { m_order.set(names); }
+    void setDisabledNames(const QSet<QString>& names) override;
+    void setSelectedName(const QString& name) override { m_selected.set(name); }
+
+private:
+    Persist<QStringList> m_order;
+    Persist<std::set<QString>> m_disabled;
+    Persist<QString> m_selected;
 };

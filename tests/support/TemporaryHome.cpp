@@ -1,5 +1,6 @@
 #include "TemporaryHome.hpp"
 
+#include "shell/PersistWriter.hpp"
 #include "shell/Places.hpp"
 #include "shell/UserDefaults.hpp"
 
@@ -26,6 +27,8 @@ TemporaryHome::TemporaryHome()
 
 TemporaryHome::~TemporaryHome()
 {
+    // Settings writes still queued belong to this home.
+    PersistWriter::shared().flush();
     for (int i = 0; i < 4; ++i)
         qputenv(variables[i], m_saved[i]);
     App::resolvePlaces();

@@ -100,3 +100,34 @@ TEST(RememberScroll, TheVeryTopReadsZeroWhateverTheMargin)
     userScrollsTo(list, -20);
     EXPECT_EQ(session.scrollOffset(), QPointF(0, 0));
 }
+
+TEST(RememberScroll, WorksOnAScrollViewsContent)
+{
+    QQmlEngine engine;
+    ToolSession session;
+    session.setScrollOffset(QPointF(0, 150));
+    QQmlComponent component(&engine);
+    component.setData(QByteArrayLiteral(R"(
+        import QtQuick
+        import QtQuick.Controls
+        import Quillmaren
+        ScrollView {
+            required property ToolSession toolSession
+            width: 200; height: 100
+            RememberScroll.session: toolSession
+            ListView {
+                model: 100
+                delegate: Rectangle { width: 200; height: 20 }
+            }
+        })"),
+                      QUrl(QStringLiteral("qrc:/RememberScrollViewTest.qml")));
+    std::unique_ptr<QObject> view(
+        component.createWithInitialProperties({{QStringLiteral("toolSession"), QVariant::fromValue(&session)}}));
+    ASSERT_TRUE(view) << component.errorString().toStdString();
+    QCoreApplication::processEvents();
+    auto* list = view->property("contentItem").value<QObject*>();
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->property("contentY").toDouble(), 150);
+    list->setProperty("contentY", 60.0);
+    EXPECT_EQ(session.scrollOffset(), QPointF(0, 60));
+}

@@ -61,3 +61,35 @@ TEST(ToolSession, NotifiesOnlyRealChanges)
     session.setOnlyFlags(true);
     EXPECT_EQ(flags.count(), 1);
 }
+
+TEST(ToolSession, FilterAndUnitsNotifyOnlyRealChanges)
+{
+    ToolSession session;
+    EXPECT_EQ(session.filter(), std::nullopt);
+    EXPECT_EQ(session.from(), std::nullopt);
+    EXPECT_EQ(session.to(), std::nullopt);
+
+    QSignalSpy filter(&session, &ToolSession::filterChanged);
+    session.setFilter(std::nullopt);
+    session.setFilter(ClipboardItem::Kind::image);
+    session.setFilterValue(QString("image"));
+    EXPECT_EQ(filter.count(), 1);
+    EXPECT_EQ(session.filterValue().toString(), "image");
+    session.setFilterValue(QString("Image")); // no kind: every kind
+    EXPECT_EQ(session.filter(), std::nullopt);
+    EXPECT_EQ(filter.count(), 2);
+
+    const ConversionUnit km{"km", "Kilometers", UnitCategory::length, 1000, 0};
+    QSignalSpy from(&session, &ToolSession::fromChanged);
+    session.setFrom(km);
+    session.setFrom(ConversionUnit{"km", "Kilometers", UnitCategory::length, 1000, 0});
+    EXPECT_EQ(from.count(), 1);
+    session.setFrom(ConversionUnit{"km", "Kilometers", UnitCategory::length, 1000.5, 0});
+    EXPECT_EQ(from.count(), 2) << "units compare by every field";
+    session.setFrom(std::nullopt);
+    EXPECT_EQ(from.count(), 3);
+
+    QSignalSpy to(&session, &ToolSession::toChanged);
+    session.setTo(std::nullopt);
+    EXPECT_EQ(to.count(), 0);
+}

@@ -1,6 +1,14 @@
 #include "TemporaryHome.hpp"
+#include "shell/Design.hpp"
 #include "shell/ToolSettings.hpp"
 #include "shell/UserDefaults.hpp"
+#include "shell/FileStorage.hpp"
+#include "shell/PersistWriter.hpp"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTranslator>
+#include <QFile>
 
 #include <QSignalSpy>
 
@@ -62,7 +70,29 @@ TEST(Tool, CasesRawValuesAndLook)
     EXPECT_EQ(Tool(Tool::shelf).title(), "File Shelf");
     EXPECT_EQ(Tool(Tool::stocks).symbol(), "chart.line.uptrend.xyaxis");
     EXPECT_EQ(Tool(Tool::mirror).tintName(), "gray");
-    EXPECT_NE(Tool(Tool::shelf).tint(), Tool(Tool::clipboard).tint());
+    for (Tool tool : Tool::allCases())
+        EXPECT_TRUE(tool.tint().isValid()) << tool.rawValue().toStdString();
+    EXPECT_EQ(Tool(Tool::shelf).tint(), Design::standardColor("blue"));
+}
+
+TEST(Tool, TitlesComeFromTheStringTable)
+{
+    const struct {
+        const char* table;
+        Tool tool;
+        const char* title;
+    } cases[] = {
+        {"de", Tool::todos, "To-dos"},       {"de", Tool::shelf, "Dateiablage"}, {"fr", Tool::weather, "Météo"},
+        {"ja", Tool::emoji, "絵文字"},       {"zh_Hant", Tool::calendar, "行事曆"}, {"en", Tool::quickNote, "Quick Note"},
+    };
+    for (const auto& c : cases) {
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QStringLiteral(":/i18n/quillmaren_") + c.table)) << c.table;
+        QCoreApplication::installTranslator(&translator);
+        EXPECT_EQ(Tool(c.tool).title(), QString(c.title)) << c.table;
+        QCoreApplication::removeTranslator(&translator);
+    }
+    EXPECT_EQ(Tool(Tool::todos).title(), "To-Dos");
 }
 
 TEST(Tool, ContentHeightFollowsTheConverterCategory)
@@ -226,4 +256,60 @@ TEST(ToolSettings, SetOrderStoresAsGivenAndAnnounces)
     // The same through the QML list form, where raw values are accepted too.
     f.settings->setOrderList({QVariant::fromValue(Tool(Tool::emoji)), QString("todos"), QString("nope"), 42});
     EXPECT_EQ(f.store->orderNames(), (QStringList{"emoji", "todos"}));
+}
+
+namespace {
+QByteArray configFile(const QString& key)
+{
+    QFile file(FileStorage::configDirectory() + "/" + key);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeConfigFile(const QString& key, const QByteArray& bytes)
+{
+    QDir().mkpath(FileStorage::configDirectory());
+    QFile file(FileStorage::configDirectory() + "/" + key);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+} // namespace
+
+TEST(ToolSettings, PersistsThroughTheConfigSettings)
+{
+    TemporaryHome home;
+    {
+        ToolSettings settings;
+        PersistWriter::shared().flush();
+        EXPECT_EQ(JSONCoding::parse(configFile("toolOrder")), JSONCoding::parse(JSONCoding::encodeDocument(
+                                                                   ToolSettingsStore::defaultOrderNames())));
+        EXPECT_EQ(configFile("toolsDisabled"), "[]");
+        EXPECT_EQ(configFile("selectedTool"), "\"shelf\"");
+
+        settings.setOrder({Tool::weather, Tool::shelf});
+        settings.setEnabled(Tool::mirror, false);
+        settings.select(Tool::weather);
+        PersistWriter::shared().flush();
+        EXPECT_EQ(configFile("toolOrder"), "[\"weather\",\"shelf\"]");
+        EXPECT_EQ(configFile("toolsDisabled"), "[\"mirror\"]");
+        EXPECT_EQ(configFile("selectedTool"), "\"weather\"");
+    }
+    ToolSettings reopened;
+    EXPECT_EQ(reopened.order().mid(0, 2), (QList<Tool>{Tool::weather, Tool::shelf}));
+    EXPECT_FALSE(reopened.isEnabled(Tool::mirror));
+    EXPECT_EQ(reopened.selectedTool(), Tool(Tool::weather));
+    PersistWriter::shared().flush();
+}
+
+TEST(ToolSettings, UnreadableConfigFilesGiveTheDefaults)
+{
+    TemporaryHome home;
+    writeConfigFile("toolOrder", "{\"weather\": 1}");
+    writeConfigFile("toolsDisabled", "[\"weather\", 3]");
+    writeConfigFile("selectedTool", "weather");
+    ToolSettings settings;
+    EXPECT_EQ(names(settings.order()), names(defaultOrderWithout({})));
+    EXPECT_TRUE(settings.isEnabled(Tool::weather));
+    EXPECT_EQ(settings.selectedTool(), Tool(Tool::shelf));
+    PersistWriter::shared().flush();
+    EXPECT_EQ(configFile("selectedTool"), "\"shelf\"");
 }

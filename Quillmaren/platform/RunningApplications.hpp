@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QtGlobal>
+
+// The other running instances of this program.
+class RunningApplications {
+public:
+    virtual ~RunningApplications() = default;
+
+    // Sends the cooperative quit request to the instance of this program running as `pid`, without
+    // waiting. Sends nothing, and returns false, unless `pid` is another process of this user
+    // running this very executable: never the caller itself, never a process group, never "all".
+    virtual bool terminate(qint64 pid) = 0;
+};

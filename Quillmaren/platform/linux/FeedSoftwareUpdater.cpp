@@ -1,0 +1,268 @@
+#include "platform/linux/FeedSoftwareUpdater.hpp"
+
+#include "JSONCoding.hpp"
+#include "shell/Places.hpp"
+#include "shell/UserDefaults.hpp"
+
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QHostAddress>
+#include <QMessageBox>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QPushButton>
+#include <QVersionNumber>
+
+namespace {
+
+bool isLoopback(const QUrl& url)
+{
+    const QString host = url.host();
+    if (host == QLatin1String("localhost"))
+        return true;
+    const QHostAddress address(host);
+    return !address.isNull() && address.isLoopback();
+}
+
+// https anywhere; plain http only to this machine.
+bool mayFetch(const QUrl& url)
+{
+    if (!url.isValid() || url.host().isEmpty())
+        return false;
+    return url.scheme() == QLatin1String("https") || (url.scheme() == QLatin1String("http") && isLoopback(url));
+}
+
+struct FeedItem {
+    QString version;
+    std::optional<QString> displayVersion;
+    std::optional<QString> url;
+
+    static FeedItem fromJson(const JSONCoding::Json& json)
+    {
+        const JSONCoding::ObjectReader reader(json);
+        return FeedItem{reader.required<QString>("version"), reader.optional<QString>("displayVersion"),
+                        reader.optional<QString>("url")};
+    }
+    JSONCoding::Json toJson() const
+    {
+        return JSONCoding::ObjectWriter()
+            .field("version", version)
+            .optional("displayVersion", displayVersion)
+            .optional("url", url)
+            .take();
+    }
+};
+
+} // namespace
+
+FeedSoftwareUpdater::FeedSoftwareUpdater(UserDefaults& defaults, Scheduler& scheduler, QString currentVersion,
+                                         Fetch fetch, Interface interface, QObject* parent)
+    : SoftwareUpdater(parent),
+      m_defaults(defaults),
+      m_scheduler(scheduler),
+      m_currentVersion(std::move(currentVersion)),
+      m_fetch(std::move(fetch)),
+      m_interface(std::move(interface))
+{
+    if (!m_fetch)
+        m_fetch = networkFetch();
+    if (!m_interface.showUpdate)
+        m_interface = messageWindows();
+}
+
+FeedSoftwareUpdater::~FeedSoftwareUpdater() = default;
+
+void FeedSoftwareUpdater::start(SoftwareUpdaterUserInterfaceDelegate* delegate)
+{
+    m_delegate = delegate;
+    m_started = true;
+    schedule();
+    emit canCheckForUpdatesChanged();
+}
+
+bool FeedSoftwareUpdater::canCheckForUpdates() const
+{
+    return m_started && !m_checking && !feedURL().isEmpty();
+}
+
+bool FeedSoftwareUpdater::automaticallyChecksForUpdates() const
+{
+    return m_defaults.boolValue(QLatin1String(automaticKey), true);
+}
+
+void FeedSoftwareUpdater::setAutomaticallyChecksForUpdates(bool enabled)
+{
+    m_defaults.setValue(QLatin1String(automaticKey), enabled);
+    schedule();
+}
+
+void FeedSoftwareUpdater::checkForUpdates()
+{
+    check(true);
+}
+
+QUrl FeedSoftwareUpdater::feedURL() const
+{
+    QString text = qEnvironmentVariable("QUILLMAREN_UPDATE_FEED_URL");
+    if (text.isEmpty())
+        text = m_defaults.stringValue(QLatin1String(feedKey), QLatin1String(defaultFeed));
+    const QUrl url(text, QUrl::StrictMode);
+    return mayFetch(url) ? url : QUrl();
+}
+
+std::optional<AvailableUpdate> FeedSoftwareUpdater::newerUpdate(const QByteArray& feed, const QString& currentVersion)
+{
+    const auto item = JSONCoding::tryDecodeDocument<FeedItem>(feed);
+    if (!item)
+        return std::nullopt;
+    const QVersionNumber offered = QVersionNumber::fromString(item->version);
+    const QVersionNumber ours = QVersionNumber::fromString(currentVersion);
+    if (offered.isNull() || QVersionNumber::compare(offered, ours) <= 0)
+        return std::nullopt;
+    AvailableUpdate update;
+    update.version = item->version;
+    update.displayVersion = item->displayVersion.value_or(item->version);
+    // Only a web page is ever opened for the user.
+    const QUrl page(item->url.value_or(QString()), QUrl::StrictMode);
+    if (page.scheme() == QLatin1String("https") && !page.host().isEmpty())
+        update.infoURL = page;
+    return update;
+}
+
+void FeedSoftwareUpdater::schedule()
+{
+    m_firstCheck.cancel();
+    m_dailyCheck.cancel();
+    if (!m_started || !automaticallyChecksForUpdates())
+        return;
+    m_firstCheck = m_scheduler.after(firstCheckDelay, [this] { check(false); });
+    m_dailyCheck = m_scheduler.every(checkInterval, [this] { check(false); }, 60 * 60);
+}
+
+void FeedSoftwareUpdater::check(bool userInitiated)
+{
+    if (m_checking)
+        return;
+    const QUrl url = feedURL();
+    if (url.isEmpty()) {
+        if (userInitiated)
+            m_interface.showError();
+        return;
+    }
+    m_checking = true;
+    emit canCheckForUpdatesChanged();
+    m_fetch(url, [this, alive = std::weak_ptr<bool>(m_alive), userInitiated](std::optional<QByteArray> body) {
+        if (alive.expired())
+            return;
+        finishCheck(std::move(body), userInitiated);
+    });
+}
+
+void FeedSoftwareUpdater::finishCheck(std::optional<QByteArray> body, bool userInitiated)
+{
+    m_checking = false;
+    emit canCheckForUpdatesChanged();
+    if (!body || !JSONCoding::tryDecodeDocument<FeedItem>(*body)) {
+        if (userInitiated)
+            m_interface.showError();
+        return;
+    }
+    const auto update = newerUpdate(*body, m_currentVersion);
+    if (!update) {
+        if (userInitiated)
+            m_interface.showUpToDate();
+        return;
+    }
+    bool showItself = true;
+    if (!userInitiated && m_delegate && m_delegate->supportsGentleScheduledUpdateReminders())
+        showItself = m_delegate->shouldHandleShowingScheduledUpdate(
+            *update, m_interface.isInImmediateFocus && m_interface.isInImmediateFocus());
+    if (m_delegate)
+        m_delegate->willHandleShowingUpdate(showItself, *update, userInitiated);
+    if (showItself)
+        present(*update);
+}
+
+void FeedSoftwareUpdater::present(const AvailableUpdate& update)
+{
+    if (m_delegate)
+        m_delegate->didReceiveUserAttention(update);
+    m_interface.showUpdate(update, [this, alive = std::weak_ptr<bool>(m_alive)] {
+        if (!alive.expired() && m_delegate)
+            m_delegate->willFinishUpdateSession();
+    });
+}
+
+FeedSoftwareUpdater::Fetch FeedSoftwareUpdater::networkFetch()
+{
+    return [this](const QUrl& url, std::function<void(std::optional<QByteArray>)> done) {
+        if (!m_network)
+            m_network = std::make_unique<QNetworkAccessManager>();
+        QNetworkRequest request(url);
+        request.setHeader(QNetworkRequest::UserAgentHeader,
+                          QStringLiteral("Quillmaren/") + QStringLiteral(QUILLMAREN_VERSION));
+        request.setTransferTimeout(30000);
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+        request.setMaximumRedirectsAllowed(3);
+        QNetworkReply* reply = m_network->get(request);
+        auto body = std::make_shared<QByteArray>();
+        auto tooLarge = std::make_shared<bool>(false);
+        QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, body, tooLarge] {
+            body->append(reply->readAll());
+            if (body->size() > maximumFeedSize) {
+                *tooLarge = true;
+                reply->abort();
+            }
+        });
+        QObject::connect(reply, &QNetworkReply::finished, this, [reply, body, tooLarge, done] {
+            reply->deleteLater();
+            if (*tooLarge || reply->error() != QNetworkReply::NoError || !mayFetch(reply->url())) {
+                done(std::nullopt);
+                return;
+            }
+            body->append(reply->readAll());
+            done(body->size() > maximumFeedSize ? std::nullopt : std::optional<QByteArray>(*body));
+        });
+    };
+}
+
+FeedSoftwareUpdater::Interface FeedSoftwareUpdater::messageWindows()
+{
+    Interface interface;
+    const auto message = [](QMessageBox::Icon icon, const QString& title, const QString& text) {
+        auto* box = new QMessageBox(icon, title, text, QMessageBox::Ok);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setTextFormat(Qt::PlainText);
+        return box;
+    };
+    const QString current = m_currentVersion;
+    interface.showUpdate = [message, current](const AvailableUpdate& update, std::function<void()> closed) {
+        QMessageBox* box = message(QMessageBox::Information, QObject::tr("Software Update"),
+                                   QObject::tr("A new version of %1 is available: %2 (you have %3).")
+                                       .arg(App::displayName(), update.displayVersion, current));
+        QPushButton* open = nullptr;
+        if (update.infoURL.isValid())
+            open = box->addButton(QObject::tr("Show Download Page"), QMessageBox::AcceptRole);
+        const QUrl page = update.infoURL;
+        QObject::connect(box, &QMessageBox::finished, box, [box, open, page, closed] {
+            if (open && box->clickedButton() == open)
+                QDesktopServices::openUrl(page);
+            closed();
+        });
+        box->open();
+    };
+    interface.showUpToDate = [message, current] {
+        message(QMessageBox::Information, QObject::tr("Software Update"),
+                QObject::tr("You're up to date: %1 %2 is the newest version available.").arg(App::displayName(), current))
+            ->open();
+    };
+    interface.showError = [message] {
+        message(QMessageBox::Warning, QObject::tr("Software Update"),
+                QObject::tr("Update information could not be retrieved. Please try again later."))
+            ->open();
+    };
+    interface.isInImmediateFocus = [] { return QGuiApplication::applicationState() == Qt::ApplicationActive; };
+    return interface;
+}

@@ -1,0 +1,205 @@
+#include "platform/linux/XdgApplications.hpp"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QProcess>
+#include <QSet>
+#include <QStandardPaths>
+
+namespace {
+
+const QString group = QString::fromLatin1(DesktopEntry::mainGroup);
+
+// Entries are small; anything larger is not one.
+constexpr qint64 maximumEntrySize = 1 << 20;
+// Folders below "applications" only prefix the desktop-file id; a deeper tree is not an
+// applications folder (and may be a loop of links).
+constexpr int maximumDepth = 8;
+
+QString absoluteFromEnvironment(const char* name)
+{
+    const QString value = qEnvironmentVariable(name);
+    return QDir::isAbsolutePath(value) ? QDir::cleanPath(value) : QString();
+}
+
+// The ".desktop" files below `folder`, by name at each level, as (desktop-file id, path).
+void collectEntries(const QString& folder, const QString& idPrefix, int depth, QList<std::pair<QString, QString>>& out)
+{
+    const QFileInfoList children =
+        QDir(folder).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                                   QDir::Name);
+    for (const QFileInfo& child : children) {
+        const QString name = child.fileName();
+        if (name.startsWith(u'.'))
+            continue;
+        if (child.isDir()) {
+            if (depth < maximumDepth)
+                collectEntries(child.filePath(), idPrefix + name + u'-', depth + 1, out);
+        } else if (name.endsWith(QLatin1String(".desktop"))) {
+            out.append({idPrefix + name, child.filePath()});
+        }
+    }
+}
+
+bool intersects(const QStringList& a, const QStringList& b)
+{
+    for (const QString& each : a) {
+        if (b.contains(each))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+XdgApplications::Options XdgApplications::fromEnvironment()
+{
+    Options options;
+    QString dataHome = absoluteFromEnvironment("XDG_DATA_HOME");
+    if (dataHome.isEmpty())
+        dataHome = QDir::homePath() + QStringLiteral("/.local/share");
+    options.dataDirectories << dataHome;
+    QStringList dataDirs;
+    for (const QString& dir : qEnvironmentVariable("XDG_DATA_DIRS").split(u':', Qt::SkipEmptyParts)) {
+        if (QDir::isAbsolutePath(dir))
+            dataDirs << QDir::cleanPath(dir);
+    }
+    if (dataDirs.isEmpty())
+        dataDirs << QStringLiteral("/usr/local/share") << QStringLiteral("/usr/share");
+    options.dataDirectories << dataDirs;
+
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        options.locale = qEnvironmentVariable(variable);
+        if (!options.locale.isEmpty())
+            break;
+    }
+    if (options.locale.isEmpty())
+        options.locale = QLocale().name();
+    options.currentDesktops = qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(u':', Qt::SkipEmptyParts);
+    return options;
+}
+
+XdgApplications::XdgApplications(Options options) : m_options(std::move(options)) {}
+
+std::optional<DesktopEntry> XdgApplications::readEntry(const QString& path) const
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > maximumEntrySize)
+        return std::nullopt;
+    const QByteArray bytes = file.read(maximumEntrySize + 1);
+    if (bytes.size() > maximumEntrySize)
+        return std::nullopt;
+    return DesktopEntry::parse(bytes);
+}
+
+QString XdgApplications::findExecutable(const QString& name) const
+{
+    if (name.isEmpty())
+        return {};
+    if (QDir::isAbsolutePath(name)) {
+        const QFileInfo info(name);
+        return info.isFile() && info.isExecutable() ? name : QString();
+    }
+    return QStandardPaths::findExecutable(name, m_options.executableSearchPath);
+}
+
+bool XdgApplications::isShown(const DesktopEntry& entry) const
+{
+    if (!entry.hasGroup(group) || entry.string(group, QStringLiteral("Type")) != QLatin1String("Application"))
+        return false;
+    if (entry.boolean(group, QStringLiteral("Hidden")).value_or(false)
+        || entry.boolean(group, QStringLiteral("NoDisplay")).value_or(false))
+        return false;
+    if (entry.string(group, QStringLiteral("Name")).value_or(QString()).isEmpty())
+        return false;
+    if (entry.string(group, QStringLiteral("Exec")).value_or(QString()).trimmed().isEmpty())
+        return false;
+    const QStringList onlyShowIn = entry.stringList(group, QStringLiteral("OnlyShowIn"));
+    if (!onlyShowIn.isEmpty() && !intersects(onlyShowIn, m_options.currentDesktops))
+        return false;
+    if (intersects(entry.stringList(group, QStringLiteral("NotShowIn")), m_options.currentDesktops))
+        return false;
+    if (const auto tryExec = entry.string(group, QStringLiteral("TryExec")); tryExec && !tryExec->isEmpty())
+        return !findExecutable(*tryExec).isEmpty();
+    return true;
+}
+
+QList<InstalledApp> XdgApplications::scan() const
+{
+    QList<std::pair<QString, QString>> candidates;
+    for (const QString& dataDirectory : m_options.dataDirectories)
+        collectEntries(dataDirectory + QStringLiteral("/applications"), QString(), 0, candidates);
+
+    QList<InstalledApp> apps;
+    QSet<QString> seenIds;
+    QSet<QString> seenPaths;
+    for (const auto& [desktopId, path] : candidates) {
+        // The first entry of an id decides for all later ones, also when it hides the application.
+        if (seenIds.contains(desktopId))
+            continue;
+        seenIds.insert(desktopId);
+        const QString resolved = QFileInfo(path).canonicalFilePath();
+        if (resolved.isEmpty() || seenPaths.contains(resolved))
+            continue;
+        seenPaths.insert(resolved);
+        const auto entry = readEntry(path);
+        if (!entry || !isShown(*entry))
+            continue;
+        const QString name = entry->localeString(group, QStringLiteral("Name"), m_options.locale).value_or(QString());
+        apps.append(InstalledApp{resolved, name, QUrl::fromLocalFile(resolved)});
+    }
+    return apps;
+}
+
+std::optional<QStringList> XdgApplications::launchCommand(const QString& path) const
+{
+    const auto entry = readEntry(path);
+    if (!entry || !entry->hasGroup(group))
+        return std::nullopt;
+    const auto exec = entry->string(group, QStringLiteral("Exec"));
+    if (!exec)
+        return std::nullopt;
+    DesktopEntry::LaunchContext context;
+    context.iconName = entry->string(group, QStringLiteral("Icon")).value_or(QString());
+    context.name = entry->localeString(group, QStringLiteral("Name"), m_options.locale).value_or(QString());
+    context.desktopFilePath = path;
+    auto arguments = DesktopEntry::execArguments(*exec, context);
+    if (!arguments)
+        return std::nullopt;
+    if (entry->boolean(group, QStringLiteral("Terminal")).value_or(false)) {
+        const QString terminal = findExecutable(QStringLiteral("x-terminal-emulator"));
+        if (!terminal.isEmpty())
+            *arguments = QStringList{terminal, QStringLiteral("-e")} + *arguments;
+    }
+    return arguments;
+}
+
+bool XdgApplications::open(const InstalledApp& app)
+{
+    const QString path = app.url.toLocalFile();
+    const auto command = launchCommand(path);
+    if (!command)
+        return false;
+    QString workingDirectory;
+    if (const auto entry = readEntry(path)) {
+        const QString folder = entry->string(group, QStringLiteral("Path")).value_or(QString());
+        if (QFileInfo(folder).isDir())
+            workingDirectory = folder;
+    }
+    return QProcess::startDetached(command->front(), command->sliced(1), workingDirectory);
+}
+
+QIcon XdgApplications::icon(const InstalledApp& app) const
+{
+    const auto entry = readEntry(app.url.toLocalFile());
+    if (!entry)
+        return {};
+    const QString name = entry->string(group, QStringLiteral("Icon")).value_or(QString());
+    if (name.isEmpty())
+        return {};
+    if (QDir::isAbsolutePath(name))
+        return QFileInfo::exists(name) ? QIcon(name) : QIcon();
+    return QIcon::fromTheme(name);
+}

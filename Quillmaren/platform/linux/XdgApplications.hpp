@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/InstalledApplications.hpp"
+#include "platform/linux/DesktopEntry.hpp"
+
+#include <QStringList>
+
+#include <optional>
+
+// The installed applications of a freedesktop.org desktop: the ".desktop" entries below
+// "applications" in each XDG data folder ($XDG_DATA_HOME first, then $XDG_DATA_DIRS in order).
+// An entry found earlier hides later entries with the same desktop-file id, so a user's copy
+// overrides (or with Hidden=true removes) the system's. Entries that ask not to be shown
+// (NoDisplay, Hidden, OnlyShowIn/NotShowIn for the current desktop, a TryExec program that is
+// not installed) and entries that are not applications are left out.
+//
+// Applications are started by splitting their Exec line into a program and its arguments and
+// starting that program directly: never through a shell.
+class XdgApplications final : public InstalledApplications {
+public:
+    struct Options {
+        QStringList dataDirectories;  // searched in order, each with "/applications" appended
+        QString locale;               // POSIX locale name for the translated names
+        QStringList currentDesktops;  // names of $XDG_CURRENT_DESKTOP
+        QStringList executableSearchPath; // where TryExec and the terminal are looked for; empty: $PATH
+    };
+
+    // The folders, locale and desktop of the current environment.
+    static Options fromEnvironment();
+
+    explicit XdgApplications(Options options = fromEnvironment());
+
+    QList<InstalledApp> scan() const override;
+    bool open(const InstalledApp& app) override;
+    QIcon icon(const InstalledApp& app) const override;
+
+    // The program and arguments that open the entry at `path`, or nothing when it cannot be started.
+    std::optional<QStringList> launchCommand(const QString& path) const;
+
+private:
+    std::optional<DesktopEntry> readEntry(const QString& path) const;
+    bool isShown(const DesktopEntry& entry) const;
+    QString findExecutable(const QString& name) const;
+
+    Options m_options;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QObject>
+
+// The process-wide shelf. For now only what the program start needs: the shared instance and the
+// housekeeping call that drops expired items. It holds no items yet, so there is nothing to drop;
+// the shelf's own model takes this place.
+class TrayDrop final : public QObject {
+    Q_OBJECT
+
+public:
+    // Created on first use.
+    static TrayDrop& shared();
+
+    // Removes from the item list every item whose copy is gone, every item older than the keep
+    // interval, and every item when the interval is 0 or less. Deletes no files.
+    void cleanExpired();
+
+private:
+    TrayDrop() = default;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+#include <optional>
+
+namespace App {
+
+// The image as PNG, or nothing for an empty image or a failed encoding.
+std::optional<QByteArray> pngData(const QImage& image);
+
+// A picture of the file at most 128 × 128: the image itself for a readable image file, else the
+// desktop's cached thumbnail (freedesktop thumbnail cache) when it is fresh, else the file type's
+// icon. Never empty.
+QImage fileThumbnail(const QString& path);
+
+} // namespace App

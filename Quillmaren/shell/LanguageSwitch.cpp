@@ -1,0 +1,107 @@
+#include "shell/LanguageSwitch.hpp"
+
+#include "shell/RestartPrompt.hpp"
+#include "shell/UserDefaults.hpp"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QTranslator>
+
+LanguageSwitch::LanguageSwitch(UserDefaults& defaults, Scheduler& scheduler, RestartPrompt& restartPrompt,
+                               std::function<QStringList()> systemLanguages, QObject* parent)
+    : QObject(parent),
+      m_defaults(defaults),
+      m_scheduler(scheduler),
+      m_restartPrompt(restartPrompt),
+      m_systemLanguages(std::move(systemLanguages))
+{
+}
+
+LanguageSwitch::~LanguageSwitch()
+{
+    if (m_translator)
+        QCoreApplication::removeTranslator(m_translator.get());
+}
+
+QStringList LanguageSwitch::systemUILanguages()
+{
+    return QLocale::system().uiLanguages();
+}
+
+QString LanguageSwitch::restartMessage()
+{
+    return tr("The language has been changed. The app will restart for the changes to take effect.");
+}
+
+QStringList LanguageSwitch::preferredLanguages() const
+{
+    // A stored value that is not a list of texts counts as absent.
+    const QStringList own = m_defaults.stringListValue(QString::fromLatin1(appleLanguagesKey));
+    return own.isEmpty() ? m_systemLanguages() : own;
+}
+
+QString LanguageSwitch::effectiveCode() const
+{
+    const QStringList own = m_defaults.stringListValue(QString::fromLatin1(appleLanguagesKey));
+    if (!own.isEmpty())
+        return Languages::tableCode(own.first()).value_or(QStringLiteral("en"));
+    return Languages::followSystemCode(m_systemLanguages());
+}
+
+void LanguageSwitch::installAtLaunch()
+{
+    install(effectiveCode());
+}
+
+void LanguageSwitch::apply(Language language)
+{
+    const auto code = Languages::code(language);
+    if (!code) {
+        // Follow the system: drop the application's own choice, so that a later change of the
+        // system's languages reaches the application too.
+        if (!m_defaults.contains(QString::fromLatin1(appleLanguagesKey)))
+            return;
+        m_defaults.remove(QString::fromLatin1(appleLanguagesKey));
+        m_defaults.sync();
+        install(effectiveCode());
+        offerRestart();
+        return;
+    }
+    const QStringList preferred = preferredLanguages();
+    if (!preferred.isEmpty() && preferred.first() == *code)
+        return;
+    setAppleLanguage(*code);
+    offerRestart();
+}
+
+void LanguageSwitch::setAppleLanguage(const QString& code)
+{
+    m_defaults.setValue(QString::fromLatin1(appleLanguagesKey), QStringList{code});
+    m_defaults.sync();
+    install(effectiveCode());
+}
+
+void LanguageSwitch::install(const QString& code)
+{
+    if (code == m_installedCode && m_translator)
+        return;
+    auto translator = std::make_unique<QTranslator>();
+    QString name = code;
+    name.replace(QLatin1Char('-'), QLatin1Char('_'));
+    if (!translator->load(QStringLiteral(":/i18n/quillmaren_") + name))
+        translator.reset(); // no table: the source texts (English) show
+    if (m_translator)
+        QCoreApplication::removeTranslator(m_translator.get());
+    m_translator = std::move(translator);
+    if (m_translator)
+        QCoreApplication::installTranslator(m_translator.get());
+    if (code != m_installedCode) {
+        m_installedCode = code;
+        emit languageChanged(code);
+    }
+}
+
+void LanguageSwitch::offerRestart()
+{
+    m_pendingOffer = m_scheduler.after(0.5, [this] { m_restartPrompt.showRestartAlert(restartMessage()); });
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "Language.hpp"
+#include "shell/Scheduler.hpp"
+
+#include <QObject>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class QTranslator;
+class RestartPrompt;
+class UserDefaults;
+
+// The in-app language switch. The application's own preferred language lives in the user
+// defaults under "AppleLanguages" (a one-element list); while it has none, the system's preferred
+// UI languages count. The string tables (Qt Linguist, built into the application) follow the
+// choice at once, and a restart is offered for what only a new instance picks up.
+//
+// Wiring: the application keeps one switch, made with the standard user defaults, the main
+// scheduler and a RestartAlert holding the entry's relaunch:
+//     RestartAlert alert(relaunch);   // relaunch: start a new instance, then quit normally
+//     LanguageSwitch languages(UserDefaults::standard(), Scheduler::main(), alert);
+//     languages.installAtLaunch();    // before the first view is built
+// and the panel's view model calls apply() each time its "selectedLanguage" setting changes to
+// another value (not for the value loaded at launch).
+class LanguageSwitch : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr const char* appleLanguagesKey = "AppleLanguages";
+
+    // `systemLanguages` gives the system's preferred UI languages, most preferred first.
+    LanguageSwitch(UserDefaults& defaults, Scheduler& scheduler, RestartPrompt& restartPrompt,
+                   std::function<QStringList()> systemLanguages = systemUILanguages, QObject* parent = nullptr);
+    ~LanguageSwitch() override;
+
+    // The desktop's preferred UI languages (LANGUAGE, LC_ALL, LC_MESSAGES, LANG).
+    static QStringList systemUILanguages();
+    // The message of the restart offer, in the current language.
+    static QString restartMessage();
+
+    // The application's own list when it has one, else the system's.
+    QStringList preferredLanguages() const;
+    // The code of the string table in use: the application's own language when it has one
+    // (English when no table serves it), else the first system language that has a table.
+    QString effectiveCode() const;
+    // The code whose table is installed now.
+    QString installedCode() const { return m_installedCode; }
+
+    // Installs the table of effectiveCode(); no alert.
+    void installAtLaunch();
+
+    // Makes `language` current. A fixed language is stored as the application's own preferred
+    // language, unless the preferred list already begins with its code exactly; "Follow System"
+    // removes the application's own choice, if it has one. After a change the string lookups
+    // switch at once and the restart is offered 0.5 s later.
+    void apply(Language language);
+    // Stores `code` as the application's own preferred language and switches the lookups to it.
+    void setAppleLanguage(const QString& code);
+
+signals:
+    // The installed table changed (the lookups now answer in `code`).
+    void languageChanged(const QString& code);
+
+private:
+    void install(const QString& code);
+    void offerRestart();
+
+    UserDefaults& m_defaults;
+    Scheduler& m_scheduler;
+    RestartPrompt& m_restartPrompt;
+    std::function<QStringList()> m_systemLanguages;
+    std::unique_ptr<QTranslator> m_translator;
+    QString m_installedCode;
+    ScheduledWork m_pendingOffer;
+};

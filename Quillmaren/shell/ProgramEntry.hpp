@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+
+// The program's start and end, run once by main():
+//  1. fixes the places from the environment, creates the support folder (0700), empties and
+//     recreates the scratch folder (0700);
+//  2. under the instance lock, asks the instance named in "ProcessIdentifier" to quit and writes
+//     our own identifier there (on failure: the "Error" alert, then exit status 1);
+//  3. lets the shelf drop expired items;
+//  4. ends the process with status 0 when its own executable is deleted;
+//  5. turns SIGTERM into the normal quit;
+//  6. creates the application delegate (`makeDelegate`) and runs the event loop;
+//  7. after the loop: destroys the delegate, lands pending settings writes, and removes the scratch
+//     folder and "ProcessIdentifier" while the file still names this process.
+// Without a delegate factory the entry shows the closed panel and quits by itself within a second
+// once "ProcessIdentifier" no longer names this process.
+namespace ProgramEntry {
+
+using DelegateFactory = std::function<std::unique_ptr<QObject>()>;
+
+int run(int argc, char** argv, const DelegateFactory& makeDelegate = {});
+
+} // namespace ProgramEntry

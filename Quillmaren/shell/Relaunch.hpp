@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace App {
+
+// How a relaunch starts the new instance and ends this one.
+struct RelaunchActions {
+    // Starts `program` detached; false when it could not be started.
+    std::function<bool(const QString& program)> start;
+    // Ends this instance through its normal quit sequence.
+    std::function<void()> quit;
+};
+
+// Starts a fresh instance of this executable and quits. Pending settings writes land first, so the
+// new instance reads the latest settings; the new instance takes over as at any start. When the
+// new instance cannot be started this one keeps running.
+void relaunch();
+void relaunch(const RelaunchActions& actions);
+
+} // namespace App

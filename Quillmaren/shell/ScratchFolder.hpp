@@ -1,0 +1,19 @@
+#pragma once
+
+// The scratch folder (appTemporaryDirectory()) must be this user's own: where XDG_RUNTIME_DIR is
+// missing it sits below the shared temporary folder under a predictable name, so whatever another
+// user placed there (a link, a folder of theirs) is never followed, emptied or written into.
+namespace ScratchFolder {
+
+// Empties the folder and creates it again, 0700. False (with one "[!] " line) when the folder is
+// not private afterwards.
+bool prepare();
+
+// Removes the folder with everything in it. A link in its place is removed, never followed; a
+// folder of another user is left alone.
+void remove();
+
+// The folder exists, is a real folder (not a link), belongs to this user and only they can use it.
+bool isPrivate();
+
+} // namespace ScratchFolder

@@ -1,0 +1,116 @@
+#include "shell/SingleInstance.hpp"
+
+#include "platform/RunningApplications.hpp"
+#include "shell/AtomicFile.hpp"
+#include "shell/Places.hpp"
+#include "shell/ScratchFolder.hpp"
+
+#include <QFile>
+
+#include <fcntl.h>
+#include <limits>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace SingleInstance {
+namespace {
+std::optional<QByteArray> readFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll();
+}
+} // namespace
+
+std::optional<qint32> parseProcessIdentifier(QByteArrayView text)
+{
+    qsizetype index = 0;
+    bool negative = false;
+    if (!text.isEmpty() && (text[0] == '+' || text[0] == '-')) {
+        negative = text[0] == '-';
+        index = 1;
+    }
+    if (index == text.size())
+        return std::nullopt;
+    // Accumulated as a negative number so that the lowest value fits too.
+    qint64 value = 0;
+    for (; index < text.size(); ++index) {
+        const char c = text[index];
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        if (value < (std::numeric_limits<qint64>::min() + (c - '0')) / 10)
+            return std::nullopt; // does not fit 64 bits
+        value = value * 10 - (c - '0');
+    }
+    if (!negative) {
+        if (value == std::numeric_limits<qint64>::min())
+            return std::nullopt;
+        value = -value;
+    }
+    if (value < std::numeric_limits<qint32>::min() || value > std::numeric_limits<qint32>::max())
+        return std::nullopt;
+    return static_cast<qint32>(value);
+}
+
+Lock::Lock()
+{
+    const QByteArray folder = QFile::encodeName(App::supportDirectory());
+    m_handle = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (m_handle >= 0 && ::flock(m_handle, LOCK_EX) != 0) {
+        ::close(m_handle);
+        m_handle = -1;
+    }
+}
+
+Lock::~Lock()
+{
+    release();
+}
+
+void Lock::release()
+{
+    if (m_handle >= 0) {
+        ::flock(m_handle, LOCK_UN);
+        ::close(m_handle);
+        m_handle = -1;
+    }
+}
+
+std::optional<qint32> handOver(RunningApplications& applications)
+{
+    const std::optional<QByteArray> text = readFile(App::processIdentifierFile());
+    if (!text)
+        return std::nullopt;
+    const std::optional<qint32> pid = parseProcessIdentifier(*text);
+    if (!pid)
+        return std::nullopt;
+    applications.terminate(*pid);
+    return pid;
+}
+
+bool writeOwnIdentifier(QString* error)
+{
+    const QString path = App::processIdentifierFile();
+    QFile::remove(path);
+    return AtomicFile::write(path, QByteArray::number(static_cast<qint64>(::getpid())), error);
+}
+
+bool namesThisProcess()
+{
+    const std::optional<QByteArray> text = readFile(App::processIdentifierFile());
+    if (!text)
+        return false;
+    return text->trimmed().toLower() == QByteArray::number(static_cast<qint64>(::getpid()));
+}
+
+void releaseIfOwned()
+{
+    Lock lock;
+    if (!namesThisProcess())
+        return;
+    ScratchFolder::remove();
+    QFile::remove(App::processIdentifierFile());
+}
+
+} // namespace SingleInstance

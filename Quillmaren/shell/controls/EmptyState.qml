@@ -1,0 +1,72 @@
+import QtQuick
+import Quillmaren
+
+// The placeholder of an empty page: symbol, title, optional message and actions, stacked and
+// centred in all the space it is given. The actions are buttons in ChipStyle (not selected).
+//
+//     EmptyState { anchors.fill: parent; symbol: "bookmark"; title: qsTr("No snippets yet")
+//                  message: qsTr("Save text you paste often.")
+//                  ChipStyle { text: qsTr("New Snippet"); onClicked: ... } }
+Item {
+    id: state
+
+    property string symbol
+    property string title
+    // Empty: no message line.
+    property string message
+    default property alias actions: actionRow.data
+
+    implicitWidth: stack.implicitWidth
+    implicitHeight: stack.implicitHeight
+
+    Column {
+        id: stack
+        anchors.centerIn: parent
+        width: Math.min(parent.width, implicitWidth)
+        spacing: 6
+
+        SymbolImage {
+            objectName: "emptyStateSymbol"
+            anchors.horizontalCenter: parent.horizontalCenter
+            symbol: state.symbol
+            size: 22
+            color: Design.secondaryForeground
+        }
+        Text {
+            objectName: "emptyStateTitle"
+            width: Math.min(implicitWidth, state.width)
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: state.title
+            textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            color: Design.primaryForeground
+            font.pixelSize: Design.textSize("callout")
+            font.weight: Font.DemiBold
+        }
+        Text {
+            objectName: "emptyStateMessage"
+            visible: state.message.length > 0
+            width: Math.min(implicitWidth, state.width)
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: state.message
+            textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            color: Design.secondaryForeground
+            font.pixelSize: Design.textSize("footnote")
+        }
+        Item {
+            objectName: "emptyStateActions"
+            visible: actionRow.children.length > 0
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: actionRow.implicitWidth
+            height: actionRow.implicitHeight + 2
+            Row {
+                id: actionRow
+                y: 2
+                spacing: 8
+            }
+        }
+    }
+}

@@ -1,0 +1,196 @@
+// The start and quit of the real program, run as separate processes against a temporary home.
+#include "TemporaryHome.hpp"
+#include "platform/linux/ExecutableWatch.hpp"
+#include "platform/linux/LinuxRunningApplications.hpp"
+#include "shell/AtomicFile.hpp"
+#include "shell/Places.hpp"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/stat.h>
+
+namespace {
+
+constexpr int patience = 15000; // ms; generous for a loaded machine, never a timing assertion
+
+QByteArray identifierFile()
+{
+    QFile file(App::processIdentifierFile());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool fileNames(const QProcess& process)
+{
+    return identifierFile() == QByteArray::number(process.processId());
+}
+
+// Starts the program and waits until it has taken over "ProcessIdentifier".
+void startInstance(QProcess& process, const QString& program = QStringLiteral(QUILLMAREN_EXECUTABLE))
+{
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(program, {});
+    ASSERT_TRUE(process.waitForStarted(patience)) << process.errorString().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fileNames(process); }, patience));
+}
+
+void expectCleanExit(QProcess& process)
+{
+    ASSERT_TRUE(process.waitForFinished(patience));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 0);
+}
+
+bool isAlive(const QProcess& process)
+{
+    return process.state() == QProcess::Running && ::kill(static_cast<pid_t>(process.processId()), 0) == 0;
+}
+
+int modeOf(const QString& path)
+{
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? static_cast<int>(info.st_mode & 07777) : -1;
+}
+
+} // namespace
+
+TEST(ProgramEntry, ASecondStartTakesOverAndAnUnrelatedProcessIsLeftAlone)
+{
+    TemporaryHome home;
+    QProcess first;
+    startInstance(first);
+    EXPECT_EQ(modeOf(App::processIdentifierFile()), 0600);
+    EXPECT_EQ(modeOf(App::supportDirectory()), 0700);
+    EXPECT_EQ(modeOf(App::appTemporaryDirectory()), 0700);
+
+    // Recognised as an instance of the program, by user and executable file.
+    EXPECT_TRUE(LinuxRunningApplications(QStringLiteral(QUILLMAREN_EXECUTABLE)).isInstanceOfThisProgram(first.processId()));
+
+    QProcess second;
+    startInstance(second);
+    expectCleanExit(first);
+    // The older instance left the newer one's files in place.
+    EXPECT_TRUE(fileNames(second));
+    EXPECT_TRUE(QFileInfo(App::appTemporaryDirectory()).isDir());
+    EXPECT_TRUE(isAlive(second));
+
+    // Another program's process named in the file: the running instance gives way by itself ...
+    QProcess unrelated;
+    unrelated.start(QStringLiteral("sleep"), {QStringLiteral("30")});
+    ASSERT_TRUE(unrelated.waitForStarted(patience));
+    ASSERT_TRUE(AtomicFile::write(App::processIdentifierFile(), QByteArray::number(unrelated.processId())));
+    expectCleanExit(second);
+
+    // ... and a new start asks nothing of it.
+    QProcess third;
+    startInstance(third);
+    EXPECT_TRUE(isAlive(unrelated));
+
+    // A quit request runs the quit sequence: our files go while they are ours.
+    ASSERT_TRUE(AtomicFile::write(App::appTemporaryDirectory() + "/TemporaryDrop/X/a.txt", "x"));
+    third.terminate();
+    expectCleanExit(third);
+    EXPECT_FALSE(QFileInfo::exists(App::processIdentifierFile()));
+    EXPECT_FALSE(QFileInfo::exists(App::appTemporaryDirectory()));
+    EXPECT_TRUE(isAlive(unrelated));
+    unrelated.kill();
+    unrelated.waitForFinished(patience);
+}
+
+TEST(ProgramEntry, AStartEmptiesTheScratchFolderAndDeletingTheIdentifierFileEndsTheInstance)
+{
+    TemporaryHome home;
+    ASSERT_TRUE(AtomicFile::write(App::appTemporaryDirectory() + "/TemporaryDrop/OLD/left.txt", "x"));
+    QProcess instance;
+    startInstance(instance);
+    EXPECT_TRUE(QDir(App::appTemporaryDirectory()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+
+    ASSERT_TRUE(QFile::remove(App::processIdentifierFile()));
+    expectCleanExit(instance);
+}
+
+TEST(ProgramEntry, DeletingTheExecutableEndsTheInstanceWithoutTheQuitSequence)
+{
+    TemporaryHome home;
+    QTemporaryDir folder;
+    const QString copy = folder.filePath(QStringLiteral("quillmaren"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QUILLMAREN_EXECUTABLE), copy));
+    ASSERT_TRUE(QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+
+    QProcess instance;
+    startInstance(instance, copy);
+    ASSERT_TRUE(QFile::remove(copy));
+    expectCleanExit(instance);
+    EXPECT_FALSE(identifierFile().isEmpty()); // left for the next start
+}
+
+TEST(ProgramEntry, AnIdentifierFileThatCannotBeWrittenEndsTheStartWithTheErrorAlert)
+{
+    TemporaryHome home;
+    QDir().mkpath(App::processIdentifierFile() + "/occupied"); // a folder cannot be replaced by the file
+    QProcess instance;
+    instance.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    instance.start(QStringLiteral(QUILLMAREN_EXECUTABLE), {});
+    ASSERT_TRUE(instance.waitForStarted(patience));
+
+    QByteArray window;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            QProcess search;
+            search.start(QStringLiteral("xdotool"), {"search", "--pid", QString::number(instance.processId()),
+                                                     "--name", "^Error$"});
+            search.waitForFinished(patience);
+            window = search.readAllStandardOutput().split('\n').value(0).trimmed();
+            return !window.isEmpty();
+        },
+        patience));
+    EXPECT_TRUE(isAlive(instance)); // waiting for the user
+    EXPECT_TRUE(QFileInfo(App::appTemporaryDirectory()).isDir());
+
+    QProcess::execute(QStringLiteral("xdotool"), {"windowfocus", "--sync", QString::fromLatin1(window), "key", "Return"});
+    ASSERT_TRUE(instance.waitForFinished(patience));
+    EXPECT_EQ(instance.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(instance.exitCode(), 1);
+}
+
+TEST(ExecutableWatch, ReportsADeletionButNotARename)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("program"));
+    ASSERT_TRUE(AtomicFile::write(path, "x"));
+    ExecutableWatch watch(path);
+    ASSERT_TRUE(watch.isActive());
+    QSignalSpy deleted(&watch, &ExecutableWatch::deleted);
+
+    const QString renamed = folder.filePath(QStringLiteral("renamed"));
+    ASSERT_TRUE(QFile::rename(path, renamed));
+    ASSERT_TRUE(QFile::remove(renamed));
+    // Folder changes arrive in order, so a report for the rename would come first.
+    ASSERT_TRUE(deleted.wait(patience));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(deleted.count(), 1);
+}
+
+TEST(LinuxRunningApplications, RecognisesOnlyOtherInstancesOfThisExecutable)
+{
+    LinuxRunningApplications applications;
+    QProcess unrelated;
+    unrelated.start(QStringLiteral("sleep"), {QStringLiteral("30")});
+    ASSERT_TRUE(unrelated.waitForStarted(patience));
+    const qint64 refused[] = {-1, 0, 1, ::getpid(), unrelated.processId(), 2147483647};
+    for (const qint64 pid : refused) {
+        EXPECT_FALSE(applications.isInstanceOfThisProgram(pid)) << pid;
+        EXPECT_FALSE(applications.terminate(pid)) << pid;
+    }
+    EXPECT_TRUE(isAlive(unrelated));
+    unrelated.kill();
+    unrelated.waitForFinished(patience);
+}

@@ -1,0 +1,148 @@
+#include "FakeDropItem.hpp"
+#include "TemporaryHome.hpp"
+#include "platform/linux/MimeDropItems.hpp"
+#include "shell/AtomicFile.hpp"
+#include "shell/Places.hpp"
+#include "shell/TemporaryDrop.hpp"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QMimeData>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace {
+
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+QString put(const QString& path, const QByteArray& bytes)
+{
+    EXPECT_TRUE(AtomicFile::write(path, bytes));
+    return path;
+}
+
+// appTemporaryDirectory()/TemporaryDrop/<UUID>/<name>
+void expectCopyPlace(const QString& copy, const QString& name)
+{
+    static const QRegularExpression uuid(QStringLiteral("^[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}$"));
+    const QFileInfo info(copy);
+    EXPECT_EQ(info.fileName(), name);
+    EXPECT_TRUE(uuid.match(info.dir().dirName()).hasMatch()) << info.dir().dirName().toStdString();
+    EXPECT_EQ(QFileInfo(info.dir().absolutePath()).dir().absolutePath(),
+              App::appTemporaryDirectory() + "/TemporaryDrop");
+}
+
+} // namespace
+
+TEST(TemporaryDrop, TwoFilesWithOneNameGetTwoFolders)
+{
+    TemporaryHome home;
+    const QString a = put(home.path() + "/a/report.txt", "first");
+    const QString b = put(home.path() + "/b/report.txt", "second");
+    const auto first = App::copyToTemporaryDrop(a);
+    const auto second = App::copyToTemporaryDrop(b);
+    ASSERT_TRUE(first && second);
+    expectCopyPlace(*first, "report.txt");
+    expectCopyPlace(*second, "report.txt");
+    EXPECT_NE(*first, *second);
+    EXPECT_EQ(contents(*first), "first");
+    EXPECT_EQ(contents(*second), "second");
+}
+
+TEST(TemporaryDrop, AFolderIsCopiedWholeWithItsLinksKeptAsLinks)
+{
+    TemporaryHome home;
+    const QString folder = home.path() + "/Photos";
+    put(folder + "/2024/beach.jpg", "jpeg");
+    put(folder + "/.hidden", "h");
+    ASSERT_TRUE(QFile::link("2024/beach.jpg", folder + "/latest"));
+    // Given with a trailing slash, as some drops name folders.
+    const auto copy = App::copyToTemporaryDrop(folder + "/");
+    ASSERT_TRUE(copy);
+    expectCopyPlace(*copy, "Photos");
+    EXPECT_EQ(contents(*copy + "/2024/beach.jpg"), "jpeg");
+    EXPECT_EQ(contents(*copy + "/.hidden"), "h");
+    EXPECT_TRUE(QFileInfo(*copy + "/latest").isSymLink());
+    EXPECT_EQ(contents(*copy + "/latest"), "jpeg");
+}
+
+TEST(TemporaryDrop, RefusesWhatHasNoUsableName)
+{
+    TemporaryHome home;
+    const QString file = put(home.path() + "/x/a.txt", "a");
+    const QString fifo = home.path() + "/x/pipe";
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const std::optional<QString> refused[] = {
+        std::nullopt, QStringLiteral(""), QStringLiteral("/"), home.path() + "/x/..", home.path() + "/x/.",
+        home.path() + "/x/missing.txt", fifo,
+    };
+    for (const auto& source : refused)
+        EXPECT_EQ(App::copyToTemporaryDrop(source), std::nullopt) << source.value_or("<none>").toStdString();
+    // Nothing landed beside the identifier folders.
+    const QDir drop(App::appTemporaryDirectory() + "/TemporaryDrop");
+    for (const QFileInfo& entry : drop.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
+        EXPECT_TRUE(entry.isDir() && QDir(entry.filePath()).isEmpty()) << entry.filePath().toStdString();
+    EXPECT_TRUE(App::copyToTemporaryDrop(file));
+}
+
+TEST(TemporaryDrop, ADropSucceedsOnlyWhenEveryItemYieldsACopy)
+{
+    TemporaryHome home;
+    const QString a = put(home.path() + "/a.txt", "a");
+    const QString data = put(home.path() + "/downloaded.png", "png");
+    int failures = 0;
+    const auto countFailure = [&] { ++failures; };
+
+    EXPECT_EQ(App::fileURLs({}, countFailure), QStringList());
+    EXPECT_EQ(failures, 0);
+
+    // A web link is no file, but its data is.
+    const auto copies = App::fileURLs({std::make_shared<FakeDropItem>(a),
+                                       std::make_shared<FakeDropItem>(std::nullopt, data)},
+                                      countFailure);
+    ASSERT_TRUE(copies);
+    ASSERT_EQ(copies->size(), 2);
+    EXPECT_EQ(QFileInfo(copies->at(0)).fileName(), "a.txt");
+    EXPECT_EQ(contents(copies->at(1)), "png");
+    EXPECT_EQ(failures, 0);
+
+    const auto failed = App::fileURLs({std::make_shared<FakeDropItem>(a), std::make_shared<FakeDropItem>(std::nullopt),
+                                       std::make_shared<FakeDropItem>(a)},
+                                      countFailure);
+    EXPECT_EQ(failed, std::nullopt);
+    EXPECT_EQ(failures, 1);
+}
+
+TEST(MimeDropItems, LocalFilesAndADraggedImageBecomeCopies)
+{
+    TemporaryHome home;
+    const QString a = put(home.path() + "/a.txt", "a");
+
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(a), QUrl(QStringLiteral("https://example.org/page"))});
+    const auto providers = MimeDropItems::fromMimeData(files);
+    ASSERT_EQ(providers.size(), 2u);
+    EXPECT_TRUE(App::fileURL(*providers[0]));
+    EXPECT_EQ(App::fileURL(*providers[1]), std::nullopt); // a link without data
+
+    QImage image(4, 3, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QMimeData dragged;
+    dragged.setUrls({QUrl(QStringLiteral("https://example.org/img/cat.jpg?size=2"))});
+    dragged.setImageData(image);
+    const auto imageProviders = MimeDropItems::fromMimeData(dragged);
+    ASSERT_EQ(imageProviders.size(), 1u);
+    const auto copy = App::fileURL(*imageProviders[0]);
+    ASSERT_TRUE(copy);
+    expectCopyPlace(*copy, "cat.png");
+    EXPECT_EQ(QImage(*copy).size(), QSize(4, 3));
+}

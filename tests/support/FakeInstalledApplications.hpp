@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/InstalledApplications.hpp"
+
+#include <QMutex>
+#include <QMutexLocker>
+
+#include <atomic>
+
+// Installed applications a test makes up: scans hand out the current list and are counted,
+// opened applications are recorded.
+class FakeInstalledApplications final : public InstalledApplications {
+public:
+    // An application called `name` with an id made from it.
+    static InstalledApp app(const QString& name)
+    {
+        const QString path = QStringLiteral("/apps/") + name + QStringLiteral(".desktop");
+        return InstalledApp{path, name, QUrl::fromLocalFile(path)};
+    }
+
+    void setApps(const QList<InstalledApp>& apps)
+    {
+        QMutexLocker lock(&m_mutex);
+        m_apps = apps;
+    }
+
+    QList<InstalledApp> scan() const override
+    {
+        ++scans;
+        QMutexLocker lock(&m_mutex);
+        return m_apps;
+    }
+
+    bool open(const InstalledApp& app) override
+    {
+        opened.append(app);
+        return true;
+    }
+
+    QIcon icon(const InstalledApp&) const override
+    {
+        ++iconLookups;
+        return {};
+    }
+
+    mutable std::atomic<int> scans = 0;
+    mutable int iconLookups = 0;
+    QList<InstalledApp> opened;
+
+private:
+    mutable QMutex m_mutex;
+    QList<InstalledApp> m_apps;
+};
