@@ -7,6 +7,8 @@ Item {
     id: root
     required property NotchViewModel vm
 
+    PanelEnvironment.panelIsKey: vm.isPanelKey
+
     readonly property bool opened: vm.status === NotchViewModel.opened
     readonly property rect shape: opened
         ? vm.openedPanelRect

@@ -6,14 +6,14 @@
 
 namespace {
 
-// The panel's services while the container does not yet provide them: the tool registry kept in
-// memory over the defaults, the onboarding state over the standard user defaults, no quick note
-// and no teleprompter.
+// The panel's services while the container does not yet provide them: the tool registry over its
+// stored "Config" values, the onboarding state over the standard user defaults, no quick note and
+// no teleprompter.
 class StandaloneNotchServices final : public NotchServices {
 public:
     explicit StandaloneNotchServices(AppServices* services)
         : m_services(services),
-          m_tools(std::make_unique<MemoryToolSettingsStore>()),
+          m_tools(std::make_unique<ConfigToolSettingsStore>()),
           m_onboarding(UserDefaults::standard())
     {
         // No panel page draws the first-run flow here, so it must not count as shown (it would

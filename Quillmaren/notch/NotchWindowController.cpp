@@ -2,6 +2,7 @@
 
 #include "notch/NotchServices.hpp"
 #include "notch/NotchWindow.hpp"
+#include "platform/Displays.hpp"
 #include "platform/PanelWindowSystem.hpp"
 
 #include <QQmlEngine>
@@ -31,29 +32,21 @@ NotchWindowController::~NotchWindowController()
     destroy();
 }
 
-QSizeF NotchWindowController::hardwareNotchSize(QScreen*)
-{
-    return {0, 0};
-}
-
 QRectF NotchWindowController::notchRect(QScreen* screen)
 {
     if (!screen)
-        return {0, 0, virtualNotchWidth, virtualNotchHeight};
+        return QRectF(QPointF(0, 0), Displays::virtualNotchSize(0));
     const QRect display = screen->geometry();
-    QSizeF size = hardwareNotchSize(screen);
-    if (size.width() == 0 && size.height() == 0) {
-        // As high as the desktop's top panel (the part of the top edge it keeps for itself).
-        const int topPanel = screen->availableGeometry().top() - display.top();
-        size = QSizeF(virtualNotchWidth, topPanel > 0 ? topPanel : virtualNotchHeight);
-    }
+    QSizeF size = Displays::hardwareNotchSize(screen);
+    if (size.width() == 0 && size.height() == 0)
+        size = Displays::virtualNotchSize(Displays::menuBarHeight(screen));
     return {display.left() + (display.width() - size.width()) * 0.5, qreal(display.top()), size.width(),
             size.height()};
 }
 
 void NotchWindowController::build(const QRect& frame, NotchEnvironment environment, PanelWindowSystem& windowSystem)
 {
-    const QSizeF housing = hardwareNotchSize(m_screen);
+    const QSizeF housing = Displays::hardwareNotchSize(m_screen);
     const bool hasHousing = !(housing.width() == 0 && housing.height() == 0);
     Scheduler& bootScheduler = environment.scheduler ? *environment.scheduler : Scheduler::main();
 
@@ -61,6 +54,8 @@ void NotchWindowController::build(const QRect& frame, NotchEnvironment environme
 
     m_window = new NotchWindow(m_screen, frame, windowSystem);
     m_window->setController(this);
+    // Qt 6.4 does not look for QML modules in the resources by itself.
+    m_window->engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
     m_window->setInitialProperties({{QStringLiteral("vm"), QVariant::fromValue(m_vm)}});
     m_window->setSource(QUrl(QStringLiteral("qrc:/qt/qml/Quillmaren/notch/NotchRoot.qml")));
     if (m_window->status() == QQuickView::Error)

@@ -30,8 +30,6 @@ class NotchWindowController : public QObject {
     Q_OBJECT
 
 public:
-    static constexpr qreal virtualNotchWidth = 180;
-    static constexpr qreal virtualNotchHeight = 24;
     static constexpr double bootDelay = 0.1;
 
     // The panel over `services`; its window covers `frame` (the top of `screen`).
@@ -52,8 +50,6 @@ public:
     // Tears the panel down: observers, view model, window. Safe to call again.
     void destroy();
 
-    // The size of a display's camera housing; none on Linux displays.
-    static QSizeF hardwareNotchSize(QScreen* screen);
     // The notch in global coordinates: the housing, else the virtual notch, centred at the top
     // edge of the display.
     static QRectF notchRect(QScreen* screen);
