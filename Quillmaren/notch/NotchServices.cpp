@@ -28,7 +28,7 @@ public:
     void flushQuickNote() override {}
     bool teleprompterEditing() const override { return true; }
     bool teleprompterRunning() const override { return false; }
-    void applyLanguage(const QString&) override {}
+    void applyLanguage(Language) override {}
 
 private:
     AppServices* m_services;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Language.hpp"
 #include "shell/Tool.hpp"
 
 #include <QString>
@@ -29,11 +30,12 @@ public:
     virtual bool teleprompterEditing() const = 0;
     // The teleprompter's script is scrolling.
     virtual bool teleprompterRunning() const = 0;
-    // Applies an in-app language choice (a `Language` raw value).
-    virtual void applyLanguage(const QString& language) = 0;
+    // Applies an in-app language choice.
+    virtual void applyLanguage(Language language) = 0;
 
     // The panel's view of `services`. Until the container offers everything the panel reads, the
     // pieces it lacks are kept here: the tool settings over the stored "Config" values, the
-    // onboarding state over the standard user defaults.
+    // onboarding state over the standard user defaults; the quick note, the teleprompter and the
+    // language switch are not there yet.
     static std::unique_ptr<NotchServices> forApp(AppServices* services);
 };

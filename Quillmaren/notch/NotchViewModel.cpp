@@ -8,6 +8,7 @@
 #include "shell/EventMonitors.hpp"
 #include "shell/Onboarding.hpp"
 #include "shell/ToolSettings.hpp"
+#include "shell/UserDefaults.hpp"
 
 #include <QCoreApplication>
 #include <QVariantMap>
@@ -39,7 +40,7 @@ NotchViewModel::NotchViewModel(NotchEnvironment environment, qreal inset, QObjec
       m_monitors(m_env.monitors ? *m_env.monitors : EventMonitors::shared()),
       m_pointer(m_env.pointer ? *m_env.pointer : PointerState::system()),
       m_inset(inset),
-      m_selectedLanguage(ConfigKeys::selectedLanguage.name, ConfigKeys::selectedLanguage.defaultValue,
+      m_selectedLanguage(ConfigKeys::selectedLanguage.name, Language::system,
                          [this] { emit selectedLanguageChanged(); }),
       m_hapticFeedback(ConfigKeys::hapticFeedback.name, ConfigKeys::hapticFeedback.defaultValue,
                        [this] { emit hapticFeedbackChanged(); }),
@@ -65,6 +66,11 @@ NotchViewModel::NotchViewModel(NotchEnvironment environment, qreal inset, QObjec
     connect(onboarding, &Onboarding::isPresentedChanged, this, &NotchViewModel::layoutChanged);
     connect(onboarding, &Onboarding::isQuickGuideChanged, this, &NotchViewModel::layoutChanged);
     connect(onboarding, &Onboarding::dismissedTipsChanged, this, &NotchViewModel::layoutChanged);
+    // The converter's page height follows its category.
+    connect(&UserDefaults::standard(), &UserDefaults::changed, this, [this](const QString& key) {
+        if (key == QLatin1String("converterCategory"))
+            emit layoutChanged();
+    });
 
     setupEvents();
 }
@@ -183,10 +189,16 @@ void NotchViewModel::setExpanded(bool expanded)
     emit isExpandedChanged();
 }
 
-void NotchViewModel::setSelectedLanguage(const QString& language)
+void NotchViewModel::setSelectedLanguage(Language language)
 {
     if (m_selectedLanguage.value() != language)
         m_selectedLanguage.set(language);
+}
+
+void NotchViewModel::setSelectedLanguageRaw(const QString& rawValue)
+{
+    if (const std::optional<Language> language = Languages::fromRawValue(rawValue))
+        setSelectedLanguage(*language);
 }
 
 void NotchViewModel::setHapticFeedback(bool on)

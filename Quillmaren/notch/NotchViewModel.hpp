@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Date.hpp"
+#include "Language.hpp"
 #include "shell/PublishedPersist.hpp"
 #include "shell/Scheduler.hpp"
 #include "shell/Tool.hpp"
@@ -61,7 +62,7 @@ class NotchViewModel : public QObject {
     Q_PROPERTY(bool isPinned READ isPinned WRITE setPinned NOTIFY isPinnedChanged)
     Q_PROPERTY(bool isExpanded READ isExpanded WRITE setExpanded NOTIFY isExpandedChanged)
     Q_PROPERTY(QVariant notice READ noticeValue NOTIFY noticeChanged)
-    Q_PROPERTY(QString selectedLanguage READ selectedLanguage WRITE setSelectedLanguage NOTIFY selectedLanguageChanged)
+    Q_PROPERTY(QString selectedLanguage READ selectedLanguageRaw WRITE setSelectedLanguageRaw NOTIFY selectedLanguageChanged)
     Q_PROPERTY(bool hapticFeedback READ hapticFeedback WRITE setHapticFeedback NOTIFY hapticFeedbackChanged)
     Q_PROPERTY(OpenMode openMode READ openMode WRITE setOpenMode NOTIFY openModeChanged)
     Q_PROPERTY(double hoverDelay READ hoverDelay WRITE setHoverDelay NOTIFY hoverDelayChanged)
@@ -137,8 +138,11 @@ public:
     qreal dropDetectorRange() const { return 32; }
 
     // The persisted panel settings ("Config" files of the same names).
-    QString selectedLanguage() const { return m_selectedLanguage.value(); }
-    void setSelectedLanguage(const QString& language);
+    Language selectedLanguage() const { return m_selectedLanguage.value(); }
+    void setSelectedLanguage(Language language);
+    // The language by raw value, for QML; a text that is no language is ignored.
+    QString selectedLanguageRaw() const { return Languages::rawValue(selectedLanguage()); }
+    void setSelectedLanguageRaw(const QString& rawValue);
     bool hapticFeedback() const { return m_hapticFeedback.value(); }
     void setHapticFeedback(bool on);
     OpenMode openMode() const;
@@ -259,7 +263,7 @@ private:
     std::optional<Tool> m_noticeTool;
     ScheduledWork m_noticeDismissWork;
 
-    PublishedPersist<QString> m_selectedLanguage;
+    PublishedPersist<Language> m_selectedLanguage;
     PublishedPersist<bool> m_hapticFeedback;
     PublishedPersist<QString> m_openMode;
     PublishedPersist<double> m_hoverDelay;

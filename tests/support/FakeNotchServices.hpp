@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-#include <map>
+#include <vector>
 
 // The panel's services for tests: the tool registry in memory, the onboarding state over user
 // defaults of its own (the first-run flow not shown), page heights from a table, and a record of
@@ -30,7 +30,7 @@ public:
     void flushQuickNote() override { ++noteFlushes; }
     bool teleprompterEditing() const override { return teleprompterIsEditing; }
     bool teleprompterRunning() const override { return teleprompterIsRunning; }
-    void applyLanguage(const QString& language) override { appliedLanguages << language; }
+    void applyLanguage(Language language) override { appliedLanguages.push_back(language); }
 
     QTemporaryDir dir;
     UserDefaults defaults;
@@ -39,5 +39,5 @@ public:
     int noteFlushes = 0;
     bool teleprompterIsEditing = true;
     bool teleprompterIsRunning = false;
-    QStringList appliedLanguages;
+    std::vector<Language> appliedLanguages;
 };

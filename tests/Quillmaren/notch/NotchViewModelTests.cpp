@@ -111,7 +111,7 @@ TEST_F(PanelTest, FreshModelIsClosedOnTheToolPageWithTheDefaultSettings)
     EXPECT_DOUBLE_EQ(vm->autoCloseDelay(), 0.3);
     EXPECT_TRUE(vm->hapticFeedback());
     EXPECT_FALSE(vm->largePanel());
-    EXPECT_EQ(vm->selectedLanguage(), QStringLiteral("system"));
+    EXPECT_EQ(vm->selectedLanguage(), Language::system);
     EXPECT_EQ(vm->spacing(), 16);
 }
 
@@ -696,13 +696,19 @@ TEST_F(PanelTest, NotchDimsHalfASecondAfterTheLastClose)
 TEST_F(PanelTest, NewLanguageClosesThePanelAndIsApplied)
 {
     vm->notchOpen(Reason::hotkey);
-    vm->setSelectedLanguage(QStringLiteral("system"));
+    vm->setSelectedLanguage(Language::system);
+    vm->setSelectedLanguageRaw(QStringLiteral("Klingon"));
     EXPECT_EQ(vm->status(), Status::opened);
-    EXPECT_TRUE(services->appliedLanguages.isEmpty());
+    EXPECT_TRUE(services->appliedLanguages.empty());
 
-    vm->setSelectedLanguage(QStringLiteral("de"));
+    vm->setSelectedLanguageRaw(QStringLiteral("German"));
     EXPECT_EQ(vm->status(), Status::closed);
-    EXPECT_EQ(services->appliedLanguages, QStringList{QStringLiteral("de")});
+    EXPECT_EQ(services->appliedLanguages, std::vector<Language>{Language::german});
+    vm.reset();
+    PersistWriter::shared().flush();
+    QFile file(FileStorage::configDirectory() + QStringLiteral("/selectedLanguage"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("\"German\""));
 }
 
 TEST_F(PanelTest, DestroyEndsPendingWorkAndSubscriptions)

@@ -10,6 +10,7 @@
 
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QQuickItem>
 #include <QScreen>
 #include <QTest>
 
@@ -222,4 +223,23 @@ TEST(NotchWindowDrops, ADropTargetAskingToMoveGetsACopy)
         QDragLeaveEvent leave;
         QCoreApplication::sendEvent(&window, &leave);
     }
+}
+
+TEST(NotchWindowEditing, TextIsEditedWhileAFieldOfThePanelHasTheFocus)
+{
+    EXPECT_FALSE(NotchWindow::panelIsEditingText()); // no panel window at all
+
+    FakePanelWindowSystem windowSystem;
+    NotchWindow window(QGuiApplication::primaryScreen(), QRect(0, 0, 300, 200), windowSystem);
+    window.setSource(QUrl::fromLocalFile(QStringLiteral(QUILLMAREN_TEST_DATA "/notch/TextFieldPanel.qml")));
+    ASSERT_NE(window.rootObject(), nullptr);
+    window.show();
+    window.makeKey();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_TRUE(NotchWindow::panelIsEditingText());
+
+    auto* plain = window.rootObject()->findChild<QQuickItem*>(QStringLiteral("plain"));
+    ASSERT_NE(plain, nullptr);
+    plain->forceActiveFocus();
+    EXPECT_FALSE(NotchWindow::panelIsEditingText());
 }
