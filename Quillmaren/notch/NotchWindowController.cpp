@@ -51,6 +51,7 @@ void NotchWindowController::build(const QRect& frame, NotchEnvironment environme
     Scheduler& bootScheduler = environment.scheduler ? *environment.scheduler : Scheduler::main();
 
     m_vm = new NotchViewModel(std::move(environment), hasHousing ? -4 : 0);
+    QQmlEngine::setObjectOwnership(m_vm, QQmlEngine::CppOwnership);
 
     m_window = new NotchWindow(m_screen, frame, windowSystem);
     m_window->setController(this);
