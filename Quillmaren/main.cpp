@@ -1,3 +1,4 @@
+#include "shell/AppDelegate.hpp"
 #include "shell/ProgramEntry.hpp"
 
 #include <QtQml/qqmlextensionplugin.h>
@@ -6,5 +7,5 @@ Q_IMPORT_QML_PLUGIN(QuillmarenPlugin)
 
 int main(int argc, char* argv[])
 {
-    return ProgramEntry::run(argc, argv);
+    return ProgramEntry::run(argc, argv, [] { return AppDelegate::createForLaunch(); });
 }

@@ -7,3 +7,7 @@ TrayDrop& TrayDrop::shared()
 }
 
 void TrayDrop::cleanExpired() {}
+
+void TrayDrop::purgeDeleted() {}
+
+void TrayDrop::waitForCleanup() {}

@@ -1,7 +1,9 @@
+#include "FakeUPower.hpp"
 #include "platform/linux/LinuxPowerSupply.hpp"
 
 #include <QDir>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -66,9 +68,35 @@ TEST(LinuxPowerSupply, FallsBackToSysfsWithoutUPowerAndCannotNotifyThen)
 {
     QTemporaryDir dir;
     write(dir.path(), {{"BAT0", {{"type", "Battery"}, {"capacity", "42"}, {"status", "Discharging"}}}});
-    // A bus without UPower on it (the private session bus of the test run, or none).
-    LinuxPowerSupply supply(QDBusConnection::sessionBus(), dir.path());
+    // No bus at all.
+    LinuxPowerSupply supply(QDBusConnection(QStringLiteral("no such connection")), dir.path());
     EXPECT_FALSE(supply.usesUPower());
     EXPECT_EQ(supply.internalBattery(), (BatteryReading{0.42, false}));
     EXPECT_FALSE(supply.startMonitoring());
+}
+
+TEST(LinuxPowerSupply, ReadsAndFollowsUPower)
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        GTEST_SKIP() << "no session bus to serve a stand-in UPower on";
+    FakeUPower upower(bus);
+    ASSERT_TRUE(upower.isRegistered());
+    upower.battery.percentage = 19.5;
+    upower.onBattery = true;
+
+    // An empty sysfs folder: every value comes from UPower.
+    LinuxPowerSupply supply(bus, QStringLiteral("/nonexistent"));
+    ASSERT_TRUE(supply.usesUPower());
+    EXPECT_EQ(supply.internalBattery(), (BatteryReading{0.195, false}));
+
+    ASSERT_TRUE(supply.startMonitoring());
+    QSignalSpy changes(&supply, &PowerSupply::changed);
+    upower.setBattery(80, false);
+    ASSERT_TRUE(changes.wait(5000));
+    EXPECT_EQ(supply.internalBattery(), (BatteryReading{0.8, true}));
+
+    supply.stopMonitoring();
+    upower.battery.isPresent = false;
+    EXPECT_FALSE(supply.internalBattery()) << "an empty bay is no battery";
 }

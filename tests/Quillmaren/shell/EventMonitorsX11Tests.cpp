@@ -71,6 +71,7 @@ TEST(EventMonitorsX11, PublishesPointerButtonsAndAltFromAnyApplication)
     QSignalSpy drags(&monitors, &EventMonitors::mouseDraggingFile);
     QSignalSpy option(&monitors, &EventMonitors::optionKeyPressChanged);
 
+    driver.moveTo(1, 1); // so the next move is a move wherever an earlier test left the pointer
     driver.moveTo(321, 123);
     ASSERT_TRUE(waitForCount(moves, 1));
     EXPECT_EQ(monitors.mouseLocation(), QPointF(321, 123));

@@ -12,6 +12,7 @@
 
 namespace {
 constexpr std::uint32_t capsLock = 0xffe5;
+constexpr std::uint32_t numLock = 0xff7f;
 
 class HotKeysX11 : public ::testing::Test {
 protected:
@@ -38,7 +39,7 @@ protected:
 };
 } // namespace
 
-TEST_F(HotKeysX11, ActsOnReleaseOnlyAndIgnoresCapsLock)
+TEST_F(HotKeysX11, ActsOnReleaseOnlyAndIgnoresCapsLockAndNumLock)
 {
     HotKeys hotKeys(backend.get(), UserDefaults::standard());
     int toggles = 0;
@@ -65,6 +66,11 @@ TEST_F(HotKeysX11, ActsOnReleaseOnlyAndIgnoresCapsLock)
     driver.tap({capsLock});
     backend->processPendingEvents();
     EXPECT_EQ(toggles, 2);
+    driver.tap({numLock});
+    driver.tap({XTestDriver::controlL, XTestDriver::altL, 'n'});
+    driver.tap({numLock});
+    backend->processPendingEvents();
+    EXPECT_EQ(toggles, 3);
 }
 
 TEST_F(HotKeysX11, HandlersEndWithTheirContextAndNamesAreSeparate)

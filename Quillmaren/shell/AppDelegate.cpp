@@ -1,0 +1,239 @@
+#include "shell/AppDelegate.hpp"
+
+#include "notch/NotchViewModel.hpp"
+#include "notch/NotchWindowController.hpp"
+#include "platform/Displays.hpp"
+#include "platform/linux/X11GlobalHotKeys.hpp"
+#include "shelf/CaptureService.hpp"
+#include "shelf/TrayDrop.hpp"
+#include "shell/AppServices.hpp"
+#include "shell/EventMonitors.hpp"
+#include "shell/HotKeys.hpp"
+#include "shell/Places.hpp"
+#include "shell/SingleInstance.hpp"
+#include "shell/ToolSettings.hpp"
+#include "shell/UserDefaults.hpp"
+
+#include <QApplication>
+#include <QQuickWindow>
+#include <QScreen>
+#include <QThread>
+
+AppDelegate::AppDelegate(QObject* parent) : AppDelegate(Parts{}, parent) {}
+
+AppDelegate::AppDelegate(Parts parts, QObject* parent)
+    : QObject(parent),
+      m_scheduler(parts.scheduler ? *parts.scheduler : Scheduler::main()),
+      m_defaults(parts.defaults ? *parts.defaults : UserDefaults::standard()),
+      m_arguments(parts.arguments ? *parts.arguments : QCoreApplication::arguments()),
+      m_quit(parts.quit ? parts.quit : [] { QCoreApplication::quit(); })
+{
+    Q_ASSERT(QThread::currentThread() == qApp->thread());
+    m_services = parts.services ? parts.services : new AppServices;
+    m_services->setParent(this);
+    GlobalHotKeys* backend = parts.hotKeyBackend ? parts.hotKeyBackend : X11GlobalHotKeys::create().release();
+    if (backend)
+        backend->setParent(this);
+    m_hotKeys = new HotKeys(backend, m_defaults, this);
+}
+
+std::unique_ptr<AppDelegate> AppDelegate::createForLaunch()
+{
+    auto delegate = std::make_unique<AppDelegate>();
+    QMetaObject::invokeMethod(delegate.get(), &AppDelegate::applicationDidFinishLaunching, Qt::QueuedConnection);
+    return delegate;
+}
+
+AppDelegate::~AppDelegate()
+{
+    m_mainWindowController.reset();
+}
+
+void AppDelegate::applicationDidFinishLaunching()
+{
+    // Displays attached, detached, rearranged or resized rebuild the panel.
+    for (QScreen* screen : QGuiApplication::screens())
+        observeScreen(screen);
+    connect(qApp, &QGuiApplication::screenAdded, this, [this](QScreen* screen) {
+        observeScreen(screen);
+        displaysChanged();
+    });
+    connect(qApp, &QGuiApplication::screenRemoved, this, &AppDelegate::displaysChanged);
+    connect(qApp, &QGuiApplication::primaryScreenChanged, this, &AppDelegate::displaysChanged);
+
+    // An accessory: no window closing ends it; the panel keeps itself off the taskbar.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &AppDelegate::applicationWillTerminate);
+
+    m_hotKeys->onKeyUp(HotKeys::toggleNotch, this, [this] { onToggleNotch(); });
+    m_hotKeys->onKeyUp(HotKeys::grabText, this, [this] { onGrabText(); });
+    m_hotKeys->onKeyUp(HotKeys::screenshot, this, [this] { onScreenshot(); });
+
+    QPointer<AppDelegate> self(this);
+    m_services->capture()->onTextCopied = [self](const QString&) {
+        if (self)
+            self->openTool(Tool::clipboard);
+    };
+    m_services->capture()->onScreenshotSaved = [self] {
+        if (self)
+            self->openTool(Tool::shelf);
+    };
+
+    m_isLaunchedAtLogin = launchedAtLogin(m_arguments);
+    EventMonitors::shared();
+    m_services->start();
+    m_timer = m_scheduler.every(1.0, [self] {
+        if (self)
+            self->timerTick();
+    });
+    rebuildApplicationWindows();
+}
+
+void AppDelegate::observeScreen(QScreen* screen)
+{
+    connect(screen, &QScreen::geometryChanged, this, &AppDelegate::displaysChanged, Qt::UniqueConnection);
+}
+
+void AppDelegate::displaysChanged()
+{
+    // One change of the displays arrives as several signals, some while a removed screen still
+    // exists: rebuild once, when they are all in.
+    if (m_rebuildPending)
+        return;
+    m_rebuildPending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_rebuildPending = false;
+            rebuildApplicationWindows();
+        },
+        Qt::QueuedConnection);
+}
+
+bool AppDelegate::launchedAtLogin(const QStringList& arguments)
+{
+    return arguments.mid(1).contains(loginArgument);
+}
+
+QRect AppDelegate::panelFrame(const QRect& screenGeometry)
+{
+    const int height = std::min(screenGeometry.height(), maximumPanelHeight);
+    return QRect(screenGeometry.x(), screenGeometry.y(), screenGeometry.width(), height);
+}
+
+QScreen* AppDelegate::screenForPanel() const
+{
+    if (m_defaults.stringValue(QStringLiteral("panelDisplay")) == QLatin1String("main")
+        && !QGuiApplication::screens().isEmpty())
+        return QGuiApplication::primaryScreen();
+    if (QScreen* builtIn = Displays::builtInScreen()) {
+        const QSizeF notch = Displays::hardwareNotchSize(builtIn);
+        if (notch.width() != 0 || notch.height() != 0)
+            return builtIn;
+    }
+    return QGuiApplication::primaryScreen();
+}
+
+void AppDelegate::rebuildApplicationWindows()
+{
+    if (m_mainWindowController) {
+        m_mainWindowController->destroy();
+        m_mainWindowController.reset();
+    }
+    if (QScreen* screen = screenForPanel()) {
+        m_mainWindowController = std::make_unique<NotchWindowController>(
+            screen, panelFrame(screen->geometry()), m_services, m_scheduler);
+        if (m_isFirstOpen && !m_isLaunchedAtLogin)
+            m_mainWindowController->openAfterCreate = true;
+    }
+    m_isFirstOpen = false;
+}
+
+bool AppDelegate::applicationShouldHandleReopen()
+{
+    if (m_mainWindowController && m_mainWindowController->vm())
+        m_mainWindowController->vm()->notchOpen(NotchViewModel::OpenReason::click);
+    return true;
+}
+
+void AppDelegate::timerTick()
+{
+    QPointer<AppDelegate> self(this);
+    checkSingleInstance();
+    if (self)
+        bringPanelToFront();
+}
+
+void AppDelegate::checkSingleInstance()
+{
+    if (!SingleInstance::namesThisProcess())
+        m_quit();
+}
+
+void AppDelegate::bringPanelToFront()
+{
+    NotchWindowController* controller = m_mainWindowController.get();
+    if (controller && controller->window() && controller->vm()
+        && controller->vm()->status() == NotchViewModel::Status::opened)
+        controller->window()->raise();
+}
+
+void AppDelegate::closePanel()
+{
+    if (m_mainWindowController && m_mainWindowController->vm())
+        m_mainWindowController->vm()->notchClose();
+}
+
+void AppDelegate::onToggleNotch()
+{
+    NotchWindowController* controller = m_mainWindowController.get();
+    if (!controller || !controller->vm())
+        return;
+    NotchViewModel* vm = controller->vm();
+    if (vm->status() == NotchViewModel::Status::opened) {
+        vm->notchClose();
+        return;
+    }
+    vm->notchOpen(NotchViewModel::OpenReason::hotkey);
+    // Keyboard input goes to the panel at once, unless its window takes no focus at all.
+    QQuickWindow* window = controller->window();
+    if (window && !(window->flags() & Qt::WindowDoesNotAcceptFocus))
+        window->requestActivate();
+}
+
+void AppDelegate::onGrabText()
+{
+    closePanel();
+    m_services->capture()->grabText();
+}
+
+void AppDelegate::onScreenshot()
+{
+    closePanel();
+    QPointer<CaptureService> capture(m_services->capture());
+    capture->capture([capture](const QString& imageFile) {
+        if (capture)
+            capture->saveScreenshot(imageFile);
+    });
+}
+
+void AppDelegate::openTool(Tool tool)
+{
+    if (!m_services->tools()->isEnabled(tool) || !m_mainWindowController || !m_mainWindowController->vm())
+        return;
+    m_services->tools()->select(tool);
+    m_mainWindowController->vm()->notchOpen(NotchViewModel::OpenReason::hotkey);
+}
+
+void AppDelegate::applicationWillTerminate()
+{
+    if (m_terminated)
+        return;
+    m_terminated = true;
+    m_timer.cancel();
+    TrayDrop::shared().purgeDeleted();
+    TrayDrop::shared().waitForCleanup();
+    m_services->stop();
+    // After a hand-over the newer instance owns the scratch folder and the file: they stay.
+    SingleInstance::releaseIfOwned();
+}

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "shell/Scheduler.hpp"
+#include "shell/Tool.hpp"
+
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class AppServices;
+class GlobalHotKeys;
+class HotKeys;
+class NotchWindowController;
+class QScreen;
+class UserDefaults;
+
+// Turns the started process into the running utility: registers the three global hot keys,
+// routes the capture callbacks to the panel, starts the shared event monitors and the services
+// container, keeps the single-instance rule alive with a one-second check, and builds the panel
+// window on the chosen display, again whenever the displays change. The application's quit
+// (QCoreApplication::aboutToQuit) runs the quit sequence.
+//
+// A launch from the desktop's autostart carries the argument "--login" (the autostart entry's
+// Exec line adds it); such a launch does not open the panel by itself.
+class AppDelegate : public QObject {
+    Q_OBJECT
+
+public:
+    static inline const QString loginArgument = QStringLiteral("--login");
+    static constexpr int maximumPanelHeight = 640;
+
+    // What the delegate is built from; anything left empty is made the production way (the
+    // services container, X11 key grabs, the main-thread scheduler, the standard user defaults,
+    // the process's arguments and QCoreApplication::quit). The delegate owns what it is given.
+    struct Parts {
+        AppServices* services = nullptr;
+        GlobalHotKeys* hotKeyBackend = nullptr;
+        Scheduler* scheduler = nullptr;
+        UserDefaults* defaults = nullptr;
+        std::optional<QStringList> arguments;
+        std::function<void()> quit;
+    };
+
+    explicit AppDelegate(QObject* parent = nullptr);
+    explicit AppDelegate(Parts parts, QObject* parent = nullptr);
+    ~AppDelegate() override;
+
+    // The production delegate, whose launch completes once the event loop runs.
+    static std::unique_ptr<AppDelegate> createForLaunch();
+
+    void applicationDidFinishLaunching();
+    void applicationWillTerminate();
+    // Tears the panel window down and builds it again on the chosen display.
+    void rebuildApplicationWindows();
+    // The user started the running application again: open the panel. Always true.
+    bool applicationShouldHandleReopen();
+
+    AppServices* services() const { return m_services; }
+    NotchWindowController* mainWindowController() const { return m_mainWindowController.get(); }
+    bool isFirstOpen() const { return m_isFirstOpen; }
+    bool isLaunchedAtLogin() const { return m_isLaunchedAtLogin; }
+
+    // The panel window's area on a screen: the full width at the top, at most 640 high.
+    static QRect panelFrame(const QRect& screenGeometry);
+    // Whether the process arguments say the desktop started us at login.
+    static bool launchedAtLogin(const QStringList& arguments);
+
+    // The hot-key actions (run on key release).
+    void onToggleNotch();
+    void onGrabText();
+    void onScreenshot();
+    // Selects an enabled tool and opens the panel on it; nothing for a disabled tool or no panel.
+    void openTool(Tool tool);
+
+    // The once-a-second work: quit unless "ProcessIdentifier" names this process; keep an opened
+    // panel in front.
+    void timerTick();
+
+private:
+    void checkSingleInstance();
+    void bringPanelToFront();
+    QScreen* screenForPanel() const;
+    void observeScreen(QScreen* screen);
+    void displaysChanged();
+    void closePanel();
+
+    Scheduler& m_scheduler;
+    UserDefaults& m_defaults;
+    QStringList m_arguments;
+    std::function<void()> m_quit;
+
+    bool m_isFirstOpen = true;
+    bool m_isLaunchedAtLogin = false;
+    std::unique_ptr<NotchWindowController> m_mainWindowController;
+    AppServices* m_services;
+    HotKeys* m_hotKeys;
+    ScheduledWork m_timer;
+    bool m_terminated = false;
+    bool m_rebuildPending = false;
+};

@@ -1,0 +1,313 @@
+#include "shell/AppServices.hpp"
+
+#include "Clock.hpp"
+#include "clipboard/ClipboardService.hpp"
+#include "platform/PowerSupply.hpp"
+#include "platform/linux/FeedSoftwareUpdater.hpp"
+#include "platform/linux/LinuxPowerSupply.hpp"
+#include "platform/linux/XdgApplications.hpp"
+#include "shelf/CaptureService.hpp"
+#include "shell/AppCatalog.hpp"
+#include "shell/Onboarding.hpp"
+#include "shell/ToolSession.hpp"
+#include "shell/ToolSettings.hpp"
+#include "shell/ToolSettingsStore.hpp"
+#include "shell/UpdaterService.hpp"
+#include "shell/UserDefaults.hpp"
+#include "tools/information/NowPlayingService.hpp"
+#include "tools/information/SystemService.hpp"
+#include "tools/planning/CalendarService.hpp"
+#include "tools/planning/NotesService.hpp"
+#include "tools/planning/RemindersService.hpp"
+#include "tools/planning/TimerService.hpp"
+
+#include <QPointer>
+
+#include <cmath>
+
+namespace {
+// Takes ownership of a handed-in object, or makes the production one.
+template <typename T, typename Make>
+T* adopt(T* given, QObject* owner, Make make)
+{
+    T* object = given ? given : make();
+    object->setParent(owner);
+    return object;
+}
+
+int wholePercent(double fraction)
+{
+    return static_cast<int>(std::round(fraction * 100.0)); // halves away from zero
+}
+
+// A flag stored as a Boolean: absent or not a Boolean reads as true.
+bool storedFlag(const UserDefaults& defaults, const char* key)
+{
+    return defaults.boolValue(QString::fromLatin1(key), true);
+}
+} // namespace
+
+AppServices::AppServices(QObject* parent) : AppServices(Parts{}, parent) {}
+
+AppServices::AppServices(Parts parts, QObject* parent)
+    : QObject(parent),
+      m_scheduler(parts.scheduler ? *parts.scheduler : Scheduler::main()),
+      m_clock(parts.clock ? *parts.clock : Clock::system()),
+      m_defaults(parts.defaults ? *parts.defaults : UserDefaults::standard())
+{
+    m_power = adopt(parts.power, this, [] { return new LinuxPowerSupply; });
+
+    m_tools = new ToolSettings(parts.toolStore ? std::move(parts.toolStore)
+                                               : std::make_unique<ConfigToolSettingsStore>(),
+                               this);
+    for (Tool tool : Tool::allCases())
+        m_toolSessions.insert(tool, new ToolSession(this));
+    m_searchSession = new ToolSession(this);
+
+    m_clipboard = adopt(parts.clipboard, this, [] { return new ClipboardService; });
+    m_nowPlaying = adopt(parts.nowPlaying, this, [] { return new NowPlayingService; });
+    m_timers = adopt(parts.timers, this, [] { return new TimerService; });
+    m_system = adopt(parts.system, this, [this] { return new SystemService(m_power); });
+    m_notes = adopt(parts.notes, this, [] { return new NotesService; });
+    m_capture = adopt(parts.capture, this, [] { return new CaptureService; });
+    m_installedApplications = std::make_unique<XdgApplications>();
+    m_apps = new AppCatalog(*m_installedApplications, m_clock, {}, this);
+    m_onboarding = new Onboarding(m_defaults, this);
+    m_updater = adopt(parts.updater, this, [this] {
+        return new UpdaterService(std::make_unique<FeedSoftwareUpdater>(m_defaults, m_scheduler,
+                                                                        QStringLiteral(QUILLMAREN_VERSION)));
+    });
+
+    m_showNotchActivity = storedFlag(m_defaults, "showNotchActivity");
+    m_showMusicStatus = storedFlag(m_defaults, "showMusicStatus");
+    m_showMeetingStatus = m_defaults.boolValue(QStringLiteral("showMeetingStatus"), false);
+    m_showReminderStatus = storedFlag(m_defaults, "showReminderStatus");
+    m_showBatteryStatus = storedFlag(m_defaults, "showBatteryStatus");
+
+    m_calendar = adopt(parts.calendar, this, [] { return new CalendarService; });
+    m_reminders = adopt(parts.reminders, this, [] { return new RemindersService; });
+}
+
+AppServices::~AppServices()
+{
+    // The catalogue reads the installed applications until it is gone.
+    delete m_apps;
+    disconnect(m_toolsObserver);
+    disconnect(m_powerObserver);
+}
+
+void AppServices::start()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    // Queued, so the new settings are in place when the rules read them.
+    m_toolsObserver = connect(m_tools, &ToolSettings::changed, this, &AppServices::updateServices, Qt::QueuedConnection);
+    updateServices();
+}
+
+void AppServices::updateServices()
+{
+    if (!m_started)
+        return;
+    const bool activity = m_showNotchActivity;
+
+    if (m_tools->isEnabled(Tool::clipboard))
+        m_clipboard->start();
+    else
+        m_clipboard->stop();
+
+    if (m_tools->isEnabled(Tool::nowPlaying) && ((activity && m_showMusicStatus) || m_musicViewCount > 0))
+        m_nowPlaying->start();
+    else
+        m_nowPlaying->stop();
+
+    const bool calendarEnabled = m_tools->isEnabled(Tool::calendar);
+    m_calendar->setEnabled(calendarEnabled);
+    m_reminders->setEnabled(m_tools->isEnabled(Tool::reminders));
+    m_calendar->setMonitorsUpcoming(calendarEnabled && activity && m_showMeetingStatus);
+
+    if (activity && m_showReminderStatus)
+        m_reminders->reload();
+
+    const bool wantsTimer =
+        m_calendar->monitorsUpcoming() || (activity && (m_showReminderStatus || m_showBatteryStatus));
+    if (wantsTimer && !m_activityTimer.isPending()) {
+        QPointer<AppServices> self(this);
+        m_activityTimer = m_scheduler.every(
+            activityRefreshInterval,
+            [self] {
+                if (self)
+                    self->refreshActivity();
+            },
+            activityRefreshTolerance);
+    } else if (!wantsTimer) {
+        m_activityTimer.cancel();
+    }
+
+    setPowerMonitoring(activity && m_showBatteryStatus);
+    refreshActivity();
+}
+
+void AppServices::refreshActivity()
+{
+    m_calendar->refreshUpcoming();
+    const Date now = m_clock.now();
+    const bool activity = m_showNotchActivity;
+
+    std::optional<ReminderItem> due;
+    if (activity && m_showReminderStatus && m_reminders->isEnabled()) {
+        for (const ReminderItem& reminder : m_reminders->reminders()) {
+            if (reminder.due && *reminder.due > now && *reminder.due - now <= upcomingWindow) {
+                due = reminder;
+                break;
+            }
+        }
+    }
+    setDueReminder(due);
+
+    std::optional<SystemService::Battery> battery;
+    if (activity && m_showBatteryStatus)
+        battery = m_system->readBattery();
+
+    if (battery && !battery->onACPower && battery->fraction <= lowBatteryFraction)
+        setLowBatteryPercent(wholePercent(battery->fraction));
+    else
+        setLowBatteryPercent(std::nullopt);
+
+    if (!battery) {
+        m_lastOnACPower.reset();
+        m_pluggedInTask.cancel();
+        setPluggedInPercent(std::nullopt);
+        return;
+    }
+    if (battery->onACPower && m_lastOnACPower == false)
+        showPluggedIn(wholePercent(battery->fraction));
+    m_lastOnACPower = battery->onACPower;
+}
+
+void AppServices::showPluggedIn(int percent)
+{
+    setPluggedInPercent(percent);
+    QPointer<AppServices> self(this);
+    m_pluggedInTask = m_scheduler.after(pluggedInDuration, [self] {
+        if (self)
+            self->setPluggedInPercent(std::nullopt);
+    });
+}
+
+void AppServices::setPowerMonitoring(bool on)
+{
+    if (on == m_powerMonitoring)
+        return;
+    if (on) {
+        if (!m_power->startMonitoring())
+            return; // no notifications here; the refresh timer still reads the battery
+        m_powerObserver = connect(m_power, &PowerSupply::changed, this, &AppServices::refreshActivity);
+        m_powerMonitoring = true;
+    } else {
+        disconnect(m_powerObserver);
+        m_power->stopMonitoring();
+        m_powerMonitoring = false;
+    }
+}
+
+void AppServices::stop()
+{
+    m_started = false;
+    disconnect(m_toolsObserver);
+    m_activityTimer.cancel();
+    setPowerMonitoring(false);
+    m_clipboard->finalizeDeletion();
+    m_clipboard->flushHistory();
+    m_notes->flush();
+    m_clipboard->stop();
+    m_nowPlaying->stop();
+    m_timers->noise()->stop();
+}
+
+void AppServices::beginMusicView()
+{
+    ++m_musicViewCount;
+    updateServices();
+}
+
+void AppServices::endMusicView()
+{
+    m_musicViewCount = std::max(0, m_musicViewCount - 1);
+    updateServices();
+}
+
+void AppServices::setFlag(bool& flag, const char* key, bool on, void (AppServices::*changed)())
+{
+    const bool differs = flag != on;
+    flag = on;
+    m_defaults.setValue(QString::fromLatin1(key), on);
+    if (differs)
+        emit(this->*changed)();
+    updateServices();
+}
+
+void AppServices::setShowNotchActivity(bool on)
+{
+    setFlag(m_showNotchActivity, "showNotchActivity", on, &AppServices::showNotchActivityChanged);
+}
+
+void AppServices::setShowMusicStatus(bool on)
+{
+    setFlag(m_showMusicStatus, "showMusicStatus", on, &AppServices::showMusicStatusChanged);
+}
+
+void AppServices::setShowMeetingStatus(bool on)
+{
+    setFlag(m_showMeetingStatus, "showMeetingStatus", on, &AppServices::showMeetingStatusChanged);
+}
+
+void AppServices::setShowReminderStatus(bool on)
+{
+    setFlag(m_showReminderStatus, "showReminderStatus", on, &AppServices::showReminderStatusChanged);
+}
+
+void AppServices::setShowBatteryStatus(bool on)
+{
+    setFlag(m_showBatteryStatus, "showBatteryStatus", on, &AppServices::showBatteryStatusChanged);
+}
+
+void AppServices::setDueReminder(const std::optional<ReminderItem>& reminder)
+{
+    if (m_dueReminder == reminder)
+        return;
+    m_dueReminder = reminder;
+    emit dueReminderChanged();
+}
+
+void AppServices::setLowBatteryPercent(std::optional<int> percent)
+{
+    if (m_lowBatteryPercent == percent)
+        return;
+    m_lowBatteryPercent = percent;
+    emit lowBatteryPercentChanged();
+}
+
+void AppServices::setPluggedInPercent(std::optional<int> percent)
+{
+    if (m_pluggedInPercent == percent)
+        return;
+    m_pluggedInPercent = percent;
+    emit pluggedInPercentChanged();
+}
+
+QVariant AppServices::dueReminderValue() const
+{
+    return m_dueReminder ? QVariant::fromValue(*m_dueReminder) : QVariant();
+}
+
+QVariant AppServices::lowBatteryPercentValue() const
+{
+    return m_lowBatteryPercent ? QVariant(*m_lowBatteryPercent) : QVariant();
+}
+
+QVariant AppServices::pluggedInPercentValue() const
+{
+    return m_pluggedInPercent ? QVariant(*m_pluggedInPercent) : QVariant();
+}

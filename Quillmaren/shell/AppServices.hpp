@@ -1,0 +1,211 @@
+#pragma once
+
+#include "shell/Scheduler.hpp"
+#include "shell/Tool.hpp"
+#include "shell/ToolSession.hpp"
+#include "shell/ToolSettings.hpp"
+#include "tools/planning/ReminderItem.hpp"
+
+#include <QHash>
+#include <QObject>
+#include <QVariant>
+
+#include <memory>
+#include <optional>
+
+class AppCatalog;
+class CalendarService;
+class CaptureService;
+class ClipboardService;
+class Clock;
+class NotesService;
+class NowPlayingService;
+class InstalledApplications;
+class Onboarding;
+class PowerSupply;
+class RemindersService;
+class SystemService;
+class TimerService;
+class ToolSettingsStore;
+class UpdaterService;
+class UserDefaults;
+
+// The one container of the application's state: it owns every service, the tool settings and
+// one session per tool plus one for quick search, decides which background services run, and
+// computes the activity state the closed panel shows as badges.
+//
+// Rules, applied at start, after every change of the tool settings (on the next event-loop
+// turn), on every assignment of an activity flag and whenever a now-playing view appears or
+// disappears:
+// - clipboard polling runs while the clipboard tool is enabled;
+// - the now-playing monitor runs while its tool is enabled and either the activity and music
+//   flags are on or a now-playing view is shown;
+// - the calendar and reminders services follow their tools; the calendar watches for a meeting
+//   while its tool is enabled and the activity and meeting flags are on; the reminders reload
+//   while the activity and reminder flags are on;
+// - a 30-second refresh runs while the meeting watch is on, or the activity flag and the
+//   reminder or battery flag are on; power-source changes are followed while the activity and
+//   battery flags are on.
+class AppServices : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(ToolSettings* tools READ tools CONSTANT)
+    Q_PROPERTY(ToolSession* searchSession READ searchSession CONSTANT)
+    Q_PROPERTY(bool showNotchActivity READ showNotchActivity WRITE setShowNotchActivity NOTIFY showNotchActivityChanged)
+    Q_PROPERTY(bool showMusicStatus READ showMusicStatus WRITE setShowMusicStatus NOTIFY showMusicStatusChanged)
+    Q_PROPERTY(bool showMeetingStatus READ showMeetingStatus WRITE setShowMeetingStatus NOTIFY showMeetingStatusChanged)
+    Q_PROPERTY(bool showReminderStatus READ showReminderStatus WRITE setShowReminderStatus NOTIFY showReminderStatusChanged)
+    Q_PROPERTY(bool showBatteryStatus READ showBatteryStatus WRITE setShowBatteryStatus NOTIFY showBatteryStatusChanged)
+    // A ReminderItem, or undefined.
+    Q_PROPERTY(QVariant dueReminder READ dueReminderValue NOTIFY dueReminderChanged)
+    // Whole percentages, or undefined.
+    Q_PROPERTY(QVariant lowBatteryPercent READ lowBatteryPercentValue NOTIFY lowBatteryPercentChanged)
+    Q_PROPERTY(QVariant pluggedInPercent READ pluggedInPercentValue NOTIFY pluggedInPercentChanged)
+
+public:
+    // What the container is built from. Anything left empty is created the production way: the
+    // services with their own constructors, the tool settings over their stored values, the
+    // standard user defaults, the main-thread scheduler, the wall clock and the desktop's
+    // power sources, the update feed. Tests hand in fakes; the container takes ownership of
+    // every object.
+    struct Parts {
+        Scheduler* scheduler = nullptr;
+        const Clock* clock = nullptr;
+        UserDefaults* defaults = nullptr;
+        PowerSupply* power = nullptr;
+        std::unique_ptr<ToolSettingsStore> toolStore;
+        ClipboardService* clipboard = nullptr;
+        NowPlayingService* nowPlaying = nullptr;
+        TimerService* timers = nullptr;
+        SystemService* system = nullptr;
+        NotesService* notes = nullptr;
+        CaptureService* capture = nullptr;
+        CalendarService* calendar = nullptr;
+        RemindersService* reminders = nullptr;
+        UpdaterService* updater = nullptr;
+    };
+
+    static constexpr double activityRefreshInterval = 30;
+    static constexpr double activityRefreshTolerance = 5;
+    static constexpr double upcomingWindow = 900;
+    static constexpr double lowBatteryFraction = 0.2;
+    static constexpr double pluggedInDuration = 6;
+
+    // The production container.
+    explicit AppServices(QObject* parent = nullptr);
+    explicit AppServices(Parts parts, QObject* parent = nullptr);
+    ~AppServices() override;
+
+    ToolSettings* tools() const { return m_tools; }
+    // The session of a tool's page; one per tool for the life of the container.
+    Q_INVOKABLE ToolSession* toolSession(Tool tool) const { return m_toolSessions.value(tool); }
+    ToolSession* searchSession() const { return m_searchSession; }
+    ClipboardService* clipboard() const { return m_clipboard; }
+    NowPlayingService* nowPlaying() const { return m_nowPlaying; }
+    TimerService* timers() const { return m_timers; }
+    SystemService* system() const { return m_system; }
+    CalendarService* calendar() const { return m_calendar; }
+    RemindersService* reminders() const { return m_reminders; }
+    NotesService* notes() const { return m_notes; }
+    CaptureService* capture() const { return m_capture; }
+    AppCatalog* apps() const { return m_apps; }
+    Onboarding* onboarding() const { return m_onboarding; }
+    UpdaterService* updater() const { return m_updater; }
+
+    // Installs the tool-settings observer and applies the rules; a second call does nothing.
+    void start();
+    // At quit: stops the observers and timers, flushes the clipboard history and the quick note,
+    // and stops clipboard polling, the now-playing monitor and the focus sound.
+    void stop();
+    bool isStarted() const { return m_started; }
+
+    // Applies the enabled tools and the activity flags to the services (only once started).
+    void updateServices();
+    // Recomputes the activity state.
+    void refreshActivity();
+
+    // A now-playing view appeared or disappeared.
+    Q_INVOKABLE void beginMusicView();
+    Q_INVOKABLE void endMusicView();
+
+    bool showNotchActivity() const { return m_showNotchActivity; }
+    bool showMusicStatus() const { return m_showMusicStatus; }
+    bool showMeetingStatus() const { return m_showMeetingStatus; }
+    bool showReminderStatus() const { return m_showReminderStatus; }
+    bool showBatteryStatus() const { return m_showBatteryStatus; }
+    // Each assignment, also of the current value, writes the user default and applies the rules;
+    // observers hear only real changes.
+    void setShowNotchActivity(bool on);
+    void setShowMusicStatus(bool on);
+    void setShowMeetingStatus(bool on);
+    void setShowReminderStatus(bool on);
+    void setShowBatteryStatus(bool on);
+
+    const std::optional<ReminderItem>& dueReminder() const { return m_dueReminder; }
+    std::optional<int> lowBatteryPercent() const { return m_lowBatteryPercent; }
+    std::optional<int> pluggedInPercent() const { return m_pluggedInPercent; }
+
+    // State the rules keep, for the tests.
+    bool isRefreshTimerRunning() const { return m_activityTimer.isPending(); }
+    bool isPowerMonitoring() const { return m_powerMonitoring; }
+    int musicViewCount() const { return m_musicViewCount; }
+
+signals:
+    void showNotchActivityChanged();
+    void showMusicStatusChanged();
+    void showMeetingStatusChanged();
+    void showReminderStatusChanged();
+    void showBatteryStatusChanged();
+    void dueReminderChanged();
+    void lowBatteryPercentChanged();
+    void pluggedInPercentChanged();
+
+private:
+    void setFlag(bool& flag, const char* key, bool on, void (AppServices::*changed)());
+    void setPowerMonitoring(bool on);
+    void showPluggedIn(int percent);
+    void setDueReminder(const std::optional<ReminderItem>& reminder);
+    void setLowBatteryPercent(std::optional<int> percent);
+    void setPluggedInPercent(std::optional<int> percent);
+
+    QVariant dueReminderValue() const;
+    QVariant lowBatteryPercentValue() const;
+    QVariant pluggedInPercentValue() const;
+
+    Scheduler& m_scheduler;
+    const Clock& m_clock;
+    UserDefaults& m_defaults;
+    PowerSupply* m_power;
+
+    ToolSettings* m_tools;
+    QHash<Tool, ToolSession*> m_toolSessions;
+    ToolSession* m_searchSession;
+    ClipboardService* m_clipboard;
+    NowPlayingService* m_nowPlaying;
+    TimerService* m_timers;
+    SystemService* m_system;
+    NotesService* m_notes;
+    CaptureService* m_capture;
+    std::unique_ptr<InstalledApplications> m_installedApplications;
+    AppCatalog* m_apps;
+    Onboarding* m_onboarding;
+    UpdaterService* m_updater;
+    CalendarService* m_calendar;
+    RemindersService* m_reminders;
+
+    bool m_showNotchActivity;
+    bool m_showMusicStatus;
+    bool m_showMeetingStatus;
+    bool m_showReminderStatus;
+    bool m_showBatteryStatus;
+    std::optional<ReminderItem> m_dueReminder;
+    std::optional<int> m_lowBatteryPercent;
+    std::optional<int> m_pluggedInPercent;
+    bool m_powerMonitoring = false;
+    std::optional<bool> m_lastOnACPower;
+    ScheduledWork m_pluggedInTask;
+    QMetaObject::Connection m_toolsObserver;
+    QMetaObject::Connection m_powerObserver;
+    ScheduledWork m_activityTimer;
+    bool m_started = false;
+    int m_musicViewCount = 0;
+};

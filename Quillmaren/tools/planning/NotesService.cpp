@@ -1,0 +1,5 @@
+#include "tools/planning/NotesService.hpp"
+
+NotesService::NotesService(QObject* parent) : QObject(parent) {}
+
+void NotesService::flush() {}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QObject>
+
+// The quick note: what the services container and the panel flush of it.
+class NotesService : public QObject {
+    Q_OBJECT
+
+public:
+    explicit NotesService(QObject* parent = nullptr);
+
+    // Writes a pending change of the note now; nothing when none is pending.
+    virtual void flush();
+};

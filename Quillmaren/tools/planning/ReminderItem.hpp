@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Date.hpp"
+
+#include <QColor>
+#include <QObject>
+#include <QString>
+
+#include <optional>
+
+// One open reminder.
+struct ReminderItem {
+    Q_GADGET
+    Q_PROPERTY(QString id MEMBER id)
+    Q_PROPERTY(QString title MEMBER title)
+    Q_PROPERTY(QString listTitle MEMBER listTitle)
+    Q_PROPERTY(QColor color MEMBER color)
+
+public:
+    QString id;
+    QString title;
+    std::optional<Date> due;
+    QString listTitle;
+    QColor color;
+
+    friend bool operator==(const ReminderItem&, const ReminderItem&) = default;
+};

@@ -1,0 +1,246 @@
+#include "FakeGlobalHotKeys.hpp"
+#include "FakeServices.hpp"
+#include "ManualScheduler.hpp"
+#include "TemporaryHome.hpp"
+#include "notch/NotchViewModel.hpp"
+#include "notch/NotchWindowController.hpp"
+#include "platform/linux/X11GlobalHotKeys.hpp"
+#include "shell/AppDelegate.hpp"
+#include "shell/AppServices.hpp"
+#include "shell/HotKeys.hpp"
+#include "shell/Places.hpp"
+#include "shell/ToolSettings.hpp"
+#include "shell/ToolSettingsStore.hpp"
+#include "shell/UpdaterService.hpp"
+#include "shell/UserDefaults.hpp"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QProcess>
+#include <QQuickWindow>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+namespace {
+class AppDelegateX11 : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QDir().mkpath(App::supportDirectory());
+        QDir().mkpath(App::appTemporaryDirectory());
+        writeIdentifierFile(QString::number(QCoreApplication::applicationPid()).toUtf8());
+    }
+
+    std::unique_ptr<AppDelegate> make(QStringList arguments = {"quillmaren"},
+                                      GlobalHotKeys* backend = nullptr)
+    {
+        AppServices::Parts services;
+        services.scheduler = &scheduler;
+        services.clock = &scheduler;
+        services.defaults = &UserDefaults::standard();
+        services.power = new FakePowerSupply;
+        services.toolStore = std::make_unique<MemoryToolSettingsStore>();
+        services.clipboard = clipboard = new FakeClipboardService;
+        services.capture = capture = new FakeCaptureService;
+        services.updater = new UpdaterService(nullptr); // no update checks from tests
+        AppDelegate::Parts parts;
+        parts.services = new AppServices(std::move(services));
+        parts.hotKeyBackend = backend ? backend : (hotKeys = new FakeGlobalHotKeys);
+        parts.scheduler = &scheduler;
+        parts.defaults = &UserDefaults::standard();
+        parts.arguments = std::move(arguments);
+        parts.quit = [this] { ++quits; };
+        return std::make_unique<AppDelegate>(std::move(parts));
+    }
+
+    static void writeIdentifierFile(const QByteArray& content)
+    {
+        QFile file(App::processIdentifierFile());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(content);
+    }
+
+    static NotchViewModel* vm(AppDelegate& delegate)
+    {
+        return delegate.mainWindowController() ? delegate.mainWindowController()->vm() : nullptr;
+    }
+
+    TemporaryHome home;
+    ManualScheduler scheduler;
+    FakeGlobalHotKeys* hotKeys = nullptr;
+    FakeClipboardService* clipboard = nullptr;
+    FakeCaptureService* capture = nullptr;
+    int quits = 0;
+};
+} // namespace
+
+TEST_F(AppDelegateX11, FirstLaunchOpensThePanelOnceAndLoginLaunchesStayClosed)
+{
+    auto delegate = make();
+    delegate->applicationDidFinishLaunching();
+    ASSERT_TRUE(vm(*delegate));
+    EXPECT_TRUE(delegate->services()->isStarted());
+    EXPECT_TRUE(clipboard->isPolling());
+    EXPECT_EQ(delegate->mainWindowController()->screen(), QGuiApplication::primaryScreen());
+    EXPECT_EQ(vm(*delegate)->status(), NotchViewModel::Status::closed);
+    scheduler.advance(0.1);
+    EXPECT_EQ(vm(*delegate)->status(), NotchViewModel::Status::opened);
+    EXPECT_EQ(vm(*delegate)->openReason(), NotchViewModel::OpenReason::boot);
+
+    // A display change rebuilds the panel, which stays closed.
+    delegate->rebuildApplicationWindows();
+    scheduler.advance(1);
+    ASSERT_TRUE(vm(*delegate));
+    EXPECT_EQ(vm(*delegate)->status(), NotchViewModel::Status::closed);
+
+    auto atLogin = make({"quillmaren", "--login"});
+    atLogin->applicationDidFinishLaunching();
+    EXPECT_TRUE(atLogin->isLaunchedAtLogin());
+    scheduler.advance(1);
+    EXPECT_EQ(vm(*atLogin)->status(), NotchViewModel::Status::closed);
+}
+
+TEST_F(AppDelegateX11, DisplayChangesRebuildThePanelOnceTheyAreAllIn)
+{
+    auto delegate = make();
+    delegate->applicationDidFinishLaunching();
+    scheduler.advance(0.1);
+    QPointer<NotchWindowController> first = delegate->mainWindowController();
+    ASSERT_TRUE(first);
+    QScreen* screen = QGuiApplication::primaryScreen();
+    emit screen->geometryChanged(screen->geometry());
+    emit qGuiApp->primaryScreenChanged(screen);
+    EXPECT_TRUE(first) << "not while the change is still arriving";
+
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(first);
+    QPointer<NotchWindowController> second = delegate->mainWindowController();
+    ASSERT_TRUE(second);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(second) << "one rebuild for the whole change";
+    scheduler.advance(1);
+    EXPECT_EQ(vm(*delegate)->status(), NotchViewModel::Status::closed);
+}
+
+TEST_F(AppDelegateX11, ToggleHotKeyOpensAndClosesThePanel)
+{
+    auto delegate = make({"quillmaren", "--login"});
+    delegate->applicationDidFinishLaunching();
+    EXPECT_EQ(hotKeys->grabs.keys(), (QList<QString>{"grabText", "screenshot", "toggleNotch"}));
+    hotKeys->release(HotKeys::toggleNotch);
+    EXPECT_EQ(vm(*delegate)->status(), NotchViewModel::Status::opened);
+    EXPECT_EQ(vm(*delegate)->openReason(), NotchViewModel::OpenReason::hotkey);
+    hotKeys->release(HotKeys::toggleNotch);
+    EXPECT_EQ(vm(*delegate)->status(), NotchViewModel::Status::closed);
+
+    EXPECT_TRUE(delegate->applicationShouldHandleReopen());
+    EXPECT_EQ(vm(*delegate)->openReason(), NotchViewModel::OpenReason::click);
+}
+
+TEST_F(AppDelegateX11, CaptureHotKeysCloseThePanelAndReopenOnTheirTool)
+{
+    auto delegate = make();
+    delegate->applicationDidFinishLaunching();
+    scheduler.advance(0.1);
+    ASSERT_EQ(vm(*delegate)->status(), NotchViewModel::Status::opened);
+
+    hotKeys->release(HotKeys::grabText);
+    EXPECT_EQ(vm(*delegate)->status(), NotchViewModel::Status::closed);
+    EXPECT_EQ(capture->calls, QStringList{"grabText"});
+    capture->onTextCopied(QStringLiteral("recognised"));
+    EXPECT_EQ(vm(*delegate)->status(), NotchViewModel::Status::opened);
+    EXPECT_EQ(delegate->services()->tools()->selectedTool(), Tool(Tool::clipboard));
+
+    hotKeys->release(HotKeys::screenshot);
+    EXPECT_EQ(vm(*delegate)->status(), NotchViewModel::Status::closed);
+    ASSERT_TRUE(capture->pendingWork);
+    capture->pendingWork(QStringLiteral("/tmp/shot.png"));
+    EXPECT_EQ(capture->calls.last(), QStringLiteral("saveScreenshot /tmp/shot.png"));
+    capture->onScreenshotSaved();
+    EXPECT_EQ(delegate->services()->tools()->selectedTool(), Tool(Tool::shelf));
+    EXPECT_EQ(vm(*delegate)->status(), NotchViewModel::Status::opened);
+
+    // A disabled tool is not reopened.
+    vm(*delegate)->notchClose();
+    delegate->services()->tools()->setEnabled(Tool::clipboard, false);
+    capture->onTextCopied(QStringLiteral("recognised"));
+    EXPECT_EQ(vm(*delegate)->status(), NotchViewModel::Status::closed);
+}
+
+TEST_F(AppDelegateX11, QuitsWithinASecondOnceTheFileNamesAnotherProcess)
+{
+    struct Case {
+        const char* name;
+        std::optional<QByteArray> content; // nothing: no file
+        bool quits;
+    };
+    const QByteArray own = QString::number(QCoreApplication::applicationPid()).toUtf8();
+    const Case cases[] = {
+        {"own identifier", own, false},
+        {"own identifier and a line end", own + "\n", false},
+        {"another identifier", "1", true},
+        {"empty", "", true},
+        {"missing", std::nullopt, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        quits = 0;
+        auto delegate = make({"quillmaren", "--login"});
+        delegate->applicationDidFinishLaunching();
+        if (c.content)
+            writeIdentifierFile(*c.content);
+        else
+            QFile::remove(App::processIdentifierFile());
+        scheduler.advance(1);
+        EXPECT_EQ(quits > 0, c.quits);
+        writeIdentifierFile(own);
+    }
+}
+
+TEST_F(AppDelegateX11, QuitStopsTheServicesAndReleasesOnlyWhatIsStillOurs)
+{
+    {
+        auto delegate = make();
+        delegate->applicationDidFinishLaunching();
+        clipboard->calls.clear();
+        delegate->applicationWillTerminate();
+        EXPECT_EQ(clipboard->calls, (QStringList{"finalizeDeletion", "flushHistory", "stop"}));
+        EXPECT_FALSE(QFile::exists(App::processIdentifierFile()));
+        EXPECT_FALSE(QDir(App::appTemporaryDirectory()).exists());
+    }
+    // After a hand-over the newer instance's file and scratch folder stay.
+    QDir().mkpath(App::appTemporaryDirectory());
+    writeIdentifierFile("1");
+    auto delegate = make();
+    delegate->applicationDidFinishLaunching();
+    delegate->applicationWillTerminate();
+    EXPECT_TRUE(QFile::exists(App::processIdentifierFile()));
+    EXPECT_TRUE(QDir(App::appTemporaryDirectory()).exists());
+}
+
+TEST_F(AppDelegateX11, CtrlAltNFromXdotoolReachesTheToggleAction)
+{
+    const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+    if (xdotool.isEmpty())
+        GTEST_SKIP() << "xdotool is not installed";
+    auto backend = X11GlobalHotKeys::create();
+    ASSERT_TRUE(backend);
+    X11GlobalHotKeys* keys = backend.get();
+    auto delegate = make({"quillmaren", "--login"}, backend.release());
+    delegate->applicationDidFinishLaunching();
+    ASSERT_EQ(vm(*delegate)->status(), NotchViewModel::Status::closed);
+
+    QSignalSpy released(keys, &GlobalHotKeys::released);
+    ASSERT_EQ(QProcess::execute(xdotool, {"key", "ctrl+alt+n"}), 0);
+    keys->processPendingEvents();
+    if (released.isEmpty())
+        released.wait(5000); // xdotool's input may still be on its way through the server
+    EXPECT_EQ(vm(*delegate)->status(), NotchViewModel::Status::opened);
+    EXPECT_EQ(vm(*delegate)->openReason(), NotchViewModel::OpenReason::hotkey);
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "clipboard/ClipboardService.hpp"
+#include "platform/PowerSupply.hpp"
+#include "shelf/CaptureService.hpp"
+#include "tools/information/NowPlayingService.hpp"
+#include "tools/planning/CalendarService.hpp"
+#include "tools/planning/NotesService.hpp"
+#include "tools/planning/RemindersService.hpp"
+
+#include <QStringList>
+
+// Services that record what the container and the delegate ask of them.
+
+class FakeClipboardService final : public ClipboardService {
+public:
+    using ClipboardService::ClipboardService;
+    QStringList calls;
+    void start() override { calls << QStringLiteral("start"); ClipboardService::start(); }
+    void stop() override { calls << QStringLiteral("stop"); ClipboardService::stop(); }
+    void finalizeDeletion() override { calls << QStringLiteral("finalizeDeletion"); }
+    void flushHistory() override { calls << QStringLiteral("flushHistory"); }
+};
+
+class FakeNotesService final : public NotesService {
+public:
+    int flushes = 0;
+    void flush() override { ++flushes; }
+};
+
+class FakeCalendarService final : public CalendarService {
+public:
+    int refreshes = 0;
+    void refreshUpcoming() override { ++refreshes; }
+};
+
+class FakeRemindersService final : public RemindersService {
+public:
+    int reloads = 0;
+    void reload() override { ++reloads; }
+    void set(const QList<ReminderItem>& items) { setReminders(items); }
+};
+
+class FakeCaptureService final : public CaptureService {
+public:
+    QStringList calls;
+    Work pendingWork;
+    void grabText() override { calls << QStringLiteral("grabText"); }
+    void capture(Work work) override
+    {
+        calls << QStringLiteral("capture");
+        pendingWork = std::move(work);
+    }
+    void saveScreenshot(const QString& file) override { calls << QStringLiteral("saveScreenshot ") + file; }
+};
+
+class FakePowerSupply final : public PowerSupply {
+public:
+    std::optional<BatteryReading> reading;
+    bool canNotify = true;
+    bool monitoring = false;
+    int reads = 0;
+
+    std::optional<BatteryReading> internalBattery() const override
+    {
+        ++const_cast<FakePowerSupply*>(this)->reads;
+        return reading;
+    }
+    bool startMonitoring() override
+    {
+        monitoring = canNotify;
+        return canNotify;
+    }
+    void stopMonitoring() override { monitoring = false; }
+    // The power source changed: set the new reading and notify.
+    void change(std::optional<BatteryReading> next)
+    {
+        reading = next;
+        if (monitoring)
+            emit changed();
+    }
+};

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QObject>
+#include <QVariantMap>
+
+// A stand-in for the UPower daemon, served on a test bus: the manager with its OnBattery flag and
+// one power-supply battery.
+class FakeUPowerBattery : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.UPower.Device")
+    Q_PROPERTY(uint Type MEMBER type)
+    Q_PROPERTY(bool PowerSupply MEMBER powerSupply)
+    Q_PROPERTY(bool IsPresent MEMBER isPresent)
+    Q_PROPERTY(double Percentage MEMBER percentage)
+
+public:
+    uint type = 2;
+    bool powerSupply = true;
+    bool isPresent = true;
+    double percentage = 50;
+};
+
+class FakeUPower : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.UPower")
+    Q_PROPERTY(bool OnBattery MEMBER onBattery)
+
+public:
+    static inline const QString batteryPath = QStringLiteral("/org/freedesktop/UPower/devices/battery_BAT0");
+
+    explicit FakeUPower(QDBusConnection bus) : m_bus(bus)
+    {
+        m_registered = m_bus.registerObject(QStringLiteral("/org/freedesktop/UPower"), this,
+                                            QDBusConnection::ExportAllProperties | QDBusConnection::ExportAllSlots)
+            && m_bus.registerObject(batteryPath, &battery, QDBusConnection::ExportAllProperties)
+            && m_bus.registerService(QStringLiteral("org.freedesktop.UPower"));
+    }
+    ~FakeUPower() override
+    {
+        m_bus.unregisterService(QStringLiteral("org.freedesktop.UPower"));
+        m_bus.unregisterObject(batteryPath);
+        m_bus.unregisterObject(QStringLiteral("/org/freedesktop/UPower"));
+    }
+
+    bool isRegistered() const { return m_registered; }
+
+    // Changes the battery and announces it the way UPower does.
+    void setBattery(double percentage, bool onBatteryPower)
+    {
+        battery.percentage = percentage;
+        onBattery = onBatteryPower;
+        QDBusMessage signal = QDBusMessage::createSignal(batteryPath, QStringLiteral("org.freedesktop.DBus.Properties"),
+                                                         QStringLiteral("PropertiesChanged"));
+        signal << QStringLiteral("org.freedesktop.UPower.Device")
+               << QVariantMap{{QStringLiteral("Percentage"), percentage}} << QStringList{};
+        m_bus.send(signal);
+    }
+
+    bool onBattery = true;
+    FakeUPowerBattery battery;
+
+public Q_SLOTS:
+    QList<QDBusObjectPath> EnumerateDevices() { return {QDBusObjectPath(batteryPath)}; }
+
+private:
+    QDBusConnection m_bus;
+    bool m_registered = false;
+};
