@@ -22,6 +22,8 @@ public:
     virtual AppServices* appServices() const = 0;
     virtual ToolSettings& tools() const = 0;
     virtual Onboarding& onboarding() const = 0;
+    // The first-run flow or its quick guide is shown inside the panel.
+    virtual bool onboardingPresented() const = 0;
     // The height in points of a tool's page.
     virtual int contentHeight(Tool tool) const = 0;
     // Writes a pending quick-note edit at once; nothing when none is pending.
@@ -33,9 +35,12 @@ public:
     // Applies an in-app language choice.
     virtual void applyLanguage(Language language) = 0;
 
-    // The panel's view of `services`. Until the container offers everything the panel reads, the
-    // pieces it lacks are kept here: the tool settings over the stored "Config" values, the
-    // onboarding state over the standard user defaults; the quick note, the teleprompter and the
-    // language switch are not there yet.
+    // The panel's view of `services`. Without a container (null) the panel keeps the pieces it
+    // reads itself: the tool settings over the stored "Config" values and the onboarding state
+    // over the standard user defaults.
+    //
+    // Not there yet, so left out either way: the teleprompter (never reading), the language
+    // switch (a new language is stored but not applied), and a page that draws the first-run
+    // flow, so the flow never counts as shown in the panel.
     static std::unique_ptr<NotchServices> forApp(AppServices* services);
 };

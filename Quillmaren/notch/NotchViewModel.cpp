@@ -244,7 +244,7 @@ Tool NotchViewModel::selectedTool() const
 
 bool NotchViewModel::onboardingPresented() const
 {
-    return m_env.services->onboarding().isPresented();
+    return m_env.services->onboardingPresented();
 }
 
 // MARK: - Geometry

@@ -4,7 +4,6 @@
 #include "notch/NotchViewModel.hpp"
 #include "notch/NotchWindowController.hpp"
 #include "platform/PanelWindowSystem.hpp"
-#include "shell/Onboarding.hpp"
 
 #include <QDropEvent>
 #include <QGuiApplication>
@@ -127,7 +126,7 @@ bool NotchWindow::handleCommandKey(QKeyEvent* event)
     if (event->key() != Qt::Key_K || event->modifiers() != Qt::ControlModifier)
         return false;
     NotchViewModel* vm = m_controller ? m_controller->vm() : nullptr;
-    if (!vm || vm->status() != NotchViewModel::Status::opened || vm->notchServices().onboarding().isPresented())
+    if (!vm || vm->status() != NotchViewModel::Status::opened || vm->notchServices().onboardingPresented())
         return false;
     vm->toggleSearch();
     event->accept();

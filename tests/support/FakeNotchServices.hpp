@@ -26,6 +26,7 @@ public:
     AppServices* appServices() const override { return nullptr; }
     ToolSettings& tools() const override { return toolSettings; }
     Onboarding& onboarding() const override { return onboardingState; }
+    bool onboardingPresented() const override { return onboardingState.isPresented(); }
     int contentHeight(Tool tool) const override { return tool.contentHeight(defaults); }
     void flushQuickNote() override { ++noteFlushes; }
     bool teleprompterEditing() const override { return teleprompterIsEditing; }
