@@ -115,9 +115,15 @@ public:
 
 } // namespace
 
-TEST_F(PanelX11Test, PanelHasNoTaskbarOrPagerEntryAndShowsOnEveryDesktop)
+TEST_F(PanelX11Test, PanelSpansTheTopOfTheDisplayWithoutTaskbarOrPagerEntryOnEveryDesktop)
 {
     build();
+    EXPECT_EQ(controller->window()->geometry(),
+              QRect(display.x(), display.y(), display.width(), std::min(display.height(), 640)));
+    const QRectF notch = controller->vm()->deviceNotchRect();
+    EXPECT_EQ(notch.width(), 180);
+    EXPECT_EQ(notch.top(), display.top());
+    EXPECT_EQ(notch.center().x(), display.x() + display.width() / 2.0);
     xcb_connection_t* c = qtConnection();
     const auto window = static_cast<xcb_window_t>(controller->window()->winId());
     const QList<uint32_t> states = property(c, window, "_NET_WM_STATE", XCB_ATOM_ATOM);
