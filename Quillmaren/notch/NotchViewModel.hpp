@@ -70,6 +70,9 @@ class NotchViewModel : public QObject {
     Q_PROPERTY(bool largePanel READ largePanel WRITE setLargePanel NOTIFY largePanelChanged)
     Q_PROPERTY(qreal inset READ inset CONSTANT)
     Q_PROPERTY(qreal dropDetectorRange READ dropDetectorRange CONSTANT)
+    // The services container the views reach every service through (null without one).
+    Q_PROPERTY(AppServices* services READ services CONSTANT)
+    Q_MOC_INCLUDE("shell/AppServices.hpp")
     Q_PROPERTY(QSizeF openedPanelSize READ openedPanelSize NOTIFY layoutChanged)
     Q_PROPERTY(qreal topInset READ topInset NOTIFY layoutChanged)
     Q_PROPERTY(QRectF openedPanelRect READ openedPanelRect NOTIFY layoutChanged)
