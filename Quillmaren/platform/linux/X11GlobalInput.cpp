@@ -2,7 +2,6 @@
 
 #include <QCursor>
 #include <QSocketNotifier>
-#include <QTimer>
 
 #include <xcb/xcb.h>
 #include <xcb/xinput.h>
@@ -76,29 +75,6 @@ X11GlobalInput::X11GlobalInput(xcb_connection_t* connection, quint32 root, QObje
     connect(m_notifier, &QSocketNotifier::activated, this, &X11GlobalInput::readEvents);
     // The replies above may have pulled events into xcb's queue already.
     readEvents();
-
-    // A pointer warped by another program (xdotool, a window manager's keyboard move) makes no
-    // raw motion; a cheap poll of the position catches it.
-    auto* warpPoll = new QTimer(this);
-    connect(warpPoll, &QTimer::timeout, this, &X11GlobalInput::pollForWarps);
-    warpPoll->start(warpPollInterval);
-}
-
-void X11GlobalInput::pollForWarps()
-{
-    Reply<xcb_query_pointer_reply_t> pointer(
-        xcb_query_pointer_reply(m_connection, xcb_query_pointer(m_connection, m_root), nullptr));
-    // Raw events that came before the reply are in xcb's queue now: take them first.
-    readEvents();
-    if (!pointer)
-        return;
-    // A position that changed since the last poll is announced once more even when raw motion
-    // announced it already: a second announcement of a move does no harm, a lost warp would.
-    const QPoint position(pointer->root_x, pointer->root_y);
-    const bool moved = position != m_polledPosition;
-    m_polledPosition = position;
-    if (moved && !m_leftButtonHeld)
-        emit pointerMoved();
 }
 
 X11GlobalInput::~X11GlobalInput()
@@ -142,7 +118,6 @@ void X11GlobalInput::queryInitialState()
     if (!pointer)
         return;
     m_altHeldAtStart = (pointer->mask & XCB_MOD_MASK_1) != 0;
-    m_polledPosition = QPoint(pointer->root_x, pointer->root_y);
     m_leftButtonHeld = (pointer->mask & XCB_BUTTON_MASK_1) != 0;
 }
 

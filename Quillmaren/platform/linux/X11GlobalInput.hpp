@@ -2,7 +2,6 @@
 
 #include "platform/GlobalInput.hpp"
 
-#include <QPoint>
 #include <QSet>
 
 #include <memory>
@@ -12,8 +11,9 @@ class QSocketNotifier;
 
 // Global input on X11 through XInput2 raw events selected on the root window. Raw events reach
 // us whichever window has focus or holds a grab. They come on a connection of our own, read
-// when its socket has data. A pointer warped by a program makes no raw motion, so the position
-// is also polled ten times a second (one small round trip) and a change announced as a move.
+// only when its socket has data, so nothing runs while the user does not touch the devices. (A
+// pointer warped by a program makes no raw motion; EventMonitors sees it enter and leave our
+// own windows instead.)
 class X11GlobalInput final : public GlobalInput {
     Q_OBJECT
 
@@ -29,9 +29,6 @@ private:
     void readEvents();
     void loadModifierMapping();
     void queryInitialState();
-    void pollForWarps();
-
-    static constexpr int warpPollInterval = 100; // milliseconds
 
     xcb_connection_t* m_connection;
     quint32 m_root;
@@ -42,5 +39,4 @@ private:
     QSet<quint8> m_heldAltKeys;
     bool m_altHeldAtStart = false;
     bool m_leftButtonHeld = false;
-    QPoint m_polledPosition;
 };
