@@ -133,6 +133,8 @@ TEST_F(PanelTest, PersistedSettingsSurviveARebuildAndAStrangeModeCountsAsHover)
     EXPECT_TRUE(vm->largePanel());
 
     vm.reset();
+    // The rebuilt model wrote its start values back; let those land before the file is spoiled.
+    PersistWriter::shared().flush();
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write("\"sideways\"");
     file.close();
