@@ -1,22 +1,147 @@
 #include "notch/NotchWindow.hpp"
 
+#include "notch/NotchServices.hpp"
+#include "notch/NotchViewModel.hpp"
 #include "notch/NotchWindowController.hpp"
+#include "platform/PanelWindowSystem.hpp"
 
-#include <QVariant>
-#include <QWindow>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QQuickItem>
+#include <QSurfaceFormat>
 
-namespace {
-constexpr const char* controllerProperty = "_quillmaren_notchWindowController";
+NotchWindow::NotchWindow(QScreen* screen, const QRect& frame, PanelWindowSystem& windowSystem)
+    : QQuickView(static_cast<QWindow*>(nullptr)), m_windowSystem(windowSystem)
+{
+    setObjectName(QStringLiteral("NotchWindow"));
+    if (screen)
+        setScreen(screen);
+    setFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus);
+    QSurfaceFormat surface = format();
+    surface.setAlphaBufferSize(8);
+    setFormat(surface);
+    setColor(Qt::transparent);
+    setResizeMode(QQuickView::SizeRootObjectToView);
+    setGeometry(frame);
+    create();
+    m_windowSystem.preparePanel(this);
 }
 
-void NotchWindow::attach(QWindow* window, NotchWindowController* controller)
+NotchWindow::~NotchWindow() = default;
+
+NotchWindowController* NotchWindow::controller() const
 {
-    window->setProperty(controllerProperty, QVariant::fromValue(static_cast<QObject*>(controller)));
+    return m_controller;
+}
+
+void NotchWindow::setController(NotchWindowController* controller)
+{
+    m_controller = controller;
+}
+
+void NotchWindow::orderFront()
+{
+    show();
+    raise();
+    m_windowSystem.preparePanel(this);
+}
+
+void NotchWindow::makeKey()
+{
+    if (isActive())
+        return;
+    m_windowSystem.rememberActiveWindow(this);
+    setFlag(Qt::WindowDoesNotAcceptFocus, false);
+    requestActivate();
+}
+
+void NotchWindow::resignKey()
+{
+    setFlag(Qt::WindowDoesNotAcceptFocus, true);
+    m_windowSystem.restoreActiveWindow(this);
+}
+
+void NotchWindow::setInputRegion(const QRegion& region)
+{
+    if (region == m_inputRegion)
+        return;
+    m_inputRegion = region;
+    m_windowSystem.setInputRegion(this, region);
 }
 
 NotchWindowController* NotchWindow::controllerOf(const QObject* object)
 {
-    if (!object || !object->isWindowType())
-        return nullptr;
-    return qobject_cast<NotchWindowController*>(object->property(controllerProperty).value<QObject*>());
+    const auto* window = qobject_cast<const NotchWindow*>(object);
+    return window ? window->controller() : nullptr;
+}
+
+bool NotchWindow::panelIsEditingText()
+{
+    for (QWindow* window : QGuiApplication::topLevelWindows()) {
+        const auto* panel = qobject_cast<const NotchWindow*>(window);
+        if (!panel)
+            continue;
+        const QQuickItem* focus = panel->activeFocusItem();
+        return focus && (focus->inherits("QQuickTextInput") || focus->inherits("QQuickTextEdit"));
+    }
+    return false;
+}
+
+Qt::DropAction NotchWindow::safeDropAction(Qt::DropAction chosen, Qt::DropActions possible)
+{
+    if (chosen != Qt::MoveAction && chosen != Qt::TargetMoveAction)
+        return chosen;
+    return possible.testFlag(Qt::CopyAction) ? Qt::CopyAction : Qt::IgnoreAction;
+}
+
+bool NotchWindow::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        // Any click into the panel makes it the key window.
+        makeKey();
+        break;
+    case QEvent::KeyPress:
+        if (handleCommandKey(static_cast<QKeyEvent*>(event)))
+            return true;
+        break;
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop: {
+        const bool handled = QQuickView::event(event);
+        restrictDropAction(event);
+        return handled;
+    }
+    default:
+        break;
+    }
+    return QQuickView::event(event);
+}
+
+// The panel's own key: Ctrl+K toggles quick search while the panel is open, before any text
+// field sees it. The text editing keys (Ctrl+A, C, V, X) are the text fields' own.
+bool NotchWindow::handleCommandKey(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_K || event->modifiers() != Qt::ControlModifier)
+        return false;
+    NotchViewModel* vm = m_controller ? m_controller->vm() : nullptr;
+    if (!vm || vm->status() != NotchViewModel::Status::opened || vm->notchServices().onboardingPresented())
+        return false;
+    vm->toggleSearch();
+    event->accept();
+    return true;
+}
+
+void NotchWindow::restrictDropAction(QEvent* event)
+{
+    auto* drop = static_cast<QDropEvent*>(event);
+    if (!drop->isAccepted())
+        return;
+    const Qt::DropAction action = safeDropAction(drop->dropAction(), drop->possibleActions());
+    if (action == drop->dropAction())
+        return;
+    drop->setDropAction(action);
+    if (action == Qt::IgnoreAction)
+        drop->ignore();
 }

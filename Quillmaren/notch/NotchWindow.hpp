@@ -1,14 +1,57 @@
 #pragma once
 
-class QObject;
-class QWindow;
-class NotchWindowController;
+#include <QPointer>
+#include <QQuickView>
 
-// Recognises the panel's window. The window itself is the QML root of the panel; its controller
-// tags it, so code that only sees a QWindow (a key event's target) can tell the panel apart
-// and reach the panel's state through its controller.
-namespace NotchWindow {
-void attach(QWindow* window, NotchWindowController* controller);
-// The controller of `object` when it is a panel window; null for anything else.
-NotchWindowController* controllerOf(const QObject* object);
-} // namespace NotchWindow
+class NotchWindowController;
+class PanelWindowSystem;
+
+// The panel's window: frameless, above other windows, without a task-bar or pager entry, on every
+// desktop. It never takes the keyboard focus by itself being shown; it becomes the key window on
+// a click into it (or when asked, after the toggle hot key), and gives the focus back to the
+// window that had it when the panel closes. Other code recognises the panel by this class.
+//
+// It covers the top of its display; only the panel's visible shape takes pointer input (the
+// input region, set by the controller), so clicks beside the closed notch reach the windows
+// below.
+class NotchWindow : public QQuickView {
+    Q_OBJECT
+
+public:
+    NotchWindow(QScreen* screen, const QRect& frame, PanelWindowSystem& windowSystem);
+    ~NotchWindow() override;
+
+    NotchWindowController* controller() const;
+    void setController(NotchWindowController* controller);
+
+    // Shows the window above the others without taking the focus.
+    void orderFront();
+    // Takes the keyboard focus, remembering the window that had it.
+    void makeKey();
+    // Gives the keyboard focus back; the panel stays on screen.
+    void resignKey();
+    // Pointer input only inside `region` (window coordinates).
+    void setInputRegion(const QRegion& region);
+    QRegion inputRegion() const { return m_inputRegion; }
+
+    // The controller of `object` when it is a panel window; null for anything else.
+    static NotchWindowController* controllerOf(const QObject* object);
+    // Whether text is being edited in the panel: the first panel window's focused item is a
+    // text field or text area.
+    static bool panelIsEditingText();
+    // What a drop on the panel may do to the dragged data. The panel keeps copies; a move would
+    // tell the source to delete its original, so a move becomes a copy where the source allows
+    // one, else the drop is refused (IgnoreAction).
+    static Qt::DropAction safeDropAction(Qt::DropAction chosen, Qt::DropActions possible);
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    bool handleCommandKey(QKeyEvent* event);
+    void restrictDropAction(QEvent* event);
+
+    PanelWindowSystem& m_windowSystem;
+    QPointer<NotchWindowController> m_controller;
+    QRegion m_inputRegion;
+};

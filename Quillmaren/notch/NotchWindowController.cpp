@@ -1,41 +1,30 @@
 #include "notch/NotchWindowController.hpp"
 
-#include "notch/NotchViewModel.hpp"
+#include "notch/NotchServices.hpp"
 #include "notch/NotchWindow.hpp"
+#include "platform/Displays.hpp"
+#include "platform/PanelWindowSystem.hpp"
 
-#include <QQmlComponent>
 #include <QQmlEngine>
-#include <QQuickWindow>
-#include <QScreen>
+#include <QQuickItem>
 
 #include <cstdio>
 
 NotchWindowController::NotchWindowController(QScreen* screen, const QRect& frame, AppServices* services,
                                              Scheduler& scheduler, QObject* parent)
-    : QObject(parent), m_screen(screen), m_engine(std::make_unique<QQmlEngine>())
+    : QObject(parent), m_screen(screen), m_ownedServices(NotchServices::forApp(services))
 {
-    m_vm = new NotchViewModel(services, this);
+    NotchEnvironment environment;
+    environment.services = m_ownedServices.get();
+    environment.scheduler = &scheduler;
+    build(frame, std::move(environment), PanelWindowSystem::system());
+}
 
-    QQmlComponent component(m_engine.get(), QUrl(QStringLiteral("qrc:/qt/qml/Quillmaren/notch/NotchPill.qml")));
-    QObject* root = component.create();
-    m_window = qobject_cast<QQuickWindow*>(root);
-    if (!m_window) {
-        std::fprintf(stderr, "[!] failed to build the panel window: %s\n", qPrintable(component.errorString()));
-        delete root;
-    } else {
-        NotchWindow::attach(m_window, this);
-        if (screen)
-            m_window->setScreen(screen);
-        // The closed panel sits at the top centre of its area.
-        m_window->setPosition(frame.x() + (frame.width() - m_window->width()) / 2, frame.y());
-        m_window->show();
-        m_window->raise();
-    }
-
-    m_bootWork = scheduler.after(0.1, [this] {
-        if (openAfterCreate && m_vm)
-            m_vm->notchOpen(NotchViewModel::OpenReason::boot);
-    });
+NotchWindowController::NotchWindowController(QScreen* screen, const QRect& frame, NotchEnvironment environment,
+                                             PanelWindowSystem& windowSystem, QObject* parent)
+    : QObject(parent), m_screen(screen)
+{
+    build(frame, std::move(environment), windowSystem);
 }
 
 NotchWindowController::~NotchWindowController()
@@ -43,14 +32,112 @@ NotchWindowController::~NotchWindowController()
     destroy();
 }
 
+QRectF NotchWindowController::notchRect(QScreen* screen)
+{
+    if (!screen)
+        return QRectF(QPointF(0, 0), Displays::virtualNotchSize(0));
+    const QRect display = screen->geometry();
+    QSizeF size = Displays::hardwareNotchSize(screen);
+    if (size.width() == 0 && size.height() == 0)
+        size = Displays::virtualNotchSize(Displays::menuBarHeight(screen));
+    return {display.left() + (display.width() - size.width()) * 0.5, qreal(display.top()), size.width(),
+            size.height()};
+}
+
+void NotchWindowController::build(const QRect& frame, NotchEnvironment environment, PanelWindowSystem& windowSystem)
+{
+    const QSizeF housing = Displays::hardwareNotchSize(m_screen);
+    const bool hasHousing = !(housing.width() == 0 && housing.height() == 0);
+    Scheduler& bootScheduler = environment.scheduler ? *environment.scheduler : Scheduler::main();
+
+    m_vm = new NotchViewModel(std::move(environment), hasHousing ? -4 : 0);
+    QQmlEngine::setObjectOwnership(m_vm, QQmlEngine::CppOwnership);
+
+    m_window = new NotchWindow(m_screen, frame, windowSystem);
+    m_window->setController(this);
+    // Qt 6.4 does not look for QML modules in the resources by itself.
+    m_window->engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    m_window->setInitialProperties({{QStringLiteral("vm"), QVariant::fromValue(m_vm)}});
+    m_window->setSource(QUrl(QStringLiteral("qrc:/qt/qml/Quillmaren/notch/NotchRoot.qml")));
+    if (m_window->status() == QQuickView::Error)
+        std::fprintf(stderr, "[!] failed to build the panel's view: %s\n",
+                     qPrintable(m_window->errors().isEmpty() ? QString() : m_window->errors().first().toString()));
+
+    m_vm->setDeviceNotchRect(notchRect(m_screen));
+    updateInputRegion();
+    m_window->orderFront();
+
+    // Key state.
+    m_keyObservers << connect(m_window, &QWindow::activeChanged, m_vm, [this] {
+        if (m_vm)
+            m_vm->setPanelKey(m_window && m_window->isActive());
+    });
+
+    // Closing hands the keyboard focus back to the application that had it; the panel stays.
+    m_statusObserver = connect(m_vm, &NotchViewModel::statusChanged, m_window,
+                               [this, last = m_vm->status()]() mutable {
+                                   const NotchViewModel::Status status = m_vm->status();
+                                   if (status == last)
+                                       return;
+                                   last = status;
+                                   if (status == NotchViewModel::Status::closed && m_window->isActive())
+                                       m_window->resignKey();
+                               });
+
+    // The input region follows the visible shape.
+    for (auto signal : {&NotchViewModel::statusChanged, &NotchViewModel::layoutChanged})
+        m_shapeObservers << connect(m_vm, signal, m_window, [this] { updateInputRegion(); });
+    for (auto signal : {&QWindow::xChanged, &QWindow::yChanged})
+        m_shapeObservers << connect(m_window, signal, m_window, [this] { updateInputRegion(); });
+
+    m_bootWork = bootScheduler.after(bootDelay, [this] {
+        if (!m_vm)
+            return;
+        if (m_screen)
+            m_vm->setScreenRect(m_screen->geometry());
+        if (openAfterCreate)
+            m_vm->notchOpen(NotchViewModel::OpenReason::boot);
+    });
+}
+
+QRegion NotchWindowController::visibleShape() const
+{
+    if (!m_vm || !m_window)
+        return {};
+    QRectF shape;
+    if (m_vm->status() == NotchViewModel::Status::opened) {
+        shape = m_vm->openedPanelRect();
+    } else {
+        const qreal wing = m_vm->closedWingWidth();
+        shape = m_vm->deviceNotchRect().adjusted(-wing, 0, wing, 0);
+    }
+    return QRegion(shape.translated(-m_window->position()).toAlignedRect());
+}
+
+void NotchWindowController::updateInputRegion()
+{
+    if (m_window)
+        m_window->setInputRegion(visibleShape());
+}
+
 void NotchWindowController::destroy()
 {
     m_bootWork.cancel();
-    delete m_vm;
-    m_vm = nullptr;
+    disconnect(m_statusObserver);
+    for (const QMetaObject::Connection& c : std::as_const(m_keyObservers))
+        disconnect(c);
+    m_keyObservers.clear();
+    for (const QMetaObject::Connection& c : std::as_const(m_shapeObservers))
+        disconnect(c);
+    m_shapeObservers.clear();
+    if (m_vm) {
+        m_vm->destroy();
+    }
     if (m_window) {
         m_window->close();
         delete m_window;
         m_window = nullptr;
     }
+    delete m_vm;
+    m_vm = nullptr;
 }

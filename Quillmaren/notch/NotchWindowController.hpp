@@ -1,46 +1,72 @@
 #pragma once
 
+#include "notch/NotchViewModel.hpp"
+#include "notch/NotchWindow.hpp"
 #include "shell/Scheduler.hpp"
 
 #include <QObject>
 #include <QPointer>
 #include <QRect>
 #include <QScreen>
+#include <QSizeF>
 
 #include <memory>
 
 class AppServices;
-class NotchViewModel;
-class QQmlEngine;
-class QQuickWindow;
-class QScreen;
+class NotchServices;
+class PanelWindowSystem;
 
-// Owns one display's panel window and the panel's view model.
+// Owns one display's panel: the window, the view model and the QML root. The application
+// delegate builds one for the chosen display and destroys it (and builds another) whenever the
+// displays or the chosen display change.
+//
+// On creation it measures the display's notch (Linux displays have no camera housing, so it makes
+// up a virtual one: 180 points wide, as high as the desktop's top panel, or 24), builds the view
+// model, loads the root view and shows the window without taking the focus. It keeps the model
+// told whether the window is key, keeps the window's input region on the panel's visible shape,
+// hands the keyboard focus back when the panel closes, and 0.1 s after creation gives the model
+// the display's frame and opens the panel with reason `boot` when `openAfterCreate` is set.
 class NotchWindowController : public QObject {
     Q_OBJECT
 
 public:
-    // Builds the view model, loads the panel window onto `screen` inside `frame` (the panel's
-    // area at the top of the screen) and orders it to the front. 0.1 s later the panel opens
-    // with reason `boot` when `openAfterCreate` is set by then.
+    static constexpr double bootDelay = 0.1;
+
+    // The panel over `services`; its window covers `frame` (the top of `screen`).
     NotchWindowController(QScreen* screen, const QRect& frame, AppServices* services,
                           Scheduler& scheduler = Scheduler::main(), QObject* parent = nullptr);
+    // The panel with everything handed in (tests). `environment.services` stays the caller's.
+    NotchWindowController(QScreen* screen, const QRect& frame, NotchEnvironment environment,
+                          PanelWindowSystem& windowSystem, QObject* parent = nullptr);
     ~NotchWindowController() override;
 
     // Present while the panel exists; cleared by destroy().
     NotchViewModel* vm() const { return m_vm; }
-    QQuickWindow* window() const { return m_window; }
+    NotchWindow* window() const { return m_window; }
     QScreen* screen() const { return m_screen; }
 
     bool openAfterCreate = false;
 
-    // Tears the panel down: the view model and the window. Safe to call twice.
+    // Tears the panel down: observers, view model, window. Safe to call again.
     void destroy();
 
+    // The notch in global coordinates: the housing, else the virtual notch, centred at the top
+    // edge of the display.
+    static QRectF notchRect(QScreen* screen);
+    // The part of the window that takes pointer input: the opened panel, or the closed notch
+    // with its wings (window coordinates).
+    QRegion visibleShape() const;
+
 private:
+    void build(const QRect& frame, NotchEnvironment environment, PanelWindowSystem& windowSystem);
+    void updateInputRegion();
+
     QPointer<QScreen> m_screen;
+    std::unique_ptr<NotchServices> m_ownedServices;
     NotchViewModel* m_vm = nullptr;
-    QQuickWindow* m_window = nullptr;
-    std::unique_ptr<QQmlEngine> m_engine;
+    NotchWindow* m_window = nullptr;
+    QList<QMetaObject::Connection> m_keyObservers;
+    QMetaObject::Connection m_statusObserver;
+    QList<QMetaObject::Connection> m_shapeObservers;
     ScheduledWork m_bootWork;
 };

@@ -195,10 +195,9 @@ void AppDelegate::onToggleNotch()
         return;
     }
     vm->notchOpen(NotchViewModel::OpenReason::hotkey);
-    // Keyboard input goes to the panel at once, unless its window takes no focus at all.
-    QQuickWindow* window = controller->window();
-    if (window && !(window->flags() & Qt::WindowDoesNotAcceptFocus))
-        window->requestActivate();
+    // Keyboard input goes to the panel at once.
+    if (NotchWindow* window = controller->window())
+        window->makeKey();
 }
 
 void AppDelegate::onGrabText()

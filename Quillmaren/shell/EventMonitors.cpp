@@ -7,6 +7,8 @@
 #include "platform/linux/X11GlobalInput.hpp"
 
 #include <QCoreApplication>
+#include <QCursor>
+#include <QMouseEvent>
 #include <QKeyEvent>
 #include <QWindow>
 
@@ -43,6 +45,23 @@ EventMonitors& EventMonitors::shared()
 
 bool EventMonitors::eventFilter(QObject* watched, QEvent* event)
 {
+    // Our own windows' pointer events count as moves too: a pointer warped onto or off a panel
+    // (xdotool, a window manager's keyboard move) makes no raw motion, but it enters or leaves.
+    if (watched->isWindowType()) {
+        switch (event->type()) {
+        case QEvent::MouseMove:
+            if (static_cast<QMouseEvent*>(event)->buttons() != Qt::NoButton)
+                break;
+            [[fallthrough]];
+        case QEvent::Enter:
+        case QEvent::Leave:
+            m_mouseLocation = QCursor::pos();
+            emit mouseLocationChanged(m_mouseLocation);
+            break;
+        default:
+            break;
+        }
+    }
     // A key press reaches its window first and then the focused item; the window's turn is the
     // one that counts, so each press is seen once.
     if (event->type() == QEvent::KeyPress && watched->isWindowType()

@@ -1,5 +1,6 @@
 #include "shell/ProgramEntry.hpp"
 
+#include "notch/NotchWindowController.hpp"
 #include "platform/linux/ExecutableWatch.hpp"
 #include "platform/linux/LinuxRunningApplications.hpp"
 #include "platform/linux/TerminationSignal.hpp"
@@ -14,9 +15,9 @@
 #include "shell/UserDefaults.hpp"
 
 #include <QApplication>
-#include <QQmlApplicationEngine>
-#include <QUrl>
+#include <QScreen>
 
+#include <algorithm>
 #include <cstdio>
 #include <unistd.h>
 
@@ -29,11 +30,12 @@ class StandInDelegate final : public QObject {
 public:
     StandInDelegate()
     {
-        QObject::connect(&m_engine, &QQmlApplicationEngine::objectCreationFailed, this,
-                         [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
-        // Qt 6.4 does not look for QML modules in the resources by itself: `import Quillmaren` needs it.
-        m_engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-        m_engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Quillmaren/notch/NotchPill.qml")));
+        if (QScreen* screen = QGuiApplication::primaryScreen()) {
+            // The panel's window spans the top of the display: full width, at most 640 points high.
+            const QRect display = screen->geometry();
+            const QRect frame(display.x(), display.y(), display.width(), std::min(display.height(), 640));
+            m_panel = std::make_unique<NotchWindowController>(screen, frame, nullptr);
+        }
         m_instanceCheck = Scheduler::main().every(1.0, [] {
             if (!SingleInstance::namesThisProcess())
                 QCoreApplication::quit();
@@ -41,7 +43,7 @@ public:
     }
 
 private:
-    QQmlApplicationEngine m_engine;
+    std::unique_ptr<NotchWindowController> m_panel;
     ScheduledWork m_instanceCheck;
 };
 

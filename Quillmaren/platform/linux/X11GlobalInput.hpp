@@ -11,7 +11,9 @@ class QSocketNotifier;
 
 // Global input on X11 through XInput2 raw events selected on the root window. Raw events reach
 // us whichever window has focus or holds a grab. They come on a connection of our own, read
-// only when its socket has data, so nothing runs while the user does not touch the devices.
+// only when its socket has data, so nothing runs while the user does not touch the devices. (A
+// pointer warped by a program makes no raw motion; EventMonitors sees it enter and leave our
+// own windows instead.)
 class X11GlobalInput final : public GlobalInput {
     Q_OBJECT
 

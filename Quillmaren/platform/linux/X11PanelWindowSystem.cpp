@@ -1,0 +1,196 @@
+#include "platform/linux/X11PanelWindowSystem.hpp"
+
+#include <QGuiApplication>
+#include <QWindow>
+
+#include <xcb/xcb.h>
+#include <xcb/xfixes.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr std::uint8_t shapeKindBounding = 0; // ShapeBounding of the SHAPE extension
+constexpr std::uint8_t shapeKindInput = 2;    // ShapeInput
+constexpr std::uint32_t allDesktops = 0xFFFFFFFF;
+constexpr std::uint32_t netWmStateAdd = 1;
+constexpr std::uint32_t sourcePager = 2; // _NET_ACTIVE_WINDOW source: a pager-like tool acting for the user
+
+struct FreeDeleter {
+    void operator()(void* p) const { std::free(p); }
+};
+template <typename T>
+using Reply = std::unique_ptr<T, FreeDeleter>;
+
+xcb_connection_t* connection()
+{
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_window_t rootOf(xcb_connection_t* c)
+{
+    return xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+}
+
+xcb_atom_t atom(xcb_connection_t* c, const char* name)
+{
+    Reply<xcb_intern_atom_reply_t> reply(
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr));
+    return reply ? reply->atom : XCB_ATOM_NONE;
+}
+
+// The first 32-bit value of a window property, or 0.
+std::uint32_t cardinalProperty(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property, xcb_atom_t type)
+{
+    Reply<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, window, property, type, 0, 1), nullptr));
+    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 4)
+        return 0;
+    return *static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+}
+
+void sendToRoot(xcb_connection_t* c, xcb_window_t window, xcb_atom_t type, std::uint32_t d0, std::uint32_t d1,
+                std::uint32_t d2)
+{
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = window;
+    event.type = type;
+    event.data.data32[0] = d0;
+    event.data.data32[1] = d1;
+    event.data.data32[2] = d2;
+    xcb_send_event(c, 0, rootOf(c), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&event));
+}
+
+bool windowManagerPresent(xcb_connection_t* c)
+{
+    return cardinalProperty(c, rootOf(c), atom(c, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW) != 0;
+}
+
+// Whether a compositing manager runs on the (first) screen.
+bool compositing(xcb_connection_t* c)
+{
+    Reply<xcb_get_selection_owner_reply_t> owner(
+        xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, atom(c, "_NET_WM_CM_S0")), nullptr));
+    return owner && owner->owner != XCB_NONE;
+}
+
+} // namespace
+
+PanelWindowSystem& PanelWindowSystem::system()
+{
+    static X11PanelWindowSystem instance;
+    return instance;
+}
+
+void X11PanelWindowSystem::preparePanel(QWindow* window)
+{
+    xcb_connection_t* c = connection();
+    if (!c || !window)
+        return;
+    const xcb_window_t id = static_cast<xcb_window_t>(window->winId());
+    const xcb_atom_t state = atom(c, "_NET_WM_STATE");
+    const xcb_atom_t skipTaskbar = atom(c, "_NET_WM_STATE_SKIP_TASKBAR");
+    const xcb_atom_t skipPager = atom(c, "_NET_WM_STATE_SKIP_PAGER");
+    const xcb_atom_t desktop = atom(c, "_NET_WM_DESKTOP");
+
+    if (!window->isVisible()) {
+        // Before mapping the properties are ours to write; keep what Qt put there.
+        Reply<xcb_get_property_reply_t> reply(
+            xcb_get_property_reply(c, xcb_get_property(c, 0, id, state, XCB_ATOM_ATOM, 0, 1024), nullptr));
+        std::vector<xcb_atom_t> atoms;
+        if (reply && reply->format == 32) {
+            const auto* data = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+            atoms.assign(data, data + xcb_get_property_value_length(reply.get()) / 4);
+        }
+        for (xcb_atom_t wanted : {skipTaskbar, skipPager})
+            if (std::find(atoms.begin(), atoms.end(), wanted) == atoms.end())
+                atoms.push_back(wanted);
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, state, XCB_ATOM_ATOM, 32,
+                            static_cast<std::uint32_t>(atoms.size()), atoms.data());
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, desktop, XCB_ATOM_CARDINAL, 32, 1, &allDesktops);
+    } else {
+        sendToRoot(c, id, state, netWmStateAdd, skipTaskbar, skipPager);
+        sendToRoot(c, id, desktop, allDesktops, sourcePager, 0);
+    }
+    xcb_flush(c);
+}
+
+void X11PanelWindowSystem::setInputRegion(QWindow* window, const QRegion& region)
+{
+    xcb_connection_t* c = connection();
+    if (!c || !window)
+        return;
+    static const bool hasXFixes = [c] {
+        Reply<xcb_xfixes_query_version_reply_t> version(
+            xcb_xfixes_query_version_reply(c, xcb_xfixes_query_version(c, 5, 0), nullptr));
+        return version && version->major_version >= 2;
+    }();
+    if (!hasXFixes)
+        return;
+    const qreal ratio = window->devicePixelRatio();
+    std::vector<xcb_rectangle_t> rects;
+    for (const QRect& r : region) {
+        const int x = static_cast<int>(std::floor(r.x() * ratio));
+        const int y = static_cast<int>(std::floor(r.y() * ratio));
+        const int w = static_cast<int>(std::ceil((r.x() + r.width()) * ratio)) - x;
+        const int h = static_cast<int>(std::ceil((r.y() + r.height()) * ratio)) - y;
+        rects.push_back({static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), static_cast<std::uint16_t>(w),
+                         static_cast<std::uint16_t>(h)});
+    }
+    const xcb_xfixes_region_t shape = xcb_generate_id(c);
+    xcb_xfixes_create_region(c, shape, static_cast<std::uint32_t>(rects.size()), rects.data());
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    xcb_xfixes_set_window_shape_region(c, id, shapeKindInput, 0, 0, shape);
+    // Without a compositing manager nothing blends the window's transparent parts with what lies
+    // below: they would show as black. There the window itself is cut to the same shape.
+    xcb_xfixes_set_window_shape_region(c, id, shapeKindBounding, 0, 0, compositing(c) ? XCB_NONE : shape);
+    xcb_xfixes_destroy_region(c, shape);
+    xcb_flush(c);
+}
+
+void X11PanelWindowSystem::rememberActiveWindow(QWindow* panel)
+{
+    xcb_connection_t* c = connection();
+    if (!c)
+        return;
+    const xcb_window_t own = panel ? static_cast<xcb_window_t>(panel->winId()) : 0;
+    xcb_window_t active = cardinalProperty(c, rootOf(c), atom(c, "_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW);
+    if (!active) {
+        Reply<xcb_get_input_focus_reply_t> focus(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+        active = focus ? focus->focus : 0;
+    }
+    // Focus already on the panel, on nothing or on the root: nothing to give back later.
+    if (active != own && active > XCB_INPUT_FOCUS_POINTER_ROOT && active != rootOf(c))
+        m_previousWindow = active;
+    else if (active != own)
+        m_previousWindow = 0;
+}
+
+void X11PanelWindowSystem::restoreActiveWindow(QWindow* panel)
+{
+    xcb_connection_t* c = connection();
+    if (!c)
+        return;
+    const xcb_window_t previous = m_previousWindow;
+    m_previousWindow = 0;
+    if (previous && windowManagerPresent(c)) {
+        sendToRoot(c, previous, atom(c, "_NET_ACTIVE_WINDOW"), sourcePager, XCB_CURRENT_TIME,
+                   panel ? static_cast<xcb_window_t>(panel->winId()) : 0);
+    } else {
+        // No window manager to ask: move the focus ourselves. The remembered window may be gone
+        // by now; that error is expected and dropped.
+        const xcb_window_t target = previous ? previous : XCB_INPUT_FOCUS_POINTER_ROOT;
+        std::free(xcb_request_check(
+            c, xcb_set_input_focus_checked(c, XCB_INPUT_FOCUS_POINTER_ROOT, target, XCB_CURRENT_TIME)));
+    }
+    xcb_flush(c);
+}

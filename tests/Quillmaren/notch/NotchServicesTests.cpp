@@ -1,0 +1,73 @@
+#include "FakeGlobalInput.hpp"
+#include "FakePointerState.hpp"
+#include "FakeServices.hpp"
+#include "ManualScheduler.hpp"
+#include "TemporaryHome.hpp"
+#include "notch/NotchServices.hpp"
+#include "notch/NotchViewModel.hpp"
+#include "shell/AppServices.hpp"
+#include "shell/EventMonitors.hpp"
+#include "shell/Onboarding.hpp"
+#include "shell/PersistWriter.hpp"
+#include "shell/ToolSettings.hpp"
+#include "shell/UpdaterService.hpp"
+#include "shell/UserDefaults.hpp"
+
+#include <gtest/gtest.h>
+
+// The panel over the real services container: the tool registry, the onboarding state and the
+// quick note are the container's.
+TEST(NotchServices, PanelReadsAndFlushesTheContainersServices)
+{
+    TemporaryHome home;
+    ManualScheduler scheduler;
+    FakeNotesService* notes = nullptr;
+    {
+        AppServices::Parts parts;
+        parts.scheduler = &scheduler;
+        parts.clock = &scheduler;
+        parts.defaults = &UserDefaults::standard();
+        parts.power = new FakePowerSupply;
+        parts.toolStore = std::make_unique<MemoryToolSettingsStore>();
+        parts.clipboard = new FakeClipboardService;
+        parts.notes = notes = new FakeNotesService;
+        parts.calendar = new FakeCalendarService;
+        parts.reminders = new FakeRemindersService;
+        parts.updater = new UpdaterService(nullptr);
+        AppServices services(std::move(parts));
+        std::unique_ptr<NotchServices> panelServices = NotchServices::forApp(&services);
+        EXPECT_EQ(panelServices->appServices(), &services);
+        EXPECT_EQ(&panelServices->tools(), services.tools());
+        EXPECT_EQ(&panelServices->onboarding(), services.onboarding());
+        // A fresh profile has the first-run flow pending, but no page draws it in the panel yet.
+        EXPECT_TRUE(services.onboarding()->isPresented());
+        EXPECT_FALSE(panelServices->onboardingPresented());
+
+        FakeGlobalInput input;
+        EventMonitors monitors(&input);
+        FakePointerState pointer;
+        NotchEnvironment environment;
+        environment.services = panelServices.get();
+        environment.scheduler = &scheduler;
+        environment.clock = &scheduler;
+        environment.monitors = &monitors;
+        environment.pointer = &pointer;
+        environment.isEditingText = [] { return false; };
+        NotchViewModel vm(std::move(environment), 0);
+
+        services.tools()->select(Tool::clipboard);
+        EXPECT_EQ(vm.openedPanelSize(), QSizeF(640, 320));
+        vm.notchOpen(NotchViewModel::OpenReason::hotkey);
+        vm.notchClose();
+        EXPECT_EQ(notes->flushes, 1);
+    }
+    PersistWriter::shared().flush();
+
+    // Without a container the panel keeps its own registry and onboarding state.
+    std::unique_ptr<NotchServices> standalone = NotchServices::forApp(nullptr);
+    EXPECT_EQ(standalone->appServices(), nullptr);
+    EXPECT_EQ(standalone->tools().selectedTool(), Tool(Tool::shelf));
+    EXPECT_FALSE(standalone->onboardingPresented());
+    standalone.reset();
+    PersistWriter::shared().flush();
+}

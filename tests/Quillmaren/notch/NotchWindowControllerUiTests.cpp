@@ -1,0 +1,245 @@
+#include "FakeGlobalInput.hpp"
+#include "FakeNotchServices.hpp"
+#include "FakePanelWindowSystem.hpp"
+#include "FakePointerState.hpp"
+#include "ManualScheduler.hpp"
+#include "TemporaryHome.hpp"
+#include "notch/NotchWindowController.hpp"
+#include "shell/EventMonitors.hpp"
+#include "shell/PersistWriter.hpp"
+
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QQuickItem>
+#include <QScreen>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using Status = NotchViewModel::Status;
+using Content = NotchViewModel::ContentType;
+
+namespace {
+
+class PanelWindowTest : public ::testing::Test {
+public:
+    void SetUp() override
+    {
+        screen = QGuiApplication::primaryScreen();
+        ASSERT_NE(screen, nullptr);
+        const QRect display = screen->geometry();
+        frame = QRect(display.x(), display.y(), display.width(), std::min(display.height(), 640));
+        controller = make();
+    }
+
+    void TearDown() override
+    {
+        controller.reset();
+        PersistWriter::shared().flush();
+    }
+
+    std::unique_ptr<NotchWindowController> make()
+    {
+        NotchEnvironment environment;
+        environment.services = &services;
+        environment.scheduler = &scheduler;
+        environment.clock = &scheduler;
+        environment.monitors = &monitors;
+        environment.pointer = &pointer;
+        environment.isEditingText = [] { return false; };
+        return std::make_unique<NotchWindowController>(screen, frame, std::move(environment), windowSystem);
+    }
+
+    QRect inWindow(const QRectF& global) const
+    {
+        return global.translated(-controller->window()->position()).toAlignedRect();
+    }
+
+    TemporaryHome home;
+    ManualScheduler scheduler;
+    FakeGlobalInput input;
+    EventMonitors monitors{&input};
+    FakePointerState pointer;
+    FakeNotchServices services;
+    FakePanelWindowSystem windowSystem;
+    QScreen* screen = nullptr;
+    QRect frame;
+    std::unique_ptr<NotchWindowController> controller;
+};
+
+} // namespace
+
+TEST_F(PanelWindowTest, WindowIsAFramelessPanelAboveTheOthersThatTakesNoFocusWhenShown)
+{
+    NotchWindow* window = controller->window();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(NotchWindow::controllerOf(window), controller.get());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->geometry(), frame);
+    const Qt::WindowFlags flags = window->flags();
+    EXPECT_TRUE(flags.testFlag(Qt::FramelessWindowHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowDoesNotAcceptFocus));
+    EXPECT_GE(windowSystem.prepared, 1);
+    EXPECT_NE(window->rootObject(), nullptr) << "the panel's view did not load";
+    EXPECT_EQ(controller->vm()->inset(), 0);
+}
+
+TEST_F(PanelWindowTest, VirtualNotchAtTheTopCentreAndInputOnTheVisibleShapeOnly)
+{
+    NotchViewModel* vm = controller->vm();
+    const QRect display = screen->geometry();
+    const qreal height = std::max(24, screen->availableGeometry().top() - display.top());
+    const QRectF notch(display.x() + (display.width() - 180) / 2.0, display.y(), 180, height);
+    EXPECT_EQ(vm->deviceNotchRect(), notch);
+    EXPECT_EQ(windowSystem.inputRegion(), QRegion(inWindow(notch)));
+
+    vm->setClosedWingWidth(44);
+    EXPECT_EQ(windowSystem.inputRegion(), QRegion(inWindow(notch.adjusted(-44, 0, 44, 0))));
+
+    scheduler.advance(0.1);
+    vm->notchOpen(NotchViewModel::OpenReason::hotkey);
+    EXPECT_EQ(windowSystem.inputRegion(), QRegion(inWindow(vm->openedPanelRect())));
+    vm->toggleMenu(); // the region follows the panel's size
+    EXPECT_EQ(windowSystem.inputRegion(), QRegion(inWindow(vm->openedPanelRect())));
+    vm->notchClose();
+    EXPECT_EQ(windowSystem.inputRegion(), QRegion(inWindow(notch.adjusted(-44, 0, 44, 0))));
+}
+
+TEST_F(PanelWindowTest, BootOpenComesAfterATenthOfASecondWhenAsked)
+{
+    for (const bool openAfterCreate : {true, false}) {
+        SCOPED_TRACE(openAfterCreate);
+        controller = make();
+        controller->openAfterCreate = openAfterCreate;
+        EXPECT_EQ(controller->vm()->screenRect(), QRectF());
+        scheduler.advance(0.09);
+        EXPECT_EQ(controller->vm()->status(), Status::closed);
+        scheduler.advance(0.01);
+        EXPECT_EQ(controller->vm()->screenRect(), QRectF(screen->geometry()));
+        EXPECT_EQ(controller->vm()->status(), openAfterCreate ? Status::opened : Status::closed);
+        EXPECT_EQ(controller->vm()->openReason(),
+                  openAfterCreate ? NotchViewModel::OpenReason::boot : NotchViewModel::OpenReason::unknown);
+    }
+}
+
+TEST_F(PanelWindowTest, DestroyLeavesTheControllerEmptyAndCanRunTwice)
+{
+    controller->openAfterCreate = true;
+    controller->destroy();
+    EXPECT_EQ(controller->vm(), nullptr);
+    EXPECT_EQ(controller->window(), nullptr);
+    controller->destroy();
+    scheduler.advance(1);
+    EXPECT_EQ(controller->vm(), nullptr);
+}
+
+TEST_F(PanelWindowTest, CtrlKTogglesQuickSearchOnlyWhileOpen)
+{
+    NotchWindow* window = controller->window();
+    NotchViewModel* vm = controller->vm();
+    QTest::keyClick(window, Qt::Key_K, Qt::ControlModifier);
+    EXPECT_EQ(vm->contentType(), Content::normal);
+
+    vm->notchOpen(NotchViewModel::OpenReason::hotkey);
+    QTest::keyClick(window, Qt::Key_K, Qt::ControlModifier);
+    EXPECT_EQ(vm->contentType(), Content::search);
+    QTest::keyClick(window, Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(window, Qt::Key_K, Qt::ControlModifier | Qt::AltModifier);
+    QTest::keyClick(window, Qt::Key_K);
+    EXPECT_EQ(vm->contentType(), Content::search);
+    QTest::keyClick(window, Qt::Key_K, Qt::ControlModifier);
+    EXPECT_EQ(vm->contentType(), Content::normal);
+
+    services.onboardingState.setPresented(true);
+    QTest::keyClick(window, Qt::Key_K, Qt::ControlModifier);
+    EXPECT_EQ(vm->contentType(), Content::normal);
+}
+
+TEST_F(PanelWindowTest, ClickTakesTheFocusAndClosingGivesItBack)
+{
+    NotchWindow* window = controller->window();
+    NotchViewModel* vm = controller->vm();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    const QPoint onNotch = inWindow(vm->deviceNotchRect()).center();
+    QTest::mousePress(window, Qt::LeftButton, {}, onNotch);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, onNotch);
+    EXPECT_EQ(windowSystem.remembered, 1);
+    EXPECT_FALSE(window->flags().testFlag(Qt::WindowDoesNotAcceptFocus));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    EXPECT_TRUE(vm->isPanelKey());
+
+    vm->notchOpen(NotchViewModel::OpenReason::click);
+    vm->notchClose();
+    EXPECT_EQ(windowSystem.restored, 1);
+    EXPECT_TRUE(window->flags().testFlag(Qt::WindowDoesNotAcceptFocus));
+    vm->notchClose(); // closed again: nothing to hand back
+    EXPECT_EQ(windowSystem.restored, 1);
+}
+
+TEST(NotchWindowDrops, MoveBecomesCopyOrIsRefused)
+{
+    const struct {
+        Qt::DropAction chosen;
+        Qt::DropActions possible;
+        Qt::DropAction result;
+    } cases[] = {
+        {Qt::CopyAction, Qt::CopyAction | Qt::MoveAction, Qt::CopyAction},
+        {Qt::LinkAction, Qt::LinkAction | Qt::MoveAction, Qt::LinkAction},
+        {Qt::MoveAction, Qt::CopyAction | Qt::MoveAction, Qt::CopyAction},
+        {Qt::MoveAction, Qt::MoveAction, Qt::IgnoreAction},
+        {Qt::MoveAction, Qt::MoveAction | Qt::LinkAction, Qt::IgnoreAction},
+        {Qt::TargetMoveAction, Qt::CopyAction | Qt::TargetMoveAction, Qt::CopyAction},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NotchWindow::safeDropAction(c.chosen, c.possible), c.result)
+            << c.chosen << " of " << c.possible.toInt();
+}
+
+TEST(NotchWindowDrops, ADropTargetAskingToMoveGetsACopy)
+{
+    FakePanelWindowSystem windowSystem;
+    NotchWindow window(QGuiApplication::primaryScreen(), QRect(0, 0, 300, 200), windowSystem);
+    window.setSource(QUrl::fromLocalFile(QStringLiteral(QUILLMAREN_TEST_DATA "/notch/MoveDropTarget.qml")));
+    ASSERT_NE(window.rootObject(), nullptr);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/report.pdf"))});
+    const QPointF at(150, 100);
+    for (const Qt::DropActions possible : {Qt::DropActions(Qt::CopyAction | Qt::MoveAction), Qt::DropActions(Qt::MoveAction)}) {
+        SCOPED_TRACE(possible.toInt());
+        const bool canCopy = possible.testFlag(Qt::CopyAction);
+        QDragEnterEvent enter(at.toPoint(), possible, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&window, &enter);
+        EXPECT_EQ(enter.isAccepted(), canCopy);
+        EXPECT_EQ(enter.dropAction(), canCopy ? Qt::CopyAction : Qt::IgnoreAction);
+
+        QDropEvent drop(at, possible, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&window, &drop);
+        EXPECT_EQ(drop.isAccepted(), canCopy);
+        EXPECT_EQ(drop.dropAction(), canCopy ? Qt::CopyAction : Qt::IgnoreAction);
+        QDragLeaveEvent leave;
+        QCoreApplication::sendEvent(&window, &leave);
+    }
+}
+
+TEST(NotchWindowEditing, TextIsEditedWhileAFieldOfThePanelHasTheFocus)
+{
+    EXPECT_FALSE(NotchWindow::panelIsEditingText()); // no panel window at all
+
+    FakePanelWindowSystem windowSystem;
+    NotchWindow window(QGuiApplication::primaryScreen(), QRect(0, 0, 300, 200), windowSystem);
+    window.setSource(QUrl::fromLocalFile(QStringLiteral(QUILLMAREN_TEST_DATA "/notch/TextFieldPanel.qml")));
+    ASSERT_NE(window.rootObject(), nullptr);
+    window.show();
+    window.makeKey();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_TRUE(NotchWindow::panelIsEditingText());
+
+    auto* plain = window.rootObject()->findChild<QQuickItem*>(QStringLiteral("plain"));
+    ASSERT_NE(plain, nullptr);
+    plain->forceActiveFocus();
+    EXPECT_FALSE(NotchWindow::panelIsEditingText());
+}

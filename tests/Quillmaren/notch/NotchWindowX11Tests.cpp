@@ -1,0 +1,196 @@
+#include "FakeNotchServices.hpp"
+#include "ManualScheduler.hpp"
+#include "TemporaryHome.hpp"
+#include "XTestDriver.hpp"
+#include "notch/NotchWindowController.hpp"
+#include "platform/PanelWindowSystem.hpp"
+#include "platform/PointerState.hpp"
+#include "platform/linux/X11GlobalInput.hpp"
+#include "shell/EventMonitors.hpp"
+#include "shell/PersistWriter.hpp"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QTest>
+
+#include <xcb/xcb.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+xcb_connection_t* qtConnection()
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t atom(xcb_connection_t* c, const char* name)
+{
+    xcb_intern_atom_reply_t* reply =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
+    const xcb_atom_t result = reply ? reply->atom : XCB_ATOM_NONE;
+    std::free(reply);
+    return result;
+}
+
+QList<uint32_t> property(xcb_connection_t* c, xcb_window_t window, const char* name, xcb_atom_t type)
+{
+    xcb_get_property_reply_t* reply =
+        xcb_get_property_reply(c, xcb_get_property(c, 0, window, atom(c, name), type, 0, 64), nullptr);
+    QList<uint32_t> values;
+    if (reply && reply->format == 32) {
+        const auto* data = static_cast<const uint32_t*>(xcb_get_property_value(reply));
+        for (int i = 0; i < xcb_get_property_value_length(reply) / 4; ++i)
+            values << data[i];
+    }
+    std::free(reply);
+    return values;
+}
+
+// Counts the left-button presses a window receives.
+class PressCounter : public QObject {
+public:
+    int presses = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress)
+            ++presses;
+        return false;
+    }
+};
+
+// The panel over the real X server: real pointer input and window system, virtual time.
+class PanelX11Test : public ::testing::Test {
+public:
+    void SetUp() override
+    {
+        ASSERT_NE(qtConnection(), nullptr) << "needs the xcb platform";
+        ASSERT_TRUE(driver.isAvailable());
+        screen = QGuiApplication::primaryScreen();
+        input = X11GlobalInput::create();
+        ASSERT_NE(input, nullptr);
+        monitors = std::make_unique<EventMonitors>(input.get());
+        display = screen->geometry();
+        driver.moveTo(display.x() + 10, display.bottom() - 10);
+    }
+
+    void TearDown() override
+    {
+        controller.reset();
+        PersistWriter::shared().flush();
+    }
+
+    void build()
+    {
+        NotchEnvironment environment;
+        environment.services = &services;
+        environment.scheduler = &scheduler;
+        environment.clock = &scheduler;
+        environment.monitors = monitors.get();
+        environment.pointer = &PointerState::system();
+        const QRect frame(display.x(), display.y(), display.width(), std::min(display.height(), 640));
+        controller = std::make_unique<NotchWindowController>(screen, frame, std::move(environment),
+                                                             PanelWindowSystem::system());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(controller->window()));
+        scheduler.advance(NotchWindowController::bootDelay);
+    }
+
+    QPoint notchCentre() const { return controller->vm()->deviceNotchRect().center().toPoint(); }
+
+    TemporaryHome home;
+    XTestDriver driver;
+    ManualScheduler scheduler;
+    std::unique_ptr<X11GlobalInput> input;
+    std::unique_ptr<EventMonitors> monitors;
+    FakeNotchServices services;
+    QScreen* screen = nullptr;
+    QRect display;
+    std::unique_ptr<NotchWindowController> controller;
+};
+
+} // namespace
+
+TEST_F(PanelX11Test, PanelSpansTheTopOfTheDisplayWithoutTaskbarOrPagerEntryOnEveryDesktop)
+{
+    build();
+    EXPECT_EQ(controller->window()->geometry(),
+              QRect(display.x(), display.y(), display.width(), std::min(display.height(), 640)));
+    const QRectF notch = controller->vm()->deviceNotchRect();
+    EXPECT_EQ(notch.width(), 180);
+    EXPECT_EQ(notch.top(), display.top());
+    EXPECT_EQ(notch.center().x(), display.x() + display.width() / 2.0);
+    xcb_connection_t* c = qtConnection();
+    const auto window = static_cast<xcb_window_t>(controller->window()->winId());
+    const QList<uint32_t> states = property(c, window, "_NET_WM_STATE", XCB_ATOM_ATOM);
+    EXPECT_TRUE(states.contains(atom(c, "_NET_WM_STATE_SKIP_TASKBAR")));
+    EXPECT_TRUE(states.contains(atom(c, "_NET_WM_STATE_SKIP_PAGER")));
+    EXPECT_TRUE(states.contains(atom(c, "_NET_WM_STATE_ABOVE")));
+    EXPECT_EQ(property(c, window, "_NET_WM_DESKTOP", XCB_ATOM_CARDINAL), QList<uint32_t>{0xFFFFFFFF});
+}
+
+TEST_F(PanelX11Test, ClickBesideTheClosedNotchReachesTheWindowBelow)
+{
+    QWindow below;
+    below.setFlags(Qt::FramelessWindowHint);
+    below.setGeometry(display.x(), display.y(), display.width(), 300);
+    below.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&below));
+    build();
+
+    PressCounter belowPresses;
+    PressCounter panelPresses;
+    below.installEventFilter(&belowPresses);
+    controller->window()->installEventFilter(&panelPresses);
+
+    const QPoint beside = notchCentre() - QPoint(150, 0);
+    driver.moveTo(beside.x(), beside.y());
+    driver.pressButton(1);
+    driver.releaseButton(1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return belowPresses.presses == 1; }, 5000));
+    EXPECT_EQ(panelPresses.presses, 0);
+    EXPECT_EQ(controller->vm()->status(), NotchViewModel::Status::closed);
+
+    driver.moveTo(notchCentre().x(), notchCentre().y());
+    driver.pressButton(1);
+    driver.releaseButton(1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return panelPresses.presses == 1; }, 5000));
+    EXPECT_EQ(belowPresses.presses, 1);
+    EXPECT_EQ(controller->vm()->status(), NotchViewModel::Status::opened);
+    EXPECT_EQ(controller->vm()->openReason(), NotchViewModel::OpenReason::click);
+}
+
+TEST_F(PanelX11Test, PointerOnTheNotchOpensAfterTheHoverDelayAndLeavingClosesIt)
+{
+    build();
+    NotchViewModel* vm = controller->vm();
+    driver.moveTo(notchCentre().x(), notchCentre().y());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return vm->status() == NotchViewModel::Status::popping; }, 5000));
+    scheduler.advance(0.15);
+    EXPECT_EQ(vm->status(), NotchViewModel::Status::opened);
+    EXPECT_EQ(vm->openReason(), NotchViewModel::OpenReason::hover);
+
+    driver.moveTo(display.x() + 10, display.bottom() - 10);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return vm->isAutoClosePending(); }, 5000));
+    scheduler.advance(0.3);
+    EXPECT_EQ(vm->status(), NotchViewModel::Status::closed);
+}
+
+TEST_F(PanelX11Test, PointerWarpedByAnotherProgramPopsTheNotchToo)
+{
+    build();
+    // xdotool and window managers warp the pointer, which makes no raw motion.
+    xcb_connection_t* other = xcb_connect(nullptr, nullptr);
+    ASSERT_FALSE(xcb_connection_has_error(other));
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(other)).data->root;
+    const QPoint target = notchCentre() * controller->window()->devicePixelRatio();
+    xcb_warp_pointer(other, XCB_NONE, root, 0, 0, 0, 0, static_cast<int16_t>(target.x()),
+                     static_cast<int16_t>(target.y()));
+    std::free(xcb_get_input_focus_reply(other, xcb_get_input_focus(other), nullptr)); // round trip
+    EXPECT_TRUE(QTest::qWaitFor([&] { return controller->vm()->status() == NotchViewModel::Status::popping; }, 5000));
+    xcb_disconnect(other);
+}

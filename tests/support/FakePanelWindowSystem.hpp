@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/PanelWindowSystem.hpp"
+
+#include <QList>
+
+// Records what the panel asks of the window system.
+class FakePanelWindowSystem final : public PanelWindowSystem {
+public:
+    void preparePanel(QWindow*) override { ++prepared; }
+    void setInputRegion(QWindow*, const QRegion& region) override { regions << region; }
+    void rememberActiveWindow(QWindow*) override { ++remembered; }
+    void restoreActiveWindow(QWindow*) override { ++restored; }
+
+    QRegion inputRegion() const { return regions.isEmpty() ? QRegion() : regions.last(); }
+
+    int prepared = 0;
+    int remembered = 0;
+    int restored = 0;
+    QList<QRegion> regions;
+};
