@@ -1,30 +1,23 @@
 import QtQuick
 import Quillmaren
 
-// The panel's root view: for now only its black shape, the closed notch (with its activity
-// wings) or the opened panel, placed from the view model's global geometry.
+// The panel window's content: the notch view, its top centre on the camera housing (or the
+// virtual notch), drawn from the view model's global geometry.
 Item {
     id: root
     required property NotchViewModel vm
 
-    PanelEnvironment.panelIsKey: vm.isPanelKey
-
-    readonly property bool opened: vm.status === NotchViewModel.opened
-    readonly property rect shape: opened
-        ? vm.openedPanelRect
-        : Qt.rect(vm.deviceNotchRect.x - vm.closedWingWidth, vm.deviceNotchRect.y,
-                  vm.deviceNotchRect.width + 2 * vm.closedWingWidth, vm.deviceNotchRect.height)
     readonly property real originX: Window.window ? Window.window.x : 0
     readonly property real originY: Window.window ? Window.window.y : 0
 
-    Rectangle {
-        objectName: "notchShape"
-        x: root.shape.x - root.originX
-        y: root.shape.y - root.originY
-        width: root.shape.width
-        height: root.shape.height
-        color: "black"
-        radius: root.opened ? 16 : height / 2
-        opacity: root.vm.notchVisible || root.opened ? 1 : 0.85
+    NotchView {
+        objectName: "notchView"
+        x: root.vm.deviceNotchRect.x + root.vm.deviceNotchRect.width / 2 - width / 2 - root.originX
+        y: root.vm.deviceNotchRect.y - root.originY
+        width: root.width
+        height: root.height
+        vm: root.vm
+        tools: NotchLayout.toolsOf(root.vm)
+        services: root.vm.services
     }
 }

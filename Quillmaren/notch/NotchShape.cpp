@@ -1,10 +1,12 @@
 #include "notch/NotchShape.hpp"
 
 #include "notch/NotchActivity.hpp"
+#include "notch/NotchServices.hpp"
 #include "shell/SharedControls.hpp"
 
 #include <QCursor>
 #include <QMetaEnum>
+#include <QQmlEngine>
 
 #include <cmath>
 
@@ -159,4 +161,14 @@ int NotchLayout::springDuration(double response, double dampingFraction)
 QEasingCurve NotchLayout::springEasing(double response, double dampingFraction)
 {
     return SharedControls::Spring{response, dampingFraction}.easingCurve();
+}
+
+ToolSettings* NotchLayout::toolsOf(NotchViewModel* vm)
+{
+    if (!vm)
+        return nullptr;
+    ToolSettings* tools = &vm->notchServices().tools();
+    // The services own the settings; QML must never collect them.
+    QQmlEngine::setObjectOwnership(tools, QQmlEngine::CppOwnership);
+    return tools;
 }

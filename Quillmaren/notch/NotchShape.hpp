@@ -1,6 +1,7 @@
 #pragma once
 
 #include "notch/NotchViewModel.hpp"
+#include "shell/ToolSettings.hpp"
 
 #include <QEasingCurve>
 #include <QObject>
@@ -55,6 +56,9 @@ class NotchLayout : public QObject {
 
 public:
     using QObject::QObject;
+
+    // The tool settings a panel's views show (also when the panel has no services container).
+    Q_INVOKABLE static ToolSettings* toolsOf(NotchViewModel* vm);
 
     Q_INVOKABLE static bool isClosed(int status) { return status == int(NotchShape::Status::closed); }
     Q_INVOKABLE static bool isOpened(int status) { return status == int(NotchShape::Status::opened); }
