@@ -187,7 +187,7 @@ Item {
         x: shapeBox.x
         width: shapeBox.width
         height: shapeBox.height
-        visible: container.visible
+        visible: container.present
         layer.enabled: visible
         layer.effect: OpacityMask {
             maskSource: Item {
@@ -203,11 +203,12 @@ Item {
             objectName: "panelContainer"
             property real amount: 0
             readonly property bool shown: root.opened
+            // Shown, or fading out after the panel closed.
+            readonly property bool present: shown || fadeOut.running
 
             anchors.horizontalCenter: parent.horizontalCenter
             width: root.vm.openedPanelSize.width
             height: root.vm.openedPanelSize.height
-            visible: shown || fadeOut.running
 
             onShownChanged: {
                 if (shown) {
@@ -260,7 +261,7 @@ Item {
                     id: panelContent
                     anchors.fill: parent
                     anchors.margins: root.vm.spacing
-                    active: container.visible
+                    active: container.present
                     sourceComponent: Column {
                         spacing: root.vm.spacing
                         enabled: !root.onboardingPresented

@@ -219,6 +219,11 @@ TEST_F(NotchViewUi, BatteryBadgeWidensTheHoverAreaAndOpensTheSystemPage)
     EXPECT_EQ(panel->calls, QStringList{"notchOpen(0)"});
     EXPECT_EQ(tools->selectedTool(), Tool(Tool::system));
     EXPECT_FALSE(item("batteryBadge"));
+    EXPECT_TRUE(shows("notchHeader")) << "the panel opened from closed shows its content";
     // The hover area keeps the closed width while the panel is open.
     EXPECT_EQ(panel->m_closedWingWidth, 44);
+
+    panel->notchClose();
+    EXPECT_FALSE(shows("notchHeader"));
+    EXPECT_TRUE(shows("batteryBadge"));
 }

@@ -1,0 +1,109 @@
+#include "FakeGlobalInput.hpp"
+#include "FakeNotchServices.hpp"
+#include "FakePanelWindowSystem.hpp"
+#include "FakePointerState.hpp"
+#include "ManualScheduler.hpp"
+#include "TemporaryHome.hpp"
+#include "notch/NotchViewModel.hpp"
+#include "notch/NotchWindowController.hpp"
+#include "shell/EventMonitors.hpp"
+#include "shell/PersistWriter.hpp"
+
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QScreen>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The real panel window with its view model over stand-in services.
+class NotchViewPanel : public ::testing::Test {
+public:
+    void SetUp() override
+    {
+        QScreen* screen = QGuiApplication::primaryScreen();
+        ASSERT_NE(screen, nullptr);
+        const QRect display = screen->geometry();
+        NotchEnvironment environment;
+        environment.services = &services;
+        environment.scheduler = &scheduler;
+        environment.clock = &scheduler;
+        environment.monitors = &monitors;
+        environment.pointer = &pointer;
+        environment.isEditingText = [] { return false; };
+        controller = std::make_unique<NotchWindowController>(
+            screen, QRect(display.x(), display.y(), display.width(), std::min(display.height(), 640)),
+            std::move(environment), windowSystem);
+        ASSERT_TRUE(controller->window());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(controller->window()));
+    }
+
+    void TearDown() override
+    {
+        controller.reset();
+        PersistWriter::shared().flush();
+    }
+
+    QQuickWindow* window() const { return controller->window(); }
+
+    QQuickItem* item(const QString& name) const
+    {
+        window()->grabWindow(); // lays out what the last change rebuilt
+        QList<QQuickItem*> pending{window()->contentItem()};
+        while (!pending.isEmpty()) {
+            QQuickItem* next = pending.takeFirst();
+            if (next->objectName() == name)
+                return next;
+            pending << next->childItems();
+        }
+        return nullptr;
+    }
+
+    void click(const QString& name)
+    {
+        QQuickItem* target = item(name);
+        ASSERT_TRUE(target && target->isVisible()) << name.toStdString();
+        const QPoint centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint();
+        QTest::mouseMove(window(), centre);
+        QTest::mouseClick(window(), Qt::LeftButton, {}, centre);
+        QTest::mouseMove(window(), QPoint(1, 1));
+    }
+
+    TemporaryHome home;
+    ManualScheduler scheduler;
+    FakeGlobalInput input;
+    EventMonitors monitors{&input};
+    FakePointerState pointer;
+    FakeNotchServices services;
+    FakePanelWindowSystem windowSystem;
+    std::unique_ptr<NotchWindowController> controller;
+};
+
+} // namespace
+
+TEST_F(NotchViewPanel, OpenedPanelShowsTheHeaderAndItsTabsSwitchThePage)
+{
+    NotchViewModel* vm = controller->vm();
+    EXPECT_FALSE(item("notchHeader") && item("notchHeader")->isVisible()) << "closed: no header";
+
+    vm->notchOpen(NotchViewModel::OpenReason::click);
+    QQuickItem* header = item("notchHeader");
+    ASSERT_TRUE(header && header->isVisible());
+    EXPECT_TRUE(item("tab_shelf"));
+    EXPECT_TRUE(item("toolPage_shelf"));
+
+    click("tab_clipboard");
+    EXPECT_EQ(services.toolSettings.selectedTool(), Tool(Tool::clipboard));
+    EXPECT_TRUE(item("toolPage_clipboard"));
+    EXPECT_FALSE(item("toolPage_shelf"));
+    // The clipboard page may expand: its button appears and works.
+    click("headerButton_expand");
+    EXPECT_TRUE(vm->isExpanded());
+
+    click("headerButton_menu");
+    EXPECT_EQ(vm->contentType(), NotchViewModel::ContentType::menu);
+    EXPECT_TRUE(item("notchMenuView"));
+}
