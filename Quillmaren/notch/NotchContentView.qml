@@ -13,8 +13,10 @@ Item {
 
     required property var vm
     required property ToolSettings tools
-    // The services container, or null.
+    // The services container, the first-run state and the update service, or null.
     property var services: null
+    property var onboarding: null
+    property var updater: null
 
     readonly property string pageKind: NotchContent.pageKind(vm.contentType)
     readonly property string barKind: NotchContent.barKind(vm.visibleNotice, vm.currentTip)
@@ -111,9 +113,8 @@ Item {
                 }
                 background: null
                 onClicked: {
-                    const onboarding = content.services ? content.services.onboarding : null;
-                    if (onboarding && content.vm.currentTip)
-                        onboarding.dismissTip(content.vm.currentTip.id);
+                    if (content.onboarding && content.vm.currentTip)
+                        content.onboarding.dismissTip(content.vm.currentTip.id);
                 }
             }
         }
@@ -177,7 +178,7 @@ Item {
         NotchMenuView {
             vm: content.vm
             tools: content.tools
-            updater: content.services ? content.services.updater ?? null : null
+            updater: content.updater
         }
     }
 

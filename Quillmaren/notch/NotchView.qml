@@ -24,8 +24,10 @@ Item {
     readonly property size notchSize: Qt.size(vm.deviceNotchRect.width, vm.deviceNotchRect.height)
     readonly property real radius: NotchLayout.radius(status)
     readonly property size body: NotchLayout.bodySize(status, notchSize, vm.openedPanelSize, activity.wingWidth)
-    readonly property bool onboardingPresented: services && services.onboarding
-                                                ? services.onboarding.isPresented : false
+    // The first-run state and the update service: the panel's own, else the services' members.
+    readonly property var onboarding: NotchLayout.onboardingOf(vm) ?? (services ? services.onboarding ?? null : null)
+    readonly property var updater: NotchLayout.updaterOf(services) ?? (services ? services.updater ?? null : null)
+    readonly property bool onboardingPresented: onboarding ? onboarding.isPresented : false
     readonly property alias activity: activity
     readonly property int springDuration: reduceMotion ? 0 : NotchLayout.springDuration(0.34, 0.8)
     readonly property var springEasing: NotchLayout.springEasing(0.34, 0.8)
@@ -271,7 +273,7 @@ Item {
                             height: 24
                             vm: root.vm
                             tools: root.tools
-                            updater: root.services ? root.services.updater ?? null : null
+                            updater: root.updater
                         }
                         NotchContentView {
                             width: parent.width
@@ -279,6 +281,8 @@ Item {
                             vm: root.vm
                             tools: root.tools
                             services: root.services
+                            onboarding: root.onboarding
+                            updater: root.updater
                         }
                     }
                 }

@@ -227,3 +227,42 @@ TEST_F(NotchViewUi, BatteryBadgeWidensTheHoverAreaAndOpensTheSystemPage)
     EXPECT_FALSE(shows("notchHeader"));
     EXPECT_TRUE(shows("batteryBadge"));
 }
+
+TEST_F(NotchViewUi, NowPlayingPageCountsAsAMusicViewWhileItShows)
+{
+    load("status: 1; openedPanelSize: Qt.size(640, 210)", "initialSelection: 'clipboard'",
+         "property int musicViews: 0\n"
+         "function beginMusicView() { musicViews += 1 }\n"
+         "function endMusicView() { musicViews = Math.max(0, musicViews - 1) }");
+    QObject* services = item("view")->property("services").value<QObject*>();
+    ASSERT_TRUE(services);
+    EXPECT_EQ(services->property("musicViews").toInt(), 0);
+
+    click("tab_nowPlaying");
+    EXPECT_TRUE(item("toolPage_nowPlaying"));
+    EXPECT_EQ(services->property("musicViews").toInt(), 1);
+
+    click("headerButton_menu");
+    EXPECT_EQ(services->property("musicViews").toInt(), 0) << "leaving the page ends the view";
+    panel->toggleMenu();
+    EXPECT_EQ(services->property("musicViews").toInt(), 1);
+    panel->notchClose();
+    EXPECT_EQ(services->property("musicViews").toInt(), 0) << "closing the panel ends it too";
+}
+
+TEST_F(NotchViewUi, TipBarDismissesItsTipForGood)
+{
+    load("status: 1; openedPanelSize: Qt.size(640, 372); isPinned: true;"
+         " currentTip: ({ id: 'pin', symbol: 'pin.fill', text: 'This panel stays open.' })",
+         {},
+         "property var dismissed: []\n"
+         "property QtObject onboarding: QtObject {\n"
+         "  property bool isPresented: false\n"
+         "  function dismissTip(id) { services.dismissed = services.dismissed.concat([id]) }\n"
+         "}");
+    ASSERT_TRUE(shows("noticeBar"));
+    EXPECT_EQ(item("tipText")->property("text").toString(), QStringLiteral("This panel stays open."));
+    click("dismissTip");
+    QObject* services = item("view")->property("services").value<QObject*>();
+    EXPECT_EQ(services->property("dismissed").toStringList(), QStringList{"pin"});
+}
