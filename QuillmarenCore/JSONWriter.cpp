@@ -2,6 +2,7 @@
 
 #include "JSONCoding.hpp"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -103,53 +104,64 @@ void Writer::number(double value)
 void Writer::string(QStringView text)
 {
     separate();
-    // Worst case: six bytes ("\u00xx") per UTF-16 unit.
-    char* out = reserve(text.size() * 6 + 2);
-    *out++ = '"';
+    *reserve(1) = '"';
+    ++m_size;
     const char16_t* unit = text.utf16();
     const char16_t* const end = unit + text.size();
     while (unit < end) {
-        const char16_t c = *unit++;
-        if (c < 0x80) {
-            out = putAscii(out, static_cast<unsigned char>(c));
-        } else if (c < 0x800) {
-            *out++ = static_cast<char>(0xC0 | (c >> 6));
-            *out++ = static_cast<char>(0x80 | (c & 0x3F));
-        } else if (QChar::isSurrogate(c)) {
-            if (QChar::isHighSurrogate(c) && unit < end && QChar::isLowSurrogate(*unit)) {
-                const char32_t code = QChar::surrogateToUcs4(c, *unit++);
-                *out++ = static_cast<char>(0xF0 | (code >> 18));
-                *out++ = static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-                *out++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-                *out++ = static_cast<char>(0x80 | (code & 0x3F));
+        // In slices, so a long text never needs its worst case (six bytes a unit) at once; a pair
+        // that straddles the slice's end fits in the two spare bytes.
+        const char16_t* const sliceEnd = unit + std::min<qsizetype>(end - unit, 4096);
+        char* out = reserve((sliceEnd - unit) * 6 + 2);
+        while (unit < sliceEnd) {
+            const char16_t c = *unit++;
+            if (c < 0x80) {
+                out = putAscii(out, static_cast<unsigned char>(c));
+            } else if (c < 0x800) {
+                *out++ = static_cast<char>(0xC0 | (c >> 6));
+                *out++ = static_cast<char>(0x80 | (c & 0x3F));
+            } else if (QChar::isSurrogate(c)) {
+                if (QChar::isHighSurrogate(c) && unit < end && QChar::isLowSurrogate(*unit)) {
+                    const char32_t code = QChar::surrogateToUcs4(c, *unit++);
+                    *out++ = static_cast<char>(0xF0 | (code >> 18));
+                    *out++ = static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+                    *out++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+                    *out++ = static_cast<char>(0x80 | (code & 0x3F));
+                } else {
+                    // Half a pair is no character; Qt's UTF-8 encoder writes a question mark for it.
+                    *out++ = '?';
+                }
             } else {
-                // Half a pair is no character; Qt's UTF-8 encoder writes a question mark for it.
-                *out++ = '?';
+                *out++ = static_cast<char>(0xE0 | (c >> 12));
+                *out++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+                *out++ = static_cast<char>(0x80 | (c & 0x3F));
             }
-        } else {
-            *out++ = static_cast<char>(0xE0 | (c >> 12));
-            *out++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            *out++ = static_cast<char>(0x80 | (c & 0x3F));
         }
+        m_size = out - m_buffer.data();
     }
-    *out++ = '"';
-    m_size = out - m_buffer.data();
+    *reserve(1) = '"';
+    ++m_size;
 }
 
 void Writer::utf8String(std::string_view text)
 {
     separate();
-    char* out = reserve(qsizetype(text.size()) * 6 + 2);
-    *out++ = '"';
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x80)
-            out = putAscii(out, byte);
-        else
-            *out++ = c;
+    *reserve(1) = '"';
+    ++m_size;
+    for (std::size_t start = 0; start < text.size(); start += 4096) {
+        const std::string_view slice = text.substr(start, 4096);
+        char* out = reserve(qsizetype(slice.size()) * 6);
+        for (const char c : slice) {
+            const auto byte = static_cast<unsigned char>(c);
+            if (byte < 0x80)
+                out = putAscii(out, byte);
+            else
+                *out++ = c;
+        }
+        m_size = out - m_buffer.data();
     }
-    *out++ = '"';
-    m_size = out - m_buffer.data();
+    *reserve(1) = '"';
+    ++m_size;
 }
 
 void Writer::json(const nlohmann::json& value)

@@ -54,6 +54,8 @@ TEST(JSONWriter, StringsMatchTheTree)
         {"byte order mark inside", QStringLiteral("x\uFEFFy"), true},
         {"line and paragraph separators", QStringLiteral("a\u2028b\u2029c"), true},
         {"last BMP character", units({0xFFFF, u'a', 0xE000}), true},
+        {"long, with a pair across the writer's slices",
+         QString(4095, u'a') + QStringLiteral("😀") + QString(5000, u'\n') + QStringLiteral("/é"), true},
         {"lone high surrogate", units({u'a', 0xD800, u'b'}), false},
         {"lone low surrogate", units({0xDC00, u'b'}), false},
         {"high surrogate at the end", units({u'a', 0xDBFF}), false},
