@@ -3,6 +3,7 @@
 #include "JSONCoding.hpp"
 
 #include <charconv>
+#include <cstring>
 #include <cstdint>
 
 namespace JSONCoding {
@@ -118,6 +119,26 @@ inline bool isPlain(unsigned char c)
     return c >= 0x20 && c < 0x80 && c != '"' && c != '\\';
 }
 
+// Skips plain bytes eight at a time (word tests from "Bit Twiddling Hacks"; each is exact as a
+// whole-word answer); stops at the word holding the first byte that is not plain.
+inline const char* skipPlainWords(const char* at, const char* end)
+{
+    constexpr std::uint64_t ones = 0x0101010101010101;
+    constexpr std::uint64_t highs = 0x8080808080808080;
+    const auto hasByteBelow = [](std::uint64_t word, std::uint64_t bound) {
+        return ((word - ones * bound) & ~word & highs) != 0;
+    };
+    while (end - at >= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, at, 8);
+        if ((word & highs) || hasByteBelow(word, 0x20) || hasByteBelow(word ^ (ones * '"'), 1)
+            || hasByteBelow(word ^ (ones * '\\'), 1))
+            break;
+        at += 8;
+    }
+    return at;
+}
+
 void appendUtf8(std::string& out, std::uint32_t code)
 {
     if (code < 0x80) {
@@ -145,6 +166,7 @@ std::string_view Reader::scanString()
     const char* at = start;
     // Most strings hold no escape: their text is the input itself.
     for (;;) {
+        at = skipPlainWords(at, m_end);
         if (at == m_end)
             fail("unterminated string");
         const auto c = static_cast<unsigned char>(*at);
@@ -165,6 +187,7 @@ std::string_view Reader::scanString()
     m_scratch.assign(start, at);
     for (;;) {
         const char* run = at;
+        at = skipPlainWords(at, m_end);
         while (at < m_end && isPlain(static_cast<unsigned char>(*at)))
             ++at;
         m_scratch.append(run, at);
