@@ -105,6 +105,27 @@ TEST(JSONReader, StringsAgreeWithTheTree)
     }
 }
 
+TEST(JSONReader, LongStringsAgreeWhereverTheSpecialByteFalls)
+{
+    // Plain runs are scanned a word at a time: put each kind of byte that ends a run at every
+    // offset within a word, and past it.
+    struct Special {
+        const char* bytes;
+        bool valid;
+    };
+    const Special specials[] = {{"\\n", true},   {"\\u00e9", true},  {"\\/", true},     {"\xc3\xa9", true},
+                                {"\xf0\x9f\x98\x80", true}, {"\x7f", true}, {"\t", false}, {"\x01", false},
+                                {"\xc0\x80", false},   {"\xff", false},    {"\\q", false}, {"\"x", false}};
+    for (const auto& special : specials) {
+        for (int offset = 0; offset < 20; ++offset) {
+            const std::string json = "\"" + std::string(std::size_t(offset), 'a') + special.bytes + "bbbbbbbbbbbbbbbb\"";
+            SCOPED_TRACE(json);
+            const auto text = expectAgreement<QString>(view(json), special.valid ? Direct::reads : Direct::leavesToTree);
+            EXPECT_EQ(text.has_value(), special.valid);
+        }
+    }
+}
+
 TEST(JSONReader, NumbersAgreeWithTheTree)
 {
     struct Case {
