@@ -242,6 +242,31 @@ Json ClipboardHistory::toJson() const
     return ObjectWriter().field("items", items).field("limit", limit).optional("pinnedHashes", pinnedHashes).take();
 }
 
+void ClipboardHistory::write(Writer& writer) const
+{
+    FieldWriter(writer).field("items", items).field("limit", limit).optional("pinnedHashes", pinnedHashes).end();
+}
+
+ClipboardHistory ClipboardHistory::read(Reader& reader)
+{
+    std::optional<QList<ClipboardItem>> items;
+    std::optional<std::int64_t> limit;
+    std::optional<QSet<QString>> pinnedHashes;
+    FieldReader fields(reader);
+    while (const auto key = fields.next()) {
+        if (*key == "items")
+            fields.read(items);
+        else if (*key == "limit")
+            fields.read(limit);
+        else if (*key == "pinnedHashes")
+            fields.read(pinnedHashes);
+        else
+            fields.skip();
+    }
+    return ClipboardHistory(FieldReader::required(items, "items"), FieldReader::required(limit, "limit"),
+                            std::move(pinnedHashes));
+}
+
 ClipboardHistory ClipboardHistory::fromJson(const Json& json)
 {
     const ObjectReader reader(json);

@@ -66,6 +66,9 @@ struct ClipboardHistory {
 
     JSONCoding::Json toJson() const;
     static ClipboardHistory fromJson(const JSONCoding::Json& json);
+    // The same form written and read without the tree: a full history is megabytes of text.
+    void write(JSONCoding::Writer& writer) const;
+    static ClipboardHistory read(JSONCoding::Reader& reader);
 
     friend bool operator==(const ClipboardHistory&, const ClipboardHistory&) = default;
 

@@ -188,13 +188,87 @@ ClipboardItem ClipboardItem::fromJson(const Json& json)
     };
 }
 
-ClipboardItem::Kind JSONCoding::Coder<ClipboardItem::Kind>::decode(const Json& json)
+void ClipboardItem::write(Writer& writer) const
 {
-    const QString raw = Coder<QString>::decode(json);
+    // Keys in byte order, as the tree form has them.
+    FieldWriter(writer)
+        .field("contentHash", m_contentHash)
+        .field("copiedAt", m_copiedAt)
+        .field("filePaths", m_filePaths)
+        .field("id", m_id)
+        .optional("imageFileName", m_imageFileName)
+        .field("kind", m_kind)
+        .optional("ocrText", m_ocrText)
+        .optional("sourceApp", m_sourceApp)
+        .optional("text", m_text)
+        .end();
+}
+
+ClipboardItem ClipboardItem::read(Reader& reader)
+{
+    std::optional<QUuid> id;
+    std::optional<Kind> kind;
+    std::optional<QString> text;
+    std::optional<QStringList> filePaths;
+    std::optional<QString> imageFileName;
+    std::optional<QString> contentHash;
+    std::optional<Date> copiedAt;
+    std::optional<QString> sourceApp;
+    std::optional<QString> ocrText;
+    FieldReader fields(reader);
+    while (const auto key = fields.next()) {
+        if (*key == "id")
+            fields.read(id);
+        else if (*key == "kind")
+            fields.read(kind);
+        else if (*key == "text")
+            fields.read(text);
+        else if (*key == "filePaths")
+            fields.read(filePaths);
+        else if (*key == "imageFileName")
+            fields.read(imageFileName);
+        else if (*key == "contentHash")
+            fields.read(contentHash);
+        else if (*key == "copiedAt")
+            fields.read(copiedAt);
+        else if (*key == "sourceApp")
+            fields.read(sourceApp);
+        else if (*key == "ocrText")
+            fields.read(ocrText);
+        else
+            fields.skip();
+    }
+    return ClipboardItem{
+        FieldReader::required(id, "id"),
+        FieldReader::required(kind, "kind"),
+        std::move(text),
+        FieldReader::required(filePaths, "filePaths"),
+        std::move(imageFileName),
+        FieldReader::required(contentHash, "contentHash"),
+        FieldReader::required(copiedAt, "copiedAt"),
+        std::move(sourceApp),
+        std::move(ocrText),
+    };
+}
+
+namespace {
+ClipboardItem::Kind kindFromText(const QString& raw)
+{
     const auto kind = ClipboardItem::kindFromRawValue(raw);
     if (!kind)
         throw DecodeError("unknown clip kind: " + toStdString(raw));
     return *kind;
+}
+} // namespace
+
+ClipboardItem::Kind JSONCoding::Coder<ClipboardItem::Kind>::decode(const Json& json)
+{
+    return kindFromText(Coder<QString>::decode(json));
+}
+
+ClipboardItem::Kind JSONCoding::Coder<ClipboardItem::Kind>::read(Reader& reader)
+{
+    return kindFromText(reader.readString());
 }
 
 size_t qHash(const ClipboardItem& item, size_t seed) noexcept

@@ -70,6 +70,9 @@ public:
 
     JSONCoding::Json toJson() const;
     static ClipboardItem fromJson(const JSONCoding::Json& json);
+    // The same form written and read without the tree, for large histories.
+    void write(JSONCoding::Writer& writer) const;
+    static ClipboardItem read(JSONCoding::Reader& reader);
 
     // All nine fields; the remembered secret check is no part of the value.
     friend bool operator==(const ClipboardItem& a, const ClipboardItem& b);
@@ -96,4 +99,6 @@ template <>
 struct JSONCoding::Coder<ClipboardItem::Kind> {
     static Json encode(ClipboardItem::Kind kind) { return toStdString(ClipboardItem::rawValue(kind)); }
     static ClipboardItem::Kind decode(const Json& json);
+    static void write(Writer& writer, ClipboardItem::Kind kind) { writer.string(ClipboardItem::rawValue(kind)); }
+    static ClipboardItem::Kind read(Reader& reader);
 };

@@ -52,23 +52,64 @@ std::optional<QUuid> parseUuid(const QString& text)
     return QUuid::fromString(text);
 }
 
-QUuid Coder<QUuid>::decode(const Json& json)
+namespace {
+QUuid uuidFromText(const QString& text)
 {
-    const QString text = Coder<QString>::decode(json);
     const auto uuid = parseUuid(text);
     if (!uuid)
         throw DecodeError("not a UUID: " + toStdString(text));
     return *uuid;
 }
 
-QByteArray Coder<QByteArray>::decode(const Json& json)
+QByteArray bytesFromBase64(QByteArray text)
 {
-    const std::string text = Coder<std::string>::decode(json);
-    auto result = QByteArray::fromBase64Encoding(QByteArray::fromStdString(text),
-                                                 QByteArray::AbortOnBase64DecodingErrors);
+    auto result = QByteArray::fromBase64Encoding(std::move(text), QByteArray::AbortOnBase64DecodingErrors);
     if (!result)
         throw DecodeError("not Base64 data");
     return *result;
+}
+} // namespace
+
+QUuid Coder<QUuid>::decode(const Json& json)
+{
+    return uuidFromText(Coder<QString>::decode(json));
+}
+
+void Coder<QUuid>::write(Writer& writer, const QUuid& value)
+{
+    const QByteArray text = value.toByteArray(QUuid::WithoutBraces).toUpper();
+    writer.utf8String(std::string_view(text.constData(), std::size_t(text.size())));
+}
+
+QUuid Coder<QUuid>::read(Reader& reader)
+{
+    return uuidFromText(reader.readString());
+}
+
+QByteArray Coder<QByteArray>::decode(const Json& json)
+{
+    return bytesFromBase64(QByteArray::fromStdString(Coder<std::string>::decode(json)));
+}
+
+void Coder<QByteArray>::write(Writer& writer, const QByteArray& value)
+{
+    const QByteArray text = value.toBase64();
+    writer.utf8String(std::string_view(text.constData(), std::size_t(text.size())));
+}
+
+QByteArray Coder<QByteArray>::read(Reader& reader)
+{
+    const std::string_view text = reader.readUtf8();
+    return bytesFromBase64(QByteArray(text.data(), qsizetype(text.size())));
+}
+
+void FieldWriter::name(const char* key)
+{
+    // Byte order, as the tree sorts its keys.
+    if (m_last && std::string_view(m_last) >= std::string_view(key))
+        throw std::logic_error(std::string("field \"") + key + "\" written out of key order");
+    m_last = key;
+    m_writer.key(key);
 }
 
 ObjectReader::ObjectReader(const Json& json) : m_object(json)
@@ -89,10 +130,8 @@ bool ObjectReader::has(const char* key) const
 }
 
 namespace {
-// Nesting deeper than this is refused before parsing: copying or writing such a tree recurses
-// once per level, and no document of ours comes anywhere near it.
-constexpr int maximumDepth = 512;
-
+// Nesting deeper than maximumDepth is refused before parsing: copying or writing such a tree
+// recurses once per level.
 bool nestsTooDeeply(QByteArrayView bytes)
 {
     int depth = 0;

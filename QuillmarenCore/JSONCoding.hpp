@@ -12,8 +12,17 @@
 //     JSONCoding::Json toJson() const;
 //     static T fromJson(const JSONCoding::Json&);     // throws JSONCoding::DecodeError
 // and usually builds them with ObjectWriter and ObjectReader.
+//
+// Large documents can skip the tree: a record that also provides
+//     void write(JSONCoding::Writer&) const;          // with FieldWriter, keys in ascending order
+//     static T read(JSONCoding::Reader&);             // with FieldReader
+// is written and read by encodeDocument and decodeDocument straight from and to text. Both forms
+// must agree: the same bytes out, the same value in. Reading falls back to the tree whenever the
+// direct reading fails, so errors (and their texts) always come from the tree form.
 
 #include "Date.hpp"
+#include "JSONReader.hpp"
+#include "JSONWriter.hpp"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -57,6 +66,33 @@ concept Record = requires(const T& value, const Json& json) {
     { T::fromJson(json) } -> std::same_as<T>;
 };
 
+// Coders that write text directly, and those that read it directly. Containers and optionals
+// stream when their elements do.
+template <typename T>
+concept StreamWritable = requires(Writer& writer, const T& value) { Coder<T>::write(writer, value); };
+template <typename T>
+concept StreamReadable = requires(Reader& reader) {
+    { Coder<T>::read(reader) } -> std::same_as<T>;
+};
+
+template <typename T>
+void writeValue(Writer& writer, const T& value)
+{
+    if constexpr (StreamWritable<T>)
+        Coder<T>::write(writer, value);
+    else
+        writer.json(Coder<T>::encode(value));
+}
+
+template <typename T>
+T readValue(Reader& reader)
+{
+    if constexpr (StreamReadable<T>)
+        return Coder<T>::read(reader);
+    else
+        return Coder<T>::decode(reader.readJson());
+}
+
 template <typename T>
 Json encode(const T& value)
 {
@@ -82,15 +118,34 @@ QString uuidText(const QUuid& uuid);
 // Accepts the hyphenated form in either letter case, without braces; anything else is nothing.
 std::optional<QUuid> parseUuid(const QString& text);
 
+template <typename T>
+concept WritingRecord = requires(const T& value, Writer& writer) { value.write(writer); };
+template <typename T>
+concept ReadingRecord = requires(Reader& reader) {
+    { T::read(reader) } -> std::same_as<T>;
+};
+
 template <Record T>
 struct Coder<T> {
     static Json encode(const T& value) { return value.toJson(); }
     static T decode(const Json& json) { return T::fromJson(json); }
+    static void write(Writer& writer, const T& value)
+        requires WritingRecord<T>
+    {
+        value.write(writer);
+    }
+    static T read(Reader& reader)
+        requires ReadingRecord<T>
+    {
+        return T::read(reader);
+    }
 };
 
 template <>
 struct Coder<bool> {
     static Json encode(bool value) { return value; }
+    static void write(Writer& writer, bool value) { writer.boolean(value); }
+    static bool read(Reader& reader) { return decode(reader.readScalar()); }
     static bool decode(const Json& json)
     {
         if (!json.is_boolean())
@@ -103,6 +158,14 @@ template <typename T>
     requires(std::integral<T> && !std::same_as<T, bool>)
 struct Coder<T> {
     static Json encode(T value) { return value; }
+    static void write(Writer& writer, T value)
+    {
+        if constexpr (std::is_signed_v<T>)
+            writer.integer(value);
+        else
+            writer.unsignedInteger(value);
+    }
+    static T read(Reader& reader) { return decode(reader.readScalar()); }
     static T decode(const Json& json)
     {
         if (json.is_number_integer() && !json.is_number_unsigned()) {
@@ -135,6 +198,8 @@ struct Coder<T> {
             throw EncodeError("a non-finite number cannot be written as JSON");
         return static_cast<double>(value);
     }
+    static void write(Writer& writer, T value) { writer.number(static_cast<double>(value)); }
+    static T read(Reader& reader) { return decode(reader.readScalar()); }
     static T decode(const Json& json)
     {
         if (!json.is_number())
@@ -146,6 +211,8 @@ struct Coder<T> {
 template <>
 struct Coder<std::string> {
     static Json encode(const std::string& value) { return value; }
+    // Written through the tree: the text may not be valid UTF-8, which the tree mends.
+    static std::string read(Reader& reader) { return std::string(reader.readUtf8()); }
     static std::string decode(const Json& json)
     {
         if (!json.is_string())
@@ -158,18 +225,24 @@ template <>
 struct Coder<QString> {
     static Json encode(const QString& value) { return toStdString(value); }
     static QString decode(const Json& json) { return toQString(Coder<std::string>::decode(json)); }
+    static void write(Writer& writer, const QString& value) { writer.string(value); }
+    static QString read(Reader& reader) { return reader.readString(); }
 };
 
 template <>
 struct Coder<QUuid> {
     static Json encode(const QUuid& value) { return toStdString(uuidText(value)); }
     static QUuid decode(const Json& json);
+    static void write(Writer& writer, const QUuid& value);
+    static QUuid read(Reader& reader);
 };
 
 template <>
 struct Coder<Date> {
     static Json encode(const Date& value) { return Coder<double>::encode(value.sinceReference); }
     static Date decode(const Json& json) { return Date{Coder<double>::decode(json)}; }
+    static void write(Writer& writer, const Date& value) { Coder<double>::write(writer, value.sinceReference); }
+    static Date read(Reader& reader) { return Date{Coder<double>::read(reader)}; }
 };
 
 // Binary data as Base64 text.
@@ -177,6 +250,8 @@ template <>
 struct Coder<QByteArray> {
     static Json encode(const QByteArray& value) { return value.toBase64().toStdString(); }
     static QByteArray decode(const Json& json);
+    static void write(Writer& writer, const QByteArray& value);
+    static QByteArray read(Reader& reader);
 };
 
 template <typename T>
@@ -188,6 +263,21 @@ struct Coder<std::optional<T>> {
             return std::nullopt;
         return Coder<T>::decode(json);
     }
+    static void write(Writer& writer, const std::optional<T>& value)
+        requires StreamWritable<T>
+    {
+        if (value)
+            Coder<T>::write(writer, *value);
+        else
+            writer.null();
+    }
+    static std::optional<T> read(Reader& reader)
+        requires StreamReadable<T>
+    {
+        if (reader.skipNull())
+            return std::nullopt;
+        return Coder<T>::read(reader);
+    }
 };
 
 namespace detail {
@@ -198,6 +288,22 @@ Json encodeArray(const Container& values)
     for (const auto& value : values)
         array.push_back(Coder<std::decay_t<decltype(value)>>::encode(value));
     return array;
+}
+
+template <typename Container>
+void writeArray(Writer& writer, const Container& values)
+{
+    writer.beginArray();
+    for (const auto& value : values)
+        Coder<std::decay_t<decltype(value)>>::write(writer, value);
+    writer.endArray();
+}
+
+template <typename T, typename Insert>
+void readArray(Reader& reader, Insert&& insert)
+{
+    for (auto elements = reader.array(); elements.next();)
+        insert(Coder<T>::read(reader));
 }
 
 template <typename T, typename Insert>
@@ -220,6 +326,18 @@ void decodeArray(const Json& json, Insert&& insert)
 template <typename T>
 struct Coder<std::vector<T>> {
     static Json encode(const std::vector<T>& values) { return detail::encodeArray(values); }
+    static void write(Writer& writer, const std::vector<T>& values)
+        requires StreamWritable<T>
+    {
+        detail::writeArray(writer, values);
+    }
+    static std::vector<T> read(Reader& reader)
+        requires StreamReadable<T>
+    {
+        std::vector<T> values;
+        detail::readArray<T>(reader, [&](T&& value) { values.push_back(std::move(value)); });
+        return values;
+    }
     static std::vector<T> decode(const Json& json)
     {
         std::vector<T> values;
@@ -231,6 +349,18 @@ struct Coder<std::vector<T>> {
 template <typename T>
 struct Coder<QList<T>> {
     static Json encode(const QList<T>& values) { return detail::encodeArray(values); }
+    static void write(Writer& writer, const QList<T>& values)
+        requires StreamWritable<T>
+    {
+        detail::writeArray(writer, values);
+    }
+    static QList<T> read(Reader& reader)
+        requires StreamReadable<T>
+    {
+        QList<T> values;
+        detail::readArray<T>(reader, [&](T&& value) { values.append(std::move(value)); });
+        return values;
+    }
     static QList<T> decode(const Json& json)
     {
         QList<T> values;
@@ -242,6 +372,18 @@ struct Coder<QList<T>> {
 template <typename T>
 struct Coder<std::set<T>> {
     static Json encode(const std::set<T>& values) { return detail::encodeArray(values); }
+    static void write(Writer& writer, const std::set<T>& values)
+        requires StreamWritable<T>
+    {
+        detail::writeArray(writer, values);
+    }
+    static std::set<T> read(Reader& reader)
+        requires StreamReadable<T>
+    {
+        std::set<T> values;
+        detail::readArray<T>(reader, [&](T&& value) { values.insert(std::move(value)); });
+        return values;
+    }
     static std::set<T> decode(const Json& json)
     {
         std::set<T> values;
@@ -253,6 +395,18 @@ struct Coder<std::set<T>> {
 template <typename T>
 struct Coder<QSet<T>> {
     static Json encode(const QSet<T>& values) { return detail::encodeArray(values); }
+    static void write(Writer& writer, const QSet<T>& values)
+        requires StreamWritable<T>
+    {
+        detail::writeArray(writer, values);
+    }
+    static QSet<T> read(Reader& reader)
+        requires StreamReadable<T>
+    {
+        QSet<T> values;
+        detail::readArray<T>(reader, [&](T&& value) { values.insert(std::move(value)); });
+        return values;
+    }
     static QSet<T> decode(const Json& json)
     {
         QSet<T> values;
@@ -282,6 +436,19 @@ struct Coder<std::map<QString, T>> {
             } catch (const DecodeError& error) {
                 throw DecodeError("\"" + key + "\": " + error.what());
             }
+        }
+        return values;
+    }
+    // Written through the tree, which orders the keys by their UTF-8 bytes.
+    static std::map<QString, T> read(Reader& reader)
+        requires StreamReadable<T>
+    {
+        std::map<QString, T> values;
+        for (auto members = reader.object(); const auto key = members.next();) {
+            QString name = QString::fromUtf8(key->data(), qsizetype(key->size()));
+            // The tree keeps the last of repeated keys; such rare documents are left to it.
+            if (!values.emplace(std::move(name), Coder<T>::read(reader)).second)
+                throw DecodeError("repeated key");
         }
         return values;
     }
@@ -364,6 +531,77 @@ private:
     const Json& m_object;
 };
 
+// Writes one JSON object field by field straight to text, in a record's `write`. Fields come in
+// ascending byte order of their keys (the order the tree form has them in), so that both forms
+// write the same bytes; a field out of order is a programming error (std::logic_error).
+class FieldWriter {
+public:
+    explicit FieldWriter(Writer& writer) : m_writer(writer) { writer.beginObject(); }
+
+    template <typename T>
+    FieldWriter& field(const char* key, const T& value)
+    {
+        name(key);
+        writeValue(m_writer, value);
+        return *this;
+    }
+
+    // An absent optional is left out; a present one is written as its value.
+    template <typename T>
+    FieldWriter& optional(const char* key, const std::optional<T>& value)
+    {
+        if (value)
+            field(key, *value);
+        return *this;
+    }
+
+    // Closes the object.
+    void end() { m_writer.endObject(); }
+
+private:
+    void name(const char* key);
+
+    Writer& m_writer;
+    const char* m_last = nullptr;
+};
+
+// Reads one JSON object straight from text, in a record's `read`: walk the keys with next(), read
+// the known ones into optional slots, skip the others; then take the required ones out. Keys may
+// come in any order; null counts as absent.
+class FieldReader {
+public:
+    explicit FieldReader(Reader& reader) : m_reader(reader), m_members(reader.object()) {}
+
+    // The next key (valid until the next value is read), or nothing at the end of the object.
+    std::optional<std::string_view> next() { return m_members.next(); }
+
+    // Reads the current key's value into the slot; null leaves it empty.
+    template <typename T>
+    void read(std::optional<T>& slot)
+    {
+        // The tree keeps the last of repeated keys; such rare documents are left to it.
+        if (slot)
+            throw DecodeError("repeated key");
+        if (!m_reader.skipNull())
+            slot = readValue<T>(m_reader);
+    }
+
+    void skip() { m_reader.skipValue(); }
+
+    // The slot's value; DecodeError when it stayed empty.
+    template <typename T>
+    static T required(std::optional<T>& slot, const char* key)
+    {
+        if (!slot)
+            throw DecodeError(std::string("missing value for key \"") + key + "\"");
+        return std::move(*slot);
+    }
+
+private:
+    Reader& m_reader;
+    Reader::Object m_members;
+};
+
 // Parses bytes as one JSON document (object, array or bare value). Throws DecodeError.
 Json parse(QByteArrayView bytes);
 
@@ -373,12 +611,29 @@ QByteArray serialize(const Json& json);
 template <typename T>
 QByteArray encodeDocument(const T& value)
 {
-    return serialize(Coder<T>::encode(value));
+    if constexpr (StreamWritable<T>) {
+        Writer writer;
+        Coder<T>::write(writer, value);
+        return writer.take();
+    } else {
+        return serialize(Coder<T>::encode(value));
+    }
 }
 
 template <typename T>
 T decodeDocument(QByteArrayView bytes)
 {
+    if constexpr (StreamReadable<T>) {
+        try {
+            Reader reader(bytes);
+            T value = Coder<T>::read(reader);
+            reader.finish();
+            return value;
+        } catch (const DecodeError&) {
+            // The tree decides: it reads what the direct path leaves to it and words the errors.
+        } catch (const Json::exception&) {
+        }
+    }
     return Coder<T>::decode(parse(bytes));
 }
 

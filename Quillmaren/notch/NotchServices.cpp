@@ -1,6 +1,7 @@
 #include "notch/NotchServices.hpp"
 
 #include "shell/AppServices.hpp"
+#include "shell/LanguageSwitch.hpp"
 #include "shell/Onboarding.hpp"
 #include "shell/ToolSettings.hpp"
 #include "shell/UserDefaults.hpp"
@@ -28,6 +29,11 @@ public:
     AppServices* appServices() const override { return m_services; }
     ToolSettings& tools() const override { return *m_services->tools(); }
     Onboarding& onboarding() const override { return *m_services->onboarding(); }
+    void applyLanguage(Language language) override
+    {
+        if (LanguageSwitch* languages = m_services->languages())
+            languages->apply(language);
+    }
     void flushQuickNote() override
     {
         if (NotesService* notes = m_services->notes())

@@ -1,5 +1,9 @@
 #include "shell/AppServices.hpp"
 
+#include "shell/LanguageSwitch.hpp"
+#include "shell/Relaunch.hpp"
+#include "shell/RestartAlert.hpp"
+
 #include "Clock.hpp"
 #include "clipboard/ClipboardService.hpp"
 #include "platform/PowerSupply.hpp"
@@ -78,6 +82,15 @@ AppServices::AppServices(Parts parts, QObject* parent)
                                                                         QStringLiteral(QUILLMAREN_VERSION)));
     });
 
+    m_languages = parts.languages;
+    if (!m_languages) {
+        m_restartAlert = std::make_unique<RestartAlert>([] { App::relaunch(); });
+        m_languages = new LanguageSwitch(m_defaults, m_scheduler, *m_restartAlert, LanguageSwitch::systemUILanguages);
+        // Before any view is built, so the first texts are already in the user's language.
+        m_languages->installAtLaunch();
+    }
+    m_languages->setParent(this);
+
     m_showNotchActivity = storedFlag(m_defaults, "showNotchActivity");
     m_showMusicStatus = storedFlag(m_defaults, "showMusicStatus");
     m_showMeetingStatus = m_defaults.boolValue(QStringLiteral("showMeetingStatus"), false);
@@ -90,6 +103,8 @@ AppServices::AppServices(Parts parts, QObject* parent)
 
 AppServices::~AppServices()
 {
+    // The switch holds the restart alert, a member that goes before the children do.
+    delete m_languages;
     // The catalogue reads the installed applications until it is gone.
     delete m_apps;
     disconnect(m_toolsObserver);

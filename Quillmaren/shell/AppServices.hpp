@@ -46,6 +46,9 @@ class UserDefaults;
 // - a 30-second refresh runs while the meeting watch is on, or the activity flag and the
 //   reminder or battery flag are on; power-source changes are followed while the activity and
 //   battery flags are on.
+class LanguageSwitch;
+class RestartAlert;
+
 class AppServices : public QObject {
     Q_OBJECT
     Q_PROPERTY(ToolSettings* tools READ tools CONSTANT)
@@ -82,6 +85,7 @@ public:
         CalendarService* calendar = nullptr;
         RemindersService* reminders = nullptr;
         UpdaterService* updater = nullptr;
+        LanguageSwitch* languages = nullptr;
     };
 
     static constexpr double activityRefreshInterval = 30;
@@ -110,6 +114,8 @@ public:
     AppCatalog* apps() const { return m_apps; }
     Onboarding* onboarding() const { return m_onboarding; }
     UpdaterService* updater() const { return m_updater; }
+    // The in-app language switch; its string tables are installed when the container is made.
+    LanguageSwitch* languages() const { return m_languages; }
 
     // Installs the tool-settings observer and applies the rules; a second call does nothing.
     void start();
@@ -189,6 +195,8 @@ private:
     AppCatalog* m_apps;
     Onboarding* m_onboarding;
     UpdaterService* m_updater;
+    std::unique_ptr<RestartAlert> m_restartAlert;
+    LanguageSwitch* m_languages = nullptr;
     CalendarService* m_calendar;
     RemindersService* m_reminders;
 

@@ -29,7 +29,7 @@ inline const ConfigKey<std::set<QString>> toolsDisabled{QStringLiteral("toolsDis
 inline const ConfigKey<QString> selectedTool{QStringLiteral("selectedTool"), QStringLiteral("shelf")};
 
 // The panel.
-inline const ConfigKey<QString> selectedLanguage{QStringLiteral("selectedLanguage"), QStringLiteral("system")};
+inline const ConfigKey<QString> selectedLanguage{QStringLiteral("selectedLanguage"), QStringLiteral("Follow System")};
 inline const ConfigKey<bool> hapticFeedback{QStringLiteral("hapticFeedback"), true};
 inline const ConfigKey<QString> openMode{QStringLiteral("openMode"), QStringLiteral("hover")};
 inline const ConfigKey<double> hoverDelay{QStringLiteral("hoverDelay"), 0.15};

@@ -13,7 +13,18 @@
 #include "shell/UpdaterService.hpp"
 #include "shell/UserDefaults.hpp"
 
+#include "shell/LanguageSwitch.hpp"
+#include "shell/RestartPrompt.hpp"
+
 #include <gtest/gtest.h>
+
+namespace {
+class RecordingRestartPrompt final : public RestartPrompt {
+public:
+    void showRestartAlert(const QString& message) override { messages.append(message); }
+    QStringList messages;
+};
+} // namespace
 
 // The panel over the real services container: the tool registry, the onboarding state and the
 // quick note are the container's.
@@ -22,6 +33,7 @@ TEST(NotchServices, PanelReadsAndFlushesTheContainersServices)
     TemporaryHome home;
     ManualScheduler scheduler;
     FakeNotesService* notes = nullptr;
+    RecordingRestartPrompt prompt;
     {
         AppServices::Parts parts;
         parts.scheduler = &scheduler;
@@ -34,6 +46,7 @@ TEST(NotchServices, PanelReadsAndFlushesTheContainersServices)
         parts.calendar = new FakeCalendarService;
         parts.reminders = new FakeRemindersService;
         parts.updater = new UpdaterService(nullptr);
+        parts.languages = new LanguageSwitch(UserDefaults::standard(), scheduler, prompt, [] { return QStringList{"en"}; });
         AppServices services(std::move(parts));
         std::unique_ptr<NotchServices> panelServices = NotchServices::forApp(&services);
         EXPECT_EQ(panelServices->appServices(), &services);
@@ -60,6 +73,13 @@ TEST(NotchServices, PanelReadsAndFlushesTheContainersServices)
         vm.notchOpen(NotchViewModel::OpenReason::hotkey);
         vm.notchClose();
         EXPECT_EQ(notes->flushes, 1);
+
+        // The language setting of the panel reaches the container's switch: it stores the
+        // choice and offers the restart half a second later.
+        vm.setSelectedLanguage(Language::german);
+        EXPECT_EQ(UserDefaults::standard().stringListValue(QStringLiteral("AppleLanguages")), QStringList{"de"});
+        scheduler.advance(0.5);
+        EXPECT_EQ(prompt.messages.size(), 1);
     }
     PersistWriter::shared().flush();
 

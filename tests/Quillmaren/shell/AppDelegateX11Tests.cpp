@@ -19,8 +19,10 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QTest>
 #include <QProcess>
 #include <QQuickWindow>
+#include <QCursor>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -35,6 +37,10 @@ protected:
         QDir().mkpath(App::supportDirectory());
         QDir().mkpath(App::appTemporaryDirectory());
         writeIdentifierFile(QString::number(QCoreApplication::applicationPid()).toUtf8());
+        // Earlier tests on this X server may have left the pointer resting on the notch, which
+        // would open the panel by hover; start from the bottom-left corner instead.
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        QCursor::setPos(screen.left() + 5, screen.bottom() - 5);
     }
 
     std::unique_ptr<AppDelegate> make(QStringList arguments = {"quillmaren"},
@@ -118,11 +124,12 @@ TEST_F(AppDelegateX11, DisplayChangesRebuildThePanelOnceTheyAreAllIn)
     emit qGuiApp->primaryScreenChanged(screen);
     EXPECT_TRUE(first) << "not while the change is still arriving";
 
-    QCoreApplication::processEvents();
-    EXPECT_FALSE(first);
+    // The rebuild and the old controller's deletion arrive through the event loop; under load the
+    // window system's own events may come first, so wait for them rather than count passes.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !first && delegate->mainWindowController(); }, 5000));
     QPointer<NotchWindowController> second = delegate->mainWindowController();
-    ASSERT_TRUE(second);
-    QCoreApplication::processEvents();
+    for (int pass = 0; pass < 5; ++pass)
+        QCoreApplication::sendPostedEvents();
     EXPECT_TRUE(second) << "one rebuild for the whole change";
     scheduler.advance(1);
     EXPECT_EQ(vm(*delegate)->status(), NotchViewModel::Status::closed);

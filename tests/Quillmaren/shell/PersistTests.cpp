@@ -86,7 +86,7 @@ TEST(Persist, FirstStartWritesEveryKeyWithItsDefaultAsABareValue)
          R"("stocks","converter","emoji","shortcuts","teleprompter","mirror","system"])"},
         {"toolsDisabled", "[]"},
         {"selectedTool", "\"shelf\""},
-        {"selectedLanguage", "\"system\""},
+        {"selectedLanguage", "\"Follow System\""},
         {"hapticFeedback", "true"},
         {"openMode", "\"hover\""},
         {"hoverDelay", "0.15"},
