@@ -89,9 +89,18 @@ Item {
         Behavior on width { NumberAnimation { duration: root.springDuration; easing: root.springEasing } }
         Behavior on height { NumberAnimation { duration: root.springDuration; easing: root.springEasing } }
 
+        // The shadow is cast by a copy of the outline, so the outline itself stays untouched.
+        NotchShapeOutline {
+            id: shadowCaster
+            visible: false
+            x: -radius
+            bodyWidth: shapeBox.width
+            bodyHeight: shapeBox.height
+            radius: outline.radius
+        }
         DropShadow {
-            anchors.fill: outline
-            source: outline
+            anchors.fill: shadowCaster
+            source: shadowCaster
             radius: 16
             samples: 33
             color: "black"

@@ -266,3 +266,22 @@ TEST_F(NotchViewUi, TipBarDismissesItsTipForGood)
     QObject* services = item("view")->property("services").value<QObject*>();
     EXPECT_EQ(services->property("dismissed").toStringList(), QStringList{"pin"});
 }
+
+TEST_F(NotchViewUi, ClosedShapeIsDrawnOverItsWholeBody)
+{
+    // The notch is 180 wide, so the closed body is 176 wide, centred in the 900-wide view; with a
+    // badge both wings add 44.
+    for (const QByteArray& battery : {QByteArray(), QByteArray("lowBatteryPercent: 50")}) {
+        load("status: 0", {}, battery);
+        const double wing = battery.isEmpty() ? 0 : 44;
+        const QImage image = window->grabWindow();
+        const double scale = image.width() / double(window->width());
+        auto pixel = [&](double x, double y) { return image.pixelColor(int(x * scale), int(y * scale)); };
+        const double left = (900 - 176) / 2.0 - wing;
+        const double right = left + 176 + 2 * wing;
+        EXPECT_EQ(pixel(left + 2, 12), QColor(Qt::black)) << "wing " << wing;
+        EXPECT_EQ(pixel(right - 3, 12), QColor(Qt::black)) << "wing " << wing;
+        EXPECT_NE(pixel(left - 3, 20), QColor(Qt::black)) << "wing " << wing;
+        EXPECT_NE(pixel(right + 2, 20), QColor(Qt::black)) << "wing " << wing;
+    }
+}
