@@ -5,7 +5,7 @@ import Quillmaren
 Item {
     id: page
 
-    property string symbol: "square.dashed"
+    property string symbol: "app"
     property string title
 
     objectName: "placeholderPage"
