@@ -12,6 +12,8 @@
 #include <QJSValue>
 #include <QMetaProperty>
 
+#include <algorithm>
+
 namespace {
 
 constexpr auto compactActivityKey = "compactActivity";
@@ -230,7 +232,17 @@ void NotchActivityModel::refresh()
         emit closedWingWidthChanged();
     }
     updateTimerSchedule();
+    updateMeetingStart(in);
     emit timerTick();
+}
+
+void NotchActivityModel::updateMeetingStart(const NotchActivity::Inputs& in)
+{
+    if (!textIsMeeting() || !in.upcomingEvent) {
+        m_meetingStartWork.cancel();
+        return;
+    }
+    m_meetingStartWork = m_scheduler.after(std::max(0.0, in.upcomingEvent->start - in.now), [this] { refresh(); });
 }
 
 void NotchActivityModel::updateTimerSchedule()

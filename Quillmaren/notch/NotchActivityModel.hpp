@@ -154,6 +154,7 @@ private:
     NotchActivity::Inputs inputs() const;
     std::optional<PomodoroTimer> pomodoro() const;
     void updateTimerSchedule();
+    void updateMeetingStart(const NotchActivity::Inputs& inputs);
 
     UserDefaults& m_defaults;
     Scheduler& m_scheduler;
@@ -177,4 +178,6 @@ private:
     QString m_trackTitle;
     double m_closedWingWidth = 0;
     ScheduledWork m_timerWork;
+    // Decides again when the meeting on show starts, so it leaves the notch on time.
+    ScheduledWork m_meetingStartWork;
 };

@@ -147,3 +147,16 @@ TEST(NotchActivityModel, TimerBadgeTicksWhileItShows)
     f.scheduler.advance(1);
     EXPECT_EQ(ticks.count(), 0);
 }
+
+TEST(NotchActivityModel, MeetingLeavesTheNotchWhenItStarts)
+{
+    ModelFixture f;
+    f.model.setLowBatteryPercent(12);
+    f.model.setUpcomingEvent(f.meetingIn(90));
+    EXPECT_EQ(f.model.kindName(), "activityText");
+    f.scheduler.advance(89);
+    EXPECT_EQ(f.model.kindName(), "activityText");
+    f.scheduler.advance(1);
+    EXPECT_EQ(f.model.kindName(), "battery");
+    EXPECT_EQ(f.model.closedWingWidth(), 44);
+}
