@@ -27,7 +27,8 @@ Item {
     // The first-run state and the update service: the panel's own, else the services' members.
     readonly property var onboarding: NotchLayout.onboardingOf(vm) ?? (services ? services.onboarding ?? null : null)
     readonly property var updater: NotchLayout.updaterOf(services) ?? (services ? services.updater ?? null : null)
-    readonly property bool onboardingPresented: onboarding ? onboarding.isPresented : false
+    // The panel's own rule (it counts the flow only where a page draws it), not the raw state.
+    readonly property bool onboardingPresented: vm.onboardingPresented ?? false
     readonly property alias activity: activity
     readonly property int springDuration: reduceMotion ? 0 : NotchLayout.springDuration(0.34, 0.8)
     readonly property var springEasing: NotchLayout.springEasing(0.34, 0.8)

@@ -78,6 +78,8 @@ class NotchViewModel : public QObject {
     Q_PROPERTY(QRectF openedPanelRect READ openedPanelRect NOTIFY layoutChanged)
     Q_PROPERTY(QRectF notchHotRect READ notchHotRect NOTIFY layoutChanged)
     Q_PROPERTY(bool canExpand READ canExpand NOTIFY layoutChanged)
+    // Whether the first-run flow is shown in the panel: the views stop taking clicks meanwhile.
+    Q_PROPERTY(bool onboardingPresented READ onboardingPresented NOTIFY layoutChanged)
     // {id, symbol, text}, or undefined.
     Q_PROPERTY(QVariant currentTip READ currentTipValue NOTIFY layoutChanged)
     // Text, or undefined.

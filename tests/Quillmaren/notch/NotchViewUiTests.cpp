@@ -154,6 +154,22 @@ TEST_F(NotchViewUi, OpenedPanelShowsTheTabsAndSwitchingTabsChangesThePage)
     EXPECT_FALSE(item("toolPage_clipboard"));
 }
 
+TEST_F(NotchViewUi, TheFirstRunFlowBlocksClicksOnlyWhereThePanelShowsIt)
+{
+    // A fresh profile has the first-run flow pending; the panel decides whether it is shown in it
+    // (not while no page draws it), and the header takes clicks unless the panel says so.
+    const QByteArray pending = "property QtObject onboarding: QtObject { property bool isPresented: true }";
+    load("status: 1; openedPanelSize: Qt.size(640, 320); onboardingPresented: false", "initialSelection: 'clipboard'",
+         pending);
+    click("tab_timers");
+    EXPECT_EQ(tools->selectedTool(), Tool(Tool::timers));
+
+    load("status: 1; openedPanelSize: Qt.size(640, 320); onboardingPresented: true", "initialSelection: 'clipboard'",
+         pending);
+    click("tab_timers");
+    EXPECT_EQ(tools->selectedTool(), Tool(Tool::clipboard));
+}
+
 TEST_F(NotchViewUi, ToolsGridListsTheToolsWithoutATabAndOpensOne)
 {
     load("status: 1; openedPanelSize: Qt.size(640, 246)");
