@@ -118,23 +118,6 @@ void openTimers(ToolSettings& tools, QObject* panel, const std::optional<QString
 
 namespace {
 
-NotchContent::ContentType contentTypeOf(int value)
-{
-    using CT = NotchContent::ContentType;
-    switch (value) {
-    case int(CT::menu):
-        return CT::menu;
-    case int(CT::settings):
-        return CT::settings;
-    case int(CT::tools):
-        return CT::tools;
-    case int(CT::search):
-        return CT::search;
-    default:
-        return CT::normal;
-    }
-}
-
 bool isPresent(const QVariant& value)
 {
     if (!value.isValid() || value.isNull())
@@ -156,7 +139,7 @@ QUrl moduleUrl(const QString& path)
 
 QString NotchContentRules::pageKind(int contentType)
 {
-    return NotchContent::pageKind(contentTypeOf(contentType));
+    return NotchContent::pageKind(NotchViewModel::contentTypeFromRaw(contentType));
 }
 
 QUrl NotchContentRules::toolPageUrl(const QVariant& tool)

@@ -82,28 +82,10 @@ QString titleVersion(ContentType contentType, const QString& version)
 
 } // namespace NotchHeader
 
-namespace {
-NotchHeader::ContentType contentTypeOf(int value)
-{
-    using CT = NotchHeader::ContentType;
-    switch (value) {
-    case int(CT::menu):
-        return CT::menu;
-    case int(CT::settings):
-        return CT::settings;
-    case int(CT::tools):
-        return CT::tools;
-    case int(CT::search):
-        return CT::search;
-    default:
-        return CT::normal;
-    }
-}
-} // namespace
 
 bool NotchHeaderRules::showsTabs(int contentType)
 {
-    return NotchHeader::showsTabs(contentTypeOf(contentType));
+    return NotchHeader::showsTabs(NotchViewModel::contentTypeFromRaw(contentType));
 }
 
 QVariantList NotchHeaderRules::buttons(bool pinned, bool expanded, bool canExpand, int contentType,
@@ -111,7 +93,7 @@ QVariantList NotchHeaderRules::buttons(bool pinned, bool expanded, bool canExpan
 {
     QVariantList result;
     for (const auto& button :
-         NotchHeader::buttons({pinned, expanded, canExpand, contentTypeOf(contentType), updateAvailable}))
+         NotchHeader::buttons({pinned, expanded, canExpand, NotchViewModel::contentTypeFromRaw(contentType), updateAvailable}))
         result.append(QVariantMap{{QStringLiteral("id"), button.id},
                                   {QStringLiteral("symbol"), button.symbol},
                                   {QStringLiteral("on"), button.on},
@@ -122,10 +104,10 @@ QVariantList NotchHeaderRules::buttons(bool pinned, bool expanded, bool canExpan
 
 QString NotchHeaderRules::title(int contentType)
 {
-    return NotchHeader::title(contentTypeOf(contentType), App::displayName());
+    return NotchHeader::title(NotchViewModel::contentTypeFromRaw(contentType), App::displayName());
 }
 
 QString NotchHeaderRules::titleVersion(int contentType)
 {
-    return NotchHeader::titleVersion(contentTypeOf(contentType), QCoreApplication::applicationVersion());
+    return NotchHeader::titleVersion(NotchViewModel::contentTypeFromRaw(contentType), QCoreApplication::applicationVersion());
 }

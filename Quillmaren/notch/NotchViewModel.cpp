@@ -101,6 +101,22 @@ void NotchViewModel::setOpenReason(OpenReason reason)
     emit openReasonChanged();
 }
 
+NotchViewModel::ContentType NotchViewModel::contentTypeFromRaw(int value)
+{
+    switch (value) {
+    case int(ContentType::menu):
+        return ContentType::menu;
+    case int(ContentType::settings):
+        return ContentType::settings;
+    case int(ContentType::tools):
+        return ContentType::tools;
+    case int(ContentType::search):
+        return ContentType::search;
+    default:
+        return ContentType::normal;
+    }
+}
+
 void NotchViewModel::setContentType(ContentType type)
 {
     if (m_contentType == type)

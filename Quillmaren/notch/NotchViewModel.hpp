@@ -119,6 +119,8 @@ public:
     OpenReason openReason() const { return m_openReason; }
     ContentType contentType() const { return m_contentType; }
     void setContentType(ContentType type);
+    // The content type a raw value names (as QML passes it); `normal` for any other number.
+    static ContentType contentTypeFromRaw(int value);
     bool settingsShowsTools() const { return m_settingsShowsTools; }
     void setSettingsShowsTools(bool shows);
     qreal spacing() const { return m_spacing; }

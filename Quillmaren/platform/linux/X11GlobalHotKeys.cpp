@@ -1,5 +1,7 @@
 #include "platform/linux/X11GlobalHotKeys.hpp"
 
+#include "platform/linux/Xcb.hpp"
+
 #include <QMetaObject>
 #include <QSocketNotifier>
 
@@ -11,11 +13,7 @@
 
 namespace {
 template <typename T>
-struct FreeDeleter {
-    void operator()(T* p) const { std::free(p); }
-};
-template <typename T>
-using Reply = std::unique_ptr<T, FreeDeleter<T>>;
+using Reply = XcbReply<T>;
 
 constexpr quint32 noSymbol = 0;
 constexpr quint32 numLockSymbol = 0xff7f;
@@ -69,21 +67,10 @@ quint16 modifierMask(Qt::KeyboardModifiers modifiers)
 
 std::unique_ptr<X11GlobalHotKeys> X11GlobalHotKeys::create(QObject* parent)
 {
-    int screenNumber = 0;
-    xcb_connection_t* connection = xcb_connect(nullptr, &screenNumber);
-    if (!connection || xcb_connection_has_error(connection)) {
-        if (connection)
-            xcb_disconnect(connection);
+    const auto display = openXcbConnection();
+    if (!display)
         return nullptr;
-    }
-    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
-    for (int i = 0; i < screenNumber && screens.rem; ++i)
-        xcb_screen_next(&screens);
-    if (!screens.rem) {
-        xcb_disconnect(connection);
-        return nullptr;
-    }
-    return std::unique_ptr<X11GlobalHotKeys>(new X11GlobalHotKeys(connection, screens.data->root, parent));
+    return std::unique_ptr<X11GlobalHotKeys>(new X11GlobalHotKeys(display->connection, display->root, parent));
 }
 
 X11GlobalHotKeys::X11GlobalHotKeys(xcb_connection_t* connection, quint32 root, QObject* parent)

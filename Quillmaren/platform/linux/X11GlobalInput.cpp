@@ -1,5 +1,7 @@
 #include "platform/linux/X11GlobalInput.hpp"
 
+#include "platform/linux/Xcb.hpp"
+
 #include <QCursor>
 #include <QSocketNotifier>
 
@@ -11,11 +13,7 @@
 
 namespace {
 template <typename T>
-struct FreeDeleter {
-    void operator()(T* p) const { std::free(p); }
-};
-template <typename T>
-using Reply = std::unique_ptr<T, FreeDeleter<T>>;
+using Reply = XcbReply<T>;
 
 constexpr quint8 leftButton = 1;
 constexpr int mod1Index = 3; // Shift, Lock, Control, Mod1, ...
@@ -23,13 +21,10 @@ constexpr int mod1Index = 3; // Shift, Lock, Control, Mod1, ...
 
 std::unique_ptr<X11GlobalInput> X11GlobalInput::create(QObject* parent)
 {
-    int screenNumber = 0;
-    xcb_connection_t* connection = xcb_connect(nullptr, &screenNumber);
-    if (!connection || xcb_connection_has_error(connection)) {
-        if (connection)
-            xcb_disconnect(connection);
+    const auto display = openXcbConnection();
+    if (!display)
         return nullptr;
-    }
+    xcb_connection_t* connection = display->connection;
     const xcb_query_extension_reply_t* extension = xcb_get_extension_data(connection, &xcb_input_id);
     if (!extension || !extension->present) {
         std::fprintf(stderr, "[!] the X server has no XInput extension: the panel cannot follow the pointer\n");
@@ -43,14 +38,7 @@ std::unique_ptr<X11GlobalInput> X11GlobalInput::create(QObject* parent)
         xcb_disconnect(connection);
         return nullptr;
     }
-    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
-    for (int i = 0; i < screenNumber && screens.rem; ++i)
-        xcb_screen_next(&screens);
-    if (!screens.rem) {
-        xcb_disconnect(connection);
-        return nullptr;
-    }
-    auto input = std::unique_ptr<X11GlobalInput>(new X11GlobalInput(connection, screens.data->root, parent));
+    auto input = std::unique_ptr<X11GlobalInput>(new X11GlobalInput(connection, display->root, parent));
     input->m_inputOpcode = extension->major_opcode;
     return input;
 }

@@ -1,5 +1,7 @@
 #include "platform/linux/X11PanelWindowSystem.hpp"
 
+#include "platform/linux/Xcb.hpp"
+
 #include <QGuiApplication>
 #include <QWindow>
 
@@ -21,11 +23,8 @@ constexpr std::uint32_t allDesktops = 0xFFFFFFFF;
 constexpr std::uint32_t netWmStateAdd = 1;
 constexpr std::uint32_t sourcePager = 2; // _NET_ACTIVE_WINDOW source: a pager-like tool acting for the user
 
-struct FreeDeleter {
-    void operator()(void* p) const { std::free(p); }
-};
 template <typename T>
-using Reply = std::unique_ptr<T, FreeDeleter>;
+using Reply = XcbReply<T>;
 
 xcb_connection_t* connection()
 {
