@@ -41,7 +41,7 @@ xcb_atom_t atom(xcb_connection_t* c, const char* name)
 {
     Reply<xcb_intern_atom_reply_t> reply(
         xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr));
-    return reply ? reply->atom : XCB_ATOM_NONE;
+    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
 // The first 32-bit value of a window property, or 0.
@@ -187,7 +187,7 @@ void X11PanelWindowSystem::restoreActiveWindow(QWindow* panel)
     } else {
         // No window manager to ask: move the focus ourselves. The remembered window may be gone
         // by now; that error is expected and dropped.
-        const xcb_window_t target = previous ? previous : XCB_INPUT_FOCUS_POINTER_ROOT;
+        const xcb_window_t target = previous ? previous : xcb_window_t(XCB_INPUT_FOCUS_POINTER_ROOT);
         std::free(xcb_request_check(
             c, xcb_set_input_focus_checked(c, XCB_INPUT_FOCUS_POINTER_ROOT, target, XCB_CURRENT_TIME)));
     }
