@@ -4,6 +4,7 @@
 #include "DurationFormat.hpp"
 #include "NowPlayingTrack.hpp"
 #include "notch/NotchViewModel.hpp"
+#include "notch/QmlValue.hpp"
 #include "shell/ToolSettings.hpp"
 #include "shell/UserDefaults.hpp"
 #include "tools/planning/ReminderItem.hpp"
@@ -38,16 +39,7 @@ QVariant field(const QVariant& value, const char* name)
     return {};
 }
 
-bool isPresent(const QVariant& value)
-{
-    if (!value.isValid() || value.isNull())
-        return false;
-    if (value.metaType() == QMetaType::fromType<QJSValue>()) {
-        const auto js = value.value<QJSValue>();
-        return !js.isUndefined() && !js.isNull();
-    }
-    return true;
-}
+using QmlValue::isPresent;
 
 // A date as a QDateTime, a JavaScript date or seconds since the reference date.
 std::optional<Date> dateOf(const QVariant& value)

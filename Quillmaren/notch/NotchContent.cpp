@@ -1,5 +1,6 @@
 #include "notch/NotchContent.hpp"
 
+#include "notch/QmlValue.hpp"
 #include "shell/ToolSettings.hpp"
 
 #include <QCoreApplication>
@@ -118,16 +119,7 @@ void openTimers(ToolSettings& tools, QObject* panel, const std::optional<QString
 
 namespace {
 
-bool isPresent(const QVariant& value)
-{
-    if (!value.isValid() || value.isNull())
-        return false;
-    if (value.metaType() == QMetaType::fromType<QJSValue>()) {
-        const auto js = value.value<QJSValue>();
-        return !js.isUndefined() && !js.isNull();
-    }
-    return true;
-}
+using QmlValue::isPresent;
 
 QUrl moduleUrl(const QString& path)
 {

@@ -94,10 +94,6 @@ void X11GlobalHotKeys::loadLockMasks()
 {
     m_numLockMask = 0;
     m_scrollLockMask = 0;
-    Reply<xcb_get_modifier_mapping_reply_t> mapping(
-        xcb_get_modifier_mapping_reply(m_connection, xcb_get_modifier_mapping(m_connection), nullptr));
-    if (!mapping)
-        return;
     Reply<xcb_keycode_t> numLock(xcb_key_symbols_get_keycode(m_symbols, numLockSymbol));
     Reply<xcb_keycode_t> scrollLock(xcb_key_symbols_get_keycode(m_symbols, scrollLockSymbol));
     auto contains = [](const xcb_keycode_t* codes, xcb_keycode_t code) {
@@ -106,19 +102,12 @@ void X11GlobalHotKeys::loadLockMasks()
                 return true;
         return false;
     };
-    const xcb_keycode_t* codes = xcb_get_modifier_mapping_keycodes(mapping.get());
-    const int perModifier = mapping->keycodes_per_modifier;
-    for (int modifier = 0; modifier < 8; ++modifier) {
-        for (int i = 0; i < perModifier; ++i) {
-            const xcb_keycode_t code = codes[modifier * perModifier + i];
-            if (code == 0)
-                continue;
-            if (contains(numLock.get(), code))
-                m_numLockMask = static_cast<quint16>(1u << modifier);
-            if (contains(scrollLock.get(), code))
-                m_scrollLockMask = static_cast<quint16>(1u << modifier);
-        }
-    }
+    forEachModifierKey(m_connection, [&](int modifier, xcb_keycode_t code) {
+        if (contains(numLock.get(), code))
+            m_numLockMask = static_cast<quint16>(1u << modifier);
+        if (contains(scrollLock.get(), code))
+            m_scrollLockMask = static_cast<quint16>(1u << modifier);
+    });
 }
 
 GlobalHotKeys::GrabResult X11GlobalHotKeys::grab(const QString& name, const KeyChord& chord)

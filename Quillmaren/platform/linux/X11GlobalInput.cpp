@@ -81,22 +81,11 @@ void X11GlobalInput::loadModifierMapping()
 {
     m_modifierKeys.clear();
     m_altKeys.clear();
-    Reply<xcb_get_modifier_mapping_reply_t> mapping(
-        xcb_get_modifier_mapping_reply(m_connection, xcb_get_modifier_mapping(m_connection), nullptr));
-    if (!mapping)
-        return;
-    const xcb_keycode_t* codes = xcb_get_modifier_mapping_keycodes(mapping.get());
-    const int perModifier = mapping->keycodes_per_modifier;
-    for (int modifier = 0; modifier < 8; ++modifier) {
-        for (int i = 0; i < perModifier; ++i) {
-            const xcb_keycode_t code = codes[modifier * perModifier + i];
-            if (code == 0)
-                continue;
-            m_modifierKeys.insert(code);
-            if (modifier == mod1Index)
-                m_altKeys.insert(code);
-        }
-    }
+    forEachModifierKey(m_connection, [this](int modifier, xcb_keycode_t code) {
+        m_modifierKeys.insert(code);
+        if (modifier == mod1Index)
+            m_altKeys.insert(code);
+    });
 }
 
 void X11GlobalInput::queryInitialState()

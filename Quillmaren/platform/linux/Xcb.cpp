@@ -18,3 +18,21 @@ std::optional<XcbConnection> openXcbConnection()
     }
     return XcbConnection{connection, screens.data->root};
 }
+
+bool forEachModifierKey(xcb_connection_t* connection, const std::function<void(int, xcb_keycode_t)>& visit)
+{
+    XcbReply<xcb_get_modifier_mapping_reply_t> mapping(
+        xcb_get_modifier_mapping_reply(connection, xcb_get_modifier_mapping(connection), nullptr));
+    if (!mapping)
+        return false;
+    const xcb_keycode_t* codes = xcb_get_modifier_mapping_keycodes(mapping.get());
+    const int perModifier = mapping->keycodes_per_modifier;
+    for (int modifier = 0; modifier < 8; ++modifier) {
+        for (int i = 0; i < perModifier; ++i) {
+            const xcb_keycode_t code = codes[modifier * perModifier + i];
+            if (code != 0)
+                visit(modifier, code);
+        }
+    }
+    return true;
+}

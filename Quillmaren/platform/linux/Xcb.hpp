@@ -5,6 +5,7 @@
 #include <xcb/xcb.h>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -27,3 +28,8 @@ struct XcbConnection {
 // Opens a new connection to $DISPLAY and finds its default screen's root window; nothing when the
 // display cannot be reached. The caller owns the connection (xcb_disconnect).
 std::optional<XcbConnection> openXcbConnection();
+
+// Asks the server for its modifier mapping and calls `visit` with each modifier index (0 Shift,
+// 1 Lock, 2 Control, 3 Mod1, ... 7 Mod5) and each key code bound to it. False when the server
+// did not answer.
+bool forEachModifierKey(xcb_connection_t* connection, const std::function<void(int modifier, xcb_keycode_t code)>& visit);
