@@ -7,5 +7,5 @@ Q_IMPORT_QML_PLUGIN(QuillmarenPlugin)
 
 int main(int argc, char* argv[])
 {
-    return ProgramEntry::run(argc, argv, [] { return AppDelegate::createForLaunch(); });
+    return ProgramEntry::run(argc, argv, [](Platform& platform) { return AppDelegate::createForLaunch(platform); });
 }

@@ -6,6 +6,7 @@
 #include "notch/NotchViewModel.hpp"
 #include "notch/QmlValue.hpp"
 #include "shell/ToolSettings.hpp"
+#include "shell/QtScheduler.hpp"
 #include "shell/UserDefaults.hpp"
 #include "tools/planning/ReminderItem.hpp"
 
@@ -81,7 +82,7 @@ void assign(T& member, const T& value, NotchActivityModel* model)
 } // namespace
 
 NotchActivityModel::NotchActivityModel(QObject* parent)
-    : NotchActivityModel(UserDefaults::standard(), Scheduler::main(), Clock::system(), parent)
+    : NotchActivityModel(UserDefaults::standard(), QtScheduler::main(), Clock::system(), parent)
 {
 }
 

@@ -2,7 +2,7 @@
 
 #include "PomodoroTimer.hpp"
 #include "notch/NotchActivity.hpp"
-#include "shell/Scheduler.hpp"
+#include "Scheduler.hpp"
 
 #include <QObject>
 #include <QPointer>

@@ -2,11 +2,12 @@
 
 #include "notch/NotchViewModel.hpp"
 #include "shell/ToolSettings.hpp"
+#include "shell/QtScheduler.hpp"
 
 #include <QCoreApplication>
 #include <QVariantMap>
 
-NotchMenuModel::NotchMenuModel(QObject* parent) : NotchMenuModel(Scheduler::main(), parent) {}
+NotchMenuModel::NotchMenuModel(QObject* parent) : NotchMenuModel(QtScheduler::main(), parent) {}
 
 NotchMenuModel::NotchMenuModel(Scheduler& scheduler, QObject* parent) : QObject(parent), m_scheduler(scheduler)
 {

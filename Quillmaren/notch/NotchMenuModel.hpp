@@ -1,7 +1,7 @@
 #pragma once
 
 #include "notch/NotchMenu.hpp"
-#include "shell/Scheduler.hpp"
+#include "Scheduler.hpp"
 
 #include <QObject>
 #include <QPointer>

@@ -4,7 +4,6 @@
 #include "shell/LanguageSwitch.hpp"
 #include "shell/Onboarding.hpp"
 #include "shell/ToolSettings.hpp"
-#include "shell/UserDefaults.hpp"
 #include "tools/planning/NotesService.hpp"
 
 namespace {
@@ -44,29 +43,9 @@ private:
     AppServices* m_services;
 };
 
-// The panel on its own, without a services container.
-class StandaloneNotchServices final : public PendingNotchServices {
-public:
-    StandaloneNotchServices()
-        : m_tools(std::make_unique<ConfigToolSettingsStore>()), m_onboarding(UserDefaults::standard())
-    {
-    }
-
-    AppServices* appServices() const override { return nullptr; }
-    ToolSettings& tools() const override { return m_tools; }
-    Onboarding& onboarding() const override { return m_onboarding; }
-    void flushQuickNote() override {}
-
-private:
-    mutable ToolSettings m_tools;
-    mutable Onboarding m_onboarding;
-};
-
 } // namespace
 
-std::unique_ptr<NotchServices> NotchServices::forApp(AppServices* services)
+std::unique_ptr<NotchServices> NotchServices::forApp(AppServices& services)
 {
-    if (services)
-        return std::make_unique<AppNotchServices>(services);
-    return std::make_unique<StandaloneNotchServices>();
+    return std::make_unique<AppNotchServices>(&services);
 }

@@ -35,12 +35,10 @@ public:
     // Applies an in-app language choice.
     virtual void applyLanguage(Language language) = 0;
 
-    // The panel's view of `services`. Without a container (null) the panel keeps the pieces it
-    // reads itself: the tool settings over the stored "Config" values and the onboarding state
-    // over the standard user defaults.
+    // The panel's view of `services`.
     //
     // Not there yet, so left out either way: the teleprompter (never reading), the language
     // switch (a new language is stored but not applied), and a page that draws the first-run
     // flow, so the flow never counts as shown in the panel.
-    static std::unique_ptr<NotchServices> forApp(AppServices* services);
+    static std::unique_ptr<NotchServices> forApp(AppServices& services);
 };

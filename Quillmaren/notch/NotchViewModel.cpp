@@ -5,6 +5,7 @@
 #include "notch/NotchWindow.hpp"
 #include "platform/PointerState.hpp"
 #include "shell/ConfigKeys.hpp"
+#include "shell/QtScheduler.hpp"
 #include "shell/EventMonitors.hpp"
 #include "shell/Onboarding.hpp"
 #include "shell/ToolSettings.hpp"
@@ -35,10 +36,10 @@ QString openModeRaw(NotchViewModel::OpenMode mode)
 NotchViewModel::NotchViewModel(NotchEnvironment environment, qreal inset, QObject* parent)
     : QObject(parent),
       m_env(std::move(environment)),
-      m_scheduler(m_env.scheduler ? *m_env.scheduler : Scheduler::main()),
+      m_scheduler(m_env.scheduler ? *m_env.scheduler : QtScheduler::main()),
       m_clock(m_env.clock ? *m_env.clock : Clock::system()),
       m_monitors(m_env.monitors ? *m_env.monitors : EventMonitors::shared()),
-      m_pointer(m_env.pointer ? *m_env.pointer : PointerState::system()),
+      m_pointer(*m_env.pointer),
       m_inset(inset),
       m_selectedLanguage(ConfigKeys::selectedLanguage.name, Language::system,
                          [this] { emit selectedLanguageChanged(); }),
@@ -50,7 +51,7 @@ NotchViewModel::NotchViewModel(NotchEnvironment environment, qreal inset, QObjec
                        [this] { emit autoCloseDelayChanged(); }),
       m_largePanel(ConfigKeys::largePanel.name, ConfigKeys::largePanel.defaultValue, [this] { emit largePanelChanged(); })
 {
-    Q_ASSERT(m_env.services);
+    Q_ASSERT(m_env.services && m_env.pointer);
     if (!m_env.isEditingText)
         m_env.isEditingText = [] { return NotchWindow::panelIsEditingText(); };
 

@@ -3,7 +3,7 @@
 #include "Date.hpp"
 #include "Language.hpp"
 #include "shell/PublishedPersist.hpp"
-#include "shell/Scheduler.hpp"
+#include "Scheduler.hpp"
 #include "shell/Tool.hpp"
 
 #include <QList>
@@ -24,14 +24,14 @@ class NotchServices;
 class PointerState;
 
 // What the panel's state object works with. Null members take the desktop's own: the main-thread
-// scheduler, the wall clock, the shared event monitors, the system's pointer and the text-editing
-// test of the panel window.
+// scheduler, the wall clock, the shared event monitors and the text-editing test of the panel
+// window.
 struct NotchEnvironment {
     NotchServices* services = nullptr; // required
+    PointerState* pointer = nullptr;   // required: the platform's pointer
     Scheduler* scheduler = nullptr;
     const Clock* clock = nullptr;
     EventMonitors* monitors = nullptr;
-    PointerState* pointer = nullptr;
     std::function<bool()> isEditingText;
 };
 

@@ -4,20 +4,22 @@
 #include "notch/NotchWindow.hpp"
 #include "platform/Displays.hpp"
 #include "platform/PanelWindowSystem.hpp"
+#include "platform/Platform.hpp"
 
 #include <QQmlEngine>
 #include <QQuickItem>
 
 #include <cstdio>
 
-NotchWindowController::NotchWindowController(QScreen* screen, const QRect& frame, AppServices* services,
-                                             Scheduler& scheduler, QObject* parent)
+NotchWindowController::NotchWindowController(QScreen* screen, const QRect& frame, AppServices& services,
+                                             Platform& platform, Scheduler& scheduler, QObject* parent)
     : QObject(parent), m_screen(screen), m_ownedServices(NotchServices::forApp(services))
 {
     NotchEnvironment environment;
     environment.services = m_ownedServices.get();
     environment.scheduler = &scheduler;
-    build(frame, std::move(environment), PanelWindowSystem::system());
+    environment.pointer = &platform.pointerState();
+    build(frame, std::move(environment), platform.panelWindowSystem());
 }
 
 NotchWindowController::NotchWindowController(QScreen* screen, const QRect& frame, NotchEnvironment environment,
@@ -48,7 +50,7 @@ void NotchWindowController::build(const QRect& frame, NotchEnvironment environme
 {
     const QSizeF housing = Displays::hardwareNotchSize(m_screen);
     const bool hasHousing = !(housing.width() == 0 && housing.height() == 0);
-    Scheduler& bootScheduler = environment.scheduler ? *environment.scheduler : Scheduler::main();
+    Scheduler& bootScheduler = environment.scheduler ? *environment.scheduler : QtScheduler::main();
 
     m_vm = new NotchViewModel(std::move(environment), hasHousing ? -4 : 0);
     QQmlEngine::setObjectOwnership(m_vm, QQmlEngine::CppOwnership);

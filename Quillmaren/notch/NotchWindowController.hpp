@@ -2,7 +2,7 @@
 
 #include "notch/NotchViewModel.hpp"
 #include "notch/NotchWindow.hpp"
-#include "shell/Scheduler.hpp"
+#include "shell/QtScheduler.hpp"
 
 #include <QObject>
 #include <QPointer>
@@ -15,6 +15,7 @@
 class AppServices;
 class NotchServices;
 class PanelWindowSystem;
+class Platform;
 
 // Owns one display's panel: the window, the view model and the QML root. The application
 // delegate builds one for the chosen display and destroys it (and builds another) whenever the
@@ -32,9 +33,9 @@ class NotchWindowController : public QObject {
 public:
     static constexpr double bootDelay = 0.1;
 
-    // The panel over `services`; its window covers `frame` (the top of `screen`).
-    NotchWindowController(QScreen* screen, const QRect& frame, AppServices* services,
-                          Scheduler& scheduler = Scheduler::main(), QObject* parent = nullptr);
+    // The panel over `services` on `platform`; its window covers `frame` (the top of `screen`).
+    NotchWindowController(QScreen* screen, const QRect& frame, AppServices& services, Platform& platform,
+                          Scheduler& scheduler = QtScheduler::main(), QObject* parent = nullptr);
     // The panel with everything handed in (tests). `environment.services` stays the caller's.
     NotchWindowController(QScreen* screen, const QRect& frame, NotchEnvironment environment,
                           PanelWindowSystem& windowSystem, QObject* parent = nullptr);

@@ -22,7 +22,4 @@ public:
     virtual void rememberActiveWindow(QWindow* panel) = 0;
     // Hands the keyboard focus back to the remembered window.
     virtual void restoreActiveWindow(QWindow* panel) = 0;
-
-    // The desktop's window system.
-    static PanelWindowSystem& system();
 };

@@ -11,7 +11,4 @@ public:
     virtual QPointF location() const = 0;
     // Whether any mouse button is held at this moment, in whichever application.
     virtual bool anyButtonPressed() const = 0;
-
-    // The desktop's pointer.
-    static PointerState& system();
 };

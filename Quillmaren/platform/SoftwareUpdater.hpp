@@ -5,6 +5,19 @@
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
+
+// Where the updater keeps its two settings (the application's user defaults): whether it checks
+// by itself ("automaticallyChecksForUpdates", default on) and the feed it reads ("updateFeedURL").
+struct SoftwareUpdaterSettings {
+    static constexpr const char* automaticKey = "automaticallyChecksForUpdates";
+    static constexpr const char* feedKey = "updateFeedURL";
+
+    std::function<bool()> automaticChecks;
+    std::function<void(bool)> setAutomaticChecks;
+    std::function<QString()> feedAddress;
+};
+
 // An update that a check found.
 struct AvailableUpdate {
     QString version;        // the version compared with ours ("1.4.0")

@@ -58,16 +58,13 @@ QString trimSpacesAndTabs(const QString& text)
 
 } // namespace
 
-AppCatalog::AppCatalog(InstalledApplications& applications, const Clock& clock, BackgroundRunner runInBackground,
-                       QObject* parent)
-    : QObject(parent), m_applications(applications), m_clock(clock), m_runInBackground(std::move(runInBackground))
+AppCatalog::AppCatalog(InstalledApplications& applications, const Clock& clock, WorkQueue* queue, QObject* parent)
+    : QObject(parent),
+      m_applications(applications),
+      m_clock(clock),
+      m_ownQueue(queue ? nullptr : WorkQueue::serial(QLatin1String("org.quillmaren.Quillmaren.apps"))),
+      m_queue(queue ? *queue : *m_ownQueue)
 {
-    if (!m_runInBackground) {
-        m_pool = std::make_unique<QThreadPool>();
-        m_pool->setMaxThreadCount(1);
-        m_pool->setThreadPriority(QThread::LowPriority);
-        m_runInBackground = [pool = m_pool.get()](std::function<void()> job) { pool->start(std::move(job)); };
-    }
     // The file manager's order of names: case-insensitive, accents significant, numbers by value.
     UErrorCode status = U_ZERO_ERROR;
     m_collator.reset(icu::Collator::createInstance(icu::Locale(QLocale().name().toUtf8().constData()), status));
@@ -81,8 +78,8 @@ AppCatalog::AppCatalog(InstalledApplications& applications, const Clock& clock, 
 
 AppCatalog::~AppCatalog()
 {
-    if (m_pool)
-        m_pool->waitForDone();
+    // A scan still running reads the installed applications, which outlive the catalogue.
+    m_queue.flush();
 }
 
 void AppCatalog::refresh()
@@ -91,19 +88,9 @@ void AppCatalog::refresh()
     if (m_lastScan && now - *m_lastScan < rescanInterval)
         return;
     m_lastScan = now;
-    QPointer<AppCatalog> self(this);
     InstalledApplications* applications = &m_applications;
-    m_runInBackground([self, applications] {
-        QList<App> apps = applications->scan();
-        // Back on the main thread before anything of the catalogue is touched.
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [self, apps = std::move(apps)] {
-                if (self)
-                    self->setApps(apps);
-            },
-            Qt::QueuedConnection);
-    });
+    m_queue.run(
+        this, [applications] { return applications->scan(); }, [this](const QList<App>& apps) { setApps(apps); });
 }
 
 void AppCatalog::setApps(const QList<App>& apps)

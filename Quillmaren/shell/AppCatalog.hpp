@@ -2,12 +2,12 @@
 
 #include "Clock.hpp"
 #include "platform/InstalledApplications.hpp"
+#include "shell/WorkQueue.hpp"
 
 #include <QHash>
 #include <QIcon>
 #include <QList>
 #include <QObject>
-#include <QThreadPool>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
@@ -31,15 +31,13 @@ class AppCatalog : public QObject {
 
 public:
     using App = InstalledApp;
-    // Runs a job off the main thread.
-    using BackgroundRunner = std::function<void(std::function<void()>)>;
 
     static constexpr double rescanInterval = 60;
 
-    // `applications` must outlive the catalogue. Without a runner, scans run on a low-priority
-    // thread of the catalogue's own.
+    // `applications` must outlive the catalogue. Without a queue, scans run on a queue of the
+    // catalogue's own.
     explicit AppCatalog(InstalledApplications& applications, const Clock& clock = Clock::system(),
-                        BackgroundRunner runInBackground = {}, QObject* parent = nullptr);
+                        WorkQueue* queue = nullptr, QObject* parent = nullptr);
     ~AppCatalog() override;
 
     // The last scan's result in scan order; empty until the first scan lands.
@@ -77,8 +75,8 @@ signals:
 private:
     InstalledApplications& m_applications;
     const Clock& m_clock;
-    BackgroundRunner m_runInBackground;
-    std::unique_ptr<QThreadPool> m_pool;
+    std::unique_ptr<WorkQueue> m_ownQueue;
+    WorkQueue& m_queue;
     std::unique_ptr<icu::Collator> m_collator;
     QList<App> m_apps;
     std::optional<Date> m_lastScan;

@@ -1,9 +1,10 @@
 #include "shell/AppDelegate.hpp"
+#include "shell/QtScheduler.hpp"
 
 #include "notch/NotchViewModel.hpp"
 #include "notch/NotchWindowController.hpp"
 #include "platform/Displays.hpp"
-#include "platform/linux/X11GlobalHotKeys.hpp"
+#include "platform/Platform.hpp"
 #include "shelf/CaptureService.hpp"
 #include "shelf/TrayDrop.hpp"
 #include "shell/AppServices.hpp"
@@ -19,27 +20,25 @@
 #include <QScreen>
 #include <QThread>
 
-AppDelegate::AppDelegate(QObject* parent) : AppDelegate(Parts{}, parent) {}
-
 AppDelegate::AppDelegate(Parts parts, QObject* parent)
     : QObject(parent),
-      m_scheduler(parts.scheduler ? *parts.scheduler : Scheduler::main()),
+      m_platform(*parts.platform),
+      m_scheduler(parts.scheduler ? *parts.scheduler : QtScheduler::main()),
       m_defaults(parts.defaults ? *parts.defaults : UserDefaults::standard()),
       m_arguments(parts.arguments ? *parts.arguments : QCoreApplication::arguments()),
       m_quit(parts.quit ? parts.quit : [] { QCoreApplication::quit(); })
 {
     Q_ASSERT(QThread::currentThread() == qApp->thread());
-    m_services = parts.services ? parts.services : new AppServices;
+    m_services = parts.services ? parts.services : new AppServices(m_platform);
     m_services->setParent(this);
-    GlobalHotKeys* backend = parts.hotKeyBackend ? parts.hotKeyBackend : X11GlobalHotKeys::create().release();
-    if (backend)
-        backend->setParent(this);
-    m_hotKeys = new HotKeys(backend, m_defaults, this);
+    m_hotKeys = new HotKeys(m_platform.globalHotKeys(), m_defaults, this);
 }
 
-std::unique_ptr<AppDelegate> AppDelegate::createForLaunch()
+std::unique_ptr<AppDelegate> AppDelegate::createForLaunch(Platform& platform)
 {
-    auto delegate = std::make_unique<AppDelegate>();
+    Parts parts;
+    parts.platform = &platform;
+    auto delegate = std::make_unique<AppDelegate>(std::move(parts));
     QMetaObject::invokeMethod(delegate.get(), &AppDelegate::applicationDidFinishLaunching, Qt::QueuedConnection);
     return delegate;
 }
@@ -80,7 +79,7 @@ void AppDelegate::applicationDidFinishLaunching()
     };
 
     m_isLaunchedAtLogin = launchedAtLogin(m_arguments);
-    EventMonitors::shared();
+    EventMonitors::start(m_platform.globalInput());
     m_services->start();
     m_timer = m_scheduler.every(1.0, [self] {
         if (self)
@@ -142,7 +141,7 @@ void AppDelegate::rebuildApplicationWindows()
     }
     if (QScreen* screen = screenForPanel()) {
         m_mainWindowController = std::make_unique<NotchWindowController>(
-            screen, panelFrame(screen->geometry()), m_services, m_scheduler);
+            screen, panelFrame(screen->geometry()), *m_services, m_platform, m_scheduler);
         if (m_isFirstOpen && !m_isLaunchedAtLogin)
             m_mainWindowController->openAfterCreate = true;
     }

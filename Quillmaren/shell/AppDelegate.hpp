@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/Scheduler.hpp"
+#include "Scheduler.hpp"
 #include "shell/Tool.hpp"
 
 #include <QObject>
@@ -16,6 +16,7 @@ class AppServices;
 class GlobalHotKeys;
 class HotKeys;
 class NotchWindowController;
+class Platform;
 class QScreen;
 class UserDefaults;
 
@@ -35,23 +36,23 @@ public:
     static constexpr int maximumPanelHeight = 640;
 
     // What the delegate is built from; anything left empty is made the production way (the
-    // services container, X11 key grabs, the main-thread scheduler, the standard user defaults,
-    // the process's arguments and QCoreApplication::quit). The delegate owns what it is given.
+    // services container over the platform, the main-thread scheduler, the standard user
+    // defaults, the process's arguments and QCoreApplication::quit). The delegate owns the
+    // services it is given; the platform outlives it.
     struct Parts {
+        Platform* platform = nullptr; // required
         AppServices* services = nullptr;
-        GlobalHotKeys* hotKeyBackend = nullptr;
         Scheduler* scheduler = nullptr;
         UserDefaults* defaults = nullptr;
         std::optional<QStringList> arguments;
         std::function<void()> quit;
     };
 
-    explicit AppDelegate(QObject* parent = nullptr);
     explicit AppDelegate(Parts parts, QObject* parent = nullptr);
     ~AppDelegate() override;
 
-    // The production delegate, whose launch completes once the event loop runs.
-    static std::unique_ptr<AppDelegate> createForLaunch();
+    // The production delegate over `platform`, whose launch completes once the event loop runs.
+    static std::unique_ptr<AppDelegate> createForLaunch(Platform& platform);
 
     void applicationDidFinishLaunching();
     void applicationWillTerminate();
@@ -89,6 +90,7 @@ private:
     void displaysChanged();
     void closePanel();
 
+    Platform& m_platform;
     Scheduler& m_scheduler;
     UserDefaults& m_defaults;
     QStringList m_arguments;

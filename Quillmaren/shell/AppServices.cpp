@@ -1,4 +1,5 @@
 #include "shell/AppServices.hpp"
+#include "shell/QtScheduler.hpp"
 
 #include "shell/LanguageSwitch.hpp"
 #include "shell/Relaunch.hpp"
@@ -7,9 +8,7 @@
 #include "Clock.hpp"
 #include "clipboard/ClipboardService.hpp"
 #include "platform/PowerSupply.hpp"
-#include "platform/linux/FeedSoftwareUpdater.hpp"
-#include "platform/linux/LinuxPowerSupply.hpp"
-#include "platform/linux/XdgApplications.hpp"
+#include "platform/Platform.hpp"
 #include "shelf/CaptureService.hpp"
 #include "shell/AppCatalog.hpp"
 #include "shell/Onboarding.hpp"
@@ -51,16 +50,16 @@ bool storedFlag(const UserDefaults& defaults, const char* key)
 }
 } // namespace
 
-AppServices::AppServices(QObject* parent) : AppServices(Parts{}, parent) {}
+AppServices::AppServices(Platform& platform, QObject* parent) : AppServices(platform, Parts{}, parent) {}
 
-AppServices::AppServices(Parts parts, QObject* parent)
+AppServices::AppServices(Platform& platform, Parts parts, QObject* parent)
     : QObject(parent),
-      m_scheduler(parts.scheduler ? *parts.scheduler : Scheduler::main()),
+      m_platform(platform),
+      m_scheduler(parts.scheduler ? *parts.scheduler : QtScheduler::main()),
       m_clock(parts.clock ? *parts.clock : Clock::system()),
-      m_defaults(parts.defaults ? *parts.defaults : UserDefaults::standard())
+      m_defaults(parts.defaults ? *parts.defaults : UserDefaults::standard()),
+      m_power(platform.powerSupply())
 {
-    m_power = adopt(parts.power, this, [] { return new LinuxPowerSupply; });
-
     m_tools = new ToolSettings(parts.toolStore ? std::move(parts.toolStore)
                                                : std::make_unique<ConfigToolSettingsStore>(),
                                this);
@@ -71,16 +70,12 @@ AppServices::AppServices(Parts parts, QObject* parent)
     m_clipboard = adopt(parts.clipboard, this, [] { return new ClipboardService; });
     m_nowPlaying = adopt(parts.nowPlaying, this, [] { return new NowPlayingService; });
     m_timers = adopt(parts.timers, this, [] { return new TimerService; });
-    m_system = adopt(parts.system, this, [this] { return new SystemService(m_power); });
+    m_system = adopt(parts.system, this, [this] { return new SystemService(&m_power); });
     m_notes = adopt(parts.notes, this, [] { return new NotesService; });
     m_capture = adopt(parts.capture, this, [] { return new CaptureService; });
-    m_installedApplications = std::make_unique<XdgApplications>();
-    m_apps = new AppCatalog(*m_installedApplications, m_clock, {}, this);
+    m_apps = new AppCatalog(platform.installedApplications(), m_clock, {}, this);
     m_onboarding = new Onboarding(m_defaults, this);
-    m_updater = adopt(parts.updater, this, [this] {
-        return new UpdaterService(std::make_unique<FeedSoftwareUpdater>(m_defaults, m_scheduler,
-                                                                        QStringLiteral(QUILLMAREN_VERSION)));
-    });
+    m_updater = adopt(parts.updater, this, [&platform] { return new UpdaterService(platform.makeSoftwareUpdater()); });
 
     m_languages = parts.languages;
     if (!m_languages) {
@@ -216,13 +211,13 @@ void AppServices::setPowerMonitoring(bool on)
     if (on == m_powerMonitoring)
         return;
     if (on) {
-        if (!m_power->startMonitoring())
+        if (!m_power.startMonitoring())
             return; // no notifications here; the refresh timer still reads the battery
-        m_powerObserver = connect(m_power, &PowerSupply::changed, this, &AppServices::refreshActivity);
+        m_powerObserver = connect(&m_power, &PowerSupply::changed, this, &AppServices::refreshActivity);
         m_powerMonitoring = true;
     } else {
         disconnect(m_powerObserver);
-        m_power->stopMonitoring();
+        m_power.stopMonitoring();
         m_powerMonitoring = false;
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/Scheduler.hpp"
+#include "Scheduler.hpp"
 #include "shell/Tool.hpp"
 #include "shell/ToolSession.hpp"
 #include "shell/ToolSettings.hpp"
@@ -20,8 +20,8 @@ class ClipboardService;
 class Clock;
 class NotesService;
 class NowPlayingService;
-class InstalledApplications;
 class Onboarding;
+class Platform;
 class PowerSupply;
 class RemindersService;
 class SystemService;
@@ -65,16 +65,15 @@ class AppServices : public QObject {
     Q_PROPERTY(QVariant pluggedInPercent READ pluggedInPercentValue NOTIFY pluggedInPercentChanged)
 
 public:
-    // What the container is built from. Anything left empty is created the production way: the
-    // services with their own constructors, the tool settings over their stored values, the
-    // standard user defaults, the main-thread scheduler, the wall clock and the desktop's
-    // power sources, the update feed. Tests hand in fakes; the container takes ownership of
-    // every object.
+    // What the container is built from besides the platform. Anything left empty is created the
+    // production way: the services with their own constructors over the platform's facilities,
+    // the tool settings over their stored values, the standard user defaults, the main-thread
+    // scheduler, the wall clock. Tests hand in fakes; the container takes ownership of every
+    // object.
     struct Parts {
         Scheduler* scheduler = nullptr;
         const Clock* clock = nullptr;
         UserDefaults* defaults = nullptr;
-        PowerSupply* power = nullptr;
         std::unique_ptr<ToolSettingsStore> toolStore;
         ClipboardService* clipboard = nullptr;
         NowPlayingService* nowPlaying = nullptr;
@@ -94,9 +93,9 @@ public:
     static constexpr double lowBatteryFraction = 0.2;
     static constexpr double pluggedInDuration = 6;
 
-    // The production container.
-    explicit AppServices(QObject* parent = nullptr);
-    explicit AppServices(Parts parts, QObject* parent = nullptr);
+    // `platform` outlives the container.
+    explicit AppServices(Platform& platform, QObject* parent = nullptr);
+    AppServices(Platform& platform, Parts parts, QObject* parent = nullptr);
     ~AppServices() override;
 
     ToolSettings* tools() const { return m_tools; }
@@ -177,10 +176,11 @@ private:
     QVariant lowBatteryPercentValue() const;
     QVariant pluggedInPercentValue() const;
 
+    Platform& m_platform;
     Scheduler& m_scheduler;
     const Clock& m_clock;
     UserDefaults& m_defaults;
-    PowerSupply* m_power;
+    PowerSupply& m_power;
 
     ToolSettings* m_tools;
     QHash<Tool, ToolSession*> m_toolSessions;
@@ -191,7 +191,6 @@ private:
     SystemService* m_system;
     NotesService* m_notes;
     CaptureService* m_capture;
-    std::unique_ptr<InstalledApplications> m_installedApplications;
     AppCatalog* m_apps;
     Onboarding* m_onboarding;
     UpdaterService* m_updater;

@@ -4,7 +4,6 @@
 #include "notch/NotchWindow.hpp"
 #include "notch/NotchWindowController.hpp"
 #include "platform/GlobalInput.hpp"
-#include "platform/linux/X11GlobalInput.hpp"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -36,11 +35,20 @@ EventMonitors::~EventMonitors()
         QCoreApplication::instance()->removeEventFilter(this);
 }
 
+namespace {
+EventMonitors* sharedInstance = nullptr;
+} // namespace
+
+EventMonitors& EventMonitors::start(GlobalInput* input)
+{
+    if (!sharedInstance)
+        sharedInstance = new EventMonitors(input, QCoreApplication::instance());
+    return *sharedInstance;
+}
+
 EventMonitors& EventMonitors::shared()
 {
-    static GlobalInput* input = X11GlobalInput::create(QCoreApplication::instance()).release();
-    static EventMonitors* instance = new EventMonitors(input, QCoreApplication::instance());
-    return *instance;
+    return start(nullptr);
 }
 
 bool EventMonitors::eventFilter(QObject* watched, QEvent* event)

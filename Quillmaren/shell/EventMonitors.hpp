@@ -25,7 +25,10 @@ public:
     explicit EventMonitors(GlobalInput* input, QObject* parent = nullptr);
     ~EventMonitors() override;
 
-    // The process-wide instance over the desktop's global input, created on first use.
+    // Makes the process-wide instance over the desktop's global input (the delegate does, at
+    // launch); later calls return the same instance.
+    static EventMonitors& start(GlobalInput* input);
+    // The process-wide instance; made without global input if nobody started it.
     static EventMonitors& shared();
 
     QPointF mouseLocation() const { return m_mouseLocation; }

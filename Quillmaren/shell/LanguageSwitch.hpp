@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Language.hpp"
-#include "shell/Scheduler.hpp"
+#include "Scheduler.hpp"
 
 #include <QObject>
 #include <QStringList>
@@ -21,7 +21,7 @@ class UserDefaults;
 // Wiring: the application keeps one switch, made with the standard user defaults, the main
 // scheduler and a RestartAlert holding the entry's relaunch:
 //     RestartAlert alert(relaunch);   // relaunch: start a new instance, then quit normally
-//     LanguageSwitch languages(UserDefaults::standard(), Scheduler::main(), alert);
+//     LanguageSwitch languages(UserDefaults::standard(), QtScheduler::main(), alert);
 //     languages.installAtLaunch();    // before the first view is built
 // and the panel's view model calls apply() each time its "selectedLanguage" setting changes to
 // another value (not for the value loaded at launch).

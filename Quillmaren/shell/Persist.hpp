@@ -18,7 +18,7 @@
 // The value is loaded once, in the constructor: a missing, unreadable or undecodable file gives
 // the default (an undecodable one is first moved aside as name + ".corrupt"). The start value is
 // written back at once, and after that every assignment whose encoding differs from the previous
-// one. Encoding and writing run on PersistWriter's background thread, in assignment order, each
+// one. Encoding and writing run on the PersistWriter queue, in assignment order, each
 // write atomic with mode 0600; errors are ignored. PersistWriter::shared().flush() waits for them.
 namespace PersistDetail {
 // Reads the key's file; nothing when missing or unreadable.
@@ -84,7 +84,7 @@ private:
 
     void queueWrite()
     {
-        PersistWriter::shared().enqueue([channel = m_channel, value = m_value] {
+        PersistWriter::shared().run([channel = m_channel, value = m_value] {
             std::optional<QByteArray> encoding = encodeValue(value);
             if (channel->previous && *channel->previous == encoding)
                 return;

@@ -16,12 +16,14 @@
 //  6. creates the application delegate (`makeDelegate`) and runs the event loop;
 //  7. after the loop: destroys the delegate, lands pending settings writes, and removes the scratch
 //     folder and "ProcessIdentifier" while the file still names this process.
-// Without a delegate factory the entry shows the closed panel and quits by itself within a second
-// once "ProcessIdentifier" no longer names this process.
+// The desktop's facilities (the Linux platform) are made right after the application object and
+// live until the entry returns; the delegate receives them.
+class Platform;
+
 namespace ProgramEntry {
 
-using DelegateFactory = std::function<std::unique_ptr<QObject>()>;
+using DelegateFactory = std::function<std::unique_ptr<QObject>(Platform&)>;
 
-int run(int argc, char** argv, const DelegateFactory& makeDelegate = {});
+int run(int argc, char** argv, const DelegateFactory& makeDelegate);
 
 } // namespace ProgramEntry

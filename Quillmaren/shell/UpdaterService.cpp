@@ -1,5 +1,7 @@
 #include "shell/UpdaterService.hpp"
 
+#include "shell/UserDefaults.hpp"
+
 #include <QMetaObject>
 
 UpdaterService::UpdaterService(std::unique_ptr<SoftwareUpdater> controller, QObject* parent)
@@ -91,4 +93,17 @@ void UpdaterService::didReceiveUserAttention(const AvailableUpdate&)
 void UpdaterService::willFinishUpdateSession()
 {
     onMainThread([this] { setAvailableVersion(std::nullopt); });
+}
+
+SoftwareUpdaterSettings UpdaterService::settingsIn(UserDefaults& defaults)
+{
+    SoftwareUpdaterSettings settings;
+    settings.automaticChecks = [&defaults] {
+        return defaults.boolValue(QLatin1String(SoftwareUpdaterSettings::automaticKey), true);
+    };
+    settings.setAutomaticChecks = [&defaults](bool on) {
+        defaults.setValue(QLatin1String(SoftwareUpdaterSettings::automaticKey), on);
+    };
+    settings.feedAddress = [&defaults] { return defaults.stringValue(QLatin1String(SoftwareUpdaterSettings::feedKey)); };
+    return settings;
 }

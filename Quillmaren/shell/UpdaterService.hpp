@@ -17,6 +17,8 @@
 //
 // Every change of an observable property happens on the main thread, handed over from whatever
 // thread the updater reports on.
+class UserDefaults;
+
 class UpdaterService : public QObject, private SoftwareUpdaterUserInterfaceDelegate {
     Q_OBJECT
     QML_ELEMENT
@@ -32,6 +34,9 @@ public:
     // Starts `controller`; without one the service stays inert (nothing to check with).
     explicit UpdaterService(std::unique_ptr<SoftwareUpdater> controller, QObject* parent = nullptr);
     ~UpdaterService() override;
+
+    // The updater's settings, kept in `defaults`.
+    static SoftwareUpdaterSettings settingsIn(UserDefaults& defaults);
 
     SoftwareUpdater* controller() const { return m_controller.get(); }
     bool canCheckForUpdates() const { return m_canCheckForUpdates; }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "clipboard/ClipboardService.hpp"
-#include "platform/PowerSupply.hpp"
+#include "FakePowerSupply.hpp"
 #include "shelf/CaptureService.hpp"
 #include "tools/information/NowPlayingService.hpp"
 #include "tools/planning/CalendarService.hpp"
@@ -54,29 +54,3 @@ public:
     void saveScreenshot(const QString& file) override { calls << QStringLiteral("saveScreenshot ") + file; }
 };
 
-class FakePowerSupply final : public PowerSupply {
-public:
-    std::optional<BatteryReading> reading;
-    bool canNotify = true;
-    bool monitoring = false;
-    int reads = 0;
-
-    std::optional<BatteryReading> internalBattery() const override
-    {
-        ++const_cast<FakePowerSupply*>(this)->reads;
-        return reading;
-    }
-    bool startMonitoring() override
-    {
-        monitoring = canNotify;
-        return canNotify;
-    }
-    void stopMonitoring() override { monitoring = false; }
-    // The power source changed: set the new reading and notify.
-    void change(std::optional<BatteryReading> next)
-    {
-        reading = next;
-        if (monitoring)
-            emit changed();
-    }
-};

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Clock.hpp"
-#include "shell/Scheduler.hpp"
+#include "Scheduler.hpp"
 
 #include <functional>
 #include <memory>

@@ -1,8 +1,6 @@
 #include "platform/linux/FeedSoftwareUpdater.hpp"
 
 #include "JSONCoding.hpp"
-#include "shell/Places.hpp"
-#include "shell/UserDefaults.hpp"
 
 #include <QDesktopServices>
 #include <QGuiApplication>
@@ -57,11 +55,13 @@ struct FeedItem {
 
 } // namespace
 
-FeedSoftwareUpdater::FeedSoftwareUpdater(UserDefaults& defaults, Scheduler& scheduler, QString currentVersion,
-                                         Fetch fetch, Interface interface, QObject* parent)
+FeedSoftwareUpdater::FeedSoftwareUpdater(SoftwareUpdaterSettings settings, Scheduler& scheduler,
+                                         QString applicationName, QString currentVersion, Fetch fetch,
+                                         Interface interface, QObject* parent)
     : SoftwareUpdater(parent),
-      m_defaults(defaults),
+      m_settings(std::move(settings)),
       m_scheduler(scheduler),
+      m_applicationName(std::move(applicationName)),
       m_currentVersion(std::move(currentVersion)),
       m_fetch(std::move(fetch)),
       m_interface(std::move(interface))
@@ -89,12 +89,13 @@ bool FeedSoftwareUpdater::canCheckForUpdates() const
 
 bool FeedSoftwareUpdater::automaticallyChecksForUpdates() const
 {
-    return m_defaults.boolValue(QLatin1String(automaticKey), true);
+    return m_settings.automaticChecks ? m_settings.automaticChecks() : true;
 }
 
 void FeedSoftwareUpdater::setAutomaticallyChecksForUpdates(bool enabled)
 {
-    m_defaults.setValue(QLatin1String(automaticKey), enabled);
+    if (m_settings.setAutomaticChecks)
+        m_settings.setAutomaticChecks(enabled);
     schedule();
 }
 
@@ -107,7 +108,7 @@ QUrl FeedSoftwareUpdater::feedURL() const
 {
     QString text = qEnvironmentVariable("QUILLMAREN_UPDATE_FEED_URL");
     if (text.isEmpty())
-        text = m_defaults.stringValue(QLatin1String(feedKey), QLatin1String(defaultFeed));
+        text = m_settings.feedAddress ? m_settings.feedAddress() : QLatin1String(defaultFeed);
     const QUrl url(text, QUrl::StrictMode);
     return mayFetch(url) ? url : QUrl();
 }
@@ -238,10 +239,11 @@ FeedSoftwareUpdater::Interface FeedSoftwareUpdater::messageWindows()
         return box;
     };
     const QString current = m_currentVersion;
-    interface.showUpdate = [message, current](const AvailableUpdate& update, std::function<void()> closed) {
+    const QString name = m_applicationName;
+    interface.showUpdate = [message, name, current](const AvailableUpdate& update, std::function<void()> closed) {
         QMessageBox* box = message(QMessageBox::Information, QObject::tr("Software Update"),
                                    QObject::tr("A new version of %1 is available: %2 (you have %3).")
-                                       .arg(App::displayName(), update.displayVersion, current));
+                                       .arg(name, update.displayVersion, current));
         QPushButton* open = nullptr;
         if (update.infoURL.isValid())
             open = box->addButton(QObject::tr("Show Download Page"), QMessageBox::AcceptRole);
@@ -253,9 +255,9 @@ FeedSoftwareUpdater::Interface FeedSoftwareUpdater::messageWindows()
         });
         box->open();
     };
-    interface.showUpToDate = [message, current] {
+    interface.showUpToDate = [message, name, current] {
         message(QMessageBox::Information, QObject::tr("Software Update"),
-                QObject::tr("You're up to date: %1 %2 is the newest version available.").arg(App::displayName(), current))
+                QObject::tr("You're up to date: %1 %2 is the newest version available.").arg(name, current))
             ->open();
     };
     interface.showError = [message] {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/SoftwareUpdater.hpp"
-#include "shell/Scheduler.hpp"
+#include "Scheduler.hpp"
 
 #include <QByteArray>
 #include <QUrl>
@@ -11,13 +11,12 @@
 #include <optional>
 
 class QNetworkAccessManager;
-class UserDefaults;
 
 // Checks a feed for a newer version of the application and tells the user about it. It never
 // downloads or installs anything itself: the user is pointed at the update's page.
 //
 // The feed is one small JSON object: {"version": "1.4.0", "displayVersion": "1.4", "url": "https://..."}
-// ("displayVersion" and "url" optional). Its address is the user default "updateFeedURL"
+// ("displayVersion" and "url" optional). Its address is the setting "updateFeedURL"
 // (QUILLMAREN_UPDATE_FEED_URL overrides it); only https is fetched, plain http only from this
 // machine. No feed is set out of the box: until the user (or a distribution's packaging) sets
 // one, nothing is ever fetched. With a feed and "automaticallyChecksForUpdates" on (the default),
@@ -26,8 +25,8 @@ class FeedSoftwareUpdater final : public SoftwareUpdater {
     Q_OBJECT
 
 public:
-    static constexpr const char* automaticKey = "automaticallyChecksForUpdates";
-    static constexpr const char* feedKey = "updateFeedURL";
+    static constexpr const char* automaticKey = SoftwareUpdaterSettings::automaticKey;
+    static constexpr const char* feedKey = SoftwareUpdaterSettings::feedKey;
     static constexpr const char* defaultFeed = "";
     static constexpr double firstCheckDelay = 60;
     static constexpr double checkInterval = 24 * 60 * 60;
@@ -46,9 +45,10 @@ public:
         std::function<bool()> isInImmediateFocus;
     };
 
-    // Without `fetch` or `interface`: the network and message windows.
-    FeedSoftwareUpdater(UserDefaults& defaults, Scheduler& scheduler, QString currentVersion, Fetch fetch = {},
-                        Interface interface = {}, QObject* parent = nullptr);
+    // `applicationName` and `currentVersion` are what the messages name. Without `fetch` or
+    // `interface`: the network and message windows.
+    FeedSoftwareUpdater(SoftwareUpdaterSettings settings, Scheduler& scheduler, QString applicationName,
+                        QString currentVersion, Fetch fetch = {}, Interface interface = {}, QObject* parent = nullptr);
     ~FeedSoftwareUpdater() override;
 
     void start(SoftwareUpdaterUserInterfaceDelegate* delegate) override;
@@ -70,8 +70,9 @@ private:
     Fetch networkFetch();
     Interface messageWindows();
 
-    UserDefaults& m_defaults;
+    SoftwareUpdaterSettings m_settings;
     Scheduler& m_scheduler;
+    QString m_applicationName;
     QString m_currentVersion;
     Fetch m_fetch;
     Interface m_interface;

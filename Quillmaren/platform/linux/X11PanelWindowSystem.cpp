@@ -84,11 +84,6 @@ bool compositing(xcb_connection_t* c)
 
 } // namespace
 
-PanelWindowSystem& PanelWindowSystem::system()
-{
-    static X11PanelWindowSystem instance;
-    return instance;
-}
 
 void X11PanelWindowSystem::preparePanel(QWindow* window)
 {

@@ -7,11 +7,6 @@
 
 #include <cstdlib>
 
-PointerState& PointerState::system()
-{
-    static X11PointerState instance;
-    return instance;
-}
 
 QPointF X11PointerState::location() const
 {

@@ -1,5 +1,6 @@
 #include "FakeGlobalInput.hpp"
 #include "FakePointerState.hpp"
+#include "FakePlatform.hpp"
 #include "FakeServices.hpp"
 #include "ManualScheduler.hpp"
 #include "TemporaryHome.hpp"
@@ -32,6 +33,7 @@ TEST(NotchServices, PanelReadsAndFlushesTheContainersServices)
 {
     TemporaryHome home;
     ManualScheduler scheduler;
+    FakePlatform platform;
     FakeNotesService* notes = nullptr;
     RecordingRestartPrompt prompt;
     {
@@ -39,7 +41,6 @@ TEST(NotchServices, PanelReadsAndFlushesTheContainersServices)
         parts.scheduler = &scheduler;
         parts.clock = &scheduler;
         parts.defaults = &UserDefaults::standard();
-        parts.power = new FakePowerSupply;
         parts.toolStore = std::make_unique<MemoryToolSettingsStore>();
         parts.clipboard = new FakeClipboardService;
         parts.notes = notes = new FakeNotesService;
@@ -47,8 +48,8 @@ TEST(NotchServices, PanelReadsAndFlushesTheContainersServices)
         parts.reminders = new FakeRemindersService;
         parts.updater = new UpdaterService(nullptr);
         parts.languages = new LanguageSwitch(UserDefaults::standard(), scheduler, prompt, [] { return QStringList{"en"}; });
-        AppServices services(std::move(parts));
-        std::unique_ptr<NotchServices> panelServices = NotchServices::forApp(&services);
+        AppServices services(platform, std::move(parts));
+        std::unique_ptr<NotchServices> panelServices = NotchServices::forApp(services);
         EXPECT_EQ(panelServices->appServices(), &services);
         EXPECT_EQ(&panelServices->tools(), services.tools());
         EXPECT_EQ(&panelServices->onboarding(), services.onboarding());
@@ -81,13 +82,5 @@ TEST(NotchServices, PanelReadsAndFlushesTheContainersServices)
         scheduler.advance(0.5);
         EXPECT_EQ(prompt.messages.size(), 1);
     }
-    PersistWriter::shared().flush();
-
-    // Without a container the panel keeps its own registry and onboarding state.
-    std::unique_ptr<NotchServices> standalone = NotchServices::forApp(nullptr);
-    EXPECT_EQ(standalone->appServices(), nullptr);
-    EXPECT_EQ(standalone->tools().selectedTool(), Tool(Tool::shelf));
-    EXPECT_FALSE(standalone->onboardingPresented());
-    standalone.reset();
     PersistWriter::shared().flush();
 }

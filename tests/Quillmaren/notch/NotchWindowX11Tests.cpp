@@ -6,6 +6,8 @@
 #include "platform/PanelWindowSystem.hpp"
 #include "platform/PointerState.hpp"
 #include "platform/linux/X11GlobalInput.hpp"
+#include "platform/linux/X11PanelWindowSystem.hpp"
+#include "platform/linux/X11PointerState.hpp"
 #include "shell/EventMonitors.hpp"
 #include "shell/PersistWriter.hpp"
 
@@ -92,10 +94,10 @@ public:
         environment.scheduler = &scheduler;
         environment.clock = &scheduler;
         environment.monitors = monitors.get();
-        environment.pointer = &PointerState::system();
+        environment.pointer = &pointer;
         const QRect frame(display.x(), display.y(), display.width(), std::min(display.height(), 640));
         controller = std::make_unique<NotchWindowController>(screen, frame, std::move(environment),
-                                                             PanelWindowSystem::system());
+                                                             windowSystem);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(controller->window()));
         scheduler.advance(NotchWindowController::bootDelay);
     }
@@ -106,6 +108,8 @@ public:
     XTestDriver driver;
     ManualScheduler scheduler;
     std::unique_ptr<X11GlobalInput> input;
+    X11PointerState pointer;
+    X11PanelWindowSystem windowSystem;
     std::unique_ptr<EventMonitors> monitors;
     FakeNotchServices services;
     QScreen* screen = nullptr;

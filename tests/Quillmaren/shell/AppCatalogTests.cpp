@@ -1,3 +1,4 @@
+#include "InlineWorkQueue.hpp"
 #include "FakeInstalledApplications.hpp"
 #include "ManualClock.hpp"
 #include "shell/AppCatalog.hpp"
@@ -8,12 +9,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// Runs scans at once on the calling thread; their results still arrive through the event loop.
-void runNow(std::function<void()> job)
-{
-    job();
-}
 
 QList<InstalledApp> appsNamed(const QStringList& names)
 {
@@ -34,7 +29,8 @@ QStringList names(const QList<InstalledApp>& apps)
 struct Fixture {
     FakeInstalledApplications applications;
     ManualClock clock;
-    AppCatalog catalog{applications, clock, runNow};
+    InlineWorkQueue queue;
+    AppCatalog catalog{applications, clock, &queue};
 
     explicit Fixture(const QStringList& installed = {})
     {

@@ -1,4 +1,4 @@
-#include "FakeGlobalHotKeys.hpp"
+#include "FakePlatform.hpp"
 #include "FakeServices.hpp"
 #include "ManualScheduler.hpp"
 #include "TemporaryHome.hpp"
@@ -44,20 +44,21 @@ protected:
     }
 
     std::unique_ptr<AppDelegate> make(QStringList arguments = {"quillmaren"},
-                                      GlobalHotKeys* backend = nullptr)
+                                      std::unique_ptr<GlobalHotKeys> backend = nullptr)
     {
+        platform.hotKeyBackend = std::move(backend);
+        hotKeys = &platform.hotKeys;
         AppServices::Parts services;
         services.scheduler = &scheduler;
         services.clock = &scheduler;
         services.defaults = &UserDefaults::standard();
-        services.power = new FakePowerSupply;
         services.toolStore = std::make_unique<MemoryToolSettingsStore>();
         services.clipboard = clipboard = new FakeClipboardService;
         services.capture = capture = new FakeCaptureService;
         services.updater = new UpdaterService(nullptr); // no update checks from tests
         AppDelegate::Parts parts;
-        parts.services = new AppServices(std::move(services));
-        parts.hotKeyBackend = backend ? backend : (hotKeys = new FakeGlobalHotKeys);
+        parts.platform = &platform;
+        parts.services = new AppServices(platform, std::move(services));
         parts.scheduler = &scheduler;
         parts.defaults = &UserDefaults::standard();
         parts.arguments = std::move(arguments);
@@ -78,6 +79,7 @@ protected:
     }
 
     TemporaryHome home;
+    FakePlatform platform;
     ManualScheduler scheduler;
     FakeGlobalHotKeys* hotKeys = nullptr;
     FakeClipboardService* clipboard = nullptr;
@@ -239,7 +241,7 @@ TEST_F(AppDelegateX11, CtrlAltNFromXdotoolReachesTheToggleAction)
     auto backend = X11GlobalHotKeys::create();
     ASSERT_TRUE(backend);
     X11GlobalHotKeys* keys = backend.get();
-    auto delegate = make({"quillmaren", "--login"}, backend.release());
+    auto delegate = make({"quillmaren", "--login"}, std::move(backend));
     delegate->applicationDidFinishLaunching();
     ASSERT_EQ(vm(*delegate)->status(), NotchViewModel::Status::closed);
 

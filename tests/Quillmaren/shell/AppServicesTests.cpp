@@ -1,3 +1,4 @@
+#include "FakePlatform.hpp"
 #include "FakeServices.hpp"
 #include "ManualScheduler.hpp"
 #include "TemporaryHome.hpp"
@@ -22,14 +23,13 @@ protected:
         parts.scheduler = &scheduler;
         parts.clock = &scheduler;
         parts.defaults = &UserDefaults::standard();
-        parts.power = power = new FakePowerSupply;
         parts.toolStore = std::make_unique<MemoryToolSettingsStore>();
         parts.clipboard = clipboard = new FakeClipboardService;
         parts.notes = notes = new FakeNotesService;
         parts.calendar = calendar = new FakeCalendarService;
         parts.reminders = reminders = new FakeRemindersService;
         parts.updater = new UpdaterService(nullptr); // no update checks from tests
-        return std::make_unique<AppServices>(std::move(parts));
+        return std::make_unique<AppServices>(platform, std::move(parts));
     }
 
     // Applies a change of the tool settings the way the container sees it: on the next turn.
@@ -60,7 +60,8 @@ protected:
 
     TemporaryHome home;
     ManualScheduler scheduler;
-    FakePowerSupply* power = nullptr;
+    FakePlatform platform;
+    FakePowerSupply* power = &platform.power;
     FakeClipboardService* clipboard = nullptr;
     FakeNotesService* notes = nullptr;
     FakeCalendarService* calendar = nullptr;
@@ -370,9 +371,8 @@ TEST_F(AppServicesTest, ToolSettingsAreKeptInTheConfigSettings)
         AppServices::Parts parts;
         parts.scheduler = &scheduler;
         parts.clock = &scheduler;
-        parts.power = new FakePowerSupply;
         parts.updater = new UpdaterService(nullptr);
-        return std::make_unique<AppServices>(std::move(parts));
+        return std::make_unique<AppServices>(platform, std::move(parts));
     };
     makeWithStoredTools()->tools()->setEnabled(Tool::weather, false);
     PersistWriter::shared().flush();

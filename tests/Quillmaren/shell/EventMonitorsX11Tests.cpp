@@ -1,5 +1,9 @@
 #include "FakeGlobalInput.hpp"
+#include "FakeNotchServices.hpp"
+#include "FakePanelWindowSystem.hpp"
+#include "FakePointerState.hpp"
 #include "ManualScheduler.hpp"
+#include "TemporaryHome.hpp"
 #include "XTestDriver.hpp"
 #include "notch/NotchViewModel.hpp"
 #include "notch/NotchWindowController.hpp"
@@ -109,10 +113,19 @@ TEST(EventMonitorsX11, PublishesPointerButtonsAndAltFromAnyApplication)
 
 TEST(EventMonitorsX11, EscapeLeavesQuickSearchAndIsPublishedEverywhereElse)
 {
+    TemporaryHome home;
     ManualScheduler scheduler;
     QScreen* screen = QGuiApplication::primaryScreen();
     ASSERT_NE(screen, nullptr);
-    NotchWindowController controller(screen, screen->geometry(), nullptr, scheduler);
+    FakeNotchServices services;
+    FakePointerState pointer;
+    FakePanelWindowSystem windowSystem;
+    NotchEnvironment environment;
+    environment.services = &services;
+    environment.scheduler = &scheduler;
+    environment.clock = &scheduler;
+    environment.pointer = &pointer;
+    NotchWindowController controller(screen, screen->geometry(), std::move(environment), windowSystem);
     ASSERT_NE(controller.window(), nullptr);
     NotchViewModel* vm = controller.vm();
 

@@ -1,5 +1,6 @@
 #include "ManualScheduler.hpp"
-#include "shell/Scheduler.hpp"
+#include "Scheduler.hpp"
+#include "shell/QtScheduler.hpp"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -42,8 +42,8 @@ struct Fixture {
             requests.append(url);
             done(answer);
         };
-        auto owned = std::make_unique<FeedSoftwareUpdater>(UserDefaults::standard(), scheduler, "0.1.0", fetch,
-                                                           interface);
+        auto owned = std::make_unique<FeedSoftwareUpdater>(UpdaterService::settingsIn(UserDefaults::standard()), scheduler,
+                                                           "Quillmaren", "0.1.0", fetch, interface);
         updater = owned.get();
         service = std::make_unique<UpdaterService>(std::move(owned));
         QCoreApplication::processEvents();
@@ -217,7 +217,8 @@ NetworkOutcome checkAgainst(FeedServer& server)
     interface.showUpToDate = [&] { ++outcome.upToDate; };
     interface.showError = [&] { ++outcome.errors; };
     UserDefaults::standard().setValue(FeedSoftwareUpdater::feedKey, server.url());
-    FeedSoftwareUpdater updater(UserDefaults::standard(), scheduler, "0.1.0", {}, interface);
+    FeedSoftwareUpdater updater(UpdaterService::settingsIn(UserDefaults::standard()), scheduler, "Quillmaren", "0.1.0",
+                                {}, interface);
     updater.start(nullptr);
     updater.checkForUpdates();
     EXPECT_TRUE(QTest::qWaitFor([&] { return outcome.done(); }, 10000));

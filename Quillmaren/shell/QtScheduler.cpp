@@ -1,4 +1,4 @@
-#include "Scheduler.hpp"
+#include "shell/QtScheduler.hpp"
 
 #include <QPointer>
 #include <QTimer>
@@ -6,16 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-void ScheduledWork::cancel()
-{
-    if (!m_state || !m_state->pending)
-        return;
-    m_state->pending = false;
-    if (auto cancel = std::move(m_state->cancel))
-        cancel();
-}
-
-Scheduler& Scheduler::main()
+Scheduler& QtScheduler::main()
 {
     static QtScheduler scheduler;
     return scheduler;

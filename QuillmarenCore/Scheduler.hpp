@@ -36,8 +36,8 @@ private:
     std::shared_ptr<State> m_state;
 };
 
-// Runs work later on the main thread. Production uses QtScheduler (QTimer); tests drive a
-// manual scheduler in virtual time, so nothing ever sleeps to wait for a delay.
+// Runs work later on the main thread. Production uses QtScheduler (QTimer, in the application);
+// tests drive a manual scheduler in virtual time, so nothing ever sleeps to wait for a delay.
 class Scheduler {
 public:
     virtual ~Scheduler() = default;
@@ -47,12 +47,4 @@ public:
     // Runs `work` every `seconds` until cancelled; `tolerance` lets the timer coalesce wake-ups.
     virtual ScheduledWork every(double seconds, std::function<void()> work, double tolerance = 0) = 0;
 
-    // The main thread's QTimer scheduler.
-    static Scheduler& main();
-};
-
-class QtScheduler final : public Scheduler {
-public:
-    ScheduledWork after(double seconds, std::function<void()> work) override;
-    ScheduledWork every(double seconds, std::function<void()> work, double tolerance = 0) override;
 };

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+
+class GlobalHotKeys;
+class GlobalInput;
+class InstalledApplications;
+class PanelWindowSystem;
+class PointerState;
+class PowerSupply;
+class RunningApplications;
+class SoftwareUpdater;
+
+// Every desktop facility the program takes from the system, one interface each. The Linux
+// platform (platform/linux/LinuxPlatform) makes each facility the first time it is asked for and
+// keeps it for the life of the platform; tests hand in tests/support/FakePlatform.
+//
+// The platform is made by the program entry before anything else and outlives the delegate, the
+// services container and the panel; they receive it and never name a Linux class themselves.
+// Adding a facility: an interface in platform/, an accessor here, its Linux implementation in
+// LinuxPlatform and its fake in FakePlatform.
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // The battery and external power.
+    virtual PowerSupply& powerSupply() = 0;
+    // The desktop's installed applications (desktop entries).
+    virtual InstalledApplications& installedApplications() = 0;
+    // Other running instances of this program, for the hand-over at start.
+    virtual RunningApplications& runningApplications() = 0;
+    // A new update check; its owner starts it (one per process).
+    virtual std::unique_ptr<SoftwareUpdater> makeSoftwareUpdater() = 0;
+    // System-wide hot keys; null where the display cannot grab keys.
+    virtual GlobalHotKeys* globalHotKeys() = 0;
+    // System-wide pointer and modifier events; null where the display cannot report them.
+    virtual GlobalInput* globalInput() = 0;
+    // The pointer's position and buttons, read on demand.
+    virtual PointerState& pointerState() = 0;
+    // What the panel window needs of the window system (stacking, input region, focus).
+    virtual PanelWindowSystem& panelWindowSystem() = 0;
+};

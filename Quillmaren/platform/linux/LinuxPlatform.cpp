@@ -1,0 +1,76 @@
+#include "platform/linux/LinuxPlatform.hpp"
+
+#include "platform/linux/FeedSoftwareUpdater.hpp"
+#include "platform/linux/LinuxPowerSupply.hpp"
+#include "platform/linux/LinuxRunningApplications.hpp"
+#include "platform/linux/X11GlobalHotKeys.hpp"
+#include "platform/linux/X11GlobalInput.hpp"
+#include "platform/linux/X11PanelWindowSystem.hpp"
+#include "platform/linux/X11PointerState.hpp"
+#include "platform/linux/XdgApplications.hpp"
+
+LinuxPlatform::LinuxPlatform(Context context) : m_context(std::move(context))
+{
+    Q_ASSERT(m_context.scheduler);
+}
+
+LinuxPlatform::~LinuxPlatform() = default;
+
+PowerSupply& LinuxPlatform::powerSupply()
+{
+    if (!m_power)
+        m_power = std::make_unique<LinuxPowerSupply>();
+    return *m_power;
+}
+
+InstalledApplications& LinuxPlatform::installedApplications()
+{
+    if (!m_applications)
+        m_applications = std::make_unique<XdgApplications>();
+    return *m_applications;
+}
+
+RunningApplications& LinuxPlatform::runningApplications()
+{
+    if (!m_running)
+        m_running = std::make_unique<LinuxRunningApplications>();
+    return *m_running;
+}
+
+std::unique_ptr<SoftwareUpdater> LinuxPlatform::makeSoftwareUpdater()
+{
+    return std::make_unique<FeedSoftwareUpdater>(m_context.updaterSettings, *m_context.scheduler,
+                                                 m_context.applicationName, m_context.version);
+}
+
+GlobalHotKeys* LinuxPlatform::globalHotKeys()
+{
+    if (!m_hotKeysTried) {
+        m_hotKeysTried = true;
+        m_hotKeys = X11GlobalHotKeys::create();
+    }
+    return m_hotKeys.get();
+}
+
+GlobalInput* LinuxPlatform::globalInput()
+{
+    if (!m_inputTried) {
+        m_inputTried = true;
+        m_input = X11GlobalInput::create();
+    }
+    return m_input.get();
+}
+
+PointerState& LinuxPlatform::pointerState()
+{
+    if (!m_pointer)
+        m_pointer = std::make_unique<X11PointerState>();
+    return *m_pointer;
+}
+
+PanelWindowSystem& LinuxPlatform::panelWindowSystem()
+{
+    if (!m_windows)
+        m_windows = std::make_unique<X11PanelWindowSystem>();
+    return *m_windows;
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "Scheduler.hpp"
+#include "platform/Platform.hpp"
+#include "platform/SoftwareUpdater.hpp"
+
+#include <QString>
+
+#include <memory>
+
+class LinuxPowerSupply;
+class LinuxRunningApplications;
+class X11GlobalHotKeys;
+class X11GlobalInput;
+class XdgApplications;
+
+// The desktop facilities on Linux: X11 through xcb for keys, pointer and the panel window,
+// UPower (or sysfs) for power, desktop entries for applications, /proc for processes.
+// Each is made on first use, on the main thread, and lives as long as the platform.
+class LinuxPlatform final : public Platform {
+public:
+    // What the Linux facilities take from the application.
+    struct Context {
+        Scheduler* scheduler = nullptr; // required: timed work of the update check
+        QString applicationName;        // shown in the update messages
+        QString version;                // compared with the update feed
+        SoftwareUpdaterSettings updaterSettings;
+    };
+
+    explicit LinuxPlatform(Context context);
+    ~LinuxPlatform() override;
+
+    PowerSupply& powerSupply() override;
+    InstalledApplications& installedApplications() override;
+    RunningApplications& runningApplications() override;
+    std::unique_ptr<SoftwareUpdater> makeSoftwareUpdater() override;
+    GlobalHotKeys* globalHotKeys() override;
+    GlobalInput* globalInput() override;
+    PointerState& pointerState() override;
+    PanelWindowSystem& panelWindowSystem() override;
+
+private:
+    Context m_context;
+    std::unique_ptr<LinuxPowerSupply> m_power;
+    std::unique_ptr<XdgApplications> m_applications;
+    std::unique_ptr<LinuxRunningApplications> m_running;
+    std::unique_ptr<X11GlobalHotKeys> m_hotKeys;
+    bool m_hotKeysTried = false;
+    std::unique_ptr<X11GlobalInput> m_input;
+    bool m_inputTried = false;
+    std::unique_ptr<PointerState> m_pointer;
+    std::unique_ptr<PanelWindowSystem> m_windows;
+};

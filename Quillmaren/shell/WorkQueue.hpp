@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <type_traits>
+#include <utility>
+
+// Background work off the main thread, one job at a time in the order it was queued. A job may
+// hand a result back: `done` then runs on the main thread, but only while its context object is
+// still alive, so a result never lands on a receiver that is gone. flush() waits for everything
+// queued so far and delivers its results; the quit sequence calls it so that no write is lost.
+//
+// Production queues run on a thread of their own, started with the first job; tests use
+// InlineWorkQueue (tests/support), which runs each job and its result at once.
+class WorkQueue {
+public:
+    virtual ~WorkQueue() = default;
+
+    // Runs `job` on the queue after everything queued before it.
+    virtual void run(std::function<void()> job) = 0;
+
+    // Runs `job` on the queue, then `done` with its result on the main thread while `context`
+    // lives. Call from the main thread.
+    template <typename Job, typename Done>
+    void run(QObject* context, Job job, Done done)
+    {
+        using Result = std::invoke_result_t<Job&>;
+        QPointer<QObject> guard(context);
+        if constexpr (std::is_void_v<Result>) {
+            run([this, guard, job = std::move(job), done = std::move(done)]() mutable {
+                job();
+                deliver([guard, done = std::move(done)]() mutable {
+                    if (guard)
+                        done();
+                });
+            });
+        } else {
+            run([this, guard, job = std::move(job), done = std::move(done)]() mutable {
+                auto result = std::make_shared<Result>(job());
+                deliver([guard, done = std::move(done), result]() mutable {
+                    if (guard)
+                        done(std::move(*result));
+                });
+            });
+        }
+    }
+
+    // Waits until every job queued before the call has finished, then (on the main thread)
+    // delivers the results that are waiting. Does nothing when called from the queue itself.
+    virtual void flush() = 0;
+
+    // A serial queue on a thread of its own; `label` names the thread ("org.quillmaren...").
+    static std::unique_ptr<WorkQueue> serial(const QString& label);
+
+protected:
+    // Hands a result to the main thread; called on the queue.
+    virtual void deliver(std::function<void()> result) = 0;
+};

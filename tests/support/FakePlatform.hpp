@@ -1,0 +1,46 @@
+#pragma once
+
+#include "FakeGlobalHotKeys.hpp"
+#include "FakeGlobalInput.hpp"
+#include "FakeInstalledApplications.hpp"
+#include "FakePanelWindowSystem.hpp"
+#include "FakePointerState.hpp"
+#include "FakePowerSupply.hpp"
+#include "FakeRunningApplications.hpp"
+#include "FakeSoftwareUpdater.hpp"
+#include "platform/Platform.hpp"
+
+#include <memory>
+
+// Every desktop facility as a fake that records what it is asked; a test reaches a fake through
+// its member and sets it up before handing the platform in. The platform owns the fakes.
+// `makeSoftwareUpdater` hands out nothing unless the test put an updater in `nextUpdater`.
+class FakePlatform final : public Platform {
+public:
+    FakePowerSupply power;
+    FakeInstalledApplications applications;
+    FakeRunningApplications running;
+    FakeGlobalHotKeys hotKeys;
+    FakeGlobalInput input;
+    FakePointerState pointer;
+    FakePanelWindowSystem windows;
+    std::unique_ptr<SoftwareUpdater> nextUpdater;
+    // Real key grabs instead of `hotKeys`, for tests against the X server.
+    std::unique_ptr<GlobalHotKeys> hotKeyBackend;
+    // A display that can neither grab keys nor report input (as without X11).
+    bool withoutGlobalInput = false;
+
+    PowerSupply& powerSupply() override { return power; }
+    InstalledApplications& installedApplications() override { return applications; }
+    RunningApplications& runningApplications() override { return running; }
+    std::unique_ptr<SoftwareUpdater> makeSoftwareUpdater() override { return std::move(nextUpdater); }
+    GlobalHotKeys* globalHotKeys() override
+    {
+        if (withoutGlobalInput)
+            return nullptr;
+        return hotKeyBackend ? hotKeyBackend.get() : &hotKeys;
+    }
+    GlobalInput* globalInput() override { return withoutGlobalInput ? nullptr : &input; }
+    PointerState& pointerState() override { return pointer; }
+    PanelWindowSystem& panelWindowSystem() override { return windows; }
+};
