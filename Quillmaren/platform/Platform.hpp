@@ -5,9 +5,11 @@
 class GlobalHotKeys;
 class GlobalInput;
 class InstalledApplications;
+class LocationFetcher;
 class PanelWindowSystem;
 class PointerState;
 class PowerSupply;
+class ReverseGeocoder;
 class RunningApplications;
 class SoftwareUpdater;
 
@@ -39,4 +41,8 @@ public:
     virtual PointerState& pointerState() = 0;
     // What the panel window needs of the window system (stacking, input region, focus).
     virtual PanelWindowSystem& panelWindowSystem() = 0;
+    // The machine's position, one fix at a time.
+    virtual LocationFetcher& locationFetcher() = 0;
+    // The city at a position.
+    virtual ReverseGeocoder& reverseGeocoder() = 0;
 };

@@ -18,17 +18,21 @@ class CalendarService;
 class CaptureService;
 class ClipboardService;
 class Clock;
+class CurrencyService;
 class NotesService;
 class NowPlayingService;
 class Onboarding;
 class Platform;
 class PowerSupply;
 class RemindersService;
+class StocksService;
 class SystemService;
 class TimerService;
 class ToolSettingsStore;
 class UpdaterService;
 class UserDefaults;
+class WeatherService;
+class WebClient;
 
 // The one container of the application's state: it owns every service, the tool settings and
 // one session per tool plus one for quick search, decides which background services run, and
@@ -53,6 +57,12 @@ class AppServices : public QObject {
     Q_OBJECT
     Q_PROPERTY(ToolSettings* tools READ tools CONSTANT)
     Q_PROPERTY(ToolSession* searchSession READ searchSession CONSTANT)
+    Q_PROPERTY(WeatherService* weather READ weather CONSTANT)
+    Q_PROPERTY(StocksService* stocks READ stocks CONSTANT)
+    Q_PROPERTY(CurrencyService* currency READ currency CONSTANT)
+    Q_MOC_INCLUDE("tools/information/WeatherService.hpp")
+    Q_MOC_INCLUDE("tools/information/StocksService.hpp")
+    Q_MOC_INCLUDE("tools/information/CurrencyService.hpp")
     Q_PROPERTY(bool showNotchActivity READ showNotchActivity WRITE setShowNotchActivity NOTIFY showNotchActivityChanged)
     Q_PROPERTY(bool showMusicStatus READ showMusicStatus WRITE setShowMusicStatus NOTIFY showMusicStatusChanged)
     Q_PROPERTY(bool showMeetingStatus READ showMeetingStatus WRITE setShowMeetingStatus NOTIFY showMeetingStatusChanged)
@@ -85,6 +95,9 @@ public:
         RemindersService* reminders = nullptr;
         UpdaterService* updater = nullptr;
         LanguageSwitch* languages = nullptr;
+        WeatherService* weather = nullptr;
+        StocksService* stocks = nullptr;
+        CurrencyService* currency = nullptr;
     };
 
     static constexpr double activityRefreshInterval = 30;
@@ -113,6 +126,11 @@ public:
     AppCatalog* apps() const { return m_apps; }
     Onboarding* onboarding() const { return m_onboarding; }
     UpdaterService* updater() const { return m_updater; }
+    WeatherService* weather() const { return m_weather; }
+    StocksService* stocks() const { return m_stocks; }
+    CurrencyService* currency() const { return m_currency; }
+    // The one client of the web services.
+    WebClient* web() const { return m_web; }
     // The in-app language switch; its string tables are installed when the container is made.
     LanguageSwitch* languages() const { return m_languages; }
 
@@ -198,6 +216,10 @@ private:
     LanguageSwitch* m_languages = nullptr;
     CalendarService* m_calendar;
     RemindersService* m_reminders;
+    WebClient* m_web;
+    WeatherService* m_weather;
+    StocksService* m_stocks;
+    CurrencyService* m_currency;
 
     bool m_showNotchActivity;
     bool m_showMusicStatus;

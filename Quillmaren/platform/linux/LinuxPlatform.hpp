@@ -9,7 +9,9 @@
 #include <memory>
 
 class LinuxPowerSupply;
+class LinuxReverseGeocoder;
 class LinuxRunningApplications;
+class PositioningLocationFetcher;
 class X11GlobalHotKeys;
 class X11GlobalInput;
 class XdgApplications;
@@ -38,6 +40,8 @@ public:
     GlobalInput* globalInput() override;
     PointerState& pointerState() override;
     PanelWindowSystem& panelWindowSystem() override;
+    LocationFetcher& locationFetcher() override;
+    ReverseGeocoder& reverseGeocoder() override;
 
 private:
     Context m_context;
@@ -50,4 +54,6 @@ private:
     bool m_inputTried = false;
     std::unique_ptr<PointerState> m_pointer;
     std::unique_ptr<PanelWindowSystem> m_windows;
+    std::unique_ptr<PositioningLocationFetcher> m_location;
+    std::unique_ptr<LinuxReverseGeocoder> m_geocoder;
 };
