@@ -159,15 +159,11 @@ FakeHttpServer::Reply FakeHttpServer::replyFor(const Request& request)
     auto standing = m_answers.find(request.path);
     if (standing != m_answers.end())
         return *standing;
-    return Reply{.status = 404, .body = "{}"};
+    return Reply::with(404, "{}");
 }
 
 void FakeHttpServer::send(QTcpSocket* socket, const Reply& reply)
 {
-    if (reply.drop) {
-        socket->abort();
-        return;
-    }
     const bool generated = reply.generatedSize >= 0;
     const qint64 size = generated ? reply.generatedSize : reply.body.size();
     QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reasonPhrase(reply.status) + "\r\n";
@@ -176,6 +172,13 @@ void FakeHttpServer::send(QTcpSocket* socket, const Reply& reply)
         head += "Content-Length: " + QByteArray::number(size) + "\r\n";
     head += "Connection: close\r\n\r\n";
     socket->write(head);
+    if (reply.drop) {
+        // Something of the answer arrived, so no client sends the request again.
+        socket->write(QByteArray(size / 2, 'x'));
+        socket->flush();
+        socket->disconnectFromHost();
+        return;
+    }
     if (!generated) {
         socket->write(reply.body);
         socket->disconnectFromHost();

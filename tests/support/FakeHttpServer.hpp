@@ -18,7 +18,7 @@ class QTcpSocket;
 // and answers with what the test scripted for the request's path.
 //
 //     FakeHttpServer server;
-//     server.answer("/v1/forecast", {.status = 404, .body = forecastJson});
+//     server.answer("/v1/forecast", FakeHttpServer::Reply::with(404, forecastJson));
 //     service.setBase(server.url());
 //     ASSERT_TRUE(server.waitForRequests(1));
 //
@@ -49,10 +49,41 @@ public:
         bool announceLength = true;
         // Kept back until release() or releaseAll().
         bool held = false;
-        // The connection is closed without an answer.
+        // The connection closes partway through the answer (after the head and half the body).
         bool drop = false;
         // Real milliseconds to wait before answering (for a demonstration by hand; tests hold).
         int delayMs = 0;
+
+        static Reply with(int status, QByteArray body)
+        {
+            Reply reply;
+            reply.status = status;
+            reply.body = std::move(body);
+            return reply;
+        }
+        static Reply ok(QByteArray body) { return with(200, std::move(body)); }
+        // `size` filler bytes, with or without a Content-Length.
+        static Reply filler(qint64 size, bool announceLength = true)
+        {
+            Reply reply;
+            reply.generatedSize = size;
+            reply.announceLength = announceLength;
+            return reply;
+        }
+        static Reply dropped()
+        {
+            Reply reply;
+            reply.body = QByteArray(64, 'x');
+            reply.drop = true;
+            return reply;
+        }
+        // The same answer, kept back until released.
+        Reply heldBack() const
+        {
+            Reply reply = *this;
+            reply.held = true;
+            return reply;
+        }
     };
 
     explicit FakeHttpServer(QObject* parent = nullptr);

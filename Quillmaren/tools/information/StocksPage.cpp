@@ -174,6 +174,7 @@ void StocksPage::submit()
         }
         if (accepted && session)
             session->setDraft(QString());
+        emit self->submitted(accepted);
     });
 }
 

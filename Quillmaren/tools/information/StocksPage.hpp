@@ -86,6 +86,8 @@ signals:
     void sessionChanged();
     void rejectedChanged();
     void changed();
+    // A submission was decided (after the field and the mark were updated).
+    void submitted(bool accepted);
 
 private:
     QPointer<StocksService> m_stocks;
