@@ -132,6 +132,7 @@ Item {
                     width: parent.width - 24
                     spacing: 2
                     TextEdit {
+                        id: resultText
                         objectName: "result"
                         width: parent.width
                         height: 32
@@ -148,7 +149,7 @@ Item {
                         // One line that may shrink to half its size to fit.
                         TextMetrics {
                             id: fitted
-                            readonly property real size: Math.max(13, Math.min(26, 26 * parent.width / Math.max(1, advanceWidth)))
+                            readonly property real size: Math.max(13, Math.min(26, 26 * resultText.width / Math.max(1, advanceWidth)))
                             font.pixelSize: 26
                             font.weight: Font.DemiBold
                             text: converter.result

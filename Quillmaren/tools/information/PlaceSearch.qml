@@ -73,7 +73,7 @@ Item {
                 id: cancelButton
                 objectName: "cancelSearch"
                 anchors.verticalCenter: parent.verticalCenter
-                visible: search.weather.hasPlace
+                visible: searchModel.canCancel
                 text: qsTr("Cancel")
                 textSize: Design.textSize("callout")
                 onClicked: search.session.searching = false

@@ -177,8 +177,12 @@ void PlaceSearchModel::setWeather(WeatherService* weather)
 {
     if (m_weather == weather)
         return;
+    disconnect(m_placeConnection);
     m_weather = weather;
+    if (weather)
+        m_placeConnection = connect(weather, &WeatherService::placeChanged, this, &PlaceSearchModel::canCancelChanged);
     emit weatherChanged();
+    emit canCancelChanged();
     restart();
 }
 

@@ -97,6 +97,8 @@ class PlaceSearchModel : public QObject {
     Q_PROPERTY(QVariantList results READ resultList NOTIFY resultsChanged)
     // The last location error, or the empty text.
     Q_PROPERTY(QString message READ message NOTIFY messageChanged)
+    // "Cancel" is offered only while a place is chosen.
+    Q_PROPERTY(bool canCancel READ canCancel NOTIFY canCancelChanged)
 
 public:
     static constexpr double pause = 0.3;
@@ -111,6 +113,7 @@ public:
     const WeatherService::Places& results() const { return m_results; }
     QVariantList resultList() const;
     QString message() const { return m_message; }
+    bool canCancel() const { return m_weather && m_weather->hasPlace(); }
 
     // Chooses the result at `index` and leaves the search.
     Q_INVOKABLE void choose(int index);
@@ -123,6 +126,7 @@ signals:
     void sessionChanged();
     void resultsChanged();
     void messageChanged();
+    void canCancelChanged();
 
 private:
     void restart();
@@ -131,6 +135,7 @@ private:
     QPointer<WeatherService> m_weather;
     QPointer<ToolSession> m_session;
     QMetaObject::Connection m_queryConnection;
+    QMetaObject::Connection m_placeConnection;
     WeatherService::Places m_results;
     QString m_message;
     ScheduledWork m_pause;
