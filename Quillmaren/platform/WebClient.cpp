@@ -90,12 +90,13 @@ WebResponse failure(WebResponse::Failure reason)
     return response;
 }
 
-// Errors that still come with a whole answer from the server (a 404, a 500, ...), as opposed to
-// a transfer that broke off.
+// Errors that still come with a whole answer from the server (a 400, a 404, a 500, ...), as
+// opposed to a transfer that broke off (connection and proxy errors, a garbled answer).
 bool isAnswerError(QNetworkReply::NetworkError error)
 {
     const int code = static_cast<int>(error);
-    return error == QNetworkReply::NoError || (code >= 200 && code < 300) || (code >= 400 && code < 500);
+    return error == QNetworkReply::NoError
+           || (code >= 200 && error != QNetworkReply::ProtocolUnknownError && error != QNetworkReply::ProtocolFailure);
 }
 
 } // namespace

@@ -43,6 +43,7 @@ TEST(WebClient, AnswersCarryStatusAndBodyWhateverTheStatus)
         QByteArray body;
     };
     for (const Case& c : {Case{200, R"({"ok":true})"}, Case{404, R"({"error":"missing"})"}, Case{500, "oops"},
+                          Case{400, "bad"}, Case{401, "who"}, Case{418, "teapot"}, Case{503, "later"},
                           Case{200, ""}}) {
         Fixture f;
         f.server.answer(QStringLiteral("/thing"), FakeHttpServer::Reply::with(c.status, c.body));

@@ -169,8 +169,9 @@ TEST(StocksService, AddingAWatchedSymbolOnlySelectsIt)
 {
     Fixture f;
     StocksService& stocks = f.make();
-    EXPECT_TRUE(f.add(QStringLiteral(" nvda \n")));
-    EXPECT_EQ(stocks.selected(), QStringLiteral("NVDA"));
+    stocks.select(QStringLiteral("MSFT"));
+    EXPECT_TRUE(f.add(QStringLiteral(" aapl ")));
+    EXPECT_EQ(stocks.selected(), QStringLiteral("AAPL"));
     EXPECT_EQ(stocks.symbols(), defaults);
     EXPECT_TRUE(f.h.server.requests().isEmpty());
     EXPECT_TRUE(f.savedList().isEmpty()); // not saved
