@@ -1,19 +1,13 @@
 #include "tools/information/ConverterTool.hpp"
 
-#include "shell/AppServices.hpp"
 #include "tools/information/CurrencyService.hpp"
+#include "tools/information/ServicePage.hpp"
 
 namespace ConverterTool {
 
 PanelPage page()
 {
-    PanelPage page;
-    page.view = QStringLiteral("tools/information/ConverterView.qml");
-    page.services = [](AppServices& services) {
-        return QVariantMap{{QStringLiteral("currency"), QVariant::fromValue(services.currency())}};
-    };
-    page.takesSession = true;
-    return page;
+    return servicePage("tools/information/ConverterView.qml", "currency", &AppServices::currency);
 }
 
 } // namespace ConverterTool

@@ -1,19 +1,13 @@
 #include "tools/information/StocksTool.hpp"
 
-#include "shell/AppServices.hpp"
 #include "tools/information/StocksService.hpp"
+#include "tools/information/ServicePage.hpp"
 
 namespace StocksTool {
 
 PanelPage page()
 {
-    PanelPage page;
-    page.view = QStringLiteral("tools/information/StocksView.qml");
-    page.services = [](AppServices& services) {
-        return QVariantMap{{QStringLiteral("stocks"), QVariant::fromValue(services.stocks())}};
-    };
-    page.takesSession = true;
-    return page;
+    return servicePage("tools/information/StocksView.qml", "stocks", &AppServices::stocks);
 }
 
 } // namespace StocksTool

@@ -1,19 +1,13 @@
 #include "tools/information/WeatherTool.hpp"
 
-#include "shell/AppServices.hpp"
 #include "tools/information/WeatherService.hpp"
+#include "tools/information/ServicePage.hpp"
 
 namespace WeatherTool {
 
 PanelPage page()
 {
-    PanelPage page;
-    page.view = QStringLiteral("tools/information/WeatherView.qml");
-    page.services = [](AppServices& services) {
-        return QVariantMap{{QStringLiteral("weather"), QVariant::fromValue(services.weather())}};
-    };
-    page.takesSession = true;
-    return page;
+    return servicePage("tools/information/WeatherView.qml", "weather", &AppServices::weather);
 }
 
 } // namespace WeatherTool
