@@ -193,7 +193,7 @@ FeedSoftwareUpdater::Fetch FeedSoftwareUpdater::networkFetch()
         request.setMaximumRedirectsAllowed(3);
         QNetworkReply* reply = m_network->get(request);
         QObject::connect(reply, &QNetworkReply::redirected, reply, [reply](const QUrl& target) {
-            if (mayFetch(target))
+            if (WebClient::isPermitted(target))
                 emit reply->redirectAllowed();
             else
                 reply->abort();

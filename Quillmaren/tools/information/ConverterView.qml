@@ -107,9 +107,7 @@ Item {
                 height: 32
                 background: GlassCircle {}
                 onClicked: converter.swapUnits()
-                ToolTip.text: qsTr("Swap")
-                ToolTip.visible: hovered
-                ToolTip.delay: 800
+                HelpTag { text: qsTr("Swap"); hovered: swap.hovered; pressed: swap.pressed }
                 Item {
                     width: 32
                     height: 32

@@ -154,9 +154,7 @@ Item {
                         symbol: "exclamationmark.circle"
                         color: Design.standardColor("orange")
                         HoverHandler { id: markHover }
-                        ToolTip.text: qsTr("Symbol not found")
-                        ToolTip.visible: markHover.hovered
-                        ToolTip.delay: 500
+                        HelpTag { text: qsTr("Symbol not found"); hovered: markHover.hovered }
                     }
                 }
             }

@@ -91,12 +91,15 @@ Item {
                 spacing: 4
 
                 PressScaleStyle {
+                    id: changeLocationButton
                     objectName: "changeLocationButton"
                     width: Math.min(implicitWidth, current.width)
                     onClicked: root.session.searching = true
-                    ToolTip.text: qsTr("Change location")
-                    ToolTip.visible: hovered
-                    ToolTip.delay: 800
+                    HelpTag {
+                        text: qsTr("Change location")
+                        hovered: changeLocationButton.hovered
+                        pressed: changeLocationButton.pressed
+                    }
                     Row {
                         spacing: 4
                         SymbolImage {
