@@ -24,7 +24,9 @@ class Onboarding;
 class Platform;
 class PowerSupply;
 class RemindersService;
+class ShortcutsService;
 class SystemService;
+class TeleprompterService;
 class TimerService;
 class ToolSettingsStore;
 class UpdaterService;
@@ -80,6 +82,8 @@ public:
         TimerService* timers = nullptr;
         SystemService* system = nullptr;
         NotesService* notes = nullptr;
+        ShortcutsService* shortcuts = nullptr;
+        TeleprompterService* teleprompter = nullptr;
         CaptureService* capture = nullptr;
         CalendarService* calendar = nullptr;
         RemindersService* reminders = nullptr;
@@ -109,6 +113,8 @@ public:
     CalendarService* calendar() const { return m_calendar; }
     RemindersService* reminders() const { return m_reminders; }
     NotesService* notes() const { return m_notes; }
+    ShortcutsService* shortcuts() const { return m_shortcuts; }
+    TeleprompterService* teleprompter() const { return m_teleprompter; }
     CaptureService* capture() const { return m_capture; }
     AppCatalog* apps() const { return m_apps; }
     Onboarding* onboarding() const { return m_onboarding; }
@@ -118,8 +124,9 @@ public:
 
     // Installs the tool-settings observer and applies the rules; a second call does nothing.
     void start();
-    // At quit: stops the observers and timers, flushes the clipboard history and the quick note,
-    // and stops clipboard polling, the now-playing monitor and the focus sound.
+    // At quit: stops the observers and timers, flushes the clipboard history, the quick note and
+    // the teleprompter's script (waiting until they are written), and stops clipboard polling,
+    // the now-playing monitor and the focus sound.
     void stop();
     bool isStarted() const { return m_started; }
 
@@ -190,6 +197,8 @@ private:
     TimerService* m_timers;
     SystemService* m_system;
     NotesService* m_notes;
+    ShortcutsService* m_shortcuts;
+    TeleprompterService* m_teleprompter;
     CaptureService* m_capture;
     AppCatalog* m_apps;
     Onboarding* m_onboarding;

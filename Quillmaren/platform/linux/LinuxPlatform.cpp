@@ -3,6 +3,7 @@
 #include "platform/linux/FeedSoftwareUpdater.hpp"
 #include "platform/linux/LinuxPowerSupply.hpp"
 #include "platform/linux/LinuxRunningApplications.hpp"
+#include "platform/linux/ScriptFolderShortcuts.hpp"
 #include "platform/linux/X11GlobalHotKeys.hpp"
 #include "platform/linux/X11GlobalInput.hpp"
 #include "platform/linux/X11PanelWindowSystem.hpp"
@@ -73,4 +74,11 @@ PanelWindowSystem& LinuxPlatform::panelWindowSystem()
     if (!m_windows)
         m_windows = std::make_unique<X11PanelWindowSystem>();
     return *m_windows;
+}
+
+ShortcutsTool& LinuxPlatform::shortcutsTool()
+{
+    if (!m_shortcuts)
+        m_shortcuts = std::make_unique<ScriptFolderShortcuts>(m_context.shortcutsFolder);
+    return *m_shortcuts;
 }

@@ -10,6 +10,7 @@
 
 class LinuxPowerSupply;
 class LinuxRunningApplications;
+class ScriptFolderShortcuts;
 class X11GlobalHotKeys;
 class X11GlobalInput;
 class XdgApplications;
@@ -25,6 +26,7 @@ public:
         QString applicationName;        // shown in the update messages
         QString version;                // compared with the update feed
         SoftwareUpdaterSettings updaterSettings;
+        QString shortcutsFolder;        // the folder of the user's shortcut scripts
     };
 
     explicit LinuxPlatform(Context context);
@@ -38,6 +40,7 @@ public:
     GlobalInput* globalInput() override;
     PointerState& pointerState() override;
     PanelWindowSystem& panelWindowSystem() override;
+    ShortcutsTool& shortcutsTool() override;
 
 private:
     Context m_context;
@@ -50,4 +53,5 @@ private:
     bool m_inputTried = false;
     std::unique_ptr<PointerState> m_pointer;
     std::unique_ptr<PanelWindowSystem> m_windows;
+    std::unique_ptr<ScriptFolderShortcuts> m_shortcuts;
 };
