@@ -25,7 +25,7 @@ public:
 
     std::optional<Output> list() const override
     {
-        ++listings;
+        ++m_listings;
         QMutexLocker lock(&m_mutex);
         return m_listing;
     }
@@ -44,7 +44,7 @@ public:
     // The run could not start.
     bool failToStart(const QString& name) { return end(name, std::nullopt); }
 
-    mutable std::atomic<int> listings = 0;
+    int listings() const { return m_listings; }
     QStringList runs;
     QStringList stops;
     int reveals = 0;
@@ -64,6 +64,7 @@ private:
         return true;
     }
 
+    mutable std::atomic<int> m_listings = 0;
     mutable QMutex m_mutex;
     std::optional<Output> m_listing = Output{0, {}};
     QHash<QString, Pending> m_pending;

@@ -121,26 +121,32 @@ Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
 
-            EmptyState {
-                objectName: "shortcutsFailed"
+            // Only the state that shows is built.
+            Loader {
                 anchors.fill: parent
-                visible: page.body === "failed"
-                symbol: "exclamationmark.triangle"
-                title: qsTr("Couldn't read your Shortcuts")
+                active: page.body === "failed"
+                sourceComponent: EmptyState {
+                    objectName: "shortcutsFailed"
+                    symbol: "exclamationmark.triangle"
+                    title: qsTr("Couldn't read your Shortcuts")
+                }
             }
 
-            EmptyState {
-                objectName: "shortcutsEmpty"
+            Loader {
                 anchors.fill: parent
-                visible: page.body === "empty"
-                symbol: "square.2.layers.3d"
-                title: qsTr("No shortcuts yet")
-                message: qsTr("Add a script to the Shortcuts folder.")
+                active: page.body === "empty"
+                sourceComponent: EmptyState {
+                    objectName: "shortcutsEmpty"
+                    symbol: "square.2.layers.3d"
+                    title: qsTr("No shortcuts yet")
+                    message: qsTr("Add a script to the Shortcuts folder.")
 
-                ChipStyle {
-                    text: qsTr("Open Folder")
-                    textSize: Design.textSize("caption")
-                    onClicked: page.shortcuts.openFolder()
+                    ChipStyle {
+                        objectName: "emptyOpenFolder"
+                        text: qsTr("Open Folder")
+                        textSize: Design.textSize("caption")
+                        onClicked: page.shortcuts.openFolder()
+                    }
                 }
             }
 
