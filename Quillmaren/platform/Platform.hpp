@@ -9,7 +9,7 @@ class PanelWindowSystem;
 class PointerState;
 class PowerSupply;
 class RunningApplications;
-class ShortcutsTool;
+class ShortcutRunner;
 class SoftwareUpdater;
 
 // Every desktop facility the program takes from the system, one interface each. The Linux
@@ -41,5 +41,5 @@ public:
     // What the panel window needs of the window system (stacking, input region, focus).
     virtual PanelWindowSystem& panelWindowSystem() = 0;
     // The user's shortcuts, listed and run by the shortcuts page.
-    virtual ShortcutsTool& shortcutsTool() = 0;
+    virtual ShortcutRunner& shortcutRunner() = 0;
 };

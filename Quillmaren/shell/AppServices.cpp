@@ -26,6 +26,7 @@
 #include "tools/planning/TeleprompterService.hpp"
 #include "tools/planning/TimerService.hpp"
 
+#include <QCoreApplication>
 #include <QPointer>
 
 #include <cmath>
@@ -60,7 +61,8 @@ AppServices::AppServices(Platform& platform, Parts parts, QObject* parent)
       m_scheduler(parts.scheduler ? *parts.scheduler : QtScheduler::main()),
       m_clock(parts.clock ? *parts.clock : Clock::system()),
       m_defaults(parts.defaults ? *parts.defaults : UserDefaults::standard()),
-      m_power(platform.powerSupply())
+      m_power(platform.powerSupply()),
+      m_quit(parts.quit ? std::move(parts.quit) : [] { QCoreApplication::quit(); })
 {
     m_tools = new ToolSettings(parts.toolStore ? std::move(parts.toolStore)
                                                : std::make_unique<ConfigToolSettingsStore>(),
@@ -75,7 +77,7 @@ AppServices::AppServices(Platform& platform, Parts parts, QObject* parent)
     m_system = adopt(parts.system, this, [this] { return new SystemService(&m_power); });
     m_notes = adopt(parts.notes, this, [this] { return new NotesService({&m_scheduler}); });
     m_shortcuts = adopt(parts.shortcuts, this,
-                        [this, &platform] { return new ShortcutsService(platform.shortcutsTool(), {&m_clock}); });
+                        [this, &platform] { return new ShortcutsService(platform.shortcutRunner(), {&m_clock}); });
     m_teleprompter = adopt(parts.teleprompter, this, [this] { return new TeleprompterService({&m_clock, &m_scheduler}); });
     m_capture = adopt(parts.capture, this, [] { return new CaptureService; });
     m_apps = new AppCatalog(platform.installedApplications(), m_clock, {}, this);
@@ -109,6 +111,11 @@ AppServices::~AppServices()
     delete m_apps;
     disconnect(m_toolsObserver);
     disconnect(m_powerObserver);
+}
+
+void AppServices::quitAfter(double seconds)
+{
+    m_quitWork = m_scheduler.after(seconds, [this] { m_quit(); });
 }
 
 void AppServices::start()

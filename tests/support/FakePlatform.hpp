@@ -7,7 +7,7 @@
 #include "FakePointerState.hpp"
 #include "FakePowerSupply.hpp"
 #include "FakeRunningApplications.hpp"
-#include "FakeShortcutsTool.hpp"
+#include "FakeShortcutRunner.hpp"
 #include "FakeSoftwareUpdater.hpp"
 #include "platform/Platform.hpp"
 
@@ -25,7 +25,7 @@ public:
     FakeGlobalInput input;
     FakePointerState pointer;
     FakePanelWindowSystem windows;
-    FakeShortcutsTool shortcuts;
+    FakeShortcutRunner shortcuts;
     std::unique_ptr<SoftwareUpdater> nextUpdater;
     // Real key grabs instead of `hotKeys`, for tests against the X server.
     std::unique_ptr<GlobalHotKeys> hotKeyBackend;
@@ -45,5 +45,5 @@ public:
     GlobalInput* globalInput() override { return withoutGlobalInput ? nullptr : &input; }
     PointerState& pointerState() override { return pointer; }
     PanelWindowSystem& panelWindowSystem() override { return windows; }
-    ShortcutsTool& shortcutsTool() override { return shortcuts; }
+    ShortcutRunner& shortcutRunner() override { return shortcuts; }
 };

@@ -64,7 +64,7 @@ void TestShortcutsService::show(const QStringList& names, const QStringList& run
 
 void TestShortcutsService::failListing()
 {
-    m_tool.setListing(ShortcutsTool::Output{1, {}});
+    m_tool.setListing(ShortcutRunner::Output{1, {}});
     reload(true);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FakeShortcutsTool.hpp"
+#include "FakeShortcutRunner.hpp"
 #include "shell/ToolSession.hpp"
 #include "tools/planning/NotesService.hpp"
 #include "tools/planning/ShortcutsService.hpp"
@@ -43,7 +43,7 @@ class TestShortcutsService : public ShortcutsService {
 public:
     explicit TestShortcutsService(QObject* parent = nullptr);
 
-    FakeShortcutsTool& tool() { return m_tool; }
+    FakeShortcutRunner& tool() { return m_tool; }
 
     // Lists these names, then starts the `running` ones (they stay running).
     Q_INVOKABLE void show(const QStringList& names, const QStringList& running = {});
@@ -53,7 +53,7 @@ public:
     Q_INVOKABLE void failRun(const QString& name);
 
 private:
-    FakeShortcutsTool m_tool;
+    FakeShortcutRunner m_tool;
 };
 
 class TestTeleprompterService : public TeleprompterService {

@@ -76,7 +76,7 @@ PanelWindowSystem& LinuxPlatform::panelWindowSystem()
     return *m_windows;
 }
 
-ShortcutsTool& LinuxPlatform::shortcutsTool()
+ShortcutRunner& LinuxPlatform::shortcutRunner()
 {
     if (!m_shortcuts)
         m_shortcuts = std::make_unique<ScriptFolderShortcuts>(m_context.shortcutsFolder);

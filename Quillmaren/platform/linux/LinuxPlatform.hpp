@@ -40,7 +40,7 @@ public:
     GlobalInput* globalInput() override;
     PointerState& pointerState() override;
     PanelWindowSystem& panelWindowSystem() override;
-    ShortcutsTool& shortcutsTool() override;
+    ShortcutRunner& shortcutRunner() override;
 
 private:
     Context m_context;

@@ -49,7 +49,7 @@ bool ScriptFolderShortcuts::ensureFolder() const
     return QFileInfo(m_folder).isDir();
 }
 
-std::optional<ShortcutsTool::Output> ScriptFolderShortcuts::list() const
+std::optional<ShortcutRunner::Output> ScriptFolderShortcuts::list() const
 {
     if (!ensureFolder())
         return Output{1, {}};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ShortcutsTool.hpp"
+#include "platform/ShortcutRunner.hpp"
 
 #include <QHash>
 #include <QObject>
@@ -19,7 +19,7 @@ class QProcess;
 // comes. A name that is empty, ".", "..", holds "/" or NUL, or does not name such a file inside
 // the folder does not start. Stopping sends the group SIGTERM, and SIGKILL five seconds later if
 // it is still there; scripts still running when this goes away are stopped the same way.
-class ScriptFolderShortcuts final : public QObject, public ShortcutsTool {
+class ScriptFolderShortcuts final : public QObject, public ShortcutRunner {
     Q_OBJECT
 
 public:

@@ -1,10 +1,8 @@
 #include "tools/planning/DebouncedTextFile.hpp"
 
 #include "shell/AtomicFile.hpp"
-#include "shell/JSONStore.hpp"
 #include "shell/WorkQueue.hpp"
 
-#include <QFile>
 #include <QStringDecoder>
 
 DebouncedTextFile::DebouncedTextFile(QString url, Scheduler& scheduler, WorkQueue& writer,
@@ -15,16 +13,14 @@ DebouncedTextFile::DebouncedTextFile(QString url, Scheduler& scheduler, WorkQueu
 
 QString DebouncedTextFile::load() const
 {
-    QFile file(m_url);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> bytes = AtomicFile::readOrSetAside(m_url, AtomicFile::storeLimit);
+    if (!bytes)
         return {};
-    const QByteArray bytes = file.readAll();
-    file.close();
     // The bytes as they are: a byte-order mark stays part of the text, so it is written back.
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
-    QString text = decoder.decode(bytes);
+    QString text = decoder.decode(*bytes);
     if (decoder.hasError()) {
-        JSONStoreDetail::setAside(m_url);
+        AtomicFile::moveAside(m_url);
         return {};
     }
     return text;

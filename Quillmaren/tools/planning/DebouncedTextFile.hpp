@@ -17,9 +17,9 @@ class WorkQueue;
 // and none of them blocks the main thread. A write creates the folders (0700) and replaces the
 // file atomically with mode 0600. The file holds the text's UTF-8 bytes and nothing else.
 //
-// Reading (load) takes the whole file as UTF-8. A file that exists but is not valid UTF-8 is
-// moved aside (its name + ".corrupt", with one "[!]" line) before the caller's first save can
-// replace it.
+// Reading (load) takes the whole file as UTF-8. A file that exists but is not valid UTF-8 (or no
+// regular file, or larger than a store's cap) is moved aside (its name + ".corrupt", with one
+// "[!]" line) before the caller's first save can replace it.
 class DebouncedTextFile {
 public:
     static constexpr double saveDelay = 0.6;

@@ -5,9 +5,9 @@
 #include "shell/Places.hpp"
 #include "shell/WorkQueue.hpp"
 
-ShortcutsService::ShortcutsService(ShortcutsTool& tool, QObject* parent) : ShortcutsService(tool, Setup{}, parent) {}
+ShortcutsService::ShortcutsService(ShortcutRunner& tool, QObject* parent) : ShortcutsService(tool, Setup{}, parent) {}
 
-ShortcutsService::ShortcutsService(ShortcutsTool& tool, Setup setup, QObject* parent)
+ShortcutsService::ShortcutsService(ShortcutRunner& tool, Setup setup, QObject* parent)
     : QObject(parent),
       m_tool(tool),
       m_clock(setup.clock ? *setup.clock : Clock::system()),
@@ -26,13 +26,13 @@ void ShortcutsService::reload(bool force)
     if (!force && m_lastLoaded && m_clock.now() - *m_lastLoaded < reloadInterval)
         return;
     setLoading(true);
-    ShortcutsTool* tool = &m_tool;
+    ShortcutRunner* tool = &m_tool;
     m_queue.run(
         this, [tool] { return tool->list(); },
-        [this](std::optional<ShortcutsTool::Output> output) { listed(output); });
+        [this](std::optional<ShortcutRunner::Output> output) { listed(output); });
 }
 
-void ShortcutsService::listed(const std::optional<ShortcutsTool::Output>& output)
+void ShortcutsService::listed(const std::optional<ShortcutRunner::Output>& output)
 {
     setLoading(false);
     if (!output || output->status != 0) {
@@ -51,10 +51,10 @@ void ShortcutsService::runShortcut(const QString& name)
     m_running.insert(name);
     emit runningChanged();
     setLastError(std::nullopt);
-    m_tool.run(name, this, [this, name](std::optional<ShortcutsTool::Output> output) { ran(name, output); });
+    m_tool.run(name, this, [this, name](std::optional<ShortcutRunner::Output> output) { ran(name, output); });
 }
 
-void ShortcutsService::ran(const QString& name, const std::optional<ShortcutsTool::Output>& output)
+void ShortcutsService::ran(const QString& name, const std::optional<ShortcutRunner::Output>& output)
 {
     m_running.remove(name);
     const bool stopped = m_stopping.remove(name);

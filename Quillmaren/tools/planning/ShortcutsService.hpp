@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Date.hpp"
-#include "platform/ShortcutsTool.hpp"
+#include "platform/ShortcutRunner.hpp"
 
 #include <QObject>
 #include <QSet>
@@ -51,8 +51,8 @@ public:
     };
 
     // `tool` outlives the service.
-    explicit ShortcutsService(ShortcutsTool& tool, QObject* parent = nullptr);
-    ShortcutsService(ShortcutsTool& tool, Setup setup, QObject* parent = nullptr);
+    explicit ShortcutsService(ShortcutRunner& tool, QObject* parent = nullptr);
+    ShortcutsService(ShortcutRunner& tool, Setup setup, QObject* parent = nullptr);
     ~ShortcutsService() override;
 
     const QStringList& names() const { return m_names; }
@@ -87,8 +87,8 @@ signals:
     void lastErrorChanged();
 
 private:
-    void listed(const std::optional<ShortcutsTool::Output>& output);
-    void ran(const QString& name, const std::optional<ShortcutsTool::Output>& output);
+    void listed(const std::optional<ShortcutRunner::Output>& output);
+    void ran(const QString& name, const std::optional<ShortcutRunner::Output>& output);
     void setNames(const QStringList& names);
     void setLoading(bool loading);
     void setFailed(bool failed);
@@ -96,7 +96,7 @@ private:
     QStringList runningNames() const;
     QVariant lastErrorValue() const;
 
-    ShortcutsTool& m_tool;
+    ShortcutRunner& m_tool;
     const Clock& m_clock;
     std::unique_ptr<WorkQueue> m_ownQueue;
     WorkQueue& m_queue;

@@ -45,13 +45,13 @@ TEST_F(ScriptFolderShortcutsTest, ListsTheVisibleExecutableFilesByName)
     ASSERT_TRUE(QFile::link(folder + QStringLiteral("/gone"), folder + QStringLiteral("/dangling")));
 
     const ScriptFolderShortcuts tool(folder);
-    EXPECT_EQ(tool.list(), (ShortcutsTool::Output{0, QStringLiteral("Backup\nlinked\nsync notes\n")}));
+    EXPECT_EQ(tool.list(), (ShortcutRunner::Output{0, QStringLiteral("Backup\nlinked\nsync notes\n")}));
 }
 
 TEST_F(ScriptFolderShortcutsTest, AMissingFolderIsCreatedPrivateAndAFileInItsPlaceFails)
 {
     const ScriptFolderShortcuts tool(folder);
-    EXPECT_EQ(tool.list(), (ShortcutsTool::Output{0, QString()}));
+    EXPECT_EQ(tool.list(), (ShortcutRunner::Output{0, QString()}));
     EXPECT_EQ(TestFiles::mode(folder), 0700);
 
     const QString blocked = home.path() + QStringLiteral("/blocked");

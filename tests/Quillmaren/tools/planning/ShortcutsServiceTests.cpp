@@ -1,4 +1,4 @@
-#include "FakeShortcutsTool.hpp"
+#include "FakeShortcutRunner.hpp"
 #include "InlineWorkQueue.hpp"
 #include "ManualScheduler.hpp"
 #include "tools/planning/ShortcutsPage.hpp"
@@ -13,7 +13,7 @@ class ShortcutsServiceTest : public ::testing::Test {
 protected:
     ShortcutsServiceTest() : service(tool, {&clock, &queue}) {}
 
-    FakeShortcutsTool tool;
+    FakeShortcutRunner tool;
     ManualScheduler clock;
     InlineWorkQueue queue;
     ShortcutsService service;
@@ -26,7 +26,7 @@ TEST_F(ShortcutsServiceTest, NothingIsListedUntilAskedAndTheListingIsSorted)
     EXPECT_TRUE(service.names().isEmpty());
 
     QSignalSpy names(&service, &ShortcutsService::namesChanged);
-    tool.setListing(ShortcutsTool::Output{0, QStringLiteral("b\n\nA\na\n  x \n")});
+    tool.setListing(ShortcutRunner::Output{0, QStringLiteral("b\n\nA\na\n  x \n")});
     service.reload(false);
     EXPECT_EQ(tool.listings(), 1);
     EXPECT_EQ(service.names(), (QStringList{"  x ", "A", "a", "b"}));
@@ -40,7 +40,7 @@ TEST_F(ShortcutsServiceTest, NothingIsListedUntilAskedAndTheListingIsSorted)
     EXPECT_EQ(names.count(), 1);
 
     // An empty listing is a success with no names.
-    tool.setListing(ShortcutsTool::Output{0, QString()});
+    tool.setListing(ShortcutRunner::Output{0, QString()});
     service.reload(true);
     EXPECT_TRUE(service.names().isEmpty());
     EXPECT_FALSE(service.failed());
@@ -88,9 +88,9 @@ TEST_F(ShortcutsServiceTest, AFailedListingKeepsTheOldNames)
     service.reload(false);
     const Date success = clock.now();
 
-    for (const std::optional<ShortcutsTool::Output>& failure :
-         {std::optional<ShortcutsTool::Output>(ShortcutsTool::Output{1, QStringLiteral("Other\n")}),
-          std::optional<ShortcutsTool::Output>()}) {
+    for (const std::optional<ShortcutRunner::Output>& failure :
+         {std::optional<ShortcutRunner::Output>(ShortcutRunner::Output{1, QStringLiteral("Other\n")}),
+          std::optional<ShortcutRunner::Output>()}) {
         tool.setListing(failure);
         clock.advance(10);
         service.reload(true);

@@ -1,4 +1,4 @@
-#include "FakeShortcutsTool.hpp"
+#include "FakeShortcutRunner.hpp"
 #include "InlineWorkQueue.hpp"
 #include "ManualScheduler.hpp"
 #include "PageHost.hpp"
@@ -51,7 +51,7 @@ protected:
     }
 
     TemporaryHome home;
-    FakeShortcutsTool tool;
+    FakeShortcutRunner tool;
     ManualScheduler clock;
     InlineWorkQueue queue;
     ShortcutsService service{tool, {&clock, &queue}};
@@ -149,7 +149,7 @@ TEST_F(ShortcutsViewUi, FailureAndEmptyStates)
     EXPECT_TRUE(shows("shortcutsGrid"));
 
     // A failed refresh replaces the grid, although the names are still known.
-    tool.setListing(ShortcutsTool::Output{1, QString()});
+    tool.setListing(ShortcutRunner::Output{1, QString()});
     host.click(item(QStringLiteral("refreshShortcuts")));
     EXPECT_TRUE(shows("shortcutsFailed"));
     EXPECT_FALSE(shows("shortcutsGrid"));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ShortcutsTool.hpp"
+#include "platform/ShortcutRunner.hpp"
 
 #include <QHash>
 #include <QMutex>
@@ -13,7 +13,7 @@
 // Shortcuts a test makes up. A listing hands out `listing` (set by the test) and is counted;
 // runs are recorded and stay running until the test finishes them (finish, failToStart), so a
 // test decides when and how each one ends. Stops and reveals are recorded too.
-class FakeShortcutsTool final : public ShortcutsTool {
+class FakeShortcutRunner final : public ShortcutRunner {
 public:
     void setListing(std::optional<Output> output)
     {

@@ -8,7 +8,7 @@
 
 // The user's shortcuts: small programs the user made, each known by its name, that the
 // shortcuts page lists and runs.
-class ShortcutsTool {
+class ShortcutRunner {
 public:
     // What one invocation of the tool gave: its exit status (0: success) and its standard output.
     struct Output {
@@ -19,7 +19,7 @@ public:
     };
     using Finished = std::function<void(std::optional<Output>)>;
 
-    virtual ~ShortcutsTool() = default;
+    virtual ~ShortcutRunner() = default;
 
     // The shortcuts, one name per line of the output's text; nothing when the listing could not
     // be made at all. Runs on a background thread: it only reads files.
