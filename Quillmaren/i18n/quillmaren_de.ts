@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>Alerts</name>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LanguageSwitch</name>
     <message>
         <source>The language has been changed. The app will restart for the changes to take effect.</source>
@@ -156,6 +167,212 @@
     </message>
 </context>
 <context>
+    <name>NotchActivity</name>
+    <message>
+        <source>All day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plugged in: %1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low battery: %1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playing: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NotchContentView</name>
+    <message>
+        <source>Dismiss confirmation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dismiss this tip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Got it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quick Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NotchHeader</name>
+    <message>
+        <source>Unpin panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compact panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expand panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quick Search (Ctrl+K)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Menu · Update available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quick Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NotchMenu</name>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update to </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Shelf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NotchToolsView</name>
+    <message>
+        <source>More Tools</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NotchViewModel</name>
+    <message>
+        <source>Type to find a tool, action or app. Use ↑/↓ and Return to choose; Escape goes back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More room for your content. Click the header arrows again to return to compact size.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This panel stays open while you work elsewhere. Click the header pin again to unpin.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Software Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A new version of %1 is available: %2 (you have %3).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Download Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You&apos;re up to date: %1 %2 is the newest version available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update information could not be retrieved. Please try again later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QuickNotePage</name>
+    <message>
+        <source>%1 · %2</source>
+        <extracomment>The quick note&apos;s counts: &quot;12 words · 64 characters&quot;. %1 is the word count, %2 the character count, each already in its own plural form.</extracomment>
+        <translation>%1 · %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n words</source>
+        <translation>
+            <numerusform>%n Wort</numerusform>
+            <numerusform>%n Wörter</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n characters</source>
+        <translation>
+            <numerusform>%n Zeichen</numerusform>
+            <numerusform>%n Zeichen</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>QuickNoteView</name>
+    <message>
+        <source>Jot something down. It saves as you type.</source>
+        <translation>Notiere etwas. Es wird beim Tippen gespeichert.</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Kopiert</translation>
+    </message>
+    <message>
+        <source>Copy note</source>
+        <translation>Notiz kopieren</translation>
+    </message>
+    <message>
+        <source>Click again to clear</source>
+        <translation>Zum Löschen erneut klicken</translation>
+    </message>
+    <message>
+        <source>Clear note</source>
+        <translation>Notiz löschen</translation>
+    </message>
+    <message>
+        <source>Confirm clear note</source>
+        <translation>Löschen der Notiz bestätigen</translation>
+    </message>
+    <message>
+        <source>Clear note?</source>
+        <translation>Löschen?</translation>
+    </message>
+</context>
+<context>
     <name>RestartAlert</name>
     <message>
         <source>Need Restart</source>
@@ -168,6 +385,119 @@
     <message>
         <source>Later</source>
         <translation>Später</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutsService</name>
+    <message>
+        <source>“%1” failed to run.</source>
+        <translation>„%1“ konnte nicht ausgeführt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutsView</name>
+    <message>
+        <source>Search shortcuts</source>
+        <translation>Kurzbefehle durchsuchen</translation>
+    </message>
+    <message>
+        <source>Refresh Shortcuts</source>
+        <translation>Kurzbefehle aktualisieren</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t read your Shortcuts</source>
+        <translation>Deine Kurzbefehle konnten nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>No shortcuts yet</source>
+        <translation>Noch keine Kurzbefehle</translation>
+    </message>
+    <message>
+        <source>Add a script to the Shortcuts folder.</source>
+        <translation>Lege ein Skript in den Ordner „Shortcuts“.</translation>
+    </message>
+    <message>
+        <source>Click to stop</source>
+        <translation>Zum Anhalten klicken</translation>
+    </message>
+</context>
+<context>
+    <name>TeleprompterView</name>
+    <message>
+        <source>Paste or type your script.</source>
+        <translation>Füge deinen Text ein oder tippe ihn.</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Lesen</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>Spiegeln</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Abspielen</translation>
+    </message>
+    <message>
+        <source>Start over</source>
+        <translation>Von vorn</translation>
+    </message>
+</context>
+<context>
+    <name>TemporaryDrop</name>
+    <message>
+        <source>One or more files failed to load</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TodosView</name>
+    <message>
+        <source>your task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Focus started for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ToolPlaceholderPage</name>
+    <message>
+        <source>Coming soon</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ToolTabStrip</name>
+    <message>
+        <source>More Tools</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

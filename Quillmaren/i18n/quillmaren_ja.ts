@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>Alerts</name>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LanguageSwitch</name>
     <message>
         <source>The language has been changed. The app will restart for the changes to take effect.</source>
@@ -156,6 +167,210 @@
     </message>
 </context>
 <context>
+    <name>NotchActivity</name>
+    <message>
+        <source>All day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plugged in: %1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low battery: %1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playing: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NotchContentView</name>
+    <message>
+        <source>Dismiss confirmation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dismiss this tip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Got it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quick Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NotchHeader</name>
+    <message>
+        <source>Unpin panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compact panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expand panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quick Search (Ctrl+K)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Menu · Update available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quick Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NotchMenu</name>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update to </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Shelf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NotchToolsView</name>
+    <message>
+        <source>More Tools</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NotchViewModel</name>
+    <message>
+        <source>Type to find a tool, action or app. Use ↑/↓ and Return to choose; Escape goes back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More room for your content. Click the header arrows again to return to compact size.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This panel stays open while you work elsewhere. Click the header pin again to unpin.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Software Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A new version of %1 is available: %2 (you have %3).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Download Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You&apos;re up to date: %1 %2 is the newest version available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update information could not be retrieved. Please try again later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QuickNotePage</name>
+    <message>
+        <source>%1 · %2</source>
+        <extracomment>The quick note&apos;s counts: &quot;12 words · 64 characters&quot;. %1 is the word count, %2 the character count, each already in its own plural form.</extracomment>
+        <translation>%1 · %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n words</source>
+        <translation>
+            <numerusform>%n 語</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n characters</source>
+        <translation>
+            <numerusform>%n 文字</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>QuickNoteView</name>
+    <message>
+        <source>Jot something down. It saves as you type.</source>
+        <translation>何でも書き留めましょう。入力すると自動で保存されます。</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>コピーしました</translation>
+    </message>
+    <message>
+        <source>Copy note</source>
+        <translation>メモをコピー</translation>
+    </message>
+    <message>
+        <source>Click again to clear</source>
+        <translation>もう一度クリックすると消去します</translation>
+    </message>
+    <message>
+        <source>Clear note</source>
+        <translation>メモを消去</translation>
+    </message>
+    <message>
+        <source>Confirm clear note</source>
+        <translation>メモの消去を確認</translation>
+    </message>
+    <message>
+        <source>Clear note?</source>
+        <translation>消去？</translation>
+    </message>
+</context>
+<context>
     <name>RestartAlert</name>
     <message>
         <source>Need Restart</source>
@@ -168,6 +383,119 @@
     <message>
         <source>Later</source>
         <translation>後で</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutsService</name>
+    <message>
+        <source>“%1” failed to run.</source>
+        <translation>「%1」を実行できませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutsView</name>
+    <message>
+        <source>Search shortcuts</source>
+        <translation>ショートカットを検索</translation>
+    </message>
+    <message>
+        <source>Refresh Shortcuts</source>
+        <translation>ショートカットを更新</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>フォルダを開く</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t read your Shortcuts</source>
+        <translation>ショートカットを読み込めませんでした</translation>
+    </message>
+    <message>
+        <source>No shortcuts yet</source>
+        <translation>ショートカットはまだありません</translation>
+    </message>
+    <message>
+        <source>Add a script to the Shortcuts folder.</source>
+        <translation>「Shortcuts」フォルダにスクリプトを追加してください。</translation>
+    </message>
+    <message>
+        <source>Click to stop</source>
+        <translation>クリックで停止</translation>
+    </message>
+</context>
+<context>
+    <name>TeleprompterView</name>
+    <message>
+        <source>Paste or type your script.</source>
+        <translation>原稿を貼り付けるか入力してください。</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>読む</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>反転</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>一時停止</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>再生</translation>
+    </message>
+    <message>
+        <source>Start over</source>
+        <translation>最初から</translation>
+    </message>
+</context>
+<context>
+    <name>TemporaryDrop</name>
+    <message>
+        <source>One or more files failed to load</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TodosView</name>
+    <message>
+        <source>your task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Focus started for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ToolPlaceholderPage</name>
+    <message>
+        <source>Coming soon</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ToolTabStrip</name>
+    <message>
+        <source>More Tools</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
