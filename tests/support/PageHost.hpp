@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include <gtest/gtest.h>
+
 #include <memory>
 
 // A window showing one page of the application's QML module, built with the page's required
@@ -48,4 +50,25 @@ private:
     QQmlEngine m_engine;
     QQuickWindow m_window;
     std::unique_ptr<QQuickItem> m_page;
+};
+
+// A ui test of one page: loads it into its host, finds its items, and fails the test on any QML
+// warning. The page is taken down when the test ends, before the fixture's services go.
+class PageTest : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        host.unload();
+        EXPECT_TRUE(host.warnings.isEmpty()) << host.warnings.join(u'\n').toStdString();
+    }
+
+    QQuickItem* loadPage(const QString& modulePath, const QVariantMap& properties)
+    {
+        QQuickItem* page = host.load(modulePath, properties);
+        EXPECT_TRUE(page) << host.warnings.join(u'\n').toStdString();
+        return page;
+    }
+    QQuickItem* item(const char* name) const { return host.item(QString::fromUtf8(name)); }
+
+    PageHost host;
 };

@@ -38,6 +38,9 @@ ScriptFolderShortcuts::~ScriptFolderShortcuts()
 
 bool ScriptFolderShortcuts::ensureFolder() const
 {
+    // No folder given: never the current folder.
+    if (m_folder.isEmpty())
+        return false;
     if (QFileInfo(m_folder).isDir())
         return true;
     const QString parent = QFileInfo(m_folder).path();
@@ -71,7 +74,7 @@ std::optional<ShortcutRunner::Output> ScriptFolderShortcuts::list() const
 
 std::optional<QString> ScriptFolderShortcuts::executableFor(const QString& name) const
 {
-    if (name.isEmpty() || name == u"." || name == u".." || name.contains(u'/') || name.contains(QChar(0)))
+    if (m_folder.isEmpty() || name.isEmpty() || name == u"." || name == u".." || name.contains(u'/') || name.contains(QChar(0)))
         return std::nullopt;
     // One component, so the entry lies in the folder itself.
     const QString path = m_folder + u'/' + name;

@@ -25,6 +25,7 @@ class ScriptFolderShortcuts final : public QObject, public ShortcutRunner {
 public:
     static constexpr int killDelayMs = 5000;
 
+    // An empty `folder` offers no shortcuts (its listing fails).
     explicit ScriptFolderShortcuts(QString folder, QObject* parent = nullptr);
     ~ScriptFolderShortcuts() override;
 

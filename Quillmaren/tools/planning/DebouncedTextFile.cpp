@@ -32,6 +32,15 @@ void DebouncedTextFile::schedule(const QString& text)
     m_delay = m_scheduler.after(saveDelay, [this, text] { hand(text); });
 }
 
+bool DebouncedTextFile::edit(QString& held, const QString& text)
+{
+    if (text == held)
+        return false;
+    held = text;
+    schedule(held);
+    return true;
+}
+
 void DebouncedTextFile::flush(const QString& text)
 {
     if (!m_scheduled)

@@ -37,6 +37,10 @@ public:
 
     // Replaces any pending save by one of `text`, due `saveDelay` from now.
     void schedule(const QString& text);
+    // An edit of the text the file follows: when `text` differs from `held`, stores it there,
+    // schedules its save and returns true (the owner then announces the change); an equal text
+    // changes nothing.
+    bool edit(QString& held, const QString& text);
     // When a save was scheduled since the last flush: cancels its delay and writes `text` now
     // (through the writer, after everything handed to it before). Otherwise nothing.
     void flush(const QString& text);

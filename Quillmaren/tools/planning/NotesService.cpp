@@ -37,13 +37,8 @@ NotesService::~NotesService() = default;
 
 void NotesService::setText(const QString& text)
 {
-    if (text == m_text) {
-        m_text = text;
-        return;
-    }
-    m_text = text;
-    emit textChanged();
-    m_file.schedule(m_text);
+    if (m_file.edit(m_text, text))
+        emit textChanged();
 }
 
 void NotesService::flush()

@@ -205,7 +205,15 @@ Item {
                                 ProgressSpinner {
                                     objectName: "tileSpinner"
                                     anchors.centerIn: parent
-                                    visible: cell.running
+                                    visible: cell.running && !tile.hovered
+                                }
+                                // Under the pointer a running tile offers to stop.
+                                SymbolImage {
+                                    objectName: "tileStop"
+                                    anchors.centerIn: parent
+                                    visible: cell.running && tile.hovered
+                                    symbol: "stop.fill"
+                                    size: Design.textSize("caption")
                                 }
                                 SymbolImage {
                                     objectName: "tilePlay"

@@ -35,13 +35,8 @@ const QString& TeleprompterService::settingsURL() const
 
 void TeleprompterService::setScript(const QString& script)
 {
-    if (script == m_script) {
-        m_script = script;
-        return;
-    }
-    m_script = script;
-    emit scriptChanged();
-    m_scriptFile.schedule(m_script);
+    if (m_scriptFile.edit(m_script, script))
+        emit scriptChanged();
 }
 
 void TeleprompterService::setSpeed(double speed)

@@ -57,6 +57,10 @@ TEST_F(ScriptFolderShortcutsTest, AMissingFolderIsCreatedPrivateAndAFileInItsPla
     const QString blocked = home.path() + QStringLiteral("/blocked");
     ASSERT_TRUE(TestFiles::write(blocked, "a file"));
     EXPECT_EQ(ScriptFolderShortcuts(blocked).list()->status, 1);
+    // Without a folder nothing is listed or run, least of all from the current folder.
+    const ScriptFolderShortcuts none{QString()};
+    EXPECT_EQ(none.list()->status, 1);
+    EXPECT_FALSE(none.executableFor(QStringLiteral("quillmaren")));
 }
 
 TEST_F(ScriptFolderShortcutsTest, NamesOutsideTheFolderOrNotRunnableAreRefused)

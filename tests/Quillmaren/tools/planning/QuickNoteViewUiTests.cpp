@@ -11,26 +11,19 @@
 #include <gtest/gtest.h>
 
 namespace {
-class QuickNoteViewUi : public ::testing::Test {
+class QuickNoteViewUi : public PageTest {
 protected:
-    // A page never logs a QML warning.
-    void TearDown() override { EXPECT_TRUE(host.warnings.isEmpty()) << host.warnings.join(u'\n').toStdString(); }
-
     QQuickItem* load()
     {
-        QQuickItem* page = host.load(QStringLiteral("tools/planning/QuickNoteView.qml"),
-                                     {{QStringLiteral("notes"), QVariant::fromValue(&notes)}});
-        EXPECT_TRUE(page) << host.warnings.join(u'\n').toStdString();
-        return page;
+        return loadPage(QStringLiteral("tools/planning/QuickNoteView.qml"),
+                        {{QStringLiteral("notes"), QVariant::fromValue(&notes)}});
     }
-    QQuickItem* item(const char* name) { return host.item(QString::fromLatin1(name)); }
     QObject* flag(const char* name) { return host.page()->findChild<QObject*>(QString::fromLatin1(name)); }
 
     TemporaryHome home;
     ManualScheduler scheduler;
     InlineWorkQueue writer;
     NotesService notes{NotesService::Setup{&scheduler, &writer}};
-    PageHost host;
 };
 } // namespace
 

@@ -6,24 +6,20 @@
 #include "shell/ToolSession.hpp"
 #include "tools/planning/ShortcutsService.hpp"
 
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 namespace {
-class ShortcutsViewUi : public ::testing::Test {
+class ShortcutsViewUi : public PageTest {
 protected:
-    // A page never logs a QML warning.
-    void TearDown() override { EXPECT_TRUE(host.warnings.isEmpty()) << host.warnings.join(u'\n').toStdString(); }
-
     QQuickItem* load()
     {
-        QQuickItem* page = host.load(QStringLiteral("tools/planning/ShortcutsView.qml"),
-                                     {{QStringLiteral("shortcuts"), QVariant::fromValue(&service)},
-                                      {QStringLiteral("session"), QVariant::fromValue(&session)}});
-        EXPECT_TRUE(page) << host.warnings.join(u'\n').toStdString();
-        return page;
+        return loadPage(QStringLiteral("tools/planning/ShortcutsView.qml"),
+                        {{QStringLiteral("shortcuts"), QVariant::fromValue(&service)},
+                         {QStringLiteral("session"), QVariant::fromValue(&session)}});
     }
-    QQuickItem* item(const QString& name) { return host.item(name); }
-    QQuickItem* tile(const char* name) { return item(QStringLiteral("shortcutTile_") + QString::fromUtf8(name)); }
+    QQuickItem* tile(const char* name) { return host.item(QStringLiteral("shortcutTile_") + QString::fromUtf8(name)); }
     // The names of the tiles shown, in grid order.
     QStringList tiles()
     {
@@ -46,7 +42,7 @@ protected:
     }
     bool shows(const char* name)
     {
-        QQuickItem* found = item(QString::fromLatin1(name));
+        QQuickItem* found = item(name);
         return found && found->isVisible();
     }
 
@@ -56,7 +52,6 @@ protected:
     InlineWorkQueue queue;
     ShortcutsService service{tool, {&clock, &queue}};
     ToolSession session;
-    PageHost host;
 };
 } // namespace
 
@@ -74,7 +69,7 @@ TEST_F(ShortcutsViewUi, ShowingThePageListsAtMostEveryFiveMinutesAndRefreshForce
     clock.advance(100);
     ASSERT_TRUE(load());
     EXPECT_EQ(tool.listings(), 1);
-    host.click(item(QStringLiteral("refreshShortcuts")));
+    host.click(item("refreshShortcuts"));
     EXPECT_EQ(tool.listings(), 2);
 }
 
@@ -104,7 +99,7 @@ TEST_F(ShortcutsViewUi, SearchFiltersTheTilesAsTyped)
     // The search field shows the session's text.
     session.setQuery(QStringLiteral("Dep"));
     host.settle();
-    EXPECT_EQ(item(QStringLiteral("shortcutsSearch"))->property("text").toString(), QStringLiteral("Dep"));
+    EXPECT_EQ(item("shortcutsSearch")->property("text").toString(), QStringLiteral("Dep"));
 }
 
 TEST_F(ShortcutsViewUi, ATileRunsItsShortcutAndStopsItWhileItRuns)
@@ -115,15 +110,23 @@ TEST_F(ShortcutsViewUi, ATileRunsItsShortcutAndStopsItWhileItRuns)
     EXPECT_EQ(tool.runs, QStringList{"Backup"});
     EXPECT_TRUE(tile("Backup")->property("isSelected").toBool());
     EXPECT_FALSE(tile("Sync")->property("isSelected").toBool());
-    const auto spinnerOf = [&](const char* name) {
-        for (QQuickItem* spinner : host.items(QStringLiteral("tileSpinner"))) {
-            if (tile(name)->isAncestorOf(spinner))
-                return spinner->isVisible();
+    // Whether the tile's icon of this name shows.
+    const auto shownIn = [&](const char* name, const char* icon) {
+        for (QQuickItem* found : host.items(QString::fromLatin1(icon))) {
+            if (tile(name)->isAncestorOf(found))
+                return found->isVisible();
         }
         return false;
     };
-    EXPECT_TRUE(spinnerOf("Backup"));
-    EXPECT_FALSE(spinnerOf("Sync"));
+    // Under the pointer the running tile offers to stop; elsewhere it spins.
+    EXPECT_TRUE(shownIn("Backup", "tileStop"));
+    EXPECT_FALSE(shownIn("Backup", "tilePlay"));
+    QTest::mouseMove(&host.window(), QPoint(600, 160));
+    host.settle();
+    EXPECT_TRUE(shownIn("Backup", "tileSpinner"));
+    EXPECT_FALSE(shownIn("Backup", "tileStop"));
+    EXPECT_TRUE(shownIn("Sync", "tilePlay"));
+    EXPECT_FALSE(shownIn("Sync", "tileSpinner"));
 
     host.click(tile("Backup"));
     EXPECT_EQ(tool.stops, QStringList{"Backup"});
@@ -137,7 +140,7 @@ TEST_F(ShortcutsViewUi, ATileRunsItsShortcutAndStopsItWhileItRuns)
     tool.finish(QStringLiteral("Sync"), 1);
     host.settle();
     EXPECT_TRUE(shows("shortcutsError"));
-    EXPECT_EQ(item(QStringLiteral("shortcutsError"))->property("text").toString(), QStringLiteral("“Sync” failed to run."));
+    EXPECT_EQ(item("shortcutsError")->property("text").toString(), QStringLiteral("“Sync” failed to run."));
     host.click(tile("Backup"));
     EXPECT_FALSE(shows("shortcutsError"));
 }
@@ -150,17 +153,17 @@ TEST_F(ShortcutsViewUi, FailureAndEmptyStates)
 
     // A failed refresh replaces the grid, although the names are still known.
     tool.setListing(ShortcutRunner::Output{1, QString()});
-    host.click(item(QStringLiteral("refreshShortcuts")));
+    host.click(item("refreshShortcuts"));
     EXPECT_TRUE(shows("shortcutsFailed"));
     EXPECT_FALSE(shows("shortcutsGrid"));
 
     tool.setNames({});
-    host.click(item(QStringLiteral("refreshShortcuts")));
+    host.click(item("refreshShortcuts"));
     EXPECT_TRUE(shows("shortcutsEmpty"));
     EXPECT_FALSE(shows("shortcutsFailed"));
 
-    host.click(item(QStringLiteral("openShortcutsFolder")));
-    host.click(item(QStringLiteral("emptyOpenFolder")));
+    host.click(item("openShortcutsFolder"));
+    host.click(item("emptyOpenFolder"));
     EXPECT_EQ(tool.reveals, 2);
 }
 

@@ -12,26 +12,19 @@
 #include <gtest/gtest.h>
 
 namespace {
-class TeleprompterViewUi : public ::testing::Test {
+class TeleprompterViewUi : public PageTest {
 protected:
-    // A page never logs a QML warning.
-    void TearDown() override { EXPECT_TRUE(host.warnings.isEmpty()) << host.warnings.join(u'\n').toStdString(); }
-
     QQuickItem* load()
     {
-        QQuickItem* page = host.load(QStringLiteral("tools/planning/TeleprompterView.qml"),
-                                     {{QStringLiteral("prompter"), QVariant::fromValue(&prompter)}}, QSize(608, 170));
-        EXPECT_TRUE(page) << host.warnings.join(u'\n').toStdString();
-        return page;
+        return loadPage(QStringLiteral("tools/planning/TeleprompterView.qml"),
+                        {{QStringLiteral("prompter"), QVariant::fromValue(&prompter)}});
     }
-    QQuickItem* item(const char* name) { return host.item(QString::fromLatin1(name)); }
     TeleprompterReader* reader() { return host.page()->property("reader").value<TeleprompterReader*>(); }
 
     TemporaryHome home;
     ManualScheduler scheduler;
     InlineWorkQueue writer;
     TeleprompterService prompter{TeleprompterService::Setup{&scheduler, &scheduler, &writer}};
-    PageHost host;
 };
 } // namespace
 
