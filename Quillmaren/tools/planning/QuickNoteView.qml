@@ -99,15 +99,14 @@ Item {
             Item { Layout.fillWidth: true }
 
             IconButtonStyle {
+                id: copyButton
                 objectName: "copyNoteButton"
                 Layout.alignment: Qt.AlignVCenter
                 width: 28
                 height: 24
                 Layout.preferredWidth: 28
                 Layout.preferredHeight: 24
-                ToolTip.text: copied.on ? qsTr("Copied") : qsTr("Copy note")
-                ToolTip.visible: hovered
-                ToolTip.delay: 800
+                HelpTag { text: copied.on ? qsTr("Copied") : qsTr("Copy note"); hovered: copyButton.hovered; pressed: copyButton.pressed }
                 Accessible.name: qsTr("Copy note")
 
                 SymbolImage {
@@ -134,9 +133,7 @@ Item {
                 Layout.preferredWidth: width
                 Layout.preferredHeight: 24
                 clip: true
-                ToolTip.text: confirmingClear.on ? qsTr("Click again to clear") : qsTr("Clear note")
-                ToolTip.visible: hovered
-                ToolTip.delay: 800
+                HelpTag { text: confirmingClear.on ? qsTr("Click again to clear") : qsTr("Clear note"); hovered: clearButton.hovered; pressed: clearButton.pressed }
                 Accessible.name: confirmingClear.on ? qsTr("Confirm clear note") : qsTr("Clear note")
 
                 Behavior on width {

@@ -76,9 +76,7 @@ Item {
                 height: 24
                 enabled: !page.shortcuts.isLoading
                 opacity: enabled ? 1 : 0.4
-                ToolTip.text: qsTr("Refresh Shortcuts")
-                ToolTip.visible: hovered
-                ToolTip.delay: 800
+                HelpTag { text: qsTr("Refresh Shortcuts"); hovered: refreshButton.hovered; pressed: refreshButton.pressed }
                 Accessible.name: qsTr("Refresh Shortcuts")
                 SymbolImage { width: 28; height: 24; symbol: "arrow.clockwise"; size: 13 }
                 onClicked: page.shortcuts.reload(true)
@@ -92,9 +90,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 width: 28
                 height: 24
-                ToolTip.text: qsTr("Open Folder")
-                ToolTip.visible: hovered
-                ToolTip.delay: 800
+                HelpTag { text: qsTr("Open Folder"); hovered: folderButton.hovered; pressed: folderButton.pressed }
                 Accessible.name: qsTr("Open Folder")
                 SymbolImage { width: 28; height: 24; symbol: "folder"; size: 13 }
                 onClicked: page.shortcuts.openFolder()
@@ -181,9 +177,7 @@ Item {
                         width: grid.tileWidth
                         height: 34
                         isSelected: cell.running
-                        ToolTip.text: qsTr("Click to stop")
-                        ToolTip.visible: hovered && cell.running
-                        ToolTip.delay: 800
+                        HelpTag { text: qsTr("Click to stop"); hovered: tile.hovered && cell.running; pressed: tile.pressed }
                         Accessible.name: cell.modelData
                         background: Rectangle {
                             radius: 8

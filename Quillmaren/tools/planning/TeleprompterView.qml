@@ -98,9 +98,7 @@ Item {
         property string help
         readonly property real side: prominent ? 38 : 30
 
-        ToolTip.text: help
-        ToolTip.visible: hovered
-        ToolTip.delay: 800
+        HelpTag { text: help; hovered: transport.hovered; pressed: transport.pressed }
         Accessible.name: help
         opacity: enabled ? 1 : 0.4
 
