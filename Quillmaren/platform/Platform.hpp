@@ -11,6 +11,7 @@ class PointerState;
 class PowerSupply;
 class ReverseGeocoder;
 class RunningApplications;
+class ShortcutRunner;
 class SoftwareUpdater;
 
 // Every desktop facility the program takes from the system, one interface each. The Linux
@@ -45,4 +46,6 @@ public:
     virtual LocationFetcher& locationFetcher() = 0;
     // The city at a position.
     virtual ReverseGeocoder& reverseGeocoder() = 0;
+    // The user's shortcuts, listed and run by the shortcuts page.
+    virtual ShortcutRunner& shortcutRunner() = 0;
 };

@@ -9,6 +9,8 @@
 #include "tools/information/StocksTool.hpp"
 #include "tools/information/WeatherTool.hpp"
 #include "tools/planning/QuickNoteTool.hpp"
+#include "tools/planning/ShortcutsTool.hpp"
+#include "tools/planning/TeleprompterTool.hpp"
 
 #include <QFile>
 #include <QQmlEngine>
@@ -34,8 +36,8 @@ PanelPage describe(Tool tool)
     case Tool::stocks: return StocksTool::page();
     case Tool::converter: return ConverterTool::page();
     case Tool::emoji: return {};
-    case Tool::shortcuts: return {};
-    case Tool::teleprompter: return {};
+    case Tool::shortcuts: return ShortcutsTool::page();
+    case Tool::teleprompter: return TeleprompterTool::page();
     case Tool::mirror: return MirrorTool::page();
     case Tool::system: return {};
     }

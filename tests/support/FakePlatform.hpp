@@ -8,6 +8,7 @@
 #include "FakePointerState.hpp"
 #include "FakePowerSupply.hpp"
 #include "FakeRunningApplications.hpp"
+#include "FakeShortcutRunner.hpp"
 #include "FakeSoftwareUpdater.hpp"
 #include "platform/Platform.hpp"
 
@@ -27,6 +28,7 @@ public:
     FakePanelWindowSystem windows;
     FakeLocationFetcher location;
     FakeReverseGeocoder geocoder;
+    FakeShortcutRunner shortcuts;
     std::unique_ptr<SoftwareUpdater> nextUpdater;
     // Real key grabs instead of `hotKeys`, for tests against the X server.
     std::unique_ptr<GlobalHotKeys> hotKeyBackend;
@@ -48,4 +50,5 @@ public:
     PanelWindowSystem& panelWindowSystem() override { return windows; }
     LocationFetcher& locationFetcher() override { return location; }
     ReverseGeocoder& reverseGeocoder() override { return geocoder; }
+    ShortcutRunner& shortcutRunner() override { return shortcuts; }
 };

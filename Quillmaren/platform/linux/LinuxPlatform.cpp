@@ -5,6 +5,7 @@
 #include "platform/linux/LinuxReverseGeocoder.hpp"
 #include "platform/linux/LinuxRunningApplications.hpp"
 #include "platform/linux/PositioningLocationFetcher.hpp"
+#include "platform/linux/ScriptFolderShortcuts.hpp"
 #include "platform/linux/X11GlobalHotKeys.hpp"
 #include "platform/linux/X11GlobalInput.hpp"
 #include "platform/linux/X11PanelWindowSystem.hpp"
@@ -89,4 +90,11 @@ ReverseGeocoder& LinuxPlatform::reverseGeocoder()
     if (!m_geocoder)
         m_geocoder = std::make_unique<LinuxReverseGeocoder>();
     return *m_geocoder;
+}
+
+ShortcutRunner& LinuxPlatform::shortcutRunner()
+{
+    if (!m_shortcuts)
+        m_shortcuts = std::make_unique<ScriptFolderShortcuts>(m_context.shortcutsFolder);
+    return *m_shortcuts;
 }
