@@ -34,6 +34,8 @@ AppDelegate::AppDelegate(Parts parts, QObject* parent)
     m_services = parts.services ? parts.services : new AppServices(m_platform);
     m_services->setParent(this);
     m_hotKeys = new HotKeys(m_platform.globalHotKeys(), m_defaults, this);
+    // The settings page asks for a new panel window (another display, the full-screen choice).
+    m_services->setWindowRebuilder([this] { rebuildApplicationWindows(); });
 }
 
 std::unique_ptr<AppDelegate> AppDelegate::createForLaunch(Platform& platform)
@@ -47,6 +49,7 @@ std::unique_ptr<AppDelegate> AppDelegate::createForLaunch(Platform& platform)
 
 AppDelegate::~AppDelegate()
 {
+    m_services->setWindowRebuilder({});
     m_mainWindowController.reset();
 }
 
@@ -135,9 +138,11 @@ QRect AppDelegate::panelFrame(const QRect& screenGeometry)
 
 QScreen* AppDelegate::screenForPanel() const
 {
+    // "main": the first screen of the list (the one the desktop lists first); otherwise the screen
+    // with a camera housing, which no Linux screen has, so the primary screen.
     if (m_defaults.stringValue(QStringLiteral("panelDisplay")) == QLatin1String("main")
         && !QGuiApplication::screens().isEmpty())
-        return QGuiApplication::primaryScreen();
+        return QGuiApplication::screens().constFirst();
     if (QScreen* builtIn = Displays::builtInScreen()) {
         const QSizeF notch = Displays::hardwareNotchSize(builtIn);
         if (notch.width() != 0 || notch.height() != 0)

@@ -1,6 +1,7 @@
 #include "shell/AppServices.hpp"
 
 #include "clipboard/ClipboardTool.hpp"
+#include "settings/SettingsPanelPage.hpp"
 #include "shell/PanelPage.hpp"
 #include "shell/ToolSession.hpp"
 #include "tools/information/ConverterTool.hpp"
@@ -47,7 +48,7 @@ PanelPage describe(Tool tool)
 // The panel's two pages that belong to no tool.
 PanelPage describeSettings()
 {
-    return {};
+    return SettingsPanelPage::page();
 }
 
 PanelPage describeSearch()

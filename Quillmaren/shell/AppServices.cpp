@@ -140,6 +140,12 @@ void AppServices::quitAfter(double seconds)
     m_quitWork = m_scheduler.after(seconds, [this] { m_quit(); });
 }
 
+void AppServices::rebuildApplicationWindows()
+{
+    if (m_rebuildWindows)
+        m_rebuildWindows();
+}
+
 void AppServices::start()
 {
     if (m_started)

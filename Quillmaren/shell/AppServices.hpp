@@ -216,6 +216,12 @@ public:
     Q_INVOKABLE void quitAfter(double seconds);
     bool isQuitPending() const { return m_quitWork.isPending(); }
 
+    // Tears the panel window down and builds it again, through what the application delegate
+    // set (nothing without one). Callers inside the panel defer it to a later turn of the event
+    // loop, since the window they are shown in goes.
+    void setWindowRebuilder(std::function<void()> rebuild) { m_rebuildWindows = std::move(rebuild); }
+    void rebuildApplicationWindows();
+
     // A now-playing view appeared or disappeared.
     void beginMusicView();
     void endMusicView();
@@ -309,6 +315,7 @@ private:
     ScheduledWork m_activityTimer;
     std::function<void()> m_quit;
     ScheduledWork m_quitWork;
+    std::function<void()> m_rebuildWindows;
     bool m_started = false;
     int m_musicViewCount = 0;
 };

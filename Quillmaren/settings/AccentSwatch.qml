@@ -1,0 +1,95 @@
+import QtQuick
+import QtQuick.Shapes
+import QtQuick.Templates as T
+import Quillmaren
+
+// One accent colour of the Panel page: a 16 point circle of the colour (the colour wheel for
+// "Automatic") inside a 22 point area; the selected one is ringed in its colour, an unselected one
+// grows slightly under the pointer. Only the circle takes the click.
+T.AbstractButton {
+    id: swatch
+
+    // The accent's raw value.
+    required property string option
+    property bool isSelected: false
+    readonly property color colour: Design.accentColorOf(option)
+
+    signal select()
+
+    objectName: "swatch_" + option
+    implicitWidth: 22
+    implicitHeight: 22
+    hoverEnabled: true
+    focusPolicy: Qt.NoFocus
+    onClicked: select()
+    Accessible.name: Design.accentTitle(option)
+    Accessible.role: Accessible.RadioButton
+    Accessible.checked: isSelected
+
+    containmentMask: QtObject {
+        function contains(point: point) : bool {
+            const dx = point.x - swatch.width / 2;
+            const dy = point.y - swatch.height / 2;
+            return dx * dx + dy * dy <= (swatch.width / 2) * (swatch.width / 2);
+        }
+    }
+
+    contentItem: Item {
+        scale: swatch.hovered && !swatch.isSelected ? 1.12 : 1
+        Behavior on scale {
+            NumberAnimation { duration: ControlLooks.surfaceDuration; easing: ControlLooks.surfaceEasing }
+        }
+
+        Rectangle {
+            objectName: "swatchFill"
+            visible: swatch.option !== "system"
+            anchors.centerIn: parent
+            width: 16
+            height: 16
+            radius: 8
+            antialiasing: true
+            color: swatch.colour
+        }
+        // "Automatic": the colour wheel.
+        Shape {
+            visible: swatch.option === "system"
+            anchors.centerIn: parent
+            width: 16
+            height: 16
+            layer.enabled: true
+            layer.samples: 4
+            ShapePath {
+                strokeColor: "transparent"
+                fillGradient: ConicalGradient {
+                    centerX: 8
+                    centerY: 8
+                    angle: 0
+                    GradientStop { position: 0.0; color: "#ff3b30" }
+                    GradientStop { position: 0.17; color: "#ff9500" }
+                    GradientStop { position: 0.33; color: "#ffcc00" }
+                    GradientStop { position: 0.5; color: "#34c759" }
+                    GradientStop { position: 0.67; color: "#007aff" }
+                    GradientStop { position: 0.83; color: "#af52de" }
+                    GradientStop { position: 1.0; color: "#ff3b30" }
+                }
+                PathAngleArc { centerX: 8; centerY: 8; radiusX: 8; radiusY: 8; startAngle: 0; sweepAngle: 360 }
+            }
+        }
+        Rectangle {
+            objectName: "swatchRing"
+            anchors.fill: parent
+            radius: width / 2
+            antialiasing: true
+            color: "transparent"
+            border.width: 1.5
+            border.color: swatch.isSelected ? swatch.colour : "transparent"
+        }
+    }
+    background: null
+
+    HelpTag {
+        text: Design.accentTitle(swatch.option)
+        hovered: swatch.hovered
+        pressed: swatch.pressed
+    }
+}

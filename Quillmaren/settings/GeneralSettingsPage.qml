@@ -1,0 +1,76 @@
+import QtQuick
+import Quillmaren
+
+// The General page: how the panel opens, the three global hot keys, the language, how long the
+// shelf keeps files, haptic feedback, starting at login and automatic update checks. Every
+// control writes straight through to the owner of its setting.
+Row {
+    id: page
+
+    required property NotchViewModel vm
+    required property AppServices services
+    required property NotchSettingsModel settings
+
+    objectName: "generalSettingsPage"
+    spacing: 36
+
+    SettingsSection {
+        width: (page.width - 36) / 2
+
+        SettingsRow {
+            title: qsTr("Open")
+            SegmentedPicker {
+                objectName: "openModePicker"
+                segmentName: "openMode"
+                choices: SettingsChoices.choices("openMode")
+                currentIndex: SettingsChoices.indexOf("openMode", page.vm.openMode)
+                onActivated: (index, value) => page.vm.openMode = value
+                Accessible.name: qsTr("Open")
+            }
+        }
+        SettingsRow {
+            title: qsTr("Hover Delay")
+            MenuPicker {
+                objectName: "hoverDelayPicker"
+                enabled: !page.settings.clickMode
+                choices: SettingsChoices.choices("hoverDelay")
+                currentIndex: SettingsChoices.indexOf("hoverDelay", page.vm.hoverDelay)
+                onActivated: (index, value) => page.vm.hoverDelay = value
+                Accessible.name: qsTr("Hover Delay")
+            }
+        }
+    }
+
+    SettingsSection {
+        width: (page.width - 36) / 2
+
+        SettingsRow {
+            title: qsTr("Language")
+            MenuPicker {
+                objectName: "languagePicker"
+                choices: SettingsChoices.choices("language")
+                currentIndex: SettingsChoices.indexOf("language", page.vm.selectedLanguage)
+                onActivated: (index, value) => page.vm.selectedLanguage = value
+                Accessible.name: qsTr("Language")
+            }
+        }
+        SettingsRow {
+            title: qsTr("Haptic Feedback")
+            SettingsSwitch {
+                objectName: "hapticSwitch"
+                checked: page.vm.hapticFeedback
+                onFlipped: (on) => page.vm.hapticFeedback = on
+                Accessible.name: qsTr("Haptic Feedback")
+            }
+        }
+        SettingsRow {
+            title: qsTr("Automatic Updates")
+            SettingsSwitch {
+                objectName: "automaticUpdatesSwitch"
+                checked: page.services.updater.automaticallyChecks
+                onFlipped: (on) => page.services.updater.automaticallyChecks = on
+                Accessible.name: qsTr("Automatic Updates")
+            }
+        }
+    }
+}

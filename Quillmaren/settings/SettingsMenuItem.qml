@@ -1,0 +1,40 @@
+import QtQuick
+import QtQuick.Templates as T
+import Quillmaren
+
+// One entry of a SettingsMenu: a check mark when `checked`, the title, the accent fill under the
+// pointer.
+T.MenuItem {
+    id: entry
+
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: 22
+    leftPadding: 22
+    rightPadding: 14
+    hoverEnabled: true
+
+    contentItem: Text {
+        text: entry.text
+        textFormat: Text.PlainText
+        color: entry.enabled ? Design.primaryForeground : Design.tertiaryForeground
+        font.pixelSize: Design.textSize("body")
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+    }
+
+    indicator: SymbolImage {
+        x: 6
+        anchors.verticalCenter: parent.verticalCenter
+        visible: entry.checked
+        symbol: "checkmark"
+        size: 10
+        color: Design.primaryForeground
+    }
+
+    background: Rectangle {
+        radius: 4
+        color: entry.highlighted && entry.enabled ? Design.accentColor : "transparent"
+        opacity: 0.85
+    }
+}
