@@ -181,6 +181,15 @@ Item {
         }
     }
 
+    // The first-run flow or the quick guide coming up opens the panel on it.
+    Connections {
+        target: root.services.onboarding
+        function onIsPresentedChanged() {
+            if (root.vm.onboardingPresented)
+                root.vm.notchOpen(NotchLayout.openReason("boot"));
+        }
+    }
+
     // A badge tap opens the panel on the badge's tool (a disabled tool stays unselected).
     function openTool(tool) {
         if (tool === undefined)
@@ -272,7 +281,9 @@ Item {
                     active: container.present
                     sourceComponent: Column {
                         spacing: root.vm.spacing
+                        // Under the first-run flow: neither drawn nor taking the pointer.
                         enabled: !root.onboardingPresented
+                        opacity: root.onboardingPresented ? 0 : 1
 
                         NotchHeaderView {
                             width: parent.width
@@ -287,6 +298,45 @@ Item {
                             vm: root.vm
                             services: root.services
                         }
+                    }
+                }
+
+                // The first-run flow or its quick guide, over the header and the page and below
+                // the camera housing; nothing beneath it takes the pointer meanwhile.
+                Item {
+                    id: onboardingHost
+                    objectName: "onboardingHost"
+                    readonly property bool shows: container.present && root.onboardingPresented
+
+                    anchors.fill: parent
+                    anchors.margins: root.vm.spacing
+                    visible: shows
+
+                    onShowsChanged: shows ? build() : takeDown()
+                    Component.onCompleted: if (shows) build()
+                    Component.onDestruction: if (onboardingPage.status === Loader.Ready) takeDown()
+
+                    function build() {
+                        const properties = root.services.pageProperties("onboarding", root.vm);
+                        properties.reduceMotion = root.reduceMotion;
+                        onboardingPage.setSource(root.services.pageUrl("onboarding"), properties);
+                        root.services.pageAppeared("onboarding");
+                    }
+                    function takeDown() {
+                        onboardingPage.source = "";
+                        root.services.pageDisappeared("onboarding");
+                    }
+
+                    MouseArea {
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        acceptedButtons: Qt.AllButtons
+                    }
+                    Loader {
+                        id: onboardingPage
+                        y: root.vm.topInset
+                        width: parent.width
+                        height: parent.height - y
                     }
                 }
             }

@@ -16,8 +16,27 @@ void ToolOrderModel::setTools(ToolSettings* tools)
 {
     if (m_tools == tools)
         return;
+    disconnect(m_toolsObserver);
     m_tools = tools;
+    if (m_tools)
+        m_toolsObserver = connect(m_tools, &ToolSettings::changed, this, &ToolOrderModel::rowsChanged);
     emit toolsChanged();
+    emit rowsChanged();
+}
+
+QVariantList ToolOrderModel::rows() const
+{
+    QVariantList list;
+    if (!m_tools)
+        return list;
+    const int enabledCount = int(m_tools->enabledTools().size());
+    for (Tool tool : m_tools->order()) {
+        const bool enabled = m_tools->isEnabled(tool);
+        list.append(QVariantMap{{QStringLiteral("tool"), QVariant::fromValue(tool)},
+                                {QStringLiteral("enabled"), enabled},
+                                {QStringLiteral("switchDisabled"), ToolOrder::isSwitchDisabled(enabled, enabledCount)}});
+    }
+    return list;
 }
 
 double ToolOrderModel::rowHeight()
@@ -131,13 +150,13 @@ void ToolOrderModel::edgeScroll()
         emit scrollRequested(target);
 }
 
-void ToolOrderModel::dragChanged(const QVariant& tool, double dragY)
+void ToolOrderModel::dragToolAt(const QVariant& tool, double dragY)
 {
     if (const auto found = Tools::fromVariant(tool))
         dragChanged(*found, dragY);
 }
 
-void ToolOrderModel::finishDrag(const QVariant& tool)
+void ToolOrderModel::dropTool(const QVariant& tool)
 {
     if (const auto found = Tools::fromVariant(tool))
         finishDrag(*found);
@@ -145,7 +164,7 @@ void ToolOrderModel::finishDrag(const QVariant& tool)
         setDraggedTool(std::nullopt);
 }
 
-void ToolOrderModel::moveTool(const QVariant& tool, int destination)
+void ToolOrderModel::moveToolTo(const QVariant& tool, int destination)
 {
     if (const auto found = Tools::fromVariant(tool))
         moveTool(*found, destination);
@@ -166,12 +185,4 @@ QVariantList ToolOrderModel::moveMenu(int index) const
                                    {QStringLiteral("destination"), ToolOrder::destination(item, index, count)}});
     }
     return entries;
-}
-
-bool ToolOrderModel::isSwitchDisabled(const QVariant& tool) const
-{
-    const auto found = Tools::fromVariant(tool);
-    if (!m_tools || !found)
-        return false;
-    return ToolOrder::isSwitchDisabled(m_tools->isEnabled(*found), int(m_tools->enabledTools().size()));
 }

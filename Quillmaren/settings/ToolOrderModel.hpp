@@ -28,6 +28,8 @@ class ToolOrderModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(ToolSettings* tools READ tools WRITE setTools NOTIFY toolsChanged)
+    // One map per tool of the order: "tool", "enabled", "switchDisabled" (the only enabled tool).
+    Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
     // The dragged tool (a `tool` value), or undefined while no drag runs.
     Q_PROPERTY(QVariant draggedTool READ draggedToolValue NOTIFY draggedToolChanged)
     Q_PROPERTY(bool dragging READ isDragging NOTIFY draggedToolChanged)
@@ -47,6 +49,7 @@ public:
 
     ToolSettings* tools() const { return m_tools; }
     void setTools(ToolSettings* tools);
+    QVariantList rows() const;
     std::optional<Tool> draggedTool() const { return m_draggedTool; }
     bool isDragging() const { return m_draggedTool.has_value(); }
     double dragY() const { return m_dragY; }
@@ -69,22 +72,22 @@ public:
     // The drag ends without a drop (the page went away); the order stays as it was.
     Q_INVOKABLE void endDrag();
 
-    // The same for QML, where a tool is a `tool` value or a raw value.
-    Q_INVOKABLE void dragChanged(const QVariant& tool, double dragY);
-    Q_INVOKABLE void finishDrag(const QVariant& tool);
-    Q_INVOKABLE void moveTool(const QVariant& tool, int destination);
+    // The same for QML, where a tool is a `tool` value or a raw value; a drop of anything else
+    // only ends the drag.
+    Q_INVOKABLE void dragToolAt(const QVariant& tool, double dragY);
+    Q_INVOKABLE void dropTool(const QVariant& tool);
+    Q_INVOKABLE void moveToolTo(const QVariant& tool, int destination);
     // Whether a pointer that moved by (dx, dy) since its press has started a drag.
     Q_INVOKABLE static bool startsDrag(double dx, double dy);
     // The move menu of the row at `index`: maps with "title", "enabled" and "destination".
     Q_INVOKABLE QVariantList moveMenu(int index) const;
-    // Whether the switch of `tool` cannot be turned off (it is the only enabled tool).
-    Q_INVOKABLE bool isSwitchDisabled(const QVariant& tool) const;
 
     // Recomputes the gap from the pointer and the offset.
     void updateInsertionIndex();
 
 signals:
     void toolsChanged();
+    void rowsChanged();
     void draggedToolChanged();
     void dragYChanged();
     void orderOffsetChanged();
@@ -100,6 +103,7 @@ private:
 
     Scheduler& m_scheduler;
     QPointer<ToolSettings> m_tools;
+    QMetaObject::Connection m_toolsObserver;
     std::optional<Tool> m_draggedTool;
     double m_dragY = 0;
     double m_orderOffset = 0;

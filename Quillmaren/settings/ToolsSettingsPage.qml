@@ -51,15 +51,16 @@ Column {
             spacing: 0
 
             Repeater {
-                model: page.tools.order
+                model: page.order.rows
                 delegate: Item {
                     id: row
                     required property var modelData
                     required property int index
+                    readonly property tool rowTool: modelData.tool
                     readonly property bool dragged: page.order.dragging
-                                                    && page.order.draggedTool.rawValue === modelData.rawValue
+                                                    && page.order.draggedTool.rawValue === rowTool.rawValue
 
-                    objectName: "toolRow_" + modelData.rawValue
+                    objectName: "toolRow_" + rowTool.rawValue
                     width: rows.width
                     height: page.order.rowHeight
 
@@ -78,7 +79,7 @@ Column {
                         // The drag handle.
                         Item {
                             id: handle
-                            objectName: "dragHandle_" + row.modelData.rawValue
+                            objectName: "dragHandle_" + row.rowTool.rawValue
                             width: 28
                             height: row.height
                             Accessible.role: Accessible.Button
@@ -108,11 +109,11 @@ Column {
                                     if (!dragging)
                                         dragging = page.order.startsDrag(mouse.x - pressedAt.x, mouse.y - pressedAt.y);
                                     if (dragging)
-                                        page.order.dragChanged(row.modelData, mapToItem(list, mouse.x, mouse.y).y);
+                                        page.order.dragToolAt(row.rowTool, mapToItem(list, mouse.x, mouse.y).y);
                                 }
                                 onReleased: {
                                     if (dragging)
-                                        page.order.finishDrag(row.modelData);
+                                        page.order.dropTool(row.rowTool);
                                     dragging = false;
                                 }
                                 onCanceled: {
@@ -141,14 +142,14 @@ Column {
                         SymbolImage {
                             anchors.verticalCenter: parent.verticalCenter
                             width: 20
-                            symbol: row.modelData.symbol
+                            symbol: row.rowTool.symbol
                             size: 13
                         }
                         Text {
                             id: title
                             anchors.verticalCenter: parent.verticalCenter
                             width: row.width - 12 - 28 - 20 - 20 - moveButton.width - toggle.width - 6 * 10
-                            text: row.modelData.title
+                            text: row.rowTool.title
                             textFormat: Text.PlainText
                             color: Design.primaryForeground
                             font.pixelSize: Design.textSize("body")
@@ -159,7 +160,7 @@ Column {
                         // The move menu.
                         T.AbstractButton {
                             id: moveButton
-                            objectName: "moveMenuButton_" + row.modelData.rawValue
+                            objectName: "moveMenuButton_" + row.rowTool.rawValue
                             anchors.verticalCenter: parent.verticalCenter
                             width: 22
                             height: 22
@@ -184,7 +185,7 @@ Column {
 
                             SettingsMenu {
                                 id: moveMenu
-                                objectName: "moveMenu_" + row.modelData.rawValue
+                                objectName: "moveMenu_" + row.rowTool.rawValue
                                 Repeater {
                                     model: page.order.moveMenu(row.index)
                                     delegate: SettingsMenuItem {
@@ -194,9 +195,9 @@ Column {
                                         text: modelData.title
                                         enabled: modelData.enabled
                                         onTriggered: {
-                                            const tool = row.modelData;
+                                            const tool = row.rowTool;
                                             const destination = modelData.destination;
-                                            Qt.callLater(() => page.order.moveTool(tool, destination));
+                                            Qt.callLater(() => page.order.moveToolTo(tool, destination));
                                         }
                                     }
                                 }
@@ -205,12 +206,12 @@ Column {
 
                         SettingsSwitch {
                             id: toggle
-                            objectName: "toolSwitch_" + row.modelData.rawValue
+                            objectName: "toolSwitch_" + row.rowTool.rawValue
                             anchors.verticalCenter: parent.verticalCenter
-                            checked: page.tools.isEnabled(row.modelData)
-                            enabled: !page.order.isSwitchDisabled(row.modelData)
-                            onFlipped: (on) => page.tools.setEnabled(row.modelData, on)
-                            Accessible.name: row.modelData.title
+                            checked: row.modelData.enabled
+                            enabled: !row.modelData.switchDisabled
+                            onFlipped: (on) => page.tools.setEnabled(row.rowTool, on)
+                            Accessible.name: row.rowTool.title
                         }
                     }
 
@@ -228,7 +229,7 @@ Column {
             // The gap after the last row.
             Rectangle {
                 objectName: "endInsertionMarker"
-                visible: page.order.dragging && page.order.insertionIndex === page.tools.order.length
+                visible: page.order.dragging && page.order.insertionIndex === page.order.rows.length
                 width: rows.width
                 height: page.order.markerHeight
                 color: Design.accentColor

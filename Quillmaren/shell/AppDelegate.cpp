@@ -33,7 +33,7 @@ AppDelegate::AppDelegate(Parts parts, QObject* parent)
     Q_ASSERT(QThread::currentThread() == qApp->thread());
     m_services = parts.services ? parts.services : new AppServices(m_platform);
     m_services->setParent(this);
-    m_hotKeys = new HotKeys(m_platform.globalHotKeys(), m_defaults, this);
+    m_hotKeys = m_services->hotKeys();
     // The settings page asks for a new panel window (another display, the full-screen choice).
     m_services->setWindowRebuilder([this] { rebuildApplicationWindows(); });
 }

@@ -1,6 +1,7 @@
 #include "shell/AppServices.hpp"
 
 #include "clipboard/ClipboardTool.hpp"
+#include "settings/OnboardingPanelPage.hpp"
 #include "settings/SettingsPanelPage.hpp"
 #include "shell/PanelPage.hpp"
 #include "shell/ToolSession.hpp"
@@ -59,7 +60,7 @@ PanelPage describeSearch()
 // The first-run flow and its quick guide, drawn over the opened panel.
 PanelPage describeOnboarding()
 {
-    return {};
+    return OnboardingPanelPage::page();
 }
 
 const std::array<PanelPage, Tool::count>& toolPages()

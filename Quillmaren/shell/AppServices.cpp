@@ -12,6 +12,7 @@
 #include "platform/WebClient.hpp"
 #include "shelf/CaptureService.hpp"
 #include "shell/AppCatalog.hpp"
+#include "shell/HotKeys.hpp"
 #include "shell/Onboarding.hpp"
 #include "shell/ToolSession.hpp"
 #include "shell/ToolSettings.hpp"
@@ -86,6 +87,7 @@ AppServices::AppServices(Platform& platform, Parts parts, QObject* parent)
     m_capture = adopt(parts.capture, this, [] { return new CaptureService; });
     m_apps = new AppCatalog(platform.installedApplications(), m_clock, {}, this);
     m_onboarding = new Onboarding(m_defaults, this);
+    m_hotKeys = new HotKeys(platform.globalHotKeys(), m_defaults, this);
     m_updater = adopt(parts.updater, this, [&platform] { return new UpdaterService(platform.makeSoftwareUpdater()); });
 
     m_languages = parts.languages;

@@ -22,6 +22,7 @@ class CaptureService;
 class ClipboardService;
 class Clock;
 class CurrencyService;
+class HotKeys;
 class NotesService;
 class NowPlayingService;
 class Onboarding;
@@ -78,11 +79,13 @@ class AppServices : public QObject {
     Q_PROPERTY(CaptureService* capture READ capture CONSTANT)
     Q_PROPERTY(AppCatalog* apps READ apps CONSTANT)
     Q_PROPERTY(Onboarding* onboarding READ onboarding CONSTANT)
+    Q_PROPERTY(HotKeys* hotKeys READ hotKeys CONSTANT)
     Q_PROPERTY(UpdaterService* updater READ updater CONSTANT)
     Q_PROPERTY(LanguageSwitch* languages READ languages CONSTANT)
     Q_MOC_INCLUDE("clipboard/ClipboardService.hpp")
     Q_MOC_INCLUDE("shelf/CaptureService.hpp")
     Q_MOC_INCLUDE("shell/AppCatalog.hpp")
+    Q_MOC_INCLUDE("shell/HotKeys.hpp")
     Q_MOC_INCLUDE("shell/LanguageSwitch.hpp")
     Q_MOC_INCLUDE("shell/Onboarding.hpp")
     Q_MOC_INCLUDE("shell/UpdaterService.hpp")
@@ -169,6 +172,8 @@ public:
     CaptureService* capture() const { return m_capture; }
     AppCatalog* apps() const { return m_apps; }
     Onboarding* onboarding() const { return m_onboarding; }
+    // The named global hot keys; the application delegate registers their actions.
+    HotKeys* hotKeys() const { return m_hotKeys; }
     UpdaterService* updater() const { return m_updater; }
     WeatherService* weather() const { return m_weather; }
     StocksService* stocks() const { return m_stocks; }
@@ -289,6 +294,7 @@ private:
     CaptureService* m_capture;
     AppCatalog* m_apps;
     Onboarding* m_onboarding;
+    HotKeys* m_hotKeys;
     UpdaterService* m_updater;
     std::unique_ptr<RestartAlert> m_restartAlert;
     LanguageSwitch* m_languages = nullptr;

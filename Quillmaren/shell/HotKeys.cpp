@@ -2,6 +2,8 @@
 
 #include "shell/UserDefaults.hpp"
 
+#include <QKeySequence>
+
 #include <cstdio>
 
 HotKeys::HotKeys(GlobalHotKeys* backend, UserDefaults& defaults, QObject* parent)
@@ -23,12 +25,54 @@ std::optional<KeyChord> HotKeys::defaultShortcut(const QString& name)
 
 std::optional<KeyChord> HotKeys::shortcut(const QString& name) const
 {
-    const QString stored = m_defaults.stringValue(defaultsPrefix + name);
-    if (!stored.isEmpty()) {
+    const QString key = defaultsPrefix + name;
+    if (m_defaults.contains(key)) {
+        const QString stored = m_defaults.stringValue(key);
+        if (stored.isEmpty())
+            return std::nullopt;
         if (auto chord = KeyChord::fromString(stored))
             return chord;
     }
     return defaultShortcut(name);
+}
+
+QString HotKeys::displayText(const KeyChord& chord)
+{
+    return QKeySequence(QKeyCombination(chord.modifiers, chord.key)).toString(QKeySequence::NativeText);
+}
+
+QString HotKeys::shortcutText(const QString& name) const
+{
+    const auto chord = shortcut(name);
+    return chord ? displayText(*chord) : QString();
+}
+
+void HotKeys::setShortcut(const QString& name, const std::optional<KeyChord>& chord)
+{
+    m_defaults.setValue(defaultsPrefix + name, chord ? chord->toString() : QString());
+    if (m_created.contains(name))
+        grab(name);
+    emit shortcutChanged(name);
+}
+
+bool HotKeys::isHeldElsewhere(const QString& name) const
+{
+    return m_heldElsewhere.contains(name);
+}
+
+void HotKeys::setPaused(bool paused)
+{
+    if (m_paused == paused)
+        return;
+    m_paused = paused;
+    for (const QString& name : std::as_const(m_created)) {
+        if (m_paused) {
+            if (m_backend)
+                m_backend->ungrab(name);
+        } else {
+            grab(name);
+        }
+    }
 }
 
 void HotKeys::onKeyUp(const QString& name, QObject* context, std::function<void()> handler)
@@ -47,14 +91,30 @@ void HotKeys::ensureGrabbed(const QString& name)
     if (m_created.contains(name))
         return;
     m_created.insert(name);
-    const auto chord = shortcut(name);
-    if (!chord || !m_backend)
+    grab(name);
+}
+
+void HotKeys::grab(const QString& name)
+{
+    const bool wasHeld = m_heldElsewhere.remove(name);
+    if (!m_backend || m_paused) {
+        if (wasHeld)
+            emit shortcutChanged(name);
         return;
+    }
+    const auto chord = shortcut(name);
+    if (!chord) {
+        m_backend->ungrab(name);
+        if (wasHeld)
+            emit shortcutChanged(name);
+        return;
+    }
     const QString text = chord->toString();
     switch (m_backend->grab(name, *chord)) {
     case GlobalHotKeys::GrabResult::grabbed:
         break;
     case GlobalHotKeys::GrabResult::heldByAnotherProgram:
+        m_heldElsewhere.insert(name);
         std::fprintf(stderr, "[!] hot key %s (%s) is held by another program\n", qPrintable(text), qPrintable(name));
         break;
     case GlobalHotKeys::GrabResult::unsupportedKey:
@@ -66,4 +126,6 @@ void HotKeys::ensureGrabbed(const QString& name)
                      qPrintable(name));
         break;
     }
+    if (wasHeld != m_heldElsewhere.contains(name))
+        emit shortcutChanged(name);
 }

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QSet>
+#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 
@@ -13,11 +14,14 @@ class UserDefaults;
 
 // The application's named global hot keys. Each name has a default chord; a chord the user
 // recorded is kept in the user defaults under `defaultsPrefix` + the name, as portable text
-// ("Ctrl+Alt+N"). A name is grabbed once, when its first handler is registered, and lives for
-// the process. A chord that another program already holds is reported with one "[!] " line and
-// otherwise ignored, so the start goes on.
+// ("Ctrl+Alt+N"), and an empty text there means the user cleared the name's chord. A name is
+// grabbed once, when its first handler is registered, and lives for the process; a chord
+// recorded later replaces the grab at once. A chord that another program already holds is
+// reported with one "[!] " line and otherwise ignored, so the start goes on.
 class HotKeys : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("owned by the services container")
 
 public:
     static inline const QString toggleNotch = QStringLiteral("toggleNotch");
@@ -30,16 +34,37 @@ public:
 
     // The default chord of a name: Ctrl+Alt+N, Ctrl+Alt+T, Ctrl+Alt+S; none for other names.
     static std::optional<KeyChord> defaultShortcut(const QString& name);
-    // The user's recorded chord of `name`, else its default.
+    // The user's recorded chord of `name`; none when the user cleared it; else its default.
     std::optional<KeyChord> shortcut(const QString& name) const;
+    // How the desktop writes a chord ("Ctrl+Alt+N"): its modifiers, then its key.
+    static QString displayText(const KeyChord& chord);
+    // The display text of the chord of `name`, empty when it has none.
+    Q_INVOKABLE QString shortcutText(const QString& name) const;
+
+    // Stores `chord` for `name` (none: cleared) and, when the name is grabbed, grabs the new
+    // chord in place of the old one at once.
+    void setShortcut(const QString& name, const std::optional<KeyChord>& chord);
+    // Whether the chord of `name` could not be grabbed because another program holds it.
+    Q_INVOKABLE bool isHeldElsewhere(const QString& name) const;
+
+    // While paused, no chord is grabbed, so a recorder can take any key; resuming grabs again.
+    void setPaused(bool paused);
+    bool isPaused() const { return m_paused; }
 
     // Runs `handler` on every release of the chord of `name` while `context` exists.
     void onKeyUp(const QString& name, QObject* context, std::function<void()> handler);
 
+signals:
+    // The chord of `name`, or whether it could be grabbed, changed.
+    void shortcutChanged(const QString& name);
+
 private:
     void ensureGrabbed(const QString& name);
+    void grab(const QString& name);
 
     QPointer<GlobalHotKeys> m_backend;
     UserDefaults& m_defaults;
     QSet<QString> m_created;
+    QSet<QString> m_heldElsewhere;
+    bool m_paused = false;
 };

@@ -53,8 +53,11 @@ TEST(NotchServices, PanelReadsAndFlushesTheContainersServices)
         EXPECT_EQ(panelServices->appServices(), &services);
         EXPECT_EQ(&panelServices->tools(), services.tools());
         EXPECT_EQ(&panelServices->onboarding(), services.onboarding());
-        // A fresh profile has the first-run flow pending, but no page draws it in the panel yet.
+        // A fresh profile has the first-run flow pending, and the panel draws it; once it is
+        // done, it counts as shown no more.
         EXPECT_TRUE(services.onboarding()->isPresented());
+        EXPECT_TRUE(panelServices->onboardingPresented());
+        services.onboarding()->finish();
         EXPECT_FALSE(panelServices->onboardingPresented());
 
         FakeGlobalInput input;

@@ -11,11 +11,13 @@ Rectangle {
     property alias panel: panel
     property alias view: view
     property alias page: view.page
-    // The page's height in the panel (the settings content of 284, or 380 on the Tools page).
-    property real pageHeight: view.page === "Tools" ? 380 : 284
+    // The panel's height for the settings (284, or 380 on the Tools page) and what is left of it
+    // for the page below the panel's margins (16 each), header (24) and spacing (16).
+    property real panelHeight: view.page === "Tools" ? 380 : 284
+    readonly property real pageHeight: panelHeight - 72
 
     width: 640
-    height: pageHeight + 26
+    height: pageHeight + 16 + 30
     color: "black"
 
     TestPanel {
@@ -29,7 +31,7 @@ Rectangle {
         x: 16
         y: 16
         width: stage.width - 32
-        height: stage.pageHeight - 16 - 24 - 16
+        height: stage.pageHeight
         vm: panel.vm
         services: panel.services
     }
