@@ -67,7 +67,7 @@ T.AbstractButton {
             delegate: SettingsMenuItem {
                 required property var modelData
                 required property int index
-                objectName: "choice_" + index
+                objectName: picker.objectName + "_choice_" + index
                 text: modelData.title
                 checkable: true
                 checked: index === picker.currentIndex

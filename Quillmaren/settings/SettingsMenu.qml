@@ -44,10 +44,8 @@ T.Menu {
         border.color: Qt.rgba(1, 1, 1, 0.14)
     }
 
+    // It fades in, and goes at once: a menu on its way out takes no more clicks.
     enter: Transition {
         NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 90 }
-    }
-    exit: Transition {
-        NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 90 }
     }
 }

@@ -1,7 +1,10 @@
 #include "PageHost.hpp"
 #include "TemporaryHome.hpp"
 #include "TestPanel.hpp"
+#include "shell/Design.hpp"
 #include "shell/Onboarding.hpp"
+#include "shell/UserDefaults.hpp"
+#include "tools/information/WeatherService.hpp"
 #include "shell/ToolSettings.hpp"
 
 #include <QQmlComponent>
@@ -284,4 +287,161 @@ TEST_F(PanelUi, KeepMySetupLeavesTheToolsAsTheyAre)
     EXPECT_FALSE(onboarding().isPresented());
     EXPECT_TRUE(panel->test.defaults.boolValue(Onboarding::completedKey, false));
     EXPECT_EQ(names(tools().order()), order);
+}
+
+namespace {
+
+// The entry of a picker's menu for the choice at `index`, once the menu is open.
+QQuickItem* openChoice(PageHost& host, const char* picker, int index)
+{
+    for (QQuickItem* entry : host.items(QStringLiteral("%1_choice_%2").arg(QLatin1String(picker)).arg(index))) {
+        if (entry->isVisible())
+            return entry;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TEST_F(PanelUi, PanelPageShowsTheStoredChoicesAndOpeningItChangesNothing)
+{
+    int rebuilds = 0;
+    panel->services()->setWindowRebuilder([&] { ++rebuilds; });
+    panel->services()->weather()->setPlace(WeatherPlace{QStringLiteral("Berlin"), {}, 52.52, 13.41});
+    UserDefaults::standard().setValue(QStringLiteral("accentColor"), QStringLiteral("bogus"));
+    show();
+    openSettings();
+    click("page_1");
+    ASSERT_TRUE(shows("panelSettingsPage"));
+    host.settle();
+
+    const auto title = [this](const char* picker) {
+        for (QQuickItem* part : host.items(QStringLiteral("pickerTitle"))) {
+            if (part->parentItem()->parentItem()->objectName() == QLatin1String(picker))
+                return part->property("text").toString();
+        }
+        return QStringLiteral("(none)");
+    };
+    EXPECT_EQ(title("closeOnLeavePicker"), QStringLiteral("Quickly"));
+    EXPECT_EQ(title("weatherUnitsPicker"), QStringLiteral("Automatic"));
+    EXPECT_EQ(title("displayPicker"), QStringLiteral("Notched Display"));
+    EXPECT_TRUE(find("fullScreenSwitch")->property("checked").toBool());
+    EXPECT_EQ(find("panelSizePicker")->property("currentIndex").toInt(), 0);
+    EXPECT_EQ(panel->services()->weather()->status(), WeatherService::Status::idle);
+    EXPECT_EQ(rebuilds, 0);
+
+    // A stored text that names no accent: no swatch is chosen, the panel is mint.
+    for (Design::Accent option : Design::allAccents()) {
+        const QString accent = Design::rawValue(option);
+        EXPECT_FALSE(find("swatch_" + accent)->property("isSelected").toBool()) << accent.toStdString();
+    }
+    EXPECT_EQ(Design::chosenAccent(UserDefaults::standard()), Design::Accent::mint);
+    click("swatch_blue");
+    EXPECT_EQ(UserDefaults::standard().stringValue(QStringLiteral("accentColor")), QStringLiteral("blue"));
+    EXPECT_TRUE(find("swatch_blue")->property("isSelected").toBool());
+
+    // °F fetches the forecast.
+    click("weatherUnitsPicker");
+    QQuickItem* fahrenheit = openChoice(host, "weatherUnitsPicker", 2);
+    ASSERT_TRUE(fahrenheit);
+    host.click(fahrenheit);
+    EXPECT_EQ(UserDefaults::standard().stringValue(QStringLiteral("weatherUnits")), QStringLiteral("fahrenheit"));
+    EXPECT_EQ(panel->services()->weather()->status(), WeatherService::Status::loading);
+    EXPECT_EQ(title("weatherUnitsPicker"), QStringLiteral("°F"));
+
+    // Another display rebuilds the panel window once, after the page's handler.
+    click("displayPicker");
+    QQuickItem* menuBar = openChoice(host, "displayPicker", 1);
+    ASSERT_TRUE(menuBar);
+    host.click(menuBar);
+    host.settle();
+    EXPECT_EQ(rebuilds, 1);
+    EXPECT_EQ(UserDefaults::standard().stringValue(QStringLiteral("panelDisplay")), QStringLiteral("main"));
+    click("fullScreenSwitch");
+    host.settle();
+    EXPECT_EQ(rebuilds, 2);
+    EXPECT_FALSE(UserDefaults::standard().boolValue(QStringLiteral("showInFullScreen"), true));
+}
+
+TEST_F(PanelUi, ClickModeDisablesTheHoverChoicesAndKeepsTheirValues)
+{
+    panel->vm()->setAutoCloseDelay(1.5);
+    panel->vm()->setHoverDelay(0.4);
+    show();
+    openSettings();
+    EXPECT_TRUE(find("hoverDelayPicker")->isEnabled());
+    click("openMode_1");
+    EXPECT_EQ(panel->vm()->openMode(), NotchViewModel::OpenMode::click);
+    EXPECT_FALSE(find("hoverDelayPicker")->isEnabled());
+    click("page_1");
+    EXPECT_FALSE(find("closeOnLeavePicker")->isEnabled());
+    EXPECT_EQ(panel->vm()->autoCloseDelay(), 1.5);
+
+    click("page_0");
+    click("openMode_0");
+    EXPECT_TRUE(find("hoverDelayPicker")->isEnabled());
+    EXPECT_EQ(panel->vm()->hoverDelay(), 0.4);
+    click("page_1");
+    EXPECT_TRUE(find("closeOnLeavePicker")->isEnabled());
+    EXPECT_EQ(panel->vm()->autoCloseDelay(), 1.5);
+}
+
+TEST_F(PanelUi, LargeWidensToolPagesButNotTheSettings)
+{
+    show();
+    openSettings();
+    click("page_1");
+    click("panelSize_1");
+    EXPECT_TRUE(panel->vm()->largePanel());
+    EXPECT_EQ(panel->vm()->openedPanelSize().width(), 640);
+    panel->vm()->setContentType(NotchViewModel::ContentType::normal);
+    EXPECT_EQ(panel->vm()->openedPanelSize().width(), 760);
+}
+
+TEST_F(PanelUi, ActivityChoicesDimWhileActivityIsOffAndKeepTheirValues)
+{
+    show();
+    openSettings();
+    click("page_3");
+    const char* kinds[] = {"showMusic", "showMeetings", "showReminders", "showBattery"};
+    const bool defaults[] = {true, false, true, true};
+    EXPECT_TRUE(find("showActivity")->property("checked").toBool());
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(find(kinds[i])->property("checked").toBool(), defaults[i]) << kinds[i];
+    EXPECT_FALSE(find("compactActivity")->property("checked").toBool());
+
+    click("showMeetings");
+    EXPECT_TRUE(panel->services()->showMeetingStatus());
+    click("showActivity");
+    EXPECT_FALSE(panel->services()->showNotchActivity());
+    for (const char* name : {"showMusic", "showMeetings", "showReminders", "showBattery", "compactActivity"})
+        EXPECT_FALSE(find(name)->isEnabled()) << name;
+    click("showMusic");
+    EXPECT_TRUE(panel->services()->showMusicStatus()) << "a dimmed choice does not react";
+    EXPECT_TRUE(panel->services()->showMeetingStatus());
+    EXPECT_TRUE(find("showActivity")->isEnabled());
+
+    // Changed elsewhere: the page follows.
+    panel->services()->setShowNotchActivity(true);
+    host.settle();
+    EXPECT_TRUE(find("showMusic")->isEnabled());
+    EXPECT_TRUE(find("showActivity")->property("checked").toBool());
+    const QQuickItem* footer = find("activityFooter");
+    EXPECT_FALSE(footer->property("truncated").toBool());
+    EXPECT_GT(footer->property("lineCount").toInt(), 1);
+}
+
+TEST_F(PanelUi, CompactActivityNarrowsTheWingsOfATextBadge)
+{
+    panel->setDueReminder(QVariantMap{{"title", "Call the dentist"}, {"dueIn", 600}});
+    show();
+    host.settle();
+    EXPECT_EQ(panel->vm()->closedWingWidth(), 100) << "the notch grows by 200";
+    openSettings();
+    click("page_3");
+    click("compactActivity");
+    EXPECT_TRUE(UserDefaults::standard().boolValue(QStringLiteral("compactActivity"), false));
+    panel->setOpened(false);
+    host.settle();
+    EXPECT_EQ(panel->vm()->closedWingWidth(), 80) << "the notch grows by 160";
 }

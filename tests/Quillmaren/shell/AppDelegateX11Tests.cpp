@@ -5,6 +5,7 @@
 #include "notch/NotchViewModel.hpp"
 #include "notch/NotchWindowController.hpp"
 #include "platform/linux/X11GlobalHotKeys.hpp"
+#include "settings/NotchSettingsModel.hpp"
 #include "shell/AppDelegate.hpp"
 #include "shell/AppServices.hpp"
 #include "shell/HotKeys.hpp"
@@ -252,4 +253,29 @@ TEST_F(AppDelegateX11, CtrlAltNFromXdotoolReachesTheToggleAction)
         released.wait(5000); // xdotool's input may still be on its way through the server
     EXPECT_EQ(vm(*delegate)->status(), NotchViewModel::Status::opened);
     EXPECT_EQ(vm(*delegate)->openReason(), NotchViewModel::OpenReason::hotkey);
+}
+
+TEST_F(AppDelegateX11, TheSettingsPageRebuildsThePanelItShowsInOnlyAfterItsHandler)
+{
+    auto delegate = make();
+    delegate->applicationDidFinishLaunching();
+    scheduler.advance(0.1);
+    ASSERT_EQ(vm(*delegate)->status(), NotchViewModel::Status::opened);
+    vm(*delegate)->setContentType(NotchViewModel::ContentType::settings);
+    QPointer<NotchWindowController> first = delegate->mainWindowController();
+    NotchSettingsModel* page = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        page = first->window()->findChild<NotchSettingsModel*>();
+        return page != nullptr;
+    }, 5000));
+    page->setPage(QStringLiteral("Panel"));
+
+    // The page stores the choice and returns with its window still there.
+    page->setPanelDisplay(QStringLiteral("main"));
+    EXPECT_TRUE(first);
+    EXPECT_EQ(UserDefaults::standard().stringValue(QStringLiteral("panelDisplay")), QStringLiteral("main"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !first && delegate->mainWindowController(); }, 5000));
+    EXPECT_EQ(delegate->mainWindowController()->screen(), QGuiApplication::screens().constFirst());
+    scheduler.advance(1);
+    EXPECT_EQ(vm(*delegate)->status(), NotchViewModel::Status::closed) << "the new panel comes up closed";
 }
