@@ -31,6 +31,7 @@ Row {
         SettingsRow {
             title: qsTr("Hover Delay")
             MenuPicker {
+                menuBounds: page
                 objectName: "hoverDelayPicker"
                 enabled: !page.settings.clickMode
                 choices: SettingsChoices.choices("hoverDelay")
@@ -47,6 +48,7 @@ Row {
         SettingsRow {
             title: qsTr("Language")
             MenuPicker {
+                menuBounds: page
                 objectName: "languagePicker"
                 choices: SettingsChoices.choices("language")
                 currentIndex: SettingsChoices.indexOf("language", page.vm.selectedLanguage)

@@ -17,6 +17,8 @@ T.AbstractButton {
     property int currentIndex: -1
     // What the menu opens with (for the gallery): false.
     property alias menuOpen: menu.visible
+    // What the menu keeps within (see SettingsMenu).
+    property alias menuBounds: menu.bounds
 
     signal activated(int index, var value)
 
@@ -25,7 +27,7 @@ T.AbstractButton {
     hoverEnabled: true
     focusPolicy: Qt.NoFocus
     opacity: enabled ? 1 : 0.4
-    onClicked: menu.popup(picker, 0, picker.height + 2)
+    onClicked: menu.openUnder(picker)
 
     background: Rectangle {
         radius: 5

@@ -24,6 +24,7 @@ Column {
             SettingsRow {
                 title: qsTr("Close on Leave")
                 MenuPicker {
+                    menuBounds: page
                     id: closeOnLeave
                     objectName: "closeOnLeavePicker"
                     enabled: !page.settings.clickMode
@@ -52,6 +53,7 @@ Column {
             SettingsRow {
                 title: qsTr("Weather Units")
                 MenuPicker {
+                    menuBounds: page
                     objectName: "weatherUnitsPicker"
                     choices: SettingsChoices.choices("weatherUnits")
                     currentIndex: SettingsChoices.indexOf("weatherUnits", page.settings.weatherUnits)
@@ -67,6 +69,7 @@ Column {
             SettingsRow {
                 title: qsTr("Display")
                 MenuPicker {
+                    menuBounds: page
                     objectName: "displayPicker"
                     choices: SettingsChoices.choices("display")
                     currentIndex: SettingsChoices.indexOf("display", page.settings.panelDisplay)

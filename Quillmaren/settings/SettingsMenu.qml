@@ -5,9 +5,29 @@ import Quillmaren
 // The dark pop-up menu of the settings pickers and the Tools page's move menus: one line per
 // entry, a check mark before the chosen one, disabled entries dimmed.
 //
-//     SettingsMenu { id: menu; SettingsMenuItem { text: qsTr("Move Up"); onTriggered: ... } }
+//     SettingsMenu { id: menu; bounds: page; SettingsMenuItem { text: qsTr("Move Up"); onTriggered: ... } }
+//     onClicked: menu.openUnder(button)
+//
+// The panel window is larger than the panel, and only the panel takes the pointer, so a menu
+// keeps within `bounds` (an item of the panel): it opens above its button when there is no room
+// below, and shifts left rather than out over the panel's edge.
 T.Menu {
     id: menu
+
+    property Item bounds: null
+
+    // Opens below `control`, its right edge on the control's.
+    function openUnder(control) {
+        const window = bounds ? bounds.Window.window : null;
+        if (window) {
+            const area = bounds.mapToItem(null, 0, 0, bounds.width, bounds.height);
+            leftMargin = Math.max(0, area.x);
+            topMargin = Math.max(0, area.y);
+            rightMargin = Math.max(0, window.width - area.x - area.width);
+            bottomMargin = Math.max(0, window.height - area.y - area.height);
+        }
+        popup(control, control.width - width, control.height + 2);
+    }
 
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                             contentWidth + leftPadding + rightPadding)

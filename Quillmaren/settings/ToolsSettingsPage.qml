@@ -167,7 +167,7 @@ Column {
                             hoverEnabled: true
                             focusPolicy: Qt.NoFocus
                             Accessible.name: qsTr("Change tool position")
-                            onClicked: moveMenu.popup(moveButton, 0, moveButton.height)
+                            onClicked: moveMenu.openUnder(moveButton)
                             background: Rectangle {
                                 radius: 5
                                 color: moveButton.hovered || moveMenu.visible ? Design.hoverFill : "transparent"
@@ -185,6 +185,7 @@ Column {
 
                             SettingsMenu {
                                 id: moveMenu
+                                bounds: list
                                 objectName: "moveMenu_" + row.rowTool.rawValue
                                 Repeater {
                                     model: page.order.moveMenu(row.index)

@@ -181,6 +181,25 @@ TEST_F(PanelUi, ToolsPageMovesThroughTheMenuAndSwitchesTools)
     host.settle();
     EXPECT_EQ(tools().order().indexOf(Tool(Tool::timers)), 4);
 
+    // The last row's menu opens upwards, inside the list (only the panel takes the pointer).
+    QQuickItem* list = find("toolOrderList");
+    list->setProperty("contentY", list->property("contentHeight").toDouble() - list->height());
+    host.settle();
+    click("moveMenuButton_system");
+    QQuickItem* bottom = nullptr;
+    for (QQuickItem* entry : host.items(QStringLiteral("moveItem_3"))) {
+        if (entry->isVisible())
+            bottom = entry;
+    }
+    ASSERT_TRUE(bottom);
+    const QRectF listArea = list->mapRectToScene(QRectF(0, 0, list->width(), list->height()));
+    const QRectF entryArea = bottom->mapRectToScene(QRectF(0, 0, bottom->width(), bottom->height()));
+    EXPECT_TRUE(listArea.contains(entryArea)) << entryArea.y() << " in " << listArea.y() << "+" << listArea.height();
+    EXPECT_FALSE(bottom->isEnabled()) << "the last row cannot go further down";
+    QTest::keyClick(&host.window(), Qt::Key_Escape);
+    list->setProperty("contentY", 0);
+    host.settle();
+
     // Switching tools off down to the last one; its switch is then off limits.
     for (Tool tool : Tool::allCases()) {
         if (tool != Tool(Tool::system))
@@ -189,7 +208,6 @@ TEST_F(PanelUi, ToolsPageMovesThroughTheMenuAndSwitchesTools)
     host.settle();
     EXPECT_FALSE(find("toolSwitch_system")->isEnabled());
     EXPECT_TRUE(find("toolSwitch_quickNote")->isEnabled());
-    // (The list shows the moved row in its middle, so the fourth row is on screen.)
     click("toolSwitch_quickNote");
     EXPECT_TRUE(tools().isEnabled(Tool::quickNote));
     EXPECT_TRUE(find("toolSwitch_system")->isEnabled());
