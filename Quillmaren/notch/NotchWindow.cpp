@@ -126,6 +126,9 @@ bool NotchWindow::handleCommandKey(QKeyEvent* event)
 {
     if (event->key() != Qt::Key_K || event->modifiers() != Qt::ControlModifier)
         return false;
+    // A shortcut recorder takes every key, this one too.
+    if (const QQuickItem* focus = activeFocusItem(); focus && focus->property("capturesAllKeys").toBool())
+        return false;
     NotchViewModel* vm = m_controller ? m_controller->vm() : nullptr;
     if (!vm || vm->status() != NotchViewModel::Status::opened || vm->notchServices().onboardingPresented())
         return false;

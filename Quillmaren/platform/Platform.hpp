@@ -6,6 +6,7 @@ class GlobalHotKeys;
 class GlobalInput;
 class InstalledApplications;
 class LocationFetcher;
+class LoginItem;
 class PanelWindowSystem;
 class PointerState;
 class PowerSupply;
@@ -48,4 +49,6 @@ public:
     virtual ReverseGeocoder& reverseGeocoder() = 0;
     // The user's shortcuts, listed and run by the shortcuts page.
     virtual ShortcutRunner& shortcutRunner() = 0;
+    // Starting the program at login.
+    virtual LoginItem& loginItem() = 0;
 };

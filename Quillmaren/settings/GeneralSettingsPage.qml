@@ -40,6 +40,30 @@ Row {
                 Accessible.name: qsTr("Hover Delay")
             }
         }
+        SettingsRow {
+            title: qsTr("Shortcut")
+            ShortcutRecorderField {
+                objectName: "recorder_toggleNotch"
+                hotKeys: page.services.hotKeys
+                name: "toggleNotch"
+            }
+        }
+        SettingsRow {
+            title: qsTr("Grab Text")
+            ShortcutRecorderField {
+                objectName: "recorder_grabText"
+                hotKeys: page.services.hotKeys
+                name: "grabText"
+            }
+        }
+        SettingsRow {
+            title: qsTr("Screenshot")
+            ShortcutRecorderField {
+                objectName: "recorder_screenshot"
+                hotKeys: page.services.hotKeys
+                name: "screenshot"
+            }
+        }
     }
 
     SettingsSection {
@@ -63,6 +87,17 @@ Row {
                 checked: page.vm.hapticFeedback
                 onFlipped: (on) => page.vm.hapticFeedback = on
                 Accessible.name: qsTr("Haptic Feedback")
+            }
+        }
+        SettingsRow {
+            title: qsTr("Launch at Login")
+            SettingsSwitch {
+                objectName: "launchAtLoginSwitch"
+                checked: page.services.launchAtLogin.enabled
+                onFlipped: (on) => page.services.launchAtLogin.enabled = on
+                Accessible.name: qsTr("Launch at Login")
+                // The registration may have changed elsewhere since.
+                Component.onCompleted: page.services.launchAtLogin.refresh()
             }
         }
         SettingsRow {

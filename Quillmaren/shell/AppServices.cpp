@@ -12,7 +12,9 @@
 #include "platform/WebClient.hpp"
 #include "shelf/CaptureService.hpp"
 #include "shell/AppCatalog.hpp"
+#include "settings/LaunchAtLogin.hpp"
 #include "shell/HotKeys.hpp"
+#include "shell/PersistWriter.hpp"
 #include "shell/Onboarding.hpp"
 #include "shell/ToolSession.hpp"
 #include "shell/ToolSettings.hpp"
@@ -88,6 +90,7 @@ AppServices::AppServices(Platform& platform, Parts parts, QObject* parent)
     m_apps = new AppCatalog(platform.installedApplications(), m_clock, {}, this);
     m_onboarding = new Onboarding(m_defaults, this);
     m_hotKeys = new HotKeys(platform.globalHotKeys(), m_defaults, this);
+    m_launchAtLogin = new LaunchAtLogin(platform.loginItem(), PersistWriter::shared(), this);
     m_updater = adopt(parts.updater, this, [&platform] { return new UpdaterService(platform.makeSoftwareUpdater()); });
 
     m_languages = parts.languages;

@@ -23,6 +23,7 @@ class ClipboardService;
 class Clock;
 class CurrencyService;
 class HotKeys;
+class LaunchAtLogin;
 class NotesService;
 class NowPlayingService;
 class Onboarding;
@@ -80,11 +81,13 @@ class AppServices : public QObject {
     Q_PROPERTY(AppCatalog* apps READ apps CONSTANT)
     Q_PROPERTY(Onboarding* onboarding READ onboarding CONSTANT)
     Q_PROPERTY(HotKeys* hotKeys READ hotKeys CONSTANT)
+    Q_PROPERTY(LaunchAtLogin* launchAtLogin READ launchAtLogin CONSTANT)
     Q_PROPERTY(UpdaterService* updater READ updater CONSTANT)
     Q_PROPERTY(LanguageSwitch* languages READ languages CONSTANT)
     Q_MOC_INCLUDE("clipboard/ClipboardService.hpp")
     Q_MOC_INCLUDE("shelf/CaptureService.hpp")
     Q_MOC_INCLUDE("shell/AppCatalog.hpp")
+    Q_MOC_INCLUDE("settings/LaunchAtLogin.hpp")
     Q_MOC_INCLUDE("shell/HotKeys.hpp")
     Q_MOC_INCLUDE("shell/LanguageSwitch.hpp")
     Q_MOC_INCLUDE("shell/Onboarding.hpp")
@@ -174,6 +177,8 @@ public:
     Onboarding* onboarding() const { return m_onboarding; }
     // The named global hot keys; the application delegate registers their actions.
     HotKeys* hotKeys() const { return m_hotKeys; }
+    // Starting the program at login.
+    LaunchAtLogin* launchAtLogin() const { return m_launchAtLogin; }
     UpdaterService* updater() const { return m_updater; }
     WeatherService* weather() const { return m_weather; }
     StocksService* stocks() const { return m_stocks; }
@@ -295,6 +300,7 @@ private:
     AppCatalog* m_apps;
     Onboarding* m_onboarding;
     HotKeys* m_hotKeys;
+    LaunchAtLogin* m_launchAtLogin;
     UpdaterService* m_updater;
     std::unique_ptr<RestartAlert> m_restartAlert;
     LanguageSwitch* m_languages = nullptr;

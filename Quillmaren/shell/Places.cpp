@@ -12,6 +12,7 @@ struct Places {
     QString support;
     QString temporary;
     QString config;
+    QString autostart;
 };
 
 QString fromEnvironment(const char* name)
@@ -41,7 +42,8 @@ Places resolve()
             + QString::number(::getuid());
     }
     const QString id = QLatin1String(bundleIdentifier);
-    return Places{data + QLatin1Char('/') + id, temporary, config + QLatin1Char('/') + id};
+    return Places{data + QLatin1Char('/') + id, temporary, config + QLatin1Char('/') + id,
+                  config + QStringLiteral("/autostart/") + id + QStringLiteral(".desktop")};
 }
 
 Places& places()
@@ -75,6 +77,11 @@ QString processIdentifierFile()
 QString configDirectory()
 {
     return places().config;
+}
+
+QString autostartFile()
+{
+    return places().autostart;
 }
 
 void resolvePlaces()

@@ -20,6 +20,9 @@ QString appTemporaryDirectory();
 QString processIdentifierFile();
 // $XDG_CONFIG_HOME/org.quillmaren.Quillmaren: the user defaults file.
 QString configDirectory();
+// $XDG_CONFIG_HOME/autostart/org.quillmaren.Quillmaren.desktop: present (and not hidden) while
+// the desktop starts the program at login.
+QString autostartFile();
 
 // Resolves (again) from the current environment. The entry calls it first thing; tests call it
 // after pointing the environment at a temporary home.

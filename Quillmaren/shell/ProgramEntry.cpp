@@ -4,6 +4,7 @@
 #include "platform/linux/LinuxPlatform.hpp"
 #include "platform/linux/TerminationSignal.hpp"
 #include "shelf/TrayDrop.hpp"
+#include "shell/AppDelegate.hpp"
 #include "shell/Alerts.hpp"
 #include "shell/AtomicFile.hpp"
 #include "shell/PersistWriter.hpp"
@@ -40,6 +41,8 @@ std::unique_ptr<Platform> makePlatform()
     context.version = QCoreApplication::applicationVersion();
     context.updaterSettings = UpdaterService::settingsIn(UserDefaults::standard());
     context.shortcutsFolder = App::supportDirectory() + QStringLiteral("/Shortcuts");
+    context.autostartFile = App::autostartFile();
+    context.loginCommand = {QCoreApplication::applicationFilePath(), AppDelegate::loginArgument};
     return std::make_unique<LinuxPlatform>(std::move(context));
 }
 

@@ -4,6 +4,7 @@
 #include "FakeGlobalInput.hpp"
 #include "FakeInstalledApplications.hpp"
 #include "FakeLocation.hpp"
+#include "FakeLoginItem.hpp"
 #include "FakePanelWindowSystem.hpp"
 #include "FakePointerState.hpp"
 #include "FakePowerSupply.hpp"
@@ -29,6 +30,7 @@ public:
     FakeLocationFetcher location;
     FakeReverseGeocoder geocoder;
     FakeShortcutRunner shortcuts;
+    FakeLoginItem login;
     std::unique_ptr<SoftwareUpdater> nextUpdater;
     // Real key grabs instead of `hotKeys`, for tests against the X server.
     std::unique_ptr<GlobalHotKeys> hotKeyBackend;
@@ -51,4 +53,5 @@ public:
     LocationFetcher& locationFetcher() override { return location; }
     ReverseGeocoder& reverseGeocoder() override { return geocoder; }
     ShortcutRunner& shortcutRunner() override { return shortcuts; }
+    LoginItem& loginItem() override { return login; }
 };

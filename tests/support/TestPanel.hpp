@@ -21,10 +21,11 @@
 
 #include <memory>
 
-// Offers no restart (tests never relaunch).
+// Offers no restart (tests never relaunch); counts the offers.
 class SilentRestartPrompt final : public RestartPrompt {
 public:
-    void showRestartAlert(const QString&) override {}
+    void showRestartAlert(const QString&) override { ++offers; }
+    int offers = 0;
 };
 
 // A services container for tests: the real AppServices on the fake platform, with recording fakes

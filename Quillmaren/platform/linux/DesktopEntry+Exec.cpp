@@ -119,3 +119,28 @@ std::optional<QStringList> DesktopEntry::execArguments(const QString& exec, cons
         return std::nullopt;
     return arguments;
 }
+
+QString DesktopEntry::execLine(const QStringList& arguments)
+{
+    static const QString reserved = QStringLiteral(" \t\n\"'\\><~|&;$*?#()`");
+    QStringList written;
+    for (QString argument : arguments) {
+        argument.replace(u'%', QStringLiteral("%%"));
+        bool needsQuotes = argument.isEmpty();
+        for (QChar c : std::as_const(argument))
+            needsQuotes = needsQuotes || reserved.contains(c);
+        if (!needsQuotes) {
+            written.append(argument);
+            continue;
+        }
+        QString quoted = QStringLiteral("\"");
+        for (QChar c : std::as_const(argument)) {
+            if (c == u'"' || c == u'`' || c == u'$' || c == u'\\')
+                quoted.append(u'\\');
+            quoted.append(c);
+        }
+        quoted.append(u'"');
+        written.append(quoted);
+    }
+    return written.join(u' ');
+}

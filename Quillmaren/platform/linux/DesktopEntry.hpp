@@ -54,6 +54,12 @@ public:
 
     // Resolves the escapes of a string value.
     static QString unescape(const QString& raw);
+    // The other way round: a text written as a string value (\\, \n, \t, \r, a leading \s).
+    static QString escapeString(const QString& text);
+    // An Exec value (before escapeString) that runs `arguments` as they are: an argument with a
+    // space or another reserved character is quoted, with " ` $ \ escaped inside the quotes, and
+    // every "%" is written "%%", so nothing in a path can become a field code or split it.
+    static QString execLine(const QStringList& arguments);
 
     // Splits an Exec value (escapes already resolved, as string() returns it) into the program and
     // its arguments and expands the field codes from `context`. Double quotes group an argument;

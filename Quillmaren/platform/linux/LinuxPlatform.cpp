@@ -11,6 +11,7 @@
 #include "platform/linux/X11PanelWindowSystem.hpp"
 #include "platform/linux/X11PointerState.hpp"
 #include "platform/linux/XdgApplications.hpp"
+#include "platform/linux/XdgAutostartEntry.hpp"
 
 LinuxPlatform::LinuxPlatform(Context context) : m_context(std::move(context))
 {
@@ -90,6 +91,13 @@ ReverseGeocoder& LinuxPlatform::reverseGeocoder()
     if (!m_geocoder)
         m_geocoder = std::make_unique<LinuxReverseGeocoder>();
     return *m_geocoder;
+}
+
+LoginItem& LinuxPlatform::loginItem()
+{
+    if (!m_loginItem)
+        m_loginItem = std::make_unique<XdgAutostartEntry>(m_context.autostartFile, m_context.loginCommand);
+    return *m_loginItem;
 }
 
 ShortcutRunner& LinuxPlatform::shortcutRunner()

@@ -5,6 +5,7 @@
 #include "platform/SoftwareUpdater.hpp"
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -13,6 +14,7 @@ class LinuxReverseGeocoder;
 class LinuxRunningApplications;
 class PositioningLocationFetcher;
 class ScriptFolderShortcuts;
+class XdgAutostartEntry;
 class X11GlobalHotKeys;
 class X11GlobalInput;
 class XdgApplications;
@@ -29,6 +31,8 @@ public:
         QString version;                // compared with the update feed
         SoftwareUpdaterSettings updaterSettings;
         QString shortcutsFolder;        // the folder of the user's shortcut scripts
+        QString autostartFile;          // the desktop entry that starts the program at login
+        QStringList loginCommand;       // what that entry runs
     };
 
     explicit LinuxPlatform(Context context);
@@ -45,6 +49,7 @@ public:
     LocationFetcher& locationFetcher() override;
     ReverseGeocoder& reverseGeocoder() override;
     ShortcutRunner& shortcutRunner() override;
+    LoginItem& loginItem() override;
 
 private:
     Context m_context;
@@ -60,4 +65,5 @@ private:
     std::unique_ptr<PositioningLocationFetcher> m_location;
     std::unique_ptr<LinuxReverseGeocoder> m_geocoder;
     std::unique_ptr<ScriptFolderShortcuts> m_shortcuts;
+    std::unique_ptr<XdgAutostartEntry> m_loginItem;
 };

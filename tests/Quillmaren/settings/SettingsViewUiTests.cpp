@@ -2,7 +2,11 @@
 #include "TemporaryHome.hpp"
 #include "TestPanel.hpp"
 #include "shell/Design.hpp"
+#include "shell/HotKeys.hpp"
+#include "shell/LanguageSwitch.hpp"
 #include "shell/Onboarding.hpp"
+#include "shell/PersistWriter.hpp"
+#include "shell/UpdaterService.hpp"
 #include "shell/UserDefaults.hpp"
 #include "tools/information/WeatherService.hpp"
 #include "shell/ToolSettings.hpp"
@@ -462,4 +466,118 @@ TEST_F(PanelUi, CompactActivityNarrowsTheWingsOfATextBadge)
     panel->setOpened(false);
     host.settle();
     EXPECT_EQ(panel->vm()->closedWingWidth(), 80) << "the notch grows by 160";
+}
+
+TEST_F(PanelUi, GeneralPageShowsTheDefaults)
+{
+    show();
+    openSettings();
+    const auto title = [this](const char* picker) {
+        return find(QString::fromLatin1(picker))->findChild<QQuickItem*>(QStringLiteral("pickerTitle"))->property("text").toString();
+    };
+    EXPECT_EQ(find("openModePicker")->property("currentIndex").toInt(), 0) << "On Hover";
+    EXPECT_EQ(title("hoverDelayPicker"), QStringLiteral("Fast"));
+    EXPECT_EQ(title("languagePicker"), QStringLiteral("Follow System"));
+    EXPECT_TRUE(find("hapticSwitch")->property("checked").toBool());
+    EXPECT_FALSE(find("launchAtLoginSwitch")->property("checked").toBool());
+    for (const char* name : {"recorder_toggleNotch", "recorder_grabText", "recorder_screenshot"})
+        EXPECT_TRUE(find(name)->isVisible()) << name;
+    EXPECT_EQ(find("recorder_toggleNotch")->findChild<QQuickItem*>("recorderText")->property("text").toString(),
+              QStringLiteral("Ctrl+Alt+N"));
+
+    // A stored delay that is none of the choices selects none.
+    panel->vm()->setHoverDelay(0.7);
+    EXPECT_EQ(title("hoverDelayPicker"), QString());
+}
+
+TEST_F(PanelUi, ARecorderStoresTheNextChordPressed)
+{
+    show();
+    openSettings();
+    click("recorder_toggleNotch");
+    QQuickItem* field = find("recorder_toggleNotch");
+    EXPECT_TRUE(field->property("capturesAllKeys").toBool());
+    EXPECT_EQ(field->findChild<QQuickItem*>("recorderText")->property("text").toString(), QStringLiteral("Press a shortcut"));
+    QTest::keyClick(&host.window(), Qt::Key_J);
+    EXPECT_TRUE(field->property("capturesAllKeys").toBool()) << "a bare letter is refused";
+    QTest::keyClick(&host.window(), Qt::Key_J, Qt::ControlModifier | Qt::AltModifier);
+    host.settle();
+    EXPECT_FALSE(field->property("capturesAllKeys").toBool());
+    EXPECT_EQ(panel->services()->hotKeys()->shortcutText(HotKeys::toggleNotch), QStringLiteral("Ctrl+Alt+J"));
+    EXPECT_EQ(field->findChild<QQuickItem*>("recorderText")->property("text").toString(), QStringLiteral("Ctrl+Alt+J"));
+
+    click("clearShortcut");
+    EXPECT_EQ(panel->services()->hotKeys()->shortcutText(HotKeys::toggleNotch), QString());
+    EXPECT_EQ(field->findChild<QQuickItem*>("recorderText")->property("text").toString(), QStringLiteral("Record Shortcut"));
+}
+
+TEST_F(PanelUi, LanguageChangesCloseThePanelAndOfferTheRestartOnce)
+{
+    show();
+    openSettings();
+    // The language in use: nothing happens.
+    click("languagePicker");
+    host.click(openChoice(host, "languagePicker", 0));
+    EXPECT_EQ(panel->vm()->status(), NotchViewModel::Status::opened);
+    EXPECT_TRUE(panel->panelServices.appliedLanguages.empty());
+
+    click("languagePicker");
+    QQuickItem* german = openChoice(host, "languagePicker", 2);
+    ASSERT_TRUE(german);
+    host.click(german);
+    EXPECT_EQ(panel->vm()->selectedLanguage(), Language::german);
+    EXPECT_EQ(panel->vm()->status(), NotchViewModel::Status::closed);
+    ASSERT_EQ(panel->panelServices.appliedLanguages, std::vector<Language>{Language::german});
+
+    // What the panel hands the application's language switch.
+    panel->services()->languages()->apply(Language::german);
+    EXPECT_EQ(panel->test.defaults.stringListValue("AppleLanguages"), QStringList{"de"});
+    panel->advance(0.4);
+    EXPECT_EQ(panel->test.restartPrompt.offers, 0);
+    panel->advance(0.1);
+    EXPECT_EQ(panel->test.restartPrompt.offers, 1);
+
+    // "Later": the program goes on; the next start is in German.
+    EXPECT_EQ(panel->test.quits, 0);
+    SilentRestartPrompt prompt;
+    LanguageSwitch nextStart(panel->test.defaults, panel->scheduler, prompt, [] { return QStringList{"en"}; });
+    EXPECT_EQ(nextStart.effectiveCode(), QStringLiteral("de"));
+    // The same language again offers nothing more.
+    panel->services()->languages()->apply(Language::german);
+    panel->advance(1);
+    EXPECT_EQ(panel->test.restartPrompt.offers, 1);
+}
+
+TEST_F(PanelUi, LaunchAtLoginShowsAndChangesTheRegistration)
+{
+    panel->platform.login.enabled = true;
+    show();
+    openSettings();
+    PersistWriter::shared().flush();
+    host.settle();
+    EXPECT_TRUE(find("launchAtLoginSwitch")->property("checked").toBool()) << "an existing registration shows as on";
+    click("launchAtLoginSwitch");
+    PersistWriter::shared().flush();
+    host.settle();
+    EXPECT_FALSE(panel->platform.login.enabled);
+    EXPECT_FALSE(find("launchAtLoginSwitch")->property("checked").toBool());
+
+    // A change the desktop refuses shows the registration as it is.
+    panel->platform.login.failing = true;
+    click("launchAtLoginSwitch");
+    PersistWriter::shared().flush();
+    host.settle();
+    EXPECT_FALSE(find("launchAtLoginSwitch")->property("checked").toBool());
+}
+
+TEST_F(PanelUi, HapticAndUpdateSwitchesWriteThrough)
+{
+    show();
+    openSettings();
+    click("hapticSwitch");
+    EXPECT_FALSE(panel->vm()->hapticFeedback());
+    click("automaticUpdatesSwitch");
+    EXPECT_FALSE(panel->services()->updater()->automaticallyChecks());
+    click("automaticUpdatesSwitch");
+    EXPECT_TRUE(panel->services()->updater()->automaticallyChecks());
 }

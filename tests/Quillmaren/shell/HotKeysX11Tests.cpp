@@ -127,3 +127,29 @@ TEST_F(HotKeysX11, ChordHeldByAnotherProgramIsReportedAndTheOthersStillWork)
     backend->processPendingEvents();
     EXPECT_EQ(toggles, 1);
 }
+
+TEST_F(HotKeysX11, AChordRecordedWhileRunningIsGrabbedAtOnce)
+{
+    HotKeys hotKeys(backend.get(), UserDefaults::standard());
+    int toggles = 0;
+    QObject context;
+    hotKeys.onKeyUp(HotKeys::toggleNotch, &context, [&] { ++toggles; });
+
+    // Recording lets go of every chord; the new one is grabbed once it is stored.
+    hotKeys.setPaused(true);
+    EXPECT_EQ(releasesAfter([&] { driver.tap({XTestDriver::controlL, XTestDriver::altL, 'n'}); }), 0);
+    hotKeys.setPaused(false);
+    hotKeys.setShortcut(HotKeys::toggleNotch, KeyChord{Qt::Key_J, Qt::ControlModifier | Qt::ShiftModifier});
+    EXPECT_EQ(releasesAfter([&] { driver.tap({XTestDriver::controlL, XTestDriver::altL, 'n'}); }), 0)
+        << "the old chord is given back";
+    EXPECT_EQ(releasesAfter([&] { driver.tap({XTestDriver::controlL, XTestDriver::shiftL, 'j'}); }), 1);
+    EXPECT_EQ(toggles, 1);
+
+    // A chord another client holds: refused by the server, reported, and nothing grabbed.
+    ASSERT_TRUE(driver.grabKey('p', XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1));
+    testing::internal::CaptureStderr();
+    hotKeys.setShortcut(HotKeys::toggleNotch, KeyChord{Qt::Key_P, Qt::ControlModifier | Qt::AltModifier});
+    testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(hotKeys.isHeldElsewhere(HotKeys::toggleNotch));
+    EXPECT_EQ(releasesAfter([&] { driver.tap({XTestDriver::controlL, XTestDriver::shiftL, 'j'}); }), 0);
+}

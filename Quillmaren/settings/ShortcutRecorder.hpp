@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+class HotKeys;
+
+// One shortcut recorder of the General page, for the hot key `name`: it shows the chord, records
+// a new one from the keys pressed while it records (global hot keys are let go meanwhile, so any
+// chord reaches it) and stores it in the hot keys, which grab it at once. A chord that another
+// program holds shows as such.
+//
+//     ShortcutRecorder { id: recorder; hotKeys: services.hotKeys; name: "toggleNotch" }
+//     Keys.onPressed: (event) => event.accepted = recorder.keyPressed(event.key, event.modifiers)
+class ShortcutRecorder : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(HotKeys* hotKeys READ hotKeys WRITE setHotKeys NOTIFY changed)
+    Q_PROPERTY(QString name READ name WRITE setName NOTIFY changed)
+    Q_PROPERTY(bool recording READ isRecording NOTIFY changed)
+    // The chord as the desktop writes it ("Ctrl+Alt+N"); empty without one.
+    Q_PROPERTY(QString text READ text NOTIFY changed)
+    // While recording: the modifiers held so far ("Ctrl+Alt+"), empty before the first.
+    Q_PROPERTY(QString heldText READ heldText NOTIFY changed)
+    Q_PROPERTY(bool heldElsewhere READ isHeldElsewhere NOTIFY changed)
+    Q_MOC_INCLUDE("shell/HotKeys.hpp")
+
+public:
+    explicit ShortcutRecorder(QObject* parent = nullptr);
+    ~ShortcutRecorder() override;
+
+    HotKeys* hotKeys() const { return m_hotKeys; }
+    void setHotKeys(HotKeys* hotKeys);
+    QString name() const { return m_name; }
+    void setName(const QString& name);
+    bool isRecording() const { return m_recording; }
+    QString text() const;
+    QString heldText() const { return m_heldText; }
+    bool isHeldElsewhere() const;
+
+    Q_INVOKABLE void startRecording();
+    // Stops recording; the shortcut stays as it was.
+    Q_INVOKABLE void stopRecording();
+    // No shortcut for the name.
+    Q_INVOKABLE void clear();
+    // A key pressed while the recorder has the focus; true when the recorder took it.
+    Q_INVOKABLE bool keyPressed(int key, int modifiers);
+    // The held modifiers changed (a modifier went down or up).
+    Q_INVOKABLE void modifiersChanged(int modifiers);
+
+signals:
+    void changed();
+
+private:
+    void setRecording(bool recording);
+
+    QPointer<HotKeys> m_hotKeys;
+    QString m_name;
+    bool m_recording = false;
+    QString m_heldText;
+    QMetaObject::Connection m_observer;
+};

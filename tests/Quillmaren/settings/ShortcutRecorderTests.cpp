@@ -1,0 +1,159 @@
+#include "FakeGlobalHotKeys.hpp"
+#include "TemporaryHome.hpp"
+#include "settings/ShortcutCapture.hpp"
+#include "settings/ShortcutRecorder.hpp"
+#include "shell/HotKeys.hpp"
+#include "shell/UserDefaults.hpp"
+
+#include <QKeySequence>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using ShortcutCapture::Action;
+
+constexpr Qt::KeyboardModifiers ctrlAlt = Qt::ControlModifier | Qt::AltModifier;
+
+// The hot keys with their three names grabbed, as the application delegate leaves them.
+struct Keys {
+    Keys()
+    {
+        for (const QString& name : {HotKeys::toggleNotch, HotKeys::grabText, HotKeys::screenshot})
+            hotKeys.onKeyUp(name, &context, [this, name] { released << name; });
+    }
+    TemporaryHome home;
+    UserDefaults defaults{home.configHome() + QStringLiteral("/keys.conf")};
+    FakeGlobalHotKeys backend;
+    HotKeys hotKeys{&backend, defaults};
+    QObject context;
+    QStringList released;
+};
+
+} // namespace
+
+TEST(ShortcutCapture, WhatAKeyDoesWhileRecording)
+{
+    struct Case {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        Action action;
+        std::optional<KeyChord> chord;
+    };
+    const Case cases[] = {
+        {Qt::Key_J, ctrlAlt, Action::record, KeyChord{Qt::Key_J, ctrlAlt}},
+        {Qt::Key_J, Qt::MetaModifier, Action::record, KeyChord{Qt::Key_J, Qt::MetaModifier}},
+        {Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier, Action::record,
+         KeyChord{Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier}},
+        {Qt::Key_J, ctrlAlt | Qt::KeypadModifier, Action::record, KeyChord{Qt::Key_J, ctrlAlt}},
+        {Qt::Key_J, Qt::NoModifier, Action::refuse, std::nullopt},
+        {Qt::Key_J, Qt::ShiftModifier, Action::refuse, std::nullopt},
+        {Qt::Key_F5, Qt::NoModifier, Action::record, KeyChord{Qt::Key_F5, Qt::NoModifier}},
+        {Qt::Key_F5, Qt::ShiftModifier, Action::record, KeyChord{Qt::Key_F5, Qt::ShiftModifier}},
+        {Qt::Key_F2, ctrlAlt, Action::refuse, std::nullopt}, // the console switch
+        {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, Action::record,
+         KeyChord{Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier}},
+        {Qt::Key_Escape, Qt::NoModifier, Action::cancel, std::nullopt},
+        {Qt::Key_Escape, Qt::ControlModifier, Action::record, KeyChord{Qt::Key_Escape, Qt::ControlModifier}},
+        {Qt::Key_Backspace, Qt::NoModifier, Action::clear, std::nullopt},
+        {Qt::Key_Delete, Qt::NoModifier, Action::clear, std::nullopt},
+        {Qt::Key_Control, Qt::ControlModifier, Action::ignore, std::nullopt},
+        {Qt::Key_Alt, ctrlAlt, Action::ignore, std::nullopt},
+        {Qt::Key_Super_L, Qt::MetaModifier, Action::ignore, std::nullopt},
+        {Qt::Key_unknown, ctrlAlt, Action::ignore, std::nullopt},
+        {0, Qt::NoModifier, Action::ignore, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const auto decision = ShortcutCapture::decide(c.key, c.modifiers);
+        EXPECT_EQ(decision.action, c.action) << QKeySequence(c.key).toString().toStdString();
+        EXPECT_EQ(decision.chord, c.chord) << QKeySequence(c.key).toString().toStdString();
+    }
+    EXPECT_EQ(ShortcutCapture::heldText(ctrlAlt), QStringLiteral("Ctrl+Alt+"));
+    EXPECT_EQ(ShortcutCapture::heldText(Qt::NoModifier), QString());
+}
+
+TEST(HotKeys, ARecordedChordReplacesTheGrabAtOnceAndAClearedOneIsGone)
+{
+    Keys k;
+    EXPECT_EQ(k.backend.grabs.value(HotKeys::toggleNotch), (KeyChord{Qt::Key_N, ctrlAlt}));
+    EXPECT_EQ(k.hotKeys.shortcutText(HotKeys::toggleNotch), QStringLiteral("Ctrl+Alt+N"));
+
+    k.hotKeys.setShortcut(HotKeys::toggleNotch, KeyChord{Qt::Key_J, Qt::ControlModifier | Qt::ShiftModifier});
+    EXPECT_EQ(k.backend.grabs.value(HotKeys::toggleNotch), (KeyChord{Qt::Key_J, Qt::ControlModifier | Qt::ShiftModifier}));
+    EXPECT_EQ(k.defaults.stringValue(HotKeys::defaultsPrefix + HotKeys::toggleNotch), QStringLiteral("Ctrl+Shift+J"));
+    k.backend.release(HotKeys::toggleNotch);
+    EXPECT_EQ(k.released, QStringList{HotKeys::toggleNotch});
+
+    // Cleared: nothing grabbed, no text, and so it stays at the next start.
+    k.hotKeys.setShortcut(HotKeys::grabText, std::nullopt);
+    EXPECT_FALSE(k.backend.grabs.contains(HotKeys::grabText));
+    EXPECT_EQ(k.hotKeys.shortcutText(HotKeys::grabText), QString());
+    HotKeys nextStart(nullptr, k.defaults);
+    EXPECT_FALSE(nextStart.shortcut(HotKeys::grabText));
+    EXPECT_EQ(nextStart.shortcut(HotKeys::toggleNotch), (KeyChord{Qt::Key_J, Qt::ControlModifier | Qt::ShiftModifier}));
+
+    // Unreadable text counts as never recorded.
+    k.defaults.setValue(HotKeys::defaultsPrefix + HotKeys::screenshot, QStringLiteral("Ctrl+Alt+Nonsense+"));
+    EXPECT_EQ(nextStart.shortcut(HotKeys::screenshot), HotKeys::defaultShortcut(HotKeys::screenshot));
+}
+
+TEST(HotKeys, AChordHeldByAnotherProgramIsReportedAndPausingLetsGoOfAll)
+{
+    Keys k;
+    QSignalSpy changed(&k.hotKeys, &HotKeys::shortcutChanged);
+    k.backend.taken << KeyChord{Qt::Key_P, ctrlAlt};
+    k.hotKeys.setShortcut(HotKeys::screenshot, KeyChord{Qt::Key_P, ctrlAlt});
+    EXPECT_TRUE(k.hotKeys.isHeldElsewhere(HotKeys::screenshot));
+    EXPECT_FALSE(k.hotKeys.isHeldElsewhere(HotKeys::grabText));
+
+    k.hotKeys.setPaused(true);
+    EXPECT_TRUE(k.backend.grabs.isEmpty());
+    k.backend.taken.clear();
+    k.hotKeys.setPaused(false);
+    EXPECT_EQ(k.backend.grabs.size(), 3);
+    EXPECT_FALSE(k.hotKeys.isHeldElsewhere(HotKeys::screenshot));
+    EXPECT_GE(changed.count(), 2);
+}
+
+TEST(ShortcutRecorder, RecordsTheNextChordWhileTheOthersAreLetGo)
+{
+    Keys k;
+    ShortcutRecorder recorder;
+    recorder.setHotKeys(&k.hotKeys);
+    recorder.setName(HotKeys::toggleNotch);
+    EXPECT_EQ(recorder.text(), QStringLiteral("Ctrl+Alt+N"));
+    EXPECT_FALSE(recorder.keyPressed(Qt::Key_J, int(ctrlAlt))) << "not recording: the key is not taken";
+
+    recorder.startRecording();
+    EXPECT_TRUE(recorder.isRecording());
+    EXPECT_TRUE(k.backend.grabs.isEmpty()) << "every chord reaches the recorder";
+    EXPECT_TRUE(recorder.keyPressed(Qt::Key_Control, int(Qt::ControlModifier)));
+    EXPECT_EQ(recorder.heldText(), QStringLiteral("Ctrl+"));
+    EXPECT_TRUE(recorder.keyPressed(Qt::Key_J, int(Qt::NoModifier)));
+    EXPECT_TRUE(recorder.isRecording()) << "a bare letter is no global shortcut";
+    EXPECT_TRUE(recorder.keyPressed(Qt::Key_J, int(ctrlAlt)));
+    EXPECT_FALSE(recorder.isRecording());
+    EXPECT_EQ(recorder.text(), QStringLiteral("Ctrl+Alt+J"));
+    EXPECT_EQ(k.backend.grabs.value(HotKeys::toggleNotch), (KeyChord{Qt::Key_J, ctrlAlt}));
+    EXPECT_EQ(k.backend.grabs.size(), 3);
+
+    // Escape gives up and keeps the chord; Backspace clears it.
+    recorder.startRecording();
+    recorder.keyPressed(Qt::Key_Escape, int(Qt::NoModifier));
+    EXPECT_EQ(recorder.text(), QStringLiteral("Ctrl+Alt+J"));
+    recorder.startRecording();
+    recorder.keyPressed(Qt::Key_Backspace, int(Qt::NoModifier));
+    EXPECT_EQ(recorder.text(), QString());
+    EXPECT_FALSE(k.backend.grabs.contains(HotKeys::toggleNotch));
+
+    // A recorder that goes away while recording gives the grabs back.
+    {
+        ShortcutRecorder other;
+        other.setHotKeys(&k.hotKeys);
+        other.setName(HotKeys::grabText);
+        other.startRecording();
+        EXPECT_TRUE(k.backend.grabs.isEmpty());
+    }
+    EXPECT_EQ(k.backend.grabs.size(), 2);
+}
