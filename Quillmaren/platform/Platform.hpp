@@ -4,6 +4,7 @@
 
 class GlobalHotKeys;
 class GlobalInput;
+class HostStatistics;
 class InstalledApplications;
 class PanelWindowSystem;
 class PointerState;
@@ -25,6 +26,8 @@ public:
 
     // The battery and external power.
     virtual PowerSupply& powerSupply() = 0;
+    // Processor, memory, disk and network counters.
+    virtual HostStatistics& hostStatistics() = 0;
     // The desktop's installed applications (desktop entries).
     virtual InstalledApplications& installedApplications() = 0;
     // Other running instances of this program, for the hand-over at start.

@@ -68,9 +68,13 @@ AppServices::AppServices(Platform& platform, Parts parts, QObject* parent)
     m_searchSession = new ToolSession(this);
 
     m_clipboard = adopt(parts.clipboard, this, [] { return new ClipboardService; });
-    m_nowPlaying = adopt(parts.nowPlaying, this, [] { return new NowPlayingService; });
+    m_nowPlaying = adopt(parts.nowPlaying, this, [&platform] {
+        NowPlayingService::Settings settings;
+        settings.applications = &platform.installedApplications();
+        return new NowPlayingService(settings);
+    });
     m_timers = adopt(parts.timers, this, [] { return new TimerService; });
-    m_system = adopt(parts.system, this, [this] { return new SystemService(&m_power); });
+    m_system = adopt(parts.system, this, [this, &platform] { return new SystemService(platform.hostStatistics(), m_power); });
     m_notes = adopt(parts.notes, this, [] { return new NotesService; });
     m_capture = adopt(parts.capture, this, [] { return new CaptureService; });
     m_apps = new AppCatalog(platform.installedApplications(), m_clock, {}, this);

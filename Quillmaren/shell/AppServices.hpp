@@ -2,6 +2,8 @@
 
 #include "Scheduler.hpp"
 #include "shell/Tool.hpp"
+#include "tools/information/NowPlayingService.hpp"
+#include "tools/information/SystemService.hpp"
 #include "shell/ToolSession.hpp"
 #include "shell/ToolSettings.hpp"
 #include "tools/planning/ReminderItem.hpp"
@@ -19,12 +21,10 @@ class CaptureService;
 class ClipboardService;
 class Clock;
 class NotesService;
-class NowPlayingService;
 class Onboarding;
 class Platform;
 class PowerSupply;
 class RemindersService;
-class SystemService;
 class TimerService;
 class ToolSettingsStore;
 class UpdaterService;
@@ -53,6 +53,8 @@ class AppServices : public QObject {
     Q_OBJECT
     Q_PROPERTY(ToolSettings* tools READ tools CONSTANT)
     Q_PROPERTY(ToolSession* searchSession READ searchSession CONSTANT)
+    Q_PROPERTY(NowPlayingService* nowPlaying READ nowPlaying CONSTANT)
+    Q_PROPERTY(SystemService* system READ system CONSTANT)
     Q_PROPERTY(bool showNotchActivity READ showNotchActivity WRITE setShowNotchActivity NOTIFY showNotchActivityChanged)
     Q_PROPERTY(bool showMusicStatus READ showMusicStatus WRITE setShowMusicStatus NOTIFY showMusicStatusChanged)
     Q_PROPERTY(bool showMeetingStatus READ showMeetingStatus WRITE setShowMeetingStatus NOTIFY showMeetingStatusChanged)

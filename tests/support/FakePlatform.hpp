@@ -2,6 +2,7 @@
 
 #include "FakeGlobalHotKeys.hpp"
 #include "FakeGlobalInput.hpp"
+#include "FakeHostStatistics.hpp"
 #include "FakeInstalledApplications.hpp"
 #include "FakePanelWindowSystem.hpp"
 #include "FakePointerState.hpp"
@@ -18,6 +19,7 @@
 class FakePlatform final : public Platform {
 public:
     FakePowerSupply power;
+    FakeHostStatistics host;
     FakeInstalledApplications applications;
     FakeRunningApplications running;
     FakeGlobalHotKeys hotKeys;
@@ -31,6 +33,7 @@ public:
     bool withoutGlobalInput = false;
 
     PowerSupply& powerSupply() override { return power; }
+    HostStatistics& hostStatistics() override { return host; }
     InstalledApplications& installedApplications() override { return applications; }
     RunningApplications& runningApplications() override { return running; }
     std::unique_ptr<SoftwareUpdater> makeSoftwareUpdater() override { return std::move(nextUpdater); }

@@ -1,6 +1,7 @@
 #include "platform/linux/LinuxPlatform.hpp"
 
 #include "platform/linux/FeedSoftwareUpdater.hpp"
+#include "platform/linux/LinuxHostStatistics.hpp"
 #include "platform/linux/LinuxPowerSupply.hpp"
 #include "platform/linux/LinuxRunningApplications.hpp"
 #include "platform/linux/X11GlobalHotKeys.hpp"
@@ -21,6 +22,13 @@ PowerSupply& LinuxPlatform::powerSupply()
     if (!m_power)
         m_power = std::make_unique<LinuxPowerSupply>();
     return *m_power;
+}
+
+HostStatistics& LinuxPlatform::hostStatistics()
+{
+    if (!m_hostStatistics)
+        m_hostStatistics = std::make_unique<LinuxHostStatistics>();
+    return *m_hostStatistics;
 }
 
 InstalledApplications& LinuxPlatform::installedApplications()

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class LinuxHostStatistics;
 class LinuxPowerSupply;
 class LinuxRunningApplications;
 class X11GlobalHotKeys;
@@ -31,6 +32,7 @@ public:
     ~LinuxPlatform() override;
 
     PowerSupply& powerSupply() override;
+    HostStatistics& hostStatistics() override;
     InstalledApplications& installedApplications() override;
     RunningApplications& runningApplications() override;
     std::unique_ptr<SoftwareUpdater> makeSoftwareUpdater() override;
@@ -42,6 +44,7 @@ public:
 private:
     Context m_context;
     std::unique_ptr<LinuxPowerSupply> m_power;
+    std::unique_ptr<LinuxHostStatistics> m_hostStatistics;
     std::unique_ptr<XdgApplications> m_applications;
     std::unique_ptr<LinuxRunningApplications> m_running;
     std::unique_ptr<X11GlobalHotKeys> m_hotKeys;
