@@ -2,6 +2,7 @@
 
 #include <memory>
 
+class Camera;
 class GlobalHotKeys;
 class GlobalInput;
 class HostStatistics;
@@ -28,6 +29,8 @@ public:
     virtual PowerSupply& powerSupply() = 0;
     // Processor, memory, disk and network counters.
     virtual HostStatistics& hostStatistics() = 0;
+    // The camera and its capture session.
+    virtual Camera& camera() = 0;
     // The desktop's installed applications (desktop entries).
     virtual InstalledApplications& installedApplications() = 0;
     // Other running instances of this program, for the hand-over at start.

@@ -75,6 +75,7 @@ AppServices::AppServices(Platform& platform, Parts parts, QObject* parent)
     });
     m_timers = adopt(parts.timers, this, [] { return new TimerService; });
     m_system = adopt(parts.system, this, [this, &platform] { return new SystemService(platform.hostStatistics(), m_power); });
+    m_camera = adopt(parts.camera, this, [&platform] { return new CameraService(platform.camera()); });
     m_notes = adopt(parts.notes, this, [] { return new NotesService; });
     m_capture = adopt(parts.capture, this, [] { return new CaptureService; });
     m_apps = new AppCatalog(platform.installedApplications(), m_clock, {}, this);

@@ -2,6 +2,7 @@
 
 #include "Scheduler.hpp"
 #include "shell/Tool.hpp"
+#include "tools/information/CameraService.hpp"
 #include "tools/information/NowPlayingService.hpp"
 #include "tools/information/SystemService.hpp"
 #include "shell/ToolSession.hpp"
@@ -55,6 +56,7 @@ class AppServices : public QObject {
     Q_PROPERTY(ToolSession* searchSession READ searchSession CONSTANT)
     Q_PROPERTY(NowPlayingService* nowPlaying READ nowPlaying CONSTANT)
     Q_PROPERTY(SystemService* system READ system CONSTANT)
+    Q_PROPERTY(CameraService* camera READ camera CONSTANT)
     Q_PROPERTY(bool showNotchActivity READ showNotchActivity WRITE setShowNotchActivity NOTIFY showNotchActivityChanged)
     Q_PROPERTY(bool showMusicStatus READ showMusicStatus WRITE setShowMusicStatus NOTIFY showMusicStatusChanged)
     Q_PROPERTY(bool showMeetingStatus READ showMeetingStatus WRITE setShowMeetingStatus NOTIFY showMeetingStatusChanged)
@@ -81,6 +83,7 @@ public:
         NowPlayingService* nowPlaying = nullptr;
         TimerService* timers = nullptr;
         SystemService* system = nullptr;
+        CameraService* camera = nullptr;
         NotesService* notes = nullptr;
         CaptureService* capture = nullptr;
         CalendarService* calendar = nullptr;
@@ -108,6 +111,7 @@ public:
     NowPlayingService* nowPlaying() const { return m_nowPlaying; }
     TimerService* timers() const { return m_timers; }
     SystemService* system() const { return m_system; }
+    CameraService* camera() const { return m_camera; }
     CalendarService* calendar() const { return m_calendar; }
     RemindersService* reminders() const { return m_reminders; }
     NotesService* notes() const { return m_notes; }
@@ -191,6 +195,7 @@ private:
     NowPlayingService* m_nowPlaying;
     TimerService* m_timers;
     SystemService* m_system;
+    CameraService* m_camera;
     NotesService* m_notes;
     CaptureService* m_capture;
     AppCatalog* m_apps;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FakeCamera.hpp"
 #include "FakeGlobalHotKeys.hpp"
 #include "FakeGlobalInput.hpp"
 #include "FakeHostStatistics.hpp"
@@ -20,6 +21,7 @@ class FakePlatform final : public Platform {
 public:
     FakePowerSupply power;
     FakeHostStatistics host;
+    FakeCamera cameraDevice;
     FakeInstalledApplications applications;
     FakeRunningApplications running;
     FakeGlobalHotKeys hotKeys;
@@ -34,6 +36,7 @@ public:
 
     PowerSupply& powerSupply() override { return power; }
     HostStatistics& hostStatistics() override { return host; }
+    Camera& camera() override { return cameraDevice; }
     InstalledApplications& installedApplications() override { return applications; }
     RunningApplications& runningApplications() override { return running; }
     std::unique_ptr<SoftwareUpdater> makeSoftwareUpdater() override { return std::move(nextUpdater); }

@@ -1,6 +1,7 @@
 #include "platform/linux/LinuxPlatform.hpp"
 
 #include "platform/linux/FeedSoftwareUpdater.hpp"
+#include "platform/linux/LinuxCamera.hpp"
 #include "platform/linux/LinuxHostStatistics.hpp"
 #include "platform/linux/LinuxPowerSupply.hpp"
 #include "platform/linux/LinuxRunningApplications.hpp"
@@ -29,6 +30,13 @@ HostStatistics& LinuxPlatform::hostStatistics()
     if (!m_hostStatistics)
         m_hostStatistics = std::make_unique<LinuxHostStatistics>();
     return *m_hostStatistics;
+}
+
+Camera& LinuxPlatform::camera()
+{
+    if (!m_camera)
+        m_camera = std::make_unique<LinuxCamera>();
+    return *m_camera;
 }
 
 InstalledApplications& LinuxPlatform::installedApplications()

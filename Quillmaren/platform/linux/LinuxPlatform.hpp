@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class LinuxCamera;
 class LinuxHostStatistics;
 class LinuxPowerSupply;
 class LinuxRunningApplications;
@@ -33,6 +34,7 @@ public:
 
     PowerSupply& powerSupply() override;
     HostStatistics& hostStatistics() override;
+    Camera& camera() override;
     InstalledApplications& installedApplications() override;
     RunningApplications& runningApplications() override;
     std::unique_ptr<SoftwareUpdater> makeSoftwareUpdater() override;
@@ -45,6 +47,7 @@ private:
     Context m_context;
     std::unique_ptr<LinuxPowerSupply> m_power;
     std::unique_ptr<LinuxHostStatistics> m_hostStatistics;
+    std::unique_ptr<LinuxCamera> m_camera;
     std::unique_ptr<XdgApplications> m_applications;
     std::unique_ptr<LinuxRunningApplications> m_running;
     std::unique_ptr<X11GlobalHotKeys> m_hotKeys;
