@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QObject>
 #include <QVariant>
+#include <QtQml/qqmlregistration.h>
 
 #include <memory>
 #include <optional>
@@ -52,6 +53,8 @@ class RestartAlert;
 
 class AppServices : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made once by the application delegate")
     Q_PROPERTY(ToolSettings* tools READ tools CONSTANT)
     Q_PROPERTY(ToolSession* searchSession READ searchSession CONSTANT)
     Q_PROPERTY(NowPlayingService* nowPlaying READ nowPlaying CONSTANT)
