@@ -7,13 +7,6 @@
 
 namespace MirrorPage {
 
-namespace {
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("MirrorView", text);
-}
-} // namespace
-
 double previewWidth(double available, bool expanded)
 {
     const double width = std::max(0.0, available);
@@ -27,16 +20,21 @@ std::optional<Explanation> explanation(CameraService::Access access)
     case CameraService::Access::granted:
         return std::nullopt;
     case CameraService::Access::notDetermined:
-        return Explanation{symbol, tr("Check yourself before a call"),
-                           tr("Allow Quillmaren to use the camera. It's only on while this tab is open."),
-                           {Action::allowAccess}};
+        return Explanation{
+            symbol, QCoreApplication::translate("MirrorView", "Check yourself before a call"),
+            QCoreApplication::translate("MirrorView",
+                                        "Allow Quillmaren to use the camera. It's only on while this tab is open."),
+            {Action::allowAccess}};
     case CameraService::Access::denied:
-        return Explanation{symbol, tr("Camera access is off"),
-                           tr("Quillmaren may not open the camera. Check that your user is in the \"video\" group "
-                              "and that the camera's device can be opened, then check again."),
+        // Nobody grants camera access on Linux: the device node's permissions decide.
+        return Explanation{symbol, QCoreApplication::translate("MirrorView", "Camera access is off"),
+                           QCoreApplication::translate("MirrorView",
+                                                       "Quillmaren may not open the camera. Check that your user is in "
+                                                       "the \"video\" group and that the camera's device can be "
+                                                       "opened, then check again."),
                            {Action::checkAgain}};
     case CameraService::Access::noCamera:
-        return Explanation{symbol, tr("No camera found"), QString(), {}};
+        return Explanation{symbol, QCoreApplication::translate("MirrorView", "No camera found"), QString(), {}};
     }
     return std::nullopt;
 }
@@ -45,9 +43,9 @@ QString actionTitle(Action action)
 {
     switch (action) {
     case Action::allowAccess:
-        return tr("Allow Access…");
+        return QCoreApplication::translate("MirrorView", "Allow Access…");
     case Action::checkAgain:
-        return tr("Check Again");
+        return QCoreApplication::translate("MirrorView", "Check Again");
     }
     return {};
 }

@@ -9,26 +9,20 @@
 
 namespace NowPlayingPage {
 
-namespace {
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("NowPlayingView", text);
-}
-} // namespace
-
 EmptyState emptyState(NowPlayingService::Status status)
 {
     if (status == NowPlayingService::Status::unavailable)
-        return {QStringLiteral("exclamationmark.triangle"), tr("Now Playing isn't available"),
-                tr("No media player could be reached on the session bus.")};
-    return {QStringLiteral("music.note"), tr("Nothing is playing"), QString()};
+        return {QStringLiteral("exclamationmark.triangle"),
+                QCoreApplication::translate("NowPlayingView", "Now Playing isn't available"),
+                QCoreApplication::translate("NowPlayingView", "No media player could be reached on the session bus.")};
+    return {QStringLiteral("music.note"), QCoreApplication::translate("NowPlayingView", "Nothing is playing"), QString()};
 }
 
 PlayButton playButton(bool isPlaying)
 {
     if (isPlaying)
-        return {QStringLiteral("pause.fill"), 20, tr("Pause")};
-    return {QStringLiteral("play.fill"), 20, tr("Play")};
+        return {QStringLiteral("pause.fill"), 20, QCoreApplication::translate("NowPlayingView", "Pause")};
+    return {QStringLiteral("play.fill"), 20, QCoreApplication::translate("NowPlayingView", "Play")};
 }
 
 Scrubber scrubber(const NowPlayingTrack& track, Date at, std::optional<double> dragFraction)

@@ -10,11 +10,6 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("SystemView", text);
-}
-
 // A byte count as QML hands it (a number).
 std::uint64_t toBytes(double value)
 {
@@ -108,15 +103,16 @@ QString batterySymbol(const BatteryReading& battery)
 QString batteryStatus(const BatteryReading& battery)
 {
     if (battery.onACPower && !battery.isCharging && battery.fraction >= 0.99)
-        return tr("Charged");
+        return QCoreApplication::translate("SystemView", "Charged");
     if (battery.minutesRemaining && *battery.minutesRemaining > 0) {
         const int minutes = *battery.minutesRemaining;
         return QStringLiteral("%1:%2").arg(minutes / 60).arg(minutes % 60, 2, 10, QLatin1Char('0'))
             + (battery.isCharging ? QStringLiteral(" to full") : QStringLiteral(" left"));
     }
     if (battery.isCharging)
-        return tr("Charging");
-    return battery.onACPower ? tr("Plugged in") : tr("On battery");
+        return QCoreApplication::translate("SystemView", "Charging");
+    return battery.onACPower ? QCoreApplication::translate("SystemView", "Plugged in")
+                             : QCoreApplication::translate("SystemView", "On battery");
 }
 
 QList<QPointF> sparkline(const QList<double>& values, double maximum, double width, double height)
