@@ -7,6 +7,7 @@
 #include "tools/planning/CalendarService.hpp"
 #include "tools/planning/NotesService.hpp"
 #include "tools/planning/RemindersService.hpp"
+#include "tools/planning/TimerService.hpp"
 
 #include <QStringList>
 
@@ -32,6 +33,28 @@ class FakeCalendarService final : public CalendarService {
 public:
     int refreshes = 0;
     void refreshUpcoming() override { ++refreshes; }
+    void set(const QVariant& event) { setUpcomingEvent(event); }
+};
+
+class FakeTimerService final : public TimerService {
+public:
+    using TimerService::TimerService;
+    void set(const QVariant& timer) { setTimer(timer); }
+};
+
+// The now-playing monitor with no adapter to run: the test hands it what an adapter would report.
+class FakeNowPlayingService final : public NowPlayingService {
+public:
+    // `applications` gives the players' icons (may be null).
+    explicit FakeNowPlayingService(InstalledApplications* applications = nullptr);
+    // The track an adapter reports now: a NowPlayingTrack, or anything with "title" and
+    // "isPlaying" and optionally "artist", "album", "bundleIdentifier", "elapsed" and "duration"
+    // (seconds) and "artwork" (true: a generated cover); undefined for none.
+    void set(const QVariant& track);
+    // One line of adapter output.
+    void feed(const QByteArray& line) { ingest(line + '\n'); }
+    // The adapter kept failing.
+    void giveUp() { setStatus(Status::unavailable); }
 };
 
 class FakeRemindersService final : public RemindersService {

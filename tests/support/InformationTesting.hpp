@@ -1,81 +1,40 @@
 #pragma once
 
-#include "FakePlatform.hpp"
-#include "ManualScheduler.hpp"
+#include "TestPanel.hpp"
 
-#include <QObject>
 #include <QSize>
-#include <QTemporaryDir>
 #include <QVariantMap>
 
 #include <memory>
 
-class AppServices;
-class CameraService;
-class FakeNotchServices;
-class NotchViewModel;
-class NowPlayingService;
-class SystemService;
-class UserDefaults;
-class TestRestartPrompt;
-
-// A real services container over fake platform facilities, for the information pages in ui tests
-// and the gallery (QML type "TestServices" of module "QuillmarenTesting" 1.0): the test or page
-// puts the now-playing service, the system sampler and the camera into the state it wants to show.
-// Time is virtual: nothing moves unless the test moves it.
-class TestServices : public QObject {
-    Q_OBJECT
-    Q_PROPERTY(AppServices* services READ services CONSTANT)
-    Q_PROPERTY(NotchViewModel* vm READ vm CONSTANT)
-    Q_PROPERTY(NowPlayingService* nowPlaying READ nowPlaying CONSTANT)
-    Q_PROPERTY(SystemService* system READ system CONSTANT)
-    Q_PROPERTY(CameraService* camera READ camera CONSTANT)
-    Q_MOC_INCLUDE("shell/AppServices.hpp")
-    Q_MOC_INCLUDE("notch/NotchViewModel.hpp")
-
-public:
-    explicit TestServices(QObject* parent = nullptr);
-    ~TestServices() override;
-
-    AppServices* services() const { return m_services.get(); }
-    NotchViewModel* vm() const { return m_vm.get(); }
-    NowPlayingService* nowPlaying() const;
-    SystemService* system() const;
-    CameraService* camera() const;
-
-    FakePlatform platform;
-    ManualScheduler scheduler;
-
-    // Now playing: a track from {title, artist, album, bundleIdentifier, playing, elapsed,
-    // duration (seconds), artwork (true: a generated cover)}, as the adapter would report it now.
-    Q_INVOKABLE void playTrack(const QVariantMap& track);
-    // The adapter keeps failing: the service gives up.
-    Q_INVOKABLE void giveUpNowPlaying();
-
-    // The system sampler after a minute of readings: {cpu: [loads], memoryUsed, memoryTotal,
-    // diskUsed, diskTotal (bytes), down: [bytes per second], up, battery: {fraction, charging,
-    // onAC, minutes} or nothing}.
-    Q_INVOKABLE void sampleSystem(const QVariantMap& readings);
-
-    // The camera: {permission: "granted", "denied" or "notDetermined", present, live (reports that
-    // it runs as soon as it starts)}; reads the access again.
-    Q_INVOKABLE void setCamera(const QVariantMap& camera);
-
-private:
-    QTemporaryDir m_folder;
-    std::unique_ptr<UserDefaults> m_defaults;
-    std::unique_ptr<TestRestartPrompt> m_prompt;
-    std::unique_ptr<FakeNotchServices> m_notchServices;
-    std::unique_ptr<AppServices> m_services;
-    std::unique_ptr<NotchViewModel> m_vm;
-};
-
-// Registers TestServices with QML (once).
-void registerInformationTestingTypes();
-
+class QQmlEngine;
 class QQuickItem;
 class QQuickWindow;
-class QQmlEngine;
+
+// The test panel with what the information pages need to be set up (QML type "InformationPanel"
+// of module "QuillmarenTesting" 1.0): the now-playing service gives up, the system sampler holds a
+// minute of readings, the camera is in the state the page should show. One player ("vlc") is
+// installed, with an icon. Its services are reached as `services.nowPlaying`, `services.system`
+// and `services.camera`; a track is set through `track`.
+class InformationPanel : public TestPanel {
+    Q_OBJECT
+
+public:
+    explicit InformationPanel(QObject* parent = nullptr);
+
+    // The adapter keeps failing: the now-playing service gives up.
+    Q_INVOKABLE void giveUpNowPlaying();
+    // The system sampler after one pass a second: {cpu: [loads], memoryUsed, memoryTotal, diskUsed,
+    // diskTotal (bytes), down: [bytes per second], up, battery: {fraction, charging, onAC, minutes}
+    // or nothing}.
+    Q_INVOKABLE void sampleSystem(const QVariantMap& readings);
+    // The camera: {permission: "granted", "denied" or "notDetermined", present, live (reports
+    // that it runs as soon as it starts)}; the access is read again.
+    Q_INVOKABLE void setCamera(const QVariantMap& camera);
+};
+
+// Registers InformationPanel with QML (once).
+void registerInformationTestingTypes();
 
 // A page of the application's QML module (by its path inside the module, "tools/information/
 // SystemView.qml") built with its required properties and shown in a window of its own, for ui
@@ -87,9 +46,9 @@ public:
 
     QQuickItem* page() const { return m_page; }
     QQuickWindow& window() const { return *m_window; }
-    // The page's item named `name`, or null.
+    // The page's item named `name` (searched in the visual tree), or null.
     QQuickItem* item(const char* name) const;
-    // Clicks the middle of the named item; false when there is none.
+    // Clicks the middle of the named item; false when it is missing or hidden.
     bool click(const char* name);
     // Ends the page, as when it leaves the screen.
     void close();

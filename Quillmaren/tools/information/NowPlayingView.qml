@@ -5,20 +5,16 @@ import Quillmaren
 
 // The now-playing page: the artwork with the player's icon, the title, artist and album, a
 // progress bar that seeks when dragged, and previous, play/pause and next. Without a track it
-// says whether nothing plays or the players cannot be reached. While it is on screen the services
-// container keeps the now-playing adapter running.
+// says whether nothing plays or the players cannot be reached. (While it is on screen the services
+// container keeps the now-playing adapter running: the panel tells it when the page comes and goes.)
 Item {
     id: page
 
     required property NowPlayingService nowPlaying
-    required property AppServices services
 
     readonly property alias model: model
 
     objectName: "nowPlayingView"
-
-    Component.onCompleted: services.beginMusicView()
-    Component.onDestruction: services.endMusicView()
 
     NowPlayingViewModel {
         id: model

@@ -20,7 +20,7 @@ Rectangle {
             Staged {
                 id: live
                 onPrepare: fixture.setCamera({ permission: "granted", live: true })
-                page: MirrorView { camera: live.fixture.camera; vm: live.fixture.vm }
+                page: MirrorView { camera: live.fixture.services.camera; vm: live.fixture.vm }
             }
         }
         PageFrame {
@@ -28,7 +28,7 @@ Rectangle {
             Staged {
                 id: starting
                 onPrepare: fixture.setCamera({ permission: "granted", live: false })
-                page: MirrorView { camera: starting.fixture.camera; vm: starting.fixture.vm }
+                page: MirrorView { camera: starting.fixture.services.camera; vm: starting.fixture.vm }
             }
         }
         PageFrame {
@@ -36,7 +36,7 @@ Rectangle {
             Staged {
                 id: denied
                 onPrepare: fixture.setCamera({ permission: "denied" })
-                page: MirrorView { camera: denied.fixture.camera; vm: denied.fixture.vm }
+                page: MirrorView { camera: denied.fixture.services.camera; vm: denied.fixture.vm }
             }
         }
         PageFrame {
@@ -44,7 +44,7 @@ Rectangle {
             Staged {
                 id: absent
                 onPrepare: fixture.setCamera({ permission: "granted", present: false })
-                page: MirrorView { camera: absent.fixture.camera; vm: absent.fixture.vm }
+                page: MirrorView { camera: absent.fixture.services.camera; vm: absent.fixture.vm }
             }
         }
         PageFrame {
@@ -52,7 +52,7 @@ Rectangle {
             Staged {
                 id: notAsked
                 onPrepare: fixture.setCamera({ permission: "notDetermined" })
-                page: MirrorView { camera: notAsked.fixture.camera; vm: notAsked.fixture.vm }
+                page: MirrorView { camera: notAsked.fixture.services.camera; vm: notAsked.fixture.vm }
             }
         }
         PageFrame {
@@ -63,9 +63,9 @@ Rectangle {
                 onPrepare: {
                     fixture.setCamera({ permission: "granted", live: true });
                     fixture.vm.isExpanded = true;
-                    fixture.camera.toggleMirrored();
+                    fixture.services.camera.toggleMirrored();
                 }
-                page: MirrorView { camera: wide.fixture.camera; vm: wide.fixture.vm }
+                page: MirrorView { camera: wide.fixture.services.camera; vm: wide.fixture.vm }
             }
         }
     }

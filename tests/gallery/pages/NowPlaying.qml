@@ -18,27 +18,27 @@ Rectangle {
             caption: "playing, with artwork and the player's icon"
             Staged {
                 id: playing
-                onPrepare: fixture.playTrack({ title: "Blue in Green", artist: "Miles Davis, Bill Evans",
-                                               album: "Kind of Blue", playing: true, elapsed: 83, duration: 337,
-                                               artwork: true, bundleIdentifier: "vlc" })
-                page: NowPlayingView { nowPlaying: playing.fixture.nowPlaying; services: playing.fixture.services }
+                onPrepare: fixture.track = { title: "Blue in Green", artist: "Miles Davis, Bill Evans",
+                                             album: "Kind of Blue", isPlaying: true, elapsed: 83, duration: 337,
+                                             artwork: true, bundleIdentifier: "vlc" }
+                page: NowPlayingView { nowPlaying: playing.fixture.services.nowPlaying }
             }
         }
         PageFrame {
             caption: "paused, no artwork, a long title"
             Staged {
                 id: paused
-                onPrepare: fixture.playTrack({ title: "A Very Long Title That Goes On And On, Well Past The Edge Of The Page",
-                                               artist: "Somebody", album: "Somewhere", playing: false, elapsed: 3725,
-                                               duration: 5400 })
-                page: NowPlayingView { nowPlaying: paused.fixture.nowPlaying; services: paused.fixture.services }
+                onPrepare: fixture.track = { title: "A Very Long Title That Goes On And On, Well Past The Edge Of The Page",
+                                             artist: "Somebody", album: "Somewhere", isPlaying: false, elapsed: 3725,
+                                             duration: 5400 }
+                page: NowPlayingView { nowPlaying: paused.fixture.services.nowPlaying }
             }
         }
         PageFrame {
             caption: "nothing playing"
             Staged {
                 id: nothing
-                page: NowPlayingView { nowPlaying: nothing.fixture.nowPlaying; services: nothing.fixture.services }
+                page: NowPlayingView { nowPlaying: nothing.fixture.services.nowPlaying }
             }
         }
         PageFrame {
@@ -46,7 +46,7 @@ Rectangle {
             Staged {
                 id: unavailable
                 onPrepare: fixture.giveUpNowPlaying()
-                page: NowPlayingView { nowPlaying: unavailable.fixture.nowPlaying; services: unavailable.fixture.services }
+                page: NowPlayingView { nowPlaying: unavailable.fixture.services.nowPlaying }
             }
         }
     }

@@ -30,24 +30,23 @@ bool shown(const PageWindow& window, const char* name)
 class InformationPagesUi : public ::testing::Test {
 protected:
     TemporaryHome home;
-    TestServices fixture;
+    InformationPanel fixture;
 };
 
 } // namespace
 
-TEST_F(InformationPagesUi, NowPlayingCountsItselfAndFollowsTheService)
+TEST_F(InformationPagesUi, NowPlayingFollowsTheService)
 {
-    AppServices& services = *fixture.services();
+    NowPlayingService& nowPlaying = *fixture.services()->nowPlaying();
     {
         PageWindow window(QStringLiteral("tools/information/NowPlayingView.qml"),
-                          {{"nowPlaying", QVariant::fromValue(fixture.nowPlaying())},
-                           {"services", QVariant::fromValue(&services)}});
+                          {{"nowPlaying", QVariant::fromValue(&nowPlaying)}});
         ASSERT_TRUE(window.page());
-        EXPECT_EQ(services.musicViewCount(), 1);
         EXPECT_TRUE(shown(window, "nowPlayingEmpty"));
         EXPECT_EQ(text(window, "emptyStateTitle"), "Nothing is playing");
 
-        fixture.playTrack({{"title", "<b>Not bold</b>"}, {"artist", "Band"}, {"playing", true}, {"duration", 200}});
+        fixture.setTrack(QVariantMap{{"title", "<b>Not bold</b>"}, {"artist", "Band"}, {"isPlaying", true},
+                                     {"duration", 200}});
         EXPECT_FALSE(shown(window, "nowPlayingEmpty"));
         EXPECT_TRUE(shown(window, "nowPlayingPlayer"));
         EXPECT_EQ(text(window, "trackTitle"), "<b>Not bold</b>");
@@ -60,15 +59,14 @@ TEST_F(InformationPagesUi, NowPlayingCountsItselfAndFollowsTheService)
         // A track kept from before the service gave up still shows; without one, the message does.
         fixture.giveUpNowPlaying();
         EXPECT_TRUE(shown(window, "nowPlayingPlayer"));
-        fixture.nowPlaying()->stop();
+        nowPlaying.stop();
         EXPECT_EQ(text(window, "emptyStateTitle"), "Now Playing isn't available");
     }
-    EXPECT_EQ(services.musicViewCount(), 0) << "the page uncounts itself when it goes";
 }
 
 TEST_F(InformationPagesUi, SystemSamplesWhileOnScreenAndShowsTheBatteryOnlyWhereThereIsOne)
 {
-    SystemService& system = *fixture.system();
+    SystemService& system = *fixture.services()->system();
     fixture.platform.host.ticks = CPUTicks{0, 0, 0, 0};
     fixture.platform.host.memoryUsage = MemoryUsage{4'000'000'000, 16'000'000'000};
     fixture.platform.host.capacity = {100'000'000'000, 400'000'000'000};
@@ -100,7 +98,7 @@ TEST_F(InformationPagesUi, MirrorRunsTheCameraOnlyWhileOnScreen)
 {
     FakeCamera& camera = fixture.platform.cameraDevice;
     camera.reportsAtOnce = true;
-    CameraService& service = *fixture.camera();
+    CameraService& service = *fixture.services()->camera();
     {
         PageWindow window(QStringLiteral("tools/information/MirrorView.qml"),
                           {{"camera", QVariant::fromValue(&service)}, {"vm", QVariant::fromValue(fixture.vm())}},
@@ -124,7 +122,7 @@ TEST_F(InformationPagesUi, MirrorRunsTheCameraOnlyWhileOnScreen)
 TEST_F(InformationPagesUi, MirrorExplainsWhatKeepsThePictureAway)
 {
     FakeCamera& camera = fixture.platform.cameraDevice;
-    CameraService& service = *fixture.camera();
+    CameraService& service = *fixture.services()->camera();
     camera.present = false;
     service.refreshAccess();
     PageWindow window(QStringLiteral("tools/information/MirrorView.qml"),

@@ -6,13 +6,13 @@ import QuillmarenTesting
 Item {
     id: stage
 
-    property alias fixture: services
+    property alias fixture: panel
     property Component page
     signal prepare()
 
     anchors.fill: parent
 
-    TestServices { id: services }
+    InformationPanel { id: panel }
     Loader {
         id: loader
         anchors.fill: parent

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "shell/PanelPage.hpp"
+
+// The camera mirror's page in the panel: the picture may grow taller, and it is as wide as the
+// expanded panel then.
+namespace MirrorTool {
+
+PanelPage page();
+
+} // namespace MirrorTool
