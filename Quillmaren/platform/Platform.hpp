@@ -7,10 +7,13 @@ class GlobalHotKeys;
 class GlobalInput;
 class HostStatistics;
 class InstalledApplications;
+class LocationFetcher;
 class PanelWindowSystem;
 class PointerState;
 class PowerSupply;
+class ReverseGeocoder;
 class RunningApplications;
+class ShortcutRunner;
 class SoftwareUpdater;
 
 // Every desktop facility the program takes from the system, one interface each. The Linux
@@ -45,4 +48,10 @@ public:
     virtual PointerState& pointerState() = 0;
     // What the panel window needs of the window system (stacking, input region, focus).
     virtual PanelWindowSystem& panelWindowSystem() = 0;
+    // The machine's position, one fix at a time.
+    virtual LocationFetcher& locationFetcher() = 0;
+    // The city at a position.
+    virtual ReverseGeocoder& reverseGeocoder() = 0;
+    // The user's shortcuts, listed and run by the shortcuts page.
+    virtual ShortcutRunner& shortcutRunner() = 0;
 };

@@ -5,10 +5,12 @@
 #include "FakeGlobalInput.hpp"
 #include "FakeHostStatistics.hpp"
 #include "FakeInstalledApplications.hpp"
+#include "FakeLocation.hpp"
 #include "FakePanelWindowSystem.hpp"
 #include "FakePointerState.hpp"
 #include "FakePowerSupply.hpp"
 #include "FakeRunningApplications.hpp"
+#include "FakeShortcutRunner.hpp"
 #include "FakeSoftwareUpdater.hpp"
 #include "platform/Platform.hpp"
 
@@ -28,6 +30,9 @@ public:
     FakeGlobalInput input;
     FakePointerState pointer;
     FakePanelWindowSystem windows;
+    FakeLocationFetcher location;
+    FakeReverseGeocoder geocoder;
+    FakeShortcutRunner shortcuts;
     std::unique_ptr<SoftwareUpdater> nextUpdater;
     // Real key grabs instead of `hotKeys`, for tests against the X server.
     std::unique_ptr<GlobalHotKeys> hotKeyBackend;
@@ -49,4 +54,7 @@ public:
     GlobalInput* globalInput() override { return withoutGlobalInput ? nullptr : &input; }
     PointerState& pointerState() override { return pointer; }
     PanelWindowSystem& panelWindowSystem() override { return windows; }
+    LocationFetcher& locationFetcher() override { return location; }
+    ReverseGeocoder& reverseGeocoder() override { return geocoder; }
+    ShortcutRunner& shortcutRunner() override { return shortcuts; }
 };

@@ -4,7 +4,10 @@
 #include "platform/linux/LinuxCamera.hpp"
 #include "platform/linux/LinuxHostStatistics.hpp"
 #include "platform/linux/LinuxPowerSupply.hpp"
+#include "platform/linux/LinuxReverseGeocoder.hpp"
 #include "platform/linux/LinuxRunningApplications.hpp"
+#include "platform/linux/PositioningLocationFetcher.hpp"
+#include "platform/linux/ScriptFolderShortcuts.hpp"
 #include "platform/linux/X11GlobalHotKeys.hpp"
 #include "platform/linux/X11GlobalInput.hpp"
 #include "platform/linux/X11PanelWindowSystem.hpp"
@@ -89,4 +92,25 @@ PanelWindowSystem& LinuxPlatform::panelWindowSystem()
     if (!m_windows)
         m_windows = std::make_unique<X11PanelWindowSystem>();
     return *m_windows;
+}
+
+LocationFetcher& LinuxPlatform::locationFetcher()
+{
+    if (!m_location)
+        m_location = std::make_unique<PositioningLocationFetcher>();
+    return *m_location;
+}
+
+ReverseGeocoder& LinuxPlatform::reverseGeocoder()
+{
+    if (!m_geocoder)
+        m_geocoder = std::make_unique<LinuxReverseGeocoder>();
+    return *m_geocoder;
+}
+
+ShortcutRunner& LinuxPlatform::shortcutRunner()
+{
+    if (!m_shortcuts)
+        m_shortcuts = std::make_unique<ScriptFolderShortcuts>(m_context.shortcutsFolder);
+    return *m_shortcuts;
 }

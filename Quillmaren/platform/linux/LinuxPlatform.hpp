@@ -11,7 +11,10 @@
 class LinuxCamera;
 class LinuxHostStatistics;
 class LinuxPowerSupply;
+class LinuxReverseGeocoder;
 class LinuxRunningApplications;
+class PositioningLocationFetcher;
+class ScriptFolderShortcuts;
 class X11GlobalHotKeys;
 class X11GlobalInput;
 class XdgApplications;
@@ -27,6 +30,7 @@ public:
         QString applicationName;        // shown in the update messages
         QString version;                // compared with the update feed
         SoftwareUpdaterSettings updaterSettings;
+        QString shortcutsFolder;        // the folder of the user's shortcut scripts
     };
 
     explicit LinuxPlatform(Context context);
@@ -42,6 +46,9 @@ public:
     GlobalInput* globalInput() override;
     PointerState& pointerState() override;
     PanelWindowSystem& panelWindowSystem() override;
+    LocationFetcher& locationFetcher() override;
+    ReverseGeocoder& reverseGeocoder() override;
+    ShortcutRunner& shortcutRunner() override;
 
 private:
     Context m_context;
@@ -56,4 +63,7 @@ private:
     bool m_inputTried = false;
     std::unique_ptr<PointerState> m_pointer;
     std::unique_ptr<PanelWindowSystem> m_windows;
+    std::unique_ptr<PositioningLocationFetcher> m_location;
+    std::unique_ptr<LinuxReverseGeocoder> m_geocoder;
+    std::unique_ptr<ScriptFolderShortcuts> m_shortcuts;
 };
