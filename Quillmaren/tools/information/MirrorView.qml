@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Shapes
 import QtMultimedia
 import Qt5Compat.GraphicalEffects
 import Quillmaren
@@ -75,28 +74,13 @@ Item {
             opacity: page.camera.isLive ? 0 : 1
             visible: opacity > 0
             Behavior on opacity { NumberAnimation { duration: 250; easing.type: Easing.OutCubic } }
-            // A small indeterminate progress indicator: a turning arc.
-            Shape {
+            ProgressSpinner {
                 objectName: "startingIndicator"
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 16
                 height: 16
-                layer.enabled: true
-                layer.samples: 4
-                ShapePath {
-                    strokeColor: Design.secondaryForeground
-                    strokeWidth: 2
-                    fillColor: "transparent"
-                    capStyle: ShapePath.RoundCap
-                    PathAngleArc { centerX: 8; centerY: 8; radiusX: 7; radiusY: 7; startAngle: 0; sweepAngle: 270 }
-                }
-                RotationAnimator on rotation {
-                    from: 0
-                    to: 360
-                    duration: 900
-                    loops: Animation.Infinite
-                    running: startingNote.visible
-                }
+                lineWidth: 2
+                visible: startingNote.visible
             }
             Text {
                 text: qsTr("Starting camera…")
