@@ -423,7 +423,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Playing: </source>
+        <source>Playing: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -496,10 +496,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Update to </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Check for Updates</source>
         <translation type="unfinished"></translation>
     </message>
@@ -509,6 +505,10 @@
     </message>
     <message>
         <source>Quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update to %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
