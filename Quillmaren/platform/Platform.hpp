@@ -2,13 +2,16 @@
 
 #include <memory>
 
+class DesktopActions;
 class GlobalHotKeys;
 class GlobalInput;
 class InstalledApplications;
 class PanelWindowSystem;
 class PointerState;
 class PowerSupply;
+class RegionGrabber;
 class RunningApplications;
+class Sharing;
 class SoftwareUpdater;
 
 // Every desktop facility the program takes from the system, one interface each. The Linux
@@ -39,4 +42,10 @@ public:
     virtual PointerState& pointerState() = 0;
     // What the panel window needs of the window system (stacking, input region, focus).
     virtual PanelWindowSystem& panelWindowSystem() = 0;
+    // Opening, revealing and copying files, reading drops and making drags.
+    virtual DesktopActions& desktopActions() = 0;
+    // The desktop's ways of sending files on.
+    virtual Sharing& sharing() = 0;
+    // The screen capture the user steers (a region or a window).
+    virtual RegionGrabber& regionGrabber() = 0;
 };

@@ -10,6 +10,8 @@
 #include "platform/PowerSupply.hpp"
 #include "platform/Platform.hpp"
 #include "shelf/CaptureService.hpp"
+#include "shelf/ShelfActions.hpp"
+#include "shelf/TrayDrop.hpp"
 #include "shell/AppCatalog.hpp"
 #include "shell/Onboarding.hpp"
 #include "shell/ToolSession.hpp"
@@ -73,6 +75,7 @@ AppServices::AppServices(Platform& platform, Parts parts, QObject* parent)
     m_system = adopt(parts.system, this, [this] { return new SystemService(&m_power); });
     m_notes = adopt(parts.notes, this, [] { return new NotesService; });
     m_capture = adopt(parts.capture, this, [] { return new CaptureService; });
+    m_shelfActions = new ShelfActions({&platform.desktopActions(), &platform.sharing(), &m_scheduler}, this);
     m_apps = new AppCatalog(platform.installedApplications(), m_clock, {}, this);
     m_onboarding = new Onboarding(m_defaults, this);
     m_updater = adopt(parts.updater, this, [&platform] { return new UpdaterService(platform.makeSoftwareUpdater()); });
@@ -104,6 +107,11 @@ AppServices::~AppServices()
     delete m_apps;
     disconnect(m_toolsObserver);
     disconnect(m_powerObserver);
+}
+
+TrayDrop* AppServices::shelf() const
+{
+    return &TrayDrop::shared();
 }
 
 void AppServices::start()

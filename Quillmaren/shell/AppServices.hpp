@@ -24,8 +24,10 @@ class Onboarding;
 class Platform;
 class PowerSupply;
 class RemindersService;
+class ShelfActions;
 class SystemService;
 class TimerService;
+class TrayDrop;
 class ToolSettingsStore;
 class UpdaterService;
 class UserDefaults;
@@ -53,6 +55,11 @@ class AppServices : public QObject {
     Q_OBJECT
     Q_PROPERTY(ToolSettings* tools READ tools CONSTANT)
     Q_PROPERTY(ToolSession* searchSession READ searchSession CONSTANT)
+    // The process-wide shelf (not owned: TrayDrop::shared()) and what its page does with files.
+    Q_PROPERTY(TrayDrop* shelf READ shelf CONSTANT)
+    Q_PROPERTY(ShelfActions* shelfActions READ shelfActions CONSTANT)
+    Q_MOC_INCLUDE("shelf/TrayDrop.hpp")
+    Q_MOC_INCLUDE("shelf/ShelfActions.hpp")
     Q_PROPERTY(bool showNotchActivity READ showNotchActivity WRITE setShowNotchActivity NOTIFY showNotchActivityChanged)
     Q_PROPERTY(bool showMusicStatus READ showMusicStatus WRITE setShowMusicStatus NOTIFY showMusicStatusChanged)
     Q_PROPERTY(bool showMeetingStatus READ showMeetingStatus WRITE setShowMeetingStatus NOTIFY showMeetingStatusChanged)
@@ -110,6 +117,8 @@ public:
     RemindersService* reminders() const { return m_reminders; }
     NotesService* notes() const { return m_notes; }
     CaptureService* capture() const { return m_capture; }
+    TrayDrop* shelf() const;
+    ShelfActions* shelfActions() const { return m_shelfActions; }
     AppCatalog* apps() const { return m_apps; }
     Onboarding* onboarding() const { return m_onboarding; }
     UpdaterService* updater() const { return m_updater; }
@@ -191,6 +200,7 @@ private:
     SystemService* m_system;
     NotesService* m_notes;
     CaptureService* m_capture;
+    ShelfActions* m_shelfActions;
     AppCatalog* m_apps;
     Onboarding* m_onboarding;
     UpdaterService* m_updater;

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "FakeDesktopActions.hpp"
 #include "FakeGlobalHotKeys.hpp"
 #include "FakeGlobalInput.hpp"
 #include "FakeInstalledApplications.hpp"
 #include "FakePanelWindowSystem.hpp"
 #include "FakePointerState.hpp"
 #include "FakePowerSupply.hpp"
+#include "FakeRegionGrabber.hpp"
 #include "FakeRunningApplications.hpp"
+#include "FakeSharing.hpp"
 #include "FakeSoftwareUpdater.hpp"
 #include "platform/Platform.hpp"
 
@@ -24,6 +27,9 @@ public:
     FakeGlobalInput input;
     FakePointerState pointer;
     FakePanelWindowSystem windows;
+    FakeDesktopActions desktop;
+    FakeSharing sharers;
+    FakeRegionGrabber grabber;
     std::unique_ptr<SoftwareUpdater> nextUpdater;
     // Real key grabs instead of `hotKeys`, for tests against the X server.
     std::unique_ptr<GlobalHotKeys> hotKeyBackend;
@@ -43,4 +49,7 @@ public:
     GlobalInput* globalInput() override { return withoutGlobalInput ? nullptr : &input; }
     PointerState& pointerState() override { return pointer; }
     PanelWindowSystem& panelWindowSystem() override { return windows; }
+    DesktopActions& desktopActions() override { return desktop; }
+    Sharing& sharing() override { return sharers; }
+    RegionGrabber& regionGrabber() override { return grabber; }
 };

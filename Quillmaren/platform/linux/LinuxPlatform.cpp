@@ -1,12 +1,15 @@
 #include "platform/linux/LinuxPlatform.hpp"
 
 #include "platform/linux/FeedSoftwareUpdater.hpp"
+#include "platform/linux/LinuxDesktopActions.hpp"
 #include "platform/linux/LinuxPowerSupply.hpp"
 #include "platform/linux/LinuxRunningApplications.hpp"
+#include "platform/linux/LinuxSharing.hpp"
 #include "platform/linux/X11GlobalHotKeys.hpp"
 #include "platform/linux/X11GlobalInput.hpp"
 #include "platform/linux/X11PanelWindowSystem.hpp"
 #include "platform/linux/X11PointerState.hpp"
+#include "platform/linux/X11RegionGrabber.hpp"
 #include "platform/linux/XdgApplications.hpp"
 
 LinuxPlatform::LinuxPlatform(Context context) : m_context(std::move(context))
@@ -73,4 +76,25 @@ PanelWindowSystem& LinuxPlatform::panelWindowSystem()
     if (!m_windows)
         m_windows = std::make_unique<X11PanelWindowSystem>();
     return *m_windows;
+}
+
+DesktopActions& LinuxPlatform::desktopActions()
+{
+    if (!m_desktopActions)
+        m_desktopActions = std::make_unique<LinuxDesktopActions>();
+    return *m_desktopActions;
+}
+
+Sharing& LinuxPlatform::sharing()
+{
+    if (!m_sharing)
+        m_sharing = std::make_unique<LinuxSharing>();
+    return *m_sharing;
+}
+
+RegionGrabber& LinuxPlatform::regionGrabber()
+{
+    if (!m_regionGrabber)
+        m_regionGrabber = std::make_unique<X11RegionGrabber>();
+    return *m_regionGrabber;
 }

@@ -8,10 +8,13 @@
 
 #include <memory>
 
+class LinuxDesktopActions;
 class LinuxPowerSupply;
 class LinuxRunningApplications;
+class LinuxSharing;
 class X11GlobalHotKeys;
 class X11GlobalInput;
+class X11RegionGrabber;
 class XdgApplications;
 
 // The desktop facilities on Linux: X11 through xcb for keys, pointer and the panel window,
@@ -38,6 +41,9 @@ public:
     GlobalInput* globalInput() override;
     PointerState& pointerState() override;
     PanelWindowSystem& panelWindowSystem() override;
+    DesktopActions& desktopActions() override;
+    Sharing& sharing() override;
+    RegionGrabber& regionGrabber() override;
 
 private:
     Context m_context;
@@ -50,4 +56,7 @@ private:
     bool m_inputTried = false;
     std::unique_ptr<PointerState> m_pointer;
     std::unique_ptr<PanelWindowSystem> m_windows;
+    std::unique_ptr<LinuxDesktopActions> m_desktopActions;
+    std::unique_ptr<LinuxSharing> m_sharing;
+    std::unique_ptr<X11RegionGrabber> m_regionGrabber;
 };
