@@ -179,6 +179,7 @@ Item {
             vm: content.vm
             tools: content.tools
             updater: content.updater
+            shelf: content.services ? content.services.shelf : null
         }
     }
 

@@ -45,6 +45,14 @@ void NotchMenuModel::setUpdater(QObject* updater)
     emit inputsChanged();
 }
 
+void NotchMenuModel::setShelf(QObject* shelf)
+{
+    if (m_shelf == shelf)
+        return;
+    m_shelf = shelf;
+    emit inputsChanged();
+}
+
 void NotchMenuModel::setShelfItemCount(int count)
 {
     if (m_inputs.shelfItemCount == count)
@@ -128,6 +136,8 @@ void NotchMenuModel::activate(const QString& id)
     } else if (id == QLatin1String("clearShelf")) {
         if (clearShelf)
             clearShelf();
+        else if (m_shelf)
+            QMetaObject::invokeMethod(m_shelf, "removeAll");
         if (m_tools)
             m_tools->select(Tool::shelf);
         if (m_panel)

@@ -13,8 +13,9 @@
 #include "shell/ToolSettings.hpp"
 
 // The menu page's tiles and what a click on each does. `panel` is the panel's view model (its
-// notchClose, toggleSettings and contentType are used); the shelf, the updater and the
-// application's end are reached through hooks the owner sets, so tests can watch them.
+// notchClose, toggleSettings and contentType are used); `shelf` is the shelf (its removeAll is
+// used); the updater and the application's end are reached through hooks the owner sets, so
+// tests can watch them.
 class NotchMenuModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -23,6 +24,8 @@ class NotchMenuModel : public QObject {
     Q_PROPERTY(ToolSettings* tools READ tools WRITE setTools NOTIFY inputsChanged)
     // The update service, whose `controller` runs the check; may be null.
     Q_PROPERTY(QObject* updater READ updater WRITE setUpdater NOTIFY inputsChanged)
+    // The shelf, or null.
+    Q_PROPERTY(QObject* shelf READ shelf WRITE setShelf NOTIFY inputsChanged)
     Q_PROPERTY(int shelfItemCount READ shelfItemCount WRITE setShelfItemCount NOTIFY inputsChanged)
     // The version of an update found, or undefined.
     Q_PROPERTY(QVariant availableVersion READ availableVersion WRITE setAvailableVersion NOTIFY inputsChanged)
@@ -35,7 +38,7 @@ public:
     NotchMenuModel(Scheduler& scheduler, QObject* parent = nullptr);
     ~NotchMenuModel() override;
 
-    // Moves every shelf item into the shelf's undo buffer.
+    // Moves every shelf item into the shelf's undo buffer; unset: the shelf's removeAll.
     std::function<void()> clearShelf;
     // Runs the update framework's check with its own interface; unset: the updater's controller
     // checks, and without one nothing happens.
@@ -49,6 +52,8 @@ public:
     void setPanel(QObject* panel);
     ToolSettings* tools() const { return m_tools; }
     void setTools(ToolSettings* tools);
+    QObject* shelf() const { return m_shelf; }
+    void setShelf(QObject* shelf);
     QObject* updater() const { return m_updater; }
     void setUpdater(QObject* updater);
     int shelfItemCount() const { return m_inputs.shelfItemCount; }
@@ -77,6 +82,7 @@ private:
     QPointer<QObject> m_panel;
     QPointer<ToolSettings> m_tools;
     QPointer<QObject> m_updater;
+    QPointer<QObject> m_shelf;
     QMetaObject::Connection m_toolsConnection;
     NotchMenu::Inputs m_inputs;
     QList<NotchMenu::Tile> m_tiles;

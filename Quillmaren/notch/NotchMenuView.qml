@@ -12,7 +12,8 @@ Item {
     required property ToolSettings tools
     // The update service, or null.
     property var updater: null
-    // The number of items on the shelf.
+    // The shelf, or null; without one, the number of its items is given.
+    property TrayDrop shelf: null
     property int shelfItemCount: 0
 
     readonly property alias model: menu
@@ -26,7 +27,8 @@ Item {
         updater: page.updater
         availableVersion: page.updater ? page.updater.availableVersion : undefined
         canCheckForUpdates: page.updater ? page.updater.canCheckForUpdates : false
-        shelfItemCount: page.shelfItemCount
+        shelf: page.shelf
+        shelfItemCount: page.shelf ? page.shelf.itemCount : page.shelfItemCount
     }
 
     Row {

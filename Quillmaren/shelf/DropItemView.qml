@@ -21,7 +21,7 @@ Item {
 
     readonly property bool showsRemoveButton: ShelfLooks.showsRemoveButton(hover, vm.optionKeyPressed)
 
-    objectName: "dropItem"
+    objectName: "dropItem_" + fileName
     width: stack.width + 2 * 6
     height: stack.height + 2 * 6
 
@@ -111,7 +111,9 @@ Item {
                 width: 22
                 height: 22
                 radius: 11
-                color: ShelfLooks.removeButtonFill(removeButton.hovered, tile.vm.optionKeyPressed)
+                // Red while a click removes, else dark grey; the circle eases into it.
+                readonly property color fill: ShelfLooks.removeButtonFill(removeButton.hovered, tile.vm.optionKeyPressed)
+                color: fill
                 Behavior on color { ColorAnimation { duration: 100; easing.type: Easing.OutQuad } }
             }
         }

@@ -75,7 +75,11 @@ AppServices::AppServices(Platform& platform, Parts parts, QObject* parent)
     m_system = adopt(parts.system, this, [this] { return new SystemService(&m_power); });
     m_notes = adopt(parts.notes, this, [] { return new NotesService; });
     m_capture = adopt(parts.capture, this, [] { return new CaptureService; });
-    m_shelfActions = new ShelfActions({&platform.desktopActions(), &platform.sharing(), &m_scheduler}, this);
+    ShelfActions::Parts shelfParts;
+    shelfParts.desktop = &platform.desktopActions();
+    shelfParts.sharing = &platform.sharing();
+    shelfParts.scheduler = &m_scheduler;
+    m_shelfActions = new ShelfActions(std::move(shelfParts), this);
     m_apps = new AppCatalog(platform.installedApplications(), m_clock, {}, this);
     m_onboarding = new Onboarding(m_defaults, this);
     m_updater = adopt(parts.updater, this, [&platform] { return new UpdaterService(platform.makeSoftwareUpdater()); });

@@ -100,7 +100,11 @@ TestShelfObject::TestShelfObject(QObject* parent) : QObject(parent), m_released(
     };
     m_shelf = std::make_unique<TrayDrop>(std::move(parts));
     QQmlEngine::setObjectOwnership(m_shelf.get(), QQmlEngine::CppOwnership);
-    m_actions = std::make_unique<ShelfActions>(ShelfActions::Parts{&desktop, &sharing, &scheduler});
+    ShelfActions::Parts actionParts;
+    actionParts.desktop = &desktop;
+    actionParts.sharing = &sharing;
+    actionParts.scheduler = &scheduler;
+    m_actions = std::make_unique<ShelfActions>(std::move(actionParts));
     QQmlEngine::setObjectOwnership(m_actions.get(), QQmlEngine::CppOwnership);
 }
 

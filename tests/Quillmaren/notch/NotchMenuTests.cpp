@@ -1,5 +1,7 @@
 #include "FakeNotchPanel.hpp"
 #include "ManualScheduler.hpp"
+#include "ShelfTesting.hpp"
+#include "TemporaryHome.hpp"
 #include "notch/NotchMenuModel.hpp"
 #include "shell/ToolSettings.hpp"
 
@@ -72,6 +74,28 @@ TEST(NotchMenu, ClearShelfEmptiesTheShelfAndShowsItsPage)
     EXPECT_EQ(f.hooks, QStringList{"clearShelf"});
     EXPECT_EQ(f.tools.selectedTool(), Tool(Tool::shelf));
     EXPECT_EQ(f.panel.m_contentType, 0);
+}
+
+TEST(NotchMenu, ClearShelfMovesTheRealShelfIntoItsUndoBuffer)
+{
+    TemporaryHome home;
+    MenuFixture f;
+    f.menu.clearShelf = nullptr;
+    TestShelf shelf(f.scheduler);
+    TrayDrop::DropItem a, b;
+    a.id = QUuid::createUuid();
+    a.fileName = "a.txt";
+    b.id = QUuid::createUuid();
+    b.fileName = "b.txt";
+    shelf->setItems({a, b});
+    f.menu.setShelf(&*shelf);
+    f.menu.setShelfItemCount(shelf->itemCount());
+    f.menu.activate("clearShelf");
+    EXPECT_TRUE(shelf->items().isEmpty());
+    EXPECT_EQ(shelf->deletedCount(), 2);
+    EXPECT_EQ(f.tools.selectedTool(), Tool(Tool::shelf));
+    shelf->restore();
+    EXPECT_EQ(shelf->items(), (QList<TrayDrop::DropItem>{a, b}));
 }
 
 TEST(NotchMenu, ClearShelfFollowsTheShelfTool)
