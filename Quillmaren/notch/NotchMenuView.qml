@@ -8,13 +8,12 @@ import Quillmaren
 Item {
     id: page
 
-    required property var vm
+    required property NotchViewModel vm
     required property ToolSettings tools
-    // The update service, or null.
-    property var updater: null
-    // The shelf, or null; without one, the number of its items is given.
-    property TrayDrop shelf: null
-    property int shelfItemCount: 0
+    required property UpdaterService updater
+    required property AppServices services
+    // The number of items on the shelf.
+    readonly property int shelfItemCount: services.shelf.itemCount
 
     readonly property alias model: menu
 
@@ -25,10 +24,10 @@ Item {
         panel: page.vm
         tools: page.tools
         updater: page.updater
-        availableVersion: page.updater ? page.updater.availableVersion : undefined
-        canCheckForUpdates: page.updater ? page.updater.canCheckForUpdates : false
-        shelf: page.shelf
-        shelfItemCount: page.shelf ? page.shelf.itemCount : page.shelfItemCount
+        services: page.services
+        availableVersion: page.updater.availableVersion
+        canCheckForUpdates: page.updater.canCheckForUpdates
+        shelfItemCount: page.shelfItemCount
     }
 
     Row {

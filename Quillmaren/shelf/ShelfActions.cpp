@@ -20,7 +20,7 @@
 
 namespace {
 
-QString tr(const char* text)
+QString tileText(const char* text)
 {
     return QCoreApplication::translate("DropItemView", text);
 }
@@ -131,12 +131,11 @@ QMenu* ShelfActions::makeMenu(TrayDrop* shelf, NotchViewModel* vm, const QString
     menu->setObjectName(QStringLiteral("dropItemMenu"));
     QPointer<TrayDrop> shelfGuard(shelf);
     QPointer<NotchViewModel> vmGuard(vm);
-    QPointer<ShelfActions> self(this);
-    connect(menu->addAction(tr("Open")), &QAction::triggered, this, [=] { open(shelfGuard, vmGuard, itemId); });
-    connect(menu->addAction(tr("Show in Files")), &QAction::triggered, this, [=] { showInFiles(shelfGuard, itemId); });
-    connect(menu->addAction(tr("Copy")), &QAction::triggered, this, [=] { copy(shelfGuard, itemId); });
+    connect(menu->addAction(tileText(QT_TRANSLATE_NOOP("DropItemView", "Open"))), &QAction::triggered, this, [=, this] { open(shelfGuard, vmGuard, itemId); });
+    connect(menu->addAction(tileText(QT_TRANSLATE_NOOP("DropItemView", "Show in Files"))), &QAction::triggered, this, [=, this] { showInFiles(shelfGuard, itemId); });
+    connect(menu->addAction(tileText(QT_TRANSLATE_NOOP("DropItemView", "Copy"))), &QAction::triggered, this, [=, this] { copy(shelfGuard, itemId); });
     menu->addSeparator();
-    connect(menu->addAction(tr("Remove from Shelf")), &QAction::triggered, this, [=] { remove(shelfGuard, itemId); });
+    connect(menu->addAction(tileText(QT_TRANSLATE_NOOP("DropItemView", "Remove from Shelf"))), &QAction::triggered, this, [=, this] { remove(shelfGuard, itemId); });
     return menu;
 }
 

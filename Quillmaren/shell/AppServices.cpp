@@ -26,6 +26,7 @@
 #include "tools/planning/RemindersService.hpp"
 #include "tools/planning/TimerService.hpp"
 
+#include <QCoreApplication>
 #include <QPointer>
 
 #include <cmath>
@@ -60,7 +61,8 @@ AppServices::AppServices(Platform& platform, Parts parts, QObject* parent)
       m_scheduler(parts.scheduler ? *parts.scheduler : QtScheduler::main()),
       m_clock(parts.clock ? *parts.clock : Clock::system()),
       m_defaults(parts.defaults ? *parts.defaults : UserDefaults::standard()),
-      m_power(platform.powerSupply())
+      m_power(platform.powerSupply()),
+      m_quit(parts.quit ? std::move(parts.quit) : [] { QCoreApplication::quit(); })
 {
     m_tools = new ToolSettings(parts.toolStore ? std::move(parts.toolStore)
                                                : std::make_unique<ConfigToolSettingsStore>(),
@@ -116,6 +118,16 @@ AppServices::~AppServices()
 TrayDrop* AppServices::shelf() const
 {
     return &TrayDrop::shared();
+}
+
+void AppServices::clearShelf()
+{
+    TrayDrop::shared().removeAll();
+}
+
+void AppServices::quitAfter(double seconds)
+{
+    m_quitWork = m_scheduler.after(seconds, [this] { m_quit(); });
 }
 
 void AppServices::start()

@@ -48,40 +48,7 @@ void registerShelfTestingTypes()
     if (registered)
         return;
     registered = true;
-    qmlRegisterType<TestPanel>("QuillmarenTesting", 1, 0, "TestPanel");
     qmlRegisterType<TestShelfObject>("QuillmarenTesting", 1, 0, "TestShelf");
-}
-
-TestPanel::TestPanel(QObject* parent) : QObject(parent)
-{
-    m_monitors = std::make_unique<EventMonitors>(&input);
-    NotchEnvironment environment;
-    environment.services = &services;
-    environment.pointer = &pointer;
-    environment.scheduler = &scheduler;
-    environment.clock = &scheduler;
-    environment.monitors = m_monitors.get();
-    environment.isEditingText = [] { return false; };
-    services.toolSettings.select(Tool::shelf);
-    m_vm = std::make_unique<NotchViewModel>(std::move(environment), 0);
-    m_vm->setScreenRect({0, 0, 1920, 1080});
-    m_vm->setDeviceNotchRect({870, 0, 180, 24});
-    m_vm->notchOpen(NotchViewModel::OpenReason::click);
-    QQmlEngine::setObjectOwnership(m_vm.get(), QQmlEngine::CppOwnership);
-}
-
-TestPanel::~TestPanel()
-{
-    m_vm.reset();
-}
-
-void TestPanel::setOptionHeld(bool held)
-{
-    if (m_optionHeld == held)
-        return;
-    m_optionHeld = held;
-    emit input.modifiersChanged(held);
-    emit optionHeldChanged();
 }
 
 TestShelfObject::TestShelfObject(QObject* parent) : QObject(parent), m_released(m_release.get_future().share())

@@ -1,15 +1,10 @@
 #pragma once
 
 #include "FakeDesktopActions.hpp"
-#include "FakeGlobalInput.hpp"
-#include "FakeNotchServices.hpp"
-#include "FakePointerState.hpp"
 #include "FakeSharing.hpp"
 #include "ManualScheduler.hpp"
-#include "notch/NotchViewModel.hpp"
 #include "shelf/ShelfActions.hpp"
 #include "shelf/TrayDrop.hpp"
-#include "shell/EventMonitors.hpp"
 
 #include <QObject>
 #include <QQmlParserStatus>
@@ -20,42 +15,13 @@
 #include <future>
 #include <memory>
 
-// QML types for the shelf's tests and gallery pages, registered as module "QuillmarenTesting":
-//   TestPanel   a real, opened panel view model over fake services, in virtual time; `optionHeld`
-//               presses and releases Alt
+// A QML type for the shelf's gallery pages, registered in module "QuillmarenTesting":
 //   TestShelf   a shelf of its own (settings in a temporary folder, virtual time) with actions
 //               over fake desktop actions and sharing; `files` fills it with real files made on
 //               the spot ("png:<name>:<colour>", "text:<name>", "pdf:<name>", "folder:<name>"),
 //               `removed` moves that many items from the front into the undo buffer, `loading`
 //               keeps that many imports running until the object goes
 void registerShelfTestingTypes();
-
-class TestPanel : public QObject {
-    Q_OBJECT
-    Q_PROPERTY(NotchViewModel* vm READ vm CONSTANT)
-    Q_PROPERTY(bool optionHeld READ optionHeld WRITE setOptionHeld NOTIFY optionHeldChanged)
-
-public:
-    explicit TestPanel(QObject* parent = nullptr);
-    ~TestPanel() override;
-
-    NotchViewModel* vm() const { return m_vm.get(); }
-    bool optionHeld() const { return m_optionHeld; }
-    void setOptionHeld(bool held);
-
-    ManualScheduler scheduler;
-    FakeNotchServices services;
-    FakePointerState pointer;
-    FakeGlobalInput input;
-
-signals:
-    void optionHeldChanged();
-
-private:
-    std::unique_ptr<EventMonitors> m_monitors;
-    std::unique_ptr<NotchViewModel> m_vm;
-    bool m_optionHeld = false;
-};
 
 class TestShelf;
 

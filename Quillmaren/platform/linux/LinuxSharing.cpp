@@ -24,11 +24,6 @@ constexpr int answerTimeout = 2000; // ms
 
 const QString kdeConnectPrefix = QStringLiteral("kdeconnect:");
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("Sharing", text);
-}
-
 // A device id becomes part of an object path: only what a path may hold.
 bool isUsableDeviceId(const QString& id)
 {
@@ -73,9 +68,9 @@ struct Gathering {
             return;
         QList<SharingService> all = devices;
         if (email)
-            all.append({QStringLiteral("email"), tr("Email"), false, false});
+            all.append({QStringLiteral("email"), QCoreApplication::translate("Sharing", "Email"), false, false});
         if (portal)
-            all.append({QStringLiteral("openWith"), tr("Open With…"), false, false});
+            all.append({QStringLiteral("openWith"), QCoreApplication::translate("Sharing", "Open With…"), false, false});
         reply(all);
     }
 };

@@ -3,6 +3,7 @@
 #include "FakeSharing.hpp"
 #include "ShelfTesting.hpp"
 #include "ShelfTestingTypes.hpp"
+#include "TestPanel.hpp"
 #include "TemporaryHome.hpp"
 #include "shelf/DroppedItems.hpp"
 #include "shelf/Share.hpp"
@@ -206,6 +207,8 @@ class ShelfActionsTest : public ::testing::Test {
 public:
     ShelfActionsTest()
     {
+        panel.setSelected("shelf");
+        panel.setOpened(true);
         ShelfActions::Parts parts;
         parts.desktop = &desktop;
         parts.sharing = &sharing;

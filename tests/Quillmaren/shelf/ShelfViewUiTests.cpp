@@ -2,6 +2,7 @@
 #include "FakeSharing.hpp"
 #include "ShelfTesting.hpp"
 #include "ShelfTestingTypes.hpp"
+#include "TestPanel.hpp"
 #include "TemporaryHome.hpp"
 #include "shelf/DropItemPreview.hpp"
 #include "shelf/ShelfActions.hpp"
@@ -30,6 +31,8 @@ protected:
     ShelfViewUi()
     {
         registerShelfTestingTypes();
+        panel.setSelected("shelf");
+        panel.setOpened(true);
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
         ScratchFolder::prepare();
         ShelfActions::Parts parts;

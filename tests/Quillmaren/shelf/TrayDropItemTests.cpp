@@ -144,8 +144,9 @@ TEST(TrayDropItem, AFailedCreationLeavesNothingBehind)
         QString error;
         EXPECT_FALSE(Item::create(source, now, &error)) << source.toStdString();
         EXPECT_FALSE(error.isEmpty()) << source.toStdString();
-        if (source != "/")
+        if (source != "/") {
             EXPECT_TRUE(error.contains(QFileInfo(source).fileName())) << error.toStdString();
+        }
     }
     const QDir shelf(copiedItems());
     EXPECT_TRUE(shelf.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());

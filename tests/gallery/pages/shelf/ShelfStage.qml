@@ -17,7 +17,7 @@ Column {
     spacing: 4
 
     TestShelf { id: testShelf }
-    TestPanel { id: testPanel }
+    TestPanel { id: testPanel; selected: "shelf"; opened: true }
 
     Text {
         text: stage.caption
