@@ -33,6 +33,8 @@ public:
     std::unique_ptr<SoftwareUpdater> nextUpdater;
     // Real key grabs instead of `hotKeys`, for tests against the X server.
     std::unique_ptr<GlobalHotKeys> hotKeyBackend;
+    // The desktop's own drop reading, clipboard and file manager instead of `desktop`.
+    std::unique_ptr<DesktopActions> desktopBackend;
     // A display that can neither grab keys nor report input (as without X11).
     bool withoutGlobalInput = false;
 
@@ -49,7 +51,7 @@ public:
     GlobalInput* globalInput() override { return withoutGlobalInput ? nullptr : &input; }
     PointerState& pointerState() override { return pointer; }
     PanelWindowSystem& panelWindowSystem() override { return windows; }
-    DesktopActions& desktopActions() override { return desktop; }
+    DesktopActions& desktopActions() override { return desktopBackend ? *desktopBackend : desktop; }
     Sharing& sharing() override { return sharers; }
     RegionGrabber& regionGrabber() override { return grabber; }
 };
