@@ -16,15 +16,6 @@
 
 namespace {
 
-// The last path component the way a file location names it: trailing slashes do not count.
-QString lastComponent(QString path)
-{
-    while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
-        path.chop(1);
-    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
-    return slash < 0 ? path : path.mid(slash + 1);
-}
-
 bool existsOrIsLink(const QFileInfo& info)
 {
     return info.exists() || info.isSymLink();
@@ -86,7 +77,7 @@ std::optional<TrayDropItem> TrayDropItem::create(const QString& file, Date now, 
 {
     TrayDropItem item;
     item.id = QUuid::createUuid();
-    item.fileName = lastComponent(file);
+    item.fileName = FileCopy::lastComponent(file);
     if (!isUsableFileName(item.fileName)) {
         if (error)
             *error = FileCopy::failure(file, FileCopy::notAFileOrFolder());

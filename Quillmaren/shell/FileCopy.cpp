@@ -115,12 +115,17 @@ bool copyItem(const QString& source, const QString& destination, QString* error)
     return true;
 }
 
+QString lastComponent(QString path)
+{
+    while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
+        path.chop(1);
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    return slash < 0 ? path : path.mid(slash + 1);
+}
+
 QString failure(const QString& path, const QString& reason)
 {
-    QString name = path;
-    while (name.size() > 1 && name.endsWith(QLatin1Char('/')))
-        name.chop(1);
-    name = name.mid(name.lastIndexOf(QLatin1Char('/')) + 1);
+    const QString name = lastComponent(path);
     return QCoreApplication::translate("FileCopy", "\u201c%1\u201d could not be copied: %2").arg(name, reason);
 }
 

@@ -18,6 +18,10 @@ bool copyItem(const QString& source, const QString& destination, QString* error 
 // False when something stayed.
 bool removeItem(const QString& path);
 
+// The last path component the way a file location names it: trailing slashes do not count
+// ("/a/b/" → "b"; "/" → "").
+QString lastComponent(QString path);
+
 // The description of a failed copy of `path`: "“name” could not be copied: " and the reason.
 QString failure(const QString& path, const QString& reason);
 // The reason given for something that is no file or folder.

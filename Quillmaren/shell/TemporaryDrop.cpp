@@ -18,15 +18,6 @@
 namespace App {
 namespace {
 
-// The last path component the way a file location names it: trailing slashes do not count.
-QString lastComponent(QString path)
-{
-    while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
-        path.chop(1);
-    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
-    return slash < 0 ? path : path.mid(slash + 1);
-}
-
 void showLoadFailureLater()
 {
     QCoreApplication* app = QCoreApplication::instance();
@@ -51,7 +42,7 @@ std::optional<QString> copyToTemporaryDrop(const std::optional<QString>& source)
     AtomicFile::makeDirectory(appTemporaryDirectory());
     if (!ScratchFolder::isPrivate())
         return std::nullopt;
-    const QString name = lastComponent(*source);
+    const QString name = FileCopy::lastComponent(*source);
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") || name == QLatin1String("/"))
         return std::nullopt;
     const QString folder = appTemporaryDirectory() + QStringLiteral("/TemporaryDrop/")

@@ -1,5 +1,6 @@
 #include "FakePlatform.hpp"
 #include "ManualScheduler.hpp"
+#include "QuickItems.hpp"
 #include "ShelfTesting.hpp"
 #include "TemporaryHome.hpp"
 #include "notch/NotchViewModel.hpp"
@@ -20,22 +21,6 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
-
-namespace {
-
-QQuickItem* findItem(QQuickItem* root, const QString& name)
-{
-    QList<QQuickItem*> pending{root};
-    while (!pending.isEmpty()) {
-        QQuickItem* next = pending.takeFirst();
-        if (next->objectName() == name)
-            return next;
-        pending << next->childItems();
-    }
-    return nullptr;
-}
-
-} // namespace
 
 // A file dropped on the real panel window, opened on the shelf page: the drop is read the way the
 // desktop hands it over, imported off the main thread, and its copy lands below CopiedItems.
@@ -67,7 +52,7 @@ TEST(ShelfDropX11, AFileDroppedOnThePanelLandsOnTheShelf)
         window->grabWindow();
         QCoreApplication::processEvents();
 
-        QQuickItem* page = findItem(window->contentItem(), "trayView");
+        QQuickItem* page = findQuickItem(window->contentItem(), "trayView");
         ASSERT_TRUE(page);
         const QPoint at = page->mapToScene(QPointF(page->width() / 2, page->height() / 2)).toPoint();
         QMimeData mime;
@@ -88,7 +73,7 @@ TEST(ShelfDropX11, AFileDroppedOnThePanelLandsOnTheShelf)
         EXPECT_EQ(ShelfTesting::contents(file), "numbers");
         // The new tile is on the page.
         window->grabWindow();
-        EXPECT_TRUE(findItem(window->contentItem(), "dropItem_Quarterly report.txt"));
+        EXPECT_TRUE(findQuickItem(window->contentItem(), "dropItem_Quarterly report.txt"));
         controller.destroy();
     }
     shelf.setItems(before);

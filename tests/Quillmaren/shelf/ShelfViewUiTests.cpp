@@ -1,5 +1,6 @@
 #include "FakeDesktopActions.hpp"
 #include "FakeSharing.hpp"
+#include "QuickItems.hpp"
 #include "ShelfTesting.hpp"
 #include "ShelfTestingTypes.hpp"
 #include "TestPanel.hpp"
@@ -81,29 +82,8 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    QQuickItem* item(const QString& name) const
-    {
-        QList<QQuickItem*> pending{window->contentItem()};
-        while (!pending.isEmpty()) {
-            QQuickItem* next = pending.takeFirst();
-            if (next->objectName() == name)
-                return next;
-            pending << next->childItems();
-        }
-        return nullptr;
-    }
-
-    QQuickItem* child(QQuickItem* parent, const QString& name) const
-    {
-        QList<QQuickItem*> pending = parent->childItems();
-        while (!pending.isEmpty()) {
-            QQuickItem* next = pending.takeFirst();
-            if (next->objectName() == name)
-                return next;
-            pending << next->childItems();
-        }
-        return nullptr;
-    }
+    QQuickItem* item(const QString& name) const { return findQuickItem(window->contentItem(), name); }
+    QQuickItem* child(QQuickItem* parent, const QString& name) const { return findQuickItem(parent, name); }
 
     QPoint centre(QQuickItem* target) const
     {
