@@ -22,8 +22,6 @@ Item {
     readonly property real speed: ShelfLooks.shareSpeed(targeting)
 
     objectName: "shareView"
-    implicitWidth: height
-    implicitHeight: width
 
     FileDropArea {
         id: dropArea
