@@ -1,554 +1,688 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
-<context>
-    <name>Alerts</name>
-    <message>
-        <source>Error</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>DropItemView</name>
-    <message>
-        <source>Remove from Shelf</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show in Files</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remove %1 from Shelf</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>FileCopy</name>
-    <message>
-        <source>The temporary folder is not private.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The file does not exist.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>“%1” could not be copied: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not a file or folder.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>LanguageSwitch</name>
-    <message>
-        <source>The language has been changed. The app will restart for the changes to take effect.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Localizable</name>
-    <message>
-        <source>Automatic</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mint</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blue</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Purple</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pink</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Orange</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Yellow</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Graphite</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sage</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sky</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lavender</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rose</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sand</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>File Shelf</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Clipboard</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Now Playing</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Timers</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quick Note</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>To-Dos</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Calendar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reminders</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Weather</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stocks</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Converter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Emoji</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Shortcuts</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Teleprompter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mirror</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>System</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Follow System</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>English</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>German</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Simplified Chinese</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Traditional Chinese</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Japanese</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>French</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>NotchActivity</name>
-    <message>
-        <source>All day</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1%</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Plugged in: %1%</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Low battery: %1%</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Playing: </source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>NotchContentView</name>
-    <message>
-        <source>Dismiss confirmation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dismiss this tip</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Got it</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quick Search</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>NotchHeader</name>
-    <message>
-        <source>Unpin panel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Keep open</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Compact panel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Expand panel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quick Search (Ctrl+K)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Menu · Update available</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Menu</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quick Search</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>NotchMenu</name>
-    <message>
-        <source>Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Update to </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Clear Shelf</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>NotchToolsView</name>
-    <message>
-        <source>More Tools</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>NotchViewModel</name>
-    <message>
-        <source>Type to find a tool, action or app. Use ↑/↓ and Return to choose; Escape goes back.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>More room for your content. Click the header arrows again to return to compact size.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This panel stays open while you work elsewhere. Click the header pin again to unpin.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>Software Update</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A new version of %1 is available: %2 (you have %3).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show Download Page</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>You&apos;re up to date: %1 %2 is the newest version available.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Update information could not be retrieved. Please try again later.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>RestartAlert</name>
-    <message>
-        <source>Need Restart</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Later</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Share</name>
-    <message>
-        <source>Selected sharing service not available</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sharing service cannot perform with given files</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ShareView</name>
-    <message>
-        <source>Choose Files to Share</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nearby Devices</source>
-        <extracomment>AirDrop sharing title</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Share</source>
-        <extracomment>Generic sharing title</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Sharing</name>
-    <message>
-        <source>Email</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open With…</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>TemporaryDrop</name>
-    <message>
-        <source>One or more files failed to load</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>TodosView</name>
-    <message>
-        <source>your task</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Focus started for %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ToolPlaceholderPage</name>
-    <message>
-        <source>Coming soon</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ToolTabStrip</name>
-    <message>
-        <source>More Tools</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>TrayDrop</name>
-    <message>
-        <source>1 Hour</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>an hour</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1 Day</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>a day</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>2 Days</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>two days</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>3 Days</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>three days</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1 Week</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>a week</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Forever</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>forever</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Custom</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>hours</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>days</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>weeks</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>months</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>years</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Drag files here to keep them for %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>TrayView</name>
-    <message>
-        <source>Undo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Restore removed shelf files</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>%n removed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>UndoBar</name>
-    <message>
-        <source>Undo</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
+    <context>
+        <name>Alerts</name>
+        <message>
+            <source>Error</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>OK</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>DropItemView</name>
+        <message>
+            <source>Remove from Shelf</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Open</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Show in Files</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Remove %1 from Shelf</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>FileCopy</name>
+        <message>
+            <source>The temporary folder is not private.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The file does not exist.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>“%1” could not be copied: %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Not a file or folder.</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>LanguageSwitch</name>
+        <message>
+            <source>The language has been changed. The app will restart for the changes to take effect.</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>Localizable</name>
+        <message>
+            <source>Automatic</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Mint</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blue</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Purple</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Pink</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Orange</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Yellow</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Graphite</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Sage</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Sky</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Lavender</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Rose</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Sand</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>File Shelf</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Clipboard</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Now Playing</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Timers</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Quick Note</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>To-Dos</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Calendar</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Reminders</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Weather</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Stocks</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Converter</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Emoji</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Shortcuts</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Teleprompter</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Mirror</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>System</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Follow System</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>English</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>German</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Simplified Chinese</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Traditional Chinese</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Japanese</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>French</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>NotchActivity</name>
+        <message>
+            <source>All day</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1%</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Plugged in: %1%</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Low battery: %1%</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Playing: </source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>NotchContentView</name>
+        <message>
+            <source>Dismiss confirmation</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Dismiss this tip</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Got it</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Quick Search</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>NotchHeader</name>
+        <message>
+            <source>Unpin panel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Keep open</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Compact panel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Expand panel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Quick Search (Ctrl+K)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Menu · Update available</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Menu</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Quick Search</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>NotchMenu</name>
+        <message>
+            <source>Settings</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Update to </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Check for Updates</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Clear Shelf</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Quit</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>NotchToolsView</name>
+        <message>
+            <source>More Tools</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>NotchViewModel</name>
+        <message>
+            <source>Type to find a tool, action or app. Use ↑/↓ and Return to choose; Escape goes back.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>More room for your content. Click the header arrows again to return to compact size.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>This panel stays open while you work elsewhere. Click the header pin again to unpin.</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>QObject</name>
+        <message>
+            <source>Software Update</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>A new version of %1 is available: %2 (you have %3).</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Show Download Page</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>You're up to date: %1 %2 is the newest version available.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Update information could not be retrieved. Please try again later.</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>QuickNotePage</name>
+        <message>
+            <source>%1 · %2</source>
+            <extracomment>The quick note's counts: "12 words · 64 characters". %1 is the word count, %2 the character count, each already in its own plural form.</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message numerus="yes">
+            <source>%n words</source>
+            <translation type="unfinished">
+                <numerusform />
+                <numerusform />
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n characters</source>
+            <translation type="unfinished">
+                <numerusform />
+                <numerusform />
+            </translation>
+        </message>
+    </context>
+    <context>
+        <name>QuickNoteView</name>
+        <message>
+            <source>Jot something down. It saves as you type.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Copied</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Copy note</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Click again to clear</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Clear note</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Confirm clear note</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Clear note?</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>RestartAlert</name>
+        <message>
+            <source>Need Restart</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Exit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Later</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>Share</name>
+        <message>
+            <source>Selected sharing service not available</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Sharing service cannot perform with given files</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>ShareView</name>
+        <message>
+            <source>Choose Files to Share</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Nearby Devices</source>
+            <extracomment>AirDrop sharing title</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Share</source>
+            <extracomment>Generic sharing title</extracomment>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>Sharing</name>
+        <message>
+            <source>Email</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Open With…</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>ShortcutsService</name>
+        <message>
+            <source>“%1” failed to run.</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>ShortcutsView</name>
+        <message>
+            <source>Search shortcuts</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Refresh Shortcuts</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Open Folder</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Couldn't read your Shortcuts</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No shortcuts yet</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Add a script to the Shortcuts folder.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Click to stop</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>TeleprompterView</name>
+        <message>
+            <source>Paste or type your script.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Read</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Speed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Size</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Mirror</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Back</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Pause</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Play</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Start over</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>TemporaryDrop</name>
+        <message>
+            <source>One or more files failed to load</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>TodosView</name>
+        <message>
+            <source>your task</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Focus started for %1</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>ToolPlaceholderPage</name>
+        <message>
+            <source>Coming soon</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>ToolTabStrip</name>
+        <message>
+            <source>More Tools</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>TrayDrop</name>
+        <message>
+            <source>1 Hour</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>an hour</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>1 Day</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>a day</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>2 Days</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>two days</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>3 Days</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>three days</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>1 Week</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>a week</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Forever</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>forever</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>hours</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>days</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>weeks</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>months</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>years</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Drag files here to keep them for %1</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>TrayView</name>
+        <message>
+            <source>Undo</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Restore removed shelf files</source>
+            <translation type="unfinished" />
+        </message>
+        <message numerus="yes">
+            <source>%n removed</source>
+            <translation type="unfinished">
+                <numerusform />
+                <numerusform />
+            </translation>
+        </message>
+    </context>
+    <context>
+        <name>UndoBar</name>
+        <message>
+            <source>Undo</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
 </TS>

@@ -12,6 +12,7 @@ class PowerSupply;
 class RegionGrabber;
 class RunningApplications;
 class Sharing;
+class ShortcutRunner;
 class SoftwareUpdater;
 
 // Every desktop facility the program takes from the system, one interface each. The Linux
@@ -48,4 +49,6 @@ public:
     virtual Sharing& sharing() = 0;
     // The screen capture the user steers (a region or a window).
     virtual RegionGrabber& regionGrabber() = 0;
+    // The user's shortcuts, listed and run by the shortcuts page.
+    virtual ShortcutRunner& shortcutRunner() = 0;
 };

@@ -7,6 +7,8 @@
 #include "tools/information/MirrorTool.hpp"
 #include "tools/information/NowPlayingTool.hpp"
 #include "tools/planning/QuickNoteTool.hpp"
+#include "tools/planning/ShortcutsTool.hpp"
+#include "tools/planning/TeleprompterTool.hpp"
 
 #include <QFile>
 #include <QQmlEngine>
@@ -32,8 +34,8 @@ PanelPage describe(Tool tool)
     case Tool::stocks: return {};
     case Tool::converter: return {};
     case Tool::emoji: return {};
-    case Tool::shortcuts: return {};
-    case Tool::teleprompter: return {};
+    case Tool::shortcuts: return ShortcutsTool::page();
+    case Tool::teleprompter: return TeleprompterTool::page();
     case Tool::mirror: return MirrorTool::page();
     case Tool::system: return {};
     }

@@ -30,7 +30,9 @@ class Platform;
 class PowerSupply;
 class RemindersService;
 class ShelfActions;
+class ShortcutsService;
 class SystemService;
+class TeleprompterService;
 class TimerService;
 class TrayDrop;
 class ToolSettingsStore;
@@ -69,6 +71,8 @@ class AppServices : public QObject {
     Q_PROPERTY(CalendarService* calendar READ calendar CONSTANT)
     Q_PROPERTY(RemindersService* reminders READ reminders CONSTANT)
     Q_PROPERTY(NotesService* notes READ notes CONSTANT)
+    Q_PROPERTY(ShortcutsService* shortcuts READ shortcuts CONSTANT)
+    Q_PROPERTY(TeleprompterService* teleprompter READ teleprompter CONSTANT)
     Q_PROPERTY(CaptureService* capture READ capture CONSTANT)
     // The process-wide shelf (not owned: TrayDrop::shared()) and what its page does with files.
     Q_PROPERTY(TrayDrop* shelf READ shelf CONSTANT)
@@ -90,6 +94,8 @@ class AppServices : public QObject {
     Q_MOC_INCLUDE("tools/planning/CalendarService.hpp")
     Q_MOC_INCLUDE("tools/planning/NotesService.hpp")
     Q_MOC_INCLUDE("tools/planning/RemindersService.hpp")
+    Q_MOC_INCLUDE("tools/planning/ShortcutsService.hpp")
+    Q_MOC_INCLUDE("tools/planning/TeleprompterService.hpp")
     Q_MOC_INCLUDE("tools/planning/TimerService.hpp")
     Q_PROPERTY(bool showNotchActivity READ showNotchActivity WRITE setShowNotchActivity NOTIFY showNotchActivityChanged)
     Q_PROPERTY(bool showMusicStatus READ showMusicStatus WRITE setShowMusicStatus NOTIFY showMusicStatusChanged)
@@ -118,6 +124,8 @@ public:
         TimerService* timers = nullptr;
         SystemService* system = nullptr;
         NotesService* notes = nullptr;
+        ShortcutsService* shortcuts = nullptr;
+        TeleprompterService* teleprompter = nullptr;
         CaptureService* capture = nullptr;
         CalendarService* calendar = nullptr;
         RemindersService* reminders = nullptr;
@@ -150,6 +158,8 @@ public:
     CalendarService* calendar() const { return m_calendar; }
     RemindersService* reminders() const { return m_reminders; }
     NotesService* notes() const { return m_notes; }
+    ShortcutsService* shortcuts() const { return m_shortcuts; }
+    TeleprompterService* teleprompter() const { return m_teleprompter; }
     CaptureService* capture() const { return m_capture; }
     TrayDrop* shelf() const;
     // "Clear Shelf": moves every shelf item into the shelf's undo buffer.
@@ -183,8 +193,9 @@ public:
 
     // Installs the tool-settings observer and applies the rules; a second call does nothing.
     void start();
-    // At quit: stops the observers and timers, flushes the clipboard history and the quick note,
-    // and stops clipboard polling, the now-playing monitor and the focus sound.
+    // At quit: stops the observers and timers, flushes the clipboard history, the quick note and
+    // the teleprompter's script (waiting until they are written), and stops clipboard polling,
+    // the now-playing monitor and the focus sound.
     void stop();
     bool isStarted() const { return m_started; }
 
@@ -260,6 +271,8 @@ private:
     TimerService* m_timers;
     SystemService* m_system;
     NotesService* m_notes;
+    ShortcutsService* m_shortcuts;
+    TeleprompterService* m_teleprompter;
     CaptureService* m_capture;
     ShelfActions* m_shelfActions;
     AppCatalog* m_apps;

@@ -10,6 +10,7 @@
 #include "FakeRegionGrabber.hpp"
 #include "FakeRunningApplications.hpp"
 #include "FakeSharing.hpp"
+#include "FakeShortcutRunner.hpp"
 #include "FakeSoftwareUpdater.hpp"
 #include "platform/Platform.hpp"
 
@@ -30,6 +31,7 @@ public:
     FakeDesktopActions desktop;
     FakeSharing sharers;
     FakeRegionGrabber grabber;
+    FakeShortcutRunner shortcuts;
     std::unique_ptr<SoftwareUpdater> nextUpdater;
     // Real key grabs instead of `hotKeys`, for tests against the X server.
     std::unique_ptr<GlobalHotKeys> hotKeyBackend;
@@ -54,4 +56,5 @@ public:
     DesktopActions& desktopActions() override { return desktopBackend ? *desktopBackend : desktop; }
     Sharing& sharing() override { return sharers; }
     RegionGrabber& regionGrabber() override { return grabber; }
+    ShortcutRunner& shortcutRunner() override { return shortcuts; }
 };

@@ -5,6 +5,7 @@
 #include "platform/linux/LinuxPowerSupply.hpp"
 #include "platform/linux/LinuxRunningApplications.hpp"
 #include "platform/linux/LinuxSharing.hpp"
+#include "platform/linux/ScriptFolderShortcuts.hpp"
 #include "platform/linux/X11GlobalHotKeys.hpp"
 #include "platform/linux/X11GlobalInput.hpp"
 #include "platform/linux/X11PanelWindowSystem.hpp"
@@ -97,4 +98,11 @@ RegionGrabber& LinuxPlatform::regionGrabber()
     if (!m_regionGrabber)
         m_regionGrabber = std::make_unique<X11RegionGrabber>();
     return *m_regionGrabber;
+}
+
+ShortcutRunner& LinuxPlatform::shortcutRunner()
+{
+    if (!m_shortcuts)
+        m_shortcuts = std::make_unique<ScriptFolderShortcuts>(m_context.shortcutsFolder);
+    return *m_shortcuts;
 }

@@ -12,6 +12,7 @@ class LinuxDesktopActions;
 class LinuxPowerSupply;
 class LinuxRunningApplications;
 class LinuxSharing;
+class ScriptFolderShortcuts;
 class X11GlobalHotKeys;
 class X11GlobalInput;
 class X11RegionGrabber;
@@ -28,6 +29,7 @@ public:
         QString applicationName;        // shown in the update messages
         QString version;                // compared with the update feed
         SoftwareUpdaterSettings updaterSettings;
+        QString shortcutsFolder;        // the folder of the user's shortcut scripts
     };
 
     explicit LinuxPlatform(Context context);
@@ -44,6 +46,7 @@ public:
     DesktopActions& desktopActions() override;
     Sharing& sharing() override;
     RegionGrabber& regionGrabber() override;
+    ShortcutRunner& shortcutRunner() override;
 
 private:
     Context m_context;
@@ -59,4 +62,5 @@ private:
     std::unique_ptr<LinuxDesktopActions> m_desktopActions;
     std::unique_ptr<LinuxSharing> m_sharing;
     std::unique_ptr<X11RegionGrabber> m_regionGrabber;
+    std::unique_ptr<ScriptFolderShortcuts> m_shortcuts;
 };
