@@ -13,6 +13,60 @@
         </message>
     </context>
     <context>
+        <name>ConverterModel</name>
+        <message>
+            <source>Rates from ExchangeRate-API, updated %1</source>
+            <translation>Kurse von ExchangeRate-API, aktualisiert %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>ConverterView</name>
+        <message>
+            <source>Value</source>
+            <translation>Wert</translation>
+        </message>
+        <message>
+            <source>Swap</source>
+            <translation>Tauschen</translation>
+        </message>
+        <message>
+            <source>Couldn't load exchange rates</source>
+            <translation>Wechselkurse konnten nicht geladen werden</translation>
+        </message>
+        <message>
+            <source>Check your connection.</source>
+            <translation>Überprüfe deine Verbindung.</translation>
+        </message>
+        <message>
+            <source>Try Again</source>
+            <translation>Erneut versuchen</translation>
+        </message>
+        <message>
+            <source>Length</source>
+            <translation>Länge</translation>
+        </message>
+        <message>
+            <source>Mass</source>
+            <translation>Masse</translation>
+        </message>
+        <message>
+            <source>Temperature</source>
+            <translation>Temperatur</translation>
+        </message>
+        <message>
+            <source>Volume</source>
+            <translation>Volumen</translation>
+        </message>
+        <message>
+            <source>Speed</source>
+            <translation>Geschwindigkeit</translation>
+        </message>
+        <message>
+            <source>Currency</source>
+            <translation>Währung</translation>
+        </message>
+    </context>
+    <context>
         <name>DropItemView</name>
         <message>
             <source>Remove from Shelf</source>
@@ -207,6 +261,190 @@
             <source>French</source>
             <translation>Französisch</translation>
         </message>
+        <message>
+            <source>Millimeters</source>
+            <translation>Millimeter</translation>
+        </message>
+        <message>
+            <source>Centimeters</source>
+            <translation>Zentimeter</translation>
+        </message>
+        <message>
+            <source>Meters</source>
+            <translation>Meter</translation>
+        </message>
+        <message>
+            <source>Kilometers</source>
+            <translation>Kilometer</translation>
+        </message>
+        <message>
+            <source>Inches</source>
+            <translation>Zoll</translation>
+        </message>
+        <message>
+            <source>Feet</source>
+            <translation>Fuß</translation>
+        </message>
+        <message>
+            <source>Yards</source>
+            <translation>Yards</translation>
+        </message>
+        <message>
+            <source>Miles</source>
+            <translation>Meilen</translation>
+        </message>
+        <message>
+            <source>Nautical miles</source>
+            <translation>Seemeilen</translation>
+        </message>
+        <message>
+            <source>Milligrams</source>
+            <translation>Milligramm</translation>
+        </message>
+        <message>
+            <source>Grams</source>
+            <translation>Gramm</translation>
+        </message>
+        <message>
+            <source>Kilograms</source>
+            <translation>Kilogramm</translation>
+        </message>
+        <message>
+            <source>Metric tons</source>
+            <translation>Tonnen</translation>
+        </message>
+        <message>
+            <source>Ounces</source>
+            <translation>Unzen</translation>
+        </message>
+        <message>
+            <source>Pounds</source>
+            <translation>Pfund</translation>
+        </message>
+        <message>
+            <source>Stone</source>
+            <translation>Stone</translation>
+        </message>
+        <message>
+            <source>Celsius</source>
+            <translation>Celsius</translation>
+        </message>
+        <message>
+            <source>Fahrenheit</source>
+            <translation>Fahrenheit</translation>
+        </message>
+        <message>
+            <source>Kelvin</source>
+            <translation>Kelvin</translation>
+        </message>
+        <message>
+            <source>Milliliters</source>
+            <translation>Milliliter</translation>
+        </message>
+        <message>
+            <source>Liters</source>
+            <translation>Liter</translation>
+        </message>
+        <message>
+            <source>Teaspoons (US)</source>
+            <translation>Teelöffel (US)</translation>
+        </message>
+        <message>
+            <source>Tablespoons (US)</source>
+            <translation>Esslöffel (US)</translation>
+        </message>
+        <message>
+            <source>Fluid ounces (US)</source>
+            <translation>Flüssigunzen (US)</translation>
+        </message>
+        <message>
+            <source>Cups (US)</source>
+            <translation>Tassen (US)</translation>
+        </message>
+        <message>
+            <source>Pints (US)</source>
+            <translation>Pints (US)</translation>
+        </message>
+        <message>
+            <source>Quarts (US)</source>
+            <translation>Quarts (US)</translation>
+        </message>
+        <message>
+            <source>Gallons (US)</source>
+            <translation>Gallonen (US)</translation>
+        </message>
+        <message>
+            <source>Meters per second</source>
+            <translation>Meter pro Sekunde</translation>
+        </message>
+        <message>
+            <source>Kilometers per hour</source>
+            <translation>Kilometer pro Stunde</translation>
+        </message>
+        <message>
+            <source>Miles per hour</source>
+            <translation>Meilen pro Stunde</translation>
+        </message>
+        <message>
+            <source>Knots</source>
+            <translation>Knoten</translation>
+        </message>
+        <message>
+            <source>Feet per second</source>
+            <translation>Fuß pro Sekunde</translation>
+        </message>
+        <message>
+            <source>Clear</source>
+            <translation>Klar</translation>
+        </message>
+        <message>
+            <source>Mostly clear</source>
+            <translation>Überwiegend klar</translation>
+        </message>
+        <message>
+            <source>Partly cloudy</source>
+            <translation>Teilweise bewölkt</translation>
+        </message>
+        <message>
+            <source>Overcast</source>
+            <translation>Bedeckt</translation>
+        </message>
+        <message>
+            <source>Fog</source>
+            <translation>Nebel</translation>
+        </message>
+        <message>
+            <source>Drizzle</source>
+            <translation>Nieselregen</translation>
+        </message>
+        <message>
+            <source>Rain</source>
+            <translation>Regen</translation>
+        </message>
+        <message>
+            <source>Heavy rain</source>
+            <translation>Starkregen</translation>
+        </message>
+        <message>
+            <source>Snow</source>
+            <translation>Schnee</translation>
+        </message>
+        <message>
+            <source>Showers</source>
+            <translation>Schauer</translation>
+        </message>
+        <message>
+            <source>Snow showers</source>
+            <translation>Schneeschauer</translation>
+        </message>
+        <message>
+            <source>Thunderstorm</source>
+            <translation>Gewitter</translation>
+        </message>
+        <message>
+            <source>Unknown</source>
+            <translation>Unbekannt</translation>
+        </message>
     </context>
     <context>
         <name>NotchActivity</name>
@@ -336,6 +574,21 @@
         <message>
             <source>This panel stays open while you work elsewhere. Click the header pin again to unpin.</source>
             <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>PlaceSearch</name>
+        <message>
+            <source>Search for a city</source>
+            <translation>Nach einer Stadt suchen</translation>
+        </message>
+        <message>
+            <source>Use My Location</source>
+            <translation>Meinen Standort verwenden</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
         </message>
     </context>
     <context>
@@ -504,6 +757,40 @@
         <message>
             <source>Click to stop</source>
             <translation>Zum Anhalten klicken</translation>
+        </message>
+    </context>
+    <context>
+        <name>StocksPage</name>
+        <message>
+            <source>Add a symbol to get started.</source>
+            <translation>Füge ein Symbol hinzu, um loszulegen.</translation>
+        </message>
+        <message>
+            <source>Loading…</source>
+            <translation>Wird geladen …</translation>
+        </message>
+        <message>
+            <source>No intraday data</source>
+            <translation>Keine Intraday-Daten</translation>
+        </message>
+    </context>
+    <context>
+        <name>StocksView</name>
+        <message>
+            <source>Remove</source>
+            <translation>Entfernen</translation>
+        </message>
+        <message>
+            <source>Add symbol</source>
+            <translation>Symbol hinzufügen</translation>
+        </message>
+        <message>
+            <source>Symbol not found</source>
+            <translation>Symbol nicht gefunden</translation>
+        </message>
+        <message>
+            <source>%1%2 (%3)</source>
+            <translation>%1%2 (%3)</translation>
         </message>
     </context>
     <context>
@@ -683,6 +970,59 @@
         <message>
             <source>Undo</source>
             <translation>Widerrufen</translation>
+        </message>
+    </context>
+    <context>
+        <name>UnitMenuButton</name>
+        <message>
+            <source>Common</source>
+            <translation>Häufig</translation>
+        </message>
+        <message>
+            <source>All Currencies</source>
+            <translation>Alle Währungen</translation>
+        </message>
+    </context>
+    <context>
+        <name>WeatherService</name>
+        <message>
+            <source>Couldn't load the forecast.</source>
+            <translation>Die Vorhersage konnte nicht geladen werden.</translation>
+        </message>
+        <message>
+            <source>Location access is off. Search for a city instead, or allow it in your desktop's privacy settings.</source>
+            <translation>Der Standortzugriff ist deaktiviert. Suche stattdessen nach einer Stadt oder erlaube ihn in den Datenschutzeinstellungen deines Desktops.</translation>
+        </message>
+        <message>
+            <source>Couldn't get your location.</source>
+            <translation>Dein Standort konnte nicht ermittelt werden.</translation>
+        </message>
+        <message>
+            <source>Current location</source>
+            <translation>Aktueller Standort</translation>
+        </message>
+    </context>
+    <context>
+        <name>WeatherView</name>
+        <message>
+            <source>Couldn't load the forecast</source>
+            <translation>Vorhersage konnte nicht geladen werden</translation>
+        </message>
+        <message>
+            <source>Try Again</source>
+            <translation>Erneut versuchen</translation>
+        </message>
+        <message>
+            <source>Change Location</source>
+            <translation>Ort ändern</translation>
+        </message>
+        <message>
+            <source>Change location</source>
+            <translation>Ort ändern</translation>
+        </message>
+        <message>
+            <source>Feels like %1° · Wind %2 %3</source>
+            <translation>Gefühlt %1° · Wind %2 %3</translation>
         </message>
     </context>
 </TS>

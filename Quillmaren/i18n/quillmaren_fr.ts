@@ -13,6 +13,60 @@
         </message>
     </context>
     <context>
+        <name>ConverterModel</name>
+        <message>
+            <source>Rates from ExchangeRate-API, updated %1</source>
+            <translation>Taux fournis par ExchangeRate-API, mis à jour %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>ConverterView</name>
+        <message>
+            <source>Value</source>
+            <translation>Valeur</translation>
+        </message>
+        <message>
+            <source>Swap</source>
+            <translation>Inverser</translation>
+        </message>
+        <message>
+            <source>Couldn't load exchange rates</source>
+            <translation>Impossible de charger les taux de change</translation>
+        </message>
+        <message>
+            <source>Check your connection.</source>
+            <translation>Vérifiez votre connexion.</translation>
+        </message>
+        <message>
+            <source>Try Again</source>
+            <translation>Réessayer</translation>
+        </message>
+        <message>
+            <source>Length</source>
+            <translation>Longueur</translation>
+        </message>
+        <message>
+            <source>Mass</source>
+            <translation>Masse</translation>
+        </message>
+        <message>
+            <source>Temperature</source>
+            <translation>Température</translation>
+        </message>
+        <message>
+            <source>Volume</source>
+            <translation>Volume</translation>
+        </message>
+        <message>
+            <source>Speed</source>
+            <translation>Vitesse</translation>
+        </message>
+        <message>
+            <source>Currency</source>
+            <translation>Devise</translation>
+        </message>
+    </context>
+    <context>
         <name>DropItemView</name>
         <message>
             <source>Remove from Shelf</source>
@@ -207,6 +261,190 @@
             <source>French</source>
             <translation>Français</translation>
         </message>
+        <message>
+            <source>Millimeters</source>
+            <translation>Millimètres</translation>
+        </message>
+        <message>
+            <source>Centimeters</source>
+            <translation>Centimètres</translation>
+        </message>
+        <message>
+            <source>Meters</source>
+            <translation>Mètres</translation>
+        </message>
+        <message>
+            <source>Kilometers</source>
+            <translation>Kilomètres</translation>
+        </message>
+        <message>
+            <source>Inches</source>
+            <translation>Pouces</translation>
+        </message>
+        <message>
+            <source>Feet</source>
+            <translation>Pieds</translation>
+        </message>
+        <message>
+            <source>Yards</source>
+            <translation>Yards</translation>
+        </message>
+        <message>
+            <source>Miles</source>
+            <translation>Miles</translation>
+        </message>
+        <message>
+            <source>Nautical miles</source>
+            <translation>Milles marins</translation>
+        </message>
+        <message>
+            <source>Milligrams</source>
+            <translation>Milligrammes</translation>
+        </message>
+        <message>
+            <source>Grams</source>
+            <translation>Grammes</translation>
+        </message>
+        <message>
+            <source>Kilograms</source>
+            <translation>Kilogrammes</translation>
+        </message>
+        <message>
+            <source>Metric tons</source>
+            <translation>Tonnes</translation>
+        </message>
+        <message>
+            <source>Ounces</source>
+            <translation>Onces</translation>
+        </message>
+        <message>
+            <source>Pounds</source>
+            <translation>Livres</translation>
+        </message>
+        <message>
+            <source>Stone</source>
+            <translation>Stones</translation>
+        </message>
+        <message>
+            <source>Celsius</source>
+            <translation>Celsius</translation>
+        </message>
+        <message>
+            <source>Fahrenheit</source>
+            <translation>Fahrenheit</translation>
+        </message>
+        <message>
+            <source>Kelvin</source>
+            <translation>Kelvin</translation>
+        </message>
+        <message>
+            <source>Milliliters</source>
+            <translation>Millilitres</translation>
+        </message>
+        <message>
+            <source>Liters</source>
+            <translation>Litres</translation>
+        </message>
+        <message>
+            <source>Teaspoons (US)</source>
+            <translation>Cuillères à café (US)</translation>
+        </message>
+        <message>
+            <source>Tablespoons (US)</source>
+            <translation>Cuillères à soupe (US)</translation>
+        </message>
+        <message>
+            <source>Fluid ounces (US)</source>
+            <translation>Onces liquides (US)</translation>
+        </message>
+        <message>
+            <source>Cups (US)</source>
+            <translation>Tasses (US)</translation>
+        </message>
+        <message>
+            <source>Pints (US)</source>
+            <translation>Pintes (US)</translation>
+        </message>
+        <message>
+            <source>Quarts (US)</source>
+            <translation>Quarts (US)</translation>
+        </message>
+        <message>
+            <source>Gallons (US)</source>
+            <translation>Gallons (US)</translation>
+        </message>
+        <message>
+            <source>Meters per second</source>
+            <translation>Mètres par seconde</translation>
+        </message>
+        <message>
+            <source>Kilometers per hour</source>
+            <translation>Kilomètres par heure</translation>
+        </message>
+        <message>
+            <source>Miles per hour</source>
+            <translation>Miles par heure</translation>
+        </message>
+        <message>
+            <source>Knots</source>
+            <translation>Nœuds</translation>
+        </message>
+        <message>
+            <source>Feet per second</source>
+            <translation>Pieds par seconde</translation>
+        </message>
+        <message>
+            <source>Clear</source>
+            <translation>Dégagé</translation>
+        </message>
+        <message>
+            <source>Mostly clear</source>
+            <translation>Plutôt dégagé</translation>
+        </message>
+        <message>
+            <source>Partly cloudy</source>
+            <translation>Partiellement nuageux</translation>
+        </message>
+        <message>
+            <source>Overcast</source>
+            <translation>Couvert</translation>
+        </message>
+        <message>
+            <source>Fog</source>
+            <translation>Brouillard</translation>
+        </message>
+        <message>
+            <source>Drizzle</source>
+            <translation>Bruine</translation>
+        </message>
+        <message>
+            <source>Rain</source>
+            <translation>Pluie</translation>
+        </message>
+        <message>
+            <source>Heavy rain</source>
+            <translation>Forte pluie</translation>
+        </message>
+        <message>
+            <source>Snow</source>
+            <translation>Neige</translation>
+        </message>
+        <message>
+            <source>Showers</source>
+            <translation>Averses</translation>
+        </message>
+        <message>
+            <source>Snow showers</source>
+            <translation>Averses de neige</translation>
+        </message>
+        <message>
+            <source>Thunderstorm</source>
+            <translation>Orage</translation>
+        </message>
+        <message>
+            <source>Unknown</source>
+            <translation>Inconnu</translation>
+        </message>
     </context>
     <context>
         <name>NotchActivity</name>
@@ -336,6 +574,21 @@
         <message>
             <source>This panel stays open while you work elsewhere. Click the header pin again to unpin.</source>
             <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>PlaceSearch</name>
+        <message>
+            <source>Search for a city</source>
+            <translation>Rechercher une ville</translation>
+        </message>
+        <message>
+            <source>Use My Location</source>
+            <translation>Utiliser ma position</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
         </message>
     </context>
     <context>
@@ -504,6 +757,40 @@
         <message>
             <source>Click to stop</source>
             <translation>Cliquez pour arrêter</translation>
+        </message>
+    </context>
+    <context>
+        <name>StocksPage</name>
+        <message>
+            <source>Add a symbol to get started.</source>
+            <translation>Ajoutez un symbole pour commencer.</translation>
+        </message>
+        <message>
+            <source>Loading…</source>
+            <translation>Chargement…</translation>
+        </message>
+        <message>
+            <source>No intraday data</source>
+            <translation>Aucune donnée intrajournalière</translation>
+        </message>
+    </context>
+    <context>
+        <name>StocksView</name>
+        <message>
+            <source>Remove</source>
+            <translation>Supprimer</translation>
+        </message>
+        <message>
+            <source>Add symbol</source>
+            <translation>Ajouter un symbole</translation>
+        </message>
+        <message>
+            <source>Symbol not found</source>
+            <translation>Symbole introuvable</translation>
+        </message>
+        <message>
+            <source>%1%2 (%3)</source>
+            <translation>%1%2 (%3)</translation>
         </message>
     </context>
     <context>
@@ -683,6 +970,59 @@
         <message>
             <source>Undo</source>
             <translation>Annuler</translation>
+        </message>
+    </context>
+    <context>
+        <name>UnitMenuButton</name>
+        <message>
+            <source>Common</source>
+            <translation>Courantes</translation>
+        </message>
+        <message>
+            <source>All Currencies</source>
+            <translation>Toutes les devises</translation>
+        </message>
+    </context>
+    <context>
+        <name>WeatherService</name>
+        <message>
+            <source>Couldn't load the forecast.</source>
+            <translation>Impossible de charger les prévisions.</translation>
+        </message>
+        <message>
+            <source>Location access is off. Search for a city instead, or allow it in your desktop's privacy settings.</source>
+            <translation>L’accès à la position est désactivé. Recherchez plutôt une ville ou autorisez-le dans les réglages de confidentialité de votre bureau.</translation>
+        </message>
+        <message>
+            <source>Couldn't get your location.</source>
+            <translation>Impossible de déterminer votre position.</translation>
+        </message>
+        <message>
+            <source>Current location</source>
+            <translation>Position actuelle</translation>
+        </message>
+    </context>
+    <context>
+        <name>WeatherView</name>
+        <message>
+            <source>Couldn't load the forecast</source>
+            <translation>Impossible de charger les prévisions</translation>
+        </message>
+        <message>
+            <source>Try Again</source>
+            <translation>Réessayer</translation>
+        </message>
+        <message>
+            <source>Change Location</source>
+            <translation>Changer de lieu</translation>
+        </message>
+        <message>
+            <source>Change location</source>
+            <translation>Changer de lieu</translation>
+        </message>
+        <message>
+            <source>Feels like %1° · Wind %2 %3</source>
+            <translation>Ressenti %1° · Vent %2 %3</translation>
         </message>
     </context>
 </TS>

@@ -13,6 +13,60 @@
         </message>
     </context>
     <context>
+        <name>ConverterModel</name>
+        <message>
+            <source>Rates from ExchangeRate-API, updated %1</source>
+            <translation>匯率來自 ExchangeRate-API，更新於%1</translation>
+        </message>
+    </context>
+    <context>
+        <name>ConverterView</name>
+        <message>
+            <source>Value</source>
+            <translation>數值</translation>
+        </message>
+        <message>
+            <source>Swap</source>
+            <translation>互換</translation>
+        </message>
+        <message>
+            <source>Couldn't load exchange rates</source>
+            <translation>無法載入匯率</translation>
+        </message>
+        <message>
+            <source>Check your connection.</source>
+            <translation>請檢查網路連線。</translation>
+        </message>
+        <message>
+            <source>Try Again</source>
+            <translation>重試</translation>
+        </message>
+        <message>
+            <source>Length</source>
+            <translation>長度</translation>
+        </message>
+        <message>
+            <source>Mass</source>
+            <translation>質量</translation>
+        </message>
+        <message>
+            <source>Temperature</source>
+            <translation>溫度</translation>
+        </message>
+        <message>
+            <source>Volume</source>
+            <translation>體積</translation>
+        </message>
+        <message>
+            <source>Speed</source>
+            <translation>速度</translation>
+        </message>
+        <message>
+            <source>Currency</source>
+            <translation>貨幣</translation>
+        </message>
+    </context>
+    <context>
         <name>DropItemView</name>
         <message>
             <source>Remove from Shelf</source>
@@ -207,6 +261,190 @@
             <source>French</source>
             <translation>法文</translation>
         </message>
+        <message>
+            <source>Millimeters</source>
+            <translation>公釐</translation>
+        </message>
+        <message>
+            <source>Centimeters</source>
+            <translation>公分</translation>
+        </message>
+        <message>
+            <source>Meters</source>
+            <translation>公尺</translation>
+        </message>
+        <message>
+            <source>Kilometers</source>
+            <translation>公里</translation>
+        </message>
+        <message>
+            <source>Inches</source>
+            <translation>英吋</translation>
+        </message>
+        <message>
+            <source>Feet</source>
+            <translation>英呎</translation>
+        </message>
+        <message>
+            <source>Yards</source>
+            <translation>碼</translation>
+        </message>
+        <message>
+            <source>Miles</source>
+            <translation>英里</translation>
+        </message>
+        <message>
+            <source>Nautical miles</source>
+            <translation>海里</translation>
+        </message>
+        <message>
+            <source>Milligrams</source>
+            <translation>毫克</translation>
+        </message>
+        <message>
+            <source>Grams</source>
+            <translation>公克</translation>
+        </message>
+        <message>
+            <source>Kilograms</source>
+            <translation>公斤</translation>
+        </message>
+        <message>
+            <source>Metric tons</source>
+            <translation>公噸</translation>
+        </message>
+        <message>
+            <source>Ounces</source>
+            <translation>盎司</translation>
+        </message>
+        <message>
+            <source>Pounds</source>
+            <translation>磅</translation>
+        </message>
+        <message>
+            <source>Stone</source>
+            <translation>英石</translation>
+        </message>
+        <message>
+            <source>Celsius</source>
+            <translation>攝氏</translation>
+        </message>
+        <message>
+            <source>Fahrenheit</source>
+            <translation>華氏</translation>
+        </message>
+        <message>
+            <source>Kelvin</source>
+            <translation>克耳文</translation>
+        </message>
+        <message>
+            <source>Milliliters</source>
+            <translation>毫升</translation>
+        </message>
+        <message>
+            <source>Liters</source>
+            <translation>公升</translation>
+        </message>
+        <message>
+            <source>Teaspoons (US)</source>
+            <translation>茶匙（美制）</translation>
+        </message>
+        <message>
+            <source>Tablespoons (US)</source>
+            <translation>湯匙（美制）</translation>
+        </message>
+        <message>
+            <source>Fluid ounces (US)</source>
+            <translation>液量盎司（美制）</translation>
+        </message>
+        <message>
+            <source>Cups (US)</source>
+            <translation>杯（美制）</translation>
+        </message>
+        <message>
+            <source>Pints (US)</source>
+            <translation>品脫（美制）</translation>
+        </message>
+        <message>
+            <source>Quarts (US)</source>
+            <translation>夸脫（美制）</translation>
+        </message>
+        <message>
+            <source>Gallons (US)</source>
+            <translation>加侖（美制）</translation>
+        </message>
+        <message>
+            <source>Meters per second</source>
+            <translation>公尺每秒</translation>
+        </message>
+        <message>
+            <source>Kilometers per hour</source>
+            <translation>公里每小時</translation>
+        </message>
+        <message>
+            <source>Miles per hour</source>
+            <translation>英里每小時</translation>
+        </message>
+        <message>
+            <source>Knots</source>
+            <translation>節</translation>
+        </message>
+        <message>
+            <source>Feet per second</source>
+            <translation>英呎每秒</translation>
+        </message>
+        <message>
+            <source>Clear</source>
+            <translation>晴</translation>
+        </message>
+        <message>
+            <source>Mostly clear</source>
+            <translation>大致晴朗</translation>
+        </message>
+        <message>
+            <source>Partly cloudy</source>
+            <translation>局部多雲</translation>
+        </message>
+        <message>
+            <source>Overcast</source>
+            <translation>陰天</translation>
+        </message>
+        <message>
+            <source>Fog</source>
+            <translation>霧</translation>
+        </message>
+        <message>
+            <source>Drizzle</source>
+            <translation>毛毛雨</translation>
+        </message>
+        <message>
+            <source>Rain</source>
+            <translation>雨</translation>
+        </message>
+        <message>
+            <source>Heavy rain</source>
+            <translation>大雨</translation>
+        </message>
+        <message>
+            <source>Snow</source>
+            <translation>雪</translation>
+        </message>
+        <message>
+            <source>Showers</source>
+            <translation>陣雨</translation>
+        </message>
+        <message>
+            <source>Snow showers</source>
+            <translation>陣雪</translation>
+        </message>
+        <message>
+            <source>Thunderstorm</source>
+            <translation>雷雨</translation>
+        </message>
+        <message>
+            <source>Unknown</source>
+            <translation>未知</translation>
+        </message>
     </context>
     <context>
         <name>NotchActivity</name>
@@ -336,6 +574,21 @@
         <message>
             <source>This panel stays open while you work elsewhere. Click the header pin again to unpin.</source>
             <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>PlaceSearch</name>
+        <message>
+            <source>Search for a city</source>
+            <translation>搜尋城市</translation>
+        </message>
+        <message>
+            <source>Use My Location</source>
+            <translation>使用我的位置</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
         </message>
     </context>
     <context>
@@ -502,6 +755,40 @@
         <message>
             <source>Click to stop</source>
             <translation>按一下以停止</translation>
+        </message>
+    </context>
+    <context>
+        <name>StocksPage</name>
+        <message>
+            <source>Add a symbol to get started.</source>
+            <translation>加入一個代號以開始。</translation>
+        </message>
+        <message>
+            <source>Loading…</source>
+            <translation>正在載入…</translation>
+        </message>
+        <message>
+            <source>No intraday data</source>
+            <translation>無盤中資料</translation>
+        </message>
+    </context>
+    <context>
+        <name>StocksView</name>
+        <message>
+            <source>Remove</source>
+            <translation>移除</translation>
+        </message>
+        <message>
+            <source>Add symbol</source>
+            <translation>加入代號</translation>
+        </message>
+        <message>
+            <source>Symbol not found</source>
+            <translation>找不到代號</translation>
+        </message>
+        <message>
+            <source>%1%2 (%3)</source>
+            <translation>%1%2（%3）</translation>
         </message>
     </context>
     <context>
@@ -680,6 +967,59 @@
         <message>
             <source>Undo</source>
             <translation>還原</translation>
+        </message>
+    </context>
+    <context>
+        <name>UnitMenuButton</name>
+        <message>
+            <source>Common</source>
+            <translation>常用</translation>
+        </message>
+        <message>
+            <source>All Currencies</source>
+            <translation>所有貨幣</translation>
+        </message>
+    </context>
+    <context>
+        <name>WeatherService</name>
+        <message>
+            <source>Couldn't load the forecast.</source>
+            <translation>無法載入天氣預報。</translation>
+        </message>
+        <message>
+            <source>Location access is off. Search for a city instead, or allow it in your desktop's privacy settings.</source>
+            <translation>位置存取已關閉。請改為搜尋城市，或在桌面的隱私權設定中允許存取。</translation>
+        </message>
+        <message>
+            <source>Couldn't get your location.</source>
+            <translation>無法取得你的位置。</translation>
+        </message>
+        <message>
+            <source>Current location</source>
+            <translation>目前位置</translation>
+        </message>
+    </context>
+    <context>
+        <name>WeatherView</name>
+        <message>
+            <source>Couldn't load the forecast</source>
+            <translation>無法載入天氣預報</translation>
+        </message>
+        <message>
+            <source>Try Again</source>
+            <translation>重試</translation>
+        </message>
+        <message>
+            <source>Change Location</source>
+            <translation>更改位置</translation>
+        </message>
+        <message>
+            <source>Change location</source>
+            <translation>更改位置</translation>
+        </message>
+        <message>
+            <source>Feels like %1° · Wind %2 %3</source>
+            <translation>體感 %1° · 風速 %2 %3</translation>
         </message>
     </context>
 </TS>

@@ -6,10 +6,12 @@ class DesktopActions;
 class GlobalHotKeys;
 class GlobalInput;
 class InstalledApplications;
+class LocationFetcher;
 class PanelWindowSystem;
 class PointerState;
 class PowerSupply;
 class RegionGrabber;
+class ReverseGeocoder;
 class RunningApplications;
 class Sharing;
 class ShortcutRunner;
@@ -49,6 +51,10 @@ public:
     virtual Sharing& sharing() = 0;
     // The screen capture the user steers (a region or a window).
     virtual RegionGrabber& regionGrabber() = 0;
+    // The machine's position, one fix at a time.
+    virtual LocationFetcher& locationFetcher() = 0;
+    // The city at a position.
+    virtual ReverseGeocoder& reverseGeocoder() = 0;
     // The user's shortcuts, listed and run by the shortcuts page.
     virtual ShortcutRunner& shortcutRunner() = 0;
 };

@@ -4,6 +4,7 @@
 #include "FakeGlobalHotKeys.hpp"
 #include "FakeGlobalInput.hpp"
 #include "FakeInstalledApplications.hpp"
+#include "FakeLocation.hpp"
 #include "FakePanelWindowSystem.hpp"
 #include "FakePointerState.hpp"
 #include "FakePowerSupply.hpp"
@@ -31,6 +32,8 @@ public:
     FakeDesktopActions desktop;
     FakeSharing sharers;
     FakeRegionGrabber grabber;
+    FakeLocationFetcher location;
+    FakeReverseGeocoder geocoder;
     FakeShortcutRunner shortcuts;
     std::unique_ptr<SoftwareUpdater> nextUpdater;
     // Real key grabs instead of `hotKeys`, for tests against the X server.
@@ -56,5 +59,7 @@ public:
     DesktopActions& desktopActions() override { return desktopBackend ? *desktopBackend : desktop; }
     Sharing& sharing() override { return sharers; }
     RegionGrabber& regionGrabber() override { return grabber; }
+    LocationFetcher& locationFetcher() override { return location; }
+    ReverseGeocoder& reverseGeocoder() override { return geocoder; }
     ShortcutRunner& shortcutRunner() override { return shortcuts; }
 };

@@ -3,8 +3,10 @@
 #include "platform/linux/FeedSoftwareUpdater.hpp"
 #include "platform/linux/LinuxDesktopActions.hpp"
 #include "platform/linux/LinuxPowerSupply.hpp"
+#include "platform/linux/LinuxReverseGeocoder.hpp"
 #include "platform/linux/LinuxRunningApplications.hpp"
 #include "platform/linux/LinuxSharing.hpp"
+#include "platform/linux/PositioningLocationFetcher.hpp"
 #include "platform/linux/ScriptFolderShortcuts.hpp"
 #include "platform/linux/X11GlobalHotKeys.hpp"
 #include "platform/linux/X11GlobalInput.hpp"
@@ -98,6 +100,20 @@ RegionGrabber& LinuxPlatform::regionGrabber()
     if (!m_regionGrabber)
         m_regionGrabber = std::make_unique<X11RegionGrabber>();
     return *m_regionGrabber;
+}
+
+LocationFetcher& LinuxPlatform::locationFetcher()
+{
+    if (!m_location)
+        m_location = std::make_unique<PositioningLocationFetcher>();
+    return *m_location;
+}
+
+ReverseGeocoder& LinuxPlatform::reverseGeocoder()
+{
+    if (!m_geocoder)
+        m_geocoder = std::make_unique<LinuxReverseGeocoder>();
+    return *m_geocoder;
 }
 
 ShortcutRunner& LinuxPlatform::shortcutRunner()

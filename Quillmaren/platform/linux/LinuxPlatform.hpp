@@ -10,8 +10,10 @@
 
 class LinuxDesktopActions;
 class LinuxPowerSupply;
+class LinuxReverseGeocoder;
 class LinuxRunningApplications;
 class LinuxSharing;
+class PositioningLocationFetcher;
 class ScriptFolderShortcuts;
 class X11GlobalHotKeys;
 class X11GlobalInput;
@@ -46,6 +48,8 @@ public:
     DesktopActions& desktopActions() override;
     Sharing& sharing() override;
     RegionGrabber& regionGrabber() override;
+    LocationFetcher& locationFetcher() override;
+    ReverseGeocoder& reverseGeocoder() override;
     ShortcutRunner& shortcutRunner() override;
 
 private:
@@ -62,5 +66,7 @@ private:
     std::unique_ptr<LinuxDesktopActions> m_desktopActions;
     std::unique_ptr<LinuxSharing> m_sharing;
     std::unique_ptr<X11RegionGrabber> m_regionGrabber;
+    std::unique_ptr<PositioningLocationFetcher> m_location;
+    std::unique_ptr<LinuxReverseGeocoder> m_geocoder;
     std::unique_ptr<ScriptFolderShortcuts> m_shortcuts;
 };
