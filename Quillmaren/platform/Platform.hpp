@@ -3,6 +3,7 @@
 #include <memory>
 
 class Camera;
+class DesktopActions;
 class GlobalHotKeys;
 class GlobalInput;
 class HostStatistics;
@@ -11,8 +12,10 @@ class LocationFetcher;
 class PanelWindowSystem;
 class PointerState;
 class PowerSupply;
+class RegionGrabber;
 class ReverseGeocoder;
 class RunningApplications;
+class Sharing;
 class ShortcutRunner;
 class SoftwareUpdater;
 
@@ -48,6 +51,12 @@ public:
     virtual PointerState& pointerState() = 0;
     // What the panel window needs of the window system (stacking, input region, focus).
     virtual PanelWindowSystem& panelWindowSystem() = 0;
+    // Opening, revealing and copying files, reading drops and making drags.
+    virtual DesktopActions& desktopActions() = 0;
+    // The desktop's ways of sending files on.
+    virtual Sharing& sharing() = 0;
+    // The screen capture the user steers (a region or a window).
+    virtual RegionGrabber& regionGrabber() = 0;
     // The machine's position, one fix at a time.
     virtual LocationFetcher& locationFetcher() = 0;
     // The city at a position.
