@@ -79,13 +79,15 @@ protected:
         return adapter(QStringLiteral("echo launch >> \"$LOG\"\nread line < '%1'\nexit 0").arg(gate));
     }
 
-    // Lets the running gated adapter end.
+    // Lets the running gated adapter end, once it waits at its gate.
     void releaseAdapter()
     {
-        const int gate = ::open(QFile::encodeName(folder.filePath(QStringLiteral("gate"))).constData(), O_WRONLY);
-        ASSERT_GE(gate, 0);
-        ASSERT_EQ(::write(gate, "\n", 1), 1);
-        ::close(gate);
+        const QByteArray gate = QFile::encodeName(folder.filePath(QStringLiteral("gate")));
+        int writer = -1;
+        // Opening without blocking fails until the adapter holds the other end.
+        ASSERT_TRUE(waitFor([&] { return (writer = ::open(gate.constData(), O_WRONLY | O_NONBLOCK)) >= 0; }));
+        ASSERT_EQ(::write(writer, "\n", 1), 1);
+        ::close(writer);
     }
 
     QString log() const { return folder.filePath(QStringLiteral("log")); }
@@ -155,8 +157,8 @@ TEST_F(NowPlayingServiceTest, ARecordSplitAcrossTwoWritesIsAppliedWhenItsLineEnd
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     auto service = makeService(adapter(QStringLiteral("exec cat '%1'").arg(fifo)));
     service->start();
-    const int writer = ::open(QFile::encodeName(fifo).constData(), O_WRONLY); // meets the adapter's cat
-    ASSERT_GE(writer, 0);
+    int writer = -1; // meets the adapter's cat once it reads
+    ASSERT_TRUE(waitFor([&] { return (writer = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK)) >= 0; }));
 
     const QByteArray line = track("Split") + "\n";
     const QByteArray head = line.first(20), tail = line.sliced(20);
@@ -205,8 +207,7 @@ TEST_F(NowPlayingServiceTest, ThreeQuickExitsInARowGiveUp)
     service->start();
     ASSERT_TRUE(waitFor([&] { return logLines().size() == 4; }));
     EXPECT_TRUE(waitFor([&] { return service->status() == NowPlayingService::Status::running; }));
-    service->stop();
-    releaseAdapter();
+    service->stop(); // ends the adapter waiting at its gate
 }
 
 TEST_F(NowPlayingServiceTest, ALongRunRestartsAfterASecondAndResetsTheQuickExits)
@@ -227,8 +228,7 @@ TEST_F(NowPlayingServiceTest, ALongRunRestartsAfterASecondAndResetsTheQuickExits
         ++launches;
     }
     ASSERT_TRUE(waitFor([&] { return logLines().size() == launches; }));
-    service->stop();
-    releaseAdapter();
+    service->stop(); // ends the adapter waiting at its gate
 }
 
 TEST_F(NowPlayingServiceTest, AStopDuringTheRestartWaitLaunchesNothing)
