@@ -2,6 +2,7 @@
 
 #include "Clock.hpp"
 #include "shell/Alerts.hpp"
+#include "shell/ImageHelpers.hpp"
 #include "shell/Places.hpp"
 #include "shell/QtScheduler.hpp"
 #include "shell/TemporaryDrop.hpp"
@@ -327,8 +328,10 @@ void TrayDrop::add(const Providers& providers)
 
     QMetaObject::invokeMethod(
         this,
-        [this, created] {
-            for (const DropItem& item : created) {
+        [this, created]() mutable {
+            for (DropItem& item : created) {
+                if (item.workspacePreviewImageData.isEmpty())
+                    item.workspacePreviewImageData = App::pngData(App::fileIcon(item.storageURL())).value_or(QByteArray());
                 QList<DropItem> shelf = items();
                 updateOrInsert(shelf, item, 0);
                 setItems(std::move(shelf));
