@@ -100,6 +100,12 @@ std::optional<TrayDropItem> TrayDropItem::create(const QString& file, Date now, 
     return item;
 }
 
+void TrayDropItem::addTypeIcon()
+{
+    if (workspacePreviewImageData.isEmpty())
+        workspacePreviewImageData = App::pngData(App::fileIcon(storageURL())).value_or(QByteArray());
+}
+
 bool TrayDropItem::expired(bool copyExists, double keepInterval, double age)
 {
     if (!copyExists)

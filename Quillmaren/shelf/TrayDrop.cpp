@@ -2,7 +2,6 @@
 
 #include "Clock.hpp"
 #include "shell/Alerts.hpp"
-#include "shell/ImageHelpers.hpp"
 #include "shell/Places.hpp"
 #include "shell/QtScheduler.hpp"
 #include "shell/TemporaryDrop.hpp"
@@ -330,8 +329,7 @@ void TrayDrop::add(const Providers& providers)
         this,
         [this, created]() mutable {
             for (DropItem& item : created) {
-                if (item.workspacePreviewImageData.isEmpty())
-                    item.workspacePreviewImageData = App::pngData(App::fileIcon(item.storageURL())).value_or(QByteArray());
+                item.addTypeIcon();
                 QList<DropItem> shelf = items();
                 updateOrInsert(shelf, item, 0);
                 setItems(std::move(shelf));
