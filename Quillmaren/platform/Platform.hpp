@@ -2,6 +2,7 @@
 
 #include <memory>
 
+class CalendarStore;
 class GlobalHotKeys;
 class GlobalInput;
 class InstalledApplications;
@@ -39,4 +40,6 @@ public:
     virtual PointerState& pointerState() = 0;
     // What the panel window needs of the window system (stacking, input region, focus).
     virtual PanelWindowSystem& panelWindowSystem() = 0;
+    // The user's calendars and reminders, shared by the calendar and reminders tools.
+    virtual CalendarStore& calendarStore() = 0;
 };

@@ -51,8 +51,12 @@ class RestartAlert;
 
 class AppServices : public QObject {
     Q_OBJECT
+    Q_MOC_INCLUDE("tools/planning/CalendarService.hpp")
+    Q_MOC_INCLUDE("tools/planning/RemindersService.hpp")
     Q_PROPERTY(ToolSettings* tools READ tools CONSTANT)
     Q_PROPERTY(ToolSession* searchSession READ searchSession CONSTANT)
+    Q_PROPERTY(CalendarService* calendar READ calendar CONSTANT)
+    Q_PROPERTY(RemindersService* reminders READ reminders CONSTANT)
     Q_PROPERTY(bool showNotchActivity READ showNotchActivity WRITE setShowNotchActivity NOTIFY showNotchActivityChanged)
     Q_PROPERTY(bool showMusicStatus READ showMusicStatus WRITE setShowMusicStatus NOTIFY showMusicStatusChanged)
     Q_PROPERTY(bool showMeetingStatus READ showMeetingStatus WRITE setShowMeetingStatus NOTIFY showMeetingStatusChanged)

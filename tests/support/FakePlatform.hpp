@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FakeCalendarStore.hpp"
 #include "FakeGlobalHotKeys.hpp"
 #include "FakeGlobalInput.hpp"
 #include "FakeInstalledApplications.hpp"
@@ -24,6 +25,7 @@ public:
     FakeGlobalInput input;
     FakePointerState pointer;
     FakePanelWindowSystem windows;
+    FakeCalendarStore calendars;
     std::unique_ptr<SoftwareUpdater> nextUpdater;
     // Real key grabs instead of `hotKeys`, for tests against the X server.
     std::unique_ptr<GlobalHotKeys> hotKeyBackend;
@@ -43,4 +45,5 @@ public:
     GlobalInput* globalInput() override { return withoutGlobalInput ? nullptr : &input; }
     PointerState& pointerState() override { return pointer; }
     PanelWindowSystem& panelWindowSystem() override { return windows; }
+    CalendarStore& calendarStore() override { return calendars; }
 };

@@ -4,9 +4,7 @@
 #include "FakePowerSupply.hpp"
 #include "shelf/CaptureService.hpp"
 #include "tools/information/NowPlayingService.hpp"
-#include "tools/planning/CalendarService.hpp"
 #include "tools/planning/NotesService.hpp"
-#include "tools/planning/RemindersService.hpp"
 
 #include <QStringList>
 
@@ -26,19 +24,6 @@ class FakeNotesService final : public NotesService {
 public:
     int flushes = 0;
     void flush() override { ++flushes; }
-};
-
-class FakeCalendarService final : public CalendarService {
-public:
-    int refreshes = 0;
-    void refreshUpcoming() override { ++refreshes; }
-};
-
-class FakeRemindersService final : public RemindersService {
-public:
-    int reloads = 0;
-    void reload() override { ++reloads; }
-    void set(const QList<ReminderItem>& items) { setReminders(items); }
 };
 
 class FakeCaptureService final : public CaptureService {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Scheduler.hpp"
+#include "platform/CalendarStore.hpp"
 #include "platform/Platform.hpp"
 #include "platform/SoftwareUpdater.hpp"
 
@@ -8,6 +9,7 @@
 
 #include <memory>
 
+class LinuxCalendarStore;
 class LinuxPowerSupply;
 class LinuxRunningApplications;
 class X11GlobalHotKeys;
@@ -25,6 +27,7 @@ public:
         QString applicationName;        // shown in the update messages
         QString version;                // compared with the update feed
         SoftwareUpdaterSettings updaterSettings;
+        CalendarStoreSettings calendarSettings; // where the calendar consent and places are kept
     };
 
     explicit LinuxPlatform(Context context);
@@ -38,6 +41,7 @@ public:
     GlobalInput* globalInput() override;
     PointerState& pointerState() override;
     PanelWindowSystem& panelWindowSystem() override;
+    CalendarStore& calendarStore() override;
 
 private:
     Context m_context;
@@ -50,4 +54,5 @@ private:
     bool m_inputTried = false;
     std::unique_ptr<PointerState> m_pointer;
     std::unique_ptr<PanelWindowSystem> m_windows;
+    std::unique_ptr<LinuxCalendarStore> m_calendars;
 };
