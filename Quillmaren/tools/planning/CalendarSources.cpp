@@ -52,7 +52,9 @@ QString CalendarSources::statusText(const CalendarStoreSource& source)
         return QCoreApplication::translate("CalendarSources", "Not found");
     if (!source.readable)
         return QCoreApplication::translate("CalendarSources", "Cannot be read");
-    return QCoreApplication::translate("CalendarSources", "%n calendar(s)", nullptr, source.calendarCount);
+    if (source.calendarCount == 0)
+        return QCoreApplication::translate("CalendarSources", "No calendars");
+    return QCoreApplication::translate("CalendarSources", "Calendars: %1").arg(source.calendarCount);
 }
 
 void CalendarSources::refresh()

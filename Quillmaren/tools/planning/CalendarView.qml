@@ -18,7 +18,7 @@ Item {
     // The list of calendar places, opened from the denied card.
     property bool showingSources: false
 
-    readonly property bool granted: calendar.access === EventKitAccess.granted
+    readonly property bool granted: EventKitCard.isGranted(calendar.access)
     readonly property color red: Design.standardColor("red")
     readonly property color blue: Design.standardColor("blue")
 

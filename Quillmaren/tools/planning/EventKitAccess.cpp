@@ -21,19 +21,19 @@ Value fromAuthorizationStatus(int status)
 namespace {
 } // namespace
 
-QString EventKitCardTexts::title(EventKitAccess::Value access, const QString& pageTitle)
+QString EventKitCard::title(EventKitAccess::Value access, const QString& pageTitle)
 {
     return access == EventKitAccess::denied ? QCoreApplication::translate("EventKitPermissionCard", "Access is turned off") : pageTitle;
 }
 
-QString EventKitCardTexts::message(EventKitAccess::Value access, const QString& resource, const QString& explanation)
+QString EventKitCard::message(EventKitAccess::Value access, const QString& resource, const QString& explanation)
 {
     if (access != EventKitAccess::denied)
         return explanation;
     return QCoreApplication::translate("EventKitPermissionCard", "Allow Quillmaren to read your calendar files in %1 Settings, then check again.").arg(resource);
 }
 
-QString EventKitCardTexts::settingsButton(const QString& resource)
+QString EventKitCard::settingsButton(const QString& resource)
 {
     return QCoreApplication::translate("EventKitPermissionCard", "Open %1 Settings").arg(resource);
 }

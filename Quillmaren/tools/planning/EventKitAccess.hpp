@@ -23,14 +23,18 @@ Value fromAuthorizationStatus(int status);
 
 } // namespace EventKitAccess
 
-// The permission card's texts in the current language, for the card in QML.
-class EventKitCardTexts : public QObject {
+// The access states and the permission card's texts (in the current language) for QML, where
+// enumeration keys must begin with a capital letter.
+class EventKitCard : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
 
 public:
     using QObject::QObject;
+
+    Q_INVOKABLE static bool isGranted(int access) { return access == EventKitAccess::granted; }
+    Q_INVOKABLE static bool isDenied(int access) { return access == EventKitAccess::denied; }
 
     // The card's title: "Access is turned off" when denied, else the page's own title.
     Q_INVOKABLE static QString title(EventKitAccess::Value access, const QString& pageTitle);

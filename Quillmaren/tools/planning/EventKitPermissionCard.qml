@@ -20,20 +20,20 @@ Item {
     signal request()
     signal openSettings()
 
-    readonly property bool denied: access === EventKitAccess.denied
+    readonly property bool denied: EventKitCard.isDenied(access)
 
     objectName: "permissionCard"
 
     EmptyState {
         anchors.fill: parent
         symbol: card.symbol
-        title: EventKitCardTexts.title(card.access, card.title)
-        message: EventKitCardTexts.message(card.access, card.resource, card.explanation)
+        title: EventKitCard.title(card.access, card.title)
+        message: EventKitCard.message(card.access, card.resource, card.explanation)
 
         ChipStyle {
             objectName: "openSettingsButton"
             visible: card.denied
-            text: EventKitCardTexts.settingsButton(card.resource)
+            text: EventKitCard.settingsButton(card.resource)
             textSize: Design.textSize("callout")
             onClicked: card.openSettings()
         }

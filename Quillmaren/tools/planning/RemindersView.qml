@@ -17,7 +17,7 @@ Item {
     // The list of calendar places, opened from the denied card.
     property bool showingSources: false
 
-    readonly property bool granted: reminders.access === EventKitAccess.granted
+    readonly property bool granted: EventKitCard.isGranted(reminders.access)
 
     objectName: "remindersView"
 

@@ -241,6 +241,14 @@ TEST_F(AppServicesTest, DueReminderAtTheBoundaries)
     ASSERT_TRUE(services->dueReminder());
     EXPECT_EQ(services->dueReminder()->id, QStringLiteral("far"));
 
+    // Two due at the same instant: the first in the list's order, which keeps the store's order.
+    storeReminders({reminderDueIn("second", 300), reminderDueIn("first", 300), reminderDueIn("earlier", 200)});
+    services->refreshActivity();
+    EXPECT_EQ(services->dueReminder()->id, QStringLiteral("earlier"));
+    storeReminders({reminderDueIn("second", 300), reminderDueIn("first", 300)});
+    services->refreshActivity();
+    EXPECT_EQ(services->dueReminder()->id, QStringLiteral("second"));
+
     // Disabled reminders or the badge off: none.
     setToolEnabled(*services, Tool::reminders, false);
     EXPECT_FALSE(services->dueReminder());

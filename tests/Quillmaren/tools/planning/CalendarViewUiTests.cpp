@@ -1,0 +1,167 @@
+#include "FakeCalendarStore.hpp"
+#include "PlanningTesting.hpp"
+#include "QuickItems.hpp"
+#include "TemporaryHome.hpp"
+#include "shell/ToolSession.hpp"
+#include "tools/planning/CalendarService.hpp"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QTimeZone berlin("Europe/Berlin");
+
+Date at(int month, int day, int hour = 0, int minute = 0)
+{
+    return Date::fromDateTime(QDateTime(QDate(2025, month, day), QTime(hour, minute), berlin));
+}
+
+CalendarStoreEvent storeEvent(const QString& id, Date start, double minutes, const QString& location = {})
+{
+    CalendarStoreEvent event;
+    event.identifier = id;
+    event.title = id;
+    event.start = start;
+    event.end = start + minutes * 60;
+    event.location = location;
+    return event;
+}
+
+// A window with the calendar page over the real calendar service and a store the test fills.
+class CalendarViewUi : public ::testing::Test {
+protected:
+    CalendarViewUi() { engine.addImportPath(QStringLiteral("qrc:/qt/qml")); }
+
+    void load()
+    {
+        CalendarService::Options options;
+        options.clock = &clock;
+        options.calendar = [] {
+            MonthGrid::Calendar calendar;
+            calendar.timeZone = berlin;
+            calendar.locale = QLocale(QLocale::English, QLocale::UnitedStates);
+            calendar.firstWeekday = 2;
+            return calendar;
+        };
+        service = std::make_unique<CalendarService>(store, std::move(options));
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\nimport Quillmaren\n"
+                          "Window {\n"
+                          "  id: w\n"
+                          "  required property CalendarService calendar\n"
+                          "  required property ToolSession session\n"
+                          "  width: 608; height: 210; visible: true; color: 'black'\n"
+                          "  CalendarView { anchors.fill: parent; calendar: w.calendar; session: w.session }\n"
+                          "}\n",
+                          QUrl(QStringLiteral("file:///tests/CalendarViewUi.qml")));
+        window.reset(qobject_cast<QQuickWindow*>(component.createWithInitialProperties(
+            {{QStringLiteral("calendar"), QVariant::fromValue(service.get())},
+             {QStringLiteral("session"), QVariant::fromValue(&session)}})));
+        ASSERT_TRUE(window) << component.errorString().toStdString();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    QQuickItem* item(const QString& name, QQuickItem* below = nullptr) const
+    {
+        return QuickItems::find(below ? below : window->contentItem(), name);
+    }
+    static bool shown(const QQuickItem* item) { return QuickItems::shown(item); }
+    void click(QQuickItem* target)
+    {
+        ASSERT_TRUE(target);
+        QuickItems::click(window.get(), target);
+    }
+    QStringList visibleTexts(const QString& name) const { return QuickItems::shownTexts(window->contentItem(), name); }
+
+    TemporaryHome home;
+    QQmlEngine engine;
+    FakeCalendarStore store;
+    FixedClock clock{at(3, 10, 9, 20)};
+    ToolSession session;
+    std::unique_ptr<CalendarService> service;
+    std::unique_ptr<QQuickWindow> window;
+};
+
+} // namespace
+
+TEST_F(CalendarViewUi, ShowingThePageChecksTheAccessAndLoadsTheMonth)
+{
+    store.storedEvents = {storeEvent("Standup", at(3, 10, 9, 41), 15, "Room 2"), storeEvent("Review", at(3, 10, 15), 30)};
+    load();
+    EXPECT_EQ(store.eventFetches.size(), 1);
+    EXPECT_TRUE(shown(item("calendarContent")));
+    EXPECT_EQ(item("monthTitle")->property("text").toString(), QStringLiteral("March 2025"));
+    EXPECT_EQ(item("dayHeading")->property("text").toString(), QStringLiteral("Monday, Mar 10"));
+    EXPECT_EQ(visibleTexts("eventTitle"), (QStringList{"Standup", "Review"}));
+    EXPECT_EQ(visibleTexts("eventSubtitle"), (QStringList{"9:41 AM · Room 2", "3:00 PM"}));
+}
+
+TEST_F(CalendarViewUi, ADimmedDayOfTheNextMonthListsItsEventsWithoutChangingTheMonth)
+{
+    store.storedEvents = {storeEvent("Planning", at(4, 2, 9), 60)};
+    load();
+    EXPECT_TRUE(shown(item("noEvents")));
+    const Date month = service->visibleMonth();
+    QQuickItem* april = item("day_2025-04-02");
+    ASSERT_TRUE(april);
+    EXPECT_TRUE(shown(item("eventDot", april))) << "a neighbouring day shows its dot";
+    click(april);
+    EXPECT_EQ(service->visibleMonth(), month);
+    EXPECT_EQ(item("monthTitle")->property("text").toString(), QStringLiteral("March 2025"));
+    EXPECT_EQ(item("dayHeading")->property("text").toString(), QStringLiteral("Wednesday, Apr 2"));
+    EXPECT_EQ(visibleTexts("eventTitle"), QStringList{"Planning"});
+    EXPECT_FALSE(shown(item("noEvents")));
+
+    // Moving on to April keeps the selected day; back in February the 2nd of April is off the grid.
+    click(item("nextMonthButton"));
+    EXPECT_EQ(item("monthTitle")->property("text").toString(), QStringLiteral("April 2025"));
+    EXPECT_EQ(visibleTexts("eventTitle"), QStringList{"Planning"});
+    click(item("previousMonthButton"));
+    service->shiftMonth(-1); // a second click at once would be a double click
+    EXPECT_EQ(item("monthTitle")->property("text").toString(), QStringLiteral("February 2025"));
+    EXPECT_TRUE(shown(item("noEvents"))) << "only the visible grid's days are grouped";
+}
+
+TEST_F(CalendarViewUi, TodayIsADiscTheSelectedDayARing)
+{
+    store.storedEvents = {storeEvent("Standup", at(3, 10, 9, 41), 15)};
+    load();
+    const auto ringShown = [this](const char* day) { return shown(item("selectionRing", item(day))); };
+    const auto discShown = [this](const char* day) { return shown(item("todayDisc", item(day))); };
+
+    // Today selected: only the disc.
+    EXPECT_TRUE(discShown("day_2025-03-10"));
+    EXPECT_FALSE(ringShown("day_2025-03-10"));
+    EXPECT_EQ(item("eventDot", item("day_2025-03-10"))->property("color").value<QColor>(), QColor(Qt::white));
+
+    click(item("day_2025-03-12"));
+    EXPECT_TRUE(ringShown("day_2025-03-12"));
+    EXPECT_FALSE(discShown("day_2025-03-12"));
+    EXPECT_TRUE(discShown("day_2025-03-10"));
+
+    // "Today" from another month comes back and selects today.
+    click(item("nextMonthButton"));
+    click(item("todayButton"));
+    EXPECT_EQ(item("monthTitle")->property("text").toString(), QStringLiteral("March 2025"));
+    EXPECT_FALSE(ringShown("day_2025-03-12"));
+    EXPECT_EQ(item("dayHeading")->property("text").toString(), QStringLiteral("Monday, Mar 10"));
+}
+
+TEST_F(CalendarViewUi, WithoutAccessTheCardAndBackWhenTheAccessComes)
+{
+    store.eventStatus = CalendarStore::notDetermined;
+    load();
+    EXPECT_FALSE(shown(item("calendarContent")));
+    EXPECT_TRUE(shown(item("permissionCard")));
+    click(item("allowAccessButton"));
+    ASSERT_EQ(store.accessRequests.size(), 1);
+    store.answerAccess(CalendarStore::Entity::events, CalendarStore::fullAccess);
+    EXPECT_TRUE(shown(item("calendarContent")));
+    EXPECT_FALSE(shown(item("permissionCard")));
+}

@@ -1,0 +1,190 @@
+#include "PlanningTesting.hpp"
+
+#include "FakePlatform.hpp"
+#include "FakeServices.hpp"
+#include "InlineWorkQueue.hpp"
+#include "ManualScheduler.hpp"
+#include "shell/AppServices.hpp"
+#include "shell/LanguageSwitch.hpp"
+#include "shell/RestartPrompt.hpp"
+#include "shell/ToolSession.hpp"
+#include "shell/ToolSettingsStore.hpp"
+#include "shell/UpdaterService.hpp"
+#include "shell/UserDefaults.hpp"
+#include "tools/planning/CalendarService.hpp"
+#include "tools/planning/RemindersService.hpp"
+
+#include <QQmlEngine>
+
+namespace {
+
+class SilentRestartPrompt final : public RestartPrompt {
+public:
+    void showRestartAlert(const QString&) override {}
+};
+
+Date atTime(Date day, int dayOffset, int hour, int minute, const QTimeZone& zone = QTimeZone::systemTimeZone())
+{
+    const QDate date = day.toDateTime().toTimeZone(zone).date().addDays(dayOffset);
+    return Date::fromDateTime(QDateTime(date, QTime(hour, minute), zone));
+}
+
+CalendarStoreEvent sampleEvent(const QString& id, const QString& title, Date start, double minutes,
+                         const QString& location = {}, std::optional<QColor> color = std::nullopt)
+{
+    CalendarStoreEvent e;
+    e.identifier = id;
+    e.title = title;
+    e.start = start;
+    e.end = start + minutes * 60;
+    e.location = location;
+    e.calendarColor = color;
+    return e;
+}
+
+} // namespace
+
+namespace PlanningSamples {
+
+MonthGrid::Calendar calendar()
+{
+    MonthGrid::Calendar calendar;
+    calendar.locale = QLocale(QLocale::English, QLocale::UnitedStates);
+    calendar.firstWeekday = 1;
+    calendar.timeZone = QTimeZone::systemTimeZone();
+    return calendar;
+}
+
+Date monday()
+{
+    return Date::fromDateTime(QDateTime(QDate(2025, 3, 10), QTime(9, 20), QTimeZone::systemTimeZone()));
+}
+
+QList<CalendarStoreEvent> month(Date today)
+{
+    const QColor work("#ff9f0a");
+    const QColor home("#30d158");
+    const QColor team("#bf5af2");
+    QList<CalendarStoreEvent> events{
+        sampleEvent("review-feb", "Budget review", atTime(today, -12, 14, 0), 60, {}, work),
+        sampleEvent("standup-3", "Standup", atTime(today, -7, 9, 41), 15, "Room 2", work),
+        sampleEvent("lunch-6", "Lunch with Sam", atTime(today, -4, 12, 30), 60, "Café Nord", home),
+        sampleEvent("standup-10", "Standup", atTime(today, 0, 9, 41), 15, "Room 2", work),
+        sampleEvent("one-on-one-10", "1:1 with Alex", atTime(today, 0, 15, 0), 30, {}, team),
+        sampleEvent("standup-12", "Standup", atTime(today, 2, 9, 41), 15, "Room 2", work),
+        sampleEvent("design-12", "Design review", atTime(today, 2, 11, 0), 60, "Studio", team),
+        sampleEvent("dentist-18", "Dentist", atTime(today, 8, 16, 0), 45, {}, home),
+        sampleEvent("release-25", "Release 2.0", atTime(today, 15, 10, 0), 120, {}, work),
+        sampleEvent("planning-apr", "Quarter planning", atTime(today, 23, 9, 0), 120, {}, work),
+    };
+    CalendarStoreEvent offsite = sampleEvent("offsite-12", "Team offsite", atTime(today, 2, 0, 0), 0);
+    offsite.end = atTime(today, 3, 0, 0);
+    offsite.isAllDay = true;
+    offsite.calendarColor = team;
+    events.insert(5, offsite);
+    CalendarStoreEvent trip = sampleEvent("trip-14", "Trip to Lisbon", atTime(today, 4, 0, 0), 0);
+    trip.end = atTime(today, 7, 0, 0);
+    trip.isAllDay = true;
+    trip.calendarColor = home;
+    events.append(trip);
+    return events;
+}
+
+QList<CalendarStoreReminder> reminders(Date now)
+{
+    const auto reminder = [](const QString& id, const QString& title, std::optional<Date> due, const QString& list,
+                             std::optional<QColor> color) {
+        return CalendarStoreReminder{id, title, due, list, color};
+    };
+    const QColor errands("#ff9f0a");
+    const QColor home("#30d158");
+    return {
+        reminder("passport", "Renew passport", atTime(now, -3, 10, 0), "Errands", errands),
+        reminder("bank", "Call the bank about the mortgage offer before the branch closes", atTime(now, -1, 17, 0),
+                 "Errands", errands),
+        reminder("milk", "Buy milk", atTime(now, 0, 0, 0), "Home", home),
+        reminder("plants", "Water plants", atTime(now, 0, 18, 0), "Home", home),
+        reminder("flights", "Book flights", atTime(now, 1, 9, 0), "Work", std::nullopt),
+        reminder("invoice", "Send invoice", atTime(now, 4, 12, 0), "Work", std::nullopt),
+        reminder("checkup", "Dentist follow-up", atTime(now, 18, 8, 30), "Home", home),
+        reminder("piano", "Learn a song on the piano", std::nullopt, "Home", home),
+        reminder("book", "read a book", std::nullopt, "Home", home),
+    };
+}
+
+} // namespace PlanningSamples
+
+void registerPlanningTestingTypes()
+{
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+    qmlRegisterType<CalendarFixture>("QuillmarenTesting", 1, 0, "CalendarFixture");
+}
+
+CalendarFixture::CalendarFixture(QObject* parent) : QObject(parent), m_session(new ToolSession(this)) {}
+
+CalendarFixture::~CalendarFixture()
+{
+    // The services go before the store they read.
+    m_services.reset();
+}
+
+void CalendarFixture::componentComplete()
+{
+    const bool live = m_scenario == QLatin1String("meetingSoon") || m_scenario == QLatin1String("reminderSoon");
+    m_clock = std::make_unique<FixedClock>(live ? Clock::system().now() : PlanningSamples::monday());
+    const Date now = m_clock->now();
+    m_platform = std::make_unique<FakePlatform>();
+    FakeCalendarStore& store = m_platform->calendars;
+    store.eventStatus = m_status;
+    store.reminderStatus = m_status;
+    store.storedSources = {{QStringLiteral("/home/user/.calendars"), true, true, 3},
+                           {QStringLiteral("/home/user/.local/share/evolution/tasks/system/tasks.ics"), false, false, 0}};
+    store.allowed = m_status == CalendarStore::notDetermined ? std::nullopt : std::optional(m_status == CalendarStore::fullAccess);
+    if (m_scenario == QLatin1String("month")) {
+        store.storedEvents = PlanningSamples::month(now);
+        store.storedReminders = PlanningSamples::reminders(now);
+    } else if (m_scenario == QLatin1String("meetingSoon")) {
+        store.storedEvents = {sampleEvent("design", "Design review", now + 600, 30, "Studio", QColor("#bf5af2"))};
+    } else if (m_scenario == QLatin1String("reminderSoon")) {
+        store.storedReminders = {CalendarStoreReminder{"bank", "Call the bank", now + 300, "Errands", QColor("#ff9f0a")}};
+    }
+
+    m_queue = std::make_unique<InlineWorkQueue>();
+    m_defaults = std::make_unique<UserDefaults>(m_folder.filePath(QStringLiteral("defaults.conf")));
+    static ManualScheduler scheduler;
+    static SilentRestartPrompt prompt;
+
+    AppServices::Parts parts;
+    parts.scheduler = &scheduler;
+    parts.clock = m_clock.get();
+    parts.defaults = m_defaults.get();
+    parts.toolStore = std::make_unique<MemoryToolSettingsStore>();
+    parts.clipboard = new FakeClipboardService;
+    parts.notes = new FakeNotesService;
+    parts.updater = new UpdaterService(nullptr);
+    parts.languages = new LanguageSwitch(*m_defaults, scheduler, prompt, [] { return QStringList{"en"}; });
+    CalendarService::Options calendarOptions;
+    calendarOptions.clock = m_clock.get();
+    calendarOptions.calendar = [] { return PlanningSamples::calendar(); };
+    parts.calendar = m_calendar = new CalendarService(store, std::move(calendarOptions));
+    RemindersService::Options reminderOptions;
+    reminderOptions.queue = m_queue.get();
+    reminderOptions.clock = m_clock.get();
+    reminderOptions.calendar = [] { return PlanningSamples::calendar(); };
+    reminderOptions.showError = [](const QString&) {};
+    parts.reminders = m_reminders = new RemindersService(store, std::move(reminderOptions));
+    m_services = std::make_unique<AppServices>(*m_platform, std::move(parts));
+    QQmlEngine::setObjectOwnership(m_services.get(), QQmlEngine::CppOwnership);
+
+    m_calendar->setSelectedDay(now + m_selectedOffset * 86400.0);
+    m_session->setScrollOffset(QPointF(0, m_scrollOffset));
+    // Nothing but the calendar badges runs here.
+    m_services->setShowMusicStatus(false);
+    m_services->setShowBatteryStatus(false);
+    m_services->setShowMeetingStatus(true);
+    m_services->start();
+    emit ready();
+}

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "Clock.hpp"
+#include "FakeCalendarStore.hpp"
+#include "MonthGrid.hpp"
+
+#include <QObject>
+#include <QQmlParserStatus>
+#include <QTemporaryDir>
+
+#include <memory>
+
+class AppServices;
+class CalendarService;
+class FakePlatform;
+class InlineWorkQueue;
+class RemindersService;
+class ToolSession;
+class UserDefaults;
+
+// QML types for the gallery and the ui tests of the calendar and reminders pages, registered in
+// "QuillmarenTesting" 1.0 next to the panel's (NotchTesting.hpp):
+//   CalendarFixture   the real calendar and reminders services over a store filled with a
+//                     sample month and sample reminders, and a services container over them
+void registerPlanningTestingTypes();
+
+// A clock that stands still.
+class FixedClock final : public Clock {
+public:
+    explicit FixedClock(Date now) : m_now(now) {}
+    Date now() const override { return m_now; }
+    void set(Date now) { m_now = now; }
+
+private:
+    Date m_now;
+};
+
+namespace PlanningSamples {
+// The sample calendar is in English and the machine's time zone, weeks starting on Sunday.
+MonthGrid::Calendar calendar();
+// Monday 10 March 2025, 09:20 in the machine's time zone.
+Date monday();
+// A month of events around `today`: several days, three events on the 12th, one on a day of the
+// next month shown in the grid.
+QList<CalendarStoreEvent> month(Date today);
+// Reminders overdue, due today (past and later), tomorrow, in four days, in eighteen days, and
+// two without a due date.
+QList<CalendarStoreReminder> reminders(Date now);
+} // namespace PlanningSamples
+
+class CalendarFixture : public QObject, public QQmlParserStatus {
+    Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
+    Q_MOC_INCLUDE("tools/planning/CalendarService.hpp")
+    Q_MOC_INCLUDE("tools/planning/RemindersService.hpp")
+    Q_MOC_INCLUDE("shell/AppServices.hpp")
+    Q_MOC_INCLUDE("shell/ToolSession.hpp")
+    // "month" (the sample month and reminders at the fixed Monday), "empty" (nothing in the store),
+    // "meetingSoon" / "reminderSoon" (one event or reminder due ten or five minutes from the real
+    // time, for the closed panel's badges).
+    Q_PROPERTY(QString scenario MEMBER m_scenario)
+    // The store's authorization status (3: full access).
+    Q_PROPERTY(int status MEMBER m_status)
+    // The day selected on the calendar page, in days from the fixed Monday.
+    Q_PROPERTY(int selectedOffset MEMBER m_selectedOffset)
+    // Where the page's list starts, as the tool session remembers it.
+    Q_PROPERTY(double scrollOffset MEMBER m_scrollOffset)
+    Q_PROPERTY(CalendarService* calendar READ calendar NOTIFY ready)
+    Q_PROPERTY(RemindersService* reminders READ reminders NOTIFY ready)
+    Q_PROPERTY(ToolSession* session READ session CONSTANT)
+    Q_PROPERTY(AppServices* services READ services NOTIFY ready)
+
+public:
+    explicit CalendarFixture(QObject* parent = nullptr);
+    ~CalendarFixture() override;
+
+    CalendarService* calendar() const { return m_calendar; }
+    RemindersService* reminders() const { return m_reminders; }
+    ToolSession* session() const { return m_session; }
+    AppServices* services() const { return m_services.get(); }
+
+    void classBegin() override {}
+    void componentComplete() override;
+
+signals:
+    void ready();
+
+private:
+    QString m_scenario = QStringLiteral("month");
+    int m_status = CalendarStore::fullAccess;
+    int m_selectedOffset = 2;
+    double m_scrollOffset = 0;
+
+    QTemporaryDir m_folder;
+    std::unique_ptr<FixedClock> m_clock;
+    std::unique_ptr<FakePlatform> m_platform;
+    std::unique_ptr<InlineWorkQueue> m_queue;
+    std::unique_ptr<UserDefaults> m_defaults;
+    std::unique_ptr<AppServices> m_services;
+    CalendarService* m_calendar = nullptr;
+    RemindersService* m_reminders = nullptr;
+    ToolSession* m_session;
+};

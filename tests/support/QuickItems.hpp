@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QString>
+#include <QStringList>
+#include <QTest>
+
+// Finding and using the items of a loaded QML view by their objectName.
+namespace QuickItems {
+
+// Every item named `name` below `root` (Repeater, ListView and Loader items included), in tree order.
+inline QList<QQuickItem*> named(QQuickItem* root, const QString& name)
+{
+    QList<QQuickItem*> found;
+    QList<QQuickItem*> pending{root};
+    while (!pending.isEmpty()) {
+        QQuickItem* next = pending.takeFirst();
+        if (next->objectName() == name)
+            found << next;
+        pending << next->childItems();
+    }
+    return found;
+}
+
+inline QQuickItem* find(QQuickItem* root, const QString& name)
+{
+    const QList<QQuickItem*> found = named(root, name);
+    return found.isEmpty() ? nullptr : found.first();
+}
+
+// Whether the item and every item above it are visible.
+inline bool shown(const QQuickItem* item)
+{
+    for (const QQuickItem* i = item; i; i = i->parentItem()) {
+        if (!i->isVisible())
+            return false;
+    }
+    return item != nullptr;
+}
+
+// The "text" of every shown item named `name`.
+inline QStringList shownTexts(QQuickItem* root, const QString& name)
+{
+    QStringList texts;
+    for (QQuickItem* found : named(root, name)) {
+        if (shown(found))
+            texts << found->property("text").toString();
+    }
+    return texts;
+}
+
+inline QPoint centreOf(const QQuickItem* item)
+{
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+}
+
+inline void click(QQuickWindow* window, const QQuickItem* item)
+{
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centreOf(item));
+}
+
+} // namespace QuickItems
