@@ -2,10 +2,167 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>Alerts</name>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CalendarService</name>
+    <message>
+        <source>Untitled</source>
+        <translation>Ohne Titel</translation>
+    </message>
+    <message>
+        <source>Upcoming event</source>
+        <translation>Anstehender Termin</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarSources</name>
+    <message>
+        <source>Choose a Folder of Calendars</source>
+        <translation>Ordner mit Kalendern auswählen</translation>
+    </message>
+    <message>
+        <source>Choose a Calendar File</source>
+        <translation>Kalenderdatei auswählen</translation>
+    </message>
+    <message>
+        <source>Calendar files (*.ics)</source>
+        <translation>Kalenderdateien (*.ics)</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Cannot be read</source>
+        <translation>Nicht lesbar</translation>
+    </message>
+    <message>
+        <source>No calendars</source>
+        <translation>Keine Kalender</translation>
+    </message>
+    <message>
+        <source>Calendars: %1</source>
+        <translation>Kalender: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarSourcesView</name>
+    <message>
+        <source>Calendar Files</source>
+        <translation>Kalenderdateien</translation>
+    </message>
+    <message>
+        <source>Reading Allowed</source>
+        <translation>Lesen erlaubt</translation>
+    </message>
+    <message>
+        <source>Reading Off</source>
+        <translation>Lesen aus</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Add Folder…</source>
+        <translation>Ordner hinzufügen …</translation>
+    </message>
+    <message>
+        <source>Add Calendar File…</source>
+        <translation>Kalenderdatei hinzufügen …</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarView</name>
+    <message>
+        <source>Show your events here</source>
+        <translation>Deine Termine hier anzeigen</translation>
+    </message>
+    <message>
+        <source>Calendars</source>
+        <translation>Kalender</translation>
+    </message>
+    <message>
+        <source>Read your events to show your schedule and upcoming meetings.</source>
+        <translation>Liest deine Termine, um deinen Tagesablauf und anstehende Meetings anzuzeigen.</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Vorheriger Monat</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Nächster Monat</translation>
+    </message>
+    <message>
+        <source>No events</source>
+        <translation>Keine Termine</translation>
+    </message>
+    <message>
+        <source>All day</source>
+        <translation>Ganztägig</translation>
+    </message>
+</context>
+<context>
+    <name>EventKitPermissionCard</name>
+    <message>
+        <source>Allow Access…</source>
+        <translation>Zugriff erlauben …</translation>
+    </message>
+    <message>
+        <source>Check Again</source>
+        <translation>Erneut prüfen</translation>
+    </message>
+    <message>
+        <source>Access is turned off</source>
+        <translation>Zugriff ist deaktiviert</translation>
+    </message>
+    <message>
+        <source>Allow Quillmaren to read your calendar files in %1 Settings, then check again.</source>
+        <translation>Erlaube Quillmaren in den Einstellungen „%1“, deine Kalenderdateien zu lesen, und prüfe dann erneut.</translation>
+    </message>
+    <message>
+        <source>Open %1 Settings</source>
+        <translation>Einstellungen „%1“ öffnen</translation>
+    </message>
+</context>
+<context>
     <name>LanguageSwitch</name>
     <message>
         <source>The language has been changed. The app will restart for the changes to take effect.</source>
         <translation>Die Sprache wurde geändert. Die App wird neu gestartet, damit die Änderungen wirksam werden.</translation>
+    </message>
+</context>
+<context>
+    <name>LinuxCalendarStore</name>
+    <message>
+        <source>“%1” has parts that could not be read, so it was left unchanged.</source>
+        <translation>„%1“ enthält Teile, die nicht gelesen werden konnten, und wurde daher nicht geändert.</translation>
+    </message>
+    <message>
+        <source>“%1” could not be saved: %2</source>
+        <translation>„%1“ konnte nicht gesichert werden: %2</translation>
+    </message>
+    <message>
+        <source>“%1” kept changing while it was being saved. Try again.</source>
+        <translation>„%1“ wurde während des Sicherns immer wieder geändert. Versuche es erneut.</translation>
     </message>
 </context>
 <context>
@@ -156,6 +313,216 @@
     </message>
 </context>
 <context>
+    <name>NotchActivity</name>
+    <message>
+        <source>All day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plugged in: %1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low battery: %1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playing: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NotchContent</name>
+    <message>
+        <source>Focus started for </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>your task</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NotchContentView</name>
+    <message>
+        <source>Dismiss confirmation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dismiss this tip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Got it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quick Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NotchHeader</name>
+    <message>
+        <source>Unpin panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compact panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expand panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quick Search (Ctrl+K)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Menu · Update available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quick Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NotchMenu</name>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update to </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Shelf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NotchToolsView</name>
+    <message>
+        <source>More Tools</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NotchViewModel</name>
+    <message>
+        <source>Type to find a tool, action or app. Use ↑/↓ and Return to choose; Escape goes back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More room for your content. Click the header arrows again to return to compact size.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This panel stays open while you work elsewhere. Click the header pin again to unpin.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Software Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A new version of %1 is available: %2 (you have %3).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Download Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You&apos;re up to date: %1 %2 is the newest version available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update information could not be retrieved. Please try again later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RemindersService</name>
+    <message>
+        <source>Untitled</source>
+        <translation>Ohne Titel</translation>
+    </message>
+</context>
+<context>
+    <name>RemindersView</name>
+    <message>
+        <source>Show your reminders here</source>
+        <translation>Deine Erinnerungen hier anzeigen</translation>
+    </message>
+    <message>
+        <source>Reminders</source>
+        <translation>Erinnerungen</translation>
+    </message>
+    <message>
+        <source>Read your lists and mark reminders complete from the notch.</source>
+        <translation>Liest deine Listen und erledigt Erinnerungen direkt aus der Notch.</translation>
+    </message>
+    <message>
+        <source>All done</source>
+        <translation>Alles erledigt</translation>
+    </message>
+    <message>
+        <source>No open reminders.</source>
+        <translation>Keine offenen Erinnerungen.</translation>
+    </message>
+    <message>
+        <source>Mark as done</source>
+        <translation>Als erledigt markieren</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation>Morgen</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Gestern</translation>
+    </message>
+</context>
+<context>
     <name>RestartAlert</name>
     <message>
         <source>Need Restart</source>
@@ -168,6 +535,27 @@
     <message>
         <source>Later</source>
         <translation>Später</translation>
+    </message>
+</context>
+<context>
+    <name>TemporaryDrop</name>
+    <message>
+        <source>One or more files failed to load</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ToolPlaceholderPage</name>
+    <message>
+        <source>Coming soon</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ToolTabStrip</name>
+    <message>
+        <source>More Tools</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
