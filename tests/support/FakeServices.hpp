@@ -5,6 +5,7 @@
 #include "shelf/CaptureService.hpp"
 #include "tools/information/NowPlayingService.hpp"
 #include "tools/planning/NotesService.hpp"
+#include "tools/planning/TimerService.hpp"
 
 #include <QStringList>
 
@@ -24,6 +25,18 @@ class FakeNotesService final : public NotesService {
 public:
     int flushes = 0;
     void flush() override { ++flushes; }
+};
+
+class FakeTimerService final : public TimerService {
+public:
+    using TimerService::TimerService;
+    void set(const QVariant& timer) { setTimer(timer); }
+};
+
+class FakeNowPlayingService final : public NowPlayingService {
+public:
+    using NowPlayingService::NowPlayingService;
+    void set(const QVariant& track) { setTrack(track); }
 };
 
 class FakeCaptureService final : public CaptureService {

@@ -1,27 +1,13 @@
 #include "PlanningTesting.hpp"
 
-#include "FakePlatform.hpp"
-#include "FakeServices.hpp"
 #include "InlineWorkQueue.hpp"
-#include "ManualScheduler.hpp"
-#include "shell/AppServices.hpp"
-#include "shell/LanguageSwitch.hpp"
-#include "shell/RestartPrompt.hpp"
 #include "shell/ToolSession.hpp"
-#include "shell/ToolSettingsStore.hpp"
-#include "shell/UpdaterService.hpp"
-#include "shell/UserDefaults.hpp"
 #include "tools/planning/CalendarService.hpp"
 #include "tools/planning/RemindersService.hpp"
 
 #include <QQmlEngine>
 
 namespace {
-
-class SilentRestartPrompt final : public RestartPrompt {
-public:
-    void showRestartAlert(const QString&) override {}
-};
 
 Date atTime(Date day, int dayOffset, int hour, int minute, const QTimeZone& zone = QTimeZone::systemTimeZone())
 {
@@ -123,68 +109,46 @@ void registerPlanningTestingTypes()
     qmlRegisterType<CalendarFixture>("QuillmarenTesting", 1, 0, "CalendarFixture");
 }
 
-CalendarFixture::CalendarFixture(QObject* parent) : QObject(parent), m_session(new ToolSession(this)) {}
+CalendarFixture::CalendarFixture(QObject* parent)
+    : QObject(parent), m_queue(std::make_unique<InlineWorkQueue>()), m_session(new ToolSession(this))
+{
+}
 
 CalendarFixture::~CalendarFixture()
 {
     // The services go before the store they read.
-    m_services.reset();
+    delete m_calendar;
+    delete m_reminders;
 }
 
 void CalendarFixture::componentComplete()
 {
-    const bool live = m_scenario == QLatin1String("meetingSoon") || m_scenario == QLatin1String("reminderSoon");
-    m_clock = std::make_unique<FixedClock>(live ? Clock::system().now() : PlanningSamples::monday());
-    const Date now = m_clock->now();
-    m_platform = std::make_unique<FakePlatform>();
-    FakeCalendarStore& store = m_platform->calendars;
-    store.eventStatus = m_status;
-    store.reminderStatus = m_status;
-    store.storedSources = {{QStringLiteral("/home/user/.calendars"), true, true, 3},
-                           {QStringLiteral("/home/user/.local/share/evolution/tasks/system/tasks.ics"), false, false, 0}};
-    store.allowed = m_status == CalendarStore::notDetermined ? std::nullopt : std::optional(m_status == CalendarStore::fullAccess);
+    const Date now = m_clock.now();
+    m_store.eventStatus = m_status;
+    m_store.reminderStatus = m_status;
+    m_store.storedSources = {{QStringLiteral("/home/user/.calendars"), true, true, 3},
+                             {QStringLiteral("/home/user/.local/share/evolution/tasks/system/tasks.ics"), false, false, 0}};
+    if (m_status != CalendarStore::notDetermined)
+        m_store.allowed = m_status == CalendarStore::fullAccess;
     if (m_scenario == QLatin1String("month")) {
-        store.storedEvents = PlanningSamples::month(now);
-        store.storedReminders = PlanningSamples::reminders(now);
-    } else if (m_scenario == QLatin1String("meetingSoon")) {
-        store.storedEvents = {sampleEvent("design", "Design review", now + 600, 30, "Studio", QColor("#bf5af2"))};
-    } else if (m_scenario == QLatin1String("reminderSoon")) {
-        store.storedReminders = {CalendarStoreReminder{"bank", "Call the bank", now + 300, "Errands", QColor("#ff9f0a")}};
+        m_store.storedEvents = PlanningSamples::month(now);
+        m_store.storedReminders = PlanningSamples::reminders(now);
     }
 
-    m_queue = std::make_unique<InlineWorkQueue>();
-    m_defaults = std::make_unique<UserDefaults>(m_folder.filePath(QStringLiteral("defaults.conf")));
-    static ManualScheduler scheduler;
-    static SilentRestartPrompt prompt;
-
-    AppServices::Parts parts;
-    parts.scheduler = &scheduler;
-    parts.clock = m_clock.get();
-    parts.defaults = m_defaults.get();
-    parts.toolStore = std::make_unique<MemoryToolSettingsStore>();
-    parts.clipboard = new FakeClipboardService;
-    parts.notes = new FakeNotesService;
-    parts.updater = new UpdaterService(nullptr);
-    parts.languages = new LanguageSwitch(*m_defaults, scheduler, prompt, [] { return QStringList{"en"}; });
     CalendarService::Options calendarOptions;
-    calendarOptions.clock = m_clock.get();
+    calendarOptions.clock = &m_clock;
     calendarOptions.calendar = [] { return PlanningSamples::calendar(); };
-    parts.calendar = m_calendar = new CalendarService(store, std::move(calendarOptions));
+    m_calendar = new CalendarService(m_store, std::move(calendarOptions));
     RemindersService::Options reminderOptions;
     reminderOptions.queue = m_queue.get();
-    reminderOptions.clock = m_clock.get();
+    reminderOptions.clock = &m_clock;
     reminderOptions.calendar = [] { return PlanningSamples::calendar(); };
     reminderOptions.showError = [](const QString&) {};
-    parts.reminders = m_reminders = new RemindersService(store, std::move(reminderOptions));
-    m_services = std::make_unique<AppServices>(*m_platform, std::move(parts));
-    QQmlEngine::setObjectOwnership(m_services.get(), QQmlEngine::CppOwnership);
+    m_reminders = new RemindersService(m_store, std::move(reminderOptions));
+    for (QObject* service : {static_cast<QObject*>(m_calendar), static_cast<QObject*>(m_reminders)})
+        QQmlEngine::setObjectOwnership(service, QQmlEngine::CppOwnership);
 
     m_calendar->setSelectedDay(now + m_selectedOffset * 86400.0);
     m_session->setScrollOffset(QPointF(0, m_scrollOffset));
-    // Nothing but the calendar badges runs here.
-    m_services->setShowMusicStatus(false);
-    m_services->setShowBatteryStatus(false);
-    m_services->setShowMeetingStatus(true);
-    m_services->start();
     emit ready();
 }

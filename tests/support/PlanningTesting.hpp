@@ -6,22 +6,18 @@
 
 #include <QObject>
 #include <QQmlParserStatus>
-#include <QTemporaryDir>
 
 #include <memory>
 
-class AppServices;
 class CalendarService;
-class FakePlatform;
 class InlineWorkQueue;
 class RemindersService;
 class ToolSession;
-class UserDefaults;
 
 // QML types for the gallery and the ui tests of the calendar and reminders pages, registered in
 // "QuillmarenTesting" 1.0 next to the panel's (NotchTesting.hpp):
 //   CalendarFixture   the real calendar and reminders services over a store filled with a
-//                     sample month and sample reminders, and a services container over them
+//                     sample month and sample reminders
 void registerPlanningTestingTypes();
 
 // A clock that stands still.
@@ -53,11 +49,8 @@ class CalendarFixture : public QObject, public QQmlParserStatus {
     Q_INTERFACES(QQmlParserStatus)
     Q_MOC_INCLUDE("tools/planning/CalendarService.hpp")
     Q_MOC_INCLUDE("tools/planning/RemindersService.hpp")
-    Q_MOC_INCLUDE("shell/AppServices.hpp")
     Q_MOC_INCLUDE("shell/ToolSession.hpp")
-    // "month" (the sample month and reminders at the fixed Monday), "empty" (nothing in the store),
-    // "meetingSoon" / "reminderSoon" (one event or reminder due ten or five minutes from the real
-    // time, for the closed panel's badges).
+    // "month" (the sample month and reminders at the fixed Monday) or "empty" (nothing in the store).
     Q_PROPERTY(QString scenario MEMBER m_scenario)
     // The store's authorization status (3: full access).
     Q_PROPERTY(int status MEMBER m_status)
@@ -68,7 +61,6 @@ class CalendarFixture : public QObject, public QQmlParserStatus {
     Q_PROPERTY(CalendarService* calendar READ calendar NOTIFY ready)
     Q_PROPERTY(RemindersService* reminders READ reminders NOTIFY ready)
     Q_PROPERTY(ToolSession* session READ session CONSTANT)
-    Q_PROPERTY(AppServices* services READ services NOTIFY ready)
 
 public:
     explicit CalendarFixture(QObject* parent = nullptr);
@@ -77,7 +69,6 @@ public:
     CalendarService* calendar() const { return m_calendar; }
     RemindersService* reminders() const { return m_reminders; }
     ToolSession* session() const { return m_session; }
-    AppServices* services() const { return m_services.get(); }
 
     void classBegin() override {}
     void componentComplete() override;
@@ -91,12 +82,9 @@ private:
     int m_selectedOffset = 2;
     double m_scrollOffset = 0;
 
-    QTemporaryDir m_folder;
-    std::unique_ptr<FixedClock> m_clock;
-    std::unique_ptr<FakePlatform> m_platform;
+    FixedClock m_clock{PlanningSamples::monday()};
+    FakeCalendarStore m_store;
     std::unique_ptr<InlineWorkQueue> m_queue;
-    std::unique_ptr<UserDefaults> m_defaults;
-    std::unique_ptr<AppServices> m_services;
     CalendarService* m_calendar = nullptr;
     RemindersService* m_reminders = nullptr;
     ToolSession* m_session;

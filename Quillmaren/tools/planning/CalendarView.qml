@@ -164,23 +164,27 @@ Item {
                 }
             }
 
+            // Rows and cells stay while the month or the selection changes; only their
+            // values follow the page (a tapped cell is never rebuilt under the pointer).
             Repeater {
-                model: page.weeks
+                model: page.weeks.length
                 Row {
                     id: week
-                    required property var modelData
+                    required property int index
+                    readonly property var days: page.weeks[index] ?? []
                     width: month.width
 
                     Repeater {
-                        model: week.modelData
+                        model: 7
                         T.AbstractButton {
                             id: cell
-                            required property var modelData
-                            objectName: "day_" + modelData.key
+                            required property int index
+                            readonly property var day: week.days[index] ?? ({})
+                            objectName: "day_" + (day.key ?? "")
                             width: month.width / 7
                             height: 15
                             focusPolicy: Qt.NoFocus
-                            onClicked: page.selectDay(cell.modelData.date)
+                            onClicked: page.selectDay(cell.day.date)
 
                             contentItem: Item {
                                 Rectangle {
@@ -190,7 +194,7 @@ Item {
                                     height: 15
                                     radius: 7.5
                                     antialiasing: true
-                                    visible: cell.modelData.isToday
+                                    visible: cell.day.isToday ?? false
                                     color: root.red
                                 }
                                 Rectangle {
@@ -200,19 +204,19 @@ Item {
                                     height: 15
                                     radius: 7.5
                                     antialiasing: true
-                                    visible: !cell.modelData.isToday && cell.modelData.isSelected
+                                    visible: !(cell.day.isToday ?? false) && (cell.day.isSelected ?? false)
                                     color: "transparent"
                                     border.width: 1
                                     border.color: Qt.rgba(1, 1, 1, 0.7)
                                 }
                                 Text {
                                     anchors.centerIn: parent
-                                    text: cell.modelData.text
+                                    text: cell.day.text ?? ""
                                     textFormat: Text.PlainText
-                                    color: cell.modelData.inMonth ? Design.primaryForeground : Design.secondaryForeground
-                                    opacity: cell.modelData.inMonth ? 1 : 0.5
+                                    color: (cell.day.inMonth ?? true) ? Design.primaryForeground : Design.secondaryForeground
+                                    opacity: (cell.day.inMonth ?? true) ? 1 : 0.5
                                     font.pixelSize: 11
-                                    font.weight: cell.modelData.isToday ? Font.Bold : Font.Normal
+                                    font.weight: (cell.day.isToday ?? false) ? Font.Bold : Font.Normal
                                 }
                                 Rectangle {
                                     objectName: "eventDot"
@@ -221,8 +225,8 @@ Item {
                                     width: 3
                                     height: 3
                                     radius: 1.5
-                                    visible: cell.modelData.hasEvents
-                                    color: cell.modelData.isToday ? "white" : root.blue
+                                    visible: cell.day.hasEvents ?? false
+                                    color: (cell.day.isToday ?? false) ? "white" : root.blue
                                 }
                             }
                         }

@@ -65,6 +65,9 @@ protected:
              {QStringLiteral("session"), QVariant::fromValue(&session)}})));
         ASSERT_TRUE(window) << component.errorString().toStdString();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        // Activation arrives later on its own and would cancel a click under way.
+        window->requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
 
     QQuickItem* item(const QString& name, QQuickItem* below = nullptr) const
@@ -123,7 +126,8 @@ TEST_F(CalendarViewUi, ADimmedDayOfTheNextMonthListsItsEventsWithoutChangingTheM
     EXPECT_EQ(item("monthTitle")->property("text").toString(), QStringLiteral("April 2025"));
     EXPECT_EQ(visibleTexts("eventTitle"), QStringList{"Planning"});
     click(item("previousMonthButton"));
-    service->shiftMonth(-1); // a second click at once would be a double click
+    service->shiftMonth(-1); // a second click on the same spot could count as a double click
+
     EXPECT_EQ(item("monthTitle")->property("text").toString(), QStringLiteral("February 2025"));
     EXPECT_TRUE(shown(item("noEvents"))) << "only the visible grid's days are grouped";
 }

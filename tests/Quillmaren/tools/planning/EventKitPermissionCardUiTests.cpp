@@ -37,6 +37,9 @@ protected:
             component.createWithInitialProperties({{QStringLiteral("access"), int(access)}})));
         ASSERT_TRUE(window) << component.errorString().toStdString();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        // Activation arrives later on its own and would cancel a click under way.
+        window->requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
 
     QQuickItem* item(const char* name) const { return QuickItems::find(window->contentItem(), QString::fromLatin1(name)); }

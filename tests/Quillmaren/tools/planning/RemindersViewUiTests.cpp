@@ -61,6 +61,9 @@ protected:
              {QStringLiteral("session"), QVariant::fromValue(&session)}})));
         ASSERT_TRUE(window) << component.errorString().toStdString();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        // Activation arrives later on its own and would cancel a click under way.
+        window->requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
 
     QQuickItem* root() const { return window->contentItem(); }
