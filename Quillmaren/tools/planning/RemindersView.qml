@@ -117,10 +117,18 @@ Item {
                     implicitWidth: mark.implicitWidth
                     implicitHeight: mark.implicitHeight
                     focusPolicy: Qt.NoFocus
-                    ToolTip.text: qsTr("Mark as done")
-                    ToolTip.visible: hovered
-                    ToolTip.delay: 800
-                    Accessible.name: ToolTip.text
+                    Accessible.name: help.text
+                    // Anchored at the circle's left edge: the rows start near the panel's edge,
+                    // where a centred tip would be cut off.
+                    ToolTip {
+                        id: help
+                        parent: circle
+                        x: 0
+                        y: -implicitHeight - 4
+                        delay: 800
+                        visible: circle.hovered
+                        text: qsTr("Mark as done")
+                    }
                     contentItem: SymbolImage {
                         id: mark
                         objectName: "completeMark"

@@ -105,7 +105,7 @@ TEST_F(RemindersViewUi, RowsShowTitleDueDayAndList)
         reminder("Undated", std::nullopt),
     };
     load();
-    EXPECT_EQ(store.reminderFetches, 1) << "showing the page reloads";
+    EXPECT_GE(store.reminderFetches, 1) << "showing the page reloads (and becoming active reloads again)";
     struct Row {
         const char* title;
         const char* due;
