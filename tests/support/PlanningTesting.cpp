@@ -15,8 +15,12 @@ Date atTime(Date day, int dayOffset, int hour, int minute, const QTimeZone& zone
     return Date::fromDateTime(QDateTime(date, QTime(hour, minute), zone));
 }
 
-CalendarStoreEvent sampleEvent(const QString& id, const QString& title, Date start, double minutes,
-                         const QString& location = {}, std::optional<QColor> color = std::nullopt)
+} // namespace
+
+namespace PlanningSamples {
+
+CalendarStoreEvent event(const QString& id, const QString& title, Date start, double minutes, const QString& location,
+                         std::optional<QColor> color)
 {
     CalendarStoreEvent e;
     e.identifier = id;
@@ -28,9 +32,29 @@ CalendarStoreEvent sampleEvent(const QString& id, const QString& title, Date sta
     return e;
 }
 
-} // namespace
+MonthGrid::Calendar berlinCalendar(int firstWeekday)
+{
+    MonthGrid::Calendar calendar;
+    calendar.timeZone = QTimeZone("Europe/Berlin");
+    calendar.locale = QLocale(QLocale::English, QLocale::UnitedStates);
+    calendar.firstWeekday = firstWeekday;
+    return calendar;
+}
 
-namespace PlanningSamples {
+Date inBerlin(int month, int day, int hour, int minute, int second)
+{
+    return Date::fromDateTime(QDateTime(QDate(2025, month, day), QTime(hour, minute, second), QTimeZone("Europe/Berlin")));
+}
+
+RemindersService::Options remindersOptions(WorkQueue& queue, const Clock& clock, QStringList& errors)
+{
+    RemindersService::Options options;
+    options.queue = &queue;
+    options.clock = &clock;
+    options.showError = [&errors](const QString& message) { errors << message; };
+    options.calendar = [] { return berlinCalendar(); };
+    return options;
+}
 
 MonthGrid::Calendar calendar()
 {
@@ -52,23 +76,23 @@ QList<CalendarStoreEvent> month(Date today)
     const QColor home("#30d158");
     const QColor team("#bf5af2");
     QList<CalendarStoreEvent> events{
-        sampleEvent("review-feb", "Budget review", atTime(today, -12, 14, 0), 60, {}, work),
-        sampleEvent("standup-3", "Standup", atTime(today, -7, 9, 41), 15, "Room 2", work),
-        sampleEvent("lunch-6", "Lunch with Sam", atTime(today, -4, 12, 30), 60, "Café Nord", home),
-        sampleEvent("standup-10", "Standup", atTime(today, 0, 9, 41), 15, "Room 2", work),
-        sampleEvent("one-on-one-10", "1:1 with Alex", atTime(today, 0, 15, 0), 30, {}, team),
-        sampleEvent("standup-12", "Standup", atTime(today, 2, 9, 41), 15, "Room 2", work),
-        sampleEvent("design-12", "Design review", atTime(today, 2, 11, 0), 60, "Studio", team),
-        sampleEvent("dentist-18", "Dentist", atTime(today, 8, 16, 0), 45, {}, home),
-        sampleEvent("release-25", "Release 2.0", atTime(today, 15, 10, 0), 120, {}, work),
-        sampleEvent("planning-apr", "Quarter planning", atTime(today, 23, 9, 0), 120, {}, work),
+        event("review-feb", "Budget review", atTime(today, -12, 14, 0), 60, {}, work),
+        event("standup-3", "Standup", atTime(today, -7, 9, 41), 15, "Room 2", work),
+        event("lunch-6", "Lunch with Sam", atTime(today, -4, 12, 30), 60, "Café Nord", home),
+        event("standup-10", "Standup", atTime(today, 0, 9, 41), 15, "Room 2", work),
+        event("one-on-one-10", "1:1 with Alex", atTime(today, 0, 15, 0), 30, {}, team),
+        event("standup-12", "Standup", atTime(today, 2, 9, 41), 15, "Room 2", work),
+        event("design-12", "Design review", atTime(today, 2, 11, 0), 60, "Studio", team),
+        event("dentist-18", "Dentist", atTime(today, 8, 16, 0), 45, {}, home),
+        event("release-25", "Release 2.0", atTime(today, 15, 10, 0), 120, {}, work),
+        event("planning-apr", "Quarter planning", atTime(today, 23, 9, 0), 120, {}, work),
     };
-    CalendarStoreEvent offsite = sampleEvent("offsite-12", "Team offsite", atTime(today, 2, 0, 0), 0);
+    CalendarStoreEvent offsite = event("offsite-12", "Team offsite", atTime(today, 2, 0, 0), 0);
     offsite.end = atTime(today, 3, 0, 0);
     offsite.isAllDay = true;
     offsite.calendarColor = team;
     events.insert(5, offsite);
-    CalendarStoreEvent trip = sampleEvent("trip-14", "Trip to Lisbon", atTime(today, 4, 0, 0), 0);
+    CalendarStoreEvent trip = event("trip-14", "Trip to Lisbon", atTime(today, 4, 0, 0), 0);
     trip.end = atTime(today, 7, 0, 0);
     trip.isAllDay = true;
     trip.calendarColor = home;

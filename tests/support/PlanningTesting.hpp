@@ -3,6 +3,7 @@
 #include "Clock.hpp"
 #include "FakeCalendarStore.hpp"
 #include "MonthGrid.hpp"
+#include "tools/planning/RemindersService.hpp"
 
 #include <QObject>
 #include <QQmlParserStatus>
@@ -11,8 +12,8 @@
 
 class CalendarService;
 class InlineWorkQueue;
-class RemindersService;
 class ToolSession;
+class WorkQueue;
 
 // QML types for the gallery and the ui tests of the calendar and reminders pages, registered in
 // "QuillmarenTesting" 1.0 next to the panel's (NotchTesting.hpp):
@@ -34,6 +35,17 @@ private:
 namespace PlanningSamples {
 // The sample calendar is in English and the machine's time zone, weeks starting on Sunday.
 MonthGrid::Calendar calendar();
+// The calendar of the tests: English (United States) in Berlin, weeks starting on `firstWeekday`
+// (1 Sunday, 2 Monday).
+MonthGrid::Calendar berlinCalendar(int firstWeekday = 1);
+// A point in time in Berlin in 2025.
+Date inBerlin(int month, int day, int hour = 0, int minute = 0, int second = 0);
+// An event `minutes` long, titled `title`.
+CalendarStoreEvent event(const QString& id, const QString& title, Date start, double minutes,
+                         const QString& location = {}, std::optional<QColor> color = std::nullopt);
+// A reminders service's options for tests: work on `queue`, time from `clock`, the Berlin
+// calendar, and failures collected in `errors`.
+RemindersService::Options remindersOptions(WorkQueue& queue, const Clock& clock, QStringList& errors);
 // Monday 10 March 2025, 09:20 in the machine's time zone.
 Date monday();
 // A month of events around `today`: several days, three events on the 12th, one on a day of the

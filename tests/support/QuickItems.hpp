@@ -1,10 +1,16 @@
 #pragma once
 
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QString>
 #include <QStringList>
 #include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
 
 // Finding and using the items of a loaded QML view by their objectName.
 namespace QuickItems {
@@ -58,6 +64,29 @@ inline QPoint centreOf(const QQuickItem* item)
 inline void click(QQuickWindow* window, const QQuickItem* item)
 {
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centreOf(item));
+}
+
+// Makes the window that `qml` (a document importing QtQuick and Quillmaren, whose root is a
+// Window) describes, with `properties` as its initial (required) properties, shows it and waits
+// until it is exposed and active: an activation arriving later would cancel a click under way.
+// Null, with a test failure, when it does not load.
+inline std::unique_ptr<QQuickWindow> showWindow(QQmlEngine& engine, const QByteArray& qml,
+                                                const QVariantMap& properties = {})
+{
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nimport Quillmaren\n" + qml, QUrl(QStringLiteral("file:///tests/Window.qml")));
+    std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(component.createWithInitialProperties(properties)));
+    if (!window) {
+        ADD_FAILURE() << component.errorString().toStdString();
+        return nullptr;
+    }
+    if (!QTest::qWaitForWindowExposed(window.get()))
+        ADD_FAILURE() << "the window was never exposed";
+    window->requestActivate();
+    if (!QTest::qWaitForWindowActive(window.get()))
+        ADD_FAILURE() << "the window never became active";
+    return window;
 }
 
 } // namespace QuickItems

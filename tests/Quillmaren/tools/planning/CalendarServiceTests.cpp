@@ -2,6 +2,7 @@
 
 #include "FakeCalendarStore.hpp"
 #include "ManualScheduler.hpp"
+#include "PlanningTesting.hpp"
 #include "shell/Design.hpp"
 
 #include <QSignalSpy>
@@ -11,30 +12,11 @@
 
 namespace {
 
-const QTimeZone berlin("Europe/Berlin");
-
-Date at(int month, int day, int hour = 0, int minute = 0)
-{
-    return Date::fromDateTime(QDateTime(QDate(2025, month, day), QTime(hour, minute), berlin));
-}
-
-MonthGrid::Calendar berlinCalendar()
-{
-    MonthGrid::Calendar calendar;
-    calendar.timeZone = berlin;
-    calendar.locale = QLocale(QLocale::English, QLocale::UnitedStates);
-    calendar.firstWeekday = 2;
-    return calendar;
-}
+using PlanningSamples::inBerlin;
 
 CalendarStoreEvent storeEvent(const QString& id, Date start, Date end)
 {
-    CalendarStoreEvent event;
-    event.identifier = id;
-    event.title = id;
-    event.start = start;
-    event.end = end;
-    return event;
+    return PlanningSamples::event(id, id, start, (end - start) / 60);
 }
 
 class CalendarServiceTest : public ::testing::Test {
@@ -56,8 +38,8 @@ protected:
     }
 
     FakeCalendarStore store;
-    ManualScheduler scheduler{at(3, 10, 9, 0)};
-    MonthGrid::Calendar calendar = berlinCalendar();
+    ManualScheduler scheduler{inBerlin(3, 10, 9, 0)};
+    MonthGrid::Calendar calendar = PlanningSamples::berlinCalendar(2);
 };
 
 } // namespace
@@ -81,14 +63,14 @@ TEST_F(CalendarServiceTest, DaysListTheEventsThatOverlapThem)
         std::vector<int> days; // days of March the event is listed on
     };
     const Case cases[] = {
-        {"22:00 to 02:00", at(3, 11, 22), at(3, 12, 2), {11, 12}},
-        {"10:00 to midnight", at(3, 11, 10), at(3, 12, 0), {11}},
-        {"zero length at midnight", at(3, 12, 0), at(3, 12, 0), {}},
-        {"zero length at noon", at(3, 12, 12), at(3, 12, 12), {12}},
-        {"three days", at(3, 13, 12), at(3, 15, 12), {13, 14, 15}},
+        {"22:00 to 02:00", inBerlin(3, 11, 22), inBerlin(3, 12, 2), {11, 12}},
+        {"10:00 to midnight", inBerlin(3, 11, 10), inBerlin(3, 12, 0), {11}},
+        {"zero length at midnight", inBerlin(3, 12, 0), inBerlin(3, 12, 0), {}},
+        {"zero length at noon", inBerlin(3, 12, 12), inBerlin(3, 12, 12), {12}},
+        {"three days", inBerlin(3, 13, 12), inBerlin(3, 15, 12), {13, 14, 15}},
         // The night the clocks go forward the day has 23 hours: 23:30 is still the 30th.
-        {"across the change to summer time", at(3, 30, 23, 30), at(3, 31, 0, 30), {30, 31}},
-        {"late on the short day", at(3, 30, 23, 0), at(3, 30, 23, 59), {30}},
+        {"across the change to summer time", inBerlin(3, 30, 23, 30), inBerlin(3, 31, 0, 30), {30, 31}},
+        {"late on the short day", inBerlin(3, 30, 23, 0), inBerlin(3, 30, 23, 59), {30}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -97,27 +79,27 @@ TEST_F(CalendarServiceTest, DaysListTheEventsThatOverlapThem)
         service->loadVisibleMonth();
         for (int day = 1; day <= 31; ++day) {
             const bool listed = std::find(c.days.begin(), c.days.end(), day) != c.days.end();
-            EXPECT_EQ(service->hasEvents(at(3, day, 12)), listed) << "March " << day;
+            EXPECT_EQ(service->hasEvents(inBerlin(3, day, 12)), listed) << "March " << day;
         }
     }
 }
 
 TEST_F(CalendarServiceTest, TheMonthIsTheWholeGridSortedByStartAndBuiltForTheList)
 {
-    CalendarStoreEvent later = storeEvent("later", at(3, 20, 9), at(3, 20, 10));
+    CalendarStoreEvent later = storeEvent("later", inBerlin(3, 20, 9), inBerlin(3, 20, 10));
     later.location = "Room 2";
     later.calendarColor = QColor("#ff9500");
-    CalendarStoreEvent untitled = storeEvent("", at(3, 5, 9), at(3, 5, 10));
+    CalendarStoreEvent untitled = storeEvent("", inBerlin(3, 5, 9), inBerlin(3, 5, 10));
     untitled.title.reset();
-    CalendarStoreEvent neighbour = storeEvent("neighbour", at(4, 6, 9), at(4, 6, 10)); // a trailing day of the grid
+    CalendarStoreEvent neighbour = storeEvent("neighbour", inBerlin(4, 6, 9), inBerlin(4, 6, 10)); // a trailing day of the grid
     store.storedEvents = {later, untitled, neighbour};
     auto service = make();
     service->loadVisibleMonth();
 
     // March 2025 with Monday first: Monday 24 February to Sunday 6 April.
     ASSERT_EQ(store.eventFetches.size(), 1);
-    EXPECT_EQ(store.eventFetches[0].first, at(2, 24));
-    EXPECT_EQ(store.eventFetches[0].second, at(4, 7));
+    EXPECT_EQ(store.eventFetches[0].first, inBerlin(2, 24));
+    EXPECT_EQ(store.eventFetches[0].second, inBerlin(4, 7));
 
     const QList<CalendarEvent>& events = service->events();
     ASSERT_EQ(events.size(), 3);
@@ -128,8 +110,8 @@ TEST_F(CalendarServiceTest, TheMonthIsTheWholeGridSortedByStartAndBuiltForTheLis
     EXPECT_EQ(events[1].color, QColor("#ff9500"));
     EXPECT_FALSE(events[0].location) << "an empty location is no location";
     EXPECT_EQ(events[0].color, Design::standardColor("blue"));
-    EXPECT_EQ(ids(service->events(at(4, 6, 18))), QStringList{"neighbour"});
-    EXPECT_TRUE(service->events(at(4, 7, 12)).isEmpty()) << "outside the grid";
+    EXPECT_EQ(ids(service->events(inBerlin(4, 6, 18))), QStringList{"neighbour"});
+    EXPECT_TRUE(service->events(inBerlin(4, 7, 12)).isEmpty()) << "outside the grid";
 }
 
 TEST_F(CalendarServiceTest, AMonthIsFetchedOncePerRangeAndCalendar)
@@ -144,7 +126,7 @@ TEST_F(CalendarServiceTest, AMonthIsFetchedOncePerRangeAndCalendar)
     service->shiftMonth(1);
     service->shiftMonth(-1);
     EXPECT_EQ(store.eventFetches.size(), 3) << "next month and back";
-    EXPECT_EQ(service->selectedDay(), at(3, 10, 9)) << "moving the month keeps the selected day";
+    EXPECT_EQ(service->selectedDay(), inBerlin(3, 10, 9)) << "moving the month keeps the selected day";
 
     // "Today" on the current month: nothing new.
     service->setSelectedDay(scheduler.now());
@@ -155,7 +137,7 @@ TEST_F(CalendarServiceTest, AMonthIsFetchedOncePerRangeAndCalendar)
     calendar.firstWeekday = 1;
     service->loadVisibleMonth();
     EXPECT_EQ(store.eventFetches.size(), 4);
-    EXPECT_EQ(store.eventFetches.back().first, at(2, 23));
+    EXPECT_EQ(store.eventFetches.back().first, inBerlin(2, 23));
     // Another time zone: the same days begin at other instants.
     calendar.timeZone = QTimeZone("America/New_York");
     service->loadVisibleMonth();
@@ -168,10 +150,10 @@ TEST_F(CalendarServiceTest, AMonthIsFetchedOncePerRangeAndCalendar)
 
 TEST_F(CalendarServiceTest, WithoutAccessEveryGridDayIsEmpty)
 {
-    store.storedEvents = {storeEvent("a", at(3, 11, 9), at(3, 11, 10))};
+    store.storedEvents = {storeEvent("a", inBerlin(3, 11, 9), inBerlin(3, 11, 10))};
     auto service = make();
     service->loadVisibleMonth();
-    ASSERT_TRUE(service->hasEvents(at(3, 11)));
+    ASSERT_TRUE(service->hasEvents(inBerlin(3, 11)));
 
     store.eventStatus = CalendarStore::denied;
     QSignalSpy access(service.get(), &CalendarService::accessChanged);
@@ -187,7 +169,7 @@ TEST_F(CalendarServiceTest, WithoutAccessEveryGridDayIsEmpty)
 
 TEST_F(CalendarServiceTest, ADisabledToolLoadsNothingAndKeepsWhatItHas)
 {
-    store.storedEvents = {storeEvent("a", at(3, 11, 9), at(3, 11, 10))};
+    store.storedEvents = {storeEvent("a", inBerlin(3, 11, 9), inBerlin(3, 11, 10))};
     auto service = make();
     service->loadVisibleMonth();
     service->setEnabled(false);

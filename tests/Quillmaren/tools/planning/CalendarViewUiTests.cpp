@@ -5,69 +5,41 @@
 #include "shell/ToolSession.hpp"
 #include "tools/planning/CalendarService.hpp"
 
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickWindow>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-const QTimeZone berlin("Europe/Berlin");
+using PlanningSamples::inBerlin;
 
-Date at(int month, int day, int hour = 0, int minute = 0)
+CalendarStoreEvent storeEvent(const QString& title, Date start, double minutes, const QString& location = {})
 {
-    return Date::fromDateTime(QDateTime(QDate(2025, month, day), QTime(hour, minute), berlin));
-}
-
-CalendarStoreEvent storeEvent(const QString& id, Date start, double minutes, const QString& location = {})
-{
-    CalendarStoreEvent event;
-    event.identifier = id;
-    event.title = id;
-    event.start = start;
-    event.end = start + minutes * 60;
-    event.location = location;
-    return event;
+    return PlanningSamples::event(title, title, start, minutes, location);
 }
 
 // A window with the calendar page over the real calendar service and a store the test fills.
 class CalendarViewUi : public ::testing::Test {
 protected:
-    CalendarViewUi() { engine.addImportPath(QStringLiteral("qrc:/qt/qml")); }
-
     void load()
     {
         CalendarService::Options options;
         options.clock = &clock;
-        options.calendar = [] {
-            MonthGrid::Calendar calendar;
-            calendar.timeZone = berlin;
-            calendar.locale = QLocale(QLocale::English, QLocale::UnitedStates);
-            calendar.firstWeekday = 2;
-            return calendar;
-        };
+        options.calendar = [] { return PlanningSamples::berlinCalendar(2); };
         service = std::make_unique<CalendarService>(store, std::move(options));
-        QQmlComponent component(&engine);
-        component.setData("import QtQuick\nimport Quillmaren\n"
-                          "Window {\n"
-                          "  id: w\n"
-                          "  required property CalendarService calendar\n"
-                          "  required property ToolSession session\n"
-                          "  width: 608; height: 210; visible: true; color: 'black'\n"
-                          "  CalendarView { anchors.fill: parent; calendar: w.calendar; session: w.session }\n"
-                          "}\n",
-                          QUrl(QStringLiteral("file:///tests/CalendarViewUi.qml")));
-        window.reset(qobject_cast<QQuickWindow*>(component.createWithInitialProperties(
-            {{QStringLiteral("calendar"), QVariant::fromValue(service.get())},
-             {QStringLiteral("session"), QVariant::fromValue(&session)}})));
-        ASSERT_TRUE(window) << component.errorString().toStdString();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        // Activation arrives later on its own and would cancel a click under way.
-        window->requestActivate();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        window = QuickItems::showWindow(engine,
+                                        "Window {\n"
+                                        "  id: w\n"
+                                        "  required property CalendarService calendar\n"
+                                        "  required property ToolSession session\n"
+                                        "  width: 608; height: 210; visible: true; color: 'black'\n"
+                                        "  CalendarView { anchors.fill: parent; calendar: w.calendar; session: w.session }\n"
+                                        "}\n",
+                                        {{QStringLiteral("calendar"), QVariant::fromValue(service.get())},
+                                         {QStringLiteral("session"), QVariant::fromValue(&session)}});
+        ASSERT_TRUE(window);
     }
 
     QQuickItem* item(const QString& name, QQuickItem* below = nullptr) const
@@ -85,7 +57,7 @@ protected:
     TemporaryHome home;
     QQmlEngine engine;
     FakeCalendarStore store;
-    FixedClock clock{at(3, 10, 9, 20)};
+    FixedClock clock{inBerlin(3, 10, 9, 20)};
     ToolSession session;
     std::unique_ptr<CalendarService> service;
     std::unique_ptr<QQuickWindow> window;
@@ -95,7 +67,7 @@ protected:
 
 TEST_F(CalendarViewUi, ShowingThePageChecksTheAccessAndLoadsTheMonth)
 {
-    store.storedEvents = {storeEvent("Standup", at(3, 10, 9, 41), 15, "Room 2"), storeEvent("Review", at(3, 10, 15), 30)};
+    store.storedEvents = {storeEvent("Standup", inBerlin(3, 10, 9, 41), 15, "Room 2"), storeEvent("Review", inBerlin(3, 10, 15), 30)};
     load();
     EXPECT_EQ(store.eventFetches.size(), 1);
     EXPECT_TRUE(shown(item("calendarContent")));
@@ -107,7 +79,7 @@ TEST_F(CalendarViewUi, ShowingThePageChecksTheAccessAndLoadsTheMonth)
 
 TEST_F(CalendarViewUi, ADimmedDayOfTheNextMonthListsItsEventsWithoutChangingTheMonth)
 {
-    store.storedEvents = {storeEvent("Planning", at(4, 2, 9), 60)};
+    store.storedEvents = {storeEvent("Planning", inBerlin(4, 2, 9), 60)};
     load();
     EXPECT_TRUE(shown(item("noEvents")));
     const Date month = service->visibleMonth();
@@ -134,7 +106,7 @@ TEST_F(CalendarViewUi, ADimmedDayOfTheNextMonthListsItsEventsWithoutChangingTheM
 
 TEST_F(CalendarViewUi, TodayIsADiscTheSelectedDayARing)
 {
-    store.storedEvents = {storeEvent("Standup", at(3, 10, 9, 41), 15)};
+    store.storedEvents = {storeEvent("Standup", inBerlin(3, 10, 9, 41), 15)};
     load();
     const auto ringShown = [this](const char* day) { return shown(item("selectionRing", item(day))); };
     const auto discShown = [this](const char* day) { return shown(item("todayDisc", item(day))); };

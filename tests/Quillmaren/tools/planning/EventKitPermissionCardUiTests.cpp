@@ -2,44 +2,33 @@
 #include "TemporaryHome.hpp"
 #include "tools/planning/EventKitAccess.hpp"
 
-#include <QQmlComponent>
 #include <QQmlEngine>
-#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
 namespace {
 class EventKitPermissionCardUi : public ::testing::Test {
 protected:
-    EventKitPermissionCardUi() { engine.addImportPath(QStringLiteral("qrc:/qt/qml")); }
-
     void load(EventKitAccess::Value access)
     {
-        QQmlComponent component(&engine);
-        component.setData("import QtQuick\nimport Quillmaren\n"
-                          "Window {\n"
-                          "  id: w\n"
-                          "  property int access\n"
-                          "  property var calls: []\n"
-                          "  width: 608; height: 210; visible: true; color: 'black'\n"
-                          "  EventKitPermissionCard {\n"
-                          "    anchors.fill: parent\n"
-                          "    symbol: 'checklist'; title: 'Show your reminders here'; resource: 'Reminders'\n"
-                          "    explanation: 'Read your lists and mark reminders complete from the notch.'\n"
-                          "    access: w.access\n"
-                          "    onRefresh: w.calls = w.calls.concat(['refresh'])\n"
-                          "    onRequest: w.calls = w.calls.concat(['request'])\n"
-                          "    onOpenSettings: w.calls = w.calls.concat(['openSettings'])\n"
-                          "  }\n"
-                          "}\n",
-                          QUrl(QStringLiteral("file:///tests/CardUi.qml")));
-        window.reset(qobject_cast<QQuickWindow*>(
-            component.createWithInitialProperties({{QStringLiteral("access"), int(access)}})));
-        ASSERT_TRUE(window) << component.errorString().toStdString();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        // Activation arrives later on its own and would cancel a click under way.
-        window->requestActivate();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        window = QuickItems::showWindow(engine,
+                                        "Window {\n"
+                                        "  id: w\n"
+                                        "  property int access\n"
+                                        "  property var calls: []\n"
+                                        "  width: 608; height: 210; visible: true; color: 'black'\n"
+                                        "  EventKitPermissionCard {\n"
+                                        "    anchors.fill: parent\n"
+                                        "    symbol: 'checklist'; title: 'Show your reminders here'; resource: 'Reminders'\n"
+                                        "    explanation: 'Read your lists and mark reminders complete from the notch.'\n"
+                                        "    access: w.access\n"
+                                        "    onRefresh: w.calls = w.calls.concat(['refresh'])\n"
+                                        "    onRequest: w.calls = w.calls.concat(['request'])\n"
+                                        "    onOpenSettings: w.calls = w.calls.concat(['openSettings'])\n"
+                                        "  }\n"
+                                        "}\n",
+                                        {{QStringLiteral("access"), int(access)}});
+        ASSERT_TRUE(window);
     }
 
     QQuickItem* item(const char* name) const { return QuickItems::find(window->contentItem(), QString::fromLatin1(name)); }

@@ -1,3 +1,4 @@
+#include "PlanningTesting.hpp"
 #include "tools/planning/CalendarEvent.hpp"
 #include "tools/planning/LocaleDates.hpp"
 #include "tools/planning/ReminderDue.hpp"
@@ -7,10 +8,7 @@
 namespace {
 const QTimeZone berlin("Europe/Berlin");
 
-Date at(int month, int day, int hour = 0, int minute = 0, int second = 0)
-{
-    return Date::fromDateTime(QDateTime(QDate(2025, month, day), QTime(hour, minute, second), berlin));
-}
+using PlanningSamples::inBerlin;
 } // namespace
 
 TEST(LocaleDates, EachLocaleKeepsItsOwnOrderAndNames)
@@ -35,13 +33,13 @@ TEST(LocaleDates, EachLocaleKeepsItsOwnOrderAndNames)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.locale.name().toStdString());
-        const Date date = at(3, 4, 12);
+        const Date date = inBerlin(3, 4, 12);
         EXPECT_EQ(LocaleDates::monthAndYear(date, c.locale, berlin), QString::fromUtf8(c.monthAndYear));
         EXPECT_EQ(LocaleDates::weekdayMonthDay(date, c.locale, berlin), QString::fromUtf8(c.weekdayMonthDay));
         EXPECT_EQ(LocaleDates::monthDay(date, c.locale, berlin), QString::fromUtf8(c.monthDay));
     }
     // The day is the zone's: 23:30 in Berlin on the 3rd is already the 4th in Tokyo.
-    EXPECT_EQ(LocaleDates::monthDay(at(3, 3, 23, 30), QLocale(QLocale::English, QLocale::UnitedStates),
+    EXPECT_EQ(LocaleDates::monthDay(inBerlin(3, 3, 23, 30), QLocale(QLocale::English, QLocale::UnitedStates),
                                     QTimeZone("Asia/Tokyo")),
               QStringLiteral("Mar 4"));
 }
@@ -56,32 +54,32 @@ TEST(ReminderDue, LabelsCountCalendarDays)
         const char* label;
     };
     const Case cases[] = {
-        {"later today", at(3, 10, 12), at(3, 10, 18), "Today"},
-        {"earlier today", at(3, 10, 12), at(3, 10, 0), "Today"},
-        {"tomorrow morning, seen late at night", at(3, 10, 23, 59), at(3, 11, 0, 1), "Tomorrow"},
-        {"yesterday", at(3, 10, 0, 0), at(3, 9, 23, 59, 59), "Yesterday"},
-        {"two days ahead", at(3, 10, 12), at(3, 12, 9), "Wednesday"},
-        {"six days ahead", at(3, 10, 12), at(3, 16, 9), "Sunday"},
-        {"seven days ahead", at(3, 10, 12), at(3, 17, 9), "Mar 17"},
-        {"two days ago", at(3, 10, 12), at(3, 8, 9), "Mar 8"},
+        {"later today", inBerlin(3, 10, 12), inBerlin(3, 10, 18), "Today"},
+        {"earlier today", inBerlin(3, 10, 12), inBerlin(3, 10, 0), "Today"},
+        {"tomorrow morning, seen late at night", inBerlin(3, 10, 23, 59), inBerlin(3, 11, 0, 1), "Tomorrow"},
+        {"yesterday", inBerlin(3, 10, 0, 0), inBerlin(3, 9, 23, 59, 59), "Yesterday"},
+        {"two days ahead", inBerlin(3, 10, 12), inBerlin(3, 12, 9), "Wednesday"},
+        {"six days ahead", inBerlin(3, 10, 12), inBerlin(3, 16, 9), "Sunday"},
+        {"seven days ahead", inBerlin(3, 10, 12), inBerlin(3, 17, 9), "Mar 17"},
+        {"two days ago", inBerlin(3, 10, 12), inBerlin(3, 8, 9), "Mar 8"},
         // The night the clocks go forward has 23 hours: 24 hours later is already two days on.
-        {"over the change to summer time", at(3, 29, 23, 30), at(3, 30, 23, 30), "Tomorrow"},
-        {"two days over the change", at(3, 29, 23, 30), at(3, 31, 0, 0), "Monday"},
+        {"over the change to summer time", inBerlin(3, 29, 23, 30), inBerlin(3, 30, 23, 30), "Tomorrow"},
+        {"two days over the change", inBerlin(3, 29, 23, 30), inBerlin(3, 31, 0, 0), "Monday"},
         // The night the clocks go back has 25 hours.
-        {"over the change to winter time", at(10, 25, 0, 30), at(10, 26, 23, 45), "Tomorrow"},
+        {"over the change to winter time", inBerlin(10, 25, 0, 30), inBerlin(10, 26, 23, 45), "Tomorrow"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(ReminderDue::label(c.due, c.now, english, berlin), QString::fromLatin1(c.label));
     }
-    EXPECT_TRUE(ReminderDue::isOverdue(at(3, 10, 0), at(3, 10, 12))) << "due today without a time";
-    EXPECT_FALSE(ReminderDue::isOverdue(at(3, 10, 18), at(3, 10, 12)));
+    EXPECT_TRUE(ReminderDue::isOverdue(inBerlin(3, 10, 0), inBerlin(3, 10, 12))) << "due today without a time";
+    EXPECT_FALSE(ReminderDue::isOverdue(inBerlin(3, 10, 18), inBerlin(3, 10, 12)));
 }
 
 TEST(CalendarEvent, TimeTextAndSubtitle)
 {
     const QLocale english(QLocale::English, QLocale::UnitedStates);
-    CalendarEvent event{QStringLiteral("a"), QStringLiteral("Standup"), at(3, 10, 9, 41), at(3, 10, 10), false,
+    CalendarEvent event{QStringLiteral("a"), QStringLiteral("Standup"), inBerlin(3, 10, 9, 41), inBerlin(3, 10, 10), false,
                         QStringLiteral("Room 2"), QColor()};
     EXPECT_EQ(event.timeText(english, berlin), QStringLiteral("9:41 AM"));
     EXPECT_EQ(event.subtitle(english, berlin), QStringLiteral("9:41 AM · Room 2"));

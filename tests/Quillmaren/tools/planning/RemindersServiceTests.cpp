@@ -3,6 +3,7 @@
 #include "FakeCalendarStore.hpp"
 #include "InlineWorkQueue.hpp"
 #include "ManualScheduler.hpp"
+#include "PlanningTesting.hpp"
 #include "shell/Design.hpp"
 
 #include <QSignalSpy>
@@ -11,12 +12,7 @@
 
 namespace {
 
-const QTimeZone berlin("Europe/Berlin");
-
-Date at(int month, int day, int hour = 0, int minute = 0)
-{
-    return Date::fromDateTime(QDateTime(QDate(2025, month, day), QTime(hour, minute), berlin));
-}
+using PlanningSamples::inBerlin;
 
 CalendarStoreReminder reminder(const QString& id, std::optional<Date> due = std::nullopt,
                                std::optional<QString> title = std::nullopt)
@@ -41,22 +37,12 @@ class RemindersServiceTest : public ::testing::Test {
 protected:
     std::unique_ptr<RemindersService> make()
     {
-        RemindersService::Options options;
-        options.queue = &queue;
-        options.clock = &scheduler;
-        options.showError = [this](const QString& message) { errors << message; };
-        options.calendar = [] {
-            MonthGrid::Calendar calendar;
-            calendar.timeZone = berlin;
-            calendar.locale = QLocale(QLocale::English, QLocale::UnitedStates);
-            return calendar;
-        };
-        return std::make_unique<RemindersService>(store, std::move(options));
+        return std::make_unique<RemindersService>(store, PlanningSamples::remindersOptions(queue, scheduler, errors));
     }
 
     FakeCalendarStore store;
     InlineWorkQueue queue;
-    ManualScheduler scheduler{at(3, 10, 12)};
+    ManualScheduler scheduler{inBerlin(3, 10, 12)};
     QStringList errors;
 };
 
@@ -71,12 +57,12 @@ TEST(RemindersOrder, DatedFirstByDueTimeThenUndatedByTitle)
     };
     const Case cases[] = {
         {"today, yesterday and none",
-         {{"today", at(3, 10, 9)}, {"yesterday", at(3, 9, 17)}, {"none", std::nullopt}},
+         {{"today", inBerlin(3, 10, 9)}, {"yesterday", inBerlin(3, 9, 17)}, {"none", std::nullopt}},
          {"yesterday", "today", "none"}},
         {"titles ignore case", {{"cherry", {}}, {"Banana", {}}, {"apple", {}}}, {"apple", "Banana", "cherry"}},
         {"equal titles keep their order", {{"milk", {}}, {"Milk", {}}, {"bread", {}}}, {"bread", "milk", "Milk"}},
         {"equal due times keep store order, whatever the titles",
-         {{"zebra", at(3, 10, 9)}, {"aardvark", at(3, 10, 9)}}, {"zebra", "aardvark"}},
+         {{"zebra", inBerlin(3, 10, 9)}, {"aardvark", inBerlin(3, 10, 9)}}, {"zebra", "aardvark"}},
         {"accents count", {{"été", {}}, {"ete", {}}, {"Eta", {}}}, {"Eta", "ete", "été"}},
     };
     for (const Case& c : cases) {
@@ -106,7 +92,7 @@ TEST(RemindersOrder, ItemsKeepAnEmptyTitleAndNameAMissingOne)
 
 TEST_F(RemindersServiceTest, ReloadFollowsTheSwitchAndTheAccess)
 {
-    store.storedReminders = {reminder("a", at(3, 11))};
+    store.storedReminders = {reminder("a", inBerlin(3, 11))};
     auto service = make();
     service->setEnabled(false);
     service->reload();
@@ -131,7 +117,7 @@ TEST_F(RemindersServiceTest, ReloadFollowsTheSwitchAndTheAccess)
 
 TEST_F(RemindersServiceTest, TheListIsAnnouncedOnlyWhenItDiffers)
 {
-    store.storedReminders = {reminder("a", at(3, 11)), reminder("b"), reminder("c")};
+    store.storedReminders = {reminder("a", inBerlin(3, 11)), reminder("b"), reminder("c")};
     auto service = make();
     QSignalSpy changes(service.get(), &RemindersService::remindersChanged);
     service->reload();
@@ -140,7 +126,7 @@ TEST_F(RemindersServiceTest, TheListIsAnnouncedOnlyWhenItDiffers)
     EXPECT_EQ(changes.count(), 1) << "the same items";
 
     // Same items, other order: b and c trade titles.
-    store.storedReminders = {reminder("a", at(3, 11)), reminder("b", {}, QStringLiteral("z")),
+    store.storedReminders = {reminder("a", inBerlin(3, 11)), reminder("b", {}, QStringLiteral("z")),
                              reminder("c", {}, QStringLiteral("y"))};
     service->reload();
     EXPECT_EQ(changes.count(), 2);
@@ -179,7 +165,7 @@ TEST_F(RemindersServiceTest, FetchesRunOnTheQueueAndAStaleResultIsDropped)
 
 TEST_F(RemindersServiceTest, CompletingRemovesEveryItemWithThatId)
 {
-    store.storedReminders = {reminder("a", at(3, 11)), reminder("b"), reminder("a", at(3, 12))};
+    store.storedReminders = {reminder("a", inBerlin(3, 11)), reminder("b"), reminder("a", inBerlin(3, 12))};
     auto service = make();
     service->reload();
     QSignalSpy changes(service.get(), &RemindersService::remindersChanged);

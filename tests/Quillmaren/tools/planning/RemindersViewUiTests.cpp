@@ -8,20 +8,13 @@
 #include "shell/ToolSession.hpp"
 #include "tools/planning/RemindersService.hpp"
 
-#include <QQmlComponent>
 #include <QQmlEngine>
-#include <QQuickWindow>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-const QTimeZone berlin("Europe/Berlin");
-
-Date at(int month, int day, int hour = 0, int minute = 0)
-{
-    return Date::fromDateTime(QDateTime(QDate(2025, month, day), QTime(hour, minute), berlin));
-}
+using PlanningSamples::inBerlin;
 
 CalendarStoreReminder reminder(const QString& title, std::optional<Date> due)
 {
@@ -31,39 +24,20 @@ CalendarStoreReminder reminder(const QString& title, std::optional<Date> due)
 // A window with the reminders page over the real reminders service and a store the test fills.
 class RemindersViewUi : public ::testing::Test {
 protected:
-    RemindersViewUi() { engine.addImportPath(QStringLiteral("qrc:/qt/qml")); }
-
     void load()
     {
-        RemindersService::Options options;
-        options.queue = &queue;
-        options.clock = &clock;
-        options.showError = [this](const QString& message) { errors << message; };
-        options.calendar = [] {
-            MonthGrid::Calendar calendar;
-            calendar.timeZone = berlin;
-            calendar.locale = QLocale(QLocale::English, QLocale::UnitedStates);
-            return calendar;
-        };
-        service = std::make_unique<RemindersService>(store, std::move(options));
-        QQmlComponent component(&engine);
-        component.setData("import QtQuick\nimport Quillmaren\n"
-                          "Window {\n"
-                          "  id: w\n"
-                          "  required property RemindersService reminders\n"
-                          "  required property ToolSession session\n"
-                          "  width: 608; height: 210; visible: true; color: 'black'\n"
-                          "  RemindersView { anchors.fill: parent; reminders: w.reminders; session: w.session }\n"
-                          "}\n",
-                          QUrl(QStringLiteral("file:///tests/RemindersViewUi.qml")));
-        window.reset(qobject_cast<QQuickWindow*>(component.createWithInitialProperties(
-            {{QStringLiteral("reminders"), QVariant::fromValue(service.get())},
-             {QStringLiteral("session"), QVariant::fromValue(&session)}})));
-        ASSERT_TRUE(window) << component.errorString().toStdString();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        // Activation arrives later on its own and would cancel a click under way.
-        window->requestActivate();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        service = std::make_unique<RemindersService>(store, PlanningSamples::remindersOptions(queue, clock, errors));
+        window = QuickItems::showWindow(engine,
+                                        "Window {\n"
+                                        "  id: w\n"
+                                        "  required property RemindersService reminders\n"
+                                        "  required property ToolSession session\n"
+                                        "  width: 608; height: 210; visible: true; color: 'black'\n"
+                                        "  RemindersView { anchors.fill: parent; reminders: w.reminders; session: w.session }\n"
+                                        "}\n",
+                                        {{QStringLiteral("reminders"), QVariant::fromValue(service.get())},
+                                         {QStringLiteral("session"), QVariant::fromValue(&session)}});
+        ASSERT_TRUE(window);
     }
 
     QQuickItem* root() const { return window->contentItem(); }
@@ -87,7 +61,7 @@ protected:
     QQmlEngine engine;
     FakeCalendarStore store;
     InlineWorkQueue queue;
-    FixedClock clock{at(3, 10, 12, 0)};
+    FixedClock clock{inBerlin(3, 10, 12, 0)};
     ToolSession session;
     QStringList errors;
     std::unique_ptr<RemindersService> service;
@@ -99,9 +73,9 @@ protected:
 TEST_F(RemindersViewUi, RowsShowTitleDueDayAndList)
 {
     store.storedReminders = {
-        reminder("Later today", at(3, 10, 18)), reminder("Due this morning", at(3, 10, 9)),
-        reminder("Yesterday", at(3, 9, 17)),     reminder("Tomorrow", at(3, 11, 9)),
-        reminder("Friday", at(3, 14, 9)),        reminder("In a week", at(3, 17, 9)),
+        reminder("Later today", inBerlin(3, 10, 18)), reminder("Due this morning", inBerlin(3, 10, 9)),
+        reminder("Yesterday", inBerlin(3, 9, 17)),     reminder("Tomorrow", inBerlin(3, 11, 9)),
+        reminder("Friday", inBerlin(3, 14, 9)),        reminder("In a week", inBerlin(3, 17, 9)),
         reminder("Undated", std::nullopt),
     };
     load();
