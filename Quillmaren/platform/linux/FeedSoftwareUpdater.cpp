@@ -205,9 +205,16 @@ FeedSoftwareUpdater::Fetch FeedSoftwareUpdater::networkFetch()
         request.setHeader(QNetworkRequest::UserAgentHeader,
                           QStringLiteral("Quillmaren/") + QStringLiteral(QUILLMAREN_VERSION));
         request.setTransferTimeout(30000);
-        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+        // Each redirect is checked before it is followed: a feed may only lead where a feed may be.
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
         request.setMaximumRedirectsAllowed(3);
         QNetworkReply* reply = m_network->get(request);
+        QObject::connect(reply, &QNetworkReply::redirected, reply, [reply](const QUrl& target) {
+            if (mayFetch(target))
+                emit reply->redirectAllowed();
+            else
+                reply->abort();
+        });
         auto body = std::make_shared<QByteArray>();
         auto tooLarge = std::make_shared<bool>(false);
         QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, body, tooLarge] {
