@@ -104,13 +104,12 @@ Item {
                     spacing: 6
 
                     IconButtonStyle {
+                        id: previousButton
                         objectName: "previousMonthButton"
                         width: 20
                         height: 20
-                        ToolTip.text: qsTr("Previous month")
-                        ToolTip.visible: hovered
-                        ToolTip.delay: 800
-                        Accessible.name: ToolTip.text
+                        HelpTag { id: previousHelp; text: qsTr("Previous month"); hovered: previousButton.hovered; pressed: previousButton.pressed }
+                        Accessible.name: previousHelp.text
                         SymbolImage { symbol: "chevron.left"; size: 10; font.weight: Font.DemiBold }
                         onClicked: root.calendar.shiftMonth(-1)
                     }
@@ -135,13 +134,12 @@ Item {
                         onClicked: page.showToday()
                     }
                     IconButtonStyle {
+                        id: nextButton
                         objectName: "nextMonthButton"
                         width: 20
                         height: 20
-                        ToolTip.text: qsTr("Next month")
-                        ToolTip.visible: hovered
-                        ToolTip.delay: 800
-                        Accessible.name: ToolTip.text
+                        HelpTag { id: nextHelp; text: qsTr("Next month"); hovered: nextButton.hovered; pressed: nextButton.pressed }
+                        Accessible.name: nextHelp.text
                         SymbolImage { symbol: "chevron.right"; size: 10; font.weight: Font.DemiBold }
                         onClicked: root.calendar.shiftMonth(1)
                     }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import QtQuick.Templates as T
 import Quillmaren
@@ -120,14 +119,13 @@ Item {
                     Accessible.name: help.text
                     // Anchored at the circle's left edge: the rows start near the panel's edge,
                     // where a centred tip would be cut off.
-                    ToolTip {
+                    HelpTag {
                         id: help
-                        parent: circle
                         x: 0
                         y: -implicitHeight - 4
-                        delay: 800
-                        visible: circle.hovered
                         text: qsTr("Mark as done")
+                        hovered: circle.hovered
+                        pressed: circle.pressed
                     }
                     contentItem: SymbolImage {
                         id: mark

@@ -4,7 +4,6 @@
 #include "QuickItems.hpp"
 #include "TemporaryHome.hpp"
 #include "shell/Design.hpp"
-#include "shell/SymbolTable.hpp"
 #include "shell/ToolSession.hpp"
 #include "tools/planning/RemindersService.hpp"
 
@@ -109,10 +108,10 @@ TEST_F(RemindersViewUi, HoveringFillsTheCircleAndAClickCompletes)
     ASSERT_EQ(rows().size(), 1);
     QQuickItem* row = rows().first();
     QQuickItem* mark = QuickItems::find(row, QStringLiteral("completeMark"));
-    EXPECT_EQ(mark->property("text").toString(), SymbolTable::glyph(QStringLiteral("circle")));
+    EXPECT_EQ(mark->property("symbol").toString(), QStringLiteral("circle"));
     EXPECT_EQ(mark->property("color").value<QColor>(), QColor("#ff9f0a"));
     QTest::mouseMove(window.get(), QuickItems::centreOf(row));
-    EXPECT_EQ(mark->property("text").toString(), SymbolTable::glyph(QStringLiteral("checkmark.circle.fill")));
+    EXPECT_EQ(mark->property("symbol").toString(), QStringLiteral("checkmark.circle.fill"));
 
     // Completing the last reminder leaves "All done".
     QuickItems::click(window.get(), QuickItems::find(row, QStringLiteral("completeButton")));
