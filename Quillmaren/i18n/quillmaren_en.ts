@@ -336,17 +336,6 @@
     </message>
 </context>
 <context>
-    <name>NotchContent</name>
-    <message>
-        <source>Focus started for </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>your task</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>NotchContentView</name>
     <message>
         <source>Dismiss confirmation</source>
@@ -541,6 +530,17 @@
     <name>TemporaryDrop</name>
     <message>
         <source>One or more files failed to load</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TodosView</name>
+    <message>
+        <source>your task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Focus started for %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

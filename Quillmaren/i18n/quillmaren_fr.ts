@@ -316,7 +316,7 @@
     <name>NotchActivity</name>
     <message>
         <source>All day</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Toute la journée</translation>
     </message>
     <message>
         <source>%1%</source>
@@ -332,17 +332,6 @@
     </message>
     <message>
         <source>Playing: </source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>NotchContent</name>
-    <message>
-        <source>Focus started for </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>your task</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -541,6 +530,17 @@
     <name>TemporaryDrop</name>
     <message>
         <source>One or more files failed to load</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TodosView</name>
+    <message>
+        <source>your task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Focus started for %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
