@@ -119,17 +119,14 @@ int LinuxCalendarStore::authorizationStatus(Entity) const
         return notDetermined;
     if (!*allowed)
         return denied;
-    // Agreed: denied only when there are places and none of them can be read.
-    bool anyExists = false;
+    // Agreed: granted while at least one place can be read. With nothing to read (no place
+    // exists, or none can be read) it counts as denied, so the page offers the list of places.
     for (const QString& path : paths()) {
         const QFileInfo info(path);
-        if (!info.exists())
-            continue;
-        anyExists = true;
-        if (info.isReadable() && (!info.isDir() || info.isExecutable()))
+        if (info.exists() && info.isReadable() && (!info.isDir() || info.isExecutable()))
             return fullAccess;
     }
-    return anyExists ? denied : fullAccess;
+    return denied;
 }
 
 void LinuxCalendarStore::requestFullAccess(Entity entity, std::function<void(bool)> done)

@@ -22,7 +22,8 @@ struct Calendar;
 //
 // Access: there is no system permission here. Until the user agrees to let the program read
 // calendar files (or picks a place to read them from) the status is "not determined"; agreed and
-// readable it is full access; refused, or when no place can be read, it is denied.
+// with at least one place that can be read it is full access; refused, or with no place that can
+// be read (none exists, or none is readable), it is denied, and the pages offer the list of places.
 //
 // Reading: each file is parsed once per (modification time, size) and kept, so the fetches stay
 // cheap; a file that does not parse is skipped with one "[!]" line and never written.

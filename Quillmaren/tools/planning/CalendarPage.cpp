@@ -63,7 +63,8 @@ void CalendarPage::refresh()
                     {QStringLiteral("inMonth"), day.isInMonth},
                     {QStringLiteral("isToday"), date == today},
                     {QStringLiteral("isSelected"), date == selected},
-                    {QStringLiteral("hasEvents"), m_service->hasEvents(day.date)},
+                    // The day map is keyed by the start of each grid day.
+                    {QStringLiteral("hasEvents"), !m_service->eventsByDay().value(day.date).isEmpty()},
                 });
             }
             m_weeks.append(QVariant(row));

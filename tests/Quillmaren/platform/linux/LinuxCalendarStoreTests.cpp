@@ -410,8 +410,8 @@ TEST_F(LinuxCalendarStoreTest, AccessFollowsTheUsersAnswerAndWhatCanBeRead)
         {std::nullopt, true, CalendarStore::notDetermined},
         {false, true, CalendarStore::denied},
         {true, true, CalendarStore::fullAccess},
-        // Agreed, but nothing to read yet: allowed, the pages are just empty.
-        {true, false, CalendarStore::fullAccess},
+        // Agreed, but there is nothing to read: the pages offer the list of places.
+        {true, false, CalendarStore::denied},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.consent.value_or(-1) << c.placesExist);
@@ -471,6 +471,7 @@ TEST_F(LinuxCalendarStoreTest, PlacesCanBeListedAddedAndRemoved)
     store->setSourcePaths({});
     EXPECT_EQ(ownPaths, QStringList{});
     EXPECT_EQ(consent, true);
+    EXPECT_EQ(store->authorizationStatus(CalendarStore::Entity::events), CalendarStore::denied);
     EXPECT_TRUE(store->events(berlinTime("2025-03-01 00:00"), berlinTime("2025-04-01 00:00")).isEmpty());
 }
 
