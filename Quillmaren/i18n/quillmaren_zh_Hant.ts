@@ -466,6 +466,57 @@
     </message>
 </context>
 <context>
+    <name>QuickNotePage</name>
+    <message>
+        <source>%1 · %2</source>
+        <extracomment>The quick note&apos;s counts: &quot;12 words · 64 characters&quot;. %1 is the word count, %2 the character count, each already in its own plural form.</extracomment>
+        <translation>%1 · %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n words</source>
+        <translation>
+            <numerusform>%n 個詞</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n characters</source>
+        <translation>
+            <numerusform>%n 個字元</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>QuickNoteView</name>
+    <message>
+        <source>Jot something down. It saves as you type.</source>
+        <translation>隨手記下點什麼，輸入時會自動儲存。</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>已拷貝</translation>
+    </message>
+    <message>
+        <source>Copy note</source>
+        <translation>拷貝筆記</translation>
+    </message>
+    <message>
+        <source>Click again to clear</source>
+        <translation>再按一下以清除</translation>
+    </message>
+    <message>
+        <source>Clear note</source>
+        <translation>清除筆記</translation>
+    </message>
+    <message>
+        <source>Confirm clear note</source>
+        <translation>確認清除筆記</translation>
+    </message>
+    <message>
+        <source>Clear note?</source>
+        <translation>清除筆記？</translation>
+    </message>
+</context>
+<context>
     <name>RemindersService</name>
     <message>
         <source>Untitled</source>
@@ -524,6 +575,87 @@
     <message>
         <source>Later</source>
         <translation>稍後</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutsService</name>
+    <message>
+        <source>“%1” failed to run.</source>
+        <translation>「%1」無法執行。</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutsView</name>
+    <message>
+        <source>Search shortcuts</source>
+        <translation>搜尋捷徑</translation>
+    </message>
+    <message>
+        <source>Refresh Shortcuts</source>
+        <translation>重新整理捷徑</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>打開資料夾</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t read your Shortcuts</source>
+        <translation>無法讀取你的捷徑</translation>
+    </message>
+    <message>
+        <source>No shortcuts yet</source>
+        <translation>尚無捷徑</translation>
+    </message>
+    <message>
+        <source>Add a script to the Shortcuts folder.</source>
+        <translation>請將腳本加入「Shortcuts」資料夾。</translation>
+    </message>
+    <message>
+        <source>Click to stop</source>
+        <translation>按一下以停止</translation>
+    </message>
+</context>
+<context>
+    <name>TeleprompterView</name>
+    <message>
+        <source>Paste or type your script.</source>
+        <translation>貼上或輸入你的講稿。</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>閱讀</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>鏡像</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>編輯</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>倒退</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暫停</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>Start over</source>
+        <translation>從頭開始</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,7 @@ class PanelWindowSystem;
 class PointerState;
 class PowerSupply;
 class RunningApplications;
+class ShortcutRunner;
 class SoftwareUpdater;
 
 // Every desktop facility the program takes from the system, one interface each. The Linux
@@ -42,4 +43,6 @@ public:
     virtual PanelWindowSystem& panelWindowSystem() = 0;
     // The user's calendars and reminders, shared by the calendar and reminders tools.
     virtual CalendarStore& calendarStore() = 0;
+    // The user's shortcuts, listed and run by the shortcuts page.
+    virtual ShortcutRunner& shortcutRunner() = 0;
 };

@@ -8,6 +8,8 @@
 #include "tools/planning/CalendarTool.hpp"
 #include "tools/planning/QuickNoteTool.hpp"
 #include "tools/planning/RemindersTool.hpp"
+#include "tools/planning/ShortcutsTool.hpp"
+#include "tools/planning/TeleprompterTool.hpp"
 
 #include <QFile>
 #include <QQmlEngine>
@@ -33,8 +35,8 @@ PanelPage describe(Tool tool)
     case Tool::stocks: return {};
     case Tool::converter: return {};
     case Tool::emoji: return {};
-    case Tool::shortcuts: return {};
-    case Tool::teleprompter: return {};
+    case Tool::shortcuts: return ShortcutsTool::page();
+    case Tool::teleprompter: return TeleprompterTool::page();
     case Tool::mirror: return MirrorTool::page();
     case Tool::system: return {};
     }

@@ -22,6 +22,8 @@
 #include "tools/planning/CalendarService.hpp"
 #include "tools/planning/NotesService.hpp"
 #include "tools/planning/RemindersService.hpp"
+#include "tools/planning/ShortcutsService.hpp"
+#include "tools/planning/TeleprompterService.hpp"
 #include "tools/planning/TimerService.hpp"
 
 #include <QCoreApplication>
@@ -73,7 +75,10 @@ AppServices::AppServices(Platform& platform, Parts parts, QObject* parent)
     m_nowPlaying = adopt(parts.nowPlaying, this, [] { return new NowPlayingService; });
     m_timers = adopt(parts.timers, this, [] { return new TimerService; });
     m_system = adopt(parts.system, this, [this] { return new SystemService(&m_power); });
-    m_notes = adopt(parts.notes, this, [] { return new NotesService; });
+    m_notes = adopt(parts.notes, this, [this] { return new NotesService({&m_scheduler}); });
+    m_shortcuts = adopt(parts.shortcuts, this,
+                        [this, &platform] { return new ShortcutsService(platform.shortcutRunner(), {&m_clock}); });
+    m_teleprompter = adopt(parts.teleprompter, this, [this] { return new TeleprompterService({&m_clock, &m_scheduler}); });
     m_capture = adopt(parts.capture, this, [] { return new CaptureService; });
     m_apps = new AppCatalog(platform.installedApplications(), m_clock, {}, this);
     m_onboarding = new Onboarding(m_defaults, this);
@@ -244,6 +249,9 @@ void AppServices::stop()
     m_clipboard->finalizeDeletion();
     m_clipboard->flushHistory();
     m_notes->flush();
+    m_teleprompter->flush();
+    m_notes->waitForSaves();
+    m_teleprompter->waitForSaves();
     m_clipboard->stop();
     m_nowPlaying->stop();
     m_timers->noise()->stop();

@@ -29,7 +29,9 @@ enum class PanelHold;
 class Platform;
 class PowerSupply;
 class RemindersService;
+class ShortcutsService;
 class SystemService;
+class TeleprompterService;
 class TimerService;
 class ToolSettingsStore;
 class UpdaterService;
@@ -67,6 +69,8 @@ class AppServices : public QObject {
     Q_PROPERTY(CalendarService* calendar READ calendar CONSTANT)
     Q_PROPERTY(RemindersService* reminders READ reminders CONSTANT)
     Q_PROPERTY(NotesService* notes READ notes CONSTANT)
+    Q_PROPERTY(ShortcutsService* shortcuts READ shortcuts CONSTANT)
+    Q_PROPERTY(TeleprompterService* teleprompter READ teleprompter CONSTANT)
     Q_PROPERTY(CaptureService* capture READ capture CONSTANT)
     Q_PROPERTY(AppCatalog* apps READ apps CONSTANT)
     Q_PROPERTY(Onboarding* onboarding READ onboarding CONSTANT)
@@ -83,6 +87,8 @@ class AppServices : public QObject {
     Q_MOC_INCLUDE("tools/planning/CalendarService.hpp")
     Q_MOC_INCLUDE("tools/planning/NotesService.hpp")
     Q_MOC_INCLUDE("tools/planning/RemindersService.hpp")
+    Q_MOC_INCLUDE("tools/planning/ShortcutsService.hpp")
+    Q_MOC_INCLUDE("tools/planning/TeleprompterService.hpp")
     Q_MOC_INCLUDE("tools/planning/TimerService.hpp")
     Q_PROPERTY(bool showNotchActivity READ showNotchActivity WRITE setShowNotchActivity NOTIFY showNotchActivityChanged)
     Q_PROPERTY(bool showMusicStatus READ showMusicStatus WRITE setShowMusicStatus NOTIFY showMusicStatusChanged)
@@ -111,6 +117,8 @@ public:
         TimerService* timers = nullptr;
         SystemService* system = nullptr;
         NotesService* notes = nullptr;
+        ShortcutsService* shortcuts = nullptr;
+        TeleprompterService* teleprompter = nullptr;
         CaptureService* capture = nullptr;
         CalendarService* calendar = nullptr;
         RemindersService* reminders = nullptr;
@@ -143,6 +151,8 @@ public:
     CalendarService* calendar() const { return m_calendar; }
     RemindersService* reminders() const { return m_reminders; }
     NotesService* notes() const { return m_notes; }
+    ShortcutsService* shortcuts() const { return m_shortcuts; }
+    TeleprompterService* teleprompter() const { return m_teleprompter; }
     CaptureService* capture() const { return m_capture; }
     AppCatalog* apps() const { return m_apps; }
     Onboarding* onboarding() const { return m_onboarding; }
@@ -172,8 +182,9 @@ public:
 
     // Installs the tool-settings observer and applies the rules; a second call does nothing.
     void start();
-    // At quit: stops the observers and timers, flushes the clipboard history and the quick note,
-    // and stops clipboard polling, the now-playing monitor and the focus sound.
+    // At quit: stops the observers and timers, flushes the clipboard history, the quick note and
+    // the teleprompter's script (waiting until they are written), and stops clipboard polling,
+    // the now-playing monitor and the focus sound.
     void stop();
     bool isStarted() const { return m_started; }
 
@@ -249,6 +260,8 @@ private:
     TimerService* m_timers;
     SystemService* m_system;
     NotesService* m_notes;
+    ShortcutsService* m_shortcuts;
+    TeleprompterService* m_teleprompter;
     CaptureService* m_capture;
     AppCatalog* m_apps;
     Onboarding* m_onboarding;

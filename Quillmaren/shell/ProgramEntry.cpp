@@ -41,6 +41,7 @@ std::unique_ptr<Platform> makePlatform()
     context.version = QCoreApplication::applicationVersion();
     context.updaterSettings = UpdaterService::settingsIn(UserDefaults::standard());
     context.calendarSettings = CalendarSources::storeSettingsIn(UserDefaults::standard());
+    context.shortcutsFolder = App::supportDirectory() + QStringLiteral("/Shortcuts");
     return std::make_unique<LinuxPlatform>(std::move(context));
 }
 

@@ -90,9 +90,11 @@ constexpr Entry table[] = {
     {"arrow.up", "arrow_upward", 0xe5d8},
     {"arrow.down", "arrow_downward", 0xe5db},
     {"arrow.clockwise", "refresh", 0xe5d5},
+    {"folder", "folder", 0xe2c7},
     // Media and timers
     {"play.fill", "play_arrow", 0xe037},
     {"pause.fill", "pause", 0xe034},
+    {"stop.fill", "stop", 0xe047},
     {"play.circle", "play_circle_outline", 0xe039},
     {"pause.circle.fill", "pause_circle_filled", 0xe035},
     {"backward.fill", "fast_rewind", 0xe020},

@@ -1,4 +1,4 @@
-// The calendar and reminders gallery pages build their services from the testing types.
+// The planning tools' gallery pages build their services from the testing types.
 #include "PlanningTesting.hpp"
 
 #include <QCoreApplication>

@@ -8,6 +8,7 @@
 #include "FakePointerState.hpp"
 #include "FakePowerSupply.hpp"
 #include "FakeRunningApplications.hpp"
+#include "FakeShortcutRunner.hpp"
 #include "FakeSoftwareUpdater.hpp"
 #include "platform/Platform.hpp"
 
@@ -26,6 +27,7 @@ public:
     FakePointerState pointer;
     FakePanelWindowSystem windows;
     FakeCalendarStore calendars;
+    FakeShortcutRunner shortcuts;
     std::unique_ptr<SoftwareUpdater> nextUpdater;
     // Real key grabs instead of `hotKeys`, for tests against the X server.
     std::unique_ptr<GlobalHotKeys> hotKeyBackend;
@@ -46,4 +48,5 @@ public:
     PointerState& pointerState() override { return pointer; }
     PanelWindowSystem& panelWindowSystem() override { return windows; }
     CalendarStore& calendarStore() override { return calendars; }
+    ShortcutRunner& shortcutRunner() override { return shortcuts; }
 };

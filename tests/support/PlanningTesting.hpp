@@ -1,103 +1,69 @@
 #pragma once
 
-#include "Clock.hpp"
-#include "FakeCalendarStore.hpp"
-#include "MonthGrid.hpp"
-#include "tools/planning/RemindersService.hpp"
+#include "FakeShortcutRunner.hpp"
+#include "shell/ToolSession.hpp"
+#include "tools/planning/NotesService.hpp"
+#include "tools/planning/ShortcutsService.hpp"
+#include "tools/planning/TeleprompterService.hpp"
 
-#include <QObject>
-#include <QQmlParserStatus>
+#include <QStringList>
 
-#include <memory>
+class ManualScheduler;
 
-class CalendarService;
-class InlineWorkQueue;
-class ToolSession;
-class WorkQueue;
-
-// QML types for the gallery and the ui tests of the calendar and reminders pages, registered in
-// "QuillmarenTesting" 1.0 next to the panel's (NotchTesting.hpp):
-//   CalendarFixture   the real calendar and reminders services over a store filled with a
-//                     sample month and sample reminders
+// The planning tools' services as QML types for tests and the gallery, registered in module
+// "QuillmarenTesting" 1.0. They all run on one virtual clock that moves only when asked
+// (`advance`), and their writes are held, so a page can be shown in any state without a file
+// being written.
+//   TestNotesService         the quick note
+//   TestShortcutsService     shortcuts over a made-up tool
+//   TestTeleprompterService  the teleprompter
+//   TestToolSession          a page's session
 void registerPlanningTestingTypes();
 
-// A clock that stands still.
-class FixedClock final : public Clock {
-public:
-    explicit FixedClock(Date now) : m_now(now) {}
-    Date now() const override { return m_now; }
-    void set(Date now) { m_now = now; }
+// The virtual clock and scheduler the test services share.
+ManualScheduler& planningTestScheduler();
 
-private:
-    Date m_now;
+class TestToolSession : public ToolSession {
+    Q_OBJECT
+
+public:
+    using ToolSession::ToolSession;
 };
 
-namespace PlanningSamples {
-// The sample calendar is in English and the machine's time zone, weeks starting on Sunday.
-MonthGrid::Calendar calendar();
-// The calendar of the tests: English (United States) in Berlin, weeks starting on `firstWeekday`
-// (1 Sunday, 2 Monday).
-MonthGrid::Calendar berlinCalendar(int firstWeekday = 1);
-// A point in time in Berlin in 2025.
-Date inBerlin(int month, int day, int hour = 0, int minute = 0, int second = 0);
-// An event `minutes` long, titled `title`.
-CalendarStoreEvent event(const QString& id, const QString& title, Date start, double minutes,
-                         const QString& location = {}, std::optional<QColor> color = std::nullopt);
-// A reminders service's options for tests: work on `queue`, time from `clock`, the Berlin
-// calendar, and failures collected in `errors`.
-RemindersService::Options remindersOptions(WorkQueue& queue, const Clock& clock, QStringList& errors);
-// Monday 10 March 2025, 09:20 in the machine's time zone.
-Date monday();
-// A month of events around `today`: several days, three events on the 12th, one on a day of the
-// next month shown in the grid.
-QList<CalendarStoreEvent> month(Date today);
-// Reminders overdue, due today (past and later), tomorrow, in four days, in eighteen days, and
-// two without a due date.
-QList<CalendarStoreReminder> reminders(Date now);
-} // namespace PlanningSamples
-
-class CalendarFixture : public QObject, public QQmlParserStatus {
+class TestNotesService : public NotesService {
     Q_OBJECT
-    Q_INTERFACES(QQmlParserStatus)
-    Q_MOC_INCLUDE("tools/planning/CalendarService.hpp")
-    Q_MOC_INCLUDE("tools/planning/RemindersService.hpp")
-    Q_MOC_INCLUDE("shell/ToolSession.hpp")
-    // "month" (the sample month and reminders at the fixed Monday) or "empty" (nothing in the store).
-    Q_PROPERTY(QString scenario MEMBER m_scenario)
-    // The store's authorization status (3: full access).
-    Q_PROPERTY(int status MEMBER m_status)
-    // The day selected on the calendar page, in days from the fixed Monday.
-    Q_PROPERTY(int selectedOffset MEMBER m_selectedOffset)
-    // Where the page's list starts, as the tool session remembers it.
-    Q_PROPERTY(double scrollOffset MEMBER m_scrollOffset)
-    Q_PROPERTY(CalendarService* calendar READ calendar NOTIFY ready)
-    Q_PROPERTY(RemindersService* reminders READ reminders NOTIFY ready)
-    Q_PROPERTY(ToolSession* session READ session CONSTANT)
 
 public:
-    explicit CalendarFixture(QObject* parent = nullptr);
-    ~CalendarFixture() override;
+    explicit TestNotesService(QObject* parent = nullptr);
+};
 
-    CalendarService* calendar() const { return m_calendar; }
-    RemindersService* reminders() const { return m_reminders; }
-    ToolSession* session() const { return m_session; }
+class TestShortcutsService : public ShortcutsService {
+    Q_OBJECT
 
-    void classBegin() override {}
-    void componentComplete() override;
+public:
+    explicit TestShortcutsService(QObject* parent = nullptr);
 
-signals:
-    void ready();
+    FakeShortcutRunner& tool() { return m_tool; }
+
+    // Lists these names, then starts the `running` ones (they stay running).
+    Q_INVOKABLE void show(const QStringList& names, const QStringList& running = {});
+    // A listing that fails.
+    Q_INVOKABLE void failListing();
+    // A run of `name` that ends with exit status 1.
+    Q_INVOKABLE void failRun(const QString& name);
 
 private:
-    QString m_scenario = QStringLiteral("month");
-    int m_status = CalendarStore::fullAccess;
-    int m_selectedOffset = 2;
-    double m_scrollOffset = 0;
+    FakeShortcutRunner m_tool;
+};
 
-    FixedClock m_clock{PlanningSamples::monday()};
-    FakeCalendarStore m_store;
-    std::unique_ptr<InlineWorkQueue> m_queue;
-    CalendarService* m_calendar = nullptr;
-    RemindersService* m_reminders = nullptr;
-    ToolSession* m_session;
+class TestTeleprompterService : public TeleprompterService {
+    Q_OBJECT
+
+public:
+    explicit TestTeleprompterService(QObject* parent = nullptr);
+
+    // Moves the shared virtual clock on.
+    Q_INVOKABLE void advance(double seconds);
+    // Reading mode, running from `offset`.
+    Q_INVOKABLE void runFrom(double offset);
 };

@@ -12,6 +12,7 @@
 class LinuxCalendarStore;
 class LinuxPowerSupply;
 class LinuxRunningApplications;
+class ScriptFolderShortcuts;
 class X11GlobalHotKeys;
 class X11GlobalInput;
 class XdgApplications;
@@ -28,6 +29,7 @@ public:
         QString version;                // compared with the update feed
         SoftwareUpdaterSettings updaterSettings;
         CalendarStoreSettings calendarSettings; // where the calendar consent and places are kept
+        QString shortcutsFolder;        // the folder of the user's shortcut scripts
     };
 
     explicit LinuxPlatform(Context context);
@@ -42,6 +44,7 @@ public:
     PointerState& pointerState() override;
     PanelWindowSystem& panelWindowSystem() override;
     CalendarStore& calendarStore() override;
+    ShortcutRunner& shortcutRunner() override;
 
 private:
     Context m_context;
@@ -55,4 +58,5 @@ private:
     std::unique_ptr<PointerState> m_pointer;
     std::unique_ptr<PanelWindowSystem> m_windows;
     std::unique_ptr<LinuxCalendarStore> m_calendars;
+    std::unique_ptr<ScriptFolderShortcuts> m_shortcuts;
 };

@@ -6,7 +6,7 @@ import "planning"
 // The calendar page: a month with events (today the 10th, the 12th selected with three events),
 // today selected, and the permission card before access and after a refusal.
 Rectangle {
-    width: 640
+    width: 672
     height: column.height + 32
     color: "#4a5866"
 
@@ -16,25 +16,25 @@ Rectangle {
         y: 16
         spacing: 12
 
-        PageStage {
+        PageFrame {
             caption: "March 2025, today the 10th, the 12th selected (three events)"
             CalendarFixture { id: month; selectedOffset: 2 }
-            CalendarView { anchors.fill: parent; anchors.margins: 12; calendar: month.calendar; session: month.session }
+            CalendarView { anchors.fill: parent; calendar: month.calendar; session: month.session }
         }
-        PageStage {
+        PageFrame {
             caption: "today selected"
             CalendarFixture { id: today; selectedOffset: 0 }
-            CalendarView { anchors.fill: parent; anchors.margins: 12; calendar: today.calendar; session: today.session }
+            CalendarView { anchors.fill: parent; calendar: today.calendar; session: today.session }
         }
-        PageStage {
+        PageFrame {
             caption: "not asked yet"
             CalendarFixture { id: notAsked; status: 0 }
-            CalendarView { anchors.fill: parent; anchors.margins: 12; calendar: notAsked.calendar; session: notAsked.session }
+            CalendarView { anchors.fill: parent; calendar: notAsked.calendar; session: notAsked.session }
         }
-        PageStage {
+        PageFrame {
             caption: "access turned off"
             CalendarFixture { id: denied; status: 2 }
-            CalendarView { anchors.fill: parent; anchors.margins: 12; calendar: denied.calendar; session: denied.session }
+            CalendarView { anchors.fill: parent; calendar: denied.calendar; session: denied.session }
         }
     }
 }

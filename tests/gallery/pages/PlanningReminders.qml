@@ -6,7 +6,7 @@ import "planning"
 // The reminders page: overdue, today, tomorrow, weekday, dated and undated rows; "All done";
 // the permission card after a refusal.
 Rectangle {
-    width: 640
+    width: 672
     height: column.height + 32
     color: "#4a5866"
 
@@ -16,25 +16,25 @@ Rectangle {
         y: 16
         spacing: 12
 
-        PageStage {
+        PageFrame {
             caption: "Monday 10 March, 09:20"
             CalendarFixture { id: month }
-            RemindersView { anchors.fill: parent; anchors.margins: 12; reminders: month.reminders; session: month.session }
+            RemindersView { anchors.fill: parent; reminders: month.reminders; session: month.session }
         }
-        PageStage {
+        PageFrame {
             caption: "the end of the same list: a later date and two without one"
             CalendarFixture { id: later; scrollOffset: 90 }
-            RemindersView { anchors.fill: parent; anchors.margins: 12; reminders: later.reminders; session: later.session }
+            RemindersView { anchors.fill: parent; reminders: later.reminders; session: later.session }
         }
-        PageStage {
+        PageFrame {
             caption: "nothing open"
             CalendarFixture { id: empty; scenario: "empty" }
-            RemindersView { anchors.fill: parent; anchors.margins: 12; reminders: empty.reminders; session: empty.session }
+            RemindersView { anchors.fill: parent; reminders: empty.reminders; session: empty.session }
         }
-        PageStage {
+        PageFrame {
             caption: "access turned off"
             CalendarFixture { id: denied; status: 2 }
-            RemindersView { anchors.fill: parent; anchors.margins: 12; reminders: denied.reminders; session: denied.session }
+            RemindersView { anchors.fill: parent; reminders: denied.reminders; session: denied.session }
         }
     }
 }

@@ -5,7 +5,7 @@ import "planning"
 
 // The list of calendar places behind "Open Calendars Settings".
 Rectangle {
-    width: 640
+    width: 672
     height: column.height + 32
     color: "#4a5866"
 
@@ -13,10 +13,10 @@ Rectangle {
         id: column
         x: 16
         y: 16
-        PageStage {
+        PageFrame {
             caption: "calendar places"
             CalendarFixture { id: fixture; status: 2 }
-            CalendarSourcesView { anchors.fill: parent; anchors.margins: 12; sources: fixture.calendar.sources }
+            CalendarSourcesView { anchors.fill: parent; sources: fixture.calendar.sources }
         }
     }
 }

@@ -2,7 +2,7 @@
 
 #include "FakeCalendarStore.hpp"
 #include "ManualScheduler.hpp"
-#include "PlanningTesting.hpp"
+#include "CalendarTesting.hpp"
 #include "shell/Design.hpp"
 
 #include <QSignalSpy>
@@ -12,11 +12,11 @@
 
 namespace {
 
-using PlanningSamples::inBerlin;
+using CalendarSamples::inBerlin;
 
 CalendarStoreEvent storeEvent(const QString& id, Date start, Date end)
 {
-    return PlanningSamples::event(id, id, start, (end - start) / 60);
+    return CalendarSamples::event(id, id, start, (end - start) / 60);
 }
 
 class CalendarServiceTest : public ::testing::Test {
@@ -39,7 +39,7 @@ protected:
 
     FakeCalendarStore store;
     ManualScheduler scheduler{inBerlin(3, 10, 9, 0)};
-    MonthGrid::Calendar calendar = PlanningSamples::berlinCalendar(2);
+    MonthGrid::Calendar calendar = CalendarSamples::berlinCalendar(2);
 };
 
 } // namespace

@@ -1,5 +1,5 @@
 #include "FakeCalendarStore.hpp"
-#include "PlanningTesting.hpp"
+#include "CalendarTesting.hpp"
 #include "QuickItems.hpp"
 #include "TemporaryHome.hpp"
 #include "shell/ToolSession.hpp"
@@ -13,11 +13,11 @@
 
 namespace {
 
-using PlanningSamples::inBerlin;
+using CalendarSamples::inBerlin;
 
 CalendarStoreEvent storeEvent(const QString& title, Date start, double minutes, const QString& location = {})
 {
-    return PlanningSamples::event(title, title, start, minutes, location);
+    return CalendarSamples::event(title, title, start, minutes, location);
 }
 
 // A window with the calendar page over the real calendar service and a store the test fills.
@@ -27,7 +27,7 @@ protected:
     {
         CalendarService::Options options;
         options.clock = &clock;
-        options.calendar = [] { return PlanningSamples::berlinCalendar(2); };
+        options.calendar = [] { return CalendarSamples::berlinCalendar(2); };
         service = std::make_unique<CalendarService>(store, std::move(options));
         window = QuickItems::showWindow(engine,
                                         "Window {\n"

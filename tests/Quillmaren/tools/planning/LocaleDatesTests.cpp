@@ -1,4 +1,4 @@
-#include "PlanningTesting.hpp"
+#include "CalendarTesting.hpp"
 #include "tools/planning/CalendarEvent.hpp"
 #include "tools/planning/LocaleDates.hpp"
 #include "tools/planning/ReminderDue.hpp"
@@ -8,7 +8,7 @@
 namespace {
 const QTimeZone berlin("Europe/Berlin");
 
-using PlanningSamples::inBerlin;
+using CalendarSamples::inBerlin;
 } // namespace
 
 TEST(LocaleDates, EachLocaleKeepsItsOwnOrderAndNames)

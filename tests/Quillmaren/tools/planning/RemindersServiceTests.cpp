@@ -3,7 +3,7 @@
 #include "FakeCalendarStore.hpp"
 #include "InlineWorkQueue.hpp"
 #include "ManualScheduler.hpp"
-#include "PlanningTesting.hpp"
+#include "CalendarTesting.hpp"
 #include "shell/Design.hpp"
 
 #include <QSignalSpy>
@@ -12,7 +12,7 @@
 
 namespace {
 
-using PlanningSamples::inBerlin;
+using CalendarSamples::inBerlin;
 
 CalendarStoreReminder reminder(const QString& id, std::optional<Date> due = std::nullopt,
                                std::optional<QString> title = std::nullopt)
@@ -37,7 +37,7 @@ class RemindersServiceTest : public ::testing::Test {
 protected:
     std::unique_ptr<RemindersService> make()
     {
-        return std::make_unique<RemindersService>(store, PlanningSamples::remindersOptions(queue, scheduler, errors));
+        return std::make_unique<RemindersService>(store, CalendarSamples::remindersOptions(queue, scheduler, errors));
     }
 
     FakeCalendarStore store;

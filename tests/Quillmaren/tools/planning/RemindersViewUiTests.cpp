@@ -1,6 +1,6 @@
 #include "FakeCalendarStore.hpp"
 #include "InlineWorkQueue.hpp"
-#include "PlanningTesting.hpp"
+#include "CalendarTesting.hpp"
 #include "QuickItems.hpp"
 #include "TemporaryHome.hpp"
 #include "shell/Design.hpp"
@@ -13,7 +13,7 @@
 
 namespace {
 
-using PlanningSamples::inBerlin;
+using CalendarSamples::inBerlin;
 
 CalendarStoreReminder reminder(const QString& title, std::optional<Date> due)
 {
@@ -25,7 +25,7 @@ class RemindersViewUi : public ::testing::Test {
 protected:
     void load()
     {
-        service = std::make_unique<RemindersService>(store, PlanningSamples::remindersOptions(queue, clock, errors));
+        service = std::make_unique<RemindersService>(store, CalendarSamples::remindersOptions(queue, clock, errors));
         window = QuickItems::showWindow(engine,
                                         "Window {\n"
                                         "  id: w\n"
