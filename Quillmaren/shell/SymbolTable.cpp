@@ -61,7 +61,6 @@ constexpr Entry table[] = {
     {"link", "link", 0xe157},
     {"photo", "photo", 0xe410},
     {"doc", "insert_drive_file", 0xe24d},
-    {"folder", "folder_open", 0xe2c8},
     {"key.fill", "vpn_key", 0xe0da},
     {"bookmark", "bookmark_border", 0xe867},
     {"bookmark.fill", "bookmark", 0xe866},
