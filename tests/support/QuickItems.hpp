@@ -61,8 +61,10 @@ inline QPoint centreOf(const QQuickItem* item)
     return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
 }
 
+// Moves the pointer onto the item, as a hand would, then clicks it.
 inline void click(QQuickWindow* window, const QQuickItem* item)
 {
+    QTest::mouseMove(window, centreOf(item));
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centreOf(item));
 }
 
