@@ -48,6 +48,10 @@ QQuickItem* PageHost::load(const QString& modulePath, const QVariantMap& propert
     m_window.show();
     if (!QTest::qWaitForWindowExposed(&m_window))
         warnings << QStringLiteral("the window was never shown");
+    // An activation that arrives later, on its own, would cancel a click under way.
+    m_window.requestActivate();
+    if (!QTest::qWaitForWindowActive(&m_window))
+        warnings << QStringLiteral("the window never became active");
     settle();
     return m_page.get();
 }
@@ -71,6 +75,25 @@ QList<QQuickItem*> PageHost::items(const QString& objectName) const
     return found;
 }
 
+bool PageHost::shown(const QQuickItem* item)
+{
+    for (const QQuickItem* i = item; i; i = i->parentItem()) {
+        if (!i->isVisible())
+            return false;
+    }
+    return item != nullptr;
+}
+
+QStringList PageHost::shownTexts(const QString& objectName) const
+{
+    QStringList texts;
+    for (QQuickItem* found : items(objectName)) {
+        if (shown(found))
+            texts << found->property("text").toString();
+    }
+    return texts;
+}
+
 QQuickItem* PageHost::item(const QString& objectName) const
 {
     const QList<QQuickItem*> found = items(objectName);
@@ -81,8 +104,11 @@ void PageHost::click(QQuickItem* item)
 {
     if (!item)
         return;
-    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    QTest::mouseClick(&m_window, Qt::LeftButton, {}, centre.toPoint());
+    const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    // The pointer goes there first, as a hand's would: the press then lands on an item that
+    // already knows it is under the pointer.
+    QTest::mouseMove(&m_window, centre);
+    QTest::mouseClick(&m_window, Qt::LeftButton, {}, centre);
     settle();
 }
 

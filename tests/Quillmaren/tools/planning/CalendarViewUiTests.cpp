@@ -1,13 +1,9 @@
-#include "FakeCalendarStore.hpp"
 #include "CalendarTesting.hpp"
-#include "QuickItems.hpp"
+#include "FakeCalendarStore.hpp"
+#include "PageHost.hpp"
 #include "TemporaryHome.hpp"
 #include "shell/ToolSession.hpp"
 #include "tools/planning/CalendarService.hpp"
-
-#include <QQmlEngine>
-#include <QQuickItem>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -20,8 +16,8 @@ CalendarStoreEvent storeEvent(const QString& title, Date start, double minutes, 
     return CalendarSamples::event(title, title, start, minutes, location);
 }
 
-// A window with the calendar page over the real calendar service and a store the test fills.
-class CalendarViewUi : public ::testing::Test {
+// The calendar page over the real calendar service and a store the test fills.
+class CalendarViewUi : public PageTest {
 protected:
     void load()
     {
@@ -29,115 +25,112 @@ protected:
         options.clock = &clock;
         options.calendar = [] { return CalendarSamples::berlinCalendar(2); };
         service = std::make_unique<CalendarService>(store, std::move(options));
-        window = QuickItems::showWindow(engine,
-                                        "Window {\n"
-                                        "  id: w\n"
-                                        "  required property CalendarService calendar\n"
-                                        "  required property ToolSession session\n"
-                                        "  width: 608; height: 210; visible: true; color: 'black'\n"
-                                        "  CalendarView { anchors.fill: parent; calendar: w.calendar; session: w.session }\n"
-                                        "}\n",
-                                        {{QStringLiteral("calendar"), QVariant::fromValue(service.get())},
-                                         {QStringLiteral("session"), QVariant::fromValue(&session)}});
-        ASSERT_TRUE(window);
+        ASSERT_TRUE(loadPage(QStringLiteral("tools/planning/CalendarView.qml"),
+                             {{QStringLiteral("calendar"), QVariant::fromValue(service.get())},
+                              {QStringLiteral("session"), QVariant::fromValue(&session)}}));
     }
 
-    QQuickItem* item(const QString& name, QQuickItem* below = nullptr) const
+    // The first item named `name` inside `root`.
+    static QQuickItem* within(QQuickItem* root, const char* name)
     {
-        return QuickItems::find(below ? below : window->contentItem(), name);
+        QList<QQuickItem*> pending{root};
+        while (!pending.isEmpty()) {
+            QQuickItem* next = pending.takeFirst();
+            if (next->objectName() == QLatin1String(name))
+                return next;
+            pending << next->childItems();
+        }
+        return nullptr;
     }
-    static bool shown(const QQuickItem* item) { return QuickItems::shown(item); }
-    void click(QQuickItem* target)
+    QString text(const char* name) const { return item(name)->property("text").toString(); }
+    void click(const char* name)
     {
-        ASSERT_TRUE(target);
-        QuickItems::click(window.get(), target);
+        ASSERT_TRUE(item(name)) << name;
+        host.click(item(name));
     }
-    QStringList visibleTexts(const QString& name) const { return QuickItems::shownTexts(window->contentItem(), name); }
 
     TemporaryHome home;
-    QQmlEngine engine;
     FakeCalendarStore store;
     FixedClock clock{inBerlin(3, 10, 9, 20)};
     ToolSession session;
     std::unique_ptr<CalendarService> service;
-    std::unique_ptr<QQuickWindow> window;
 };
 
 } // namespace
 
 TEST_F(CalendarViewUi, ShowingThePageChecksTheAccessAndLoadsTheMonth)
 {
-    store.storedEvents = {storeEvent("Standup", inBerlin(3, 10, 9, 41), 15, "Room 2"), storeEvent("Review", inBerlin(3, 10, 15), 30)};
+    store.storedEvents = {storeEvent("Standup", inBerlin(3, 10, 9, 41), 15, "Room 2"),
+                          storeEvent("Review", inBerlin(3, 10, 15), 30)};
     load();
-    EXPECT_EQ(store.eventFetches.size(), 1);
-    EXPECT_TRUE(shown(item("calendarContent")));
-    EXPECT_EQ(item("monthTitle")->property("text").toString(), QStringLiteral("March 2025"));
-    EXPECT_EQ(item("dayHeading")->property("text").toString(), QStringLiteral("Monday, Mar 10"));
-    EXPECT_EQ(visibleTexts("eventTitle"), (QStringList{"Standup", "Review"}));
-    EXPECT_EQ(visibleTexts("eventSubtitle"), (QStringList{"9:41 AM · Room 2", "3:00 PM"}));
+    EXPECT_EQ(store.eventFetches.size(), 1) << "becoming active again finds the month cached";
+    EXPECT_TRUE(PageHost::shown(item("calendarContent")));
+    EXPECT_EQ(text("monthTitle"), QStringLiteral("March 2025"));
+    EXPECT_EQ(text("dayHeading"), QStringLiteral("Monday, Mar 10"));
+    EXPECT_EQ(host.shownTexts(QStringLiteral("eventTitle")), (QStringList{"Standup", "Review"}));
+    EXPECT_EQ(host.shownTexts(QStringLiteral("eventSubtitle")), (QStringList{"9:41 AM · Room 2", "3:00 PM"}));
 }
 
 TEST_F(CalendarViewUi, ADimmedDayOfTheNextMonthListsItsEventsWithoutChangingTheMonth)
 {
     store.storedEvents = {storeEvent("Planning", inBerlin(4, 2, 9), 60)};
     load();
-    EXPECT_TRUE(shown(item("noEvents")));
+    EXPECT_TRUE(PageHost::shown(item("noEvents")));
     const Date month = service->visibleMonth();
     QQuickItem* april = item("day_2025-04-02");
     ASSERT_TRUE(april);
-    EXPECT_TRUE(shown(item("eventDot", april))) << "a neighbouring day shows its dot";
-    click(april);
+    EXPECT_TRUE(PageHost::shown(within(april, "eventDot"))) << "a neighbouring day shows its dot";
+    click("day_2025-04-02");
     EXPECT_EQ(service->visibleMonth(), month);
-    EXPECT_EQ(item("monthTitle")->property("text").toString(), QStringLiteral("March 2025"));
-    EXPECT_EQ(item("dayHeading")->property("text").toString(), QStringLiteral("Wednesday, Apr 2"));
-    EXPECT_EQ(visibleTexts("eventTitle"), QStringList{"Planning"});
-    EXPECT_FALSE(shown(item("noEvents")));
+    EXPECT_EQ(text("monthTitle"), QStringLiteral("March 2025"));
+    EXPECT_EQ(text("dayHeading"), QStringLiteral("Wednesday, Apr 2"));
+    EXPECT_EQ(host.shownTexts(QStringLiteral("eventTitle")), QStringList{"Planning"});
+    EXPECT_FALSE(PageHost::shown(item("noEvents")));
 
     // Moving on to April keeps the selected day; back in February the 2nd of April is off the grid.
-    click(item("nextMonthButton"));
-    EXPECT_EQ(item("monthTitle")->property("text").toString(), QStringLiteral("April 2025"));
-    EXPECT_EQ(visibleTexts("eventTitle"), QStringList{"Planning"});
-    click(item("previousMonthButton"));
+    click("nextMonthButton");
+    EXPECT_EQ(text("monthTitle"), QStringLiteral("April 2025"));
+    EXPECT_EQ(host.shownTexts(QStringLiteral("eventTitle")), QStringList{"Planning"});
+    click("previousMonthButton");
     service->shiftMonth(-1); // a second click on the same spot could count as a double click
-
-    EXPECT_EQ(item("monthTitle")->property("text").toString(), QStringLiteral("February 2025"));
-    EXPECT_TRUE(shown(item("noEvents"))) << "only the visible grid's days are grouped";
+    EXPECT_EQ(text("monthTitle"), QStringLiteral("February 2025"));
+    EXPECT_TRUE(PageHost::shown(item("noEvents"))) << "only the visible grid's days are grouped";
 }
 
 TEST_F(CalendarViewUi, TodayIsADiscTheSelectedDayARing)
 {
     store.storedEvents = {storeEvent("Standup", inBerlin(3, 10, 9, 41), 15)};
     load();
-    const auto ringShown = [this](const char* day) { return shown(item("selectionRing", item(day))); };
-    const auto discShown = [this](const char* day) { return shown(item("todayDisc", item(day))); };
+    const auto ringShown = [this](const char* day) { return PageHost::shown(within(item(day), "selectionRing")); };
+    const auto discShown = [this](const char* day) { return PageHost::shown(within(item(day), "todayDisc")); };
 
     // Today selected: only the disc.
     EXPECT_TRUE(discShown("day_2025-03-10"));
     EXPECT_FALSE(ringShown("day_2025-03-10"));
-    EXPECT_EQ(item("eventDot", item("day_2025-03-10"))->property("color").value<QColor>(), QColor(Qt::white));
+    EXPECT_EQ(within(item("day_2025-03-10"), "eventDot")->property("color").value<QColor>(), QColor(Qt::white));
 
-    click(item("day_2025-03-12"));
+    click("day_2025-03-12");
     EXPECT_TRUE(ringShown("day_2025-03-12"));
     EXPECT_FALSE(discShown("day_2025-03-12"));
     EXPECT_TRUE(discShown("day_2025-03-10"));
 
     // "Today" from another month comes back and selects today.
-    click(item("nextMonthButton"));
-    click(item("todayButton"));
-    EXPECT_EQ(item("monthTitle")->property("text").toString(), QStringLiteral("March 2025"));
+    click("nextMonthButton");
+    click("todayButton");
+    EXPECT_EQ(text("monthTitle"), QStringLiteral("March 2025"));
     EXPECT_FALSE(ringShown("day_2025-03-12"));
-    EXPECT_EQ(item("dayHeading")->property("text").toString(), QStringLiteral("Monday, Mar 10"));
+    EXPECT_EQ(text("dayHeading"), QStringLiteral("Monday, Mar 10"));
 }
 
 TEST_F(CalendarViewUi, WithoutAccessTheCardAndBackWhenTheAccessComes)
 {
     store.eventStatus = CalendarStore::notDetermined;
     load();
-    EXPECT_FALSE(shown(item("calendarContent")));
-    EXPECT_TRUE(shown(item("permissionCard")));
-    click(item("allowAccessButton"));
+    EXPECT_FALSE(PageHost::shown(item("calendarContent")));
+    EXPECT_TRUE(PageHost::shown(item("permissionCard")));
+    click("allowAccessButton");
     ASSERT_EQ(store.accessRequests.size(), 1);
     store.answerAccess(CalendarStore::Entity::events, CalendarStore::fullAccess);
-    EXPECT_TRUE(shown(item("calendarContent")));
-    EXPECT_FALSE(shown(item("permissionCard")));
+    EXPECT_TRUE(PageHost::shown(item("calendarContent")));
+    EXPECT_FALSE(PageHost::shown(item("permissionCard")));
 }
