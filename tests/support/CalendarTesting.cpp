@@ -43,7 +43,8 @@ MonthGrid::Calendar berlinCalendar(int firstWeekday)
 
 Date inBerlin(int month, int day, int hour, int minute, int second)
 {
-    return Date::fromDateTime(QDateTime(QDate(2025, month, day), QTime(hour, minute, second), QTimeZone("Europe/Berlin")));
+    return Date::fromDateTime(
+        QDateTime(QDate(2025, month, day), QTime(hour, minute, second), QTimeZone("Europe/Berlin")));
 }
 
 RemindersService::Options remindersOptions(WorkQueue& queue, const Clock& clock, QStringList& errors)
@@ -151,7 +152,7 @@ void CalendarFixture::componentComplete()
     m_store.eventStatus = m_status;
     m_store.reminderStatus = m_status;
     m_store.storedSources = {{QStringLiteral("/home/user/.calendars"), true, true, 3},
-                             {QStringLiteral("/home/user/.local/share/evolution/tasks/system/tasks.ics"), false, false, 0}};
+        {QStringLiteral("/home/user/.local/share/evolution/tasks/system/tasks.ics"), false, false, 0}};
     if (m_status != CalendarStore::notDetermined)
         m_store.allowed = m_status == CalendarStore::fullAccess;
     if (m_scenario == QLatin1String("month")) {

@@ -62,17 +62,33 @@ void PageHost::unload()
     settle();
 }
 
-QList<QQuickItem*> PageHost::items(const QString& objectName) const
+namespace {
+QList<QQuickItem*> named(QQuickItem* root, const QString& objectName, bool firstOnly)
 {
     QList<QQuickItem*> found;
-    QList<QQuickItem*> pending{m_window.contentItem()};
-    while (!pending.isEmpty()) {
+    QList<QQuickItem*> pending{root};
+    while (!pending.isEmpty() && root) {
         QQuickItem* next = pending.takeFirst();
-        if (next->objectName() == objectName)
+        if (next->objectName() == objectName) {
             found << next;
+            if (firstOnly)
+                break;
+        }
         pending << next->childItems();
     }
     return found;
+}
+} // namespace
+
+QList<QQuickItem*> PageHost::items(const QString& objectName) const
+{
+    return named(m_window.contentItem(), objectName, false);
+}
+
+QQuickItem* PageHost::within(QQuickItem* root, const QString& objectName)
+{
+    const QList<QQuickItem*> found = named(root, objectName, true);
+    return found.isEmpty() ? nullptr : found.first();
 }
 
 bool PageHost::shown(const QQuickItem* item)

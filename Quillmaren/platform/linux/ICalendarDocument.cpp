@@ -546,8 +546,9 @@ void ICalendarDocument::appendEvents(Date rangeStart, Date rangeEnd, const std::
             const Occurrence& occurrence = occurrences[i];
             if (overridden[i] || !overlaps(occurrence.start, occurrence.end, rangeStart, rangeEnd))
                 continue;
-            found.push_back({occurrence.start, eventFrom(series.master, prefix + occurrenceKey(occurrence.original, m_local),
-                                                         occurrence.start, occurrence.end, series.isAllDay, color)});
+            found.push_back({occurrence.start,
+                eventFrom(series.master, prefix + occurrenceKey(occurrence.original, m_local), occurrence.start,
+                    occurrence.end, series.isAllDay, color)});
         }
         for (const auto& [change, original] : replacements) {
             ZonedTime start = timeOf(change, ICAL_DTSTART_PROPERTY);
@@ -565,7 +566,8 @@ void ICalendarDocument::appendEvents(Date rangeStart, Date rangeEnd, const std::
             }
             if (!overlaps(at, end, rangeStart, rangeEnd))
                 continue;
-            found.push_back({at, eventFrom(change, prefix + occurrenceKey(original, m_local), at, end, isAllDay, color)});
+            found.push_back(
+                {at, eventFrom(change, prefix + occurrenceKey(original, m_local), at, end, isAllDay, color)});
         }
         std::stable_sort(found.begin(), found.end(), [](const Found& a, const Found& b) { return a.start < b.start; });
         for (Found& f : found)

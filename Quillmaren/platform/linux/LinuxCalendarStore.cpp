@@ -279,8 +279,8 @@ QList<CalendarStoreReminder> LinuxCalendarStore::incompleteReminders()
                 // A todo without a UID cannot be found again to complete it.
                 if (todo.uid.isEmpty())
                     continue;
-                reminders.append(
-                    CalendarStoreReminder{identifierOf(path, todo.uid), todo.title, todo.due, calendar.title, calendar.color});
+                reminders.append(CalendarStoreReminder{
+                    identifierOf(path, todo.uid), todo.title, todo.due, calendar.title, calendar.color});
             }
         }
     }
@@ -354,7 +354,8 @@ CalendarStoreCompletion LinuxCalendarStore::completeLocked(const QString& path, 
 
         QSaveFile save(path);
         if (!save.open(QIODevice::WriteOnly))
-            return {CalendarStoreCompletion::Result::failed, tr("“%1” could not be saved: %2").arg(name, save.errorString())};
+            return {CalendarStoreCompletion::Result::failed,
+                tr("“%1” could not be saved: %2").arg(name, save.errorString())};
         save.setPermissions(QFileInfo(path).permissions());
         if (save.write(updated) != updated.size()) {
             const QString error = save.errorString();
@@ -367,7 +368,8 @@ CalendarStoreCompletion LinuxCalendarStore::completeLocked(const QString& path, 
             continue;
         }
         if (!save.commit())
-            return {CalendarStoreCompletion::Result::failed, tr("“%1” could not be saved: %2").arg(name, save.errorString())};
+            return {CalendarStoreCompletion::Result::failed,
+                tr("“%1” could not be saved: %2").arg(name, save.errorString())};
         m_cache.remove(path);
         return {CalendarStoreCompletion::Result::completed, {}};
     }

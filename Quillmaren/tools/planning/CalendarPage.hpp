@@ -19,7 +19,8 @@ class CalendarPage : public QObject {
     Q_PROPERTY(CalendarService* service READ service WRITE setService NOTIFY changed)
     Q_PROPERTY(QString monthTitle READ monthTitle NOTIFY changed)
     Q_PROPERTY(QStringList weekdaySymbols READ weekdaySymbols NOTIFY changed)
-    // Weeks of cells; a cell is a map: "date", "key" (the day as "2025-03-04"), "text", "inMonth", "isToday", "isSelected", "hasEvents".
+    // Weeks of cells; a cell is a map: "date", "key" (the day as "2025-03-04"), "text", "inMonth", "isToday",
+    // "isSelected", "hasEvents".
     Q_PROPERTY(QVariantList weeks READ weeks NOTIFY changed)
     Q_PROPERTY(QString dayHeading READ dayHeading NOTIFY changed)
     // The selected day's events as maps: "id", "title", "subtitle", "color".

@@ -38,7 +38,8 @@ class CalendarService : public QObject {
     Q_PROPERTY(bool monitorsUpcoming READ monitorsUpcoming WRITE setMonitorsUpcoming NOTIFY monitorsUpcomingChanged)
     // A CalendarEvent, or undefined.
     Q_PROPERTY(QVariant upcomingEvent READ upcomingEventValue NOTIFY upcomingEventChanged)
-    Q_PROPERTY(QDateTime visibleMonth READ visibleMonthDateTime WRITE setVisibleMonthDateTime NOTIFY visibleMonthChanged)
+    Q_PROPERTY(
+        QDateTime visibleMonth READ visibleMonthDateTime WRITE setVisibleMonthDateTime NOTIFY visibleMonthChanged)
     Q_PROPERTY(QDateTime selectedDay READ selectedDayDateTime WRITE setSelectedDayDateTime NOTIFY selectedDayChanged)
     // The places calendars are read from, for the page behind "Open Calendars Settings".
     Q_PROPERTY(CalendarSources* sources READ sources CONSTANT)

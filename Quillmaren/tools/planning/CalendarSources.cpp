@@ -22,9 +22,11 @@ QString displayPath(const QString& path)
 QString desktopChooser(bool folder)
 {
     if (folder)
-        return QFileDialog::getExistingDirectory(nullptr, QCoreApplication::translate("CalendarSources", "Choose a Folder of Calendars"), QDir::homePath());
-    return QFileDialog::getOpenFileName(nullptr, QCoreApplication::translate("CalendarSources", "Choose a Calendar File"), QDir::homePath(),
-                                        QCoreApplication::translate("CalendarSources", "Calendar files (*.ics)"));
+        return QFileDialog::getExistingDirectory(
+            nullptr, QCoreApplication::translate("CalendarSources", "Choose a Folder of Calendars"), QDir::homePath());
+    return QFileDialog::getOpenFileName(nullptr,
+        QCoreApplication::translate("CalendarSources", "Choose a Calendar File"), QDir::homePath(),
+        QCoreApplication::translate("CalendarSources", "Calendar files (*.ics)"));
 }
 
 } // namespace
@@ -124,6 +126,8 @@ CalendarStoreSettings CalendarSources::storeSettingsIn(UserDefaults& defaults)
             return std::nullopt;
         return defaults.stringListValue(sourcesKey);
     };
-    settings.setSourcePaths = [&defaults, sourcesKey](const QStringList& paths) { defaults.setValue(sourcesKey, paths); };
+    settings.setSourcePaths = [&defaults, sourcesKey](const QStringList& paths) {
+        defaults.setValue(sourcesKey, paths);
+    };
     return settings;
 }

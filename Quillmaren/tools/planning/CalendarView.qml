@@ -108,7 +108,12 @@ Item {
                         objectName: "previousMonthButton"
                         width: 20
                         height: 20
-                        HelpTag { id: previousHelp; text: qsTr("Previous month"); hovered: previousButton.hovered; pressed: previousButton.pressed }
+                        HelpTag {
+                            id: previousHelp
+                            text: qsTr("Previous month")
+                            hovered: previousButton.hovered
+                            pressed: previousButton.pressed
+                        }
                         Accessible.name: previousHelp.text
                         SymbolImage { symbol: "chevron.left"; size: 10; font.weight: Font.DemiBold }
                         onClicked: root.calendar.shiftMonth(-1)
@@ -138,7 +143,12 @@ Item {
                         objectName: "nextMonthButton"
                         width: 20
                         height: 20
-                        HelpTag { id: nextHelp; text: qsTr("Next month"); hovered: nextButton.hovered; pressed: nextButton.pressed }
+                        HelpTag {
+                            id: nextHelp
+                            text: qsTr("Next month")
+                            hovered: nextButton.hovered
+                            pressed: nextButton.pressed
+                        }
                         Accessible.name: nextHelp.text
                         SymbolImage { symbol: "chevron.right"; size: 10; font.weight: Font.DemiBold }
                         onClicked: root.calendar.shiftMonth(1)
@@ -211,7 +221,8 @@ Item {
                                     anchors.centerIn: parent
                                     text: cell.day.text ?? ""
                                     textFormat: Text.PlainText
-                                    color: (cell.day.inMonth ?? true) ? Design.primaryForeground : Design.secondaryForeground
+                                    color: (cell.day.inMonth ?? true) ? Design.primaryForeground
+                                                                      : Design.secondaryForeground
                                     opacity: (cell.day.inMonth ?? true) ? 1 : 0.5
                                     font.pixelSize: 11
                                     font.weight: (cell.day.isToday ?? false) ? Font.Bold : Font.Normal

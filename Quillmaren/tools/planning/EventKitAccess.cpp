@@ -23,14 +23,18 @@ namespace {
 
 QString EventKitCard::title(EventKitAccess::Value access, const QString& pageTitle)
 {
-    return access == EventKitAccess::denied ? QCoreApplication::translate("EventKitPermissionCard", "Access is turned off") : pageTitle;
+    return access == EventKitAccess::denied
+        ? QCoreApplication::translate("EventKitPermissionCard", "Access is turned off")
+        : pageTitle;
 }
 
 QString EventKitCard::message(EventKitAccess::Value access, const QString& resource, const QString& explanation)
 {
     if (access != EventKitAccess::denied)
         return explanation;
-    return QCoreApplication::translate("EventKitPermissionCard", "Allow Quillmaren to read your calendar files in %1 Settings, then check again.").arg(resource);
+    return QCoreApplication::translate(
+        "EventKitPermissionCard", "Allow Quillmaren to read your calendar files in %1 Settings, then check again.")
+        .arg(resource);
 }
 
 QString EventKitCard::settingsButton(const QString& resource)

@@ -39,7 +39,8 @@ public:
     // The card's title: "Access is turned off" when denied, else the page's own title.
     Q_INVOKABLE static QString title(EventKitAccess::Value access, const QString& pageTitle);
     // The card's message: how to turn access on when denied, else the page's explanation.
-    Q_INVOKABLE static QString message(EventKitAccess::Value access, const QString& resource, const QString& explanation);
+    Q_INVOKABLE static QString message(
+        EventKitAccess::Value access, const QString& resource, const QString& explanation);
     // "Open Calendars Settings": the button to the list of calendar places.
     Q_INVOKABLE static QString settingsButton(const QString& resource);
 };

@@ -36,8 +36,8 @@ void RemindersPage::refresh()
                 {QStringLiteral("title"), item.title},
                 {QStringLiteral("listTitle"), item.listTitle},
                 {QStringLiteral("color"), item.color},
-                {QStringLiteral("dueLabel"), dated ? ReminderDue::label(*item.due, now, calendar.locale, calendar.timeZone)
-                                                   : QString()},
+                {QStringLiteral("dueLabel"),
+                    dated ? ReminderDue::label(*item.due, now, calendar.locale, calendar.timeZone) : QString()},
                 {QStringLiteral("overdue"), dated && ReminderDue::isOverdue(*item.due, now)},
             });
         }

@@ -22,7 +22,8 @@ RemindersService::RemindersService(CalendarStore& store, Options options, QObjec
       m_store(store),
       m_ownQueue(options.queue ? nullptr : WorkQueue::serial(QStringLiteral("org.quillmaren.Quillmaren.reminders"))),
       m_queue(options.queue ? *options.queue : *m_ownQueue),
-      m_showError(options.showError ? std::move(options.showError) : [](const QString& message) { App::showErrorAlert(message); }),
+      m_showError(options.showError ? std::move(options.showError)
+                                    : [](const QString& message) { App::showErrorAlert(message); }),
       m_clock(options.clock ? *options.clock : Clock::system()),
       m_calendar(options.calendar ? std::move(options.calendar) : [] { return MonthGrid::Calendar::current(); }),
       m_sources(new CalendarSources(store, this)),

@@ -123,8 +123,9 @@ std::map<QString, std::multiset<QString>> componentsOf(const QByteArray& text)
             properties.insert(QString::fromUtf8(icalproperty_as_ical_string(p)).trimmed());
         for (icalcomponent* inner = icalcomponent_get_first_component(c, ICAL_ANY_COMPONENT); inner;
              inner = icalcomponent_get_next_component(c, ICAL_ANY_COMPONENT))
-            properties.insert(QStringLiteral("BEGIN:") + QString::fromLatin1(icalcomponent_kind_to_string(icalcomponent_isa(inner)))
-                              + QStringLiteral(" ") + QString::fromUtf8(icalcomponent_as_ical_string(inner)).simplified());
+            properties.insert(QStringLiteral("BEGIN:")
+                + QString::fromLatin1(icalcomponent_kind_to_string(icalcomponent_isa(inner))) + QStringLiteral(" ")
+                + QString::fromUtf8(icalcomponent_as_ical_string(inner)).simplified());
     }
     icalcomponent_free(root);
     return components;
@@ -307,7 +308,8 @@ TEST_F(LinuxCalendarStoreTest, CompletingAReminderChangesOnlyThatReminder)
         }
         std::multiset<QString> kept;
         for (const QString& property : now[key]) {
-            static const QRegularExpression changed(QStringLiteral("^(STATUS|COMPLETED|PERCENT-COMPLETE|LAST-MODIFIED|DTSTAMP)[:;]"));
+            static const QRegularExpression changed(
+                QStringLiteral("^(STATUS|COMPLETED|PERCENT-COMPLETE|LAST-MODIFIED|DTSTAMP)[:;]"));
             if (!changed.match(property).hasMatch())
                 kept.insert(property);
         }
@@ -328,7 +330,8 @@ TEST_F(LinuxCalendarStoreTest, CompletingAReminderChangesOnlyThatReminder)
     EXPECT_TRUE(milk.contains(QStringLiteral("DTSTAMP:20250310T070000Z")));
     EXPECT_TRUE(milk.contains(QStringLiteral("X-QUILLMAREN-NOTE:kept as it is")));
 
-    EXPECT_EQ(QFile::permissions(errands()) & QFileDevice::Permissions(0x7077), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
+    EXPECT_EQ(QFile::permissions(errands()) & QFileDevice::Permissions(0x7077),
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
     // No temporary file is left beside it.
     EXPECT_EQ(QDir(root.path()).entryList(QDir::Files), QStringList{"errands.ics"});
     // And the store reads it back without the reminder.
@@ -336,7 +339,8 @@ TEST_F(LinuxCalendarStoreTest, CompletingAReminderChangesOnlyThatReminder)
         EXPECT_NE(reminder.identifier, errands() + "#milk@example.com");
 
     // Completing it again changes nothing and still reports it done.
-    EXPECT_EQ(store->completeReminder(errands() + "#milk@example.com").result, CalendarStoreCompletion::Result::completed);
+    EXPECT_EQ(
+        store->completeReminder(errands() + "#milk@example.com").result, CalendarStoreCompletion::Result::completed);
     EXPECT_EQ(readFile(errands()), after);
 }
 
@@ -347,13 +351,18 @@ TEST_F(LinuxCalendarStoreTest, CompletionAppliesToTheFileAsItIsNow)
     // Someone else edits the file meanwhile: a new reminder and a changed title.
     QByteArray edited = readFile(errands());
     edited.replace("SUMMARY:Call the bank", "SUMMARY:Call the bank about the loan");
-    edited.replace("END:VCALENDAR", "BEGIN:VTODO\nUID:added@example.com\nDTSTAMP:20250301T120000Z\nSUMMARY:Added elsewhere\nEND:VTODO\nEND:VCALENDAR");
+    edited.replace("END:VCALENDAR",
+        "BEGIN:VTODO\nUID:added@example.com\nDTSTAMP:20250301T120000Z\nSUMMARY:Added "
+        "elsewhere\nEND:VTODO\nEND:VCALENDAR");
     writeFile(errands(), edited);
 
-    EXPECT_EQ(store->completeReminder(errands() + "#plants@example.com").result, CalendarStoreCompletion::Result::completed);
+    EXPECT_EQ(
+        store->completeReminder(errands() + "#plants@example.com").result, CalendarStoreCompletion::Result::completed);
     const QByteArray after = readFile(errands());
-    EXPECT_TRUE(plainLinesOf(after, QStringLiteral("added@example.com")).contains(QStringLiteral("SUMMARY:Added elsewhere")));
-    EXPECT_TRUE(plainLinesOf(after, QStringLiteral("bank@example.com")).contains(QStringLiteral("SUMMARY:Call the bank about the loan")));
+    EXPECT_TRUE(
+        plainLinesOf(after, QStringLiteral("added@example.com")).contains(QStringLiteral("SUMMARY:Added elsewhere")));
+    EXPECT_TRUE(plainLinesOf(after, QStringLiteral("bank@example.com"))
+                    .contains(QStringLiteral("SUMMARY:Call the bank about the loan")));
     EXPECT_TRUE(plainLinesOf(after, QStringLiteral("plants@example.com")).contains(QStringLiteral("STATUS:COMPLETED")));
 }
 

@@ -91,7 +91,8 @@ TEST_F(CalendarServiceTest, TheMonthIsTheWholeGridSortedByStartAndBuiltForTheLis
     later.calendarColor = QColor("#ff9500");
     CalendarStoreEvent untitled = storeEvent("", inBerlin(3, 5, 9), inBerlin(3, 5, 10));
     untitled.title.reset();
-    CalendarStoreEvent neighbour = storeEvent("neighbour", inBerlin(4, 6, 9), inBerlin(4, 6, 10)); // a trailing day of the grid
+    CalendarStoreEvent neighbour =
+        storeEvent("neighbour", inBerlin(4, 6, 9), inBerlin(4, 6, 10)); // a trailing day of the grid
     store.storedEvents = {later, untitled, neighbour};
     auto service = make();
     service->loadVisibleMonth();

@@ -30,17 +30,9 @@ protected:
                               {QStringLiteral("session"), QVariant::fromValue(&session)}}));
     }
 
-    // The first item named `name` inside `root`.
     static QQuickItem* within(QQuickItem* root, const char* name)
     {
-        QList<QQuickItem*> pending{root};
-        while (!pending.isEmpty()) {
-            QQuickItem* next = pending.takeFirst();
-            if (next->objectName() == QLatin1String(name))
-                return next;
-            pending << next->childItems();
-        }
-        return nullptr;
+        return PageHost::within(root, QString::fromLatin1(name));
     }
     QString text(const char* name) const { return item(name)->property("text").toString(); }
     void click(const char* name)

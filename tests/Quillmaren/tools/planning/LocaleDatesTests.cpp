@@ -25,8 +25,10 @@ TEST(LocaleDates, EachLocaleKeepsItsOwnOrderAndNames)
         {QLocale(QLocale::German, QLocale::Germany), "März 2025", "Dienstag, 4. März", "4. März"},
         {QLocale(QLocale::French, QLocale::France), "mars 2025", "mardi 4 mars", "4 mars"},
         {QLocale(QLocale::Japanese, QLocale::Japan), "2025年3月", "3月4日火曜日", "3月4日"},
-        {QLocale(QLocale::Chinese, QLocale::SimplifiedHanScript, QLocale::China), "2025年3月", "3月4日星期二", "3月4日"},
-        {QLocale(QLocale::Chinese, QLocale::TraditionalHanScript, QLocale::Taiwan), "2025年3月", "3月4日 星期二", "3月4日"},
+        {QLocale(QLocale::Chinese, QLocale::SimplifiedHanScript, QLocale::China), "2025年3月", "3月4日星期二",
+            "3月4日"},
+        {QLocale(QLocale::Chinese, QLocale::TraditionalHanScript, QLocale::Taiwan), "2025年3月", "3月4日 星期二",
+            "3月4日"},
         // Quoted words between the fields, and a month that is named differently on its own.
         {QLocale(QLocale::Spanish, QLocale::Spain), "marzo de 2025", "martes, 4 de mar", "4 de mar"},
         {QLocale(QLocale::Russian, QLocale::Russia), "март 2025 г.", "вторник, 4 мар.", "4 мар."},
@@ -79,8 +81,8 @@ TEST(ReminderDue, LabelsCountCalendarDays)
 TEST(CalendarEvent, TimeTextAndSubtitle)
 {
     const QLocale english(QLocale::English, QLocale::UnitedStates);
-    CalendarEvent event{QStringLiteral("a"), QStringLiteral("Standup"), inBerlin(3, 10, 9, 41), inBerlin(3, 10, 10), false,
-                        QStringLiteral("Room 2"), QColor()};
+    CalendarEvent event{QStringLiteral("a"), QStringLiteral("Standup"), inBerlin(3, 10, 9, 41), inBerlin(3, 10, 10),
+        false, QStringLiteral("Room 2"), QColor()};
     EXPECT_EQ(event.timeText(english, berlin), QStringLiteral("9:41 AM"));
     EXPECT_EQ(event.subtitle(english, berlin), QStringLiteral("9:41 AM · Room 2"));
     EXPECT_EQ(event.timeText(QLocale(QLocale::German, QLocale::Germany), berlin), QStringLiteral("09:41"));

@@ -195,7 +195,8 @@ TEST_F(RemindersServiceTest, AFailedCompletionKeepsTheListAndShowsTheError)
     auto service = make();
     service->reload();
     QSignalSpy changes(service.get(), &RemindersService::remindersChanged);
-    store.nextCompletion = {CalendarStoreCompletion::Result::failed, QStringLiteral("“errands.ics” could not be saved: disk full")};
+    store.nextCompletion = {
+        CalendarStoreCompletion::Result::failed, QStringLiteral("“errands.ics” could not be saved: disk full")};
     service->complete(QStringLiteral("a"));
     EXPECT_EQ(errors, QStringList{"“errands.ics” could not be saved: disk full"});
     EXPECT_EQ(ids(service->reminders()), (QStringList{"a", "b"}));

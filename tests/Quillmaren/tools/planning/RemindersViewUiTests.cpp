@@ -43,14 +43,7 @@ protected:
     }
     static QQuickItem* within(QQuickItem* root, const char* name)
     {
-        QList<QQuickItem*> pending{root};
-        while (!pending.isEmpty()) {
-            QQuickItem* next = pending.takeFirst();
-            if (next->objectName() == QLatin1String(name))
-                return next;
-            pending << next->childItems();
-        }
-        return nullptr;
+        return PageHost::within(root, QString::fromLatin1(name));
     }
     static QString textIn(QQuickItem* row, const char* name)
     {
@@ -133,7 +126,8 @@ TEST_F(RemindersViewUi, AFailedCompletionKeepsTheRow)
 
 TEST_F(RemindersViewUi, ALongTitleStaysOnOneLine)
 {
-    store.storedReminders = {reminder(QString(40, QLatin1Char('w')) + QStringLiteral(" and then a great deal more"), {})};
+    store.storedReminders = {
+        reminder(QString(40, QLatin1Char('w')) + QStringLiteral(" and then a great deal more"), {})};
     load();
     QQuickItem* title = within(rows().first(), "reminderTitle");
     EXPECT_TRUE(title->property("truncated").toBool());
