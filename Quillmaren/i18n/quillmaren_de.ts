@@ -5,11 +5,11 @@
     <name>Alerts</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -118,6 +118,60 @@
     <message>
         <source>All day</source>
         <translation>Ganztägig</translation>
+    </message>
+</context>
+<context>
+    <name>ConverterModel</name>
+    <message>
+        <source>Rates from ExchangeRate-API, updated %1</source>
+        <translation>Kurse von ExchangeRate-API, aktualisiert %1</translation>
+    </message>
+</context>
+<context>
+    <name>ConverterView</name>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Swap</source>
+        <translation>Tauschen</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t load exchange rates</source>
+        <translation>Wechselkurse konnten nicht geladen werden</translation>
+    </message>
+    <message>
+        <source>Check your connection.</source>
+        <translation>Überprüfe deine Verbindung.</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation>Masse</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volumen</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Währung</translation>
     </message>
 </context>
 <context>
@@ -311,158 +365,357 @@
         <source>French</source>
         <translation>Französisch</translation>
     </message>
+    <message>
+        <source>Millimeters</source>
+        <translation>Millimeter</translation>
+    </message>
+    <message>
+        <source>Centimeters</source>
+        <translation>Zentimeter</translation>
+    </message>
+    <message>
+        <source>Meters</source>
+        <translation>Meter</translation>
+    </message>
+    <message>
+        <source>Kilometers</source>
+        <translation>Kilometer</translation>
+    </message>
+    <message>
+        <source>Inches</source>
+        <translation>Zoll</translation>
+    </message>
+    <message>
+        <source>Feet</source>
+        <translation>Fuß</translation>
+    </message>
+    <message>
+        <source>Yards</source>
+        <translation>Yards</translation>
+    </message>
+    <message>
+        <source>Miles</source>
+        <translation>Meilen</translation>
+    </message>
+    <message>
+        <source>Nautical miles</source>
+        <translation>Seemeilen</translation>
+    </message>
+    <message>
+        <source>Milligrams</source>
+        <translation>Milligramm</translation>
+    </message>
+    <message>
+        <source>Grams</source>
+        <translation>Gramm</translation>
+    </message>
+    <message>
+        <source>Kilograms</source>
+        <translation>Kilogramm</translation>
+    </message>
+    <message>
+        <source>Metric tons</source>
+        <translation>Tonnen</translation>
+    </message>
+    <message>
+        <source>Ounces</source>
+        <translation>Unzen</translation>
+    </message>
+    <message>
+        <source>Pounds</source>
+        <translation>Pfund</translation>
+    </message>
+    <message>
+        <source>Stone</source>
+        <translation>Stone</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation>Celsius</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <translation>Fahrenheit</translation>
+    </message>
+    <message>
+        <source>Kelvin</source>
+        <translation>Kelvin</translation>
+    </message>
+    <message>
+        <source>Milliliters</source>
+        <translation>Milliliter</translation>
+    </message>
+    <message>
+        <source>Liters</source>
+        <translation>Liter</translation>
+    </message>
+    <message>
+        <source>Teaspoons (US)</source>
+        <translation>Teelöffel (US)</translation>
+    </message>
+    <message>
+        <source>Tablespoons (US)</source>
+        <translation>Esslöffel (US)</translation>
+    </message>
+    <message>
+        <source>Fluid ounces (US)</source>
+        <translation>Flüssigunzen (US)</translation>
+    </message>
+    <message>
+        <source>Cups (US)</source>
+        <translation>Tassen (US)</translation>
+    </message>
+    <message>
+        <source>Pints (US)</source>
+        <translation>Pints (US)</translation>
+    </message>
+    <message>
+        <source>Quarts (US)</source>
+        <translation>Quarts (US)</translation>
+    </message>
+    <message>
+        <source>Gallons (US)</source>
+        <translation>Gallonen (US)</translation>
+    </message>
+    <message>
+        <source>Meters per second</source>
+        <translation>Meter pro Sekunde</translation>
+    </message>
+    <message>
+        <source>Kilometers per hour</source>
+        <translation>Kilometer pro Stunde</translation>
+    </message>
+    <message>
+        <source>Miles per hour</source>
+        <translation>Meilen pro Stunde</translation>
+    </message>
+    <message>
+        <source>Knots</source>
+        <translation>Knoten</translation>
+    </message>
+    <message>
+        <source>Feet per second</source>
+        <translation>Fuß pro Sekunde</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Klar</translation>
+    </message>
+    <message>
+        <source>Mostly clear</source>
+        <translation>Überwiegend klar</translation>
+    </message>
+    <message>
+        <source>Partly cloudy</source>
+        <translation>Teilweise bewölkt</translation>
+    </message>
+    <message>
+        <source>Overcast</source>
+        <translation>Bedeckt</translation>
+    </message>
+    <message>
+        <source>Fog</source>
+        <translation>Nebel</translation>
+    </message>
+    <message>
+        <source>Drizzle</source>
+        <translation>Nieselregen</translation>
+    </message>
+    <message>
+        <source>Rain</source>
+        <translation>Regen</translation>
+    </message>
+    <message>
+        <source>Heavy rain</source>
+        <translation>Starkregen</translation>
+    </message>
+    <message>
+        <source>Snow</source>
+        <translation>Schnee</translation>
+    </message>
+    <message>
+        <source>Showers</source>
+        <translation>Schauer</translation>
+    </message>
+    <message>
+        <source>Snow showers</source>
+        <translation>Schneeschauer</translation>
+    </message>
+    <message>
+        <source>Thunderstorm</source>
+        <translation>Gewitter</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
 </context>
 <context>
     <name>NotchActivity</name>
     <message>
         <source>All day</source>
-        <translation type="unfinished">Ganztägig</translation>
+        <translation>Ganztägig</translation>
     </message>
     <message>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>Plugged in: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Angeschlossen: %1 %</translation>
     </message>
     <message>
         <source>Low battery: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Akku schwach: %1 %</translation>
     </message>
     <message>
-        <source>Playing: </source>
-        <translation type="unfinished"></translation>
+        <source>Playing: %1</source>
+        <translation>Wiedergabe: %1</translation>
     </message>
 </context>
 <context>
     <name>NotchContentView</name>
     <message>
         <source>Dismiss confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestätigung schließen</translation>
     </message>
     <message>
         <source>Dismiss this tip</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Tipp ausblenden</translation>
     </message>
     <message>
         <source>Got it</source>
-        <translation type="unfinished"></translation>
+        <translation>Verstanden</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Quick Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnellsuche</translation>
     </message>
 </context>
 <context>
     <name>NotchHeader</name>
     <message>
         <source>Unpin panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel lösen</translation>
     </message>
     <message>
         <source>Keep open</source>
-        <translation type="unfinished"></translation>
+        <translation>Geöffnet lassen</translation>
     </message>
     <message>
         <source>Compact panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel verkleinern</translation>
     </message>
     <message>
         <source>Expand panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel vergrößern</translation>
     </message>
     <message>
         <source>Quick Search (Ctrl+K)</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnellsuche (Strg+K)</translation>
     </message>
     <message>
         <source>Menu · Update available</source>
-        <translation type="unfinished"></translation>
+        <translation>Menü · Update verfügbar</translation>
     </message>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menü</translation>
     </message>
     <message>
         <source>Quick Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnellsuche</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
 </context>
 <context>
     <name>NotchMenu</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Update to </source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Updates suchen</translation>
     </message>
     <message>
         <source>Clear Shelf</source>
-        <translation type="unfinished"></translation>
+        <translation>Ablage leeren</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Update to %1</source>
+        <translation>Auf %1 aktualisieren</translation>
     </message>
 </context>
 <context>
     <name>NotchToolsView</name>
     <message>
         <source>More Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Werkzeuge</translation>
     </message>
 </context>
 <context>
     <name>NotchViewModel</name>
     <message>
         <source>Type to find a tool, action or app. Use ↑/↓ and Return to choose; Escape goes back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tippen, um ein Werkzeug, eine Aktion oder eine App zu finden. Mit ↑/↓ und Eingabe auswählen; Esc geht zurück.</translation>
     </message>
     <message>
         <source>More room for your content. Click the header arrows again to return to compact size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehr Platz für deine Inhalte. Klicke erneut auf die Pfeile oben, um zur kompakten Größe zurückzukehren.</translation>
     </message>
     <message>
         <source>This panel stays open while you work elsewhere. Click the header pin again to unpin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Panel bleibt geöffnet, während du woanders arbeitest. Klicke erneut auf die Nadel oben, um es zu lösen.</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceSearch</name>
+    <message>
+        <source>Search for a city</source>
+        <translation>Nach einer Stadt suchen</translation>
+    </message>
+    <message>
+        <source>Use My Location</source>
+        <translation>Meinen Standort verwenden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Software Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Softwareaktualisierung</translation>
     </message>
     <message>
         <source>A new version of %1 is available: %2 (you have %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine neue Version von %1 ist verfügbar: %2 (installiert ist %3).</translation>
     </message>
     <message>
         <source>Show Download Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloadseite öffnen</translation>
     </message>
     <message>
         <source>You&apos;re up to date: %1 %2 is the newest version available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles aktuell: %1 %2 ist die neueste verfügbare Version.</translation>
     </message>
     <message>
         <source>Update information could not be retrieved. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Update-Informationen konnten nicht abgerufen werden. Bitte versuche es später erneut.</translation>
     </message>
 </context>
 <context>
@@ -618,6 +871,40 @@
     </message>
 </context>
 <context>
+    <name>StocksPage</name>
+    <message>
+        <source>Add a symbol to get started.</source>
+        <translation>Füge ein Symbol hinzu, um loszulegen.</translation>
+    </message>
+    <message>
+        <source>Loading…</source>
+        <translation>Wird geladen …</translation>
+    </message>
+    <message>
+        <source>No intraday data</source>
+        <translation>Keine Intraday-Daten</translation>
+    </message>
+</context>
+<context>
+    <name>StocksView</name>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Add symbol</source>
+        <translation>Symbol hinzufügen</translation>
+    </message>
+    <message>
+        <source>Symbol not found</source>
+        <translation>Symbol nicht gefunden</translation>
+    </message>
+    <message>
+        <source>%1%2 (%3)</source>
+        <translation>%1%2 (%3)</translation>
+    </message>
+</context>
+<context>
     <name>TeleprompterView</name>
     <message>
         <source>Paste or type your script.</source>
@@ -664,32 +951,32 @@
     <name>TemporaryDrop</name>
     <message>
         <source>One or more files failed to load</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine oder mehrere Dateien konnten nicht geladen werden</translation>
     </message>
 </context>
 <context>
     <name>TodosView</name>
     <message>
         <source>your task</source>
-        <translation type="unfinished"></translation>
+        <translation>deine Aufgabe</translation>
     </message>
     <message>
         <source>Focus started for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokus gestartet für %1</translation>
     </message>
 </context>
 <context>
     <name>ToolPlaceholderPage</name>
     <message>
         <source>Coming soon</source>
-        <translation type="unfinished"></translation>
+        <translation>Demnächst verfügbar</translation>
     </message>
 </context>
 <context>
     <name>ToolTabStrip</name>
     <message>
         <source>More Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Werkzeuge</translation>
     </message>
 </context>
 <context>
@@ -697,6 +984,59 @@
     <message>
         <source>Undo</source>
         <translation>Widerrufen</translation>
+    </message>
+</context>
+<context>
+    <name>UnitMenuButton</name>
+    <message>
+        <source>Common</source>
+        <translation>Häufig</translation>
+    </message>
+    <message>
+        <source>All Currencies</source>
+        <translation>Alle Währungen</translation>
+    </message>
+</context>
+<context>
+    <name>WeatherService</name>
+    <message>
+        <source>Couldn&apos;t load the forecast.</source>
+        <translation>Die Vorhersage konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>Location access is off. Search for a city instead, or allow it in your desktop&apos;s privacy settings.</source>
+        <translation>Der Standortzugriff ist deaktiviert. Suche stattdessen nach einer Stadt oder erlaube ihn in den Datenschutzeinstellungen deines Desktops.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t get your location.</source>
+        <translation>Dein Standort konnte nicht ermittelt werden.</translation>
+    </message>
+    <message>
+        <source>Current location</source>
+        <translation>Aktueller Standort</translation>
+    </message>
+</context>
+<context>
+    <name>WeatherView</name>
+    <message>
+        <source>Couldn&apos;t load the forecast</source>
+        <translation>Vorhersage konnte nicht geladen werden</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Change Location</source>
+        <translation>Ort ändern</translation>
+    </message>
+    <message>
+        <source>Change location</source>
+        <translation>Ort ändern</translation>
+    </message>
+    <message>
+        <source>Feels like %1° · Wind %2 %3</source>
+        <translation>Gefühlt %1° · Wind %2 %3</translation>
     </message>
 </context>
 </TS>

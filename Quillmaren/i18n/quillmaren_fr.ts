@@ -5,11 +5,11 @@
     <name>Alerts</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -118,6 +118,60 @@
     <message>
         <source>All day</source>
         <translation>Toute la journée</translation>
+    </message>
+</context>
+<context>
+    <name>ConverterModel</name>
+    <message>
+        <source>Rates from ExchangeRate-API, updated %1</source>
+        <translation>Taux fournis par ExchangeRate-API, mis à jour %1</translation>
+    </message>
+</context>
+<context>
+    <name>ConverterView</name>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>Swap</source>
+        <translation>Inverser</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t load exchange rates</source>
+        <translation>Impossible de charger les taux de change</translation>
+    </message>
+    <message>
+        <source>Check your connection.</source>
+        <translation>Vérifiez votre connexion.</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Longueur</translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation>Masse</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Température</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Devise</translation>
     </message>
 </context>
 <context>
@@ -311,158 +365,357 @@
         <source>French</source>
         <translation>Français</translation>
     </message>
+    <message>
+        <source>Millimeters</source>
+        <translation>Millimètres</translation>
+    </message>
+    <message>
+        <source>Centimeters</source>
+        <translation>Centimètres</translation>
+    </message>
+    <message>
+        <source>Meters</source>
+        <translation>Mètres</translation>
+    </message>
+    <message>
+        <source>Kilometers</source>
+        <translation>Kilomètres</translation>
+    </message>
+    <message>
+        <source>Inches</source>
+        <translation>Pouces</translation>
+    </message>
+    <message>
+        <source>Feet</source>
+        <translation>Pieds</translation>
+    </message>
+    <message>
+        <source>Yards</source>
+        <translation>Yards</translation>
+    </message>
+    <message>
+        <source>Miles</source>
+        <translation>Miles</translation>
+    </message>
+    <message>
+        <source>Nautical miles</source>
+        <translation>Milles marins</translation>
+    </message>
+    <message>
+        <source>Milligrams</source>
+        <translation>Milligrammes</translation>
+    </message>
+    <message>
+        <source>Grams</source>
+        <translation>Grammes</translation>
+    </message>
+    <message>
+        <source>Kilograms</source>
+        <translation>Kilogrammes</translation>
+    </message>
+    <message>
+        <source>Metric tons</source>
+        <translation>Tonnes</translation>
+    </message>
+    <message>
+        <source>Ounces</source>
+        <translation>Onces</translation>
+    </message>
+    <message>
+        <source>Pounds</source>
+        <translation>Livres</translation>
+    </message>
+    <message>
+        <source>Stone</source>
+        <translation>Stones</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation>Celsius</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <translation>Fahrenheit</translation>
+    </message>
+    <message>
+        <source>Kelvin</source>
+        <translation>Kelvin</translation>
+    </message>
+    <message>
+        <source>Milliliters</source>
+        <translation>Millilitres</translation>
+    </message>
+    <message>
+        <source>Liters</source>
+        <translation>Litres</translation>
+    </message>
+    <message>
+        <source>Teaspoons (US)</source>
+        <translation>Cuillères à café (US)</translation>
+    </message>
+    <message>
+        <source>Tablespoons (US)</source>
+        <translation>Cuillères à soupe (US)</translation>
+    </message>
+    <message>
+        <source>Fluid ounces (US)</source>
+        <translation>Onces liquides (US)</translation>
+    </message>
+    <message>
+        <source>Cups (US)</source>
+        <translation>Tasses (US)</translation>
+    </message>
+    <message>
+        <source>Pints (US)</source>
+        <translation>Pintes (US)</translation>
+    </message>
+    <message>
+        <source>Quarts (US)</source>
+        <translation>Quarts (US)</translation>
+    </message>
+    <message>
+        <source>Gallons (US)</source>
+        <translation>Gallons (US)</translation>
+    </message>
+    <message>
+        <source>Meters per second</source>
+        <translation>Mètres par seconde</translation>
+    </message>
+    <message>
+        <source>Kilometers per hour</source>
+        <translation>Kilomètres par heure</translation>
+    </message>
+    <message>
+        <source>Miles per hour</source>
+        <translation>Miles par heure</translation>
+    </message>
+    <message>
+        <source>Knots</source>
+        <translation>Nœuds</translation>
+    </message>
+    <message>
+        <source>Feet per second</source>
+        <translation>Pieds par seconde</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Dégagé</translation>
+    </message>
+    <message>
+        <source>Mostly clear</source>
+        <translation>Plutôt dégagé</translation>
+    </message>
+    <message>
+        <source>Partly cloudy</source>
+        <translation>Partiellement nuageux</translation>
+    </message>
+    <message>
+        <source>Overcast</source>
+        <translation>Couvert</translation>
+    </message>
+    <message>
+        <source>Fog</source>
+        <translation>Brouillard</translation>
+    </message>
+    <message>
+        <source>Drizzle</source>
+        <translation>Bruine</translation>
+    </message>
+    <message>
+        <source>Rain</source>
+        <translation>Pluie</translation>
+    </message>
+    <message>
+        <source>Heavy rain</source>
+        <translation>Forte pluie</translation>
+    </message>
+    <message>
+        <source>Snow</source>
+        <translation>Neige</translation>
+    </message>
+    <message>
+        <source>Showers</source>
+        <translation>Averses</translation>
+    </message>
+    <message>
+        <source>Snow showers</source>
+        <translation>Averses de neige</translation>
+    </message>
+    <message>
+        <source>Thunderstorm</source>
+        <translation>Orage</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
+    </message>
 </context>
 <context>
     <name>NotchActivity</name>
     <message>
         <source>All day</source>
-        <translation type="unfinished">Toute la journée</translation>
+        <translation>Toute la journée</translation>
     </message>
     <message>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>Plugged in: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Branché : %1 %</translation>
     </message>
     <message>
         <source>Low battery: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterie faible : %1 %</translation>
     </message>
     <message>
-        <source>Playing: </source>
-        <translation type="unfinished"></translation>
+        <source>Playing: %1</source>
+        <translation>Lecture : %1</translation>
     </message>
 </context>
 <context>
     <name>NotchContentView</name>
     <message>
         <source>Dismiss confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer la confirmation</translation>
     </message>
     <message>
         <source>Dismiss this tip</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer cette astuce</translation>
     </message>
     <message>
         <source>Got it</source>
-        <translation type="unfinished"></translation>
+        <translation>Compris</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages</translation>
     </message>
     <message>
         <source>Quick Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche rapide</translation>
     </message>
 </context>
 <context>
     <name>NotchHeader</name>
     <message>
         <source>Unpin panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Détacher le panneau</translation>
     </message>
     <message>
         <source>Keep open</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder ouvert</translation>
     </message>
     <message>
         <source>Compact panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Panneau compact</translation>
     </message>
     <message>
         <source>Expand panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrandir le panneau</translation>
     </message>
     <message>
         <source>Quick Search (Ctrl+K)</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche rapide (Ctrl+K)</translation>
     </message>
     <message>
         <source>Menu · Update available</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu · Mise à jour disponible</translation>
     </message>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu</translation>
     </message>
     <message>
         <source>Quick Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche rapide</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages</translation>
     </message>
 </context>
 <context>
     <name>NotchMenu</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Update to </source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des mises à jour</translation>
     </message>
     <message>
         <source>Clear Shelf</source>
-        <translation type="unfinished"></translation>
+        <translation>Vider l’étagère</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Update to %1</source>
+        <translation>Mettre à jour vers %1</translation>
     </message>
 </context>
 <context>
     <name>NotchToolsView</name>
     <message>
         <source>More Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Autres outils</translation>
     </message>
 </context>
 <context>
     <name>NotchViewModel</name>
     <message>
         <source>Type to find a tool, action or app. Use ↑/↓ and Return to choose; Escape goes back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapez pour trouver un outil, une action ou une app. Choisissez avec ↑/↓ et Entrée ; Échap revient en arrière.</translation>
     </message>
     <message>
         <source>More room for your content. Click the header arrows again to return to compact size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus de place pour votre contenu. Cliquez à nouveau sur les flèches de l’en-tête pour revenir à la taille compacte.</translation>
     </message>
     <message>
         <source>This panel stays open while you work elsewhere. Click the header pin again to unpin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce panneau reste ouvert pendant que vous travaillez ailleurs. Cliquez à nouveau sur l’épingle de l’en-tête pour le détacher.</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceSearch</name>
+    <message>
+        <source>Search for a city</source>
+        <translation>Rechercher une ville</translation>
+    </message>
+    <message>
+        <source>Use My Location</source>
+        <translation>Utiliser ma position</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Software Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour de logiciels</translation>
     </message>
     <message>
         <source>A new version of %1 is available: %2 (you have %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Une nouvelle version de %1 est disponible : %2 (vous avez la %3).</translation>
     </message>
     <message>
         <source>Show Download Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la page de téléchargement</translation>
     </message>
     <message>
         <source>You&apos;re up to date: %1 %2 is the newest version available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous êtes à jour : %1 %2 est la dernière version disponible.</translation>
     </message>
     <message>
         <source>Update information could not be retrieved. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de récupérer les informations de mise à jour. Veuillez réessayer plus tard.</translation>
     </message>
 </context>
 <context>
@@ -618,6 +871,40 @@
     </message>
 </context>
 <context>
+    <name>StocksPage</name>
+    <message>
+        <source>Add a symbol to get started.</source>
+        <translation>Ajoutez un symbole pour commencer.</translation>
+    </message>
+    <message>
+        <source>Loading…</source>
+        <translation>Chargement…</translation>
+    </message>
+    <message>
+        <source>No intraday data</source>
+        <translation>Aucune donnée intrajournalière</translation>
+    </message>
+</context>
+<context>
+    <name>StocksView</name>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Add symbol</source>
+        <translation>Ajouter un symbole</translation>
+    </message>
+    <message>
+        <source>Symbol not found</source>
+        <translation>Symbole introuvable</translation>
+    </message>
+    <message>
+        <source>%1%2 (%3)</source>
+        <translation>%1%2 (%3)</translation>
+    </message>
+</context>
+<context>
     <name>TeleprompterView</name>
     <message>
         <source>Paste or type your script.</source>
@@ -664,32 +951,32 @@
     <name>TemporaryDrop</name>
     <message>
         <source>One or more files failed to load</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger un ou plusieurs fichiers</translation>
     </message>
 </context>
 <context>
     <name>TodosView</name>
     <message>
         <source>your task</source>
-        <translation type="unfinished"></translation>
+        <translation>votre tâche</translation>
     </message>
     <message>
         <source>Focus started for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentration lancée pour %1</translation>
     </message>
 </context>
 <context>
     <name>ToolPlaceholderPage</name>
     <message>
         <source>Coming soon</source>
-        <translation type="unfinished"></translation>
+        <translation>Bientôt disponible</translation>
     </message>
 </context>
 <context>
     <name>ToolTabStrip</name>
     <message>
         <source>More Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Autres outils</translation>
     </message>
 </context>
 <context>
@@ -697,6 +984,59 @@
     <message>
         <source>Undo</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>UnitMenuButton</name>
+    <message>
+        <source>Common</source>
+        <translation>Courantes</translation>
+    </message>
+    <message>
+        <source>All Currencies</source>
+        <translation>Toutes les devises</translation>
+    </message>
+</context>
+<context>
+    <name>WeatherService</name>
+    <message>
+        <source>Couldn&apos;t load the forecast.</source>
+        <translation>Impossible de charger les prévisions.</translation>
+    </message>
+    <message>
+        <source>Location access is off. Search for a city instead, or allow it in your desktop&apos;s privacy settings.</source>
+        <translation>L’accès à la position est désactivé. Recherchez plutôt une ville ou autorisez-le dans les réglages de confidentialité de votre bureau.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t get your location.</source>
+        <translation>Impossible de déterminer votre position.</translation>
+    </message>
+    <message>
+        <source>Current location</source>
+        <translation>Position actuelle</translation>
+    </message>
+</context>
+<context>
+    <name>WeatherView</name>
+    <message>
+        <source>Couldn&apos;t load the forecast</source>
+        <translation>Impossible de charger les prévisions</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>Change Location</source>
+        <translation>Changer de lieu</translation>
+    </message>
+    <message>
+        <source>Change location</source>
+        <translation>Changer de lieu</translation>
+    </message>
+    <message>
+        <source>Feels like %1° · Wind %2 %3</source>
+        <translation>Ressenti %1° · Vent %2 %3</translation>
     </message>
 </context>
 </TS>

@@ -5,11 +5,11 @@
     <name>Alerts</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>錯誤</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>確定</translation>
     </message>
 </context>
 <context>
@@ -118,6 +118,60 @@
     <message>
         <source>All day</source>
         <translation>全天</translation>
+    </message>
+</context>
+<context>
+    <name>ConverterModel</name>
+    <message>
+        <source>Rates from ExchangeRate-API, updated %1</source>
+        <translation>匯率來自 ExchangeRate-API，更新於%1</translation>
+    </message>
+</context>
+<context>
+    <name>ConverterView</name>
+    <message>
+        <source>Value</source>
+        <translation>數值</translation>
+    </message>
+    <message>
+        <source>Swap</source>
+        <translation>互換</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t load exchange rates</source>
+        <translation>無法載入匯率</translation>
+    </message>
+    <message>
+        <source>Check your connection.</source>
+        <translation>請檢查網路連線。</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>重試</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>長度</translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation>質量</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>溫度</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>體積</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>貨幣</translation>
     </message>
 </context>
 <context>
@@ -311,158 +365,357 @@
         <source>French</source>
         <translation>法文</translation>
     </message>
+    <message>
+        <source>Millimeters</source>
+        <translation>公釐</translation>
+    </message>
+    <message>
+        <source>Centimeters</source>
+        <translation>公分</translation>
+    </message>
+    <message>
+        <source>Meters</source>
+        <translation>公尺</translation>
+    </message>
+    <message>
+        <source>Kilometers</source>
+        <translation>公里</translation>
+    </message>
+    <message>
+        <source>Inches</source>
+        <translation>英吋</translation>
+    </message>
+    <message>
+        <source>Feet</source>
+        <translation>英呎</translation>
+    </message>
+    <message>
+        <source>Yards</source>
+        <translation>碼</translation>
+    </message>
+    <message>
+        <source>Miles</source>
+        <translation>英里</translation>
+    </message>
+    <message>
+        <source>Nautical miles</source>
+        <translation>海里</translation>
+    </message>
+    <message>
+        <source>Milligrams</source>
+        <translation>毫克</translation>
+    </message>
+    <message>
+        <source>Grams</source>
+        <translation>公克</translation>
+    </message>
+    <message>
+        <source>Kilograms</source>
+        <translation>公斤</translation>
+    </message>
+    <message>
+        <source>Metric tons</source>
+        <translation>公噸</translation>
+    </message>
+    <message>
+        <source>Ounces</source>
+        <translation>盎司</translation>
+    </message>
+    <message>
+        <source>Pounds</source>
+        <translation>磅</translation>
+    </message>
+    <message>
+        <source>Stone</source>
+        <translation>英石</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation>攝氏</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <translation>華氏</translation>
+    </message>
+    <message>
+        <source>Kelvin</source>
+        <translation>克耳文</translation>
+    </message>
+    <message>
+        <source>Milliliters</source>
+        <translation>毫升</translation>
+    </message>
+    <message>
+        <source>Liters</source>
+        <translation>公升</translation>
+    </message>
+    <message>
+        <source>Teaspoons (US)</source>
+        <translation>茶匙（美制）</translation>
+    </message>
+    <message>
+        <source>Tablespoons (US)</source>
+        <translation>湯匙（美制）</translation>
+    </message>
+    <message>
+        <source>Fluid ounces (US)</source>
+        <translation>液量盎司（美制）</translation>
+    </message>
+    <message>
+        <source>Cups (US)</source>
+        <translation>杯（美制）</translation>
+    </message>
+    <message>
+        <source>Pints (US)</source>
+        <translation>品脫（美制）</translation>
+    </message>
+    <message>
+        <source>Quarts (US)</source>
+        <translation>夸脫（美制）</translation>
+    </message>
+    <message>
+        <source>Gallons (US)</source>
+        <translation>加侖（美制）</translation>
+    </message>
+    <message>
+        <source>Meters per second</source>
+        <translation>公尺每秒</translation>
+    </message>
+    <message>
+        <source>Kilometers per hour</source>
+        <translation>公里每小時</translation>
+    </message>
+    <message>
+        <source>Miles per hour</source>
+        <translation>英里每小時</translation>
+    </message>
+    <message>
+        <source>Knots</source>
+        <translation>節</translation>
+    </message>
+    <message>
+        <source>Feet per second</source>
+        <translation>英呎每秒</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>晴</translation>
+    </message>
+    <message>
+        <source>Mostly clear</source>
+        <translation>大致晴朗</translation>
+    </message>
+    <message>
+        <source>Partly cloudy</source>
+        <translation>局部多雲</translation>
+    </message>
+    <message>
+        <source>Overcast</source>
+        <translation>陰天</translation>
+    </message>
+    <message>
+        <source>Fog</source>
+        <translation>霧</translation>
+    </message>
+    <message>
+        <source>Drizzle</source>
+        <translation>毛毛雨</translation>
+    </message>
+    <message>
+        <source>Rain</source>
+        <translation>雨</translation>
+    </message>
+    <message>
+        <source>Heavy rain</source>
+        <translation>大雨</translation>
+    </message>
+    <message>
+        <source>Snow</source>
+        <translation>雪</translation>
+    </message>
+    <message>
+        <source>Showers</source>
+        <translation>陣雨</translation>
+    </message>
+    <message>
+        <source>Snow showers</source>
+        <translation>陣雪</translation>
+    </message>
+    <message>
+        <source>Thunderstorm</source>
+        <translation>雷雨</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
 </context>
 <context>
     <name>NotchActivity</name>
     <message>
         <source>All day</source>
-        <translation type="unfinished">全天</translation>
+        <translation>全天</translation>
     </message>
     <message>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>Plugged in: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>已接上電源：%1%</translation>
     </message>
     <message>
         <source>Low battery: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>電池電量低：%1%</translation>
     </message>
     <message>
-        <source>Playing: </source>
-        <translation type="unfinished"></translation>
+        <source>Playing: %1</source>
+        <translation>正在播放：%1</translation>
     </message>
 </context>
 <context>
     <name>NotchContentView</name>
     <message>
         <source>Dismiss confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉確認</translation>
     </message>
     <message>
         <source>Dismiss this tip</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉此提示</translation>
     </message>
     <message>
         <source>Got it</source>
-        <translation type="unfinished"></translation>
+        <translation>知道了</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>Quick Search</source>
-        <translation type="unfinished"></translation>
+        <translation>快速搜尋</translation>
     </message>
 </context>
 <context>
     <name>NotchHeader</name>
     <message>
         <source>Unpin panel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消釘選面板</translation>
     </message>
     <message>
         <source>Keep open</source>
-        <translation type="unfinished"></translation>
+        <translation>保持開啟</translation>
     </message>
     <message>
         <source>Compact panel</source>
-        <translation type="unfinished"></translation>
+        <translation>縮小面板</translation>
     </message>
     <message>
         <source>Expand panel</source>
-        <translation type="unfinished"></translation>
+        <translation>展開面板</translation>
     </message>
     <message>
         <source>Quick Search (Ctrl+K)</source>
-        <translation type="unfinished"></translation>
+        <translation>快速搜尋（Ctrl+K）</translation>
     </message>
     <message>
         <source>Menu · Update available</source>
-        <translation type="unfinished"></translation>
+        <translation>選單 · 有可用更新</translation>
     </message>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>選單</translation>
     </message>
     <message>
         <source>Quick Search</source>
-        <translation type="unfinished"></translation>
+        <translation>快速搜尋</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
 </context>
 <context>
     <name>NotchMenu</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Update to </source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>檢查更新</translation>
     </message>
     <message>
         <source>Clear Shelf</source>
-        <translation type="unfinished"></translation>
+        <translation>清空檔案架</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>結束</translation>
+    </message>
+    <message>
+        <source>Update to %1</source>
+        <translation>更新至 %1</translation>
     </message>
 </context>
 <context>
     <name>NotchToolsView</name>
     <message>
         <source>More Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>更多工具</translation>
     </message>
 </context>
 <context>
     <name>NotchViewModel</name>
     <message>
         <source>Type to find a tool, action or app. Use ↑/↓ and Return to choose; Escape goes back.</source>
-        <translation type="unfinished"></translation>
+        <translation>輸入以尋找工具、動作或 App。用 ↑/↓ 和 Return 選擇；Esc 返回。</translation>
     </message>
     <message>
         <source>More room for your content. Click the header arrows again to return to compact size.</source>
-        <translation type="unfinished"></translation>
+        <translation>為內容騰出更多空間。再次按一下頂端的箭頭可回到精簡大小。</translation>
     </message>
     <message>
         <source>This panel stays open while you work elsewhere. Click the header pin again to unpin.</source>
-        <translation type="unfinished"></translation>
+        <translation>在你處理其他工作時，此面板會保持開啟。再次按一下頂端的圖釘即可取消釘選。</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceSearch</name>
+    <message>
+        <source>Search for a city</source>
+        <translation>搜尋城市</translation>
+    </message>
+    <message>
+        <source>Use My Location</source>
+        <translation>使用我的位置</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Software Update</source>
-        <translation type="unfinished"></translation>
+        <translation>軟體更新</translation>
     </message>
     <message>
         <source>A new version of %1 is available: %2 (you have %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 有新版本可用：%2（目前版本為 %3）。</translation>
     </message>
     <message>
         <source>Show Download Page</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示下載頁面</translation>
     </message>
     <message>
         <source>You&apos;re up to date: %1 %2 is the newest version available.</source>
-        <translation type="unfinished"></translation>
+        <translation>已是最新版本：%1 %2 是目前可用的最新版本。</translation>
     </message>
     <message>
         <source>Update information could not be retrieved. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法取得更新資訊。請稍後再試。</translation>
     </message>
 </context>
 <context>
@@ -616,6 +869,40 @@
     </message>
 </context>
 <context>
+    <name>StocksPage</name>
+    <message>
+        <source>Add a symbol to get started.</source>
+        <translation>加入一個代號以開始。</translation>
+    </message>
+    <message>
+        <source>Loading…</source>
+        <translation>正在載入…</translation>
+    </message>
+    <message>
+        <source>No intraday data</source>
+        <translation>無盤中資料</translation>
+    </message>
+</context>
+<context>
+    <name>StocksView</name>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Add symbol</source>
+        <translation>加入代號</translation>
+    </message>
+    <message>
+        <source>Symbol not found</source>
+        <translation>找不到代號</translation>
+    </message>
+    <message>
+        <source>%1%2 (%3)</source>
+        <translation>%1%2（%3）</translation>
+    </message>
+</context>
+<context>
     <name>TeleprompterView</name>
     <message>
         <source>Paste or type your script.</source>
@@ -662,32 +949,32 @@
     <name>TemporaryDrop</name>
     <message>
         <source>One or more files failed to load</source>
-        <translation type="unfinished"></translation>
+        <translation>一個或多個檔案載入失敗</translation>
     </message>
 </context>
 <context>
     <name>TodosView</name>
     <message>
         <source>your task</source>
-        <translation type="unfinished"></translation>
+        <translation>你的任務</translation>
     </message>
     <message>
         <source>Focus started for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已為「%1」開始專注</translation>
     </message>
 </context>
 <context>
     <name>ToolPlaceholderPage</name>
     <message>
         <source>Coming soon</source>
-        <translation type="unfinished"></translation>
+        <translation>即將推出</translation>
     </message>
 </context>
 <context>
     <name>ToolTabStrip</name>
     <message>
         <source>More Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>更多工具</translation>
     </message>
 </context>
 <context>
@@ -695,6 +982,59 @@
     <message>
         <source>Undo</source>
         <translation>還原</translation>
+    </message>
+</context>
+<context>
+    <name>UnitMenuButton</name>
+    <message>
+        <source>Common</source>
+        <translation>常用</translation>
+    </message>
+    <message>
+        <source>All Currencies</source>
+        <translation>所有貨幣</translation>
+    </message>
+</context>
+<context>
+    <name>WeatherService</name>
+    <message>
+        <source>Couldn&apos;t load the forecast.</source>
+        <translation>無法載入天氣預報。</translation>
+    </message>
+    <message>
+        <source>Location access is off. Search for a city instead, or allow it in your desktop&apos;s privacy settings.</source>
+        <translation>位置存取已關閉。請改為搜尋城市，或在桌面的隱私權設定中允許存取。</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t get your location.</source>
+        <translation>無法取得你的位置。</translation>
+    </message>
+    <message>
+        <source>Current location</source>
+        <translation>目前位置</translation>
+    </message>
+</context>
+<context>
+    <name>WeatherView</name>
+    <message>
+        <source>Couldn&apos;t load the forecast</source>
+        <translation>無法載入天氣預報</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>重試</translation>
+    </message>
+    <message>
+        <source>Change Location</source>
+        <translation>更改位置</translation>
+    </message>
+    <message>
+        <source>Change location</source>
+        <translation>更改位置</translation>
+    </message>
+    <message>
+        <source>Feels like %1° · Wind %2 %3</source>
+        <translation>體感 %1° · 風速 %2 %3</translation>
     </message>
 </context>
 </TS>

@@ -6,9 +6,11 @@ class CalendarStore;
 class GlobalHotKeys;
 class GlobalInput;
 class InstalledApplications;
+class LocationFetcher;
 class PanelWindowSystem;
 class PointerState;
 class PowerSupply;
+class ReverseGeocoder;
 class RunningApplications;
 class ShortcutRunner;
 class SoftwareUpdater;
@@ -43,6 +45,10 @@ public:
     virtual PanelWindowSystem& panelWindowSystem() = 0;
     // The user's calendars and reminders, shared by the calendar and reminders tools.
     virtual CalendarStore& calendarStore() = 0;
+    // The machine's position, one fix at a time.
+    virtual LocationFetcher& locationFetcher() = 0;
+    // The city at a position.
+    virtual ReverseGeocoder& reverseGeocoder() = 0;
     // The user's shortcuts, listed and run by the shortcuts page.
     virtual ShortcutRunner& shortcutRunner() = 0;
 };

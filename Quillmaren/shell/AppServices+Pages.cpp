@@ -3,9 +3,12 @@
 #include "clipboard/ClipboardTool.hpp"
 #include "shell/PanelPage.hpp"
 #include "shell/ToolSession.hpp"
+#include "tools/information/ConverterTool.hpp"
 #include "tools/information/MirrorTool.hpp"
 #include "tools/information/NowPlayingTool.hpp"
 #include "tools/planning/CalendarTool.hpp"
+#include "tools/information/StocksTool.hpp"
+#include "tools/information/WeatherTool.hpp"
 #include "tools/planning/QuickNoteTool.hpp"
 #include "tools/planning/RemindersTool.hpp"
 #include "tools/planning/ShortcutsTool.hpp"
@@ -31,9 +34,9 @@ PanelPage describe(Tool tool)
     case Tool::todos: return {};
     case Tool::calendar: return CalendarTool::page();
     case Tool::reminders: return RemindersTool::page();
-    case Tool::weather: return {};
-    case Tool::stocks: return {};
-    case Tool::converter: return {};
+    case Tool::weather: return WeatherTool::page();
+    case Tool::stocks: return StocksTool::page();
+    case Tool::converter: return ConverterTool::page();
     case Tool::emoji: return {};
     case Tool::shortcuts: return ShortcutsTool::page();
     case Tool::teleprompter: return TeleprompterTool::page();

@@ -9,6 +9,7 @@
 #include "clipboard/ClipboardService.hpp"
 #include "platform/PowerSupply.hpp"
 #include "platform/Platform.hpp"
+#include "platform/WebClient.hpp"
 #include "shelf/CaptureService.hpp"
 #include "shell/AppCatalog.hpp"
 #include "shell/Onboarding.hpp"
@@ -17,8 +18,11 @@
 #include "shell/ToolSettingsStore.hpp"
 #include "shell/UpdaterService.hpp"
 #include "shell/UserDefaults.hpp"
+#include "tools/information/CurrencyService.hpp"
 #include "tools/information/NowPlayingService.hpp"
+#include "tools/information/StocksService.hpp"
 #include "tools/information/SystemService.hpp"
+#include "tools/information/WeatherService.hpp"
 #include "tools/planning/CalendarService.hpp"
 #include "tools/planning/NotesService.hpp"
 #include "tools/planning/RemindersService.hpp"
@@ -106,6 +110,24 @@ AppServices::AppServices(Platform& platform, Parts parts, QObject* parent)
         RemindersService::Options options;
         options.clock = &m_clock;
         return new RemindersService(platform.calendarStore(), std::move(options));
+    });
+
+    m_web = new WebClient(m_scheduler, this);
+    WebServiceContext web;
+    web.web = m_web;
+    web.scheduler = &m_scheduler;
+    web.clock = &m_clock;
+    web.defaults = &m_defaults;
+    m_weather = adopt(parts.weather, this, [&] {
+        auto* weather = new WeatherService(web, platform.locationFetcher(), platform.reverseGeocoder());
+        weather->restore();
+        return weather;
+    });
+    m_stocks = adopt(parts.stocks, this, [&] { return new StocksService(web); });
+    m_currency = adopt(parts.currency, this, [&] {
+        auto* currency = new CurrencyService(web);
+        currency->restore();
+        return currency;
     });
 }
 

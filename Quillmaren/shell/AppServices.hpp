@@ -21,6 +21,7 @@ class CalendarService;
 class CaptureService;
 class ClipboardService;
 class Clock;
+class CurrencyService;
 class NotesService;
 class NowPlayingService;
 class Onboarding;
@@ -29,6 +30,7 @@ enum class PanelHold;
 class Platform;
 class PowerSupply;
 class RemindersService;
+class StocksService;
 class ShortcutsService;
 class SystemService;
 class TeleprompterService;
@@ -36,6 +38,8 @@ class TimerService;
 class ToolSettingsStore;
 class UpdaterService;
 class UserDefaults;
+class WeatherService;
+class WebClient;
 
 // The one container of the application's state: it owns every service, the tool settings and
 // one session per tool plus one for quick search, decides which background services run, and
@@ -90,6 +94,12 @@ class AppServices : public QObject {
     Q_MOC_INCLUDE("tools/planning/ShortcutsService.hpp")
     Q_MOC_INCLUDE("tools/planning/TeleprompterService.hpp")
     Q_MOC_INCLUDE("tools/planning/TimerService.hpp")
+    Q_PROPERTY(WeatherService* weather READ weather CONSTANT)
+    Q_PROPERTY(StocksService* stocks READ stocks CONSTANT)
+    Q_PROPERTY(CurrencyService* currency READ currency CONSTANT)
+    Q_MOC_INCLUDE("tools/information/WeatherService.hpp")
+    Q_MOC_INCLUDE("tools/information/StocksService.hpp")
+    Q_MOC_INCLUDE("tools/information/CurrencyService.hpp")
     Q_PROPERTY(bool showNotchActivity READ showNotchActivity WRITE setShowNotchActivity NOTIFY showNotchActivityChanged)
     Q_PROPERTY(bool showMusicStatus READ showMusicStatus WRITE setShowMusicStatus NOTIFY showMusicStatusChanged)
     Q_PROPERTY(bool showMeetingStatus READ showMeetingStatus WRITE setShowMeetingStatus NOTIFY showMeetingStatusChanged)
@@ -127,6 +137,9 @@ public:
         // Ends the application the normal way (default: quits the event loop, which runs the
         // quit sequence).
         std::function<void()> quit;
+        WeatherService* weather = nullptr;
+        StocksService* stocks = nullptr;
+        CurrencyService* currency = nullptr;
     };
 
     static constexpr double activityRefreshInterval = 30;
@@ -157,6 +170,11 @@ public:
     AppCatalog* apps() const { return m_apps; }
     Onboarding* onboarding() const { return m_onboarding; }
     UpdaterService* updater() const { return m_updater; }
+    WeatherService* weather() const { return m_weather; }
+    StocksService* stocks() const { return m_stocks; }
+    CurrencyService* currency() const { return m_currency; }
+    // The one client of the web services.
+    WebClient* web() const { return m_web; }
     // The in-app language switch; its string tables are installed when the container is made.
     LanguageSwitch* languages() const { return m_languages; }
 
@@ -270,6 +288,10 @@ private:
     LanguageSwitch* m_languages = nullptr;
     CalendarService* m_calendar;
     RemindersService* m_reminders;
+    WebClient* m_web;
+    WeatherService* m_weather;
+    StocksService* m_stocks;
+    CurrencyService* m_currency;
 
     bool m_showNotchActivity;
     bool m_showMusicStatus;

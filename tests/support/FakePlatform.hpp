@@ -4,6 +4,7 @@
 #include "FakeGlobalHotKeys.hpp"
 #include "FakeGlobalInput.hpp"
 #include "FakeInstalledApplications.hpp"
+#include "FakeLocation.hpp"
 #include "FakePanelWindowSystem.hpp"
 #include "FakePointerState.hpp"
 #include "FakePowerSupply.hpp"
@@ -27,6 +28,8 @@ public:
     FakePointerState pointer;
     FakePanelWindowSystem windows;
     FakeCalendarStore calendars;
+    FakeLocationFetcher location;
+    FakeReverseGeocoder geocoder;
     FakeShortcutRunner shortcuts;
     std::unique_ptr<SoftwareUpdater> nextUpdater;
     // Real key grabs instead of `hotKeys`, for tests against the X server.
@@ -48,5 +51,7 @@ public:
     PointerState& pointerState() override { return pointer; }
     PanelWindowSystem& panelWindowSystem() override { return windows; }
     CalendarStore& calendarStore() override { return calendars; }
+    LocationFetcher& locationFetcher() override { return location; }
+    ReverseGeocoder& reverseGeocoder() override { return geocoder; }
     ShortcutRunner& shortcutRunner() override { return shortcuts; }
 };

@@ -1,10 +1,10 @@
 #include "platform/linux/FeedSoftwareUpdater.hpp"
 
 #include "JSONCoding.hpp"
+#include "platform/WebClient.hpp"
 
 #include <QDesktopServices>
 #include <QGuiApplication>
-#include <QHostAddress>
 #include <QMessageBox>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -14,23 +14,6 @@
 #include <QVersionNumber>
 
 namespace {
-
-bool isLoopback(const QUrl& url)
-{
-    const QString host = url.host();
-    if (host == QLatin1String("localhost"))
-        return true;
-    const QHostAddress address(host);
-    return !address.isNull() && address.isLoopback();
-}
-
-// https anywhere; plain http only to this machine.
-bool mayFetch(const QUrl& url)
-{
-    if (!url.isValid() || url.host().isEmpty())
-        return false;
-    return url.scheme() == QLatin1String("https") || (url.scheme() == QLatin1String("http") && isLoopback(url));
-}
 
 struct FeedItem {
     QString version;
@@ -110,7 +93,7 @@ QUrl FeedSoftwareUpdater::feedURL() const
     if (text.isEmpty())
         text = m_settings.feedAddress ? m_settings.feedAddress() : QLatin1String(defaultFeed);
     const QUrl url(text, QUrl::StrictMode);
-    return mayFetch(url) ? url : QUrl();
+    return WebClient::isPermitted(url) ? url : QUrl();
 }
 
 std::optional<AvailableUpdate> FeedSoftwareUpdater::newerUpdate(const QByteArray& feed, const QString& currentVersion)
@@ -210,7 +193,7 @@ FeedSoftwareUpdater::Fetch FeedSoftwareUpdater::networkFetch()
         request.setMaximumRedirectsAllowed(3);
         QNetworkReply* reply = m_network->get(request);
         QObject::connect(reply, &QNetworkReply::redirected, reply, [reply](const QUrl& target) {
-            if (mayFetch(target))
+            if (WebClient::isPermitted(target))
                 emit reply->redirectAllowed();
             else
                 reply->abort();
@@ -226,7 +209,7 @@ FeedSoftwareUpdater::Fetch FeedSoftwareUpdater::networkFetch()
         });
         QObject::connect(reply, &QNetworkReply::finished, this, [reply, body, tooLarge, done] {
             reply->deleteLater();
-            if (*tooLarge || reply->error() != QNetworkReply::NoError || !mayFetch(reply->url())) {
+            if (*tooLarge || reply->error() != QNetworkReply::NoError || !WebClient::isPermitted(reply->url())) {
                 done(std::nullopt);
                 return;
             }

@@ -4,7 +4,9 @@
 #include "platform/linux/FeedSoftwareUpdater.hpp"
 #include "platform/linux/LinuxCalendarStore.hpp"
 #include "platform/linux/LinuxPowerSupply.hpp"
+#include "platform/linux/LinuxReverseGeocoder.hpp"
 #include "platform/linux/LinuxRunningApplications.hpp"
+#include "platform/linux/PositioningLocationFetcher.hpp"
 #include "platform/linux/ScriptFolderShortcuts.hpp"
 #include "platform/linux/X11GlobalHotKeys.hpp"
 #include "platform/linux/X11GlobalInput.hpp"
@@ -95,6 +97,20 @@ CalendarStore& LinuxPlatform::calendarStore()
         m_calendars = std::make_unique<LinuxCalendarStore>(std::move(options));
     }
     return *m_calendars;
+}
+
+LocationFetcher& LinuxPlatform::locationFetcher()
+{
+    if (!m_location)
+        m_location = std::make_unique<PositioningLocationFetcher>();
+    return *m_location;
+}
+
+ReverseGeocoder& LinuxPlatform::reverseGeocoder()
+{
+    if (!m_geocoder)
+        m_geocoder = std::make_unique<LinuxReverseGeocoder>();
+    return *m_geocoder;
 }
 
 ShortcutRunner& LinuxPlatform::shortcutRunner()

@@ -11,7 +11,9 @@
 
 class LinuxCalendarStore;
 class LinuxPowerSupply;
+class LinuxReverseGeocoder;
 class LinuxRunningApplications;
+class PositioningLocationFetcher;
 class ScriptFolderShortcuts;
 class X11GlobalHotKeys;
 class X11GlobalInput;
@@ -44,6 +46,8 @@ public:
     PointerState& pointerState() override;
     PanelWindowSystem& panelWindowSystem() override;
     CalendarStore& calendarStore() override;
+    LocationFetcher& locationFetcher() override;
+    ReverseGeocoder& reverseGeocoder() override;
     ShortcutRunner& shortcutRunner() override;
 
 private:
@@ -58,5 +62,7 @@ private:
     std::unique_ptr<PointerState> m_pointer;
     std::unique_ptr<PanelWindowSystem> m_windows;
     std::unique_ptr<LinuxCalendarStore> m_calendars;
+    std::unique_ptr<PositioningLocationFetcher> m_location;
+    std::unique_ptr<LinuxReverseGeocoder> m_geocoder;
     std::unique_ptr<ScriptFolderShortcuts> m_shortcuts;
 };

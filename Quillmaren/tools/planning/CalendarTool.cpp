@@ -1,19 +1,13 @@
 #include "tools/planning/CalendarTool.hpp"
 
-#include "shell/AppServices.hpp"
+#include "shell/ServicePage.hpp"
 #include "tools/planning/CalendarService.hpp"
 
 namespace CalendarTool {
 
 PanelPage page()
 {
-    PanelPage page;
-    page.view = QStringLiteral("tools/planning/CalendarView.qml");
-    page.services = [](AppServices& services) {
-        return QVariantMap{{QStringLiteral("calendar"), QVariant::fromValue(services.calendar())}};
-    };
-    page.takesSession = true;
-    return page;
+    return servicePage("tools/planning/CalendarView.qml", "calendar", &AppServices::calendar);
 }
 
 } // namespace CalendarTool

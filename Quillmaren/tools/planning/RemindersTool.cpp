@@ -1,19 +1,13 @@
 #include "tools/planning/RemindersTool.hpp"
 
-#include "shell/AppServices.hpp"
+#include "shell/ServicePage.hpp"
 #include "tools/planning/RemindersService.hpp"
 
 namespace RemindersTool {
 
 PanelPage page()
 {
-    PanelPage page;
-    page.view = QStringLiteral("tools/planning/RemindersView.qml");
-    page.services = [](AppServices& services) {
-        return QVariantMap{{QStringLiteral("reminders"), QVariant::fromValue(services.reminders())}};
-    };
-    page.takesSession = true;
-    return page;
+    return servicePage("tools/planning/RemindersView.qml", "reminders", &AppServices::reminders);
 }
 
 } // namespace RemindersTool
