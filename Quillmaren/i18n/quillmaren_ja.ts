@@ -175,6 +175,29 @@
     </message>
 </context>
 <context>
+    <name>DropItemView</name>
+    <message>
+        <source>Remove from Shelf</source>
+        <translation>シェルフから取り除く</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>開く</translation>
+    </message>
+    <message>
+        <source>Show in Files</source>
+        <translation>“ファイル”で表示</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Remove %1 from Shelf</source>
+        <translation>%1 をシェルフから取り除く</translation>
+    </message>
+</context>
+<context>
     <name>EventKitPermissionCard</name>
     <message>
         <source>Allow Access…</source>
@@ -195,6 +218,25 @@
     <message>
         <source>Open %1 Settings</source>
         <translation>「%1」設定を開く</translation>
+    </message>
+</context>
+<context>
+    <name>FileCopy</name>
+    <message>
+        <source>The temporary folder is not private.</source>
+        <translation>一時フォルダが非公開になっていません。</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>ファイルが存在しません。</translation>
+    </message>
+    <message>
+        <source>“%1” could not be copied: %2</source>
+        <translation>“%1”をコピーできませんでした: %2</translation>
+    </message>
+    <message>
+        <source>Not a file or folder.</source>
+        <translation>ファイルでもフォルダでもありません。</translation>
     </message>
 </context>
 <context>
@@ -831,6 +873,45 @@
     </message>
 </context>
 <context>
+    <name>Share</name>
+    <message>
+        <source>Selected sharing service not available</source>
+        <translation>選択した共有サービスは利用できません</translation>
+    </message>
+    <message>
+        <source>Sharing service cannot perform with given files</source>
+        <translation>共有サービスはこれらのファイルを扱えません</translation>
+    </message>
+</context>
+<context>
+    <name>ShareView</name>
+    <message>
+        <source>Choose Files to Share</source>
+        <translation>共有するファイルを選択</translation>
+    </message>
+    <message>
+        <source>Nearby Devices</source>
+        <extracomment>AirDrop sharing title</extracomment>
+        <translation>近くのデバイス</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <extracomment>Generic sharing title</extracomment>
+        <translation>共有</translation>
+    </message>
+</context>
+<context>
+    <name>Sharing</name>
+    <message>
+        <source>Email</source>
+        <translation>メール</translation>
+    </message>
+    <message>
+        <source>Open With…</source>
+        <translation>アプリで開く…</translation>
+    </message>
+</context>
+<context>
     <name>ShortcutsService</name>
     <message>
         <source>“%1” failed to run.</source>
@@ -975,6 +1056,102 @@
     <message>
         <source>More Tools</source>
         <translation>その他のツール</translation>
+    </message>
+</context>
+<context>
+    <name>TrayDrop</name>
+    <message>
+        <source>1 Hour</source>
+        <translation>1時間</translation>
+    </message>
+    <message>
+        <source>an hour</source>
+        <translation>1時間</translation>
+    </message>
+    <message>
+        <source>1 Day</source>
+        <translation>1日</translation>
+    </message>
+    <message>
+        <source>a day</source>
+        <translation>1日</translation>
+    </message>
+    <message>
+        <source>2 Days</source>
+        <translation>2日</translation>
+    </message>
+    <message>
+        <source>two days</source>
+        <translation>2日間</translation>
+    </message>
+    <message>
+        <source>3 Days</source>
+        <translation>3日</translation>
+    </message>
+    <message>
+        <source>three days</source>
+        <translation>3日間</translation>
+    </message>
+    <message>
+        <source>1 Week</source>
+        <translation>1週間</translation>
+    </message>
+    <message>
+        <source>a week</source>
+        <translation>1週間</translation>
+    </message>
+    <message>
+        <source>Forever</source>
+        <translation>無期限</translation>
+    </message>
+    <message>
+        <source>forever</source>
+        <translation>無期限に</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>カスタム</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>時間</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>日間</translation>
+    </message>
+    <message>
+        <source>weeks</source>
+        <translation>週間</translation>
+    </message>
+    <message>
+        <source>months</source>
+        <translation>か月</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>年</translation>
+    </message>
+    <message>
+        <source>Drag files here to keep them for %1</source>
+        <translation>ここにドラッグしたファイルを%1保管します</translation>
+    </message>
+</context>
+<context>
+    <name>TrayView</name>
+    <message>
+        <source>Undo</source>
+        <translation>取り消す</translation>
+    </message>
+    <message>
+        <source>Restore removed shelf files</source>
+        <translation>取り除いたファイルをシェルフに戻す</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n removed</source>
+        <translation>
+            <numerusform>%n 件を取り除きました</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -175,6 +175,29 @@
     </message>
 </context>
 <context>
+    <name>DropItemView</name>
+    <message>
+        <source>Remove from Shelf</source>
+        <translation>從檔案架中移除</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>開啟</translation>
+    </message>
+    <message>
+        <source>Show in Files</source>
+        <translation>在「檔案」中顯示</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>複製</translation>
+    </message>
+    <message>
+        <source>Remove %1 from Shelf</source>
+        <translation>從檔案架中移除 %1</translation>
+    </message>
+</context>
+<context>
     <name>EventKitPermissionCard</name>
     <message>
         <source>Allow Access…</source>
@@ -195,6 +218,25 @@
     <message>
         <source>Open %1 Settings</source>
         <translation>打開「%1」設定</translation>
+    </message>
+</context>
+<context>
+    <name>FileCopy</name>
+    <message>
+        <source>The temporary folder is not private.</source>
+        <translation>暫存檔案夾不是私人的。</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>檔案不存在。</translation>
+    </message>
+    <message>
+        <source>“%1” could not be copied: %2</source>
+        <translation>無法複製「%1」：%2</translation>
+    </message>
+    <message>
+        <source>Not a file or folder.</source>
+        <translation>不是檔案或檔案夾。</translation>
     </message>
 </context>
 <context>
@@ -831,6 +873,45 @@
     </message>
 </context>
 <context>
+    <name>Share</name>
+    <message>
+        <source>Selected sharing service not available</source>
+        <translation>所選的分享服務無法使用</translation>
+    </message>
+    <message>
+        <source>Sharing service cannot perform with given files</source>
+        <translation>分享服務無法處理這些檔案</translation>
+    </message>
+</context>
+<context>
+    <name>ShareView</name>
+    <message>
+        <source>Choose Files to Share</source>
+        <translation>選擇要分享的檔案</translation>
+    </message>
+    <message>
+        <source>Nearby Devices</source>
+        <extracomment>AirDrop sharing title</extracomment>
+        <translation>附近的裝置</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <extracomment>Generic sharing title</extracomment>
+        <translation>分享</translation>
+    </message>
+</context>
+<context>
+    <name>Sharing</name>
+    <message>
+        <source>Email</source>
+        <translation>電子郵件</translation>
+    </message>
+    <message>
+        <source>Open With…</source>
+        <translation>開啟方式…</translation>
+    </message>
+</context>
+<context>
     <name>ShortcutsService</name>
     <message>
         <source>“%1” failed to run.</source>
@@ -975,6 +1056,102 @@
     <message>
         <source>More Tools</source>
         <translation>更多工具</translation>
+    </message>
+</context>
+<context>
+    <name>TrayDrop</name>
+    <message>
+        <source>1 Hour</source>
+        <translation>1 小時</translation>
+    </message>
+    <message>
+        <source>an hour</source>
+        <translation>一小時</translation>
+    </message>
+    <message>
+        <source>1 Day</source>
+        <translation>1 天</translation>
+    </message>
+    <message>
+        <source>a day</source>
+        <translation>一天</translation>
+    </message>
+    <message>
+        <source>2 Days</source>
+        <translation>2 天</translation>
+    </message>
+    <message>
+        <source>two days</source>
+        <translation>兩天</translation>
+    </message>
+    <message>
+        <source>3 Days</source>
+        <translation>3 天</translation>
+    </message>
+    <message>
+        <source>three days</source>
+        <translation>三天</translation>
+    </message>
+    <message>
+        <source>1 Week</source>
+        <translation>1 週</translation>
+    </message>
+    <message>
+        <source>a week</source>
+        <translation>一週</translation>
+    </message>
+    <message>
+        <source>Forever</source>
+        <translation>永久</translation>
+    </message>
+    <message>
+        <source>forever</source>
+        <translation>永久</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>自訂</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>小時</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>天</translation>
+    </message>
+    <message>
+        <source>weeks</source>
+        <translation>週</translation>
+    </message>
+    <message>
+        <source>months</source>
+        <translation>個月</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>年</translation>
+    </message>
+    <message>
+        <source>Drag files here to keep them for %1</source>
+        <translation>將檔案拖到這裡，保留%1</translation>
+    </message>
+</context>
+<context>
+    <name>TrayView</name>
+    <message>
+        <source>Undo</source>
+        <translation>還原</translation>
+    </message>
+    <message>
+        <source>Restore removed shelf files</source>
+        <translation>復原從檔案架移除的檔案</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n removed</source>
+        <translation>
+            <numerusform>已移除 %n 個</numerusform>
+        </translation>
     </message>
 </context>
 <context>

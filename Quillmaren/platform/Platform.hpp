@@ -3,6 +3,7 @@
 #include <memory>
 
 class CalendarStore;
+class DesktopActions;
 class GlobalHotKeys;
 class GlobalInput;
 class InstalledApplications;
@@ -10,8 +11,10 @@ class LocationFetcher;
 class PanelWindowSystem;
 class PointerState;
 class PowerSupply;
+class RegionGrabber;
 class ReverseGeocoder;
 class RunningApplications;
+class Sharing;
 class ShortcutRunner;
 class SoftwareUpdater;
 
@@ -45,6 +48,12 @@ public:
     virtual PanelWindowSystem& panelWindowSystem() = 0;
     // The user's calendars and reminders, shared by the calendar and reminders tools.
     virtual CalendarStore& calendarStore() = 0;
+    // Opening, revealing and copying files, reading drops and making drags.
+    virtual DesktopActions& desktopActions() = 0;
+    // The desktop's ways of sending files on.
+    virtual Sharing& sharing() = 0;
+    // The screen capture the user steers (a region or a window).
+    virtual RegionGrabber& regionGrabber() = 0;
     // The machine's position, one fix at a time.
     virtual LocationFetcher& locationFetcher() = 0;
     // The city at a position.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FakeCalendarStore.hpp"
+#include "FakeDesktopActions.hpp"
 #include "FakeGlobalHotKeys.hpp"
 #include "FakeGlobalInput.hpp"
 #include "FakeInstalledApplications.hpp"
@@ -8,7 +9,9 @@
 #include "FakePanelWindowSystem.hpp"
 #include "FakePointerState.hpp"
 #include "FakePowerSupply.hpp"
+#include "FakeRegionGrabber.hpp"
 #include "FakeRunningApplications.hpp"
+#include "FakeSharing.hpp"
 #include "FakeShortcutRunner.hpp"
 #include "FakeSoftwareUpdater.hpp"
 #include "platform/Platform.hpp"
@@ -28,12 +31,17 @@ public:
     FakePointerState pointer;
     FakePanelWindowSystem windows;
     FakeCalendarStore calendars;
+    FakeDesktopActions desktop;
+    FakeSharing sharers;
+    FakeRegionGrabber grabber;
     FakeLocationFetcher location;
     FakeReverseGeocoder geocoder;
     FakeShortcutRunner shortcuts;
     std::unique_ptr<SoftwareUpdater> nextUpdater;
     // Real key grabs instead of `hotKeys`, for tests against the X server.
     std::unique_ptr<GlobalHotKeys> hotKeyBackend;
+    // The desktop's own drop reading, clipboard and file manager instead of `desktop`.
+    std::unique_ptr<DesktopActions> desktopBackend;
     // A display that can neither grab keys nor report input (as without X11).
     bool withoutGlobalInput = false;
 
@@ -51,6 +59,9 @@ public:
     PointerState& pointerState() override { return pointer; }
     PanelWindowSystem& panelWindowSystem() override { return windows; }
     CalendarStore& calendarStore() override { return calendars; }
+    DesktopActions& desktopActions() override { return desktopBackend ? *desktopBackend : desktop; }
+    Sharing& sharing() override { return sharers; }
+    RegionGrabber& regionGrabber() override { return grabber; }
     LocationFetcher& locationFetcher() override { return location; }
     ReverseGeocoder& reverseGeocoder() override { return geocoder; }
     ShortcutRunner& shortcutRunner() override { return shortcuts; }

@@ -3,15 +3,18 @@
 #include "Clock.hpp"
 #include "platform/linux/FeedSoftwareUpdater.hpp"
 #include "platform/linux/LinuxCalendarStore.hpp"
+#include "platform/linux/LinuxDesktopActions.hpp"
 #include "platform/linux/LinuxPowerSupply.hpp"
 #include "platform/linux/LinuxReverseGeocoder.hpp"
 #include "platform/linux/LinuxRunningApplications.hpp"
+#include "platform/linux/LinuxSharing.hpp"
 #include "platform/linux/PositioningLocationFetcher.hpp"
 #include "platform/linux/ScriptFolderShortcuts.hpp"
 #include "platform/linux/X11GlobalHotKeys.hpp"
 #include "platform/linux/X11GlobalInput.hpp"
 #include "platform/linux/X11PanelWindowSystem.hpp"
 #include "platform/linux/X11PointerState.hpp"
+#include "platform/linux/X11RegionGrabber.hpp"
 #include "platform/linux/XdgApplications.hpp"
 
 #include <QDir>
@@ -97,6 +100,27 @@ CalendarStore& LinuxPlatform::calendarStore()
         m_calendars = std::make_unique<LinuxCalendarStore>(std::move(options));
     }
     return *m_calendars;
+}
+
+DesktopActions& LinuxPlatform::desktopActions()
+{
+    if (!m_desktopActions)
+        m_desktopActions = std::make_unique<LinuxDesktopActions>();
+    return *m_desktopActions;
+}
+
+Sharing& LinuxPlatform::sharing()
+{
+    if (!m_sharing)
+        m_sharing = std::make_unique<LinuxSharing>();
+    return *m_sharing;
+}
+
+RegionGrabber& LinuxPlatform::regionGrabber()
+{
+    if (!m_regionGrabber)
+        m_regionGrabber = std::make_unique<X11RegionGrabber>();
+    return *m_regionGrabber;
 }
 
 LocationFetcher& LinuxPlatform::locationFetcher()

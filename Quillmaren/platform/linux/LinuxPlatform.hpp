@@ -10,13 +10,16 @@
 #include <memory>
 
 class LinuxCalendarStore;
+class LinuxDesktopActions;
 class LinuxPowerSupply;
 class LinuxReverseGeocoder;
 class LinuxRunningApplications;
+class LinuxSharing;
 class PositioningLocationFetcher;
 class ScriptFolderShortcuts;
 class X11GlobalHotKeys;
 class X11GlobalInput;
+class X11RegionGrabber;
 class XdgApplications;
 
 // The desktop facilities on Linux: X11 through xcb for keys, pointer and the panel window,
@@ -46,6 +49,9 @@ public:
     PointerState& pointerState() override;
     PanelWindowSystem& panelWindowSystem() override;
     CalendarStore& calendarStore() override;
+    DesktopActions& desktopActions() override;
+    Sharing& sharing() override;
+    RegionGrabber& regionGrabber() override;
     LocationFetcher& locationFetcher() override;
     ReverseGeocoder& reverseGeocoder() override;
     ShortcutRunner& shortcutRunner() override;
@@ -62,6 +68,9 @@ private:
     std::unique_ptr<PointerState> m_pointer;
     std::unique_ptr<PanelWindowSystem> m_windows;
     std::unique_ptr<LinuxCalendarStore> m_calendars;
+    std::unique_ptr<LinuxDesktopActions> m_desktopActions;
+    std::unique_ptr<LinuxSharing> m_sharing;
+    std::unique_ptr<X11RegionGrabber> m_regionGrabber;
     std::unique_ptr<PositioningLocationFetcher> m_location;
     std::unique_ptr<LinuxReverseGeocoder> m_geocoder;
     std::unique_ptr<ScriptFolderShortcuts> m_shortcuts;
