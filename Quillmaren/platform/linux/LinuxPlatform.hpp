@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Scheduler.hpp"
+#include "platform/CalendarStore.hpp"
 #include "platform/Platform.hpp"
 #include "platform/SoftwareUpdater.hpp"
 
@@ -8,6 +9,7 @@
 
 #include <memory>
 
+class LinuxCalendarStore;
 class LinuxDesktopActions;
 class LinuxPowerSupply;
 class LinuxReverseGeocoder;
@@ -31,6 +33,7 @@ public:
         QString applicationName;        // shown in the update messages
         QString version;                // compared with the update feed
         SoftwareUpdaterSettings updaterSettings;
+        CalendarStoreSettings calendarSettings; // where the calendar consent and places are kept
         QString shortcutsFolder;        // the folder of the user's shortcut scripts
     };
 
@@ -45,6 +48,7 @@ public:
     GlobalInput* globalInput() override;
     PointerState& pointerState() override;
     PanelWindowSystem& panelWindowSystem() override;
+    CalendarStore& calendarStore() override;
     DesktopActions& desktopActions() override;
     Sharing& sharing() override;
     RegionGrabber& regionGrabber() override;
@@ -63,6 +67,7 @@ private:
     bool m_inputTried = false;
     std::unique_ptr<PointerState> m_pointer;
     std::unique_ptr<PanelWindowSystem> m_windows;
+    std::unique_ptr<LinuxCalendarStore> m_calendars;
     std::unique_ptr<LinuxDesktopActions> m_desktopActions;
     std::unique_ptr<LinuxSharing> m_sharing;
     std::unique_ptr<X11RegionGrabber> m_regionGrabber;
