@@ -13,6 +13,114 @@
     </message>
 </context>
 <context>
+    <name>CalendarService</name>
+    <message>
+        <source>Untitled</source>
+        <translation>Ohne Titel</translation>
+    </message>
+    <message>
+        <source>Upcoming event</source>
+        <translation>Anstehender Termin</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarSources</name>
+    <message>
+        <source>Choose a Folder of Calendars</source>
+        <translation>Ordner mit Kalendern auswählen</translation>
+    </message>
+    <message>
+        <source>Choose a Calendar File</source>
+        <translation>Kalenderdatei auswählen</translation>
+    </message>
+    <message>
+        <source>Calendar files (*.ics)</source>
+        <translation>Kalenderdateien (*.ics)</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Cannot be read</source>
+        <translation>Nicht lesbar</translation>
+    </message>
+    <message>
+        <source>No calendars</source>
+        <translation>Keine Kalender</translation>
+    </message>
+    <message>
+        <source>Calendars: %1</source>
+        <translation>Kalender: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarSourcesView</name>
+    <message>
+        <source>Calendar Files</source>
+        <translation>Kalenderdateien</translation>
+    </message>
+    <message>
+        <source>Reading Allowed</source>
+        <translation>Lesen erlaubt</translation>
+    </message>
+    <message>
+        <source>Reading Off</source>
+        <translation>Lesen aus</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Add Folder…</source>
+        <translation>Ordner hinzufügen …</translation>
+    </message>
+    <message>
+        <source>Add Calendar File…</source>
+        <translation>Kalenderdatei hinzufügen …</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarView</name>
+    <message>
+        <source>Show your events here</source>
+        <translation>Deine Termine hier anzeigen</translation>
+    </message>
+    <message>
+        <source>Calendars</source>
+        <translation>Kalender</translation>
+    </message>
+    <message>
+        <source>Read your events to show your schedule and upcoming meetings.</source>
+        <translation>Liest deine Termine, um deinen Tagesablauf und anstehende Meetings anzuzeigen.</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Vorheriger Monat</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Nächster Monat</translation>
+    </message>
+    <message>
+        <source>No events</source>
+        <translation>Keine Termine</translation>
+    </message>
+    <message>
+        <source>All day</source>
+        <translation>Ganztägig</translation>
+    </message>
+</context>
+<context>
     <name>ConverterModel</name>
     <message>
         <source>Rates from ExchangeRate-API, updated %1</source>
@@ -90,6 +198,29 @@
     </message>
 </context>
 <context>
+    <name>EventKitPermissionCard</name>
+    <message>
+        <source>Allow Access…</source>
+        <translation>Zugriff erlauben …</translation>
+    </message>
+    <message>
+        <source>Check Again</source>
+        <translation>Erneut prüfen</translation>
+    </message>
+    <message>
+        <source>Access is turned off</source>
+        <translation>Zugriff ist deaktiviert</translation>
+    </message>
+    <message>
+        <source>Allow Quillmaren to read your calendar files in %1 Settings, then check again.</source>
+        <translation>Erlaube Quillmaren in den Einstellungen „%1“, deine Kalenderdateien zu lesen, und prüfe dann erneut.</translation>
+    </message>
+    <message>
+        <source>Open %1 Settings</source>
+        <translation>Einstellungen „%1“ öffnen</translation>
+    </message>
+</context>
+<context>
     <name>FileCopy</name>
     <message>
         <source>The temporary folder is not private.</source>
@@ -113,6 +244,21 @@
     <message>
         <source>The language has been changed. The app will restart for the changes to take effect.</source>
         <translation>Die Sprache wurde geändert. Die App wird neu gestartet, damit die Änderungen wirksam werden.</translation>
+    </message>
+</context>
+<context>
+    <name>LinuxCalendarStore</name>
+    <message>
+        <source>“%1” has parts that could not be read, so it was left unchanged.</source>
+        <translation>„%1“ enthält Teile, die nicht gelesen werden konnten, und wurde daher nicht geändert.</translation>
+    </message>
+    <message>
+        <source>“%1” could not be saved: %2</source>
+        <translation>„%1“ konnte nicht gesichert werden: %2</translation>
+    </message>
+    <message>
+        <source>“%1” kept changing while it was being saved. Try again.</source>
+        <translation>„%1“ wurde während des Sicherns immer wieder geändert. Versuche es erneut.</translation>
     </message>
 </context>
 <context>
@@ -735,6 +881,52 @@
     <message>
         <source>Clear note?</source>
         <translation>Löschen?</translation>
+    </message>
+</context>
+<context>
+    <name>RemindersService</name>
+    <message>
+        <source>Untitled</source>
+        <translation>Ohne Titel</translation>
+    </message>
+</context>
+<context>
+    <name>RemindersView</name>
+    <message>
+        <source>Show your reminders here</source>
+        <translation>Deine Erinnerungen hier anzeigen</translation>
+    </message>
+    <message>
+        <source>Reminders</source>
+        <translation>Erinnerungen</translation>
+    </message>
+    <message>
+        <source>Read your lists and mark reminders complete from the notch.</source>
+        <translation>Liest deine Listen und erledigt Erinnerungen direkt aus der Notch.</translation>
+    </message>
+    <message>
+        <source>All done</source>
+        <translation>Alles erledigt</translation>
+    </message>
+    <message>
+        <source>No open reminders.</source>
+        <translation>Keine offenen Erinnerungen.</translation>
+    </message>
+    <message>
+        <source>Mark as done</source>
+        <translation>Als erledigt markieren</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation>Morgen</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Gestern</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,114 @@
     </message>
 </context>
 <context>
+    <name>CalendarService</name>
+    <message>
+        <source>Untitled</source>
+        <translation>Sans titre</translation>
+    </message>
+    <message>
+        <source>Upcoming event</source>
+        <translation>Événement à venir</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarSources</name>
+    <message>
+        <source>Choose a Folder of Calendars</source>
+        <translation>Choisir un dossier de calendriers</translation>
+    </message>
+    <message>
+        <source>Choose a Calendar File</source>
+        <translation>Choisir un fichier de calendrier</translation>
+    </message>
+    <message>
+        <source>Calendar files (*.ics)</source>
+        <translation>Fichiers de calendrier (*.ics)</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Introuvable</translation>
+    </message>
+    <message>
+        <source>Cannot be read</source>
+        <translation>Illisible</translation>
+    </message>
+    <message>
+        <source>No calendars</source>
+        <translation>Aucun calendrier</translation>
+    </message>
+    <message>
+        <source>Calendars: %1</source>
+        <translation>Calendriers : %1</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarSourcesView</name>
+    <message>
+        <source>Calendar Files</source>
+        <translation>Fichiers de calendrier</translation>
+    </message>
+    <message>
+        <source>Reading Allowed</source>
+        <translation>Lecture autorisée</translation>
+    </message>
+    <message>
+        <source>Reading Off</source>
+        <translation>Lecture désactivée</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Add Folder…</source>
+        <translation>Ajouter un dossier…</translation>
+    </message>
+    <message>
+        <source>Add Calendar File…</source>
+        <translation>Ajouter un fichier de calendrier…</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarView</name>
+    <message>
+        <source>Show your events here</source>
+        <translation>Afficher vos événements ici</translation>
+    </message>
+    <message>
+        <source>Calendars</source>
+        <translation>Calendriers</translation>
+    </message>
+    <message>
+        <source>Read your events to show your schedule and upcoming meetings.</source>
+        <translation>Lit vos événements pour afficher votre planning et vos prochaines réunions.</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Mois précédent</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Aujourd’hui</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Mois suivant</translation>
+    </message>
+    <message>
+        <source>No events</source>
+        <translation>Aucun événement</translation>
+    </message>
+    <message>
+        <source>All day</source>
+        <translation>Toute la journée</translation>
+    </message>
+</context>
+<context>
     <name>ConverterModel</name>
     <message>
         <source>Rates from ExchangeRate-API, updated %1</source>
@@ -90,6 +198,29 @@
     </message>
 </context>
 <context>
+    <name>EventKitPermissionCard</name>
+    <message>
+        <source>Allow Access…</source>
+        <translation>Autoriser l’accès…</translation>
+    </message>
+    <message>
+        <source>Check Again</source>
+        <translation>Vérifier à nouveau</translation>
+    </message>
+    <message>
+        <source>Access is turned off</source>
+        <translation>L’accès est désactivé</translation>
+    </message>
+    <message>
+        <source>Allow Quillmaren to read your calendar files in %1 Settings, then check again.</source>
+        <translation>Autorisez Quillmaren à lire vos fichiers de calendrier dans les réglages « %1 », puis vérifiez à nouveau.</translation>
+    </message>
+    <message>
+        <source>Open %1 Settings</source>
+        <translation>Ouvrir les réglages « %1 »</translation>
+    </message>
+</context>
+<context>
     <name>FileCopy</name>
     <message>
         <source>The temporary folder is not private.</source>
@@ -113,6 +244,21 @@
     <message>
         <source>The language has been changed. The app will restart for the changes to take effect.</source>
         <translation>La langue a été modifiée. L’app va redémarrer pour appliquer les changements.</translation>
+    </message>
+</context>
+<context>
+    <name>LinuxCalendarStore</name>
+    <message>
+        <source>“%1” has parts that could not be read, so it was left unchanged.</source>
+        <translation>« %1 » contient des parties illisibles et n’a donc pas été modifié.</translation>
+    </message>
+    <message>
+        <source>“%1” could not be saved: %2</source>
+        <translation>Impossible d’enregistrer « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>“%1” kept changing while it was being saved. Try again.</source>
+        <translation>« %1 » a changé pendant l’enregistrement. Réessayez.</translation>
     </message>
 </context>
 <context>
@@ -735,6 +881,52 @@
     <message>
         <source>Clear note?</source>
         <translation>Effacer ?</translation>
+    </message>
+</context>
+<context>
+    <name>RemindersService</name>
+    <message>
+        <source>Untitled</source>
+        <translation>Sans titre</translation>
+    </message>
+</context>
+<context>
+    <name>RemindersView</name>
+    <message>
+        <source>Show your reminders here</source>
+        <translation>Afficher vos rappels ici</translation>
+    </message>
+    <message>
+        <source>Reminders</source>
+        <translation>Rappels</translation>
+    </message>
+    <message>
+        <source>Read your lists and mark reminders complete from the notch.</source>
+        <translation>Lit vos listes et marque les rappels comme terminés depuis l’encoche.</translation>
+    </message>
+    <message>
+        <source>All done</source>
+        <translation>Tout est fait</translation>
+    </message>
+    <message>
+        <source>No open reminders.</source>
+        <translation>Aucun rappel en attente.</translation>
+    </message>
+    <message>
+        <source>Mark as done</source>
+        <translation>Marquer comme terminé</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Aujourd’hui</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation>Demain</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Hier</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,114 @@
     </message>
 </context>
 <context>
+    <name>CalendarService</name>
+    <message>
+        <source>Untitled</source>
+        <translation>名称未設定</translation>
+    </message>
+    <message>
+        <source>Upcoming event</source>
+        <translation>まもなくの予定</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarSources</name>
+    <message>
+        <source>Choose a Folder of Calendars</source>
+        <translation>カレンダーのフォルダを選択</translation>
+    </message>
+    <message>
+        <source>Choose a Calendar File</source>
+        <translation>カレンダーファイルを選択</translation>
+    </message>
+    <message>
+        <source>Calendar files (*.ics)</source>
+        <translation>カレンダーファイル (*.ics)</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>見つかりません</translation>
+    </message>
+    <message>
+        <source>Cannot be read</source>
+        <translation>読み込めません</translation>
+    </message>
+    <message>
+        <source>No calendars</source>
+        <translation>カレンダーなし</translation>
+    </message>
+    <message>
+        <source>Calendars: %1</source>
+        <translation>カレンダー：%1</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarSourcesView</name>
+    <message>
+        <source>Calendar Files</source>
+        <translation>カレンダーファイル</translation>
+    </message>
+    <message>
+        <source>Reading Allowed</source>
+        <translation>読み込みを許可中</translation>
+    </message>
+    <message>
+        <source>Reading Off</source>
+        <translation>読み込みオフ</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Add Folder…</source>
+        <translation>フォルダを追加…</translation>
+    </message>
+    <message>
+        <source>Add Calendar File…</source>
+        <translation>カレンダーファイルを追加…</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarView</name>
+    <message>
+        <source>Show your events here</source>
+        <translation>ここに予定を表示</translation>
+    </message>
+    <message>
+        <source>Calendars</source>
+        <translation>カレンダー</translation>
+    </message>
+    <message>
+        <source>Read your events to show your schedule and upcoming meetings.</source>
+        <translation>予定を読み込んで、スケジュールと今後のミーティングを表示します。</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation>前の月</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>今日</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>次の月</translation>
+    </message>
+    <message>
+        <source>No events</source>
+        <translation>予定なし</translation>
+    </message>
+    <message>
+        <source>All day</source>
+        <translation>終日</translation>
+    </message>
+</context>
+<context>
     <name>ConverterModel</name>
     <message>
         <source>Rates from ExchangeRate-API, updated %1</source>
@@ -90,6 +198,29 @@
     </message>
 </context>
 <context>
+    <name>EventKitPermissionCard</name>
+    <message>
+        <source>Allow Access…</source>
+        <translation>アクセスを許可…</translation>
+    </message>
+    <message>
+        <source>Check Again</source>
+        <translation>再確認</translation>
+    </message>
+    <message>
+        <source>Access is turned off</source>
+        <translation>アクセスがオフになっています</translation>
+    </message>
+    <message>
+        <source>Allow Quillmaren to read your calendar files in %1 Settings, then check again.</source>
+        <translation>「%1」設定で Quillmaren にカレンダーファイルの読み込みを許可してから、再確認してください。</translation>
+    </message>
+    <message>
+        <source>Open %1 Settings</source>
+        <translation>「%1」設定を開く</translation>
+    </message>
+</context>
+<context>
     <name>FileCopy</name>
     <message>
         <source>The temporary folder is not private.</source>
@@ -113,6 +244,21 @@
     <message>
         <source>The language has been changed. The app will restart for the changes to take effect.</source>
         <translation>言語が変更されました。変更を反映するためにアプリを再起動します。</translation>
+    </message>
+</context>
+<context>
+    <name>LinuxCalendarStore</name>
+    <message>
+        <source>“%1” has parts that could not be read, so it was left unchanged.</source>
+        <translation>「%1」には読み込めない部分があるため、変更されませんでした。</translation>
+    </message>
+    <message>
+        <source>“%1” could not be saved: %2</source>
+        <translation>「%1」を保存できませんでした：%2</translation>
+    </message>
+    <message>
+        <source>“%1” kept changing while it was being saved. Try again.</source>
+        <translation>「%1」は保存中に変更され続けました。もう一度お試しください。</translation>
     </message>
 </context>
 <context>
@@ -733,6 +879,52 @@
     <message>
         <source>Clear note?</source>
         <translation>消去？</translation>
+    </message>
+</context>
+<context>
+    <name>RemindersService</name>
+    <message>
+        <source>Untitled</source>
+        <translation>名称未設定</translation>
+    </message>
+</context>
+<context>
+    <name>RemindersView</name>
+    <message>
+        <source>Show your reminders here</source>
+        <translation>ここにリマインダーを表示</translation>
+    </message>
+    <message>
+        <source>Reminders</source>
+        <translation>リマインダー</translation>
+    </message>
+    <message>
+        <source>Read your lists and mark reminders complete from the notch.</source>
+        <translation>リストを読み込み、ノッチからリマインダーを完了にできます。</translation>
+    </message>
+    <message>
+        <source>All done</source>
+        <translation>すべて完了</translation>
+    </message>
+    <message>
+        <source>No open reminders.</source>
+        <translation>未完了のリマインダーはありません。</translation>
+    </message>
+    <message>
+        <source>Mark as done</source>
+        <translation>完了にする</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>今日</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation>明日</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>昨日</translation>
     </message>
 </context>
 <context>

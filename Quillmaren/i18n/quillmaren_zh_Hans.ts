@@ -13,6 +13,114 @@
     </message>
 </context>
 <context>
+    <name>CalendarService</name>
+    <message>
+        <source>Untitled</source>
+        <translation>无标题</translation>
+    </message>
+    <message>
+        <source>Upcoming event</source>
+        <translation>即将开始的日程</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarSources</name>
+    <message>
+        <source>Choose a Folder of Calendars</source>
+        <translation>选择日历文件夹</translation>
+    </message>
+    <message>
+        <source>Choose a Calendar File</source>
+        <translation>选择日历文件</translation>
+    </message>
+    <message>
+        <source>Calendar files (*.ics)</source>
+        <translation>日历文件 (*.ics)</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>未找到</translation>
+    </message>
+    <message>
+        <source>Cannot be read</source>
+        <translation>无法读取</translation>
+    </message>
+    <message>
+        <source>No calendars</source>
+        <translation>没有日历</translation>
+    </message>
+    <message>
+        <source>Calendars: %1</source>
+        <translation>日历：%1</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarSourcesView</name>
+    <message>
+        <source>Calendar Files</source>
+        <translation>日历文件</translation>
+    </message>
+    <message>
+        <source>Reading Allowed</source>
+        <translation>已允许读取</translation>
+    </message>
+    <message>
+        <source>Reading Off</source>
+        <translation>读取已关闭</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Add Folder…</source>
+        <translation>添加文件夹…</translation>
+    </message>
+    <message>
+        <source>Add Calendar File…</source>
+        <translation>添加日历文件…</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarView</name>
+    <message>
+        <source>Show your events here</source>
+        <translation>在此显示你的日程</translation>
+    </message>
+    <message>
+        <source>Calendars</source>
+        <translation>日历</translation>
+    </message>
+    <message>
+        <source>Read your events to show your schedule and upcoming meetings.</source>
+        <translation>读取你的日程，以显示你的安排和即将开始的会议。</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation>上个月</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>今天</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>下个月</translation>
+    </message>
+    <message>
+        <source>No events</source>
+        <translation>没有日程</translation>
+    </message>
+    <message>
+        <source>All day</source>
+        <translation>全天</translation>
+    </message>
+</context>
+<context>
     <name>ConverterModel</name>
     <message>
         <source>Rates from ExchangeRate-API, updated %1</source>
@@ -90,6 +198,29 @@
     </message>
 </context>
 <context>
+    <name>EventKitPermissionCard</name>
+    <message>
+        <source>Allow Access…</source>
+        <translation>允许访问…</translation>
+    </message>
+    <message>
+        <source>Check Again</source>
+        <translation>再次检查</translation>
+    </message>
+    <message>
+        <source>Access is turned off</source>
+        <translation>访问已关闭</translation>
+    </message>
+    <message>
+        <source>Allow Quillmaren to read your calendar files in %1 Settings, then check again.</source>
+        <translation>请在“%1”设置中允许 Quillmaren 读取你的日历文件，然后再次检查。</translation>
+    </message>
+    <message>
+        <source>Open %1 Settings</source>
+        <translation>打开“%1”设置</translation>
+    </message>
+</context>
+<context>
     <name>FileCopy</name>
     <message>
         <source>The temporary folder is not private.</source>
@@ -113,6 +244,21 @@
     <message>
         <source>The language has been changed. The app will restart for the changes to take effect.</source>
         <translation>语言已更改。应用将重新启动以使更改生效。</translation>
+    </message>
+</context>
+<context>
+    <name>LinuxCalendarStore</name>
+    <message>
+        <source>“%1” has parts that could not be read, so it was left unchanged.</source>
+        <translation>“%1”中有无法读取的部分，因此未作更改。</translation>
+    </message>
+    <message>
+        <source>“%1” could not be saved: %2</source>
+        <translation>无法存储“%1”：%2</translation>
+    </message>
+    <message>
+        <source>“%1” kept changing while it was being saved. Try again.</source>
+        <translation>“%1”在存储时不断被更改。请重试。</translation>
     </message>
 </context>
 <context>
@@ -733,6 +879,52 @@
     <message>
         <source>Clear note?</source>
         <translation>清除笔记？</translation>
+    </message>
+</context>
+<context>
+    <name>RemindersService</name>
+    <message>
+        <source>Untitled</source>
+        <translation>无标题</translation>
+    </message>
+</context>
+<context>
+    <name>RemindersView</name>
+    <message>
+        <source>Show your reminders here</source>
+        <translation>在此显示你的提醒事项</translation>
+    </message>
+    <message>
+        <source>Reminders</source>
+        <translation>提醒事项</translation>
+    </message>
+    <message>
+        <source>Read your lists and mark reminders complete from the notch.</source>
+        <translation>读取你的列表，并可在刘海处将提醒事项标记为完成。</translation>
+    </message>
+    <message>
+        <source>All done</source>
+        <translation>全部完成</translation>
+    </message>
+    <message>
+        <source>No open reminders.</source>
+        <translation>没有未完成的提醒事项。</translation>
+    </message>
+    <message>
+        <source>Mark as done</source>
+        <translation>标记为完成</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>今天</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation>明天</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>昨天</translation>
     </message>
 </context>
 <context>

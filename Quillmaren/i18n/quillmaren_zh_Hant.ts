@@ -13,6 +13,114 @@
     </message>
 </context>
 <context>
+    <name>CalendarService</name>
+    <message>
+        <source>Untitled</source>
+        <translation>未命名</translation>
+    </message>
+    <message>
+        <source>Upcoming event</source>
+        <translation>即將開始的行程</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarSources</name>
+    <message>
+        <source>Choose a Folder of Calendars</source>
+        <translation>選擇行事曆檔案夾</translation>
+    </message>
+    <message>
+        <source>Choose a Calendar File</source>
+        <translation>選擇行事曆檔案</translation>
+    </message>
+    <message>
+        <source>Calendar files (*.ics)</source>
+        <translation>行事曆檔案 (*.ics)</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>找不到</translation>
+    </message>
+    <message>
+        <source>Cannot be read</source>
+        <translation>無法讀取</translation>
+    </message>
+    <message>
+        <source>No calendars</source>
+        <translation>沒有行事曆</translation>
+    </message>
+    <message>
+        <source>Calendars: %1</source>
+        <translation>行事曆：%1</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarSourcesView</name>
+    <message>
+        <source>Calendar Files</source>
+        <translation>行事曆檔案</translation>
+    </message>
+    <message>
+        <source>Reading Allowed</source>
+        <translation>已允許讀取</translation>
+    </message>
+    <message>
+        <source>Reading Off</source>
+        <translation>讀取已關閉</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Add Folder…</source>
+        <translation>加入檔案夾⋯</translation>
+    </message>
+    <message>
+        <source>Add Calendar File…</source>
+        <translation>加入行事曆檔案⋯</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarView</name>
+    <message>
+        <source>Show your events here</source>
+        <translation>在此顯示你的行程</translation>
+    </message>
+    <message>
+        <source>Calendars</source>
+        <translation>行事曆</translation>
+    </message>
+    <message>
+        <source>Read your events to show your schedule and upcoming meetings.</source>
+        <translation>讀取你的行程，以顯示你的安排和即將開始的會議。</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation>上個月</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>今天</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>下個月</translation>
+    </message>
+    <message>
+        <source>No events</source>
+        <translation>沒有行程</translation>
+    </message>
+    <message>
+        <source>All day</source>
+        <translation>全天</translation>
+    </message>
+</context>
+<context>
     <name>ConverterModel</name>
     <message>
         <source>Rates from ExchangeRate-API, updated %1</source>
@@ -90,6 +198,29 @@
     </message>
 </context>
 <context>
+    <name>EventKitPermissionCard</name>
+    <message>
+        <source>Allow Access…</source>
+        <translation>允許取用⋯</translation>
+    </message>
+    <message>
+        <source>Check Again</source>
+        <translation>再次檢查</translation>
+    </message>
+    <message>
+        <source>Access is turned off</source>
+        <translation>取用權限已關閉</translation>
+    </message>
+    <message>
+        <source>Allow Quillmaren to read your calendar files in %1 Settings, then check again.</source>
+        <translation>請在「%1」設定中允許 Quillmaren 讀取你的行事曆檔案，然後再次檢查。</translation>
+    </message>
+    <message>
+        <source>Open %1 Settings</source>
+        <translation>打開「%1」設定</translation>
+    </message>
+</context>
+<context>
     <name>FileCopy</name>
     <message>
         <source>The temporary folder is not private.</source>
@@ -113,6 +244,21 @@
     <message>
         <source>The language has been changed. The app will restart for the changes to take effect.</source>
         <translation>語言已更改。App 將重新啟動以套用變更。</translation>
+    </message>
+</context>
+<context>
+    <name>LinuxCalendarStore</name>
+    <message>
+        <source>“%1” has parts that could not be read, so it was left unchanged.</source>
+        <translation>「%1」中有無法讀取的部分，因此未作更改。</translation>
+    </message>
+    <message>
+        <source>“%1” could not be saved: %2</source>
+        <translation>無法儲存「%1」：%2</translation>
+    </message>
+    <message>
+        <source>“%1” kept changing while it was being saved. Try again.</source>
+        <translation>「%1」在儲存時不斷被更改。請再試一次。</translation>
     </message>
 </context>
 <context>
@@ -733,6 +879,52 @@
     <message>
         <source>Clear note?</source>
         <translation>清除筆記？</translation>
+    </message>
+</context>
+<context>
+    <name>RemindersService</name>
+    <message>
+        <source>Untitled</source>
+        <translation>未命名</translation>
+    </message>
+</context>
+<context>
+    <name>RemindersView</name>
+    <message>
+        <source>Show your reminders here</source>
+        <translation>在此顯示你的提醒事項</translation>
+    </message>
+    <message>
+        <source>Reminders</source>
+        <translation>提醒事項</translation>
+    </message>
+    <message>
+        <source>Read your lists and mark reminders complete from the notch.</source>
+        <translation>讀取你的列表，並可在瀏海處將提醒事項標示為完成。</translation>
+    </message>
+    <message>
+        <source>All done</source>
+        <translation>全部完成</translation>
+    </message>
+    <message>
+        <source>No open reminders.</source>
+        <translation>沒有未完成的提醒事項。</translation>
+    </message>
+    <message>
+        <source>Mark as done</source>
+        <translation>標示為完成</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>今天</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation>明天</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>昨天</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+class CalendarStore;
 class Camera;
 class DesktopActions;
 class GlobalHotKeys;
@@ -51,6 +52,8 @@ public:
     virtual PointerState& pointerState() = 0;
     // What the panel window needs of the window system (stacking, input region, focus).
     virtual PanelWindowSystem& panelWindowSystem() = 0;
+    // The user's calendars and reminders, shared by the calendar and reminders tools.
+    virtual CalendarStore& calendarStore() = 0;
     // Opening, revealing and copying files, reading drops and making drags.
     virtual DesktopActions& desktopActions() = 0;
     // The desktop's ways of sending files on.

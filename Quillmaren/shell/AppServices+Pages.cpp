@@ -7,10 +7,12 @@
 #include "tools/information/ConverterTool.hpp"
 #include "tools/information/MirrorTool.hpp"
 #include "tools/information/NowPlayingTool.hpp"
+#include "tools/planning/CalendarTool.hpp"
 #include "tools/information/StocksTool.hpp"
 #include "tools/information/SystemTool.hpp"
 #include "tools/information/WeatherTool.hpp"
 #include "tools/planning/QuickNoteTool.hpp"
+#include "tools/planning/RemindersTool.hpp"
 #include "tools/planning/ShortcutsTool.hpp"
 #include "tools/planning/TeleprompterTool.hpp"
 
@@ -32,8 +34,8 @@ PanelPage describe(Tool tool)
     case Tool::timers: return {};
     case Tool::quickNote: return QuickNoteTool::page();
     case Tool::todos: return {};
-    case Tool::calendar: return {};
-    case Tool::reminders: return {};
+    case Tool::calendar: return CalendarTool::page();
+    case Tool::reminders: return RemindersTool::page();
     case Tool::weather: return WeatherTool::page();
     case Tool::stocks: return StocksTool::page();
     case Tool::converter: return ConverterTool::page();

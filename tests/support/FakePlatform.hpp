@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FakeCalendarStore.hpp"
 #include "FakeCamera.hpp"
 #include "FakeDesktopActions.hpp"
 #include "FakeGlobalHotKeys.hpp"
@@ -33,6 +34,7 @@ public:
     FakeGlobalInput input;
     FakePointerState pointer;
     FakePanelWindowSystem windows;
+    FakeCalendarStore calendars;
     FakeDesktopActions desktop;
     FakeSharing sharers;
     FakeRegionGrabber grabber;
@@ -62,6 +64,7 @@ public:
     GlobalInput* globalInput() override { return withoutGlobalInput ? nullptr : &input; }
     PointerState& pointerState() override { return pointer; }
     PanelWindowSystem& panelWindowSystem() override { return windows; }
+    CalendarStore& calendarStore() override { return calendars; }
     DesktopActions& desktopActions() override { return desktopBackend ? *desktopBackend : desktop; }
     Sharing& sharing() override { return sharers; }
     RegionGrabber& regionGrabber() override { return grabber; }

@@ -1,9 +1,11 @@
 #include "platform/linux/LinuxPlatform.hpp"
 
+#include "Clock.hpp"
 #include "platform/linux/FeedSoftwareUpdater.hpp"
+#include "platform/linux/LinuxCalendarStore.hpp"
 #include "platform/linux/LinuxCamera.hpp"
-#include "platform/linux/LinuxHostStatistics.hpp"
 #include "platform/linux/LinuxDesktopActions.hpp"
+#include "platform/linux/LinuxHostStatistics.hpp"
 #include "platform/linux/LinuxPowerSupply.hpp"
 #include "platform/linux/LinuxReverseGeocoder.hpp"
 #include "platform/linux/LinuxRunningApplications.hpp"
@@ -16,6 +18,8 @@
 #include "platform/linux/X11PointerState.hpp"
 #include "platform/linux/X11RegionGrabber.hpp"
 #include "platform/linux/XdgApplications.hpp"
+
+#include <QDir>
 
 LinuxPlatform::LinuxPlatform(Context context) : m_context(std::move(context))
 {
@@ -95,6 +99,23 @@ PanelWindowSystem& LinuxPlatform::panelWindowSystem()
     if (!m_windows)
         m_windows = std::make_unique<X11PanelWindowSystem>();
     return *m_windows;
+}
+
+CalendarStore& LinuxPlatform::calendarStore()
+{
+    if (!m_calendars) {
+        LinuxCalendarStore::Options options;
+        options.scheduler = m_context.scheduler;
+        options.clock = &Clock::system();
+        options.settings = m_context.calendarSettings;
+        const QString home = QDir::homePath();
+        QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
+        if (dataHome.isEmpty())
+            dataHome = QDir(home).filePath(QStringLiteral(".local/share"));
+        options.detectedPaths = LinuxCalendarStore::commonPaths(home, dataHome);
+        m_calendars = std::make_unique<LinuxCalendarStore>(std::move(options));
+    }
+    return *m_calendars;
 }
 
 DesktopActions& LinuxPlatform::desktopActions()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Scheduler.hpp"
+#include "platform/CalendarStore.hpp"
 #include "platform/Platform.hpp"
 #include "platform/SoftwareUpdater.hpp"
 
@@ -8,9 +9,10 @@
 
 #include <memory>
 
+class LinuxCalendarStore;
 class LinuxCamera;
-class LinuxHostStatistics;
 class LinuxDesktopActions;
+class LinuxHostStatistics;
 class LinuxPowerSupply;
 class LinuxReverseGeocoder;
 class LinuxRunningApplications;
@@ -33,6 +35,7 @@ public:
         QString applicationName;        // shown in the update messages
         QString version;                // compared with the update feed
         SoftwareUpdaterSettings updaterSettings;
+        CalendarStoreSettings calendarSettings; // where the calendar consent and places are kept
         QString shortcutsFolder;        // the folder of the user's shortcut scripts
     };
 
@@ -49,6 +52,7 @@ public:
     GlobalInput* globalInput() override;
     PointerState& pointerState() override;
     PanelWindowSystem& panelWindowSystem() override;
+    CalendarStore& calendarStore() override;
     DesktopActions& desktopActions() override;
     Sharing& sharing() override;
     RegionGrabber& regionGrabber() override;
@@ -69,6 +73,7 @@ private:
     bool m_inputTried = false;
     std::unique_ptr<PointerState> m_pointer;
     std::unique_ptr<PanelWindowSystem> m_windows;
+    std::unique_ptr<LinuxCalendarStore> m_calendars;
     std::unique_ptr<LinuxDesktopActions> m_desktopActions;
     std::unique_ptr<LinuxSharing> m_sharing;
     std::unique_ptr<X11RegionGrabber> m_regionGrabber;
