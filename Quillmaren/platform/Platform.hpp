@@ -2,6 +2,7 @@
 
 #include <memory>
 
+class AudioOutput;
 class GlobalHotKeys;
 class GlobalInput;
 class InstalledApplications;
@@ -10,6 +11,7 @@ class PointerState;
 class PowerSupply;
 class RunningApplications;
 class SoftwareUpdater;
+class SystemSounds;
 
 // Every desktop facility the program takes from the system, one interface each. The Linux
 // platform (platform/linux/LinuxPlatform) makes each facility the first time it is asked for and
@@ -39,4 +41,8 @@ public:
     virtual PointerState& pointerState() = 0;
     // What the panel window needs of the window system (stacking, input region, focus).
     virtual PanelWindowSystem& panelWindowSystem() = 0;
+    // The stream of generated sound behind the focus sounds.
+    virtual AudioOutput& audioOutput() = 0;
+    // The short alert sounds ("Glass", "Hero", the beep).
+    virtual SystemSounds& systemSounds() = 0;
 };

@@ -22,7 +22,9 @@
 #include "tools/planning/CalendarService.hpp"
 #include "tools/planning/NotesService.hpp"
 #include "tools/planning/RemindersService.hpp"
+#include "tools/planning/NoiseEngine.hpp"
 #include "tools/planning/TimerService.hpp"
+#include "tools/planning/TodoService.hpp"
 
 #include <QPointer>
 
@@ -69,7 +71,10 @@ AppServices::AppServices(Platform& platform, Parts parts, QObject* parent)
 
     m_clipboard = adopt(parts.clipboard, this, [] { return new ClipboardService; });
     m_nowPlaying = adopt(parts.nowPlaying, this, [] { return new NowPlayingService; });
-    m_timers = adopt(parts.timers, this, [] { return new TimerService; });
+    m_timers = adopt(parts.timers, this, [this, &platform] {
+        return new TimerService(platform.audioOutput(), platform.systemSounds(), {&m_scheduler, &m_clock});
+    });
+    m_todos = adopt(parts.todos, this, [this] { return new TodoService({&m_scheduler, &m_clock}); });
     m_system = adopt(parts.system, this, [this] { return new SystemService(&m_power); });
     m_notes = adopt(parts.notes, this, [] { return new NotesService; });
     m_capture = adopt(parts.capture, this, [] { return new CaptureService; });

@@ -26,6 +26,7 @@ class PowerSupply;
 class RemindersService;
 class SystemService;
 class TimerService;
+class TodoService;
 class ToolSettingsStore;
 class UpdaterService;
 class UserDefaults;
@@ -53,6 +54,10 @@ class AppServices : public QObject {
     Q_OBJECT
     Q_PROPERTY(ToolSettings* tools READ tools CONSTANT)
     Q_PROPERTY(ToolSession* searchSession READ searchSession CONSTANT)
+    Q_PROPERTY(TimerService* timers READ timers CONSTANT)
+    Q_MOC_INCLUDE("tools/planning/TimerService.hpp")
+    Q_PROPERTY(TodoService* todos READ todos CONSTANT)
+    Q_MOC_INCLUDE("tools/planning/TodoService.hpp")
     Q_PROPERTY(bool showNotchActivity READ showNotchActivity WRITE setShowNotchActivity NOTIFY showNotchActivityChanged)
     Q_PROPERTY(bool showMusicStatus READ showMusicStatus WRITE setShowMusicStatus NOTIFY showMusicStatusChanged)
     Q_PROPERTY(bool showMeetingStatus READ showMeetingStatus WRITE setShowMeetingStatus NOTIFY showMeetingStatusChanged)
@@ -78,6 +83,7 @@ public:
         ClipboardService* clipboard = nullptr;
         NowPlayingService* nowPlaying = nullptr;
         TimerService* timers = nullptr;
+        TodoService* todos = nullptr;
         SystemService* system = nullptr;
         NotesService* notes = nullptr;
         CaptureService* capture = nullptr;
@@ -105,6 +111,7 @@ public:
     ClipboardService* clipboard() const { return m_clipboard; }
     NowPlayingService* nowPlaying() const { return m_nowPlaying; }
     TimerService* timers() const { return m_timers; }
+    TodoService* todos() const { return m_todos; }
     SystemService* system() const { return m_system; }
     CalendarService* calendar() const { return m_calendar; }
     RemindersService* reminders() const { return m_reminders; }
@@ -188,6 +195,7 @@ private:
     ClipboardService* m_clipboard;
     NowPlayingService* m_nowPlaying;
     TimerService* m_timers;
+    TodoService* m_todos;
     SystemService* m_system;
     NotesService* m_notes;
     CaptureService* m_capture;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FakeAudioOutput.hpp"
 #include "FakeGlobalHotKeys.hpp"
 #include "FakeGlobalInput.hpp"
 #include "FakeInstalledApplications.hpp"
@@ -8,6 +9,7 @@
 #include "FakePowerSupply.hpp"
 #include "FakeRunningApplications.hpp"
 #include "FakeSoftwareUpdater.hpp"
+#include "FakeSystemSounds.hpp"
 #include "platform/Platform.hpp"
 
 #include <memory>
@@ -24,6 +26,8 @@ public:
     FakeGlobalInput input;
     FakePointerState pointer;
     FakePanelWindowSystem windows;
+    FakeAudioOutput audio;
+    FakeSystemSounds sounds;
     std::unique_ptr<SoftwareUpdater> nextUpdater;
     // Real key grabs instead of `hotKeys`, for tests against the X server.
     std::unique_ptr<GlobalHotKeys> hotKeyBackend;
@@ -43,4 +47,6 @@ public:
     GlobalInput* globalInput() override { return withoutGlobalInput ? nullptr : &input; }
     PointerState& pointerState() override { return pointer; }
     PanelWindowSystem& panelWindowSystem() override { return windows; }
+    AudioOutput& audioOutput() override { return audio; }
+    SystemSounds& systemSounds() override { return sounds; }
 };

@@ -8,14 +8,18 @@
 
 #include <memory>
 
+class AudioThread;
+class ChimeSystemSounds;
 class LinuxPowerSupply;
 class LinuxRunningApplications;
+class QtAudioOutput;
 class X11GlobalHotKeys;
 class X11GlobalInput;
 class XdgApplications;
 
 // The desktop facilities on Linux: X11 through xcb for keys, pointer and the panel window,
-// UPower (or sysfs) for power, desktop entries for applications, /proc for processes.
+// UPower (or sysfs) for power, desktop entries for applications, /proc for processes, Qt
+// Multimedia (PulseAudio) on a thread of its own for sound.
 // Each is made on first use, on the main thread, and lives as long as the platform.
 class LinuxPlatform final : public Platform {
 public:
@@ -38,8 +42,12 @@ public:
     GlobalInput* globalInput() override;
     PointerState& pointerState() override;
     PanelWindowSystem& panelWindowSystem() override;
+    AudioOutput& audioOutput() override;
+    SystemSounds& systemSounds() override;
 
 private:
+    AudioThread& audioThread();
+
     Context m_context;
     std::unique_ptr<LinuxPowerSupply> m_power;
     std::unique_ptr<XdgApplications> m_applications;
@@ -50,4 +58,8 @@ private:
     bool m_inputTried = false;
     std::unique_ptr<PointerState> m_pointer;
     std::unique_ptr<PanelWindowSystem> m_windows;
+    // Declared before the sounds that run on it, so it ends after them.
+    std::unique_ptr<AudioThread> m_audioThread;
+    std::unique_ptr<QtAudioOutput> m_audioOutput;
+    std::unique_ptr<ChimeSystemSounds> m_systemSounds;
 };
