@@ -1,11 +1,14 @@
 #pragma once
 
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 
 // The clipboard history service: what the services container starts, stops and flushes. The
 // history itself (capture, storage, the page) grows around this.
 class ClipboardService : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("owned by the services container")
     Q_PROPERTY(bool isPolling READ isPolling NOTIFY isPollingChanged)
 
 public:

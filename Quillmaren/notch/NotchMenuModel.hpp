@@ -10,19 +10,20 @@
 
 #include <functional>
 
+#include "notch/NotchViewModel.hpp"
 #include "shell/ToolSettings.hpp"
+#include "shell/UpdaterService.hpp"
 
-// The menu page's tiles and what a click on each does. `panel` is the panel's view model (its
-// notchClose, toggleSettings and contentType are used); the shelf, the updater and the
+// The menu page's tiles and what a click on each does. `panel` is the panel's view model; the shelf, the updater and the
 // application's end are reached through hooks the owner sets, so tests can watch them.
 class NotchMenuModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
 
-    Q_PROPERTY(QObject* panel READ panel WRITE setPanel NOTIFY inputsChanged)
+    Q_PROPERTY(NotchViewModel* panel READ panel WRITE setPanel NOTIFY inputsChanged)
     Q_PROPERTY(ToolSettings* tools READ tools WRITE setTools NOTIFY inputsChanged)
     // The update service, whose `controller` runs the check; may be null.
-    Q_PROPERTY(QObject* updater READ updater WRITE setUpdater NOTIFY inputsChanged)
+    Q_PROPERTY(UpdaterService* updater READ updater WRITE setUpdater NOTIFY inputsChanged)
     Q_PROPERTY(int shelfItemCount READ shelfItemCount WRITE setShelfItemCount NOTIFY inputsChanged)
     // The version of an update found, or undefined.
     Q_PROPERTY(QVariant availableVersion READ availableVersion WRITE setAvailableVersion NOTIFY inputsChanged)
@@ -45,12 +46,12 @@ public:
     // Ends the application the normal way (default: quits the event loop).
     std::function<void()> terminate;
 
-    QObject* panel() const { return m_panel; }
-    void setPanel(QObject* panel);
+    NotchViewModel* panel() const { return m_panel; }
+    void setPanel(NotchViewModel* panel);
     ToolSettings* tools() const { return m_tools; }
     void setTools(ToolSettings* tools);
-    QObject* updater() const { return m_updater; }
-    void setUpdater(QObject* updater);
+    UpdaterService* updater() const { return m_updater; }
+    void setUpdater(UpdaterService* updater);
     int shelfItemCount() const { return m_inputs.shelfItemCount; }
     void setShelfItemCount(int count);
     QVariant availableVersion() const;
@@ -74,9 +75,9 @@ private:
     void closePanel();
 
     Scheduler& m_scheduler;
-    QPointer<QObject> m_panel;
+    QPointer<NotchViewModel> m_panel;
     QPointer<ToolSettings> m_tools;
-    QPointer<QObject> m_updater;
+    QPointer<UpdaterService> m_updater;
     QMetaObject::Connection m_toolsConnection;
     NotchMenu::Inputs m_inputs;
     QList<NotchMenu::Tile> m_tiles;

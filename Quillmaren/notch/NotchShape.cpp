@@ -1,10 +1,6 @@
 #include "notch/NotchShape.hpp"
 
 #include "notch/NotchActivity.hpp"
-#include "notch/NotchServices.hpp"
-#include "shell/AppServices.hpp"
-#include "shell/Onboarding.hpp"
-#include "shell/UpdaterService.hpp"
 #include "shell/SharedControls.hpp"
 
 #include <QCursor>
@@ -166,31 +162,3 @@ QEasingCurve NotchLayout::springEasing(double response, double dampingFraction)
     return SharedControls::Spring{response, dampingFraction}.easingCurve();
 }
 
-namespace {
-// The services own what the views are handed; QML must never collect it.
-template <typename T>
-T* keptByCpp(T* object)
-{
-    if (object)
-        QQmlEngine::setObjectOwnership(object, QQmlEngine::CppOwnership);
-    return object;
-}
-} // namespace
-
-ToolSettings* NotchLayout::toolsOf(QObject* vm)
-{
-    auto* model = qobject_cast<NotchViewModel*>(vm);
-    return model ? keptByCpp(&model->notchServices().tools()) : nullptr;
-}
-
-QObject* NotchLayout::onboardingOf(QObject* vm)
-{
-    auto* model = qobject_cast<NotchViewModel*>(vm);
-    return model ? keptByCpp(&model->notchServices().onboarding()) : nullptr;
-}
-
-QObject* NotchLayout::updaterOf(QObject* services)
-{
-    auto* container = qobject_cast<AppServices*>(services);
-    return container ? keptByCpp<QObject>(container->updater()) : nullptr;
-}

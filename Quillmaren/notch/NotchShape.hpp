@@ -57,13 +57,6 @@ class NotchLayout : public QObject {
 public:
     using QObject::QObject;
 
-    // What the panel's views reach through the view model and the services container (null for
-    // anything else): the tool settings and the onboarding state (also without a container), and
-    // the update service.
-    Q_INVOKABLE static ToolSettings* toolsOf(QObject* vm);
-    Q_INVOKABLE static QObject* onboardingOf(QObject* vm);
-    Q_INVOKABLE static QObject* updaterOf(QObject* services);
-
     Q_INVOKABLE static bool isClosed(int status) { return status == int(NotchShape::Status::closed); }
     Q_INVOKABLE static bool isOpened(int status) { return status == int(NotchShape::Status::opened); }
     Q_INVOKABLE static bool isPopping(int status) { return status == int(NotchShape::Status::popping); }

@@ -8,7 +8,9 @@
 
 #include <QHash>
 #include <QObject>
+#include <QUrl>
 #include <QVariant>
+#include <QtQml/qqmlregistration.h>
 
 #include <memory>
 #include <optional>
@@ -21,6 +23,8 @@ class Clock;
 class NotesService;
 class NowPlayingService;
 class Onboarding;
+struct PanelPage;
+enum class PanelHold;
 class Platform;
 class PowerSupply;
 class RemindersService;
@@ -52,11 +56,35 @@ class RestartAlert;
 
 class AppServices : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made once by the application delegate")
     Q_PROPERTY(ToolSettings* tools READ tools CONSTANT)
     Q_PROPERTY(ToolSession* searchSession READ searchSession CONSTANT)
+    Q_PROPERTY(ClipboardService* clipboard READ clipboard CONSTANT)
+    Q_PROPERTY(NowPlayingService* nowPlaying READ nowPlaying CONSTANT)
     Q_PROPERTY(TimerService* timers READ timers CONSTANT)
-    Q_MOC_INCLUDE("tools/planning/TimerService.hpp")
     Q_PROPERTY(TodoService* todos READ todos CONSTANT)
+    Q_PROPERTY(SystemService* system READ system CONSTANT)
+    Q_PROPERTY(CalendarService* calendar READ calendar CONSTANT)
+    Q_PROPERTY(RemindersService* reminders READ reminders CONSTANT)
+    Q_PROPERTY(NotesService* notes READ notes CONSTANT)
+    Q_PROPERTY(CaptureService* capture READ capture CONSTANT)
+    Q_PROPERTY(AppCatalog* apps READ apps CONSTANT)
+    Q_PROPERTY(Onboarding* onboarding READ onboarding CONSTANT)
+    Q_PROPERTY(UpdaterService* updater READ updater CONSTANT)
+    Q_PROPERTY(LanguageSwitch* languages READ languages CONSTANT)
+    Q_MOC_INCLUDE("clipboard/ClipboardService.hpp")
+    Q_MOC_INCLUDE("shelf/CaptureService.hpp")
+    Q_MOC_INCLUDE("shell/AppCatalog.hpp")
+    Q_MOC_INCLUDE("shell/LanguageSwitch.hpp")
+    Q_MOC_INCLUDE("shell/Onboarding.hpp")
+    Q_MOC_INCLUDE("shell/UpdaterService.hpp")
+    Q_MOC_INCLUDE("tools/information/NowPlayingService.hpp")
+    Q_MOC_INCLUDE("tools/information/SystemService.hpp")
+    Q_MOC_INCLUDE("tools/planning/CalendarService.hpp")
+    Q_MOC_INCLUDE("tools/planning/NotesService.hpp")
+    Q_MOC_INCLUDE("tools/planning/RemindersService.hpp")
+    Q_MOC_INCLUDE("tools/planning/TimerService.hpp")
     Q_MOC_INCLUDE("tools/planning/TodoService.hpp")
     Q_PROPERTY(bool showNotchActivity READ showNotchActivity WRITE setShowNotchActivity NOTIFY showNotchActivityChanged)
     Q_PROPERTY(bool showMusicStatus READ showMusicStatus WRITE setShowMusicStatus NOTIFY showMusicStatusChanged)
@@ -123,6 +151,26 @@ public:
     // The in-app language switch; its string tables are installed when the container is made.
     LanguageSwitch* languages() const { return m_languages; }
 
+    // The pages of the panel (AppServices+Pages.cpp): each tool's, the settings and quick search.
+    static const PanelPage& page(Tool tool);
+    static const PanelPage& settingsPage();
+    static const PanelPage& searchPage();
+    static const PanelPage& onboardingPage();
+    // A page by its name: a tool's raw value, "settings", "search" or "onboarding"; null for
+    // anything else.
+    static const PanelPage* pageNamed(const QString& name);
+    // What the panel asks of the selected tool's page.
+    int contentHeight(Tool tool) const;
+    PanelHold holdsPanel(Tool tool) const;
+    // Writes what every page keeps pending (the panel closed).
+    void flushPages();
+    // For the panel's content view: the page's view file (an empty URL for a stand-in), the
+    // properties it is built with, and its appearing and going away.
+    Q_INVOKABLE QUrl pageUrl(const QString& name) const;
+    Q_INVOKABLE QVariantMap pageProperties(const QString& name, QObject* vm);
+    Q_INVOKABLE void pageAppeared(const QString& name);
+    Q_INVOKABLE void pageDisappeared(const QString& name);
+
     // Installs the tool-settings observer and applies the rules; a second call does nothing.
     void start();
     // At quit: stops the observers and timers, flushes the clipboard history and the quick note,
@@ -136,8 +184,8 @@ public:
     void refreshActivity();
 
     // A now-playing view appeared or disappeared.
-    Q_INVOKABLE void beginMusicView();
-    Q_INVOKABLE void endMusicView();
+    void beginMusicView();
+    void endMusicView();
 
     bool showNotchActivity() const { return m_showNotchActivity; }
     bool showMusicStatus() const { return m_showMusicStatus; }

@@ -1,4 +1,5 @@
 #include "FakeNotchServices.hpp"
+#include "TestPanel.hpp"
 #include "ManualScheduler.hpp"
 #include "TemporaryHome.hpp"
 #include "XTestDriver.hpp"
@@ -111,7 +112,8 @@ public:
     X11PointerState pointer;
     X11PanelWindowSystem windowSystem;
     std::unique_ptr<EventMonitors> monitors;
-    FakeNotchServices services;
+    TestServices container;
+    FakeNotchServices services{container.services.get()};
     QScreen* screen = nullptr;
     QRect display;
     std::unique_ptr<NotchWindowController> controller;

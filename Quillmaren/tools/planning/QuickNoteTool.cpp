@@ -1,0 +1,16 @@
+#include "tools/planning/QuickNoteTool.hpp"
+
+#include "shell/AppServices.hpp"
+#include "tools/planning/NotesService.hpp"
+
+namespace QuickNoteTool {
+
+PanelPage page()
+{
+    PanelPage page;
+    page.canExpand = true;
+    page.flushOnClose = [](AppServices& services) { services.notes()->flush(); };
+    return page;
+}
+
+} // namespace QuickNoteTool

@@ -1,0 +1,50 @@
+#include "tools/planning/TodosTool.hpp"
+
+#include "notch/NotchViewModel.hpp"
+#include "notch/QmlValue.hpp"
+#include "shell/AppServices.hpp"
+#include "shell/ToolSettings.hpp"
+#include "tools/planning/TimerService.hpp"
+#include "tools/planning/TodoService.hpp"
+
+#include <QCoreApplication>
+
+namespace TodosTool {
+
+PanelPage page()
+{
+    PanelPage page;
+    page.view = QStringLiteral("tools/planning/TodosView.qml");
+    page.services = [](AppServices& services) {
+        return QVariantMap{{QStringLiteral("todos"), QVariant::fromValue(services.todos())},
+                           {QStringLiteral("timers"), QVariant::fromValue(services.timers())},
+                           {QStringLiteral("tools"), QVariant::fromValue(services.tools())}};
+    };
+    page.takesViewModel = true;
+    page.takesSession = true;
+    return page;
+}
+
+QString focusStartedNotice(const std::optional<QString>& focusTaskTitle)
+{
+    const QString title = focusTaskTitle ? *focusTaskTitle : QCoreApplication::translate("TodosView", "your task");
+    return QCoreApplication::translate("TodosView", "Focus started for %1").arg(title);
+}
+
+void openTimers(ToolSettings& tools, NotchViewModel& panel, const std::optional<QString>& focusTaskTitle)
+{
+    tools.setEnabled(Tool::timers, true);
+    tools.select(Tool::timers);
+    panel.setContentType(NotchViewModel::ContentType::normal);
+    panel.showNotice(focusStartedNotice(focusTaskTitle), Tool(Tool::timers));
+}
+
+} // namespace TodosTool
+
+void TodosToolRules::openTimers(ToolSettings* tools, NotchViewModel* panel, const QVariant& focusTaskTitle)
+{
+    if (!tools || !panel)
+        return;
+    TodosTool::openTimers(*tools, *panel,
+                          QmlValue::isPresent(focusTaskTitle) ? std::optional(focusTaskTitle.toString()) : std::nullopt);
+}
