@@ -1,6 +1,7 @@
 #include "PlanningFixture.hpp"
 
 #include "shell/Places.hpp"
+#include "shell/ToolSession.hpp"
 #include "tools/planning/TimerService.hpp"
 #include "tools/planning/TodoService.hpp"
 
@@ -9,21 +10,35 @@
 #include <QQmlEngine>
 
 PlanningFixture::PlanningFixture(QObject* parent)
-    : QObject(parent), m_home(std::make_unique<TemporaryHome>())
+    : QObject(parent), m_home(std::make_unique<TemporaryHome>()), m_panel(std::make_unique<TestPanel>())
 {
-    m_timers = new TimerService(m_audio, m_sounds, TimerService::Parts{&m_scheduler, &m_scheduler}, this);
-    m_todos = new TodoService(TodoService::Parts{&m_scheduler, &m_scheduler}, this);
 }
 
 PlanningFixture::~PlanningFixture()
 {
-    // The services go before the fakes and clocks they use.
+    // The services made here go before the fakes and clocks they use, the panel before its home.
     qDeleteAll(children());
+    m_panel.reset();
+}
+
+TimerService* PlanningFixture::timers() const
+{
+    return m_panel->services()->timers();
+}
+
+TodoService* PlanningFixture::todos() const
+{
+    return m_panel->services()->todos();
+}
+
+ToolSession* PlanningFixture::todosSession() const
+{
+    return m_panel->services()->toolSession(Tool::todos);
 }
 
 void PlanningFixture::advance(double seconds)
 {
-    m_scheduler.advance(seconds);
+    m_panel->advance(seconds);
 }
 
 TimerService* PlanningFixture::makeTimers(const QString& settingsJson)
@@ -37,30 +52,54 @@ TimerService* PlanningFixture::makeTimers(const QString& settingsJson)
         if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
             file.write(settingsJson.toUtf8());
     }
-    m_clocks.push_back(std::make_unique<ManualScheduler>(m_scheduler.now()));
+    m_clocks.push_back(std::make_unique<ManualScheduler>(m_panel->scheduler.now()));
     ManualScheduler* clock = m_clocks.back().get();
     auto* timers = new TimerService(m_audio, m_sounds, TimerService::Parts{clock, clock}, this);
     m_clockOf.insert(timers, clock);
     return timers;
 }
 
-void PlanningFixture::advanceTimers(TimerService* timers, double seconds)
+void PlanningFixture::advanceService(QObject* service, double seconds)
 {
-    if (ManualScheduler* clock = m_clockOf.value(timers))
+    if (ManualScheduler* clock = m_clockOf.value(service))
         clock->advance(seconds);
+    else
+        advance(seconds);
 }
 
-void PlanningFixture::addTodo(const QString& title, bool starred, bool done)
+TodoService* PlanningFixture::makeTodos()
 {
-    m_todos->add(title);
-    if (m_todos->list().items.empty())
+    QFile::remove(todosFile());
+    m_clocks.push_back(std::make_unique<ManualScheduler>(m_panel->scheduler.now()));
+    ManualScheduler* clock = m_clocks.back().get();
+    auto* todos = new TodoService(TodoService::Parts{clock, clock}, this);
+    m_clockOf.insert(todos, clock);
+    return todos;
+}
+
+void PlanningFixture::addTodo(TodoService* list, const QString& title, bool starred, bool done)
+{
+    TodoService& service = list ? *list : *todos();
+    service.add(title);
+    if (service.list().items.empty())
         return;
-    const QUuid id = m_todos->list().items.back().id;
+    const QUuid id = service.list().items.back().id;
     if (starred)
-        m_todos->toggleStar(id);
+        service.toggleStar(id);
     if (done) {
-        m_scheduler.advance(60);
-        m_todos->toggleDone(id);
+        advanceService(&service, 60);
+        service.toggleDone(id);
+    }
+}
+
+void PlanningFixture::deleteTodo(TodoService* list, const QString& title)
+{
+    TodoService& service = list ? *list : *todos();
+    for (const TodoItem& item : service.list().items) {
+        if (item.title == title) {
+            service.remove(item.id);
+            return;
+        }
     }
 }
 

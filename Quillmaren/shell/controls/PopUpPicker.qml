@@ -65,6 +65,11 @@ T.AbstractButton {
 
     onClicked: list.opened ? list.close() : list.open()
 
+    FontMetrics {
+        id: metrics
+        font.pixelSize: Design.textSize("callout")
+    }
+
     T.Popup {
         id: list
         objectName: "pickerList"
@@ -81,7 +86,15 @@ T.AbstractButton {
 
         x: picker.width - width
         y: opensAbove ? -listHeight - 4 : picker.height + 4
-        width: Math.max(picker.width, column.implicitWidth + leftPadding + rightPadding)
+        // The widest entry: its text after the check mark's column, padded.
+        readonly property real entryWidth: {
+            let widest = 0;
+            for (let i = 0; i < picker.entries.length; ++i)
+                widest = Math.max(widest, metrics.advanceWidth(picker.entries[i].text));
+            return Math.ceil(widest) + 2 * 6 + 12 + 6;
+        }
+        width: Math.max(picker.width, entryWidth + leftPadding + rightPadding)
+        height: listHeight
         padding: 4
         modal: false
         focus: true
@@ -103,8 +116,7 @@ T.AbstractButton {
                     required property var modelData
                     required property int index
                     objectName: "pickerEntry" + index
-                    width: Math.max(implicitWidth, column.width)
-                    implicitWidth: entryRow.implicitWidth + 2 * 6
+                    width: list.availableWidth
                     height: list.rowHeight
                     hoverEnabled: true
                     focusPolicy: Qt.NoFocus

@@ -71,7 +71,8 @@ Item {
         // The info column: the phase header and the controls.
         ColumnLayout {
             Layout.alignment: Qt.AlignVCenter
-            Layout.maximumWidth: 200
+            // What the ring, the settings column and the gaps leave of the page's 600 points.
+            Layout.maximumWidth: 180
             spacing: 10
 
             ColumnLayout {
@@ -88,7 +89,7 @@ Item {
                     id: taskTitle
                     objectName: "taskTitle"
                     visible: page.taskTitle !== ""
-                    Layout.maximumWidth: 200
+                    Layout.maximumWidth: 180
                     text: page.taskTitle
                     textFormat: Text.PlainText
                     color: Design.secondaryForeground

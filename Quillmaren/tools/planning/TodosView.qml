@@ -247,6 +247,7 @@ Item {
         parent: root
         anchors.centerIn: parent
         width: Math.min(root.width - 40, 360)
+        implicitHeight: implicitContentHeight + topPadding + bottomPadding
         padding: 14
         modal: true
         focus: true

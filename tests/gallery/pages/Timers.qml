@@ -29,22 +29,22 @@ Rectangle {
                                           + '"sessionsBeforeLongBreak":4,"autoStartNext":false},'
                                           + '"sound":"brown","volume":0.6}');
         timers.toggle();
-        fixture.advanceTimers(timers, 1500);
+        fixture.advanceService(timers, 1500);
         timers.skip();
         timers.startFocus("Write the quarterly report for the board");
-        fixture.advanceTimers(timers, 9 * 60 + 12);
+        fixture.advanceService(timers, 9 * 60 + 12);
         return timers;
     }
     readonly property TimerService longBreakTimers: {
         const timers = fixture.makeTimers();
         for (let i = 0; i < 4; ++i) {
             timers.toggle();
-            fixture.advanceTimers(timers, 1500);
+            fixture.advanceService(timers, 1500);
             if (i < 3)
                 timers.skip();
         }
         timers.toggle();
-        fixture.advanceTimers(timers, 4 * 60);
+        fixture.advanceService(timers, 4 * 60);
         return timers;
     }
     readonly property TimerService ninetyMinutes: fixture.makeTimers(
