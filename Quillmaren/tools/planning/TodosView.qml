@@ -263,6 +263,7 @@ Item {
             border.color: Qt.rgba(1, 1, 1, 0.14)
         }
         contentItem: ColumnLayout {
+            objectName: "focusDialogContent"
             spacing: 8
             Text {
                 Layout.fillWidth: true
