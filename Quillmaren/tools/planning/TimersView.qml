@@ -247,9 +247,13 @@ Item {
         property var tint: null
         width: side
         height: side
+        // A click puts the help away until the pointer comes back (its text may have changed).
+        property bool helpDismissed: false
+        onClicked: helpDismissed = true
+        onHoveredChanged: if (!hovered) helpDismissed = false
         Accessible.name: help
         ToolTip.text: help
-        ToolTip.visible: hovered
+        ToolTip.visible: hovered && !helpDismissed
         ToolTip.delay: 800
         background: GlassCircle { tint: button.tint }
         Item {

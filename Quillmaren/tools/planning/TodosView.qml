@@ -216,9 +216,13 @@ Item {
         padding: 0
         hoverEnabled: true
         focusPolicy: Qt.NoFocus
+        // A click puts the help away until the pointer comes back (its text may have changed).
+        property bool helpDismissed: false
+        onClicked: helpDismissed = true
+        onHoveredChanged: if (!hovered) helpDismissed = false
         Accessible.name: name
         ToolTip.text: help
-        ToolTip.visible: help !== "" && hovered
+        ToolTip.visible: help !== "" && hovered && !helpDismissed
         ToolTip.delay: 800
         contentItem: SymbolImage {
             id: image
