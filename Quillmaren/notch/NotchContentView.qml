@@ -176,6 +176,7 @@ Item {
             vm: content.vm
             tools: content.tools
             updater: content.services.updater
+            services: content.services
         }
     }
 

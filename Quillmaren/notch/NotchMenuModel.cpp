@@ -1,17 +1,13 @@
 #include "notch/NotchMenuModel.hpp"
 
 #include "notch/NotchViewModel.hpp"
+#include "shell/AppServices.hpp"
 #include "shell/ToolSettings.hpp"
-#include "shell/QtScheduler.hpp"
 
-#include <QCoreApplication>
 #include <QVariantMap>
 
-NotchMenuModel::NotchMenuModel(QObject* parent) : NotchMenuModel(QtScheduler::main(), parent) {}
-
-NotchMenuModel::NotchMenuModel(Scheduler& scheduler, QObject* parent) : QObject(parent), m_scheduler(scheduler)
+NotchMenuModel::NotchMenuModel(QObject* parent) : QObject(parent)
 {
-    terminate = [] { QCoreApplication::quit(); };
     update();
 }
 
@@ -35,6 +31,14 @@ void NotchMenuModel::setTools(ToolSettings* tools)
         m_toolsConnection = connect(tools, &ToolSettings::changed, this, &NotchMenuModel::update);
     emit inputsChanged();
     update();
+}
+
+void NotchMenuModel::setServices(AppServices* services)
+{
+    if (m_services == services)
+        return;
+    m_services = services;
+    emit inputsChanged();
 }
 
 void NotchMenuModel::setUpdater(UpdaterService* updater)
@@ -134,9 +138,7 @@ void NotchMenuModel::activate(const QString& id)
             m_panel->setContentType(NotchViewModel::ContentType::normal);
     } else if (id == QLatin1String("quit")) {
         closePanel();
-        m_quitWork = m_scheduler.after(NotchMenu::quitDelay, [this] {
-            if (terminate)
-                terminate();
-        });
+        if (m_services)
+            m_services->quitAfter(NotchMenu::quitDelay);
     }
 }

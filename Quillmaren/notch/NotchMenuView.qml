@@ -11,6 +11,7 @@ Item {
     required property NotchViewModel vm
     required property ToolSettings tools
     required property UpdaterService updater
+    required property AppServices services
     // The number of items on the shelf.
     property int shelfItemCount: 0
 
@@ -23,6 +24,7 @@ Item {
         panel: page.vm
         tools: page.tools
         updater: page.updater
+        services: page.services
         availableVersion: page.updater.availableVersion
         canCheckForUpdates: page.updater.canCheckForUpdates
         shelfItemCount: page.shelfItemCount

@@ -26,6 +26,7 @@
 #include "tools/planning/TimerService.hpp"
 #include "tools/planning/TodoService.hpp"
 
+#include <QCoreApplication>
 #include <QPointer>
 
 #include <cmath>
@@ -60,7 +61,8 @@ AppServices::AppServices(Platform& platform, Parts parts, QObject* parent)
       m_scheduler(parts.scheduler ? *parts.scheduler : QtScheduler::main()),
       m_clock(parts.clock ? *parts.clock : Clock::system()),
       m_defaults(parts.defaults ? *parts.defaults : UserDefaults::standard()),
-      m_power(platform.powerSupply())
+      m_power(platform.powerSupply()),
+      m_quit(parts.quit ? std::move(parts.quit) : [] { QCoreApplication::quit(); })
 {
     m_tools = new ToolSettings(parts.toolStore ? std::move(parts.toolStore)
                                                : std::make_unique<ConfigToolSettingsStore>(),
@@ -109,6 +111,11 @@ AppServices::~AppServices()
     delete m_apps;
     disconnect(m_toolsObserver);
     disconnect(m_powerObserver);
+}
+
+void AppServices::quitAfter(double seconds)
+{
+    m_quitWork = m_scheduler.after(seconds, [this] { m_quit(); });
 }
 
 void AppServices::start()

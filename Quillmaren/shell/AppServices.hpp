@@ -12,6 +12,7 @@
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -119,6 +120,9 @@ public:
         RemindersService* reminders = nullptr;
         UpdaterService* updater = nullptr;
         LanguageSwitch* languages = nullptr;
+        // Ends the application the normal way (default: quits the event loop, which runs the
+        // quit sequence).
+        std::function<void()> quit;
     };
 
     static constexpr double activityRefreshInterval = 30;
@@ -182,6 +186,11 @@ public:
     void updateServices();
     // Recomputes the activity state.
     void refreshActivity();
+
+    // Ends the application `seconds` from now (the menu's Quit, after the panel has closed). Kept
+    // here, not by the page that asked, because the page goes away with the panel.
+    Q_INVOKABLE void quitAfter(double seconds);
+    bool isQuitPending() const { return m_quitWork.isPending(); }
 
     // A now-playing view appeared or disappeared.
     void beginMusicView();
@@ -269,6 +278,8 @@ private:
     QMetaObject::Connection m_toolsObserver;
     QMetaObject::Connection m_powerObserver;
     ScheduledWork m_activityTimer;
+    std::function<void()> m_quit;
+    ScheduledWork m_quitWork;
     bool m_started = false;
     int m_musicViewCount = 0;
 };

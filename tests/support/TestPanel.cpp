@@ -29,6 +29,7 @@ TestServices::TestServices()
     updater = fakeUpdater.get();
     parts.updater = new UpdaterService(std::move(fakeUpdater));
     parts.languages = new LanguageSwitch(defaults, scheduler, restartPrompt, [] { return QStringList{"en"}; });
+    parts.quit = [this] { ++quits; };
     services = std::make_unique<AppServices>(platform, std::move(parts));
     services->onboarding()->setPresented(false);
 }

@@ -59,6 +59,8 @@ struct TestServices {
     FakeNowPlayingService* nowPlaying = nullptr;
     FakeNotesService* notes = nullptr;
     FakeSoftwareUpdater* updater = nullptr;
+    // How often the container ended the application.
+    int quits = 0;
     std::unique_ptr<AppServices> services;
 };
 

@@ -21,7 +21,7 @@ struct MenuFixture {
     TestPanel panel;
     ToolSettings& tools = *panel.tools();
     NotchViewModel& vm = *panel.vm();
-    NotchMenuModel menu{panel.scheduler};
+    NotchMenuModel menu;
     QStringList hooks;
 
     MenuFixture()
@@ -34,7 +34,7 @@ struct MenuFixture {
         menu.clearShelf = [this] { hooks << "clearShelf"; };
         menu.checkForUpdates = [this] { hooks << "checkForUpdates"; };
         menu.activateApplication = [this] { hooks << "activate"; };
-        menu.terminate = [this] { hooks << "terminate"; };
+        menu.setServices(panel.services());
     }
 };
 
@@ -93,11 +93,12 @@ TEST(NotchMenu, QuitClosesFirstAndEndsAQuarterSecondLater)
     MenuFixture f;
     f.menu.activate("quit");
     EXPECT_EQ(f.vm.status(), NotchViewModel::Status::closed);
-    EXPECT_TRUE(f.hooks.isEmpty());
     f.panel.scheduler.advance(0.2);
-    EXPECT_TRUE(f.hooks.isEmpty());
+    EXPECT_EQ(f.panel.test.quits, 0);
+    // The page that asked goes away with the closed panel; the quit does not.
+    f.menu.setServices(nullptr);
     f.panel.scheduler.advance(0.05);
-    EXPECT_EQ(f.hooks, QStringList{"terminate"});
+    EXPECT_EQ(f.panel.test.quits, 1);
 }
 
 TEST(NotchMenu, SettingsAndUpdateTiles)

@@ -5,7 +5,9 @@
 #include "shell/AtomicFile.hpp"
 #include "shell/Places.hpp"
 
+#include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -86,7 +88,9 @@ TEST(ProgramEntry, ASecondStartTakesOverAndAnUnrelatedProcessIsLeftAlone)
     QProcess unrelated;
     unrelated.start(QStringLiteral("sleep"), {QStringLiteral("30")});
     ASSERT_TRUE(unrelated.waitForStarted(patience));
-    ASSERT_TRUE(AtomicFile::write(App::processIdentifierFile(), QByteArray::number(unrelated.processId())));
+    QString error;
+    ASSERT_TRUE(AtomicFile::write(App::processIdentifierFile(), QByteArray::number(unrelated.processId()), &error))
+        << error.toStdString();
     expectCleanExit(second);
 
     // ... and a new start asks nothing of it.
@@ -193,4 +197,52 @@ TEST(LinuxRunningApplications, RecognisesOnlyOtherInstancesOfThisExecutable)
     EXPECT_TRUE(isAlive(unrelated));
     unrelated.kill();
     unrelated.waitForFinished(patience);
+}
+
+TEST(ProgramEntry, HostileSettingsAreSetAsideAndEveryFileIsPrivateUnderAnOpenUmask)
+{
+    TemporaryHome home;
+    const mode_t previous = ::umask(077); // what the test makes itself is private too
+    const QString config = App::supportDirectory() + QStringLiteral("/Config");
+    ASSERT_TRUE(QDir().mkpath(config));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(config + "/selectedTool").constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), config + "/openMode"));
+    ASSERT_TRUE(AtomicFile::write(config + "/toolsDisabled", "[\"weather\"]"));
+    ASSERT_TRUE(AtomicFile::write(config + "/.toolOrder.partial-Ab12Cd", "[\"sh"));
+    {
+        QFile leftover(config + "/.toolOrder.partial-Ab12Cd");
+        ASSERT_TRUE(leftover.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(leftover.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    }
+
+    ::umask(0);
+    QProcess instance;
+    startInstance(instance);
+    ::umask(previous);
+    // Both are read while the program starts: the tool settings first, the panel's settings
+    // once the panel is built.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(config + "/selectedTool.corrupt"); }, patience))
+        << "the pipe, moved aside unread";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo(config + "/openMode.corrupt").isSymLink(); }, patience))
+        << "the device link, moved aside";
+    EXPECT_FALSE(QFileInfo::exists(config + "/.toolOrder.partial-Ab12Cd")) << "an interrupted write's leftover";
+    instance.terminate();
+    expectCleanExit(instance);
+
+    QFile disabled(config + "/toolsDisabled");
+    ASSERT_TRUE(disabled.open(QIODevice::ReadOnly));
+    EXPECT_EQ(disabled.readAll(), "[\"weather\"]") << "the other settings are intact";
+
+    // Everything the program made is its user's alone, although it ran under umask 000.
+    for (const QString& root : {home.dataHome(), home.configHome(), home.runtimeDir()}) {
+        QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QFileInfo entry(it.next());
+            if (entry.isSymLink())
+                continue;
+            SCOPED_TRACE(entry.filePath().toStdString());
+            EXPECT_EQ(modeOf(entry.filePath()), entry.isDir() ? 0700 : 0600);
+        }
+    }
 }
