@@ -7,6 +7,7 @@
 #include <QAudioSink>
 #include <QBuffer>
 #include <QMediaDevices>
+#include <QSet>
 
 #include <mutex>
 
@@ -17,9 +18,12 @@ QByteArray bytesOf(const std::vector<float>& samples)
 }
 } // namespace
 
-// Plays buffers on the audio thread; each sink deletes itself when its buffer has run out.
-class ChimeSystemSounds::Player final : public QObject {
+// Plays buffers on the audio thread, each through a sink of its own that goes once its buffer
+// has run out (see AudioWorker for why sinks are deleted only from posted calls).
+class ChimeSystemSounds::Player final : public AudioWorker {
 public:
+    using AudioWorker::AudioWorker;
+
     void play(const QString& name, const QByteArray& samples)
     {
         const QAudioDevice device = QMediaDevices::defaultAudioOutput();
@@ -36,25 +40,33 @@ public:
         auto* buffer = new QBuffer(sink);
         buffer->setData(samples);
         buffer->open(QIODevice::ReadOnly);
+        m_sinks.insert(sink);
         connect(sink, &QAudioSink::stateChanged, this, [this, sink, name](QAudio::State state) {
-            if (state == QAudio::IdleState || state == QAudio::StoppedState) {
-                const QAudio::Error error = sink->error();
-                sink->disconnect(this);
-                sink->stop();
-                sink->deleteLater();
-                report(error == QAudio::NoError || error == QAudio::UnderrunError
-                           ? QStringLiteral("ended %1").arg(name)
-                           : QStringLiteral("failed %1: audio error %2").arg(name).arg(int(error)));
-            }
+            if (state != QAudio::IdleState && state != QAudio::StoppedState)
+                return;
+            const QAudio::Error error = sink->error();
+            sink->disconnect(this);
+            report(error == QAudio::NoError || error == QAudio::UnderrunError
+                       ? QStringLiteral("ended %1").arg(name)
+                       : QStringLiteral("failed %1: audio error %2").arg(name).arg(int(error)));
+            // Not while the sink is still announcing its state.
+            post([this, sink] { finish(sink); });
         });
         sink->start(buffer);
         if (sink->error() == QAudio::OpenError) {
             sink->disconnect(this);
-            sink->deleteLater();
+            finish(sink);
             report(QStringLiteral("failed %1: the audio output could not be opened").arg(name));
             return;
         }
         report(QStringLiteral("started %1").arg(name));
+    }
+
+    // Stops every sound still playing.
+    void stopAll()
+    {
+        while (!m_sinks.isEmpty())
+            finish(*m_sinks.begin());
     }
 
     void setObserver(Observer observer)
@@ -64,6 +76,15 @@ public:
     }
 
 private:
+    void finish(QAudioSink* sink)
+    {
+        if (!m_sinks.remove(sink))
+            return;
+        sink->disconnect(this);
+        sink->stop();
+        delete sink;
+    }
+
     void report(const QString& event)
     {
         std::lock_guard lock(m_mutex);
@@ -71,18 +92,17 @@ private:
             m_observer(event);
     }
 
+    QSet<QAudioSink*> m_sinks;
     std::mutex m_mutex;
     Observer m_observer;
 };
 
-ChimeSystemSounds::ChimeSystemSounds(AudioThread& thread) : m_player(new Player)
-{
-    m_player->moveToThread(thread.thread());
-}
+ChimeSystemSounds::ChimeSystemSounds(AudioThread& thread) : m_player(new Player(thread)) {}
 
 ChimeSystemSounds::~ChimeSystemSounds()
 {
-    m_player->deleteLater();
+    Player* player = m_player;
+    player->retire([player] { player->stopAll(); });
 }
 
 void ChimeSystemSounds::setObserver(Observer observer)
@@ -115,5 +135,5 @@ void ChimeSystemSounds::beep()
 void ChimeSystemSounds::playSamples(const QString& name, const QByteArray& samples)
 {
     Player* player = m_player;
-    QMetaObject::invokeMethod(m_player, [player, name, samples] { player->play(name, samples); }, Qt::QueuedConnection);
+    m_player->post([player, name, samples] { player->play(name, samples); });
 }

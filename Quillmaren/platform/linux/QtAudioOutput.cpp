@@ -4,9 +4,9 @@
 
 #include <QAudioFormat>
 #include <QAudioSink>
+#include <QCoreApplication>
 #include <QIODevice>
 #include <QMediaDevices>
-#include <QPointer>
 
 #include <algorithm>
 #include <atomic>
@@ -68,16 +68,16 @@ QString errorText(QAudio::Error error)
 
 } // namespace
 
-// The one playing sink, if any. Every member function runs on the audio thread.
-class QtAudioOutput::Stream final : public QObject {
+// The one playing sink, if any. Every member function runs on the audio thread, posted through
+// the worker, and may find another one running (see AudioWorker).
+class QtAudioOutput::Stream final : public AudioWorker {
 public:
     using Failure = std::function<void(quint64 generation, const QString& description)>;
 
-    Stream(Failure failure, std::shared_ptr<std::atomic<qint64>> pulled)
-        : m_failure(std::move(failure)), m_pulled(std::move(pulled))
+    Stream(AudioThread& thread, Failure failure, std::shared_ptr<std::atomic<qint64>> pulled)
+        : AudioWorker(thread), m_failure(std::move(failure)), m_pulled(std::move(pulled))
     {
     }
-    ~Stream() override { stop(); }
 
     void start(quint64 generation, std::shared_ptr<PcmSource> source, float volume)
     {
@@ -99,17 +99,23 @@ public:
         m_sink = new QAudioSink(device, format, this);
         m_sink->setVolume(volume);
         m_pulled->store(0);
-        m_device = new SourceDevice(std::move(source), *m_pulled, this);
-        QObject::connect(m_sink, &QAudioSink::stateChanged, this, [this, generation](QAudio::State state) {
-            if (state == QAudio::StoppedState && m_sink && m_sink->error() != QAudio::NoError) {
-                const QString why = errorText(m_sink->error());
-                stop();
-                m_failure(generation, why);
+        m_device = new SourceDevice(std::move(source), *m_pulled, m_sink);
+        QAudioSink* sink = m_sink;
+        QObject::connect(sink, &QAudioSink::stateChanged, this, [this, sink, generation](QAudio::State state) {
+            if (state == QAudio::StoppedState && sink == m_sink && sink->error() != QAudio::NoError) {
+                // Not while the sink is still announcing its state.
+                const QString why = errorText(sink->error());
+                post([this, sink, generation, why] {
+                    if (sink != m_sink)
+                        return;
+                    stop();
+                    m_failure(generation, why);
+                });
             }
         });
-        m_sink->start(m_device);
-        if (m_sink && m_sink->error() != QAudio::NoError) {
-            const QString why = errorText(m_sink->error());
+        sink->start(m_device);
+        if (sink == m_sink && sink->error() != QAudio::NoError) {
+            const QString why = errorText(sink->error());
             stop();
             m_failure(generation, why);
         }
@@ -121,15 +127,17 @@ public:
             m_sink->setVolume(volume);
     }
 
+    // The sink goes with the device it reads (its child). Deleting it may run other posted calls
+    // (see AudioWorker), so the stream lets go of it first.
     void stop()
     {
         if (!m_sink)
             return;
         QAudioSink* sink = std::exchange(m_sink, nullptr);
+        m_device = nullptr;
         sink->disconnect(this);
         sink->stop();
         delete sink;
-        delete std::exchange(m_device, nullptr);
     }
 
 private:
@@ -140,49 +148,53 @@ private:
 };
 
 QtAudioOutput::QtAudioOutput(AudioThread& thread, QObject* parent)
-    : AudioOutput(parent), m_pulled(std::make_shared<std::atomic<qint64>>(0))
+    : AudioOutput(parent),
+      m_self(std::make_shared<QtAudioOutput*>(this)),
+      m_pulled(std::make_shared<std::atomic<qint64>>(0))
 {
-    QPointer<QtAudioOutput> self(this);
-    m_stream = new Stream([self](quint64 generation, const QString& description) {
-        // Back on the main thread, unless the output is gone by then.
+    std::weak_ptr<QtAudioOutput*> self = m_self;
+    const auto failure = [self](quint64 generation, const QString& description) {
+        // Back on the main thread, where the output is destroyed too: it is there or gone.
+        QCoreApplication* application = QCoreApplication::instance();
+        if (!application)
+            return;
         QMetaObject::invokeMethod(
-            self.get(),
+            application,
             [self, generation, description] {
-                if (self)
-                    self->reportFailure(generation, description);
+                if (const auto output = self.lock())
+                    (*output)->reportFailure(generation, description);
             },
             Qt::QueuedConnection);
-    }, m_pulled);
-    m_stream->moveToThread(thread.thread());
+    };
+    m_stream = new Stream(thread, failure, m_pulled);
 }
 
 QtAudioOutput::~QtAudioOutput()
 {
-    m_stream->deleteLater();
+    Stream* stream = m_stream;
+    stream->retire([stream] { stream->stop(); });
 }
 
 void QtAudioOutput::start(std::shared_ptr<PcmSource> source, float volume)
 {
     const quint64 generation = ++m_generation;
     Stream* stream = m_stream;
-    QMetaObject::invokeMethod(
-        m_stream, [stream, generation, source = std::move(source), volume]() mutable {
-            stream->start(generation, std::move(source), volume);
-        },
-        Qt::QueuedConnection);
+    m_stream->post([stream, generation, source = std::move(source), volume]() mutable {
+        stream->start(generation, std::move(source), volume);
+    });
 }
 
 void QtAudioOutput::setVolume(float volume)
 {
     Stream* stream = m_stream;
-    QMetaObject::invokeMethod(m_stream, [stream, volume] { stream->setVolume(volume); }, Qt::QueuedConnection);
+    m_stream->post([stream, volume] { stream->setVolume(volume); });
 }
 
 void QtAudioOutput::stop()
 {
     ++m_generation;
     Stream* stream = m_stream;
-    QMetaObject::invokeMethod(m_stream, [stream] { stream->stop(); }, Qt::QueuedConnection);
+    m_stream->post([stream] { stream->stop(); });
 }
 
 qint64 QtAudioOutput::pulledFrames() const

@@ -31,7 +31,9 @@ public:
 private:
     void reportFailure(quint64 generation, const QString& description);
 
-    // Lives on the audio thread; deleted there.
+    // Reached by the failure reports coming back from the audio thread while the output exists.
+    std::shared_ptr<QtAudioOutput*> m_self;
+    // Lives on the audio thread; retired there.
     Stream* m_stream;
     std::shared_ptr<std::atomic<qint64>> m_pulled;
     quint64 m_generation = 0;
