@@ -1,11 +1,11 @@
 #include "PlanningFixture.hpp"
 
+#include "FileTesting.hpp"
 #include "shell/Places.hpp"
 #include "shell/ToolSession.hpp"
 #include "tools/planning/TimerService.hpp"
 #include "tools/planning/TodoService.hpp"
 
-#include <QDir>
 #include <QFile>
 #include <QQmlEngine>
 
@@ -43,15 +43,10 @@ void PlanningFixture::advance(double seconds)
 
 TimerService* PlanningFixture::makeTimers(const QString& settingsJson)
 {
-    const QString folder = App::supportDirectory() + QStringLiteral("/Timers");
-    const QString path = folder + QStringLiteral("/settings.json");
+    const QString path = App::supportDirectory() + QStringLiteral("/Timers/settings.json");
     QFile::remove(path);
-    if (!settingsJson.isEmpty()) {
-        QDir().mkpath(folder);
-        QFile file(path);
-        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            file.write(settingsJson.toUtf8());
-    }
+    if (!settingsJson.isEmpty())
+        TestFiles::put(path, settingsJson.toUtf8());
     m_clocks.push_back(std::make_unique<ManualScheduler>(m_panel->scheduler.now()));
     ManualScheduler* clock = m_clocks.back().get();
     auto* timers = new TimerService(m_audio, m_sounds, TimerService::Parts{clock, clock}, this);

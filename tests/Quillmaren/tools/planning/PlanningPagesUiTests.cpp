@@ -1,3 +1,4 @@
+#include "FileTesting.hpp"
 #include "PlanningFixture.hpp"
 #include "shell/ToolSession.hpp"
 #include "shell/ToolSettings.hpp"
@@ -15,7 +16,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
 
 namespace {
 
@@ -245,9 +245,7 @@ TEST_F(PlanningPageUi, TodosAddOnReturnAlwaysEmptiesTheField)
     EXPECT_EQ(text("addField"), "") << "blank text empties the field too";
 
     // Saved at once, 0600.
-    struct stat info {};
-    ASSERT_EQ(::stat(QFile::encodeName(fixture->todosFile()).constData(), &info), 0);
-    EXPECT_EQ(info.st_mode & 07777, 0600u);
+    EXPECT_EQ(TestFiles::modeOf(fixture->todosFile()), 0600);
 }
 
 TEST_F(PlanningPageUi, TodosRowsDeleteUndoAndClearDone)

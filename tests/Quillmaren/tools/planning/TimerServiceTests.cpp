@@ -1,6 +1,7 @@
 #include "DurationFormat.hpp"
 #include "FakeAudioOutput.hpp"
 #include "FakeSystemSounds.hpp"
+#include "FileTesting.hpp"
 #include "ManualClock.hpp"
 #include "ManualScheduler.hpp"
 #include "TemporaryHome.hpp"
@@ -27,18 +28,14 @@ QString settingsPath()
 
 void putSettings(const QByteArray& json)
 {
-    QDir().mkpath(QFileInfo(settingsPath()).absolutePath());
-    QFile file(settingsPath());
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(json);
+    ASSERT_TRUE(TestFiles::put(settingsPath(), json));
 }
 
 JSONCoding::Json storedSettings()
 {
-    QFile file(settingsPath());
-    if (!file.open(QIODevice::ReadOnly))
+    if (!QFile::exists(settingsPath()))
         return nullptr;
-    return JSONCoding::Json::parse(file.readAll().toStdString());
+    return JSONCoding::Json::parse(TestFiles::contents(settingsPath()).toStdString());
 }
 
 class TimerServiceTest : public ::testing::Test {
