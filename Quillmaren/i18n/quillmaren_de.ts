@@ -13,6 +13,60 @@
     </message>
 </context>
 <context>
+    <name>ConverterModel</name>
+    <message>
+        <source>Rates from ExchangeRate-API, updated %1</source>
+        <translation>Kurse von ExchangeRate-API, aktualisiert %1</translation>
+    </message>
+</context>
+<context>
+    <name>ConverterView</name>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Swap</source>
+        <translation>Tauschen</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t load exchange rates</source>
+        <translation>Wechselkurse konnten nicht geladen werden</translation>
+    </message>
+    <message>
+        <source>Check your connection.</source>
+        <translation>Überprüfe deine Verbindung.</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation>Masse</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volumen</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Währung</translation>
+    </message>
+</context>
+<context>
     <name>LanguageSwitch</name>
     <message>
         <source>The language has been changed. The app will restart for the changes to take effect.</source>
@@ -182,6 +236,190 @@
         <source>White noise</source>
         <translation>Weißes Rauschen</translation>
     </message>
+    <message>
+        <source>Millimeters</source>
+        <translation>Millimeter</translation>
+    </message>
+    <message>
+        <source>Centimeters</source>
+        <translation>Zentimeter</translation>
+    </message>
+    <message>
+        <source>Meters</source>
+        <translation>Meter</translation>
+    </message>
+    <message>
+        <source>Kilometers</source>
+        <translation>Kilometer</translation>
+    </message>
+    <message>
+        <source>Inches</source>
+        <translation>Zoll</translation>
+    </message>
+    <message>
+        <source>Feet</source>
+        <translation>Fuß</translation>
+    </message>
+    <message>
+        <source>Yards</source>
+        <translation>Yards</translation>
+    </message>
+    <message>
+        <source>Miles</source>
+        <translation>Meilen</translation>
+    </message>
+    <message>
+        <source>Nautical miles</source>
+        <translation>Seemeilen</translation>
+    </message>
+    <message>
+        <source>Milligrams</source>
+        <translation>Milligramm</translation>
+    </message>
+    <message>
+        <source>Grams</source>
+        <translation>Gramm</translation>
+    </message>
+    <message>
+        <source>Kilograms</source>
+        <translation>Kilogramm</translation>
+    </message>
+    <message>
+        <source>Metric tons</source>
+        <translation>Tonnen</translation>
+    </message>
+    <message>
+        <source>Ounces</source>
+        <translation>Unzen</translation>
+    </message>
+    <message>
+        <source>Pounds</source>
+        <translation>Pfund</translation>
+    </message>
+    <message>
+        <source>Stone</source>
+        <translation>Stone</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation>Celsius</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <translation>Fahrenheit</translation>
+    </message>
+    <message>
+        <source>Kelvin</source>
+        <translation>Kelvin</translation>
+    </message>
+    <message>
+        <source>Milliliters</source>
+        <translation>Milliliter</translation>
+    </message>
+    <message>
+        <source>Liters</source>
+        <translation>Liter</translation>
+    </message>
+    <message>
+        <source>Teaspoons (US)</source>
+        <translation>Teelöffel (US)</translation>
+    </message>
+    <message>
+        <source>Tablespoons (US)</source>
+        <translation>Esslöffel (US)</translation>
+    </message>
+    <message>
+        <source>Fluid ounces (US)</source>
+        <translation>Flüssigunzen (US)</translation>
+    </message>
+    <message>
+        <source>Cups (US)</source>
+        <translation>Tassen (US)</translation>
+    </message>
+    <message>
+        <source>Pints (US)</source>
+        <translation>Pints (US)</translation>
+    </message>
+    <message>
+        <source>Quarts (US)</source>
+        <translation>Quarts (US)</translation>
+    </message>
+    <message>
+        <source>Gallons (US)</source>
+        <translation>Gallonen (US)</translation>
+    </message>
+    <message>
+        <source>Meters per second</source>
+        <translation>Meter pro Sekunde</translation>
+    </message>
+    <message>
+        <source>Kilometers per hour</source>
+        <translation>Kilometer pro Stunde</translation>
+    </message>
+    <message>
+        <source>Miles per hour</source>
+        <translation>Meilen pro Stunde</translation>
+    </message>
+    <message>
+        <source>Knots</source>
+        <translation>Knoten</translation>
+    </message>
+    <message>
+        <source>Feet per second</source>
+        <translation>Fuß pro Sekunde</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Klar</translation>
+    </message>
+    <message>
+        <source>Mostly clear</source>
+        <translation>Überwiegend klar</translation>
+    </message>
+    <message>
+        <source>Partly cloudy</source>
+        <translation>Teilweise bewölkt</translation>
+    </message>
+    <message>
+        <source>Overcast</source>
+        <translation>Bedeckt</translation>
+    </message>
+    <message>
+        <source>Fog</source>
+        <translation>Nebel</translation>
+    </message>
+    <message>
+        <source>Drizzle</source>
+        <translation>Nieselregen</translation>
+    </message>
+    <message>
+        <source>Rain</source>
+        <translation>Regen</translation>
+    </message>
+    <message>
+        <source>Heavy rain</source>
+        <translation>Starkregen</translation>
+    </message>
+    <message>
+        <source>Snow</source>
+        <translation>Schnee</translation>
+    </message>
+    <message>
+        <source>Showers</source>
+        <translation>Schauer</translation>
+    </message>
+    <message>
+        <source>Snow showers</source>
+        <translation>Schneeschauer</translation>
+    </message>
+    <message>
+        <source>Thunderstorm</source>
+        <translation>Gewitter</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
 </context>
 <context>
     <name>NotchActivity</name>
@@ -314,6 +552,21 @@
     </message>
 </context>
 <context>
+    <name>PlaceSearch</name>
+    <message>
+        <source>Search for a city</source>
+        <translation>Nach einer Stadt suchen</translation>
+    </message>
+    <message>
+        <source>Use My Location</source>
+        <translation>Meinen Standort verwenden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Software Update</source>
@@ -337,6 +590,59 @@
     </message>
 </context>
 <context>
+    <name>QuickNotePage</name>
+    <message>
+        <source>%1 · %2</source>
+        <extracomment>The quick note&apos;s counts: &quot;12 words · 64 characters&quot;. %1 is the word count, %2 the character count, each already in its own plural form.</extracomment>
+        <translation>%1 · %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n words</source>
+        <translation>
+            <numerusform>%n Wort</numerusform>
+            <numerusform>%n Wörter</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n characters</source>
+        <translation>
+            <numerusform>%n Zeichen</numerusform>
+            <numerusform>%n Zeichen</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>QuickNoteView</name>
+    <message>
+        <source>Jot something down. It saves as you type.</source>
+        <translation>Notiere etwas. Es wird beim Tippen gespeichert.</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Kopiert</translation>
+    </message>
+    <message>
+        <source>Copy note</source>
+        <translation>Notiz kopieren</translation>
+    </message>
+    <message>
+        <source>Click again to clear</source>
+        <translation>Zum Löschen erneut klicken</translation>
+    </message>
+    <message>
+        <source>Clear note</source>
+        <translation>Notiz löschen</translation>
+    </message>
+    <message>
+        <source>Confirm clear note</source>
+        <translation>Löschen der Notiz bestätigen</translation>
+    </message>
+    <message>
+        <source>Clear note?</source>
+        <translation>Löschen?</translation>
+    </message>
+</context>
+<context>
     <name>RestartAlert</name>
     <message>
         <source>Need Restart</source>
@@ -349,6 +655,121 @@
     <message>
         <source>Later</source>
         <translation>Später</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutsService</name>
+    <message>
+        <source>“%1” failed to run.</source>
+        <translation>„%1“ konnte nicht ausgeführt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutsView</name>
+    <message>
+        <source>Search shortcuts</source>
+        <translation>Kurzbefehle durchsuchen</translation>
+    </message>
+    <message>
+        <source>Refresh Shortcuts</source>
+        <translation>Kurzbefehle aktualisieren</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t read your Shortcuts</source>
+        <translation>Deine Kurzbefehle konnten nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>No shortcuts yet</source>
+        <translation>Noch keine Kurzbefehle</translation>
+    </message>
+    <message>
+        <source>Add a script to the Shortcuts folder.</source>
+        <translation>Lege ein Skript in den Ordner „Shortcuts“.</translation>
+    </message>
+    <message>
+        <source>Click to stop</source>
+        <translation>Zum Anhalten klicken</translation>
+    </message>
+</context>
+<context>
+    <name>StocksPage</name>
+    <message>
+        <source>Add a symbol to get started.</source>
+        <translation>Füge ein Symbol hinzu, um loszulegen.</translation>
+    </message>
+    <message>
+        <source>Loading…</source>
+        <translation>Wird geladen …</translation>
+    </message>
+    <message>
+        <source>No intraday data</source>
+        <translation>Keine Intraday-Daten</translation>
+    </message>
+</context>
+<context>
+    <name>StocksView</name>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Add symbol</source>
+        <translation>Symbol hinzufügen</translation>
+    </message>
+    <message>
+        <source>Symbol not found</source>
+        <translation>Symbol nicht gefunden</translation>
+    </message>
+    <message>
+        <source>%1%2 (%3)</source>
+        <translation>%1%2 (%3)</translation>
+    </message>
+</context>
+<context>
+    <name>TeleprompterView</name>
+    <message>
+        <source>Paste or type your script.</source>
+        <translation>Füge deinen Text ein oder tippe ihn.</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Lesen</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>Spiegeln</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Abspielen</translation>
+    </message>
+    <message>
+        <source>Start over</source>
+        <translation>Von vorn</translation>
     </message>
 </context>
 <context>
@@ -515,6 +936,59 @@
     <message>
         <source>Undo</source>
         <translation>Widerrufen</translation>
+    </message>
+</context>
+<context>
+    <name>UnitMenuButton</name>
+    <message>
+        <source>Common</source>
+        <translation>Häufig</translation>
+    </message>
+    <message>
+        <source>All Currencies</source>
+        <translation>Alle Währungen</translation>
+    </message>
+</context>
+<context>
+    <name>WeatherService</name>
+    <message>
+        <source>Couldn&apos;t load the forecast.</source>
+        <translation>Die Vorhersage konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>Location access is off. Search for a city instead, or allow it in your desktop&apos;s privacy settings.</source>
+        <translation>Der Standortzugriff ist deaktiviert. Suche stattdessen nach einer Stadt oder erlaube ihn in den Datenschutzeinstellungen deines Desktops.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t get your location.</source>
+        <translation>Dein Standort konnte nicht ermittelt werden.</translation>
+    </message>
+    <message>
+        <source>Current location</source>
+        <translation>Aktueller Standort</translation>
+    </message>
+</context>
+<context>
+    <name>WeatherView</name>
+    <message>
+        <source>Couldn&apos;t load the forecast</source>
+        <translation>Vorhersage konnte nicht geladen werden</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Change Location</source>
+        <translation>Ort ändern</translation>
+    </message>
+    <message>
+        <source>Change location</source>
+        <translation>Ort ändern</translation>
+    </message>
+    <message>
+        <source>Feels like %1° · Wind %2 %3</source>
+        <translation>Gefühlt %1° · Wind %2 %3</translation>
     </message>
 </context>
 </TS>

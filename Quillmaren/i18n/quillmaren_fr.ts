@@ -13,6 +13,60 @@
     </message>
 </context>
 <context>
+    <name>ConverterModel</name>
+    <message>
+        <source>Rates from ExchangeRate-API, updated %1</source>
+        <translation>Taux fournis par ExchangeRate-API, mis à jour %1</translation>
+    </message>
+</context>
+<context>
+    <name>ConverterView</name>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>Swap</source>
+        <translation>Inverser</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t load exchange rates</source>
+        <translation>Impossible de charger les taux de change</translation>
+    </message>
+    <message>
+        <source>Check your connection.</source>
+        <translation>Vérifiez votre connexion.</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Longueur</translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation>Masse</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Température</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Devise</translation>
+    </message>
+</context>
+<context>
     <name>LanguageSwitch</name>
     <message>
         <source>The language has been changed. The app will restart for the changes to take effect.</source>
@@ -182,6 +236,190 @@
         <source>White noise</source>
         <translation>Bruit blanc</translation>
     </message>
+    <message>
+        <source>Millimeters</source>
+        <translation>Millimètres</translation>
+    </message>
+    <message>
+        <source>Centimeters</source>
+        <translation>Centimètres</translation>
+    </message>
+    <message>
+        <source>Meters</source>
+        <translation>Mètres</translation>
+    </message>
+    <message>
+        <source>Kilometers</source>
+        <translation>Kilomètres</translation>
+    </message>
+    <message>
+        <source>Inches</source>
+        <translation>Pouces</translation>
+    </message>
+    <message>
+        <source>Feet</source>
+        <translation>Pieds</translation>
+    </message>
+    <message>
+        <source>Yards</source>
+        <translation>Yards</translation>
+    </message>
+    <message>
+        <source>Miles</source>
+        <translation>Miles</translation>
+    </message>
+    <message>
+        <source>Nautical miles</source>
+        <translation>Milles marins</translation>
+    </message>
+    <message>
+        <source>Milligrams</source>
+        <translation>Milligrammes</translation>
+    </message>
+    <message>
+        <source>Grams</source>
+        <translation>Grammes</translation>
+    </message>
+    <message>
+        <source>Kilograms</source>
+        <translation>Kilogrammes</translation>
+    </message>
+    <message>
+        <source>Metric tons</source>
+        <translation>Tonnes</translation>
+    </message>
+    <message>
+        <source>Ounces</source>
+        <translation>Onces</translation>
+    </message>
+    <message>
+        <source>Pounds</source>
+        <translation>Livres</translation>
+    </message>
+    <message>
+        <source>Stone</source>
+        <translation>Stones</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation>Celsius</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <translation>Fahrenheit</translation>
+    </message>
+    <message>
+        <source>Kelvin</source>
+        <translation>Kelvin</translation>
+    </message>
+    <message>
+        <source>Milliliters</source>
+        <translation>Millilitres</translation>
+    </message>
+    <message>
+        <source>Liters</source>
+        <translation>Litres</translation>
+    </message>
+    <message>
+        <source>Teaspoons (US)</source>
+        <translation>Cuillères à café (US)</translation>
+    </message>
+    <message>
+        <source>Tablespoons (US)</source>
+        <translation>Cuillères à soupe (US)</translation>
+    </message>
+    <message>
+        <source>Fluid ounces (US)</source>
+        <translation>Onces liquides (US)</translation>
+    </message>
+    <message>
+        <source>Cups (US)</source>
+        <translation>Tasses (US)</translation>
+    </message>
+    <message>
+        <source>Pints (US)</source>
+        <translation>Pintes (US)</translation>
+    </message>
+    <message>
+        <source>Quarts (US)</source>
+        <translation>Quarts (US)</translation>
+    </message>
+    <message>
+        <source>Gallons (US)</source>
+        <translation>Gallons (US)</translation>
+    </message>
+    <message>
+        <source>Meters per second</source>
+        <translation>Mètres par seconde</translation>
+    </message>
+    <message>
+        <source>Kilometers per hour</source>
+        <translation>Kilomètres par heure</translation>
+    </message>
+    <message>
+        <source>Miles per hour</source>
+        <translation>Miles par heure</translation>
+    </message>
+    <message>
+        <source>Knots</source>
+        <translation>Nœuds</translation>
+    </message>
+    <message>
+        <source>Feet per second</source>
+        <translation>Pieds par seconde</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Dégagé</translation>
+    </message>
+    <message>
+        <source>Mostly clear</source>
+        <translation>Plutôt dégagé</translation>
+    </message>
+    <message>
+        <source>Partly cloudy</source>
+        <translation>Partiellement nuageux</translation>
+    </message>
+    <message>
+        <source>Overcast</source>
+        <translation>Couvert</translation>
+    </message>
+    <message>
+        <source>Fog</source>
+        <translation>Brouillard</translation>
+    </message>
+    <message>
+        <source>Drizzle</source>
+        <translation>Bruine</translation>
+    </message>
+    <message>
+        <source>Rain</source>
+        <translation>Pluie</translation>
+    </message>
+    <message>
+        <source>Heavy rain</source>
+        <translation>Forte pluie</translation>
+    </message>
+    <message>
+        <source>Snow</source>
+        <translation>Neige</translation>
+    </message>
+    <message>
+        <source>Showers</source>
+        <translation>Averses</translation>
+    </message>
+    <message>
+        <source>Snow showers</source>
+        <translation>Averses de neige</translation>
+    </message>
+    <message>
+        <source>Thunderstorm</source>
+        <translation>Orage</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
+    </message>
 </context>
 <context>
     <name>NotchActivity</name>
@@ -314,6 +552,21 @@
     </message>
 </context>
 <context>
+    <name>PlaceSearch</name>
+    <message>
+        <source>Search for a city</source>
+        <translation>Rechercher une ville</translation>
+    </message>
+    <message>
+        <source>Use My Location</source>
+        <translation>Utiliser ma position</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Software Update</source>
@@ -337,6 +590,59 @@
     </message>
 </context>
 <context>
+    <name>QuickNotePage</name>
+    <message>
+        <source>%1 · %2</source>
+        <extracomment>The quick note&apos;s counts: &quot;12 words · 64 characters&quot;. %1 is the word count, %2 the character count, each already in its own plural form.</extracomment>
+        <translation>%1 · %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n words</source>
+        <translation>
+            <numerusform>%n mot</numerusform>
+            <numerusform>%n mots</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n characters</source>
+        <translation>
+            <numerusform>%n caractère</numerusform>
+            <numerusform>%n caractères</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>QuickNoteView</name>
+    <message>
+        <source>Jot something down. It saves as you type.</source>
+        <translation>Notez quelque chose. C’est enregistré pendant la saisie.</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Copiée</translation>
+    </message>
+    <message>
+        <source>Copy note</source>
+        <translation>Copier la note</translation>
+    </message>
+    <message>
+        <source>Click again to clear</source>
+        <translation>Cliquez à nouveau pour effacer</translation>
+    </message>
+    <message>
+        <source>Clear note</source>
+        <translation>Effacer la note</translation>
+    </message>
+    <message>
+        <source>Confirm clear note</source>
+        <translation>Confirmer l’effacement de la note</translation>
+    </message>
+    <message>
+        <source>Clear note?</source>
+        <translation>Effacer ?</translation>
+    </message>
+</context>
+<context>
     <name>RestartAlert</name>
     <message>
         <source>Need Restart</source>
@@ -349,6 +655,121 @@
     <message>
         <source>Later</source>
         <translation>Plus tard</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutsService</name>
+    <message>
+        <source>“%1” failed to run.</source>
+        <translation>Impossible d’exécuter « %1 ».</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutsView</name>
+    <message>
+        <source>Search shortcuts</source>
+        <translation>Rechercher des raccourcis</translation>
+    </message>
+    <message>
+        <source>Refresh Shortcuts</source>
+        <translation>Actualiser les raccourcis</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Ouvrir le dossier</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t read your Shortcuts</source>
+        <translation>Impossible de lire vos raccourcis</translation>
+    </message>
+    <message>
+        <source>No shortcuts yet</source>
+        <translation>Aucun raccourci pour l’instant</translation>
+    </message>
+    <message>
+        <source>Add a script to the Shortcuts folder.</source>
+        <translation>Ajoutez un script au dossier « Shortcuts ».</translation>
+    </message>
+    <message>
+        <source>Click to stop</source>
+        <translation>Cliquez pour arrêter</translation>
+    </message>
+</context>
+<context>
+    <name>StocksPage</name>
+    <message>
+        <source>Add a symbol to get started.</source>
+        <translation>Ajoutez un symbole pour commencer.</translation>
+    </message>
+    <message>
+        <source>Loading…</source>
+        <translation>Chargement…</translation>
+    </message>
+    <message>
+        <source>No intraday data</source>
+        <translation>Aucune donnée intrajournalière</translation>
+    </message>
+</context>
+<context>
+    <name>StocksView</name>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Add symbol</source>
+        <translation>Ajouter un symbole</translation>
+    </message>
+    <message>
+        <source>Symbol not found</source>
+        <translation>Symbole introuvable</translation>
+    </message>
+    <message>
+        <source>%1%2 (%3)</source>
+        <translation>%1%2 (%3)</translation>
+    </message>
+</context>
+<context>
+    <name>TeleprompterView</name>
+    <message>
+        <source>Paste or type your script.</source>
+        <translation>Collez ou saisissez votre texte.</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Lire</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>Miroir</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Reculer</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Lecture</translation>
+    </message>
+    <message>
+        <source>Start over</source>
+        <translation>Recommencer</translation>
     </message>
 </context>
 <context>
@@ -515,6 +936,59 @@
     <message>
         <source>Undo</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>UnitMenuButton</name>
+    <message>
+        <source>Common</source>
+        <translation>Courantes</translation>
+    </message>
+    <message>
+        <source>All Currencies</source>
+        <translation>Toutes les devises</translation>
+    </message>
+</context>
+<context>
+    <name>WeatherService</name>
+    <message>
+        <source>Couldn&apos;t load the forecast.</source>
+        <translation>Impossible de charger les prévisions.</translation>
+    </message>
+    <message>
+        <source>Location access is off. Search for a city instead, or allow it in your desktop&apos;s privacy settings.</source>
+        <translation>L’accès à la position est désactivé. Recherchez plutôt une ville ou autorisez-le dans les réglages de confidentialité de votre bureau.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t get your location.</source>
+        <translation>Impossible de déterminer votre position.</translation>
+    </message>
+    <message>
+        <source>Current location</source>
+        <translation>Position actuelle</translation>
+    </message>
+</context>
+<context>
+    <name>WeatherView</name>
+    <message>
+        <source>Couldn&apos;t load the forecast</source>
+        <translation>Impossible de charger les prévisions</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>Change Location</source>
+        <translation>Changer de lieu</translation>
+    </message>
+    <message>
+        <source>Change location</source>
+        <translation>Changer de lieu</translation>
+    </message>
+    <message>
+        <source>Feels like %1° · Wind %2 %3</source>
+        <translation>Ressenti %1° · Vent %2 %3</translation>
     </message>
 </context>
 </TS>

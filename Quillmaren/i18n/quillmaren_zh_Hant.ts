@@ -13,6 +13,60 @@
     </message>
 </context>
 <context>
+    <name>ConverterModel</name>
+    <message>
+        <source>Rates from ExchangeRate-API, updated %1</source>
+        <translation>匯率來自 ExchangeRate-API，更新於%1</translation>
+    </message>
+</context>
+<context>
+    <name>ConverterView</name>
+    <message>
+        <source>Value</source>
+        <translation>數值</translation>
+    </message>
+    <message>
+        <source>Swap</source>
+        <translation>互換</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t load exchange rates</source>
+        <translation>無法載入匯率</translation>
+    </message>
+    <message>
+        <source>Check your connection.</source>
+        <translation>請檢查網路連線。</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>重試</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>長度</translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation>質量</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>溫度</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>體積</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>貨幣</translation>
+    </message>
+</context>
+<context>
     <name>LanguageSwitch</name>
     <message>
         <source>The language has been changed. The app will restart for the changes to take effect.</source>
@@ -182,6 +236,190 @@
         <source>White noise</source>
         <translation>白噪音</translation>
     </message>
+    <message>
+        <source>Millimeters</source>
+        <translation>公釐</translation>
+    </message>
+    <message>
+        <source>Centimeters</source>
+        <translation>公分</translation>
+    </message>
+    <message>
+        <source>Meters</source>
+        <translation>公尺</translation>
+    </message>
+    <message>
+        <source>Kilometers</source>
+        <translation>公里</translation>
+    </message>
+    <message>
+        <source>Inches</source>
+        <translation>英吋</translation>
+    </message>
+    <message>
+        <source>Feet</source>
+        <translation>英呎</translation>
+    </message>
+    <message>
+        <source>Yards</source>
+        <translation>碼</translation>
+    </message>
+    <message>
+        <source>Miles</source>
+        <translation>英里</translation>
+    </message>
+    <message>
+        <source>Nautical miles</source>
+        <translation>海里</translation>
+    </message>
+    <message>
+        <source>Milligrams</source>
+        <translation>毫克</translation>
+    </message>
+    <message>
+        <source>Grams</source>
+        <translation>公克</translation>
+    </message>
+    <message>
+        <source>Kilograms</source>
+        <translation>公斤</translation>
+    </message>
+    <message>
+        <source>Metric tons</source>
+        <translation>公噸</translation>
+    </message>
+    <message>
+        <source>Ounces</source>
+        <translation>盎司</translation>
+    </message>
+    <message>
+        <source>Pounds</source>
+        <translation>磅</translation>
+    </message>
+    <message>
+        <source>Stone</source>
+        <translation>英石</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation>攝氏</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <translation>華氏</translation>
+    </message>
+    <message>
+        <source>Kelvin</source>
+        <translation>克耳文</translation>
+    </message>
+    <message>
+        <source>Milliliters</source>
+        <translation>毫升</translation>
+    </message>
+    <message>
+        <source>Liters</source>
+        <translation>公升</translation>
+    </message>
+    <message>
+        <source>Teaspoons (US)</source>
+        <translation>茶匙（美制）</translation>
+    </message>
+    <message>
+        <source>Tablespoons (US)</source>
+        <translation>湯匙（美制）</translation>
+    </message>
+    <message>
+        <source>Fluid ounces (US)</source>
+        <translation>液量盎司（美制）</translation>
+    </message>
+    <message>
+        <source>Cups (US)</source>
+        <translation>杯（美制）</translation>
+    </message>
+    <message>
+        <source>Pints (US)</source>
+        <translation>品脫（美制）</translation>
+    </message>
+    <message>
+        <source>Quarts (US)</source>
+        <translation>夸脫（美制）</translation>
+    </message>
+    <message>
+        <source>Gallons (US)</source>
+        <translation>加侖（美制）</translation>
+    </message>
+    <message>
+        <source>Meters per second</source>
+        <translation>公尺每秒</translation>
+    </message>
+    <message>
+        <source>Kilometers per hour</source>
+        <translation>公里每小時</translation>
+    </message>
+    <message>
+        <source>Miles per hour</source>
+        <translation>英里每小時</translation>
+    </message>
+    <message>
+        <source>Knots</source>
+        <translation>節</translation>
+    </message>
+    <message>
+        <source>Feet per second</source>
+        <translation>英呎每秒</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>晴</translation>
+    </message>
+    <message>
+        <source>Mostly clear</source>
+        <translation>大致晴朗</translation>
+    </message>
+    <message>
+        <source>Partly cloudy</source>
+        <translation>局部多雲</translation>
+    </message>
+    <message>
+        <source>Overcast</source>
+        <translation>陰天</translation>
+    </message>
+    <message>
+        <source>Fog</source>
+        <translation>霧</translation>
+    </message>
+    <message>
+        <source>Drizzle</source>
+        <translation>毛毛雨</translation>
+    </message>
+    <message>
+        <source>Rain</source>
+        <translation>雨</translation>
+    </message>
+    <message>
+        <source>Heavy rain</source>
+        <translation>大雨</translation>
+    </message>
+    <message>
+        <source>Snow</source>
+        <translation>雪</translation>
+    </message>
+    <message>
+        <source>Showers</source>
+        <translation>陣雨</translation>
+    </message>
+    <message>
+        <source>Snow showers</source>
+        <translation>陣雪</translation>
+    </message>
+    <message>
+        <source>Thunderstorm</source>
+        <translation>雷雨</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
 </context>
 <context>
     <name>NotchActivity</name>
@@ -314,6 +552,21 @@
     </message>
 </context>
 <context>
+    <name>PlaceSearch</name>
+    <message>
+        <source>Search for a city</source>
+        <translation>搜尋城市</translation>
+    </message>
+    <message>
+        <source>Use My Location</source>
+        <translation>使用我的位置</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Software Update</source>
@@ -337,6 +590,57 @@
     </message>
 </context>
 <context>
+    <name>QuickNotePage</name>
+    <message>
+        <source>%1 · %2</source>
+        <extracomment>The quick note&apos;s counts: &quot;12 words · 64 characters&quot;. %1 is the word count, %2 the character count, each already in its own plural form.</extracomment>
+        <translation>%1 · %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n words</source>
+        <translation>
+            <numerusform>%n 個詞</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n characters</source>
+        <translation>
+            <numerusform>%n 個字元</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>QuickNoteView</name>
+    <message>
+        <source>Jot something down. It saves as you type.</source>
+        <translation>隨手記下點什麼，輸入時會自動儲存。</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>已拷貝</translation>
+    </message>
+    <message>
+        <source>Copy note</source>
+        <translation>拷貝筆記</translation>
+    </message>
+    <message>
+        <source>Click again to clear</source>
+        <translation>再按一下以清除</translation>
+    </message>
+    <message>
+        <source>Clear note</source>
+        <translation>清除筆記</translation>
+    </message>
+    <message>
+        <source>Confirm clear note</source>
+        <translation>確認清除筆記</translation>
+    </message>
+    <message>
+        <source>Clear note?</source>
+        <translation>清除筆記？</translation>
+    </message>
+</context>
+<context>
     <name>RestartAlert</name>
     <message>
         <source>Need Restart</source>
@@ -349,6 +653,121 @@
     <message>
         <source>Later</source>
         <translation>稍後</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutsService</name>
+    <message>
+        <source>“%1” failed to run.</source>
+        <translation>「%1」無法執行。</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutsView</name>
+    <message>
+        <source>Search shortcuts</source>
+        <translation>搜尋捷徑</translation>
+    </message>
+    <message>
+        <source>Refresh Shortcuts</source>
+        <translation>重新整理捷徑</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>打開資料夾</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t read your Shortcuts</source>
+        <translation>無法讀取你的捷徑</translation>
+    </message>
+    <message>
+        <source>No shortcuts yet</source>
+        <translation>尚無捷徑</translation>
+    </message>
+    <message>
+        <source>Add a script to the Shortcuts folder.</source>
+        <translation>請將腳本加入「Shortcuts」資料夾。</translation>
+    </message>
+    <message>
+        <source>Click to stop</source>
+        <translation>按一下以停止</translation>
+    </message>
+</context>
+<context>
+    <name>StocksPage</name>
+    <message>
+        <source>Add a symbol to get started.</source>
+        <translation>加入一個代號以開始。</translation>
+    </message>
+    <message>
+        <source>Loading…</source>
+        <translation>正在載入…</translation>
+    </message>
+    <message>
+        <source>No intraday data</source>
+        <translation>無盤中資料</translation>
+    </message>
+</context>
+<context>
+    <name>StocksView</name>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Add symbol</source>
+        <translation>加入代號</translation>
+    </message>
+    <message>
+        <source>Symbol not found</source>
+        <translation>找不到代號</translation>
+    </message>
+    <message>
+        <source>%1%2 (%3)</source>
+        <translation>%1%2（%3）</translation>
+    </message>
+</context>
+<context>
+    <name>TeleprompterView</name>
+    <message>
+        <source>Paste or type your script.</source>
+        <translation>貼上或輸入你的講稿。</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>閱讀</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>鏡像</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>編輯</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>倒退</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暫停</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>Start over</source>
+        <translation>從頭開始</translation>
     </message>
 </context>
 <context>
@@ -513,6 +932,59 @@
     <message>
         <source>Undo</source>
         <translation>還原</translation>
+    </message>
+</context>
+<context>
+    <name>UnitMenuButton</name>
+    <message>
+        <source>Common</source>
+        <translation>常用</translation>
+    </message>
+    <message>
+        <source>All Currencies</source>
+        <translation>所有貨幣</translation>
+    </message>
+</context>
+<context>
+    <name>WeatherService</name>
+    <message>
+        <source>Couldn&apos;t load the forecast.</source>
+        <translation>無法載入天氣預報。</translation>
+    </message>
+    <message>
+        <source>Location access is off. Search for a city instead, or allow it in your desktop&apos;s privacy settings.</source>
+        <translation>位置存取已關閉。請改為搜尋城市，或在桌面的隱私權設定中允許存取。</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t get your location.</source>
+        <translation>無法取得你的位置。</translation>
+    </message>
+    <message>
+        <source>Current location</source>
+        <translation>目前位置</translation>
+    </message>
+</context>
+<context>
+    <name>WeatherView</name>
+    <message>
+        <source>Couldn&apos;t load the forecast</source>
+        <translation>無法載入天氣預報</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>重試</translation>
+    </message>
+    <message>
+        <source>Change Location</source>
+        <translation>更改位置</translation>
+    </message>
+    <message>
+        <source>Change location</source>
+        <translation>更改位置</translation>
+    </message>
+    <message>
+        <source>Feels like %1° · Wind %2 %3</source>
+        <translation>體感 %1° · 風速 %2 %3</translation>
     </message>
 </context>
 </TS>

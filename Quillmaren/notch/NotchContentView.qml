@@ -58,9 +58,7 @@ Item {
                 elide: Text.ElideRight
                 maximumLineCount: 1
                 HoverHandler { id: noticeHover }
-                ToolTip.text: text
-                ToolTip.visible: noticeHover.hovered && truncated
-                ToolTip.delay: 800
+                HelpTag { text: parent.truncated ? parent.text : ""; hovered: noticeHover.hovered }
             }
             AbstractButton {
                 objectName: "dismissNotice"

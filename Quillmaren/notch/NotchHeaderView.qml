@@ -90,9 +90,7 @@ Item {
                     objectName: "headerButton_" + slot.modelData
                     anchors.fill: parent
                     isSelected: slot.look.on
-                    ToolTip.text: slot.look.help
-                    ToolTip.visible: hovered
-                    ToolTip.delay: 800
+                    HelpTag { text: slot.look.help; hovered: button.hovered; pressed: button.pressed }
                     Accessible.name: slot.look.help
 
                     SymbolImage {

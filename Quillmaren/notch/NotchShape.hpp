@@ -4,6 +4,7 @@
 #include "shell/ToolSettings.hpp"
 
 #include <QEasingCurve>
+#include <QPainterPath>
 #include <QObject>
 #include <QPointF>
 #include <QRectF>
@@ -23,6 +24,11 @@ double radius(Status status);
 // The body of the shape. Opened: the opened panel's size. Popping: the notch, 4 points taller.
 // Closed: the notch 4 points narrower (never below 0), widened by a wing on each side.
 QSizeF bodySize(Status status, QSizeF notch, QSizeF openedPanel, double wingWidth);
+
+// The outline of a body of `body` whose bottom corners and concave shoulders have `radius`
+// (capped at half the body's width and at its height), in coordinates whose origin is the body's
+// top-left corner: the shoulders reach `radius` beyond each side along the top edge.
+QPainterPath outline(QSizeF body, double radius);
 
 // The shape's opacity: 0.3 once the closed notch has idled out of sight with nothing beside it,
 // else 1.

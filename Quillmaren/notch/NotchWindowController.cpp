@@ -1,6 +1,7 @@
 #include "notch/NotchWindowController.hpp"
 
 #include "notch/NotchServices.hpp"
+#include "notch/NotchShape.hpp"
 #include "notch/NotchWindow.hpp"
 #include "platform/Displays.hpp"
 #include "platform/PanelWindowSystem.hpp"
@@ -92,7 +93,8 @@ void NotchWindowController::build(const QRect& frame, NotchEnvironment environme
                                });
 
     // The input region follows the visible shape.
-    for (auto signal : {&NotchViewModel::statusChanged, &NotchViewModel::layoutChanged})
+    for (auto signal : {&NotchViewModel::statusChanged, &NotchViewModel::layoutChanged,
+                        &NotchViewModel::closedWingWidthChanged, &NotchViewModel::deviceNotchRectChanged})
         m_shapeObservers << connect(m_vm.get(), signal, m_window.get(), [this] { updateInputRegion(); });
     for (auto signal : {&QWindow::xChanged, &QWindow::yChanged})
         m_shapeObservers << connect(m_window.get(), signal, m_window.get(), [this] { updateInputRegion(); });
@@ -121,10 +123,23 @@ QRegion NotchWindowController::visibleShape() const
     return QRegion(shape.translated(-m_window->position()).toAlignedRect());
 }
 
+QRegion NotchWindowController::drawnShape() const
+{
+    if (!m_vm || !m_window)
+        return {};
+    const NotchViewModel::Status status = m_vm->status();
+    const QRectF notch = m_vm->deviceNotchRect();
+    const QSizeF body = NotchShape::bodySize(status, notch.size(), m_vm->openedPanelSize(), m_vm->closedWingWidth());
+    const QPointF origin(notch.center().x() - body.width() / 2, notch.top());
+    const QPainterPath path = NotchShape::outline(body, NotchShape::radius(status))
+                                  .translated(origin - QPointF(m_window->position()));
+    return QRegion(path.toFillPolygon().toPolygon(), Qt::WindingFill);
+}
+
 void NotchWindowController::updateInputRegion()
 {
     if (m_window)
-        m_window->setInputRegion(visibleShape());
+        m_window->setShape(visibleShape(), drawnShape());
 }
 
 void NotchWindowController::destroy()

@@ -58,6 +58,9 @@ public:
     // The part of the window that takes pointer input: the opened panel, or the closed notch
     // with its wings (window coordinates).
     QRegion visibleShape() const;
+    // The outline the panel draws in its present state: the body with its rounded corners and
+    // concave shoulders (window coordinates).
+    QRegion drawnShape() const;
 
 private:
     void build(const QRect& frame, NotchEnvironment environment, PanelWindowSystem& windowSystem);

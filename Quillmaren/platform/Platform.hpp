@@ -6,10 +6,13 @@ class AudioOutput;
 class GlobalHotKeys;
 class GlobalInput;
 class InstalledApplications;
+class LocationFetcher;
 class PanelWindowSystem;
 class PointerState;
 class PowerSupply;
+class ReverseGeocoder;
 class RunningApplications;
+class ShortcutRunner;
 class SoftwareUpdater;
 class SystemSounds;
 
@@ -45,4 +48,10 @@ public:
     virtual AudioOutput& audioOutput() = 0;
     // The short alert sounds ("Glass", "Hero", the beep).
     virtual SystemSounds& systemSounds() = 0;
+    // The machine's position, one fix at a time.
+    virtual LocationFetcher& locationFetcher() = 0;
+    // The city at a position.
+    virtual ReverseGeocoder& reverseGeocoder() = 0;
+    // The user's shortcuts, listed and run by the shortcuts page.
+    virtual ShortcutRunner& shortcutRunner() = 0;
 };

@@ -3,9 +3,14 @@
 #include "clipboard/ClipboardTool.hpp"
 #include "shell/PanelPage.hpp"
 #include "shell/ToolSession.hpp"
+#include "tools/information/ConverterTool.hpp"
 #include "tools/information/MirrorTool.hpp"
 #include "tools/information/NowPlayingTool.hpp"
+#include "tools/information/StocksTool.hpp"
+#include "tools/information/WeatherTool.hpp"
 #include "tools/planning/QuickNoteTool.hpp"
+#include "tools/planning/ShortcutsTool.hpp"
+#include "tools/planning/TeleprompterTool.hpp"
 #include "tools/planning/TimersTool.hpp"
 #include "tools/planning/TodosTool.hpp"
 
@@ -29,12 +34,12 @@ PanelPage describe(Tool tool)
     case Tool::todos: return TodosTool::page();
     case Tool::calendar: return {};
     case Tool::reminders: return {};
-    case Tool::weather: return {};
-    case Tool::stocks: return {};
-    case Tool::converter: return {};
+    case Tool::weather: return WeatherTool::page();
+    case Tool::stocks: return StocksTool::page();
+    case Tool::converter: return ConverterTool::page();
     case Tool::emoji: return {};
-    case Tool::shortcuts: return {};
-    case Tool::teleprompter: return {};
+    case Tool::shortcuts: return ShortcutsTool::page();
+    case Tool::teleprompter: return TeleprompterTool::page();
     case Tool::mirror: return MirrorTool::page();
     case Tool::system: return {};
     }

@@ -21,6 +21,7 @@ class CalendarService;
 class CaptureService;
 class ClipboardService;
 class Clock;
+class CurrencyService;
 class NotesService;
 class NowPlayingService;
 class Onboarding;
@@ -29,12 +30,17 @@ enum class PanelHold;
 class Platform;
 class PowerSupply;
 class RemindersService;
+class StocksService;
+class ShortcutsService;
 class SystemService;
+class TeleprompterService;
 class TimerService;
 class TodoService;
 class ToolSettingsStore;
 class UpdaterService;
 class UserDefaults;
+class WeatherService;
+class WebClient;
 
 // The one container of the application's state: it owns every service, the tool settings and
 // one session per tool plus one for quick search, decides which background services run, and
@@ -69,6 +75,8 @@ class AppServices : public QObject {
     Q_PROPERTY(CalendarService* calendar READ calendar CONSTANT)
     Q_PROPERTY(RemindersService* reminders READ reminders CONSTANT)
     Q_PROPERTY(NotesService* notes READ notes CONSTANT)
+    Q_PROPERTY(ShortcutsService* shortcuts READ shortcuts CONSTANT)
+    Q_PROPERTY(TeleprompterService* teleprompter READ teleprompter CONSTANT)
     Q_PROPERTY(CaptureService* capture READ capture CONSTANT)
     Q_PROPERTY(AppCatalog* apps READ apps CONSTANT)
     Q_PROPERTY(Onboarding* onboarding READ onboarding CONSTANT)
@@ -85,8 +93,16 @@ class AppServices : public QObject {
     Q_MOC_INCLUDE("tools/planning/CalendarService.hpp")
     Q_MOC_INCLUDE("tools/planning/NotesService.hpp")
     Q_MOC_INCLUDE("tools/planning/RemindersService.hpp")
+    Q_MOC_INCLUDE("tools/planning/ShortcutsService.hpp")
+    Q_MOC_INCLUDE("tools/planning/TeleprompterService.hpp")
     Q_MOC_INCLUDE("tools/planning/TimerService.hpp")
     Q_MOC_INCLUDE("tools/planning/TodoService.hpp")
+    Q_PROPERTY(WeatherService* weather READ weather CONSTANT)
+    Q_PROPERTY(StocksService* stocks READ stocks CONSTANT)
+    Q_PROPERTY(CurrencyService* currency READ currency CONSTANT)
+    Q_MOC_INCLUDE("tools/information/WeatherService.hpp")
+    Q_MOC_INCLUDE("tools/information/StocksService.hpp")
+    Q_MOC_INCLUDE("tools/information/CurrencyService.hpp")
     Q_PROPERTY(bool showNotchActivity READ showNotchActivity WRITE setShowNotchActivity NOTIFY showNotchActivityChanged)
     Q_PROPERTY(bool showMusicStatus READ showMusicStatus WRITE setShowMusicStatus NOTIFY showMusicStatusChanged)
     Q_PROPERTY(bool showMeetingStatus READ showMeetingStatus WRITE setShowMeetingStatus NOTIFY showMeetingStatusChanged)
@@ -115,6 +131,8 @@ public:
         TodoService* todos = nullptr;
         SystemService* system = nullptr;
         NotesService* notes = nullptr;
+        ShortcutsService* shortcuts = nullptr;
+        TeleprompterService* teleprompter = nullptr;
         CaptureService* capture = nullptr;
         CalendarService* calendar = nullptr;
         RemindersService* reminders = nullptr;
@@ -123,6 +141,9 @@ public:
         // Ends the application the normal way (default: quits the event loop, which runs the
         // quit sequence).
         std::function<void()> quit;
+        WeatherService* weather = nullptr;
+        StocksService* stocks = nullptr;
+        CurrencyService* currency = nullptr;
     };
 
     static constexpr double activityRefreshInterval = 30;
@@ -148,10 +169,17 @@ public:
     CalendarService* calendar() const { return m_calendar; }
     RemindersService* reminders() const { return m_reminders; }
     NotesService* notes() const { return m_notes; }
+    ShortcutsService* shortcuts() const { return m_shortcuts; }
+    TeleprompterService* teleprompter() const { return m_teleprompter; }
     CaptureService* capture() const { return m_capture; }
     AppCatalog* apps() const { return m_apps; }
     Onboarding* onboarding() const { return m_onboarding; }
     UpdaterService* updater() const { return m_updater; }
+    WeatherService* weather() const { return m_weather; }
+    StocksService* stocks() const { return m_stocks; }
+    CurrencyService* currency() const { return m_currency; }
+    // The one client of the web services.
+    WebClient* web() const { return m_web; }
     // The in-app language switch; its string tables are installed when the container is made.
     LanguageSwitch* languages() const { return m_languages; }
 
@@ -177,8 +205,9 @@ public:
 
     // Installs the tool-settings observer and applies the rules; a second call does nothing.
     void start();
-    // At quit: stops the observers and timers, flushes the clipboard history and the quick note,
-    // and stops clipboard polling, the now-playing monitor and the focus sound.
+    // At quit: stops the observers and timers, flushes the clipboard history, the quick note and
+    // the teleprompter's script (waiting until they are written), and stops clipboard polling,
+    // the now-playing monitor and the focus sound.
     void stop();
     bool isStarted() const { return m_started; }
 
@@ -255,6 +284,8 @@ private:
     TodoService* m_todos;
     SystemService* m_system;
     NotesService* m_notes;
+    ShortcutsService* m_shortcuts;
+    TeleprompterService* m_teleprompter;
     CaptureService* m_capture;
     AppCatalog* m_apps;
     Onboarding* m_onboarding;
@@ -263,6 +294,10 @@ private:
     LanguageSwitch* m_languages = nullptr;
     CalendarService* m_calendar;
     RemindersService* m_reminders;
+    WebClient* m_web;
+    WeatherService* m_weather;
+    StocksService* m_stocks;
+    CurrencyService* m_currency;
 
     bool m_showNotchActivity;
     bool m_showMusicStatus;

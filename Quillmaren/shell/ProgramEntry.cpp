@@ -39,6 +39,7 @@ std::unique_ptr<Platform> makePlatform()
     context.applicationName = App::displayName();
     context.version = QCoreApplication::applicationVersion();
     context.updaterSettings = UpdaterService::settingsIn(UserDefaults::standard());
+    context.shortcutsFolder = App::supportDirectory() + QStringLiteral("/Shortcuts");
     return std::make_unique<LinuxPlatform>(std::move(context));
 }
 

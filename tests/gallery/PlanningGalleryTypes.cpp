@@ -1,5 +1,5 @@
-// The planning pages' gallery renders build their services from the planning fixture.
-#include "PlanningFixture.hpp"
+// The planning tools' gallery pages build their services from the testing types.
+#include "PlanningTesting.hpp"
 
 #include <QCoreApplication>
 

@@ -4,10 +4,12 @@
 #include "FakeGlobalHotKeys.hpp"
 #include "FakeGlobalInput.hpp"
 #include "FakeInstalledApplications.hpp"
+#include "FakeLocation.hpp"
 #include "FakePanelWindowSystem.hpp"
 #include "FakePointerState.hpp"
 #include "FakePowerSupply.hpp"
 #include "FakeRunningApplications.hpp"
+#include "FakeShortcutRunner.hpp"
 #include "FakeSoftwareUpdater.hpp"
 #include "FakeSystemSounds.hpp"
 #include "platform/Platform.hpp"
@@ -28,6 +30,9 @@ public:
     FakePanelWindowSystem windows;
     FakeAudioOutput audio;
     FakeSystemSounds sounds;
+    FakeLocationFetcher location;
+    FakeReverseGeocoder geocoder;
+    FakeShortcutRunner shortcuts;
     std::unique_ptr<SoftwareUpdater> nextUpdater;
     // Real key grabs instead of `hotKeys`, for tests against the X server.
     std::unique_ptr<GlobalHotKeys> hotKeyBackend;
@@ -49,4 +54,7 @@ public:
     PanelWindowSystem& panelWindowSystem() override { return windows; }
     AudioOutput& audioOutput() override { return audio; }
     SystemSounds& systemSounds() override { return sounds; }
+    LocationFetcher& locationFetcher() override { return location; }
+    ReverseGeocoder& reverseGeocoder() override { return geocoder; }
+    ShortcutRunner& shortcutRunner() override { return shortcuts; }
 };

@@ -7,7 +7,6 @@
 #include "tools/planning/TodoService.hpp"
 
 #include <QFile>
-#include <QQmlEngine>
 
 PlanningFixture::PlanningFixture(QObject* parent)
     : QObject(parent), m_home(std::make_unique<TemporaryHome>()), m_panel(std::make_unique<TestPanel>())
@@ -101,13 +100,4 @@ void PlanningFixture::deleteTodo(TodoService* list, const QString& title)
 QString PlanningFixture::todosFile() const
 {
     return App::supportDirectory() + QStringLiteral("/Todos/todos.json");
-}
-
-void registerPlanningTestingTypes()
-{
-    static bool registered = false;
-    if (registered)
-        return;
-    registered = true;
-    qmlRegisterType<PlanningFixture>("QuillmarenTesting", 1, 0, "PlanningFixture");
 }

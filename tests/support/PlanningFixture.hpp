@@ -16,8 +16,8 @@ class TimerService;
 class TodoService;
 class ToolSession;
 
-// The planning pages' world for ui tests and the gallery (QML type "PlanningFixture" of module
-// "QuillmarenTesting"): a whole test panel (TestPanel: the real view model over the real services
+// The timers' and todos' pages' world for ui tests and the gallery (QML type "PlanningFixture",
+// registered with the other planning types, PlanningTesting.hpp): a whole test panel (TestPanel: the real view model over the real services
 // container, fake sound, virtual time) over a scratch home of its own, so the todo and timer
 // files start empty. `makeTimers` makes further timer services, each reading the settings it is
 // given as a relaunch would and running on a virtual clock of its own, so that one gallery page
@@ -71,6 +71,3 @@ private:
     std::vector<std::unique_ptr<ManualScheduler>> m_clocks;
     QHash<QObject*, ManualScheduler*> m_clockOf;
 };
-
-// Registers PlanningFixture with the QML engine (once).
-void registerPlanningTestingTypes();

@@ -14,6 +14,9 @@
 TestServices::TestServices()
     : defaults(folder.filePath(QStringLiteral("defaults.conf"))), scheduler(Clock::system().now())
 {
+    // The web services reach no server from tests: no address they are given may be reached.
+    for (const char* key : {"weatherForecastURL", "weatherGeocodingURL", "stocksURL", "exchangeRatesURL"})
+        defaults.setValue(QString::fromLatin1(key), QStringLiteral("about:blank"));
     AppServices::Parts parts;
     parts.scheduler = &scheduler;
     parts.clock = &scheduler;

@@ -4,8 +4,11 @@
 #include "platform/linux/ChimeSystemSounds.hpp"
 #include "platform/linux/FeedSoftwareUpdater.hpp"
 #include "platform/linux/LinuxPowerSupply.hpp"
+#include "platform/linux/LinuxReverseGeocoder.hpp"
 #include "platform/linux/LinuxRunningApplications.hpp"
+#include "platform/linux/PositioningLocationFetcher.hpp"
 #include "platform/linux/QtAudioOutput.hpp"
+#include "platform/linux/ScriptFolderShortcuts.hpp"
 #include "platform/linux/X11GlobalHotKeys.hpp"
 #include "platform/linux/X11GlobalInput.hpp"
 #include "platform/linux/X11PanelWindowSystem.hpp"
@@ -97,4 +100,25 @@ SystemSounds& LinuxPlatform::systemSounds()
     if (!m_systemSounds)
         m_systemSounds = std::make_unique<ChimeSystemSounds>(audioThread());
     return *m_systemSounds;
+}
+
+LocationFetcher& LinuxPlatform::locationFetcher()
+{
+    if (!m_location)
+        m_location = std::make_unique<PositioningLocationFetcher>();
+    return *m_location;
+}
+
+ReverseGeocoder& LinuxPlatform::reverseGeocoder()
+{
+    if (!m_geocoder)
+        m_geocoder = std::make_unique<LinuxReverseGeocoder>();
+    return *m_geocoder;
+}
+
+ShortcutRunner& LinuxPlatform::shortcutRunner()
+{
+    if (!m_shortcuts)
+        m_shortcuts = std::make_unique<ScriptFolderShortcuts>(m_context.shortcutsFolder);
+    return *m_shortcuts;
 }

@@ -11,8 +11,11 @@
 class AudioThread;
 class ChimeSystemSounds;
 class LinuxPowerSupply;
+class LinuxReverseGeocoder;
 class LinuxRunningApplications;
+class PositioningLocationFetcher;
 class QtAudioOutput;
+class ScriptFolderShortcuts;
 class X11GlobalHotKeys;
 class X11GlobalInput;
 class XdgApplications;
@@ -29,6 +32,7 @@ public:
         QString applicationName;        // shown in the update messages
         QString version;                // compared with the update feed
         SoftwareUpdaterSettings updaterSettings;
+        QString shortcutsFolder;        // the folder of the user's shortcut scripts
     };
 
     explicit LinuxPlatform(Context context);
@@ -44,6 +48,9 @@ public:
     PanelWindowSystem& panelWindowSystem() override;
     AudioOutput& audioOutput() override;
     SystemSounds& systemSounds() override;
+    LocationFetcher& locationFetcher() override;
+    ReverseGeocoder& reverseGeocoder() override;
+    ShortcutRunner& shortcutRunner() override;
 
 private:
     AudioThread& audioThread();
@@ -62,4 +69,7 @@ private:
     std::unique_ptr<AudioThread> m_audioThread;
     std::unique_ptr<QtAudioOutput> m_audioOutput;
     std::unique_ptr<ChimeSystemSounds> m_systemSounds;
+    std::unique_ptr<PositioningLocationFetcher> m_location;
+    std::unique_ptr<LinuxReverseGeocoder> m_geocoder;
+    std::unique_ptr<ScriptFolderShortcuts> m_shortcuts;
 };

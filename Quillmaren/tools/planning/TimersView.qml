@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import QtQuick.Shapes
 import Quillmaren
@@ -98,9 +97,7 @@ Item {
                     maximumLineCount: 2
                     elide: Text.ElideRight
                     HoverHandler { id: titleHover }
-                    ToolTip.text: page.taskTitle
-                    ToolTip.visible: titleHover.hovered
-                    ToolTip.delay: 800
+                    HelpTag { text: page.taskTitle; hovered: titleHover.hovered }
                 }
                 Row {
                     objectName: "sessionDots"
@@ -247,15 +244,9 @@ Item {
         property var tint: null
         width: side
         height: side
-        // A click puts the help away until the pointer comes back (its text may have changed).
-        property bool helpDismissed: false
-        onClicked: helpDismissed = true
-        onHoveredChanged: if (!hovered) helpDismissed = false
         Accessible.name: help
-        ToolTip.text: help
-        ToolTip.visible: hovered && !helpDismissed
-        ToolTip.delay: 800
         background: GlassCircle { tint: button.tint }
+        HelpTag { text: button.help; hovered: button.hovered; pressed: button.pressed }
         Item {
             width: button.side
             height: button.side

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import QtQuick.Templates as T
 import Quillmaren
@@ -216,14 +215,8 @@ Item {
         padding: 0
         hoverEnabled: true
         focusPolicy: Qt.NoFocus
-        // A click puts the help away until the pointer comes back (its text may have changed).
-        property bool helpDismissed: false
-        onClicked: helpDismissed = true
-        onHoveredChanged: if (!hovered) helpDismissed = false
         Accessible.name: name
-        ToolTip.text: help
-        ToolTip.visible: help !== "" && hovered && !helpDismissed
-        ToolTip.delay: 800
+        HelpTag { text: icon.help; hovered: icon.hovered; pressed: icon.pressed }
         contentItem: SymbolImage {
             id: image
             symbol: icon.symbol

@@ -193,6 +193,7 @@ TEST_F(NotchViewUi, HeaderButtonsAndPageTitles)
     click("menuTile_settings");
     EXPECT_EQ(vm->contentType(), Content::settings);
     EXPECT_EQ(item("pageTitleText")->property("text").toString(), QStringLiteral("Settings"));
+    EXPECT_EQ(item("pageTitleVersion")->property("text").toString(), QStringLiteral(QUILLMAREN_VERSION));
 
     click("headerButton_search");
     EXPECT_EQ(vm->contentType(), Content::search);
@@ -282,4 +283,33 @@ TEST_F(NotchViewUi, ClosedShapeIsDrawnOverItsWholeBody)
         EXPECT_NE(pixel(left - 3, 20), QColor(Qt::black)) << "wing " << wing;
         EXPECT_NE(pixel(right + 2, 20), QColor(Qt::black)) << "wing " << wing;
     }
+}
+
+TEST_F(NotchViewUi, HelpTagsHideOnPressAndFollowTheState)
+{
+    load("opened: true");
+    window->grabWindow();
+    QQuickItem* pin = item("headerButton_pin");
+    ASSERT_TRUE(pin);
+    QObject* tag = pin->findChild<QObject*>("helpTag");
+    ASSERT_TRUE(tag);
+    tag->setProperty("delay", 0); // the resting time is not what this test is about
+    const QPoint centre = pin->mapToScene(QPointF(pin->width() / 2, pin->height() / 2)).toPoint();
+
+    QTest::mouseMove(window.get(), centre);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tag->property("visible").toBool(); }));
+    EXPECT_EQ(tag->property("text").toString(), QStringLiteral("Keep open"));
+
+    QTest::mousePress(window.get(), Qt::LeftButton, {}, centre);
+    EXPECT_FALSE(tag->property("visible").toBool()) << "a press hides the tag";
+    QTest::mouseRelease(window.get(), Qt::LeftButton, {}, centre);
+    ASSERT_TRUE(vm->isPinned());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(tag->property("visible").toBool()) << "and it stays hidden while the pointer stays";
+    EXPECT_EQ(tag->property("text").toString(), QStringLiteral("Unpin panel")) << "the text follows the state";
+
+    QTest::mouseMove(window.get(), QPoint(1, window->height() - 1));
+    QTest::mouseMove(window.get(), centre);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tag->property("visible").toBool(); }));
+    EXPECT_EQ(tag->property("text").toString(), QStringLiteral("Unpin panel"));
 }

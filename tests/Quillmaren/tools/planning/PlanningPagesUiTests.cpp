@@ -1,5 +1,6 @@
 #include "FileTesting.hpp"
 #include "PlanningFixture.hpp"
+#include "PlanningTesting.hpp"
 #include "shell/ToolSession.hpp"
 #include "shell/ToolSettings.hpp"
 #include "tools/planning/TimerService.hpp"
