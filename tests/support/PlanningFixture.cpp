@@ -1,6 +1,6 @@
 #include "PlanningFixture.hpp"
 
-#include "FileTesting.hpp"
+#include "TestFiles.hpp"
 #include "shell/Places.hpp"
 #include "shell/ToolSession.hpp"
 #include "tools/planning/TimerService.hpp"
@@ -45,7 +45,7 @@ TimerService* PlanningFixture::makeTimers(const QString& settingsJson)
     const QString path = App::supportDirectory() + QStringLiteral("/Timers/settings.json");
     QFile::remove(path);
     if (!settingsJson.isEmpty())
-        TestFiles::put(path, settingsJson.toUtf8());
+        TestFiles::write(path, settingsJson.toUtf8());
     m_clocks.push_back(std::make_unique<ManualScheduler>(m_panel->scheduler.now()));
     ManualScheduler* clock = m_clocks.back().get();
     auto* timers = new TimerService(m_audio, m_sounds, TimerService::Parts{clock, clock}, this);

@@ -2,16 +2,19 @@ import QtQuick
 import QtQuick.Templates as T
 import Quillmaren
 
-// The small slider of the settings rows: a thin track filled with the accent up to the value and
-// a round white knob. `moved` fires on every change the user makes while dragging.
+// The panel's small slider: a thin track filled with the accent up to the value and a round white
+// knob. `moved` fires on every change the user makes while dragging.
 //
 //     SmallSlider { width: 110; from: 0.05; to: 1; value: timers.volume
 //                   onMoved: timers.volume = value }
 T.Slider {
     id: slider
 
-    implicitWidth: 110
-    implicitHeight: 16
+    property real trackHeight: 3
+    property real handleSize: 12
+
+    implicitWidth: 100
+    implicitHeight: handleSize
     padding: 0
     hoverEnabled: true
     focusPolicy: Qt.NoFocus
@@ -20,21 +23,19 @@ T.Slider {
 
     background: Item {
         x: slider.leftPadding
-        y: slider.topPadding
+        y: slider.topPadding + (slider.availableHeight - height) / 2
         width: slider.availableWidth
-        height: slider.availableHeight
+        height: slider.trackHeight
         Rectangle {
-            anchors.verticalCenter: parent.verticalCenter
-            width: parent.width
-            height: 4
-            radius: 2
+            anchors.fill: parent
+            radius: height / 2
             color: Qt.rgba(1, 1, 1, 0.18)
-            Rectangle {
-                width: slider.visualPosition * parent.width
-                height: parent.height
-                radius: 2
-                color: Design.accentColor
-            }
+        }
+        Rectangle {
+            width: slider.handleSize / 2 + slider.visualPosition * (parent.width - slider.handleSize)
+            height: parent.height
+            radius: height / 2
+            color: Design.accentColor
         }
     }
 
@@ -42,12 +43,10 @@ T.Slider {
         objectName: "sliderKnob"
         x: slider.leftPadding + slider.visualPosition * (slider.availableWidth - width)
         y: slider.topPadding + (slider.availableHeight - height) / 2
-        width: 14
-        height: 14
-        radius: 7
+        width: slider.handleSize
+        height: slider.handleSize
+        radius: width / 2
         antialiasing: true
         color: slider.pressed ? "#e6e6e6" : "white"
-        border.width: 0.5
-        border.color: Qt.rgba(0, 0, 0, 0.3)
     }
 }

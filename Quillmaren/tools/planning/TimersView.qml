@@ -201,6 +201,7 @@ Item {
                 SmallSlider {
                     objectName: "volumeSlider"
                     width: 110
+                    handleSize: 14
                     from: 0.05
                     to: 1
                     value: root.timers.volume

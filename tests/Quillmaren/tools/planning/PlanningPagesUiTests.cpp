@@ -1,11 +1,11 @@
-#include "FileTesting.hpp"
 #include "PlanningFixture.hpp"
 #include "PlanningTesting.hpp"
+#include "TestFiles.hpp"
+#include "shell/Design.hpp"
 #include "shell/ToolSession.hpp"
 #include "shell/ToolSettings.hpp"
 #include "tools/planning/TimerService.hpp"
 #include "tools/planning/TodoService.hpp"
-#include "shell/Design.hpp"
 
 #include <QFile>
 #include <QFileInfo>
@@ -246,7 +246,7 @@ TEST_F(PlanningPageUi, TodosAddOnReturnAlwaysEmptiesTheField)
     EXPECT_EQ(text("addField"), "") << "blank text empties the field too";
 
     // Saved at once, 0600.
-    EXPECT_EQ(TestFiles::modeOf(fixture->todosFile()), 0600);
+    EXPECT_EQ(TestFiles::mode(fixture->todosFile()), 0600);
 }
 
 TEST_F(PlanningPageUi, TodosRowsDeleteUndoAndClearDone)

@@ -1,10 +1,10 @@
 #include "DurationFormat.hpp"
 #include "FakeAudioOutput.hpp"
 #include "FakeSystemSounds.hpp"
-#include "FileTesting.hpp"
 #include "ManualClock.hpp"
 #include "ManualScheduler.hpp"
 #include "TemporaryHome.hpp"
+#include "TestFiles.hpp"
 #include "shell/Places.hpp"
 #include "tools/planning/NoiseEngine.hpp"
 #include "tools/planning/TimerService.hpp"
@@ -28,14 +28,14 @@ QString settingsPath()
 
 void putSettings(const QByteArray& json)
 {
-    ASSERT_TRUE(TestFiles::put(settingsPath(), json));
+    ASSERT_TRUE(TestFiles::write(settingsPath(), json));
 }
 
 JSONCoding::Json storedSettings()
 {
     if (!QFile::exists(settingsPath()))
         return nullptr;
-    return JSONCoding::Json::parse(TestFiles::contents(settingsPath()).toStdString());
+    return JSONCoding::Json::parse(TestFiles::read(settingsPath()).toStdString());
 }
 
 class TimerServiceTest : public ::testing::Test {

@@ -1,6 +1,6 @@
-#include "FileTesting.hpp"
 #include "ManualScheduler.hpp"
 #include "TemporaryHome.hpp"
+#include "TestFiles.hpp"
 #include "shell/Places.hpp"
 #include "tools/planning/TodoRows.hpp"
 #include "tools/planning/TodoService.hpp"
@@ -57,7 +57,7 @@ protected:
     }
 
     // The list as it stands on disk.
-    TodoList stored() { return JSONCoding::decodeDocument<TodoList>(TestFiles::contents(todosPath())); }
+    TodoList stored() { return JSONCoding::decodeDocument<TodoList>(TestFiles::read(todosPath())); }
 
     TemporaryHome home;
     ManualScheduler scheduler;
@@ -79,8 +79,8 @@ TEST_F(TodoServiceTest, AddTrimsTheTitleAppendsAndSaves)
     EXPECT_FALSE(item.completedAt);
     EXPECT_EQ(changed.count(), 1);
     EXPECT_EQ(stored(), service->list());
-    EXPECT_EQ(TestFiles::modeOf(todosPath()), 0600);
-    const JSONCoding::Json json = JSONCoding::Json::parse(TestFiles::contents(todosPath()).toStdString());
+    EXPECT_EQ(TestFiles::mode(todosPath()), 0600);
+    const JSONCoding::Json json = JSONCoding::Json::parse(TestFiles::read(todosPath()).toStdString());
     EXPECT_EQ(json["items"][1]["id"], JSONCoding::uuidText(item.id).toStdString());
     EXPECT_TRUE(QString::fromStdString(json["items"][1]["id"]).toUpper() == QString::fromStdString(json["items"][1]["id"]));
 }
@@ -94,14 +94,14 @@ TEST_F(TodoServiceTest, ABlankTitleAddsNothingAndWritesNothing)
         ASSERT_TRUE(file.open(QIODevice::ReadWrite));
         ASSERT_TRUE(file.setFileTime(old, QFileDevice::FileModificationTime));
     }
-    const QByteArray before = TestFiles::contents(todosPath());
+    const QByteArray before = TestFiles::read(todosPath());
     QSignalSpy changed(service.get(), &TodoService::listChanged);
     for (const char* blank : {"", "   ", "\n\t "})
         service->add(QString::fromLatin1(blank));
     EXPECT_EQ(service->list().items.size(), 1u);
     EXPECT_EQ(changed.count(), 3) << "the list was reached each time";
     EXPECT_EQ(QFileInfo(todosPath()).lastModified().toSecsSinceEpoch(), old.toSecsSinceEpoch());
-    EXPECT_EQ(TestFiles::contents(todosPath()), before);
+    EXPECT_EQ(TestFiles::read(todosPath()), before);
 }
 
 TEST_F(TodoServiceTest, TogglesStampAndClearTheCompletionAndAlwaysSave)
@@ -113,7 +113,7 @@ TEST_F(TodoServiceTest, TogglesStampAndClearTheCompletionAndAlwaysSave)
     EXPECT_TRUE(stored().items[0].isDone);
     service->toggleDone(id);
     EXPECT_FALSE(service->list().items[0].completedAt);
-    const JSONCoding::Json json = JSONCoding::Json::parse(TestFiles::contents(todosPath()).toStdString());
+    const JSONCoding::Json json = JSONCoding::Json::parse(TestFiles::read(todosPath()).toStdString());
     EXPECT_FALSE(json["items"][0].contains("completedAt"));
     service->toggleStar(id);
     EXPECT_TRUE(stored().items[0].isStarred);
@@ -237,11 +237,11 @@ TEST_F(TodoServiceTest, AFileThatDoesNotDecodeIsKeptAsideBeforeTheFirstSave)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        ASSERT_TRUE(TestFiles::put(todosPath(), row.json));
+        ASSERT_TRUE(TestFiles::write(todosPath(), row.json));
         auto service = make();
         EXPECT_TRUE(service->list().items.empty());
         service->add(QStringLiteral("new"));
-        EXPECT_EQ(TestFiles::contents(todosPath() + QStringLiteral(".corrupt")), row.json) << "the unreadable file survives";
+        EXPECT_EQ(TestFiles::read(todosPath() + QStringLiteral(".corrupt")), row.json) << "the unreadable file survives";
         EXPECT_EQ(titles(stored().items), QStringList{"new"});
         QFile::remove(todosPath());
         QFile::remove(todosPath() + QStringLiteral(".corrupt"));
