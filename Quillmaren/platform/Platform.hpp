@@ -3,6 +3,7 @@
 #include <memory>
 
 class AudioOutput;
+class DesktopActions;
 class GlobalHotKeys;
 class GlobalInput;
 class InstalledApplications;
@@ -10,8 +11,10 @@ class LocationFetcher;
 class PanelWindowSystem;
 class PointerState;
 class PowerSupply;
+class RegionGrabber;
 class ReverseGeocoder;
 class RunningApplications;
+class Sharing;
 class ShortcutRunner;
 class SoftwareUpdater;
 class SystemSounds;
@@ -48,6 +51,12 @@ public:
     virtual AudioOutput& audioOutput() = 0;
     // The short alert sounds ("Glass", "Hero", the beep).
     virtual SystemSounds& systemSounds() = 0;
+    // Opening, revealing and copying files, reading drops and making drags.
+    virtual DesktopActions& desktopActions() = 0;
+    // The desktop's ways of sending files on.
+    virtual Sharing& sharing() = 0;
+    // The screen capture the user steers (a region or a window).
+    virtual RegionGrabber& regionGrabber() = 0;
     // The machine's position, one fix at a time.
     virtual LocationFetcher& locationFetcher() = 0;
     // The city at a position.

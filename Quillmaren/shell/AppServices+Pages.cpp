@@ -1,6 +1,7 @@
 #include "shell/AppServices.hpp"
 
 #include "clipboard/ClipboardTool.hpp"
+#include "shelf/ShelfTool.hpp"
 #include "shell/PanelPage.hpp"
 #include "shell/ToolSession.hpp"
 #include "tools/information/ConverterTool.hpp"
@@ -26,7 +27,7 @@ namespace {
 PanelPage describe(Tool tool)
 {
     switch (tool.value()) {
-    case Tool::shelf: return {};
+    case Tool::shelf: return ShelfTool::page();
     case Tool::clipboard: return ClipboardTool::page();
     case Tool::nowPlaying: return NowPlayingTool::page();
     case Tool::timers: return TimersTool::page();

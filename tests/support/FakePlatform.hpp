@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FakeAudioOutput.hpp"
+#include "FakeDesktopActions.hpp"
 #include "FakeGlobalHotKeys.hpp"
 #include "FakeGlobalInput.hpp"
 #include "FakeInstalledApplications.hpp"
@@ -8,7 +9,9 @@
 #include "FakePanelWindowSystem.hpp"
 #include "FakePointerState.hpp"
 #include "FakePowerSupply.hpp"
+#include "FakeRegionGrabber.hpp"
 #include "FakeRunningApplications.hpp"
+#include "FakeSharing.hpp"
 #include "FakeShortcutRunner.hpp"
 #include "FakeSoftwareUpdater.hpp"
 #include "FakeSystemSounds.hpp"
@@ -30,12 +33,17 @@ public:
     FakePanelWindowSystem windows;
     FakeAudioOutput audio;
     FakeSystemSounds sounds;
+    FakeDesktopActions desktop;
+    FakeSharing sharers;
+    FakeRegionGrabber grabber;
     FakeLocationFetcher location;
     FakeReverseGeocoder geocoder;
     FakeShortcutRunner shortcuts;
     std::unique_ptr<SoftwareUpdater> nextUpdater;
     // Real key grabs instead of `hotKeys`, for tests against the X server.
     std::unique_ptr<GlobalHotKeys> hotKeyBackend;
+    // The desktop's own drop reading, clipboard and file manager instead of `desktop`.
+    std::unique_ptr<DesktopActions> desktopBackend;
     // A display that can neither grab keys nor report input (as without X11).
     bool withoutGlobalInput = false;
 
@@ -54,6 +62,9 @@ public:
     PanelWindowSystem& panelWindowSystem() override { return windows; }
     AudioOutput& audioOutput() override { return audio; }
     SystemSounds& systemSounds() override { return sounds; }
+    DesktopActions& desktopActions() override { return desktopBackend ? *desktopBackend : desktop; }
+    Sharing& sharing() override { return sharers; }
+    RegionGrabber& regionGrabber() override { return grabber; }
     LocationFetcher& locationFetcher() override { return location; }
     ReverseGeocoder& reverseGeocoder() override { return geocoder; }
     ShortcutRunner& shortcutRunner() override { return shortcuts; }

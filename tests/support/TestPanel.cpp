@@ -57,6 +57,12 @@ TestPanel::TestPanel(QObject* parent) : QObject(parent)
     m_vm->setDeviceNotchRect(QRectF(360, 0, 180, 32));
 }
 
+void TestPanel::setOptionHeld(bool held)
+{
+    m_optionHeld = held;
+    emit platform.input.modifiersChanged(held);
+}
+
 TestPanel::~TestPanel()
 {
     m_vm.reset();

@@ -96,6 +96,8 @@ class TestPanel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QVariant upcomingEvent READ upcomingEvent WRITE setUpcomingEvent)
     Q_PROPERTY(QVariant track READ track WRITE setTrack)
     Q_PROPERTY(QString availableVersion READ availableVersion WRITE setAvailableVersion)
+    // Alt is held down (announced through the global input).
+    Q_PROPERTY(bool optionHeld READ optionHeld WRITE setOptionHeld)
 
 public:
     explicit TestPanel(QObject* parent = nullptr);
@@ -145,6 +147,8 @@ public:
     // A newer version that a scheduled check found.
     QString availableVersion() const { return m_availableVersion; }
     void setAvailableVersion(const QString& version);
+    bool optionHeld() const { return m_optionHeld; }
+    void setOptionHeld(bool held);
 
     void classBegin() override { m_complete = false; }
     void componentComplete() override;
@@ -174,4 +178,5 @@ private:
     QVariant m_pluggedIn;
     QVariant m_dueReminder;
     QString m_availableVersion;
+    bool m_optionHeld = false;
 };

@@ -3,9 +3,11 @@
 #include "platform/linux/AudioThread.hpp"
 #include "platform/linux/ChimeSystemSounds.hpp"
 #include "platform/linux/FeedSoftwareUpdater.hpp"
+#include "platform/linux/LinuxDesktopActions.hpp"
 #include "platform/linux/LinuxPowerSupply.hpp"
 #include "platform/linux/LinuxReverseGeocoder.hpp"
 #include "platform/linux/LinuxRunningApplications.hpp"
+#include "platform/linux/LinuxSharing.hpp"
 #include "platform/linux/PositioningLocationFetcher.hpp"
 #include "platform/linux/QtAudioOutput.hpp"
 #include "platform/linux/ScriptFolderShortcuts.hpp"
@@ -13,6 +15,7 @@
 #include "platform/linux/X11GlobalInput.hpp"
 #include "platform/linux/X11PanelWindowSystem.hpp"
 #include "platform/linux/X11PointerState.hpp"
+#include "platform/linux/X11RegionGrabber.hpp"
 #include "platform/linux/XdgApplications.hpp"
 
 LinuxPlatform::LinuxPlatform(Context context) : m_context(std::move(context))
@@ -100,6 +103,27 @@ SystemSounds& LinuxPlatform::systemSounds()
     if (!m_systemSounds)
         m_systemSounds = std::make_unique<ChimeSystemSounds>(audioThread());
     return *m_systemSounds;
+}
+
+DesktopActions& LinuxPlatform::desktopActions()
+{
+    if (!m_desktopActions)
+        m_desktopActions = std::make_unique<LinuxDesktopActions>();
+    return *m_desktopActions;
+}
+
+Sharing& LinuxPlatform::sharing()
+{
+    if (!m_sharing)
+        m_sharing = std::make_unique<LinuxSharing>();
+    return *m_sharing;
+}
+
+RegionGrabber& LinuxPlatform::regionGrabber()
+{
+    if (!m_regionGrabber)
+        m_regionGrabber = std::make_unique<X11RegionGrabber>();
+    return *m_regionGrabber;
 }
 
 LocationFetcher& LinuxPlatform::locationFetcher()

@@ -10,14 +10,17 @@
 
 class AudioThread;
 class ChimeSystemSounds;
+class LinuxDesktopActions;
 class LinuxPowerSupply;
 class LinuxReverseGeocoder;
 class LinuxRunningApplications;
+class LinuxSharing;
 class PositioningLocationFetcher;
 class QtAudioOutput;
 class ScriptFolderShortcuts;
 class X11GlobalHotKeys;
 class X11GlobalInput;
+class X11RegionGrabber;
 class XdgApplications;
 
 // The desktop facilities on Linux: X11 through xcb for keys, pointer and the panel window,
@@ -48,6 +51,9 @@ public:
     PanelWindowSystem& panelWindowSystem() override;
     AudioOutput& audioOutput() override;
     SystemSounds& systemSounds() override;
+    DesktopActions& desktopActions() override;
+    Sharing& sharing() override;
+    RegionGrabber& regionGrabber() override;
     LocationFetcher& locationFetcher() override;
     ReverseGeocoder& reverseGeocoder() override;
     ShortcutRunner& shortcutRunner() override;
@@ -69,6 +75,9 @@ private:
     std::unique_ptr<AudioThread> m_audioThread;
     std::unique_ptr<QtAudioOutput> m_audioOutput;
     std::unique_ptr<ChimeSystemSounds> m_systemSounds;
+    std::unique_ptr<LinuxDesktopActions> m_desktopActions;
+    std::unique_ptr<LinuxSharing> m_sharing;
+    std::unique_ptr<X11RegionGrabber> m_regionGrabber;
     std::unique_ptr<PositioningLocationFetcher> m_location;
     std::unique_ptr<LinuxReverseGeocoder> m_geocoder;
     std::unique_ptr<ScriptFolderShortcuts> m_shortcuts;
