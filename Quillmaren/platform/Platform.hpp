@@ -3,6 +3,7 @@
 #include <memory>
 
 class AudioOutput;
+class CalendarStore;
 class DesktopActions;
 class GlobalHotKeys;
 class GlobalInput;
@@ -51,6 +52,8 @@ public:
     virtual AudioOutput& audioOutput() = 0;
     // The short alert sounds ("Glass", "Hero", the beep).
     virtual SystemSounds& systemSounds() = 0;
+    // The user's calendars and reminders, shared by the calendar and reminders tools.
+    virtual CalendarStore& calendarStore() = 0;
     // Opening, revealing and copying files, reading drops and making drags.
     virtual DesktopActions& desktopActions() = 0;
     // The desktop's ways of sending files on.

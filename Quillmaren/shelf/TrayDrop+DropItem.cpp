@@ -87,7 +87,9 @@ std::optional<TrayDropItem> TrayDropItem::create(const QString& file, Date now, 
     // A folder's own size says nothing about its contents on Linux: it counts as 0.
     item.size = info.isFile() ? info.size() : 0;
     item.copiedDate = now;
-    item.workspacePreviewImageData = App::pngData(App::fileThumbnail(file)).value_or(QByteArray());
+    // Off the main thread only the picture of an image can be made; a file type's icon comes from
+    // the desktop's theme, which belongs to the main thread: the shelf adds it when it publishes.
+    item.workspacePreviewImageData = App::pngData(App::imageThumbnail(file)).value_or(QByteArray());
 
     if (!AtomicFile::makeDirectory(item.folder(), error))
         return std::nullopt;
@@ -96,6 +98,12 @@ std::optional<TrayDropItem> TrayDropItem::create(const QString& file, Date now, 
         return std::nullopt;
     }
     return item;
+}
+
+void TrayDropItem::addTypeIcon()
+{
+    if (workspacePreviewImageData.isEmpty())
+        workspacePreviewImageData = App::pngData(App::fileIcon(storageURL())).value_or(QByteArray());
 }
 
 bool TrayDropItem::expired(bool copyExists, double keepInterval, double age)

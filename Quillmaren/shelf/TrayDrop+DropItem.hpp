@@ -46,10 +46,12 @@ struct TrayDropItem {
     // revealing and exporting check it first.
     bool isInsideOwnFolder() const;
 
-    // Makes an item for `file` (a file or a folder), taken `now`: the preview comes from the
-    // file itself, before it is copied into the item's new folder. On failure nothing is left
-    // behind, and `error` (when given) describes it.
+    // Makes an item for `file` (a file or a folder), taken `now`: the preview of an image comes
+    // from the file itself, before it is copied into the item's new folder. On failure nothing is
+    // left behind, and `error` (when given) describes it. Runs off the main thread.
     static std::optional<TrayDropItem> create(const QString& file, Date now, QString* error = nullptr);
+    // Gives an item without a picture its file type's icon (from the desktop's theme). Main thread.
+    void addTypeIcon();
 
     // The expiry rule: a copy that is gone has expired; an interval that is not above 0 (or not
     // a number) expires everything; otherwise an age above the interval has expired, an age

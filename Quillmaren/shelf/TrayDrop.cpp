@@ -327,8 +327,9 @@ void TrayDrop::add(const Providers& providers)
 
     QMetaObject::invokeMethod(
         this,
-        [this, created] {
-            for (const DropItem& item : created) {
+        [this, created]() mutable {
+            for (DropItem& item : created) {
+                item.addTypeIcon();
                 QList<DropItem> shelf = items();
                 updateOrInsert(shelf, item, 0);
                 setItems(std::move(shelf));

@@ -7,9 +7,11 @@
 #include "tools/information/ConverterTool.hpp"
 #include "tools/information/MirrorTool.hpp"
 #include "tools/information/NowPlayingTool.hpp"
+#include "tools/planning/CalendarTool.hpp"
 #include "tools/information/StocksTool.hpp"
 #include "tools/information/WeatherTool.hpp"
 #include "tools/planning/QuickNoteTool.hpp"
+#include "tools/planning/RemindersTool.hpp"
 #include "tools/planning/ShortcutsTool.hpp"
 #include "tools/planning/TeleprompterTool.hpp"
 #include "tools/planning/TimersTool.hpp"
@@ -33,8 +35,8 @@ PanelPage describe(Tool tool)
     case Tool::timers: return TimersTool::page();
     case Tool::quickNote: return QuickNoteTool::page();
     case Tool::todos: return TodosTool::page();
-    case Tool::calendar: return {};
-    case Tool::reminders: return {};
+    case Tool::calendar: return CalendarTool::page();
+    case Tool::reminders: return RemindersTool::page();
     case Tool::weather: return WeatherTool::page();
     case Tool::stocks: return StocksTool::page();
     case Tool::converter: return ConverterTool::page();

@@ -115,8 +115,14 @@ AppServices::AppServices(Platform& platform, Parts parts, QObject* parent)
     m_showReminderStatus = storedFlag(m_defaults, "showReminderStatus");
     m_showBatteryStatus = storedFlag(m_defaults, "showBatteryStatus");
 
-    m_calendar = adopt(parts.calendar, this, [] { return new CalendarService; });
-    m_reminders = adopt(parts.reminders, this, [] { return new RemindersService; });
+    m_calendar = adopt(parts.calendar, this, [&platform, this] {
+        return new CalendarService(platform.calendarStore(), CalendarService::Options{&m_clock, {}});
+    });
+    m_reminders = adopt(parts.reminders, this, [&platform, this] {
+        RemindersService::Options options;
+        options.clock = &m_clock;
+        return new RemindersService(platform.calendarStore(), std::move(options));
+    });
 
     m_web = new WebClient(m_scheduler, this);
     WebServiceContext web;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FakeAudioOutput.hpp"
+#include "FakeCalendarStore.hpp"
 #include "FakeDesktopActions.hpp"
 #include "FakeGlobalHotKeys.hpp"
 #include "FakeGlobalInput.hpp"
@@ -33,6 +34,7 @@ public:
     FakePanelWindowSystem windows;
     FakeAudioOutput audio;
     FakeSystemSounds sounds;
+    FakeCalendarStore calendars;
     FakeDesktopActions desktop;
     FakeSharing sharers;
     FakeRegionGrabber grabber;
@@ -62,6 +64,7 @@ public:
     PanelWindowSystem& panelWindowSystem() override { return windows; }
     AudioOutput& audioOutput() override { return audio; }
     SystemSounds& systemSounds() override { return sounds; }
+    CalendarStore& calendarStore() override { return calendars; }
     DesktopActions& desktopActions() override { return desktopBackend ? *desktopBackend : desktop; }
     Sharing& sharing() override { return sharers; }
     RegionGrabber& regionGrabber() override { return grabber; }

@@ -4,9 +4,7 @@
 #include "FakePowerSupply.hpp"
 #include "shelf/CaptureService.hpp"
 #include "tools/information/NowPlayingService.hpp"
-#include "tools/planning/CalendarService.hpp"
 #include "tools/planning/NotesService.hpp"
-#include "tools/planning/RemindersService.hpp"
 #include "tools/planning/TimerService.hpp"
 
 #include <QStringList>
@@ -29,24 +27,10 @@ public:
     void flush() override { ++flushes; }
 };
 
-class FakeCalendarService final : public CalendarService {
-public:
-    int refreshes = 0;
-    void refreshUpcoming() override { ++refreshes; }
-    void set(const QVariant& event) { setUpcomingEvent(event); }
-};
-
 class FakeNowPlayingService final : public NowPlayingService {
 public:
     using NowPlayingService::NowPlayingService;
     void set(const QVariant& track) { setTrack(track); }
-};
-
-class FakeRemindersService final : public RemindersService {
-public:
-    int reloads = 0;
-    void reload() override { ++reloads; }
-    void set(const QList<ReminderItem>& items) { setReminders(items); }
 };
 
 class FakeCaptureService final : public CaptureService {

@@ -86,8 +86,11 @@ void importFiles(TrayDrop& shelf, const QStringList& files)
 
 TrayDrop::DropItem makeItem(const QString& folder, const QString& name, Date now, const QByteArray& bytes)
 {
-    const auto item = TrayDrop::DropItem::create(put(folder + QLatin1Char('/') + name, bytes), now);
-    return item ? *item : TrayDrop::DropItem{};
+    auto item = TrayDrop::DropItem::create(put(folder + QLatin1Char('/') + name, bytes), now);
+    if (!item)
+        return {};
+    item->addTypeIcon(); // as the shelf does when it publishes an import
+    return *item;
 }
 
 } // namespace ShelfTesting

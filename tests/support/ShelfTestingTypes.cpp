@@ -121,8 +121,10 @@ void TestShelfObject::apply()
     QList<TrayDrop::DropItem> items;
     Date when = scheduler.now();
     for (const QString& description : std::as_const(m_files)) {
-        if (auto item = TrayDrop::DropItem::create(makeFile(folder, description), when = when - 60))
+        if (auto item = TrayDrop::DropItem::create(makeFile(folder, description), when = when - 60)) {
+            item->addTypeIcon(); // as the shelf does when it publishes an import
             items.append(*item);
+        }
     }
     m_shelf->setItems(items);
     const QStringList parts = m_retention.split(QLatin1Char(':'));

@@ -5,6 +5,7 @@
 #include "FakePlatform.hpp"
 #include "FakeServices.hpp"
 #include "FakeSoftwareUpdater.hpp"
+#include "InlineWorkQueue.hpp"
 #include "ManualScheduler.hpp"
 #include "notch/NotchViewModel.hpp"
 #include "shell/AppServices.hpp"
@@ -41,7 +42,9 @@ private:
 
 // A services container for tests: the real AppServices on the fake platform, with recording fakes
 // for the services that would reach the desktop, user defaults of its own and virtual time
-// (starting at the wall clock's now, so the badges' own clocks agree with it). Not started.
+// (starting at the wall clock's now, so the badges' own clocks agree with it). The calendar and
+// reminders services are the real ones over the platform's fake calendar store, their work run
+// at once. Not started.
 struct TestServices {
     TestServices();
     ~TestServices();
@@ -54,8 +57,9 @@ struct TestServices {
     FakeClipboardService* clipboard = nullptr;
     ShiftedClock timerClock{scheduler};
     TimerService* timers = nullptr; // the real one, on the fake platform's sound
-    FakeCalendarService* calendar = nullptr;
-    FakeRemindersService* reminders = nullptr;
+    InlineWorkQueue queue;
+    CalendarService* calendar = nullptr;
+    RemindersService* reminders = nullptr;
     FakeNowPlayingService* nowPlaying = nullptr;
     FakeNotesService* notes = nullptr;
     FakeSoftwareUpdater* updater = nullptr;
@@ -132,12 +136,14 @@ public:
     void setLowBatteryPercent(const QVariant& percent);
     QVariant pluggedInPercent() const { return m_pluggedIn; }
     void setPluggedInPercent(const QVariant& percent);
-    // A reminder due soon: {title, dueIn} with dueIn in seconds from now.
+    // A reminder due soon: {title, dueIn} with dueIn in seconds from now, put in the calendar store.
     QVariant dueReminder() const { return m_dueReminder; }
     void setDueReminder(const QVariant& reminder);
     // What the timer, calendar and now-playing services offer the badges. The timer takes a
     // PomodoroTimer value: the real timer service is reset and, for a running value, started in
-    // that value's phase as long ago as the value's time gone (undefined: left idle).
+    // that value's phase as long ago as the value's time gone (undefined: left idle). The
+    // upcoming event ({title, start, isAllDay}) is put in the calendar store for the calendar
+    // service to find.
     QVariant timer() const;
     void setTimer(const QVariant& timer);
     QVariant upcomingEvent() const;

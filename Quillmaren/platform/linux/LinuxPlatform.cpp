@@ -1,8 +1,10 @@
 #include "platform/linux/LinuxPlatform.hpp"
 
+#include "Clock.hpp"
 #include "platform/linux/AudioThread.hpp"
 #include "platform/linux/ChimeSystemSounds.hpp"
 #include "platform/linux/FeedSoftwareUpdater.hpp"
+#include "platform/linux/LinuxCalendarStore.hpp"
 #include "platform/linux/LinuxDesktopActions.hpp"
 #include "platform/linux/LinuxPowerSupply.hpp"
 #include "platform/linux/LinuxReverseGeocoder.hpp"
@@ -17,6 +19,8 @@
 #include "platform/linux/X11PointerState.hpp"
 #include "platform/linux/X11RegionGrabber.hpp"
 #include "platform/linux/XdgApplications.hpp"
+
+#include <QDir>
 
 LinuxPlatform::LinuxPlatform(Context context) : m_context(std::move(context))
 {
@@ -103,6 +107,23 @@ SystemSounds& LinuxPlatform::systemSounds()
     if (!m_systemSounds)
         m_systemSounds = std::make_unique<ChimeSystemSounds>(audioThread());
     return *m_systemSounds;
+}
+
+CalendarStore& LinuxPlatform::calendarStore()
+{
+    if (!m_calendars) {
+        LinuxCalendarStore::Options options;
+        options.scheduler = m_context.scheduler;
+        options.clock = &Clock::system();
+        options.settings = m_context.calendarSettings;
+        const QString home = QDir::homePath();
+        QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
+        if (dataHome.isEmpty())
+            dataHome = QDir(home).filePath(QStringLiteral(".local/share"));
+        options.detectedPaths = LinuxCalendarStore::commonPaths(home, dataHome);
+        m_calendars = std::make_unique<LinuxCalendarStore>(std::move(options));
+    }
+    return *m_calendars;
 }
 
 DesktopActions& LinuxPlatform::desktopActions()

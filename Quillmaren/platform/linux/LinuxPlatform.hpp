@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Scheduler.hpp"
+#include "platform/CalendarStore.hpp"
 #include "platform/Platform.hpp"
 #include "platform/SoftwareUpdater.hpp"
 
@@ -10,6 +11,7 @@
 
 class AudioThread;
 class ChimeSystemSounds;
+class LinuxCalendarStore;
 class LinuxDesktopActions;
 class LinuxPowerSupply;
 class LinuxReverseGeocoder;
@@ -35,6 +37,7 @@ public:
         QString applicationName;        // shown in the update messages
         QString version;                // compared with the update feed
         SoftwareUpdaterSettings updaterSettings;
+        CalendarStoreSettings calendarSettings; // where the calendar consent and places are kept
         QString shortcutsFolder;        // the folder of the user's shortcut scripts
     };
 
@@ -51,6 +54,7 @@ public:
     PanelWindowSystem& panelWindowSystem() override;
     AudioOutput& audioOutput() override;
     SystemSounds& systemSounds() override;
+    CalendarStore& calendarStore() override;
     DesktopActions& desktopActions() override;
     Sharing& sharing() override;
     RegionGrabber& regionGrabber() override;
@@ -75,6 +79,7 @@ private:
     std::unique_ptr<AudioThread> m_audioThread;
     std::unique_ptr<QtAudioOutput> m_audioOutput;
     std::unique_ptr<ChimeSystemSounds> m_systemSounds;
+    std::unique_ptr<LinuxCalendarStore> m_calendars;
     std::unique_ptr<LinuxDesktopActions> m_desktopActions;
     std::unique_ptr<LinuxSharing> m_sharing;
     std::unique_ptr<X11RegionGrabber> m_regionGrabber;

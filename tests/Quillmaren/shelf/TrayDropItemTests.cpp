@@ -118,7 +118,10 @@ TEST(TrayDropItem, AFolderIsCopiedWholeAndCountsAsEmpty)
     ASSERT_TRUE(item);
     EXPECT_EQ(item->fileName, "Project");
     EXPECT_EQ(item->size, 0);
-    EXPECT_FALSE(item->workspacePreviewImageData.isEmpty()); // the folder icon
+    EXPECT_TRUE(item->workspacePreviewImageData.isEmpty()) << "icons are made on the main thread";
+    auto published = *item;
+    published.addTypeIcon();
+    EXPECT_FALSE(published.workspacePreviewImageData.isEmpty()); // the folder icon
     const QString copy = item->storageURL();
     EXPECT_EQ(contents(copy + "/src/main.cpp"), "int main() {}");
     EXPECT_EQ(contents(copy + "/.env"), "secret");
