@@ -37,6 +37,7 @@ class ShortcutsService;
 class SystemService;
 class TeleprompterService;
 class TimerService;
+class TodoService;
 class TrayDrop;
 class ToolSettingsStore;
 class UpdaterService;
@@ -72,6 +73,7 @@ class AppServices : public QObject {
     Q_PROPERTY(ClipboardService* clipboard READ clipboard CONSTANT)
     Q_PROPERTY(NowPlayingService* nowPlaying READ nowPlaying CONSTANT)
     Q_PROPERTY(TimerService* timers READ timers CONSTANT)
+    Q_PROPERTY(TodoService* todos READ todos CONSTANT)
     Q_PROPERTY(SystemService* system READ system CONSTANT)
     Q_PROPERTY(CameraService* camera READ camera CONSTANT)
     Q_PROPERTY(CalendarService* calendar READ calendar CONSTANT)
@@ -104,6 +106,7 @@ class AppServices : public QObject {
     Q_MOC_INCLUDE("tools/planning/ShortcutsService.hpp")
     Q_MOC_INCLUDE("tools/planning/TeleprompterService.hpp")
     Q_MOC_INCLUDE("tools/planning/TimerService.hpp")
+    Q_MOC_INCLUDE("tools/planning/TodoService.hpp")
     Q_PROPERTY(WeatherService* weather READ weather CONSTANT)
     Q_PROPERTY(StocksService* stocks READ stocks CONSTANT)
     Q_PROPERTY(CurrencyService* currency READ currency CONSTANT)
@@ -135,6 +138,7 @@ public:
         ClipboardService* clipboard = nullptr;
         NowPlayingService* nowPlaying = nullptr;
         TimerService* timers = nullptr;
+        TodoService* todos = nullptr;
         SystemService* system = nullptr;
         CameraService* camera = nullptr;
         NotesService* notes = nullptr;
@@ -171,6 +175,7 @@ public:
     ClipboardService* clipboard() const { return m_clipboard; }
     NowPlayingService* nowPlaying() const { return m_nowPlaying; }
     TimerService* timers() const { return m_timers; }
+    TodoService* todos() const { return m_todos; }
     SystemService* system() const { return m_system; }
     CameraService* camera() const { return m_camera; }
     CalendarService* calendar() const { return m_calendar; }
@@ -292,6 +297,7 @@ private:
     ClipboardService* m_clipboard;
     NowPlayingService* m_nowPlaying;
     TimerService* m_timers;
+    TodoService* m_todos;
     SystemService* m_system;
     CameraService* m_camera;
     NotesService* m_notes;

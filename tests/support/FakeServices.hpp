@@ -27,12 +27,6 @@ public:
     void flush() override { ++flushes; }
 };
 
-class FakeTimerService final : public TimerService {
-public:
-    using TimerService::TimerService;
-    void set(const QVariant& timer) { setTimer(timer); }
-};
-
 // The now-playing monitor with no adapter to run: the test hands it what an adapter would report.
 class FakeNowPlayingService final : public NowPlayingService {
 public:
