@@ -2,14 +2,19 @@
 
 #include <memory>
 
+class ApplicationDirectory;
+class FrontmostApplication;
 class GlobalHotKeys;
 class GlobalInput;
 class InstalledApplications;
 class PanelWindowSystem;
+class Pasteboard;
 class PointerState;
 class PowerSupply;
 class RunningApplications;
 class SoftwareUpdater;
+class SyntheticInput;
+class TextRecognizer;
 
 // Every desktop facility the program takes from the system, one interface each. The Linux
 // platform (platform/linux/LinuxPlatform) makes each facility the first time it is asked for and
@@ -39,4 +44,14 @@ public:
     virtual PointerState& pointerState() = 0;
     // What the panel window needs of the window system (stacking, input region, focus).
     virtual PanelWindowSystem& panelWindowSystem() = 0;
+    // The clipboard.
+    virtual Pasteboard& pasteboard() = 0;
+    // The application in front, and bringing one to the front.
+    virtual FrontmostApplication& frontmostApplication() = 0;
+    // Keystrokes posted into the application in front.
+    virtual SyntheticInput& syntheticInput() = 0;
+    // Text in images; safe to use from any thread.
+    virtual TextRecognizer& textRecognizer() = 0;
+    // Installed applications by identifier: names and a picker.
+    virtual ApplicationDirectory& applicationDirectory() = 0;
 };

@@ -1,13 +1,18 @@
 #pragma once
 
+#include "FakeApplicationDirectory.hpp"
+#include "FakeFrontmostApplication.hpp"
 #include "FakeGlobalHotKeys.hpp"
 #include "FakeGlobalInput.hpp"
 #include "FakeInstalledApplications.hpp"
 #include "FakePanelWindowSystem.hpp"
+#include "FakePasteboard.hpp"
 #include "FakePointerState.hpp"
 #include "FakePowerSupply.hpp"
 #include "FakeRunningApplications.hpp"
 #include "FakeSoftwareUpdater.hpp"
+#include "FakeSyntheticInput.hpp"
+#include "FakeTextRecognizer.hpp"
 #include "platform/Platform.hpp"
 
 #include <memory>
@@ -24,6 +29,11 @@ public:
     FakeGlobalInput input;
     FakePointerState pointer;
     FakePanelWindowSystem windows;
+    FakePasteboard clipboard;
+    FakeFrontmostApplication frontmost;
+    FakeSyntheticInput keys;
+    FakeTextRecognizer recognizer;
+    FakeApplicationDirectory appDirectory;
     std::unique_ptr<SoftwareUpdater> nextUpdater;
     // Real key grabs instead of `hotKeys`, for tests against the X server.
     std::unique_ptr<GlobalHotKeys> hotKeyBackend;
@@ -43,4 +53,9 @@ public:
     GlobalInput* globalInput() override { return withoutGlobalInput ? nullptr : &input; }
     PointerState& pointerState() override { return pointer; }
     PanelWindowSystem& panelWindowSystem() override { return windows; }
+    Pasteboard& pasteboard() override { return clipboard; }
+    FrontmostApplication& frontmostApplication() override { return frontmost; }
+    SyntheticInput& syntheticInput() override { return keys; }
+    TextRecognizer& textRecognizer() override { return recognizer; }
+    ApplicationDirectory& applicationDirectory() override { return appDirectory; }
 };

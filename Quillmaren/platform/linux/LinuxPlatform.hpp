@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class DesktopEntryIndex;
 class LinuxPowerSupply;
 class LinuxRunningApplications;
 class X11GlobalHotKeys;
@@ -38,6 +39,11 @@ public:
     GlobalInput* globalInput() override;
     PointerState& pointerState() override;
     PanelWindowSystem& panelWindowSystem() override;
+    Pasteboard& pasteboard() override;
+    FrontmostApplication& frontmostApplication() override;
+    SyntheticInput& syntheticInput() override;
+    TextRecognizer& textRecognizer() override;
+    ApplicationDirectory& applicationDirectory() override;
 
 private:
     Context m_context;
@@ -50,4 +56,11 @@ private:
     bool m_inputTried = false;
     std::unique_ptr<PointerState> m_pointer;
     std::unique_ptr<PanelWindowSystem> m_windows;
+    std::unique_ptr<DesktopEntryIndex> m_desktopEntries;
+    std::unique_ptr<Pasteboard> m_pasteboard;
+    std::unique_ptr<FrontmostApplication> m_frontmost;
+    std::unique_ptr<SyntheticInput> m_keystrokes;
+    std::unique_ptr<TextRecognizer> m_recognizer;
+    std::unique_ptr<ApplicationDirectory> m_applicationDirectory;
+    DesktopEntryIndex& desktopEntries();
 };
