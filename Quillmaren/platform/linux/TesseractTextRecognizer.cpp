@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QPainter>
 
+#include <omp.h>
 #include <tesseract/baseapi.h>
 #include <tesseract/resultiterator.h>
 
@@ -100,6 +101,10 @@ QString TesseractTextRecognizer::recognize(const QImage& image) const
     std::lock_guard lock(m_mutex);
     if (!ready())
         return {};
+    // The library asks for four threads whatever the machine is doing; on a busy machine they
+    // fight for the processors and recognition takes a hundred times longer. Let the thread count
+    // follow the load instead (a setting of the calling thread).
+    omp_set_dynamic(1);
     // Transparent parts count as white paper.
     QImage flat(image.size(), QImage::Format_RGB32);
     flat.fill(Qt::white);
