@@ -162,6 +162,10 @@ Json parse(QByteArrayView bytes)
 {
     if (nestsTooDeeply(bytes))
         throw DecodeError("not valid JSON: nested more than " + std::to_string(maximumDepth) + " levels deep");
+    // The parser takes a NUL byte for the end of the input and would ignore whatever follows it;
+    // JSON has no place for one (not even inside a string), so such a document is not JSON.
+    if (bytes.contains('\0'))
+        throw DecodeError("not valid JSON: a NUL byte in the text");
     try {
         return Json::parse(bytes.begin(), bytes.end());
     } catch (const Json::exception& error) {

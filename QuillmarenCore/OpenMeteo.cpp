@@ -236,6 +236,7 @@ WeatherForecast decodeForecast(QByteArrayView body, Date fetchedAt)
                                            *daily.temperatureMax[i], *daily.temperatureMin[i]});
     }
     forecast.fetchedAt = fetchedAt;
+    forecast.timeZone = zone.id();
     return forecast;
 }
 

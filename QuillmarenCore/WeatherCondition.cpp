@@ -60,21 +60,21 @@ QString WeatherCondition::symbol(bool isDay) const
 QString WeatherCondition::title() const
 {
     switch (m_case) {
-    case clear: return QStringLiteral("Clear");
-    case mostlyClear: return QStringLiteral("Mostly clear");
-    case partlyCloudy: return QStringLiteral("Partly cloudy");
-    case overcast: return QStringLiteral("Overcast");
-    case fog: return QStringLiteral("Fog");
-    case drizzle: return QStringLiteral("Drizzle");
-    case rain: return QStringLiteral("Rain");
-    case heavyRain: return QStringLiteral("Heavy rain");
-    case snow: return QStringLiteral("Snow");
-    case showers: return QStringLiteral("Showers");
-    case snowShowers: return QStringLiteral("Snow showers");
-    case thunderstorm: return QStringLiteral("Thunderstorm");
+    case clear: return QString::fromLatin1(QT_TRANSLATE_NOOP("Localizable", "Clear"));
+    case mostlyClear: return QString::fromLatin1(QT_TRANSLATE_NOOP("Localizable", "Mostly clear"));
+    case partlyCloudy: return QString::fromLatin1(QT_TRANSLATE_NOOP("Localizable", "Partly cloudy"));
+    case overcast: return QString::fromLatin1(QT_TRANSLATE_NOOP("Localizable", "Overcast"));
+    case fog: return QString::fromLatin1(QT_TRANSLATE_NOOP("Localizable", "Fog"));
+    case drizzle: return QString::fromLatin1(QT_TRANSLATE_NOOP("Localizable", "Drizzle"));
+    case rain: return QString::fromLatin1(QT_TRANSLATE_NOOP("Localizable", "Rain"));
+    case heavyRain: return QString::fromLatin1(QT_TRANSLATE_NOOP("Localizable", "Heavy rain"));
+    case snow: return QString::fromLatin1(QT_TRANSLATE_NOOP("Localizable", "Snow"));
+    case showers: return QString::fromLatin1(QT_TRANSLATE_NOOP("Localizable", "Showers"));
+    case snowShowers: return QString::fromLatin1(QT_TRANSLATE_NOOP("Localizable", "Snow showers"));
+    case thunderstorm: return QString::fromLatin1(QT_TRANSLATE_NOOP("Localizable", "Thunderstorm"));
     case unknown: break;
     }
-    return QStringLiteral("Unknown");
+    return QString::fromLatin1(QT_TRANSLATE_NOOP("Localizable", "Unknown"));
 }
 
 size_t qHash(WeatherCondition condition, size_t seed) noexcept

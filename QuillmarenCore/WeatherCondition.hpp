@@ -34,7 +34,7 @@ public:
     // The symbol name; only clear, mostly clear and partly cloudy have a night form of their own.
     QString symbol(bool isDay) const;
 
-    // The English label ("Partly cloudy").
+    // The English label ("Partly cloudy"), a key of the "Localizable" string table.
     QString title() const;
 
     friend constexpr bool operator==(WeatherCondition, WeatherCondition) = default;

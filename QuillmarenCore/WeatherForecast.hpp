@@ -3,6 +3,8 @@
 #include "Date.hpp"
 #include "WeatherCondition.hpp"
 
+#include <QByteArray>
+
 #include <vector>
 
 // The current conditions. Temperatures are in °C or °F and the wind in km/h or mph, as the
@@ -34,6 +36,7 @@ struct WeatherForecast {
     WeatherNow now;
     std::vector<WeatherDay> days; // earliest first, as delivered
     Date fetchedAt;               // when the answer was decoded; its age is judged by this
+    QByteArray timeZone;          // the zone the days begin in (IANA identifier), for naming them
 
     friend bool operator==(const WeatherForecast&, const WeatherForecast&) = default;
 };

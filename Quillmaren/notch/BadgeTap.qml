@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import Quillmaren
 
 // A tappable activity badge: the badge inside with its whole rectangle taking clicks, a help tag
 // and an accessibility label.
@@ -17,14 +17,12 @@ Item {
 
     Accessible.role: Accessible.Button
     Accessible.name: label
-    ToolTip.text: help
-    ToolTip.visible: hover.hovered && help !== ""
-    ToolTip.delay: 800
+    HelpTag { text: tap.help; hovered: hover.hovered; pressed: press.pressed }
 
     Item {
         id: box
         anchors.fill: parent
     }
     HoverHandler { id: hover }
-    TapHandler { onTapped: tap.tapped() }
+    TapHandler { id: press; onTapped: tap.tapped() }
 }

@@ -90,7 +90,7 @@ QString batteryHelp(const Battery& battery)
 
 QString musicAccessibilityLabel(const QString& title)
 {
-    return tr("Playing: ") + title;
+    return tr("Playing: %1").arg(title);
 }
 
 QString activityAccessibilityLabel(const ActivityText& text)

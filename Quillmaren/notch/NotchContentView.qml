@@ -6,21 +6,18 @@ import Quillmaren
 // tool's page, the menu, the settings, the tools grid or quick search), with a slim notice or
 // tip bar above it.
 //
-// A tool page is a view file of its tool's folder; it receives `vm`, `services` and its tool's
-// `session` as properties. Pages that are not part of the application yet show a placeholder.
+// Each page is described by the services container (its view file and what it is given, see
+// AppServices::page); a page whose view is not built yet shows a stand-in.
 Item {
     id: content
 
-    required property var vm
-    required property ToolSettings tools
-    // The services container, the first-run state and the update service, or null.
-    property var services: null
-    property var onboarding: null
-    property var updater: null
+    required property NotchViewModel vm
+    required property AppServices services
+    readonly property ToolSettings tools: services.tools
 
     readonly property string pageKind: NotchContent.pageKind(vm.contentType)
     readonly property string barKind: NotchContent.barKind(vm.visibleNotice, vm.currentTip)
-    readonly property var selectedTool: tools.selectedTool
+    readonly property tool selectedTool: tools.selectedTool
     readonly property string pageKey: pageKind === "tool" ? "tool:" + selectedTool.rawValue : pageKind
     readonly property Item page: pageLoader.item
 
@@ -61,9 +58,7 @@ Item {
                 elide: Text.ElideRight
                 maximumLineCount: 1
                 HoverHandler { id: noticeHover }
-                ToolTip.text: text
-                ToolTip.visible: noticeHover.hovered && truncated
-                ToolTip.delay: 800
+                HelpTag { text: parent.truncated ? parent.text : ""; hovered: noticeHover.hovered }
             }
             AbstractButton {
                 objectName: "dismissNotice"
@@ -113,8 +108,8 @@ Item {
                 }
                 background: null
                 onClicked: {
-                    if (content.onboarding && content.vm.currentTip)
-                        content.onboarding.dismissTip(content.vm.currentTip.id);
+                    if (content.vm.currentTip)
+                        content.services.onboarding.dismissTip(content.vm.currentTip.id);
                 }
             }
         }
@@ -178,7 +173,8 @@ Item {
         NotchMenuView {
             vm: content.vm
             tools: content.tools
-            updater: content.updater
+            updater: content.services.updater
+            services: content.services
         }
     }
 
@@ -192,60 +188,38 @@ Item {
 
     Component {
         id: settingsPage
-        Loader {
-            readonly property url url: NotchContent.settingsPageUrl()
-            Component.onCompleted: {
-                if (url.toString() !== "")
-                    setSource(url, { vm: content.vm, services: content.services });
-                else
-                    setSource("ToolPlaceholderPage.qml", { symbol: "gearshape", title: qsTr("Settings") });
-            }
+        PanelPageLoader {
+            pageName: "settings"
+            services: content.services
+            vm: content.vm
+            standInSymbol: "gearshape"
+            standInTitle: qsTr("Settings")
         }
     }
 
     Component {
         id: searchPage
-        Loader {
-            readonly property url url: NotchContent.searchPageUrl()
-            Component.onCompleted: {
-                if (url.toString() !== "")
-                    setSource(url, { vm: content.vm, services: content.services });
-                else
-                    setSource("ToolPlaceholderPage.qml", { symbol: "magnifyingglass", title: qsTr("Quick Search") });
-            }
+        PanelPageLoader {
+            pageName: "search"
+            services: content.services
+            vm: content.vm
+            standInSymbol: "magnifyingglass"
+            standInTitle: qsTr("Quick Search")
         }
     }
 
     // The selected tool's page; it is built anew for every tool.
     Component {
         id: toolPage
-        Loader {
-            id: host
+        PanelPageLoader {
             objectName: "toolPage_" + tool.rawValue
             // The tool this page was built for.
-            property var tool: content.selectedTool
-            // While a now-playing page shows, the now-playing monitor runs even without the badge.
-            property bool countsAsMusicView: false
-
-            Component.onCompleted: {
-                tool = content.selectedTool;
-                const url = NotchContent.toolPageUrl(tool);
-                countsAsMusicView = tool.rawValue === "nowPlaying" && !!content.services
-                                    && typeof content.services.beginMusicView === "function";
-                if (countsAsMusicView)
-                    content.services.beginMusicView();
-                if (url.toString() !== "") {
-                    const session = content.services && content.services.toolSession
-                                    ? content.services.toolSession(tool) : null;
-                    setSource(url, { vm: content.vm, services: content.services, session: session });
-                } else {
-                    setSource("ToolPlaceholderPage.qml", { symbol: tool.symbol, title: tool.title });
-                }
-            }
-            Component.onDestruction: {
-                if (countsAsMusicView && content.services)
-                    content.services.endMusicView();
-            }
+            readonly property tool tool: content.selectedTool
+            pageName: tool.rawValue
+            services: content.services
+            vm: content.vm
+            standInSymbol: tool.symbol
+            standInTitle: tool.title
         }
     }
 }

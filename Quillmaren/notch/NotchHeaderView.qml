@@ -7,16 +7,15 @@ import Quillmaren
 Item {
     id: header
 
-    required property var vm
+    required property NotchViewModel vm
     required property ToolSettings tools
-    // The update service, or null.
-    property var updater: null
+    required property UpdaterService updater
 
     readonly property real sideWidth: NotchHeader.sideWidth(vm.openedPanelSize.width, vm.spacing,
                                                              vm.deviceNotchRect.width)
     readonly property int capacity: NotchHeader.tabCapacity(sideWidth)
     readonly property bool showsTabs: NotchHeader.showsTabs(vm.contentType)
-    readonly property bool updateAvailable: !!header.updater && header.updater.availableVersion !== undefined
+    readonly property bool updateAvailable: header.updater.availableVersion !== undefined
     readonly property var buttons: NotchHeader.buttons(vm.isPinned, vm.isExpanded, vm.canExpand, vm.contentType,
                                                        updateAvailable)
     // The buttons present, right to left.
@@ -91,9 +90,7 @@ Item {
                     objectName: "headerButton_" + slot.modelData
                     anchors.fill: parent
                     isSelected: slot.look.on
-                    ToolTip.text: slot.look.help
-                    ToolTip.visible: hovered
-                    ToolTip.delay: 800
+                    HelpTag { text: slot.look.help; hovered: button.hovered; pressed: button.pressed }
                     Accessible.name: slot.look.help
 
                     SymbolImage {

@@ -1,23 +1,19 @@
 #include "notch/NotchMenuModel.hpp"
 
 #include "notch/NotchViewModel.hpp"
+#include "shell/AppServices.hpp"
 #include "shell/ToolSettings.hpp"
-#include "shell/QtScheduler.hpp"
 
-#include <QCoreApplication>
 #include <QVariantMap>
 
-NotchMenuModel::NotchMenuModel(QObject* parent) : NotchMenuModel(QtScheduler::main(), parent) {}
-
-NotchMenuModel::NotchMenuModel(Scheduler& scheduler, QObject* parent) : QObject(parent), m_scheduler(scheduler)
+NotchMenuModel::NotchMenuModel(QObject* parent) : QObject(parent)
 {
-    terminate = [] { QCoreApplication::quit(); };
     update();
 }
 
 NotchMenuModel::~NotchMenuModel() = default;
 
-void NotchMenuModel::setPanel(QObject* panel)
+void NotchMenuModel::setPanel(NotchViewModel* panel)
 {
     if (m_panel == panel)
         return;
@@ -37,7 +33,15 @@ void NotchMenuModel::setTools(ToolSettings* tools)
     update();
 }
 
-void NotchMenuModel::setUpdater(QObject* updater)
+void NotchMenuModel::setServices(AppServices* services)
+{
+    if (m_services == services)
+        return;
+    m_services = services;
+    emit inputsChanged();
+}
+
+void NotchMenuModel::setUpdater(UpdaterService* updater)
 {
     if (m_updater == updater)
         return;
@@ -106,7 +110,7 @@ QVariantList NotchMenuModel::tileList() const
 void NotchMenuModel::closePanel()
 {
     if (m_panel)
-        QMetaObject::invokeMethod(m_panel, "notchClose");
+        m_panel->notchClose();
 }
 
 void NotchMenuModel::activate(const QString& id)
@@ -116,27 +120,25 @@ void NotchMenuModel::activate(const QString& id)
         return;
     if (id == QLatin1String("settings")) {
         if (m_panel)
-            QMetaObject::invokeMethod(m_panel, "toggleSettings");
+            m_panel->toggleSettings();
     } else if (id == QLatin1String("update")) {
         closePanel();
         if (activateApplication)
             activateApplication();
         if (checkForUpdates)
             checkForUpdates();
-        else if (QObject* controller = m_updater ? m_updater->property("controller").value<QObject*>() : nullptr)
-            QMetaObject::invokeMethod(controller, "checkForUpdates");
+        else if (SoftwareUpdater* controller = m_updater ? m_updater->controller() : nullptr)
+            controller->checkForUpdates();
     } else if (id == QLatin1String("clearShelf")) {
         if (clearShelf)
             clearShelf();
         if (m_tools)
             m_tools->select(Tool::shelf);
         if (m_panel)
-            m_panel->setProperty("contentType", int(NotchViewModel::ContentType::normal));
+            m_panel->setContentType(NotchViewModel::ContentType::normal);
     } else if (id == QLatin1String("quit")) {
         closePanel();
-        m_quitWork = m_scheduler.after(NotchMenu::quitDelay, [this] {
-            if (terminate)
-                terminate();
-        });
+        if (m_services)
+            m_services->quitAfter(NotchMenu::quitDelay);
     }
 }

@@ -10,19 +10,25 @@
 
 #include <functional>
 
+#include "notch/NotchViewModel.hpp"
 #include "shell/ToolSettings.hpp"
+#include "shell/UpdaterService.hpp"
 
-// The menu page's tiles and what a click on each does. `panel` is the panel's view model (its
-// notchClose, toggleSettings and contentType are used); the shelf, the updater and the
+// The menu page's tiles and what a click on each does. `panel` is the panel's view model; the shelf, the updater and the
 // application's end are reached through hooks the owner sets, so tests can watch them.
+class AppServices;
+
 class NotchMenuModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
 
-    Q_PROPERTY(QObject* panel READ panel WRITE setPanel NOTIFY inputsChanged)
+    Q_PROPERTY(NotchViewModel* panel READ panel WRITE setPanel NOTIFY inputsChanged)
     Q_PROPERTY(ToolSettings* tools READ tools WRITE setTools NOTIFY inputsChanged)
     // The update service, whose `controller` runs the check; may be null.
-    Q_PROPERTY(QObject* updater READ updater WRITE setUpdater NOTIFY inputsChanged)
+    Q_PROPERTY(UpdaterService* updater READ updater WRITE setUpdater NOTIFY inputsChanged)
+    // The services container, which ends the application for the Quit tile.
+    Q_PROPERTY(AppServices* services READ services WRITE setServices NOTIFY inputsChanged)
+    Q_MOC_INCLUDE("shell/AppServices.hpp")
     Q_PROPERTY(int shelfItemCount READ shelfItemCount WRITE setShelfItemCount NOTIFY inputsChanged)
     // The version of an update found, or undefined.
     Q_PROPERTY(QVariant availableVersion READ availableVersion WRITE setAvailableVersion NOTIFY inputsChanged)
@@ -32,7 +38,6 @@ class NotchMenuModel : public QObject {
 
 public:
     explicit NotchMenuModel(QObject* parent = nullptr);
-    NotchMenuModel(Scheduler& scheduler, QObject* parent = nullptr);
     ~NotchMenuModel() override;
 
     // Moves every shelf item into the shelf's undo buffer.
@@ -42,15 +47,15 @@ public:
     std::function<void()> checkForUpdates;
     // Brings the application to the front.
     std::function<void()> activateApplication;
-    // Ends the application the normal way (default: quits the event loop).
-    std::function<void()> terminate;
 
-    QObject* panel() const { return m_panel; }
-    void setPanel(QObject* panel);
+    NotchViewModel* panel() const { return m_panel; }
+    void setPanel(NotchViewModel* panel);
     ToolSettings* tools() const { return m_tools; }
     void setTools(ToolSettings* tools);
-    QObject* updater() const { return m_updater; }
-    void setUpdater(QObject* updater);
+    UpdaterService* updater() const { return m_updater; }
+    void setUpdater(UpdaterService* updater);
+    AppServices* services() const { return m_services; }
+    void setServices(AppServices* services);
     int shelfItemCount() const { return m_inputs.shelfItemCount; }
     void setShelfItemCount(int count);
     QVariant availableVersion() const;
@@ -63,7 +68,6 @@ public:
 
     // Clicks the tile `id`; a disabled tile does nothing.
     Q_INVOKABLE void activate(const QString& id);
-    bool isQuitPending() const { return m_quitWork.isPending(); }
 
 signals:
     void inputsChanged();
@@ -73,12 +77,11 @@ private:
     void update();
     void closePanel();
 
-    Scheduler& m_scheduler;
-    QPointer<QObject> m_panel;
+    QPointer<NotchViewModel> m_panel;
     QPointer<ToolSettings> m_tools;
-    QPointer<QObject> m_updater;
+    QPointer<UpdaterService> m_updater;
+    QPointer<AppServices> m_services;
     QMetaObject::Connection m_toolsConnection;
     NotchMenu::Inputs m_inputs;
     QList<NotchMenu::Tile> m_tiles;
-    ScheduledWork m_quitWork;
 };

@@ -8,10 +8,10 @@ import Quillmaren
 Item {
     id: page
 
-    required property var vm
+    required property NotchViewModel vm
     required property ToolSettings tools
-    // The update service, or null.
-    property var updater: null
+    required property UpdaterService updater
+    required property AppServices services
     // The number of items on the shelf.
     property int shelfItemCount: 0
 
@@ -24,8 +24,9 @@ Item {
         panel: page.vm
         tools: page.tools
         updater: page.updater
-        availableVersion: page.updater ? page.updater.availableVersion : undefined
-        canCheckForUpdates: page.updater ? page.updater.canCheckForUpdates : false
+        services: page.services
+        availableVersion: page.updater.availableVersion
+        canCheckForUpdates: page.updater.canCheckForUpdates
         shelfItemCount: page.shelfItemCount
     }
 

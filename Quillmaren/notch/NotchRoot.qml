@@ -6,6 +6,7 @@ import Quillmaren
 Item {
     id: root
     required property NotchViewModel vm
+    required property AppServices services
 
     readonly property real originX: Window.window ? Window.window.x : 0
     readonly property real originY: Window.window ? Window.window.y : 0
@@ -17,7 +18,6 @@ Item {
         width: root.width
         height: root.height
         vm: root.vm
-        tools: NotchLayout.toolsOf(root.vm)
-        services: root.vm.services
+        services: root.services
     }
 }

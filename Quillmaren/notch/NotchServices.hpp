@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Language.hpp"
+#include "shell/PanelPage.hpp"
 #include "shell/Tool.hpp"
 
 #include <QString>
@@ -11,14 +12,14 @@ class AppServices;
 class Onboarding;
 class ToolSettings;
 
-// What the panel uses of the services container: the tool registry, the onboarding state, the
-// quick note's flush, the teleprompter's reading state and the language switch. The view model
-// reaches them only through this, so tests hand in their own.
+// What the panel uses of the services container: the tool registry, the onboarding state, what
+// the pages need of the panel (height, growing, holding it open, writing at close) and the
+// language switch. The view model reaches them only through this, so tests hand in their own.
 class NotchServices {
 public:
     virtual ~NotchServices() = default;
 
-    // The container the panel's views reach every service through; may be null.
+    // The container the panel's views reach every service through.
     virtual AppServices* appServices() const = 0;
     virtual ToolSettings& tools() const = 0;
     virtual Onboarding& onboarding() const = 0;
@@ -26,19 +27,16 @@ public:
     virtual bool onboardingPresented() const = 0;
     // The height in points of a tool's page.
     virtual int contentHeight(Tool tool) const = 0;
-    // Writes a pending quick-note edit at once; nothing when none is pending.
-    virtual void flushQuickNote() = 0;
-    // The teleprompter's script is being edited (false: it is read).
-    virtual bool teleprompterEditing() const = 0;
-    // The teleprompter's script is scrolling.
-    virtual bool teleprompterRunning() const = 0;
+    // Whether the panel may grow taller for a tool's page.
+    virtual bool canExpand(Tool tool) const = 0;
+    // Whether a tool's page holds the panel open right now.
+    virtual PanelHold holdsPanel(Tool tool) const = 0;
+    // Writes at once what the pages keep pending (the panel closed).
+    virtual void flushPages() = 0;
     // Applies an in-app language choice.
     virtual void applyLanguage(Language language) = 0;
 
-    // The panel's view of `services`.
-    //
-    // Not there yet, so left out either way: the teleprompter (never reading), the language
-    // switch (a new language is stored but not applied), and a page that draws the first-run
-    // flow, so the flow never counts as shown in the panel.
+    // The panel's view of `services`. The first-run flow counts as shown only while a page of the
+    // panel draws it.
     static std::unique_ptr<NotchServices> forApp(AppServices& services);
 };

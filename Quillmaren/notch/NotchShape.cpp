@@ -1,10 +1,6 @@
 #include "notch/NotchShape.hpp"
 
 #include "notch/NotchActivity.hpp"
-#include "notch/NotchServices.hpp"
-#include "shell/AppServices.hpp"
-#include "shell/Onboarding.hpp"
-#include "shell/UpdaterService.hpp"
 #include "shell/SharedControls.hpp"
 
 #include <QCursor>
@@ -41,6 +37,27 @@ QSizeF bodySize(Status status, QSizeF notch, QSizeF openedPanel, double wingWidt
         break;
     }
     return {std::max(0.0, notch.width() - 4) + 2 * wingWidth, std::max(0.0, notch.height())};
+}
+
+QPainterPath outline(QSizeF body, double radius)
+{
+    const double w = body.width();
+    const double h = body.height();
+    const double r = std::max(0.0, std::min({radius, w / 2, h}));
+    QPainterPath path;
+    path.moveTo(-r, 0);
+    path.lineTo(w + r, 0);
+    // Right shoulder: a quarter circle curving in from the top edge to the body's side.
+    path.arcTo(QRectF(w, 0, 2 * r, 2 * r), 90, 90);
+    path.lineTo(w, h - r);
+    path.arcTo(QRectF(w - 2 * r, h - 2 * r, 2 * r, 2 * r), 0, -90);
+    path.lineTo(r, h);
+    path.arcTo(QRectF(0, h - 2 * r, 2 * r, 2 * r), 270, -90);
+    path.lineTo(0, r);
+    // Left shoulder, mirrored.
+    path.arcTo(QRectF(-2 * r, 0, 2 * r, 2 * r), 0, 90);
+    path.closeSubpath();
+    return path;
 }
 
 double shapeOpacity(Status status, bool notchVisible, bool activityShown)
@@ -166,31 +183,3 @@ QEasingCurve NotchLayout::springEasing(double response, double dampingFraction)
     return SharedControls::Spring{response, dampingFraction}.easingCurve();
 }
 
-namespace {
-// The services own what the views are handed; QML must never collect it.
-template <typename T>
-T* keptByCpp(T* object)
-{
-    if (object)
-        QQmlEngine::setObjectOwnership(object, QQmlEngine::CppOwnership);
-    return object;
-}
-} // namespace
-
-ToolSettings* NotchLayout::toolsOf(QObject* vm)
-{
-    auto* model = qobject_cast<NotchViewModel*>(vm);
-    return model ? keptByCpp(&model->notchServices().tools()) : nullptr;
-}
-
-QObject* NotchLayout::onboardingOf(QObject* vm)
-{
-    auto* model = qobject_cast<NotchViewModel*>(vm);
-    return model ? keptByCpp(&model->notchServices().onboarding()) : nullptr;
-}
-
-QObject* NotchLayout::updaterOf(QObject* services)
-{
-    auto* container = qobject_cast<AppServices*>(services);
-    return container ? keptByCpp<QObject>(container->updater()) : nullptr;
-}

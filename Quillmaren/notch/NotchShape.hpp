@@ -4,6 +4,7 @@
 #include "shell/ToolSettings.hpp"
 
 #include <QEasingCurve>
+#include <QPainterPath>
 #include <QObject>
 #include <QPointF>
 #include <QRectF>
@@ -23,6 +24,11 @@ double radius(Status status);
 // The body of the shape. Opened: the opened panel's size. Popping: the notch, 4 points taller.
 // Closed: the notch 4 points narrower (never below 0), widened by a wing on each side.
 QSizeF bodySize(Status status, QSizeF notch, QSizeF openedPanel, double wingWidth);
+
+// The outline of a body of `body` whose bottom corners and concave shoulders have `radius`
+// (capped at half the body's width and at its height), in coordinates whose origin is the body's
+// top-left corner: the shoulders reach `radius` beyond each side along the top edge.
+QPainterPath outline(QSizeF body, double radius);
 
 // The shape's opacity: 0.3 once the closed notch has idled out of sight with nothing beside it,
 // else 1.
@@ -56,13 +62,6 @@ class NotchLayout : public QObject {
 
 public:
     using QObject::QObject;
-
-    // What the panel's views reach through the view model and the services container (null for
-    // anything else): the tool settings and the onboarding state (also without a container), and
-    // the update service.
-    Q_INVOKABLE static ToolSettings* toolsOf(QObject* vm);
-    Q_INVOKABLE static QObject* onboardingOf(QObject* vm);
-    Q_INVOKABLE static QObject* updaterOf(QObject* services);
 
     Q_INVOKABLE static bool isClosed(int status) { return status == int(NotchShape::Status::closed); }
     Q_INVOKABLE static bool isOpened(int status) { return status == int(NotchShape::Status::opened); }

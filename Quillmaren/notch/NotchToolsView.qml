@@ -6,7 +6,7 @@ import Quillmaren
 Item {
     id: page
 
-    required property var vm
+    required property NotchViewModel vm
     required property ToolSettings tools
 
     readonly property int capacity: NotchHeader.tabCapacity(

@@ -9,12 +9,10 @@ import Quillmaren
 Item {
     id: root
 
-    // The panel's view model.
-    required property var vm
-    required property ToolSettings tools
-    // The services container, or null; the activity badges, the update dot, the tip's dismissal
-    // and the pages read it.
-    property var services: null
+    // The panel's view model and the services container the badges, the header and the pages
+    // read.
+    required property NotchViewModel vm
+    required property AppServices services
     // Draws every change at once, without animation.
     property bool reduceMotion: false
 
@@ -24,11 +22,9 @@ Item {
     readonly property size notchSize: Qt.size(vm.deviceNotchRect.width, vm.deviceNotchRect.height)
     readonly property real radius: NotchLayout.radius(status)
     readonly property size body: NotchLayout.bodySize(status, notchSize, vm.openedPanelSize, activity.wingWidth)
-    // The first-run state and the update service: the panel's own, else the services' members.
-    readonly property var onboarding: NotchLayout.onboardingOf(vm) ?? (services ? services.onboarding ?? null : null)
-    readonly property var updater: NotchLayout.updaterOf(services) ?? (services ? services.updater ?? null : null)
+    readonly property ToolSettings tools: services.tools
     // The panel's own rule (it counts the flow only where a page draws it), not the raw state.
-    readonly property bool onboardingPresented: vm.onboardingPresented ?? false
+    readonly property bool onboardingPresented: vm.onboardingPresented
     readonly property alias activity: activity
     readonly property int springDuration: reduceMotion ? 0 : NotchLayout.springDuration(0.34, 0.8)
     readonly property var springEasing: NotchLayout.springEasing(0.34, 0.8)
@@ -40,15 +36,15 @@ Item {
         id: activity
         status: root.status
         tools: root.tools
-        showNotchActivity: root.services ? root.services.showNotchActivity ?? true : true
-        showMusicStatus: root.services ? root.services.showMusicStatus ?? true : true
-        showMeetingStatus: root.services ? root.services.showMeetingStatus ?? true : true
-        lowBatteryPercent: root.services ? root.services.lowBatteryPercent : undefined
-        pluggedInPercent: root.services ? root.services.pluggedInPercent : undefined
-        dueReminder: root.services ? root.services.dueReminder : undefined
-        timer: root.services && root.services.timers ? root.services.timers.timer : undefined
-        upcomingEvent: root.services && root.services.calendar ? root.services.calendar.upcomingEvent : undefined
-        track: root.services && root.services.nowPlaying ? root.services.nowPlaying.track : undefined
+        showNotchActivity: root.services.showNotchActivity
+        showMusicStatus: root.services.showMusicStatus
+        showMeetingStatus: root.services.showMeetingStatus
+        lowBatteryPercent: root.services.lowBatteryPercent
+        pluggedInPercent: root.services.pluggedInPercent
+        dueReminder: root.services.dueReminder
+        timer: root.services.timers.timer
+        upcomingEvent: root.services.calendar.upcomingEvent
+        track: root.services.nowPlaying.track
     }
 
     // The hover area beside the closed notch follows the wings.
@@ -160,7 +156,7 @@ Item {
                 activity: root.activity
                 notchWidth: root.notchSize.width
                 height: root.notchSize.height
-                artwork: root.services && root.services.nowPlaying ? root.services.nowPlaying.artworkSource ?? "" : ""
+                artwork: root.services.nowPlaying.artworkSource
             }
         }
     }
@@ -283,16 +279,13 @@ Item {
                             height: 24
                             vm: root.vm
                             tools: root.tools
-                            updater: root.updater
+                            updater: root.services.updater
                         }
                         NotchContentView {
                             width: parent.width
                             height: parent.height - y
                             vm: root.vm
-                            tools: root.tools
                             services: root.services
-                            onboarding: root.onboarding
-                            updater: root.updater
                         }
                     }
                 }

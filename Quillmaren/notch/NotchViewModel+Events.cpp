@@ -68,15 +68,11 @@ void NotchViewModel::sendHaptic()
         emit hapticPerformed();
 }
 
-bool NotchViewModel::teleprompterReading() const
+PanelHold NotchViewModel::pageHold() const
 {
-    return m_contentType == ContentType::normal && selectedTool().value() == Tool::teleprompter
-        && !m_env.services->teleprompterEditing();
-}
-
-bool NotchViewModel::teleprompterRunning() const
-{
-    return teleprompterReading() && m_env.services->teleprompterRunning();
+    if (m_contentType != ContentType::normal)
+        return PanelHold::none;
+    return m_env.services->holdsPanel(selectedTool());
 }
 
 void NotchViewModel::handleMouseMove(QPointF point)
@@ -131,7 +127,7 @@ bool NotchViewModel::shouldAutoClose() const
     return m_status == Status::opened && !m_isPinned && openMode() == OpenMode::hover && autoCloseDelay() > 0
         && m_pointerVisitedOpenedPanel && m_openReason != OpenReason::drag && m_contentType != ContentType::settings
         && !m_pointer.anyButtonPressed() && !m_env.isEditingText() && !onboardingPresented()
-        && !teleprompterReading();
+        && pageHold() == PanelHold::none;
 }
 
 void NotchViewModel::handleMouseDown()
@@ -142,7 +138,7 @@ void NotchViewModel::handleMouseDown()
         if (openedPanelRect().contains(point)) {
             if (openMode() == OpenMode::click && notchHotRect().contains(point))
                 notchClose();
-        } else if (!m_isPinned && !teleprompterRunning()) {
+        } else if (!m_isPinned && pageHold() != PanelHold::againstLeavingAndClicksOutside) {
             notchClose();
         }
         break;

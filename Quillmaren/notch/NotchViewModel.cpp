@@ -331,8 +331,7 @@ bool NotchViewModel::canExpand() const
 {
     if (m_contentType != ContentType::normal)
         return false;
-    const Tool tool = selectedTool();
-    return tool.value() == Tool::clipboard || tool.value() == Tool::quickNote || tool.value() == Tool::mirror;
+    return m_env.services->canExpand(selectedTool());
 }
 
 std::optional<NotchViewModel::Tip> NotchViewModel::currentTip() const
@@ -420,7 +419,7 @@ void NotchViewModel::notchClose()
     clearNotice();
     m_hoverCloseWork = ScheduledWork();
     setPinned(false);
-    m_env.services->flushQuickNote();
+    m_env.services->flushPages();
     m_hoverOpenWork.cancel();
     setOpenReason(OpenReason::unknown);
     setStatus(Status::closed);

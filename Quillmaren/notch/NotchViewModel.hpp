@@ -2,8 +2,9 @@
 
 #include "Date.hpp"
 #include "Language.hpp"
-#include "shell/PublishedPersist.hpp"
 #include "Scheduler.hpp"
+#include "shell/PanelPage.hpp"
+#include "shell/PublishedPersist.hpp"
 #include "shell/Tool.hpp"
 
 #include <QList>
@@ -233,8 +234,8 @@ private:
     void scheduleHoverOpen();
     void runAutoClose();
     void sendHaptic();
-    bool teleprompterReading() const;
-    bool teleprompterRunning() const;
+    // How the selected tool's page holds the panel open (none unless it shows).
+    PanelHold pageHold() const;
 
     void setStatus(Status status);
     void setOpenReason(OpenReason reason);

@@ -62,12 +62,13 @@ void NotchWindow::resignKey()
     m_windowSystem.restoreActiveWindow(this);
 }
 
-void NotchWindow::setInputRegion(const QRegion& region)
+void NotchWindow::setShape(const QRegion& input, const QRegion& drawn)
 {
-    if (region == m_inputRegion)
+    if (input == m_inputRegion && drawn == m_drawnRegion)
         return;
-    m_inputRegion = region;
-    m_windowSystem.setInputRegion(this, region);
+    m_inputRegion = input;
+    m_drawnRegion = drawn;
+    m_windowSystem.setShape(this, input, drawn);
 }
 
 NotchWindowController* NotchWindow::controllerOf(const QObject* object)

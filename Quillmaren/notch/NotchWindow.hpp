@@ -30,8 +30,8 @@ public:
     void makeKey();
     // Gives the keyboard focus back; the panel stays on screen.
     void resignKey();
-    // Pointer input only inside `region` (window coordinates).
-    void setInputRegion(const QRegion& region);
+    // Pointer input only inside `input`; `drawn` is the panel's outline (window coordinates).
+    void setShape(const QRegion& input, const QRegion& drawn);
     QRegion inputRegion() const { return m_inputRegion; }
 
     // The controller of `object` when it is a panel window; null for anything else.
@@ -54,4 +54,5 @@ private:
     PanelWindowSystem& m_windowSystem;
     QPointer<NotchWindowController> m_controller;
     QRegion m_inputRegion;
+    QRegion m_drawnRegion;
 };

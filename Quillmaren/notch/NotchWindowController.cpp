@@ -1,10 +1,12 @@
 #include "notch/NotchWindowController.hpp"
 
 #include "notch/NotchServices.hpp"
+#include "notch/NotchShape.hpp"
 #include "notch/NotchWindow.hpp"
 #include "platform/Displays.hpp"
 #include "platform/PanelWindowSystem.hpp"
 #include "platform/Platform.hpp"
+#include "shell/AppServices.hpp"
 
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -52,14 +54,18 @@ void NotchWindowController::build(const QRect& frame, NotchEnvironment environme
     const bool hasHousing = !(housing.width() == 0 && housing.height() == 0);
     Scheduler& bootScheduler = environment.scheduler ? *environment.scheduler : QtScheduler::main();
 
-    m_vm = new NotchViewModel(std::move(environment), hasHousing ? -4 : 0);
-    QQmlEngine::setObjectOwnership(m_vm, QQmlEngine::CppOwnership);
+    m_vm = std::make_unique<NotchViewModel>(std::move(environment), hasHousing ? -4 : 0);
+    QQmlEngine::setObjectOwnership(m_vm.get(), QQmlEngine::CppOwnership);
+    AppServices* services = m_vm->services();
+    Q_ASSERT(services);
+    QQmlEngine::setObjectOwnership(services, QQmlEngine::CppOwnership);
 
-    m_window = new NotchWindow(m_screen, frame, windowSystem);
+    m_window = std::make_unique<NotchWindow>(m_screen, frame, windowSystem);
     m_window->setController(this);
     // Qt 6.4 does not look for QML modules in the resources by itself.
     m_window->engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
-    m_window->setInitialProperties({{QStringLiteral("vm"), QVariant::fromValue(m_vm)}});
+    m_window->setInitialProperties(
+        {{QStringLiteral("vm"), QVariant::fromValue(m_vm.get())}, {QStringLiteral("services"), QVariant::fromValue(services)}});
     m_window->setSource(QUrl(QStringLiteral("qrc:/qt/qml/Quillmaren/notch/NotchRoot.qml")));
     if (m_window->status() == QQuickView::Error)
         std::fprintf(stderr, "[!] failed to build the panel's view: %s\n",
@@ -70,13 +76,13 @@ void NotchWindowController::build(const QRect& frame, NotchEnvironment environme
     m_window->orderFront();
 
     // Key state.
-    m_keyObservers << connect(m_window, &QWindow::activeChanged, m_vm, [this] {
+    m_keyObservers << connect(m_window.get(), &QWindow::activeChanged, m_vm.get(), [this] {
         if (m_vm)
             m_vm->setPanelKey(m_window && m_window->isActive());
     });
 
     // Closing hands the keyboard focus back to the application that had it; the panel stays.
-    m_statusObserver = connect(m_vm, &NotchViewModel::statusChanged, m_window,
+    m_statusObserver = connect(m_vm.get(), &NotchViewModel::statusChanged, m_window.get(),
                                [this, last = m_vm->status()]() mutable {
                                    const NotchViewModel::Status status = m_vm->status();
                                    if (status == last)
@@ -87,10 +93,11 @@ void NotchWindowController::build(const QRect& frame, NotchEnvironment environme
                                });
 
     // The input region follows the visible shape.
-    for (auto signal : {&NotchViewModel::statusChanged, &NotchViewModel::layoutChanged})
-        m_shapeObservers << connect(m_vm, signal, m_window, [this] { updateInputRegion(); });
+    for (auto signal : {&NotchViewModel::statusChanged, &NotchViewModel::layoutChanged,
+                        &NotchViewModel::closedWingWidthChanged, &NotchViewModel::deviceNotchRectChanged})
+        m_shapeObservers << connect(m_vm.get(), signal, m_window.get(), [this] { updateInputRegion(); });
     for (auto signal : {&QWindow::xChanged, &QWindow::yChanged})
-        m_shapeObservers << connect(m_window, signal, m_window, [this] { updateInputRegion(); });
+        m_shapeObservers << connect(m_window.get(), signal, m_window.get(), [this] { updateInputRegion(); });
 
     m_bootWork = bootScheduler.after(bootDelay, [this] {
         if (!m_vm)
@@ -116,10 +123,23 @@ QRegion NotchWindowController::visibleShape() const
     return QRegion(shape.translated(-m_window->position()).toAlignedRect());
 }
 
+QRegion NotchWindowController::drawnShape() const
+{
+    if (!m_vm || !m_window)
+        return {};
+    const NotchViewModel::Status status = m_vm->status();
+    const QRectF notch = m_vm->deviceNotchRect();
+    const QSizeF body = NotchShape::bodySize(status, notch.size(), m_vm->openedPanelSize(), m_vm->closedWingWidth());
+    const QPointF origin(notch.center().x() - body.width() / 2, notch.top());
+    const QPainterPath path = NotchShape::outline(body, NotchShape::radius(status))
+                                  .translated(origin - QPointF(m_window->position()));
+    return QRegion(path.toFillPolygon().toPolygon(), Qt::WindingFill);
+}
+
 void NotchWindowController::updateInputRegion()
 {
     if (m_window)
-        m_window->setInputRegion(visibleShape());
+        m_window->setShape(visibleShape(), drawnShape());
 }
 
 void NotchWindowController::destroy()
@@ -137,9 +157,7 @@ void NotchWindowController::destroy()
     }
     if (m_window) {
         m_window->close();
-        delete m_window;
-        m_window = nullptr;
+        m_window.reset();
     }
-    delete m_vm;
-    m_vm = nullptr;
+    m_vm.reset();
 }

@@ -36,14 +36,15 @@ public:
     // The panel over `services` on `platform`; its window covers `frame` (the top of `screen`).
     NotchWindowController(QScreen* screen, const QRect& frame, AppServices& services, Platform& platform,
                           Scheduler& scheduler = QtScheduler::main(), QObject* parent = nullptr);
-    // The panel with everything handed in (tests). `environment.services` stays the caller's.
+    // The panel with everything handed in (tests). `environment.services` stays the caller's and
+    // must name a services container for the views.
     NotchWindowController(QScreen* screen, const QRect& frame, NotchEnvironment environment,
                           PanelWindowSystem& windowSystem, QObject* parent = nullptr);
     ~NotchWindowController() override;
 
     // Present while the panel exists; cleared by destroy().
-    NotchViewModel* vm() const { return m_vm; }
-    NotchWindow* window() const { return m_window; }
+    NotchViewModel* vm() const { return m_vm.get(); }
+    NotchWindow* window() const { return m_window.get(); }
     QScreen* screen() const { return m_screen; }
 
     bool openAfterCreate = false;
@@ -57,6 +58,9 @@ public:
     // The part of the window that takes pointer input: the opened panel, or the closed notch
     // with its wings (window coordinates).
     QRegion visibleShape() const;
+    // The outline the panel draws in its present state: the body with its rounded corners and
+    // concave shoulders (window coordinates).
+    QRegion drawnShape() const;
 
 private:
     void build(const QRect& frame, NotchEnvironment environment, PanelWindowSystem& windowSystem);
@@ -64,8 +68,8 @@ private:
 
     QPointer<QScreen> m_screen;
     std::unique_ptr<NotchServices> m_ownedServices;
-    NotchViewModel* m_vm = nullptr;
-    NotchWindow* m_window = nullptr;
+    std::unique_ptr<NotchViewModel> m_vm;
+    std::unique_ptr<NotchWindow> m_window;
     QList<QMetaObject::Connection> m_keyObservers;
     QMetaObject::Connection m_statusObserver;
     QList<QMetaObject::Connection> m_shapeObservers;

@@ -69,9 +69,7 @@ Item {
                 width: 26
                 height: 24
                 isSelected: false
-                ToolTip.text: modelData.title
-                ToolTip.visible: hovered
-                ToolTip.delay: 800
+                HelpTag { text: tab.modelData.title; hovered: tab.hovered; pressed: tab.pressed }
                 Accessible.name: modelData.title
 
                 SymbolImage {
@@ -102,9 +100,7 @@ Item {
             width: 26
             height: 24
             isSelected: strip.showsAll
-            ToolTip.text: qsTr("More Tools")
-            ToolTip.visible: hovered
-            ToolTip.delay: 800
+            HelpTag { text: qsTr("More Tools"); hovered: more.hovered; pressed: more.pressed }
             Accessible.name: qsTr("More Tools")
 
             SymbolImage {

@@ -15,9 +15,10 @@ public:
     // Marks the window as a panel (no task-bar or pager entry, on every desktop). Called once the
     // native window exists, before and after it is shown.
     virtual void preparePanel(QWindow* window) = 0;
-    // Limits pointer input to `region` (window coordinates); the rest of the window passes input
-    // through.
-    virtual void setInputRegion(QWindow* window, const QRegion& region) = 0;
+    // Limits pointer input to `input` (window coordinates); the rest of the window passes input
+    // through. `drawn` is where the window draws something: where nothing blends the window's
+    // transparent parts with what lies below (no compositing manager), the window is cut to it.
+    virtual void setShape(QWindow* window, const QRegion& input, const QRegion& drawn) = 0;
     // Remembers the window that has the keyboard focus now (before the panel takes it).
     virtual void rememberActiveWindow(QWindow* panel) = 0;
     // Hands the keyboard focus back to the remembered window.

@@ -7,11 +7,14 @@ class FrontmostApplication;
 class GlobalHotKeys;
 class GlobalInput;
 class InstalledApplications;
+class LocationFetcher;
 class PanelWindowSystem;
 class Pasteboard;
 class PointerState;
 class PowerSupply;
+class ReverseGeocoder;
 class RunningApplications;
+class ShortcutRunner;
 class SoftwareUpdater;
 class SyntheticInput;
 class TextRecognizer;
@@ -54,4 +57,10 @@ public:
     virtual TextRecognizer& textRecognizer() = 0;
     // Installed applications by identifier: names and a picker.
     virtual ApplicationDirectory& applicationDirectory() = 0;
+    // The machine's position, one fix at a time.
+    virtual LocationFetcher& locationFetcher() = 0;
+    // The city at a position.
+    virtual ReverseGeocoder& reverseGeocoder() = 0;
+    // The user's shortcuts, listed and run by the shortcuts page.
+    virtual ShortcutRunner& shortcutRunner() = 0;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 #include <QString>
 
 #include <functional>
@@ -9,6 +10,8 @@
 // route to the panel.
 class CaptureService : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("owned by the services container")
     Q_PROPERTY(bool isCapturing READ isCapturing NOTIFY isCapturingChanged)
 
 public:

@@ -20,6 +20,8 @@
 #include <QScreen>
 #include <QThread>
 
+#include <cstdio>
+
 AppDelegate::AppDelegate(Parts parts, QObject* parent)
     : QObject(parent),
       m_platform(*parts.platform),
@@ -67,6 +69,7 @@ void AppDelegate::applicationDidFinishLaunching()
     m_hotKeys->onKeyUp(HotKeys::toggleNotch, this, [this] { onToggleNotch(); });
     m_hotKeys->onKeyUp(HotKeys::grabText, this, [this] { onGrabText(); });
     m_hotKeys->onKeyUp(HotKeys::screenshot, this, [this] { onScreenshot(); });
+    announceStart();
 
     QPointer<AppDelegate> self(this);
     m_services->capture()->onTextCopied = [self](const QString&) {
@@ -86,6 +89,16 @@ void AppDelegate::applicationDidFinishLaunching()
             self->timerTick();
     });
     rebuildApplicationWindows();
+}
+
+void AppDelegate::announceStart()
+{
+    // A newcomer starting the program from a terminal learns how to reach the panel.
+    QString line = QStringLiteral("[*] Quillmaren is running: hover the top centre of the screen");
+    if (const auto chord = m_hotKeys->shortcut(HotKeys::toggleNotch))
+        line += QStringLiteral(" or press ") + chord->toString();
+    std::fputs(qPrintable(line + QLatin1Char('\n')), stdout);
+    std::fflush(stdout);
 }
 
 void AppDelegate::observeScreen(QScreen* screen)

@@ -83,6 +83,7 @@ public:
     void timerTick();
 
 private:
+    void announceStart();
     void checkSingleInstance();
     void bringPanelToFront();
     QScreen* screenForPanel() const;

@@ -9,6 +9,7 @@
 #include "clipboard/ClipboardService.hpp"
 #include "platform/PowerSupply.hpp"
 #include "platform/Platform.hpp"
+#include "platform/WebClient.hpp"
 #include "shelf/CaptureService.hpp"
 #include "shell/AppCatalog.hpp"
 #include "shell/Onboarding.hpp"
@@ -17,13 +18,19 @@
 #include "shell/ToolSettingsStore.hpp"
 #include "shell/UpdaterService.hpp"
 #include "shell/UserDefaults.hpp"
+#include "tools/information/CurrencyService.hpp"
 #include "tools/information/NowPlayingService.hpp"
+#include "tools/information/StocksService.hpp"
 #include "tools/information/SystemService.hpp"
+#include "tools/information/WeatherService.hpp"
 #include "tools/planning/CalendarService.hpp"
 #include "tools/planning/NotesService.hpp"
 #include "tools/planning/RemindersService.hpp"
+#include "tools/planning/ShortcutsService.hpp"
+#include "tools/planning/TeleprompterService.hpp"
 #include "tools/planning/TimerService.hpp"
 
+#include <QCoreApplication>
 #include <QPointer>
 
 #include <cmath>
@@ -58,7 +65,8 @@ AppServices::AppServices(Platform& platform, Parts parts, QObject* parent)
       m_scheduler(parts.scheduler ? *parts.scheduler : QtScheduler::main()),
       m_clock(parts.clock ? *parts.clock : Clock::system()),
       m_defaults(parts.defaults ? *parts.defaults : UserDefaults::standard()),
-      m_power(platform.powerSupply())
+      m_power(platform.powerSupply()),
+      m_quit(parts.quit ? std::move(parts.quit) : [] { QCoreApplication::quit(); })
 {
     m_tools = new ToolSettings(parts.toolStore ? std::move(parts.toolStore)
                                                : std::make_unique<ConfigToolSettingsStore>(),
@@ -79,7 +87,10 @@ AppServices::AppServices(Platform& platform, Parts parts, QObject* parent)
     m_nowPlaying = adopt(parts.nowPlaying, this, [] { return new NowPlayingService; });
     m_timers = adopt(parts.timers, this, [] { return new TimerService; });
     m_system = adopt(parts.system, this, [this] { return new SystemService(&m_power); });
-    m_notes = adopt(parts.notes, this, [] { return new NotesService; });
+    m_notes = adopt(parts.notes, this, [this] { return new NotesService({&m_scheduler}); });
+    m_shortcuts = adopt(parts.shortcuts, this,
+                        [this, &platform] { return new ShortcutsService(platform.shortcutRunner(), {&m_clock}); });
+    m_teleprompter = adopt(parts.teleprompter, this, [this] { return new TeleprompterService({&m_clock, &m_scheduler}); });
     m_capture = adopt(parts.capture, this, [] { return new CaptureService; });
     m_apps = new AppCatalog(platform.installedApplications(), m_clock, {}, this);
     m_onboarding = new Onboarding(m_defaults, this);
@@ -102,6 +113,24 @@ AppServices::AppServices(Platform& platform, Parts parts, QObject* parent)
 
     m_calendar = adopt(parts.calendar, this, [] { return new CalendarService; });
     m_reminders = adopt(parts.reminders, this, [] { return new RemindersService; });
+
+    m_web = new WebClient(m_scheduler, this);
+    WebServiceContext web;
+    web.web = m_web;
+    web.scheduler = &m_scheduler;
+    web.clock = &m_clock;
+    web.defaults = &m_defaults;
+    m_weather = adopt(parts.weather, this, [&] {
+        auto* weather = new WeatherService(web, platform.locationFetcher(), platform.reverseGeocoder());
+        weather->restore();
+        return weather;
+    });
+    m_stocks = adopt(parts.stocks, this, [&] { return new StocksService(web); });
+    m_currency = adopt(parts.currency, this, [&] {
+        auto* currency = new CurrencyService(web);
+        currency->restore();
+        return currency;
+    });
 }
 
 AppServices::~AppServices()
@@ -112,6 +141,11 @@ AppServices::~AppServices()
     delete m_apps;
     disconnect(m_toolsObserver);
     disconnect(m_powerObserver);
+}
+
+void AppServices::quitAfter(double seconds)
+{
+    m_quitWork = m_scheduler.after(seconds, [this] { m_quit(); });
 }
 
 void AppServices::start()
@@ -239,6 +273,9 @@ void AppServices::stop()
     m_clipboard->finalizeDeletion();
     m_clipboard->flushHistory();
     m_notes->flush();
+    m_teleprompter->flush();
+    m_notes->waitForSaves();
+    m_teleprompter->waitForSaves();
     m_clipboard->stop();
     m_nowPlaying->stop();
     m_timers->noise()->stop();

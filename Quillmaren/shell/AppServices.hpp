@@ -8,8 +8,11 @@
 
 #include <QHash>
 #include <QObject>
+#include <QUrl>
 #include <QVariant>
+#include <QtQml/qqmlregistration.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -18,17 +21,25 @@ class CalendarService;
 class CaptureService;
 class ClipboardService;
 class Clock;
+class CurrencyService;
 class NotesService;
 class NowPlayingService;
 class Onboarding;
+struct PanelPage;
+enum class PanelHold;
 class Platform;
 class PowerSupply;
 class RemindersService;
+class StocksService;
+class ShortcutsService;
 class SystemService;
+class TeleprompterService;
 class TimerService;
 class ToolSettingsStore;
 class UpdaterService;
 class UserDefaults;
+class WeatherService;
+class WebClient;
 
 // The one container of the application's state: it owns every service, the tool settings and
 // one session per tool plus one for quick search, decides which background services run, and
@@ -51,8 +62,44 @@ class RestartAlert;
 
 class AppServices : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made once by the application delegate")
     Q_PROPERTY(ToolSettings* tools READ tools CONSTANT)
     Q_PROPERTY(ToolSession* searchSession READ searchSession CONSTANT)
+    Q_PROPERTY(ClipboardService* clipboard READ clipboard CONSTANT)
+    Q_PROPERTY(NowPlayingService* nowPlaying READ nowPlaying CONSTANT)
+    Q_PROPERTY(TimerService* timers READ timers CONSTANT)
+    Q_PROPERTY(SystemService* system READ system CONSTANT)
+    Q_PROPERTY(CalendarService* calendar READ calendar CONSTANT)
+    Q_PROPERTY(RemindersService* reminders READ reminders CONSTANT)
+    Q_PROPERTY(NotesService* notes READ notes CONSTANT)
+    Q_PROPERTY(ShortcutsService* shortcuts READ shortcuts CONSTANT)
+    Q_PROPERTY(TeleprompterService* teleprompter READ teleprompter CONSTANT)
+    Q_PROPERTY(CaptureService* capture READ capture CONSTANT)
+    Q_PROPERTY(AppCatalog* apps READ apps CONSTANT)
+    Q_PROPERTY(Onboarding* onboarding READ onboarding CONSTANT)
+    Q_PROPERTY(UpdaterService* updater READ updater CONSTANT)
+    Q_PROPERTY(LanguageSwitch* languages READ languages CONSTANT)
+    Q_MOC_INCLUDE("clipboard/ClipboardService.hpp")
+    Q_MOC_INCLUDE("shelf/CaptureService.hpp")
+    Q_MOC_INCLUDE("shell/AppCatalog.hpp")
+    Q_MOC_INCLUDE("shell/LanguageSwitch.hpp")
+    Q_MOC_INCLUDE("shell/Onboarding.hpp")
+    Q_MOC_INCLUDE("shell/UpdaterService.hpp")
+    Q_MOC_INCLUDE("tools/information/NowPlayingService.hpp")
+    Q_MOC_INCLUDE("tools/information/SystemService.hpp")
+    Q_MOC_INCLUDE("tools/planning/CalendarService.hpp")
+    Q_MOC_INCLUDE("tools/planning/NotesService.hpp")
+    Q_MOC_INCLUDE("tools/planning/RemindersService.hpp")
+    Q_MOC_INCLUDE("tools/planning/ShortcutsService.hpp")
+    Q_MOC_INCLUDE("tools/planning/TeleprompterService.hpp")
+    Q_MOC_INCLUDE("tools/planning/TimerService.hpp")
+    Q_PROPERTY(WeatherService* weather READ weather CONSTANT)
+    Q_PROPERTY(StocksService* stocks READ stocks CONSTANT)
+    Q_PROPERTY(CurrencyService* currency READ currency CONSTANT)
+    Q_MOC_INCLUDE("tools/information/WeatherService.hpp")
+    Q_MOC_INCLUDE("tools/information/StocksService.hpp")
+    Q_MOC_INCLUDE("tools/information/CurrencyService.hpp")
     Q_PROPERTY(bool showNotchActivity READ showNotchActivity WRITE setShowNotchActivity NOTIFY showNotchActivityChanged)
     Q_PROPERTY(bool showMusicStatus READ showMusicStatus WRITE setShowMusicStatus NOTIFY showMusicStatusChanged)
     Q_PROPERTY(bool showMeetingStatus READ showMeetingStatus WRITE setShowMeetingStatus NOTIFY showMeetingStatusChanged)
@@ -80,11 +127,19 @@ public:
         TimerService* timers = nullptr;
         SystemService* system = nullptr;
         NotesService* notes = nullptr;
+        ShortcutsService* shortcuts = nullptr;
+        TeleprompterService* teleprompter = nullptr;
         CaptureService* capture = nullptr;
         CalendarService* calendar = nullptr;
         RemindersService* reminders = nullptr;
         UpdaterService* updater = nullptr;
         LanguageSwitch* languages = nullptr;
+        // Ends the application the normal way (default: quits the event loop, which runs the
+        // quit sequence).
+        std::function<void()> quit;
+        WeatherService* weather = nullptr;
+        StocksService* stocks = nullptr;
+        CurrencyService* currency = nullptr;
     };
 
     static constexpr double activityRefreshInterval = 30;
@@ -109,17 +164,45 @@ public:
     CalendarService* calendar() const { return m_calendar; }
     RemindersService* reminders() const { return m_reminders; }
     NotesService* notes() const { return m_notes; }
+    ShortcutsService* shortcuts() const { return m_shortcuts; }
+    TeleprompterService* teleprompter() const { return m_teleprompter; }
     CaptureService* capture() const { return m_capture; }
     AppCatalog* apps() const { return m_apps; }
     Onboarding* onboarding() const { return m_onboarding; }
     UpdaterService* updater() const { return m_updater; }
+    WeatherService* weather() const { return m_weather; }
+    StocksService* stocks() const { return m_stocks; }
+    CurrencyService* currency() const { return m_currency; }
+    // The one client of the web services.
+    WebClient* web() const { return m_web; }
     // The in-app language switch; its string tables are installed when the container is made.
     LanguageSwitch* languages() const { return m_languages; }
 
+    // The pages of the panel (AppServices+Pages.cpp): each tool's, the settings and quick search.
+    static const PanelPage& page(Tool tool);
+    static const PanelPage& settingsPage();
+    static const PanelPage& searchPage();
+    static const PanelPage& onboardingPage();
+    // A page by its name: a tool's raw value, "settings", "search" or "onboarding"; null for
+    // anything else.
+    static const PanelPage* pageNamed(const QString& name);
+    // What the panel asks of the selected tool's page.
+    int contentHeight(Tool tool) const;
+    PanelHold holdsPanel(Tool tool) const;
+    // Writes what every page keeps pending (the panel closed).
+    void flushPages();
+    // For the panel's content view: the page's view file (an empty URL for a stand-in), the
+    // properties it is built with, and its appearing and going away.
+    Q_INVOKABLE QUrl pageUrl(const QString& name) const;
+    Q_INVOKABLE QVariantMap pageProperties(const QString& name, QObject* vm);
+    Q_INVOKABLE void pageAppeared(const QString& name);
+    Q_INVOKABLE void pageDisappeared(const QString& name);
+
     // Installs the tool-settings observer and applies the rules; a second call does nothing.
     void start();
-    // At quit: stops the observers and timers, flushes the clipboard history and the quick note,
-    // and stops clipboard polling, the now-playing monitor and the focus sound.
+    // At quit: stops the observers and timers, flushes the clipboard history, the quick note and
+    // the teleprompter's script (waiting until they are written), and stops clipboard polling,
+    // the now-playing monitor and the focus sound.
     void stop();
     bool isStarted() const { return m_started; }
 
@@ -128,9 +211,14 @@ public:
     // Recomputes the activity state.
     void refreshActivity();
 
+    // Ends the application `seconds` from now (the menu's Quit, after the panel has closed). Kept
+    // here, not by the page that asked, because the page goes away with the panel.
+    Q_INVOKABLE void quitAfter(double seconds);
+    bool isQuitPending() const { return m_quitWork.isPending(); }
+
     // A now-playing view appeared or disappeared.
-    Q_INVOKABLE void beginMusicView();
-    Q_INVOKABLE void endMusicView();
+    void beginMusicView();
+    void endMusicView();
 
     bool showNotchActivity() const { return m_showNotchActivity; }
     bool showMusicStatus() const { return m_showMusicStatus; }
@@ -190,6 +278,8 @@ private:
     TimerService* m_timers;
     SystemService* m_system;
     NotesService* m_notes;
+    ShortcutsService* m_shortcuts;
+    TeleprompterService* m_teleprompter;
     CaptureService* m_capture;
     AppCatalog* m_apps;
     Onboarding* m_onboarding;
@@ -198,6 +288,10 @@ private:
     LanguageSwitch* m_languages = nullptr;
     CalendarService* m_calendar;
     RemindersService* m_reminders;
+    WebClient* m_web;
+    WeatherService* m_weather;
+    StocksService* m_stocks;
+    CurrencyService* m_currency;
 
     bool m_showNotchActivity;
     bool m_showMusicStatus;
@@ -213,6 +307,8 @@ private:
     QMetaObject::Connection m_toolsObserver;
     QMetaObject::Connection m_powerObserver;
     ScheduledWork m_activityTimer;
+    std::function<void()> m_quit;
+    ScheduledWork m_quitWork;
     bool m_started = false;
     int m_musicViewCount = 0;
 };

@@ -3,7 +3,6 @@
 #include "shell/AtomicFile.hpp"
 #include "shell/Places.hpp"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <cstdio>
@@ -13,23 +12,6 @@ namespace JSONStoreDetail {
 QString locationBelowSupport(const QString& relativePath)
 {
     return App::supportDirectory() + QLatin1Char('/') + relativePath;
-}
-
-std::optional<QByteArray> read(const QString& url)
-{
-    QFile file(url);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return file.readAll();
-}
-
-void setAside(const QString& url)
-{
-    if (AtomicFile::moveAside(url)) {
-        const QByteArray name = QFileInfo(url).fileName().toUtf8();
-        std::fprintf(stdout, "[!] could not read %s; kept it as %s.corrupt\n", name.constData(), name.constData());
-        std::fflush(stdout);
-    }
 }
 
 void reportSaveFailure(const QString& url, const QString& error)

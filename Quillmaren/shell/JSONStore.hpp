@@ -1,6 +1,7 @@
 #pragma once
 
 #include "JSONCoding.hpp"
+#include "shell/AtomicFile.hpp"
 
 #include <QString>
 
@@ -13,17 +14,14 @@
 //     store.save(list);
 //
 // load() yields nothing for a missing, unreadable or undecodable file; the owner then uses its own
-// default. A file that exists but does not decode is first moved aside (its name + ".corrupt"),
-// so the owner's next save cannot destroy it. save() creates the folders (0700) and replaces the
+// default. Something that exists but is no document of ours — not a regular file, larger than the
+// store's cap, not decodable — is first moved aside (its name + ".corrupt"), so the owner's next
+// save cannot destroy it. save() creates the folders (0700) and replaces the
 // file atomically with mode 0600; a failure prints one line "[!] failed to save <name>: <error>"
 // and is otherwise swallowed. The store keeps no state: copies are interchangeable, and ordering
 // the saves of one file is the owner's business. T needs JSON coding (see JSONCoding.hpp).
 namespace JSONStoreDetail {
 QString locationBelowSupport(const QString& relativePath);
-// The file's bytes, or nothing when it is missing or cannot be read.
-std::optional<QByteArray> read(const QString& url);
-// Moves an existing but undecodable document aside and says so.
-void setAside(const QString& url);
 // Writes atomically; prints the failure line on failure.
 bool write(const QString& url, const QByteArray& bytes);
 void reportSaveFailure(const QString& url, const QString& error);
@@ -32,20 +30,24 @@ void reportSaveFailure(const QString& url, const QString& error);
 template <typename T>
 class JSONStore {
 public:
-    // `relativePath` is below the support folder; nothing is touched on disk.
-    explicit JSONStore(const QString& relativePath) : m_url(JSONStoreDetail::locationBelowSupport(relativePath)) {}
+    // `relativePath` is below the support folder; nothing is touched on disk. A document larger
+    // than `maximumBytes` is not read.
+    explicit JSONStore(const QString& relativePath, qint64 maximumBytes = AtomicFile::storeLimit)
+        : m_url(JSONStoreDetail::locationBelowSupport(relativePath)), m_maximumBytes(maximumBytes)
+    {
+    }
 
     const QString& url() const { return m_url; }
 
     std::optional<T> load() const
     {
-        const std::optional<QByteArray> bytes = JSONStoreDetail::read(m_url);
+        const std::optional<QByteArray> bytes = AtomicFile::readOrSetAside(m_url, m_maximumBytes);
         if (!bytes)
             return std::nullopt;
         try {
             return JSONCoding::decodeDocument<T>(*bytes);
         } catch (const std::exception&) {
-            JSONStoreDetail::setAside(m_url);
+            AtomicFile::moveAside(m_url);
             return std::nullopt;
         }
     }
@@ -65,4 +67,5 @@ public:
 
 private:
     QString m_url;
+    qint64 m_maximumBytes;
 };

@@ -4,6 +4,7 @@
 #include "Scheduler.hpp"
 
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 #include <QStringList>
 
 #include <functional>
@@ -27,6 +28,8 @@ class UserDefaults;
 // another value (not for the value loaded at launch).
 class LanguageSwitch : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("owned by the services container")
 
 public:
     static constexpr const char* appleLanguagesKey = "AppleLanguages";

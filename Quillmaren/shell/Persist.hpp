@@ -1,6 +1,7 @@
 #pragma once
 
 #include "JSONCoding.hpp"
+#include "shell/AtomicFile.hpp"
 #include "shell/FileStorage.hpp"
 #include "shell/PersistWriter.hpp"
 
@@ -16,16 +17,11 @@
 //     keepInterval.set(3600);          // the file follows shortly, written in the background
 //
 // The value is loaded once, in the constructor: a missing, unreadable or undecodable file gives
-// the default (an undecodable one is first moved aside as name + ".corrupt"). The start value is
+// the default (anything there that is no setting of ours — not a regular file, over 1 MiB, not
+// decodable — is first moved aside as name + ".corrupt"). The start value is
 // written back at once, and after that every assignment whose encoding differs from the previous
 // one. Encoding and writing run on the PersistWriter queue, in assignment order, each
 // write atomic with mode 0600; errors are ignored. PersistWriter::shared().flush() waits for them.
-namespace PersistDetail {
-// Reads the key's file; nothing when missing or unreadable.
-std::optional<QByteArray> read(const QString& path);
-void setAside(const QString& path);
-void write(const QString& path, const QByteArray& bytes);
-} // namespace PersistDetail
 
 template <typename T>
 class Persist {
@@ -71,13 +67,13 @@ private:
     T load(T fallback)
     {
         const QString path = m_channel->provider->pathForKey(m_channel->key);
-        const std::optional<QByteArray> bytes = PersistDetail::read(path);
+        const std::optional<QByteArray> bytes = AtomicFile::readOrSetAside(path, AtomicFile::settingLimit);
         if (!bytes)
             return fallback;
         try {
             return JSONCoding::decodeDocument<T>(*bytes);
         } catch (const std::exception&) {
-            PersistDetail::setAside(path);
+            AtomicFile::moveAside(path);
             return fallback;
         }
     }
@@ -90,7 +86,7 @@ private:
                 return;
             channel->previous = encoding;
             if (encoding)
-                PersistDetail::write(channel->provider->pathForKey(channel->key), *encoding);
+                AtomicFile::write(channel->provider->pathForKey(channel->key), *encoding);
         });
     }
 

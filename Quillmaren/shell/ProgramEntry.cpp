@@ -39,6 +39,7 @@ std::unique_ptr<Platform> makePlatform()
     context.applicationName = App::displayName();
     context.version = QCoreApplication::applicationVersion();
     context.updaterSettings = UpdaterService::settingsIn(UserDefaults::standard());
+    context.shortcutsFolder = App::supportDirectory() + QStringLiteral("/Shortcuts");
     return std::make_unique<LinuxPlatform>(std::move(context));
 }
 
@@ -57,23 +58,32 @@ int run(int argc, char** argv, const DelegateFactory& makeDelegate)
 
     QString writeError;
     bool written = false;
+    std::optional<qint32> previous;
     {
         SingleInstance::Lock lock;
         // Files dropped on the panel in an earlier run do not survive a start.
         ScratchFolder::prepare();
 
-        SingleInstance::handOver(platform->runningApplications());
+        previous = SingleInstance::handOver(platform->runningApplications());
         written = SingleInstance::writeOwnIdentifier(&writeError);
     }
     if (!written) {
         App::showErrorAlert(writeError);
         return 1;
     }
+    // The instance that was asked to quit still holds the hot keys until it ends; it runs its
+    // quit sequence first, which needs the instance lock released above.
+    if (previous)
+        SingleInstance::waitForExit(*previous, std::chrono::seconds(3));
+    // Writes cut short by a crash leave their temporary files behind. The shelf's copies and the
+    // user's scripts are the user's own files: never looked into.
+    AtomicFile::removeStalePartialFiles(App::supportDirectory(), {QStringLiteral("CopiedItems"), QStringLiteral("Shortcuts")});
+    AtomicFile::removeStalePartialFiles(App::configDirectory());
 
     TrayDrop::shared().cleanExpired();
 
     ExecutableWatch executableWatch;
-    QObject::connect(&executableWatch, &ExecutableWatch::deleted, [] {
+    QObject::connect(&executableWatch, &ExecutableWatch::deleted, &executableWatch, [] {
         // No quit sequence: the files stay for whichever instance comes next.
         landPendingWrites();
         ::_exit(0);

@@ -7,6 +7,9 @@
 
 #include <QFile>
 
+#include <csignal>
+#include <cerrno>
+#include <thread>
 #include <fcntl.h>
 #include <limits>
 #include <sys/file.h>
@@ -14,12 +17,14 @@
 
 namespace SingleInstance {
 namespace {
+// The identifier file's few bytes; nothing for anything that cannot be one (a pipe, a device, a
+// file of more than a line).
 std::optional<QByteArray> readFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    AtomicFile::Document document = AtomicFile::read(path, 64);
+    if (document.state != AtomicFile::Document::State::read)
         return std::nullopt;
-    return file.readAll();
+    return std::move(document.bytes);
 }
 } // namespace
 
@@ -85,8 +90,21 @@ std::optional<qint32> handOver(RunningApplications& applications)
     const std::optional<qint32> pid = parseProcessIdentifier(*text);
     if (!pid)
         return std::nullopt;
-    applications.terminate(*pid);
+    if (!applications.terminate(*pid))
+        return std::nullopt;
     return pid;
+}
+
+bool waitForExit(qint32 pid, std::chrono::milliseconds limit)
+{
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+        if (::kill(pid, 0) != 0 && errno == ESRCH)
+            return true;
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
 }
 
 bool writeOwnIdentifier(QString* error)

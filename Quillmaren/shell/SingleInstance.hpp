@@ -3,6 +3,7 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <chrono>
 #include <optional>
 
 class RunningApplications;
@@ -33,8 +34,12 @@ private:
 
 // Reads "ProcessIdentifier" and, when it holds a usable identifier, asks that instance to quit
 // (`applications` refuses anything that is not another instance of this program). Returns the
-// identifier asked, if any.
+// identifier of the instance that was asked, if any.
 std::optional<qint32> handOver(RunningApplications& applications);
+
+// Waits until the process `pid` has ended, at most `limit`; true when it has. The new instance
+// waits for the old one before it grabs the hot keys the old one still holds.
+bool waitForExit(qint32 pid, std::chrono::milliseconds limit);
 
 // Replaces "ProcessIdentifier" with this process's identifier, atomically, mode 0600. On failure
 // returns false with the reason in `error`.

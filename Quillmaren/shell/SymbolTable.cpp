@@ -9,8 +9,7 @@
 namespace SymbolTable {
 
 namespace {
-// Symbol name → Material glyph. The filled variant of a symbol is its name followed by ".fill";
-// the Material font has one style, so plain and filled often share a glyph.
+// Symbol name → Material glyph. The filled variant of a symbol is its name followed by ".fill".
 constexpr Entry table[] = {
     // Tools
     {"tray.full", "inbox", 0xe156},
@@ -22,8 +21,8 @@ constexpr Entry table[] = {
     {"checkmark.circle.fill", "check_circle", 0xe86c},
     {"calendar", "calendar_today", 0xe935},
     {"checklist", "checklist", 0xe6b1},
-    {"cloud.sun", "filter_drama", 0xe3dd},
-    {"cloud.sun.fill", "filter_drama", 0xe3dd},
+    {"cloud.sun", "cloud", 0xe2bd, Drawing::glyph, 0xe430 /* wb_sunny */},
+    {"cloud.sun.fill", "cloud", 0xe2bd, Drawing::glyph, 0xe430 /* wb_sunny */, "cloud.sun"},
     {"chart.line.uptrend.xyaxis", "show_chart", 0xe6e1},
     {"ruler", "straighten", 0xe41c},
     {"face.smiling", "sentiment_satisfied", 0xe813},
@@ -33,7 +32,7 @@ constexpr Entry table[] = {
     {"camera", "photo_camera", 0xe412},
     {"cpu", "memory", 0xe322},
     // Panel header, menu and tools grid
-    {"pin", "push_pin", 0xf10d},
+    {"pin", "push_pin", 0xf10d, Drawing::outline},
     {"pin.fill", "push_pin", 0xf10d},
     {"arrow.up.left.and.arrow.down.right", "open_in_full", 0xf1ce},
     {"arrow.down.right.and.arrow.up.left", "close_fullscreen", 0xf1cf},
@@ -90,9 +89,11 @@ constexpr Entry table[] = {
     {"arrow.up", "arrow_upward", 0xe5d8},
     {"arrow.down", "arrow_downward", 0xe5db},
     {"arrow.clockwise", "refresh", 0xe5d5},
+    {"folder", "folder", 0xe2c7},
     // Media and timers
     {"play.fill", "play_arrow", 0xe037},
     {"pause.fill", "pause", 0xe034},
+    {"stop.fill", "stop", 0xe047},
     {"play.circle", "play_circle_outline", 0xe039},
     {"pause.circle.fill", "pause_circle_filled", 0xe035},
     {"backward.fill", "fast_rewind", 0xe020},
@@ -118,11 +119,11 @@ constexpr Entry table[] = {
     {"cloud.fog.fill", "foggy", 0xe818},
     {"cloud.drizzle.fill", "grain", 0xe3ea},
     {"cloud.rain.fill", "umbrella", 0xf1ad},
-    {"cloud.heavyrain.fill", "water_drop", 0xe798},
+    {"cloud.heavyrain.fill", "invert_colors", 0xe891},
     {"cloud.snow.fill", "ac_unit", 0xeb3b},
     {"cloud.bolt.rain.fill", "thunderstorm", 0xebdb},
     {"location", "near_me", 0xe569},
-    {"location.fill", "near_me", 0xe569},
+    {"location.fill", "near_me", 0xe569, Drawing::glyph, 0, "location"},
     // System monitor
     {"memorychip", "developer_board", 0xe30d},
     {"internaldrive", "storage", 0xe1db},
@@ -176,6 +177,18 @@ QString glyph(const QString& symbol, bool fill)
     return QString::fromUcs4(&placeholder, 1);
 }
 
+Drawing drawing(const QString& symbol, bool fill)
+{
+    const Entry* entry = find(symbol, fill);
+    return entry ? entry->drawing : Drawing::glyph;
+}
+
+QString behindGlyph(const QString& symbol, bool fill)
+{
+    const Entry* entry = find(symbol, fill);
+    return entry && entry->behind ? QString::fromUcs4(&entry->behind, 1) : QString();
+}
+
 QString fontFamily()
 {
     static const QString family = [] {
@@ -207,6 +220,16 @@ QStringList SymbolLookup::names() const
 QString SymbolLookup::glyph(const QString& symbol, bool fill) const
 {
     return SymbolTable::glyph(symbol, fill);
+}
+
+bool SymbolLookup::outlined(const QString& symbol, bool fill) const
+{
+    return SymbolTable::drawing(symbol, fill) == SymbolTable::Drawing::outline;
+}
+
+QString SymbolLookup::behind(const QString& symbol, bool fill) const
+{
+    return SymbolTable::behindGlyph(symbol, fill);
 }
 
 bool SymbolLookup::contains(const QString& symbol) const

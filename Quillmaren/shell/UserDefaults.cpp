@@ -1,10 +1,14 @@
 #include "shell/UserDefaults.hpp"
 
+#include "shell/AtomicFile.hpp"
 #include "shell/Places.hpp"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 std::unique_ptr<UserDefaults>& standardInstance()
@@ -12,14 +16,32 @@ std::unique_ptr<UserDefaults>& standardInstance()
     static std::unique_ptr<UserDefaults> instance;
     return instance;
 }
+
+// Makes the file ready for the settings reader: its folder 0700; anything there that is no
+// settings file of ours (a pipe, a device, a runaway file) moved aside; the file itself 0600, so
+// that every later save, which keeps the file's mode, keeps it private whatever the umask.
+const QString& prepared(const QString& path)
+{
+    AtomicFile::makeDirectory(QFileInfo(path).absolutePath());
+    if (AtomicFile::read(path, AtomicFile::settingLimit).state == AtomicFile::Document::State::unusable)
+        AtomicFile::moveAside(path);
+    const QByteArray native = QFile::encodeName(path);
+    const int descriptor = ::open(native.constData(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (descriptor >= 0) {
+        struct stat status {};
+        if (::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode))
+            ::fchmod(descriptor, 0600);
+        ::close(descriptor);
+    } else {
+        ::chmod(native.constData(), 0600); // a link to the user's own file: keep it, private
+    }
+    return path;
+}
 } // namespace
 
 UserDefaults::UserDefaults(const QString& path, QObject* parent)
-    : QObject(parent), m_settings(std::make_unique<QSettings>(path, QSettings::IniFormat))
+    : QObject(parent), m_settings(std::make_unique<QSettings>(prepared(path), QSettings::IniFormat))
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile::setPermissions(QFileInfo(path).absolutePath(),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 UserDefaults::~UserDefaults() = default;

@@ -179,6 +179,19 @@ TEST(JSONCoding, MalformedInputFailsCleanly)
     EXPECT_NO_THROW(serialize(parse(QByteArrayView(fine.data(), qsizetype(fine.size())))));
 }
 
+TEST(JSONCoding, NothingButWhiteSpaceMayFollowTheValue)
+{
+    // A NUL byte ends the text for the tree's parser; what follows it must still count.
+    const QByteArray nulAndGarbage("\"click\"\0GARBAGE", 15);
+    for (const QByteArray& bad : {nulAndGarbage, QByteArray("\"click\" x"), QByteArray("[1]\0", 4)}) {
+        SCOPED_TRACE(bad.toStdString());
+        EXPECT_THROW(decodeDocument<QString>(bad), DecodeError) << "a value read straight from text";
+        EXPECT_THROW(decodeDocument<Sample>(bad), DecodeError) << "a record read through the tree";
+        EXPECT_THROW(parse(bad), DecodeError);
+    }
+    EXPECT_EQ(decodeDocument<QString>(QByteArray("\"click\"\n \t")), QStringLiteral("click"));
+}
+
 TEST(JSONCoding, MapsAndSets)
 {
     const std::map<QString, double> rates{{"EUR", 0.9}, {"JPY", 150.0}};

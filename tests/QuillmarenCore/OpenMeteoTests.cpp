@@ -197,6 +197,8 @@ TEST(OpenMeteo, DaysWithoutAKnownZoneUseTheSystemZone)
         const auto forecast = OpenMeteo::decodeForecast(forecastBody(daily, extra), Date{});
         ASSERT_EQ(forecast.days.size(), 1u) << extra;
         EXPECT_EQ(forecast.days[0].date, newYorkMidnight) << extra;
+        // The days are named in the zone they were computed in.
+        EXPECT_EQ(forecast.timeZone, QTimeZone::systemTimeZoneId()) << extra;
     }
     // Fixed zones and old names of zones are zones all the same.
     const auto dayIn = [&](const char* zone) {
@@ -208,6 +210,7 @@ TEST(OpenMeteo, DaysWithoutAKnownZoneUseTheSystemZone)
     EXPECT_EQ(dayIn("GMT"), Date::fromUnixSeconds(1711843200));
     EXPECT_EQ(dayIn("Etc/GMT-2"), Date::fromUnixSeconds(1711843200 - 7200));
     EXPECT_EQ(dayIn("Asia/Calcutta"), Date::fromUnixSeconds(1711843200 - 19800));
+    EXPECT_EQ(OpenMeteo::decodeForecast(forecastBody(daily), Date{}).timeZone, QByteArray("Europe/Berlin"));
 }
 
 TEST(OpenMeteo, ForecastBodiesThatDoNotDecodeThrow)

@@ -132,7 +132,8 @@ TEST(WeatherForecast, EqualityIsFieldByField)
     EXPECT_NE(day, lower);
     EXPECT_EQ(day.id(), Date{100});
 
-    const WeatherForecast forecast{WeatherNow{10, 8, WeatherCondition::clear, 5, true}, {day}, Date{200}};
+    const WeatherForecast forecast{WeatherNow{10, 8, WeatherCondition::clear, 5, true}, {day}, Date{200},
+                                   "Europe/Berlin"};
     WeatherForecast later = forecast;
     later.fetchedAt = Date{201};
     EXPECT_NE(forecast, later);
@@ -142,5 +143,8 @@ TEST(WeatherForecast, EqualityIsFieldByField)
     WeatherForecast otherDays = forecast;
     otherDays.days.push_back(day);
     EXPECT_NE(forecast, otherDays);
+    WeatherForecast elsewhere = forecast;
+    elsewhere.timeZone = "Asia/Tokyo";
+    EXPECT_NE(forecast, elsewhere);
     EXPECT_EQ(forecast, WeatherForecast(forecast));
 }

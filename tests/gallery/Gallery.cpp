@@ -81,6 +81,7 @@ int main(int argc, char* argv[])
 {
     previousHandler = qInstallMessageHandler(countWarnings);
     QApplication app(argc, argv);
+    QApplication::setApplicationVersion(QStringLiteral(QUILLMAREN_VERSION));
     const QString outputFolder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("gallery");
     QDir().mkpath(outputFolder);
 

@@ -1,44 +1,52 @@
 #pragma once
 
 #include "notch/NotchServices.hpp"
+#include "shell/AppServices.hpp"
 #include "shell/Onboarding.hpp"
 #include "shell/ToolSettings.hpp"
 #include "shell/UserDefaults.hpp"
 
+#include <QHash>
+#include <QSet>
 #include <QStringList>
 #include <QTemporaryDir>
 
 #include <vector>
 
 // The panel's services for tests: the tool registry in memory, the onboarding state over user
-// defaults of its own (the first-run flow not shown), page heights from a table, and a record of
-// the quick-note flushes and language changes.
+// defaults of its own (the first-run flow not shown), page heights from the tools' own, and what
+// the test sets of the pages (which may grow, which hold the panel open). Records the flushes at
+// close and the language changes. `container` is what the views reach as `services` (none by
+// default: tests of the state alone need none); with one, its tool settings and onboarding state
+// are the panel's.
 class FakeNotchServices final : public NotchServices {
 public:
-    FakeNotchServices()
+    explicit FakeNotchServices(AppServices* container = nullptr)
         : defaults(dir.filePath(QStringLiteral("defaults.conf"))),
           toolSettings(std::make_unique<MemoryToolSettingsStore>()),
-          onboardingState(defaults)
+          onboardingState(defaults),
+          container(container)
     {
         onboardingState.setPresented(false);
     }
 
-    AppServices* appServices() const override { return nullptr; }
-    ToolSettings& tools() const override { return toolSettings; }
-    Onboarding& onboarding() const override { return onboardingState; }
-    bool onboardingPresented() const override { return onboardingState.isPresented(); }
+    AppServices* appServices() const override { return container; }
+    ToolSettings& tools() const override { return container ? *container->tools() : toolSettings; }
+    Onboarding& onboarding() const override { return container ? *container->onboarding() : onboardingState; }
+    bool onboardingPresented() const override { return onboarding().isPresented(); }
     int contentHeight(Tool tool) const override { return tool.contentHeight(defaults); }
-    void flushQuickNote() override { ++noteFlushes; }
-    bool teleprompterEditing() const override { return teleprompterIsEditing; }
-    bool teleprompterRunning() const override { return teleprompterIsRunning; }
+    bool canExpand(Tool tool) const override { return expandable.contains(tool); }
+    PanelHold holdsPanel(Tool tool) const override { return holds.value(tool, PanelHold::none); }
+    void flushPages() override { ++pageFlushes; }
     void applyLanguage(Language language) override { appliedLanguages.push_back(language); }
 
     QTemporaryDir dir;
     UserDefaults defaults;
     mutable ToolSettings toolSettings;
     mutable Onboarding onboardingState;
-    int noteFlushes = 0;
-    bool teleprompterIsEditing = true;
-    bool teleprompterIsRunning = false;
+    AppServices* container = nullptr;
+    QSet<Tool> expandable{Tool::clipboard, Tool::quickNote, Tool::mirror};
+    QHash<Tool, PanelHold> holds;
+    int pageFlushes = 0;
     std::vector<Language> appliedLanguages;
 };

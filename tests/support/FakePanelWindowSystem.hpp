@@ -8,7 +8,11 @@
 class FakePanelWindowSystem final : public PanelWindowSystem {
 public:
     void preparePanel(QWindow*) override { ++prepared; }
-    void setInputRegion(QWindow*, const QRegion& region) override { regions << region; }
+    void setShape(QWindow*, const QRegion& input, const QRegion& drawn) override
+    {
+        regions << input;
+        drawnRegions << drawn;
+    }
     void rememberActiveWindow(QWindow*) override { ++remembered; }
     void restoreActiveWindow(QWindow*) override { ++restored; }
 
@@ -18,4 +22,5 @@ public:
     int remembered = 0;
     int restored = 0;
     QList<QRegion> regions;
+    QList<QRegion> drawnRegions;
 };

@@ -5,11 +5,13 @@
 #include "FakeGlobalHotKeys.hpp"
 #include "FakeGlobalInput.hpp"
 #include "FakeInstalledApplications.hpp"
+#include "FakeLocation.hpp"
 #include "FakePanelWindowSystem.hpp"
 #include "FakePasteboard.hpp"
 #include "FakePointerState.hpp"
 #include "FakePowerSupply.hpp"
 #include "FakeRunningApplications.hpp"
+#include "FakeShortcutRunner.hpp"
 #include "FakeSoftwareUpdater.hpp"
 #include "FakeSyntheticInput.hpp"
 #include "FakeTextRecognizer.hpp"
@@ -34,6 +36,9 @@ public:
     FakeSyntheticInput keys;
     FakeTextRecognizer recognizer;
     FakeApplicationDirectory appDirectory;
+    FakeLocationFetcher location;
+    FakeReverseGeocoder geocoder;
+    FakeShortcutRunner shortcuts;
     std::unique_ptr<SoftwareUpdater> nextUpdater;
     // Real key grabs instead of `hotKeys`, for tests against the X server.
     std::unique_ptr<GlobalHotKeys> hotKeyBackend;
@@ -58,4 +63,7 @@ public:
     SyntheticInput& syntheticInput() override { return keys; }
     TextRecognizer& textRecognizer() override { return recognizer; }
     ApplicationDirectory& applicationDirectory() override { return appDirectory; }
+    LocationFetcher& locationFetcher() override { return location; }
+    ReverseGeocoder& reverseGeocoder() override { return geocoder; }
+    ShortcutRunner& shortcutRunner() override { return shortcuts; }
 };

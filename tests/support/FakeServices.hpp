@@ -13,6 +13,7 @@
 #include "tools/planning/CalendarService.hpp"
 #include "tools/planning/NotesService.hpp"
 #include "tools/planning/RemindersService.hpp"
+#include "tools/planning/TimerService.hpp"
 
 #include <QStringList>
 
@@ -59,6 +60,19 @@ class FakeCalendarService final : public CalendarService {
 public:
     int refreshes = 0;
     void refreshUpcoming() override { ++refreshes; }
+    void set(const QVariant& event) { setUpcomingEvent(event); }
+};
+
+class FakeTimerService final : public TimerService {
+public:
+    using TimerService::TimerService;
+    void set(const QVariant& timer) { setTimer(timer); }
+};
+
+class FakeNowPlayingService final : public NowPlayingService {
+public:
+    using NowPlayingService::NowPlayingService;
+    void set(const QVariant& track) { setTrack(track); }
 };
 
 class FakeRemindersService final : public RemindersService {

@@ -29,6 +29,17 @@ int ManualScheduler::pendingCount() const
     }));
 }
 
+std::optional<double> ManualScheduler::nextDueIn() const
+{
+    std::optional<double> earliest;
+    for (const Entry& entry : m_entries) {
+        auto state = entry.state.lock();
+        if (state && state->pending && (!earliest || entry.due - m_now < *earliest))
+            earliest = entry.due - m_now;
+    }
+    return earliest;
+}
+
 void ManualScheduler::advance(double seconds)
 {
     const Date target = m_now + std::max(0.0, seconds);

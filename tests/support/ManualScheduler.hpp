@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // Virtual time for tests: work runs only when the test advances the clock past its due time.
@@ -24,6 +25,8 @@ public:
     void runDue() { advance(0); }
     // Number of pieces of work that are still pending.
     int pendingCount() const;
+    // Seconds until the earliest pending work falls due; nothing when none is pending.
+    std::optional<double> nextDueIn() const;
 
 private:
     struct Entry {

@@ -1,7 +1,7 @@
 #include "NotchTesting.hpp"
 
 #include "Clock.hpp"
-#include "FakeNotchPanel.hpp"
+#include "TestPanel.hpp"
 #include "PomodoroTimer.hpp"
 
 #include <QQmlEngine>
@@ -12,32 +12,9 @@ void registerNotchTestingTypes()
     if (registered)
         return;
     registered = true;
-    qmlRegisterType<FakeNotchPanel>("QuillmarenTesting", 1, 0, "FakeNotchPanel");
-    qmlRegisterType<TestToolSettings>("QuillmarenTesting", 1, 0, "TestToolSettings");
+    qmlRegisterType<TestPanel>("QuillmarenTesting", 1, 0, "TestPanel");
     qmlRegisterSingletonType<TestValues>("QuillmarenTesting", 1, 0, "TestValues",
                                          [](QQmlEngine*, QJSEngine*) -> QObject* { return new TestValues; });
-}
-
-TestToolSettings::TestToolSettings(QObject* parent) : ToolSettings(std::make_unique<MemoryToolSettingsStore>(), parent)
-{
-}
-
-void TestToolSettings::setInitialSelection(const QString& name)
-{
-    m_selection = name;
-    if (const auto tool = Tool::fromRawValue(name)) {
-        setEnabled(*tool, true);
-        select(*tool);
-    }
-}
-
-void TestToolSettings::setInitialDisabled(const QStringList& names)
-{
-    m_disabled = names;
-    for (const QString& name : names) {
-        if (const auto tool = Tool::fromRawValue(name))
-            setEnabled(*tool, false);
-    }
 }
 
 QVariant TestValues::runningTimer(const QString& phase, double length, double elapsed) const

@@ -13,5 +13,6 @@ int main(int argc, char** argv)
     if (::testing::GTEST_FLAG(list_tests))
         return RUN_ALL_TESTS();
     QApplication app(argc, argv);
+    QApplication::setApplicationVersion(QStringLiteral(QUILLMAREN_VERSION));
     return RUN_ALL_TESTS();
 }

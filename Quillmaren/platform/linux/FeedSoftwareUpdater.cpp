@@ -1,10 +1,10 @@
 #include "platform/linux/FeedSoftwareUpdater.hpp"
 
 #include "JSONCoding.hpp"
+#include "platform/WebClient.hpp"
 
 #include <QDesktopServices>
 #include <QGuiApplication>
-#include <QHostAddress>
 #include <QMessageBox>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -14,23 +14,6 @@
 #include <QVersionNumber>
 
 namespace {
-
-bool isLoopback(const QUrl& url)
-{
-    const QString host = url.host();
-    if (host == QLatin1String("localhost"))
-        return true;
-    const QHostAddress address(host);
-    return !address.isNull() && address.isLoopback();
-}
-
-// https anywhere; plain http only to this machine.
-bool mayFetch(const QUrl& url)
-{
-    if (!url.isValid() || url.host().isEmpty())
-        return false;
-    return url.scheme() == QLatin1String("https") || (url.scheme() == QLatin1String("http") && isLoopback(url));
-}
 
 struct FeedItem {
     QString version;
@@ -110,7 +93,7 @@ QUrl FeedSoftwareUpdater::feedURL() const
     if (text.isEmpty())
         text = m_settings.feedAddress ? m_settings.feedAddress() : QLatin1String(defaultFeed);
     const QUrl url(text, QUrl::StrictMode);
-    return mayFetch(url) ? url : QUrl();
+    return WebClient::isPermitted(url) ? url : QUrl();
 }
 
 std::optional<AvailableUpdate> FeedSoftwareUpdater::newerUpdate(const QByteArray& feed, const QString& currentVersion)
@@ -205,9 +188,16 @@ FeedSoftwareUpdater::Fetch FeedSoftwareUpdater::networkFetch()
         request.setHeader(QNetworkRequest::UserAgentHeader,
                           QStringLiteral("Quillmaren/") + QStringLiteral(QUILLMAREN_VERSION));
         request.setTransferTimeout(30000);
-        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+        // Each redirect is checked before it is followed: a feed may only lead where a feed may be.
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
         request.setMaximumRedirectsAllowed(3);
         QNetworkReply* reply = m_network->get(request);
+        QObject::connect(reply, &QNetworkReply::redirected, reply, [reply](const QUrl& target) {
+            if (WebClient::isPermitted(target))
+                emit reply->redirectAllowed();
+            else
+                reply->abort();
+        });
         auto body = std::make_shared<QByteArray>();
         auto tooLarge = std::make_shared<bool>(false);
         QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, body, tooLarge] {
@@ -219,7 +209,7 @@ FeedSoftwareUpdater::Fetch FeedSoftwareUpdater::networkFetch()
         });
         QObject::connect(reply, &QNetworkReply::finished, this, [reply, body, tooLarge, done] {
             reply->deleteLater();
-            if (*tooLarge || reply->error() != QNetworkReply::NoError || !mayFetch(reply->url())) {
+            if (*tooLarge || reply->error() != QNetworkReply::NoError || !WebClient::isPermitted(reply->url())) {
                 done(std::nullopt);
                 return;
             }

@@ -8,7 +8,10 @@
 #include "platform/linux/DesktopEntryIndex.hpp"
 #include "platform/linux/FeedSoftwareUpdater.hpp"
 #include "platform/linux/LinuxPowerSupply.hpp"
+#include "platform/linux/LinuxReverseGeocoder.hpp"
 #include "platform/linux/LinuxRunningApplications.hpp"
+#include "platform/linux/PositioningLocationFetcher.hpp"
+#include "platform/linux/ScriptFolderShortcuts.hpp"
 #include "platform/linux/X11GlobalHotKeys.hpp"
 #include "platform/linux/X11GlobalInput.hpp"
 #include "platform/linux/X11PanelWindowSystem.hpp"
@@ -152,4 +155,25 @@ ApplicationDirectory& LinuxPlatform::applicationDirectory()
         m_applicationDirectory =
             std::make_unique<XdgApplicationDirectory>(desktopEntries(), XdgApplications::fromEnvironment().dataDirectories);
     return *m_applicationDirectory;
+}
+
+LocationFetcher& LinuxPlatform::locationFetcher()
+{
+    if (!m_location)
+        m_location = std::make_unique<PositioningLocationFetcher>();
+    return *m_location;
+}
+
+ReverseGeocoder& LinuxPlatform::reverseGeocoder()
+{
+    if (!m_geocoder)
+        m_geocoder = std::make_unique<LinuxReverseGeocoder>();
+    return *m_geocoder;
+}
+
+ShortcutRunner& LinuxPlatform::shortcutRunner()
+{
+    if (!m_shortcuts)
+        m_shortcuts = std::make_unique<ScriptFolderShortcuts>(m_context.shortcutsFolder);
+    return *m_shortcuts;
 }

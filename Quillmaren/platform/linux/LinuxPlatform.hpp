@@ -10,7 +10,10 @@
 
 class DesktopEntryIndex;
 class LinuxPowerSupply;
+class LinuxReverseGeocoder;
 class LinuxRunningApplications;
+class PositioningLocationFetcher;
+class ScriptFolderShortcuts;
 class X11GlobalHotKeys;
 class X11GlobalInput;
 class XdgApplications;
@@ -26,6 +29,7 @@ public:
         QString applicationName;        // shown in the update messages
         QString version;                // compared with the update feed
         SoftwareUpdaterSettings updaterSettings;
+        QString shortcutsFolder;        // the folder of the user's shortcut scripts
     };
 
     explicit LinuxPlatform(Context context);
@@ -44,6 +48,9 @@ public:
     SyntheticInput& syntheticInput() override;
     TextRecognizer& textRecognizer() override;
     ApplicationDirectory& applicationDirectory() override;
+    LocationFetcher& locationFetcher() override;
+    ReverseGeocoder& reverseGeocoder() override;
+    ShortcutRunner& shortcutRunner() override;
 
 private:
     Context m_context;
@@ -63,4 +70,7 @@ private:
     std::unique_ptr<TextRecognizer> m_recognizer;
     std::unique_ptr<ApplicationDirectory> m_applicationDirectory;
     DesktopEntryIndex& desktopEntries();
+    std::unique_ptr<PositioningLocationFetcher> m_location;
+    std::unique_ptr<LinuxReverseGeocoder> m_geocoder;
+    std::unique_ptr<ScriptFolderShortcuts> m_shortcuts;
 };

@@ -118,7 +118,26 @@ void X11PanelWindowSystem::preparePanel(QWindow* window)
     xcb_flush(c);
 }
 
-void X11PanelWindowSystem::setInputRegion(QWindow* window, const QRegion& region)
+namespace {
+// An XFixes region of `region` in device pixels; the caller destroys it.
+xcb_xfixes_region_t makeRegion(xcb_connection_t* c, const QRegion& region, qreal ratio)
+{
+    std::vector<xcb_rectangle_t> rects;
+    for (const QRect& r : region) {
+        const int x = static_cast<int>(std::floor(r.x() * ratio));
+        const int y = static_cast<int>(std::floor(r.y() * ratio));
+        const int w = static_cast<int>(std::ceil((r.x() + r.width()) * ratio)) - x;
+        const int h = static_cast<int>(std::ceil((r.y() + r.height()) * ratio)) - y;
+        rects.push_back({static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), static_cast<std::uint16_t>(w),
+                         static_cast<std::uint16_t>(h)});
+    }
+    const xcb_xfixes_region_t id = xcb_generate_id(c);
+    xcb_xfixes_create_region(c, id, static_cast<std::uint32_t>(rects.size()), rects.data());
+    return id;
+}
+} // namespace
+
+void X11PanelWindowSystem::setShape(QWindow* window, const QRegion& input, const QRegion& drawn)
 {
     xcb_connection_t* c = connection();
     if (!c || !window)
@@ -131,23 +150,20 @@ void X11PanelWindowSystem::setInputRegion(QWindow* window, const QRegion& region
     if (!hasXFixes)
         return;
     const qreal ratio = window->devicePixelRatio();
-    std::vector<xcb_rectangle_t> rects;
-    for (const QRect& r : region) {
-        const int x = static_cast<int>(std::floor(r.x() * ratio));
-        const int y = static_cast<int>(std::floor(r.y() * ratio));
-        const int w = static_cast<int>(std::ceil((r.x() + r.width()) * ratio)) - x;
-        const int h = static_cast<int>(std::ceil((r.y() + r.height()) * ratio)) - y;
-        rects.push_back({static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), static_cast<std::uint16_t>(w),
-                         static_cast<std::uint16_t>(h)});
-    }
-    const xcb_xfixes_region_t shape = xcb_generate_id(c);
-    xcb_xfixes_create_region(c, shape, static_cast<std::uint32_t>(rects.size()), rects.data());
     const auto id = static_cast<xcb_window_t>(window->winId());
-    xcb_xfixes_set_window_shape_region(c, id, shapeKindInput, 0, 0, shape);
+    const xcb_xfixes_region_t inputShape = makeRegion(c, input, ratio);
+    xcb_xfixes_set_window_shape_region(c, id, shapeKindInput, 0, 0, inputShape);
+    xcb_xfixes_destroy_region(c, inputShape);
     // Without a compositing manager nothing blends the window's transparent parts with what lies
-    // below: they would show as black. There the window itself is cut to the same shape.
-    xcb_xfixes_set_window_shape_region(c, id, shapeKindBounding, 0, 0, compositing(c) ? XCB_NONE : shape);
-    xcb_xfixes_destroy_region(c, shape);
+    // below: they would show as black. There the window itself is cut to the drawn outline, its
+    // rounded corners and concave shoulders included.
+    if (compositing(c)) {
+        xcb_xfixes_set_window_shape_region(c, id, shapeKindBounding, 0, 0, XCB_NONE);
+    } else {
+        const xcb_xfixes_region_t drawnShape = makeRegion(c, drawn, ratio);
+        xcb_xfixes_set_window_shape_region(c, id, shapeKindBounding, 0, 0, drawnShape);
+        xcb_xfixes_destroy_region(c, drawnShape);
+    }
     xcb_flush(c);
 }
 

@@ -16,7 +16,7 @@
 class X11PanelWindowSystem final : public PanelWindowSystem {
 public:
     void preparePanel(QWindow* window) override;
-    void setInputRegion(QWindow* window, const QRegion& region) override;
+    void setShape(QWindow* window, const QRegion& input, const QRegion& drawn) override;
     void rememberActiveWindow(QWindow* panel) override;
     void restoreActiveWindow(QWindow* panel) override;
 

@@ -3,6 +3,7 @@
 #include "platform/PowerSupply.hpp"
 
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 #include <QPointer>
 
 #include <optional>
@@ -10,6 +11,8 @@
 // The system sampler: what the services container reads of it, the internal battery.
 class SystemService : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("owned by the services container")
 
 public:
     using Battery = BatteryReading;

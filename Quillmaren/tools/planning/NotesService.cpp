@@ -1,5 +1,52 @@
 #include "tools/planning/NotesService.hpp"
 
-NotesService::NotesService(QObject* parent) : QObject(parent) {}
+#include "shell/Places.hpp"
+#include "shell/QtScheduler.hpp"
+#include "shell/WorkQueue.hpp"
 
-void NotesService::flush() {}
+#include <cstdio>
+
+namespace {
+QString noteLocation()
+{
+    return App::supportDirectory() + QStringLiteral("/Notes/quicknote.txt");
+}
+
+void reportFailure(const QString& error)
+{
+    const QByteArray line = QStringLiteral("[!] failed to save note: %1\n").arg(error).toUtf8();
+    std::fputs(line.constData(), stdout);
+    std::fflush(stdout);
+}
+} // namespace
+
+NotesService::NotesService(QObject* parent) : NotesService(Setup{}, parent) {}
+
+NotesService::NotesService(Setup setup, QObject* parent)
+    : QObject(parent),
+      m_ownWriter(setup.writer ? nullptr
+                               : WorkQueue::serial(QLatin1String(App::bundleIdentifier) + QStringLiteral(".notes"))),
+      m_writer(setup.writer ? *setup.writer : *m_ownWriter),
+      m_file(noteLocation(),
+             setup.scheduler ? *setup.scheduler : QtScheduler::main(), m_writer, reportFailure)
+{
+    m_text = m_file.load();
+}
+
+NotesService::~NotesService() = default;
+
+void NotesService::setText(const QString& text)
+{
+    if (m_file.edit(m_text, text))
+        emit textChanged();
+}
+
+void NotesService::flush()
+{
+    m_file.flush(m_text);
+}
+
+void NotesService::waitForSaves()
+{
+    m_writer.flush();
+}

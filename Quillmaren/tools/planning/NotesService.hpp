@@ -1,14 +1,59 @@
 #pragma once
 
-#include <QObject>
+#include "tools/planning/DebouncedTextFile.hpp"
 
-// The quick note: what the services container and the panel flush of it.
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+
+class Scheduler;
+class WorkQueue;
+
+// The quick note: one free text, kept in "Notes/quicknote.txt" below the support folder.
+//
+// The text is read once, when the service is made; afterwards memory is the truth and the file
+// follows it. A change is saved 0.6 seconds after the last edit, off the main thread; flush()
+// writes a pending change at once and is called when the panel closes and when the application
+// quits (which then waits for the write with waitForSaves). A save that fails prints
+// "[!] failed to save note: <error>" and leaves the text as it is; the next change tries again.
 class NotesService : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("owned by the services container")
+    Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
 
 public:
-    explicit NotesService(QObject* parent = nullptr);
+    // What the service is built from; anything left empty is the production default: the main
+    // scheduler and a writer thread of its own.
+    struct Setup {
+        Scheduler* scheduler = nullptr;
+        WorkQueue* writer = nullptr;
+    };
 
-    // Writes a pending change of the note now; nothing when none is pending.
+    explicit NotesService(QObject* parent = nullptr);
+    explicit NotesService(Setup setup, QObject* parent = nullptr);
+    ~NotesService() override;
+
+    const QString& text() const { return m_text; }
+    // A different text is announced and saved after the delay; an equal one is stored silently.
+    void setText(const QString& text);
+
+    const QString& url() const { return m_file.url(); }
+
+    // Writes the current text now when a save was scheduled since the last flush; otherwise
+    // does nothing. Never waits for the disk.
     virtual void flush();
+    // Waits until every save handed to the writer has landed (at quit).
+    void waitForSaves();
+
+signals:
+    void textChanged();
+
+private:
+    std::unique_ptr<WorkQueue> m_ownWriter;
+    WorkQueue& m_writer;
+    DebouncedTextFile m_file;
+    QString m_text;
 };

@@ -1,5 +1,5 @@
-#include "FakeNotchPanel.hpp"
 #include "ManualScheduler.hpp"
+#include "TestPanel.hpp"
 #include "notch/NotchMenuModel.hpp"
 #include "shell/ToolSettings.hpp"
 
@@ -18,23 +18,23 @@ QStringList enabledIds(const QList<NotchMenu::Tile>& tiles)
 }
 
 struct MenuFixture {
-    ManualScheduler scheduler;
-    ToolSettings tools{std::make_unique<MemoryToolSettingsStore>(ToolSettingsStore::defaultOrderNames(),
-                                                                 QSet<QString>{}, QStringLiteral("weather"))};
-    FakeNotchPanel panel;
-    NotchMenuModel menu{scheduler};
+    TestPanel panel;
+    ToolSettings& tools = *panel.tools();
+    NotchViewModel& vm = *panel.vm();
+    NotchMenuModel menu;
     QStringList hooks;
 
     MenuFixture()
     {
-        panel.m_status = 1;
-        panel.m_contentType = 1;
-        menu.setPanel(&panel);
+        panel.setSelected(QStringLiteral("weather"));
+        vm.notchOpen(NotchViewModel::OpenReason::click);
+        vm.toggleMenu();
+        menu.setPanel(&vm);
         menu.setTools(&tools);
         menu.clearShelf = [this] { hooks << "clearShelf"; };
         menu.checkForUpdates = [this] { hooks << "checkForUpdates"; };
         menu.activateApplication = [this] { hooks << "activate"; };
-        menu.terminate = [this] { hooks << "terminate"; };
+        menu.setServices(panel.services());
     }
 };
 
@@ -71,7 +71,7 @@ TEST(NotchMenu, ClearShelfEmptiesTheShelfAndShowsItsPage)
     f.menu.activate("clearShelf");
     EXPECT_EQ(f.hooks, QStringList{"clearShelf"});
     EXPECT_EQ(f.tools.selectedTool(), Tool(Tool::shelf));
-    EXPECT_EQ(f.panel.m_contentType, 0);
+    EXPECT_EQ(f.vm.contentType(), NotchViewModel::ContentType::normal);
 }
 
 TEST(NotchMenu, ClearShelfFollowsTheShelfTool)
@@ -82,7 +82,7 @@ TEST(NotchMenu, ClearShelfFollowsTheShelfTool)
     EXPECT_FALSE(f.menu.tiles()[2].enabled);
     f.menu.activate("clearShelf");
     EXPECT_TRUE(f.hooks.isEmpty());
-    EXPECT_EQ(f.panel.m_contentType, 1);
+    EXPECT_EQ(f.vm.contentType(), NotchViewModel::ContentType::menu);
 
     f.tools.setEnabled(Tool::shelf, true);
     EXPECT_TRUE(f.menu.tiles()[2].enabled);
@@ -92,20 +92,20 @@ TEST(NotchMenu, QuitClosesFirstAndEndsAQuarterSecondLater)
 {
     MenuFixture f;
     f.menu.activate("quit");
-    EXPECT_EQ(f.panel.calls, QStringList{"notchClose"});
-    EXPECT_EQ(f.panel.m_status, 0);
-    EXPECT_TRUE(f.hooks.isEmpty());
-    f.scheduler.advance(0.2);
-    EXPECT_TRUE(f.hooks.isEmpty());
-    f.scheduler.advance(0.05);
-    EXPECT_EQ(f.hooks, QStringList{"terminate"});
+    EXPECT_EQ(f.vm.status(), NotchViewModel::Status::closed);
+    f.panel.scheduler.advance(0.2);
+    EXPECT_EQ(f.panel.test.quits, 0);
+    // The page that asked goes away with the closed panel; the quit does not.
+    f.menu.setServices(nullptr);
+    f.panel.scheduler.advance(0.05);
+    EXPECT_EQ(f.panel.test.quits, 1);
 }
 
 TEST(NotchMenu, SettingsAndUpdateTiles)
 {
     MenuFixture f;
     f.menu.activate("settings");
-    EXPECT_EQ(f.panel.m_contentType, 2);
+    EXPECT_EQ(f.vm.contentType(), NotchViewModel::ContentType::settings);
 
     f.menu.activate("update");
     EXPECT_TRUE(f.hooks.isEmpty()) << "disabled while the updater cannot check";
@@ -113,7 +113,7 @@ TEST(NotchMenu, SettingsAndUpdateTiles)
     f.menu.setAvailableVersion(QStringLiteral("2.0"));
     EXPECT_EQ(f.menu.tiles()[1].title, "Update to 2.0");
     f.menu.activate("update");
-    EXPECT_EQ(f.panel.calls.last(), "notchClose");
+    EXPECT_EQ(f.vm.status(), NotchViewModel::Status::closed);
     EXPECT_EQ(f.hooks, (QStringList{"activate", "checkForUpdates"}));
 
     f.menu.setAvailableVersion(QVariant());

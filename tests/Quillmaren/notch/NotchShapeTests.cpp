@@ -82,3 +82,30 @@ TEST(NotchShape, RevealGoesFromHiddenToUnchanged)
     EXPECT_DOUBLE_EQ(NotchShape::revealScale(1), 1);
     EXPECT_DOUBLE_EQ(NotchShape::revealBlur(0.5), 4);
 }
+
+TEST(NotchShape, TheOutlineHasRoundedCornersAndConcaveShoulders)
+{
+    // The closed notch: a 176 × 32 body with radius 8.
+    const QPainterPath path = NotchShape::outline(QSizeF(176, 32), 8);
+    const struct {
+        const char* where;
+        QPointF point;
+        bool inside;
+    } cases[] = {
+        {"the body's middle", {88, 16}, true},
+        {"just inside the right side", {175, 16}, true},
+        {"left shoulder, close to the body", {-2, 1}, true},
+        {"right shoulder, close to the body", {178, 1}, true},
+        {"left shoulder's tip along the top edge", {-6, 0.1}, true},
+        {"under the left shoulder's curve", {-2, 4}, false},
+        {"under the right shoulder's curve", {178, 4}, false},
+        {"beyond the shoulders", {-9, 0.5}, false},
+        {"the bottom-left corner, cut round", {0.8, 31.2}, false},
+        {"the bottom-right corner, cut round", {175.2, 31.2}, false},
+        {"the bottom edge's middle", {88, 31.5}, true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(path.contains(c.point), c.inside) << c.where;
+    // The radius never exceeds what the body allows.
+    EXPECT_EQ(NotchShape::outline(QSizeF(10, 4), 32).boundingRect(), QRectF(-4, 0, 18, 4));
+}

@@ -441,7 +441,7 @@ TEST_F(PanelTest, ConditionsThatKeepThePanelOpenWhenThePointerLeaves)
         {"teleprompter reading",
          [](PanelTest& t) {
              t.services->toolSettings.select(Tool::teleprompter);
-             t.services->teleprompterIsEditing = false;
+             t.services->holds[Tool::teleprompter] = PanelHold::againstLeaving;
          }},
         {"close delay 0", [](PanelTest& t) { t.vm->setAutoCloseDelay(0); }},
     };
@@ -461,7 +461,7 @@ TEST_F(PanelTest, ConditionsThatKeepThePanelOpenWhenThePointerLeaves)
         pointer.buttonHeld = false;
         services->onboardingState.setPresented(false);
         services->toolSettings.select(Tool::clipboard);
-        services->teleprompterIsEditing = true;
+        services->holds.clear();
         vm->setAutoCloseDelay(0.3);
     }
 
@@ -488,7 +488,7 @@ TEST_F(PanelTest, ButtonHeldWhileLeavingSchedulesNothingUntilTheNextMoveAfterRel
     EXPECT_EQ(vm->status(), Status::closed);
 }
 
-TEST_F(PanelTest, ClicksOutsideCloseUnlessPinnedOrTheTeleprompterScrolls)
+TEST_F(PanelTest, ClicksOutsideCloseUnlessPinnedOrAPageHoldsThePanel)
 {
     struct Case {
         const char* name;
@@ -503,14 +503,13 @@ TEST_F(PanelTest, ClicksOutsideCloseUnlessPinnedOrTheTeleprompterScrolls)
         {"teleprompter scrolling",
          [](PanelTest& t) {
              t.services->toolSettings.select(Tool::teleprompter);
-             t.services->teleprompterIsEditing = false;
-             t.services->teleprompterIsRunning = true;
+             t.services->holds[Tool::teleprompter] = PanelHold::againstLeavingAndClicksOutside;
          },
          Status::opened},
         {"teleprompter reading, paused",
          [](PanelTest& t) {
              t.services->toolSettings.select(Tool::teleprompter);
-             t.services->teleprompterIsEditing = false;
+             t.services->holds[Tool::teleprompter] = PanelHold::againstLeaving;
          },
          Status::closed},
     };
@@ -526,8 +525,7 @@ TEST_F(PanelTest, ClicksOutsideCloseUnlessPinnedOrTheTeleprompterScrolls)
         vm->notchClose();
         vm->setAutoCloseDelay(0.3);
         services->toolSettings.select(Tool::clipboard);
-        services->teleprompterIsEditing = true;
-        services->teleprompterIsRunning = false;
+        services->holds.clear();
     }
 }
 
@@ -576,7 +574,7 @@ TEST_F(PanelTest, ClosingUnpinsFlushesTheNoteAndKeepsPageAndExpansion)
     EXPECT_TRUE(vm->isExpanded());
     EXPECT_EQ(vm->contentType(), Content::menu);
     EXPECT_FALSE(vm->notice().has_value());
-    EXPECT_EQ(services->noteFlushes, 1);
+    EXPECT_EQ(services->pageFlushes, 1);
 
     // The status is announced on every assignment, also of the same value.
     vm->notchClose();

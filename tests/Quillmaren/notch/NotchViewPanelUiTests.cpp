@@ -1,5 +1,6 @@
 #include "FakeGlobalInput.hpp"
 #include "FakeNotchServices.hpp"
+#include "TestPanel.hpp"
 #include "FakePanelWindowSystem.hpp"
 #include "FakePointerState.hpp"
 #include "ManualScheduler.hpp"
@@ -77,7 +78,8 @@ public:
     FakeGlobalInput input;
     EventMonitors monitors{&input};
     FakePointerState pointer;
-    FakeNotchServices services;
+    TestServices container;
+    FakeNotchServices services{container.services.get()};
     FakePanelWindowSystem windowSystem;
     std::unique_ptr<NotchWindowController> controller;
 };
@@ -96,7 +98,7 @@ TEST_F(NotchViewPanel, OpenedPanelShowsTheHeaderAndItsTabsSwitchThePage)
     EXPECT_TRUE(item("toolPage_shelf"));
 
     click("tab_clipboard");
-    EXPECT_EQ(services.toolSettings.selectedTool(), Tool(Tool::clipboard));
+    EXPECT_EQ(services.tools().selectedTool(), Tool(Tool::clipboard));
     EXPECT_TRUE(item("toolPage_clipboard"));
     EXPECT_FALSE(item("toolPage_shelf"));
     // The clipboard page may expand: its button appears and works.

@@ -1,6 +1,7 @@
-#include "FakeNotchPanel.hpp"
 #include "NotchTesting.hpp"
 #include "TemporaryHome.hpp"
+#include "TestPanel.hpp"
+#include "shell/Onboarding.hpp"
 #include "shell/ToolSettings.hpp"
 
 #include <QQmlComponent>
@@ -13,8 +14,8 @@
 
 namespace {
 
-// A window holding one notch view over a stand-in view model, in-memory tool settings and
-// stand-in services with the activity state the test sets.
+// A window holding one notch view over a whole test panel (the real view model and services
+// container on the fake platform) set up by the test.
 class NotchViewUi : public ::testing::Test {
 protected:
     NotchViewUi()
@@ -23,39 +24,28 @@ protected:
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     }
 
-    void load(const QByteArray& panelSetup, const QByteArray& toolsSetup = {}, const QByteArray& servicesSetup = {})
+    void load(const QByteArray& panelSetup)
     {
+        window.reset();
         QQmlComponent component(&engine);
         component.setData("import QtQuick\nimport Quillmaren\nimport QuillmarenTesting\n"
                           "Window {\n"
                           "  width: 900; height: 400; visible: true; color: 'gray'\n"
                           "  property alias panel: panel\n"
-                          "  property alias tools: tools\n"
-                          "  FakeNotchPanel { id: panel; deviceNotchRect: Qt.rect(360, 0, 180, 32)\n" +
+                          "  TestPanel { id: panel\n" +
                               panelSetup +
                               "\n}\n"
-                              "  TestToolSettings { id: tools\n" +
-                              toolsSetup +
-                              "\n}\n"
-                              "  QtObject { id: services\n"
-                              "    property bool showNotchActivity: true\n"
-                              "    property bool showMusicStatus: true\n"
-                              "    property bool showMeetingStatus: true\n"
-                              "    property var lowBatteryPercent\n"
-                              "    property var pluggedInPercent\n"
-                              "    property var dueReminder\n" +
-                              servicesSetup +
-                              "\n}\n"
-                              "  NotchView { objectName: 'view'; anchors.fill: parent; vm: panel; tools: tools;"
-                              " services: services; reduceMotion: true }\n"
+                              "  NotchView { objectName: 'view'; anchors.fill: parent; vm: panel.vm;"
+                              " services: panel.services; reduceMotion: true }\n"
                               "}\n",
                           QUrl(QStringLiteral("file:///tests/NotchViewUi.qml")));
         window.reset(qobject_cast<QQuickWindow*>(component.create()));
         ASSERT_TRUE(window) << component.errorString().toStdString();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        panel = window->property("panel").value<FakeNotchPanel*>();
-        tools = window->property("tools").value<ToolSettings*>();
-        ASSERT_TRUE(panel && tools);
+        panel = window->property("panel").value<TestPanel*>();
+        ASSERT_TRUE(panel);
+        vm = panel->vm();
+        tools = panel->tools();
     }
 
     // Every item of the window's visual tree (Repeater and Loader items included).
@@ -125,7 +115,8 @@ protected:
     TemporaryHome home;
     QQmlEngine engine;
     std::unique_ptr<QQuickWindow> window;
-    FakeNotchPanel* panel = nullptr;
+    TestPanel* panel = nullptr;
+    NotchViewModel* vm = nullptr;
     ToolSettings* tools = nullptr;
 };
 
@@ -139,49 +130,48 @@ QStringList rawValues(const QList<Tool>& list)
 
 } // namespace
 
+using Content = NotchViewModel::ContentType;
+
 TEST_F(NotchViewUi, OpenedPanelShowsTheTabsAndSwitchingTabsChangesThePage)
 {
-    load("status: 1; openedPanelSize: Qt.size(640, 320); canExpand: true", "initialSelection: 'clipboard'");
+    load("opened: true; selected: 'clipboard'");
     ASSERT_TRUE(shows("notchHeader"));
     // A 640 panel beside the 180 virtual notch has room for seven items: six tabs and More Tools.
     EXPECT_EQ(tabs(), (QStringList{"shelf", "clipboard", "nowPlaying", "timers", "quickNote", "todos"}));
     EXPECT_TRUE(shows("moreTools"));
     EXPECT_TRUE(item("toolPage_clipboard"));
+    EXPECT_TRUE(shows("headerButton_expand")) << "the clipboard's page may grow";
 
     click("tab_timers");
     EXPECT_EQ(tools->selectedTool(), Tool(Tool::timers));
     EXPECT_TRUE(item("toolPage_timers"));
     EXPECT_FALSE(item("toolPage_clipboard"));
+    EXPECT_FALSE(item("headerButton_expand"));
 }
 
 TEST_F(NotchViewUi, TheFirstRunFlowBlocksClicksOnlyWhereThePanelShowsIt)
 {
-    // A fresh profile has the first-run flow pending; the panel decides whether it is shown in it
-    // (not while no page draws it), and the header takes clicks unless the panel says so.
-    const QByteArray pending = "property QtObject onboarding: QtObject { property bool isPresented: true }";
-    load("status: 1; openedPanelSize: Qt.size(640, 320); onboardingPresented: false", "initialSelection: 'clipboard'",
-         pending);
+    load("opened: true; selected: 'clipboard'; onboardingShown: false");
     click("tab_timers");
     EXPECT_EQ(tools->selectedTool(), Tool(Tool::timers));
 
-    load("status: 1; openedPanelSize: Qt.size(640, 320); onboardingPresented: true", "initialSelection: 'clipboard'",
-         pending);
+    load("opened: true; selected: 'clipboard'; onboardingShown: true");
     click("tab_timers");
     EXPECT_EQ(tools->selectedTool(), Tool(Tool::clipboard));
 }
 
 TEST_F(NotchViewUi, ToolsGridListsTheToolsWithoutATabAndOpensOne)
 {
-    load("status: 1; openedPanelSize: Qt.size(640, 246)");
+    load("opened: true");
     click("moreTools");
-    EXPECT_EQ(panel->m_contentType, 3);
+    EXPECT_EQ(vm->contentType(), Content::tools);
     ASSERT_TRUE(shows("notchToolsView"));
     EXPECT_EQ(gridTiles(), rawValues(tools->split(7).overflow));
     EXPECT_EQ(gridTiles().size(), 10);
 
     click("toolTile_weather");
     EXPECT_EQ(tools->selectedTool(), Tool(Tool::weather));
-    EXPECT_EQ(panel->m_contentType, 0);
+    EXPECT_EQ(vm->contentType(), Content::normal);
     EXPECT_TRUE(item("toolPage_weather"));
     // The selected tool takes the last tab's place.
     EXPECT_EQ(tabs(), (QStringList{"shelf", "clipboard", "nowPlaying", "timers", "quickNote", "weather"}));
@@ -189,106 +179,99 @@ TEST_F(NotchViewUi, ToolsGridListsTheToolsWithoutATabAndOpensOne)
 
 TEST_F(NotchViewUi, HeaderButtonsAndPageTitles)
 {
-    load("status: 1; openedPanelSize: Qt.size(640, 320)");
+    load("opened: true");
     EXPECT_FALSE(item("headerButton_expand"));
     click("headerButton_pin");
-    EXPECT_TRUE(panel->m_isPinned);
+    EXPECT_TRUE(vm->isPinned());
 
     click("headerButton_menu");
-    EXPECT_EQ(panel->m_contentType, 1);
+    EXPECT_EQ(vm->contentType(), Content::menu);
     ASSERT_TRUE(shows("notchMenuView"));
     EXPECT_FALSE(shows("toolTabStrip"));
     EXPECT_EQ(item("pageTitleText")->property("text").toString(), QStringLiteral("Quillmaren"));
 
     click("menuTile_settings");
-    EXPECT_EQ(panel->m_contentType, 2);
+    EXPECT_EQ(vm->contentType(), Content::settings);
     EXPECT_EQ(item("pageTitleText")->property("text").toString(), QStringLiteral("Settings"));
+    EXPECT_EQ(item("pageTitleVersion")->property("text").toString(), QStringLiteral(QUILLMAREN_VERSION));
 
     click("headerButton_search");
-    EXPECT_EQ(panel->m_contentType, 4);
+    EXPECT_EQ(vm->contentType(), Content::search);
     EXPECT_EQ(item("pageTitleText")->property("text").toString(), QStringLiteral("Quick Search"));
     // Back on the tool page, the tabs return.
-    panel->toggleSearch();
-    EXPECT_EQ(panel->m_contentType, 0);
+    vm->toggleSearch();
+    EXPECT_EQ(vm->contentType(), Content::normal);
     EXPECT_TRUE(shows("toolTabStrip"));
 }
 
 TEST_F(NotchViewUi, NoticeBarDismisses)
 {
-    load("status: 1; openedPanelSize: Qt.size(640, 356); visibleNotice: 'Focus started for your task'");
+    load("opened: true; notice: 'Focus started for your task'");
     ASSERT_TRUE(shows("noticeBar"));
     EXPECT_EQ(item("noticeText")->property("text").toString(), QStringLiteral("Focus started for your task"));
     click("dismissNotice");
-    EXPECT_TRUE(panel->calls.contains("clearNotice"));
+    EXPECT_FALSE(vm->notice().has_value());
     EXPECT_FALSE(shows("noticeBar"));
 }
 
 TEST_F(NotchViewUi, BatteryBadgeWidensTheHoverAreaAndOpensTheSystemPage)
 {
-    load("status: 0", {}, "lowBatteryPercent: 5");
+    load("lowBatteryPercent: 5");
     ASSERT_TRUE(shows("batteryBadge"));
     EXPECT_EQ(item("batteryText")->property("text").toString(), QStringLiteral("5%"));
-    EXPECT_EQ(panel->m_closedWingWidth, 44);
+    EXPECT_EQ(vm->closedWingWidth(), 44);
     EXPECT_FALSE(shows("panelContainer"));
 
     click("batteryBadgeTap");
-    EXPECT_EQ(panel->calls, QStringList{"notchOpen(0)"});
+    EXPECT_EQ(vm->status(), NotchViewModel::Status::opened);
+    EXPECT_EQ(vm->openReason(), NotchViewModel::OpenReason::click);
     EXPECT_EQ(tools->selectedTool(), Tool(Tool::system));
     EXPECT_FALSE(item("batteryBadge"));
     EXPECT_TRUE(shows("notchHeader")) << "the panel opened from closed shows its content";
     // The hover area keeps the closed width while the panel is open.
-    EXPECT_EQ(panel->m_closedWingWidth, 44);
+    EXPECT_EQ(vm->closedWingWidth(), 44);
 
-    panel->notchClose();
+    vm->notchClose();
     EXPECT_FALSE(shows("notchHeader"));
     EXPECT_TRUE(shows("batteryBadge"));
 }
 
 TEST_F(NotchViewUi, NowPlayingPageCountsAsAMusicViewWhileItShows)
 {
-    load("status: 1; openedPanelSize: Qt.size(640, 210)", "initialSelection: 'clipboard'",
-         "property int musicViews: 0\n"
-         "function beginMusicView() { musicViews += 1 }\n"
-         "function endMusicView() { musicViews = Math.max(0, musicViews - 1) }");
-    QObject* services = item("view")->property("services").value<QObject*>();
-    ASSERT_TRUE(services);
-    EXPECT_EQ(services->property("musicViews").toInt(), 0);
+    load("opened: true; selected: 'clipboard'");
+    AppServices* services = panel->services();
+    EXPECT_EQ(services->musicViewCount(), 0);
 
     click("tab_nowPlaying");
     EXPECT_TRUE(item("toolPage_nowPlaying"));
-    EXPECT_EQ(services->property("musicViews").toInt(), 1);
+    EXPECT_EQ(services->musicViewCount(), 1);
 
     click("headerButton_menu");
-    EXPECT_EQ(services->property("musicViews").toInt(), 0) << "leaving the page ends the view";
-    panel->toggleMenu();
-    EXPECT_EQ(services->property("musicViews").toInt(), 1);
-    panel->notchClose();
-    EXPECT_EQ(services->property("musicViews").toInt(), 0) << "closing the panel ends it too";
+    EXPECT_EQ(services->musicViewCount(), 0) << "leaving the page ends the view";
+    vm->toggleMenu();
+    EXPECT_EQ(services->musicViewCount(), 1);
+    vm->notchClose();
+    EXPECT_EQ(services->musicViewCount(), 0) << "closing the panel ends it too";
 }
 
 TEST_F(NotchViewUi, TipBarDismissesItsTipForGood)
 {
-    load("status: 1; openedPanelSize: Qt.size(640, 372); isPinned: true;"
-         " currentTip: ({ id: 'pin', symbol: 'pin.fill', text: 'This panel stays open.' })",
-         {},
-         "property var dismissed: []\n"
-         "property QtObject onboarding: QtObject {\n"
-         "  property bool isPresented: false\n"
-         "  function dismissTip(id) { services.dismissed = services.dismissed.concat([id]) }\n"
-         "}");
+    load("opened: true; pinned: true");
     ASSERT_TRUE(shows("noticeBar"));
-    EXPECT_EQ(item("tipText")->property("text").toString(), QStringLiteral("This panel stays open."));
+    ASSERT_TRUE(vm->currentTip().has_value());
+    const QString tip = vm->currentTip()->id;
+    EXPECT_EQ(item("tipText")->property("text").toString(), vm->currentTip()->text);
     click("dismissTip");
-    QObject* services = item("view")->property("services").value<QObject*>();
-    EXPECT_EQ(services->property("dismissed").toStringList(), QStringList{"pin"});
+    EXPECT_TRUE(panel->services()->onboarding()->dismissedTips().contains(tip));
+    EXPECT_FALSE(vm->currentTip().has_value());
 }
 
 TEST_F(NotchViewUi, ClosedShapeIsDrawnOverItsWholeBody)
 {
     // The notch is 180 wide, so the closed body is 176 wide, centred in the 900-wide view; with a
     // badge both wings add 44.
-    for (const QByteArray& battery : {QByteArray(), QByteArray("lowBatteryPercent: 50")}) {
-        load("status: 0", {}, battery);
+    for (const QByteArray& battery : {QByteArray(), QByteArray("lowBatteryPercent: 15")}) {
+        load(battery);
         const double wing = battery.isEmpty() ? 0 : 44;
         const QImage image = window->grabWindow();
         const double scale = image.width() / double(window->width());
@@ -300,4 +283,33 @@ TEST_F(NotchViewUi, ClosedShapeIsDrawnOverItsWholeBody)
         EXPECT_NE(pixel(left - 3, 20), QColor(Qt::black)) << "wing " << wing;
         EXPECT_NE(pixel(right + 2, 20), QColor(Qt::black)) << "wing " << wing;
     }
+}
+
+TEST_F(NotchViewUi, HelpTagsHideOnPressAndFollowTheState)
+{
+    load("opened: true");
+    window->grabWindow();
+    QQuickItem* pin = item("headerButton_pin");
+    ASSERT_TRUE(pin);
+    QObject* tag = pin->findChild<QObject*>("helpTag");
+    ASSERT_TRUE(tag);
+    tag->setProperty("delay", 0); // the resting time is not what this test is about
+    const QPoint centre = pin->mapToScene(QPointF(pin->width() / 2, pin->height() / 2)).toPoint();
+
+    QTest::mouseMove(window.get(), centre);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tag->property("visible").toBool(); }));
+    EXPECT_EQ(tag->property("text").toString(), QStringLiteral("Keep open"));
+
+    QTest::mousePress(window.get(), Qt::LeftButton, {}, centre);
+    EXPECT_FALSE(tag->property("visible").toBool()) << "a press hides the tag";
+    QTest::mouseRelease(window.get(), Qt::LeftButton, {}, centre);
+    ASSERT_TRUE(vm->isPinned());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(tag->property("visible").toBool()) << "and it stays hidden while the pointer stays";
+    EXPECT_EQ(tag->property("text").toString(), QStringLiteral("Unpin panel")) << "the text follows the state";
+
+    QTest::mouseMove(window.get(), QPoint(1, window->height() - 1));
+    QTest::mouseMove(window.get(), centre);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tag->property("visible").toBool(); }));
+    EXPECT_EQ(tag->property("text").toString(), QStringLiteral("Unpin panel"));
 }

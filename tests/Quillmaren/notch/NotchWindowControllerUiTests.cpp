@@ -1,5 +1,6 @@
 #include "FakeGlobalInput.hpp"
 #include "FakeNotchServices.hpp"
+#include "TestPanel.hpp"
 #include "FakePanelWindowSystem.hpp"
 #include "FakePointerState.hpp"
 #include "ManualScheduler.hpp"
@@ -60,7 +61,8 @@ public:
     FakeGlobalInput input;
     EventMonitors monitors{&input};
     FakePointerState pointer;
-    FakeNotchServices services;
+    TestServices container;
+    FakeNotchServices services{container.services.get()};
     FakePanelWindowSystem windowSystem;
     QScreen* screen = nullptr;
     QRect frame;
@@ -151,7 +153,7 @@ TEST_F(PanelWindowTest, CtrlKTogglesQuickSearchOnlyWhileOpen)
     QTest::keyClick(window, Qt::Key_K, Qt::ControlModifier);
     EXPECT_EQ(vm->contentType(), Content::normal);
 
-    services.onboardingState.setPresented(true);
+    services.onboarding().setPresented(true);
     QTest::keyClick(window, Qt::Key_K, Qt::ControlModifier);
     EXPECT_EQ(vm->contentType(), Content::normal);
 }

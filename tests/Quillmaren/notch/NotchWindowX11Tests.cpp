@@ -1,4 +1,5 @@
 #include "FakeNotchServices.hpp"
+#include "TestPanel.hpp"
 #include "ManualScheduler.hpp"
 #include "TemporaryHome.hpp"
 #include "XTestDriver.hpp"
@@ -17,6 +18,7 @@
 #include <QTest>
 
 #include <xcb/xcb.h>
+#include <xcb/xfixes.h>
 
 #include <gtest/gtest.h>
 
@@ -52,6 +54,23 @@ QList<uint32_t> property(xcb_connection_t* c, xcb_window_t window, const char* n
     }
     std::free(reply);
     return values;
+}
+
+// The window's bounding shape as the X server keeps it (window coordinates, device pixels).
+QRegion boundingShape(xcb_connection_t* c, xcb_window_t window)
+{
+    const xcb_xfixes_region_t region = xcb_generate_id(c);
+    xcb_xfixes_create_region_from_window(c, region, window, 0 /* bounding */);
+    xcb_xfixes_fetch_region_reply_t* reply = xcb_xfixes_fetch_region_reply(c, xcb_xfixes_fetch_region(c, region), nullptr);
+    QRegion shape;
+    if (reply) {
+        const xcb_rectangle_t* rects = xcb_xfixes_fetch_region_rectangles(reply);
+        for (int i = 0; i < xcb_xfixes_fetch_region_rectangles_length(reply); ++i)
+            shape += QRect(rects[i].x, rects[i].y, rects[i].width, rects[i].height);
+    }
+    std::free(reply);
+    xcb_xfixes_destroy_region(c, region);
+    return shape;
 }
 
 // Counts the left-button presses a window receives.
@@ -111,7 +130,8 @@ public:
     X11PointerState pointer;
     X11PanelWindowSystem windowSystem;
     std::unique_ptr<EventMonitors> monitors;
-    FakeNotchServices services;
+    TestServices container;
+    FakeNotchServices services{container.services.get()};
     QScreen* screen = nullptr;
     QRect display;
     std::unique_ptr<NotchWindowController> controller;
@@ -197,4 +217,38 @@ TEST_F(PanelX11Test, PointerWarpedByAnotherProgramPopsTheNotchToo)
     std::free(xcb_get_input_focus_reply(other, xcb_get_input_focus(other), nullptr)); // round trip
     EXPECT_TRUE(QTest::qWaitFor([&] { return controller->vm()->status() == NotchViewModel::Status::popping; }, 5000));
     xcb_disconnect(other);
+}
+
+TEST_F(PanelX11Test, WithoutACompositorTheWindowIsCutToTheRoundedOutlineAndItsShoulders)
+{
+    build();
+    xcb_connection_t* c = qtConnection();
+    if (!xcb_get_extension_data(c, &xcb_xfixes_id) || !xcb_get_extension_data(c, &xcb_xfixes_id)->present)
+        GTEST_SKIP() << "the X server has no XFixes";
+    const auto window = static_cast<xcb_window_t>(controller->window()->winId());
+    const QPoint origin = controller->window()->position();
+    const qreal ratio = controller->window()->devicePixelRatio();
+    auto inShape = [&](QPointF global) {
+        return boundingShape(c, window).contains(((global - QPointF(origin)) * ratio).toPoint());
+    };
+    NotchViewModel* vm = controller->vm();
+
+    // Closed: a 176 × notch-high body with radius 8, centred under the notch.
+    const QRectF notch = vm->deviceNotchRect();
+    const double left = notch.center().x() - 88;
+    const double bottom = notch.top() + notch.height();
+    EXPECT_TRUE(inShape({notch.center().x(), notch.top() + notch.height() / 2}));
+    EXPECT_TRUE(inShape({left - 2, notch.top() + 0.5})) << "the left shoulder";
+    EXPECT_FALSE(inShape({left - 2, notch.top() + 5})) << "under the shoulder's curve";
+    EXPECT_FALSE(inShape({left + 0.5, bottom - 0.5})) << "the rounded bottom-left corner";
+    EXPECT_FALSE(inShape({notch.center().x(), bottom + 2}));
+
+    // Opened: the panel's body with radius 32.
+    vm->notchOpen(NotchViewModel::OpenReason::hotkey);
+    QCoreApplication::processEvents();
+    const QRectF panel = vm->openedPanelRect();
+    EXPECT_TRUE(inShape(panel.center()));
+    EXPECT_TRUE(inShape({panel.left() - 4, panel.top() + 0.5})) << "the opened panel's left shoulder";
+    EXPECT_FALSE(inShape({panel.left() + 3, panel.bottom() - 3})) << "the opened panel's rounded corner";
+    EXPECT_TRUE(inShape({panel.center().x(), panel.bottom() - 3}));
 }

@@ -1,5 +1,6 @@
 #include "FakeGlobalInput.hpp"
 #include "FakeNotchServices.hpp"
+#include "TestPanel.hpp"
 #include "FakePanelWindowSystem.hpp"
 #include "FakePointerState.hpp"
 #include "ManualScheduler.hpp"
@@ -117,7 +118,8 @@ TEST(EventMonitorsX11, EscapeLeavesQuickSearchAndIsPublishedEverywhereElse)
     ManualScheduler scheduler;
     QScreen* screen = QGuiApplication::primaryScreen();
     ASSERT_NE(screen, nullptr);
-    FakeNotchServices services;
+    TestServices container;
+    FakeNotchServices services(container.services.get());
     FakePointerState pointer;
     FakePanelWindowSystem windowSystem;
     NotchEnvironment environment;

@@ -120,6 +120,8 @@ TEST(Persist, AStoredValueIsLoadedAndAnUnreadableOneFallsBackAndIsKeptAside)
         {"torn write", "[\"todos\",\"sh", fallback, true},
         {"empty file", "", fallback, true},
         {"bare word", "shelf", fallback, true},
+        {"a value with garbage behind a NUL", QByteArray("[\"todos\"]\0GARBAGE", 16), fallback, true},
+        {"over a mebibyte", "[\"todos\"" + QByteArray(1 << 20, ' ') + "]", fallback, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -133,6 +135,24 @@ TEST(Persist, AStoredValueIsLoadedAndAnUnreadableOneFallsBackAndIsKeptAside)
         if (c.setAside)
             EXPECT_EQ(contents(configFile("toolOrder.corrupt")), c.stored);
     }
+}
+
+TEST(Persist, ASettingThatIsAPipeOrADeviceIsSetAsideAndTheDefaultUsed)
+{
+    TemporaryHome home;
+    const QStringList fallback{QStringLiteral("shelf")};
+    QDir().mkpath(FileStorage::configDirectory());
+    ASSERT_EQ(::mkfifo(QFile::encodeName(configFile("toolOrder")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), configFile("toolsDisabled")));
+    Persist<QStringList> order(QStringLiteral("toolOrder"), fallback);
+    Persist<QStringList> disabled(QStringLiteral("toolsDisabled"), {});
+    EXPECT_EQ(order.value(), fallback);
+    EXPECT_EQ(disabled.value(), QStringList{});
+    flush();
+    EXPECT_EQ(JSONCoding::decodeDocument<QStringList>(contents(configFile("toolOrder"))), fallback);
+    EXPECT_TRUE(QFileInfo(configFile("toolOrder.corrupt")).exists());
+    EXPECT_TRUE(QFileInfo(configFile("toolsDisabled.corrupt")).isSymLink());
+    EXPECT_TRUE(QFileInfo(configFile("toolsDisabled")).isFile());
 }
 
 TEST(Persist, WritesOnlyChangedEncodingsInAssignmentOrder)

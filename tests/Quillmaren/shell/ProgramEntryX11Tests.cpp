@@ -1,13 +1,18 @@
 // The start and quit of the real program, run as separate processes against a temporary home.
 #include "TemporaryHome.hpp"
+#include "XTestDriver.hpp"
 #include "platform/linux/ExecutableWatch.hpp"
 #include "platform/linux/LinuxRunningApplications.hpp"
 #include "shell/AtomicFile.hpp"
 #include "shell/Places.hpp"
 
+#include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -44,7 +49,9 @@ void startInstance(QProcess& process, const QString& program = QStringLiteral(QU
 
 void expectCleanExit(QProcess& process)
 {
-    ASSERT_TRUE(process.waitForFinished(patience));
+    // It may have ended already, noticed while the test waited for something else.
+    if (process.state() != QProcess::NotRunning)
+        ASSERT_TRUE(process.waitForFinished(patience));
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(process.exitCode(), 0);
 }
@@ -86,7 +93,9 @@ TEST(ProgramEntry, ASecondStartTakesOverAndAnUnrelatedProcessIsLeftAlone)
     QProcess unrelated;
     unrelated.start(QStringLiteral("sleep"), {QStringLiteral("30")});
     ASSERT_TRUE(unrelated.waitForStarted(patience));
-    ASSERT_TRUE(AtomicFile::write(App::processIdentifierFile(), QByteArray::number(unrelated.processId())));
+    QString error;
+    ASSERT_TRUE(AtomicFile::write(App::processIdentifierFile(), QByteArray::number(unrelated.processId()), &error))
+        << error.toStdString();
     expectCleanExit(second);
 
     // ... and a new start asks nothing of it.
@@ -193,4 +202,107 @@ TEST(LinuxRunningApplications, RecognisesOnlyOtherInstancesOfThisExecutable)
     EXPECT_TRUE(isAlive(unrelated));
     unrelated.kill();
     unrelated.waitForFinished(patience);
+}
+
+TEST(ProgramEntry, HostileSettingsAreSetAsideAndEveryFileIsPrivateUnderAnOpenUmask)
+{
+    TemporaryHome home;
+    const mode_t previous = ::umask(077); // what the test makes itself is private too
+    const QString config = App::supportDirectory() + QStringLiteral("/Config");
+    ASSERT_TRUE(QDir().mkpath(config));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(config + "/selectedTool").constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), config + "/openMode"));
+    ASSERT_TRUE(AtomicFile::write(config + "/toolsDisabled", "[\"weather\"]"));
+    ASSERT_TRUE(AtomicFile::write(config + "/.toolOrder.partial-Ab12Cd", "[\"sh"));
+    {
+        QFile leftover(config + "/.toolOrder.partial-Ab12Cd");
+        ASSERT_TRUE(leftover.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(leftover.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    }
+
+    ::umask(0);
+    QProcess instance;
+    startInstance(instance);
+    ::umask(previous);
+    // Both are read while the program starts: the tool settings first, the panel's settings
+    // once the panel is built.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(config + "/selectedTool.corrupt"); }, patience))
+        << "the pipe, moved aside unread";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo(config + "/openMode.corrupt").isSymLink(); }, patience))
+        << "the device link, moved aside";
+    EXPECT_FALSE(QFileInfo::exists(config + "/.toolOrder.partial-Ab12Cd")) << "an interrupted write's leftover";
+    instance.terminate();
+    expectCleanExit(instance);
+
+    QFile disabled(config + "/toolsDisabled");
+    ASSERT_TRUE(disabled.open(QIODevice::ReadOnly));
+    EXPECT_EQ(disabled.readAll(), "[\"weather\"]") << "the other settings are intact";
+
+    // Everything the program made is its user's alone, although it ran under umask 000.
+    for (const QString& root : {home.dataHome(), home.configHome(), home.runtimeDir()}) {
+        QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QFileInfo entry(it.next());
+            if (entry.isSymLink())
+                continue;
+            SCOPED_TRACE(entry.filePath().toStdString());
+            EXPECT_EQ(modeOf(entry.filePath()), entry.isDir() ? 0700 : 0600);
+        }
+    }
+}
+
+// Each new start takes the hot keys over from the instance it replaces, however quickly they
+// follow each other: the old instance's grabs are gone before the new one asks for them.
+TEST(ProgramEntry, HandOversInARowKeepTheHotKeys)
+{
+    TemporaryHome home;
+    std::vector<std::unique_ptr<QProcess>> instances;
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(round);
+        auto next = std::make_unique<QProcess>();
+        next->setProcessChannelMode(QProcess::MergedChannels);
+        next->start(QStringLiteral(QUILLMAREN_EXECUTABLE), {});
+        ASSERT_TRUE(next->waitForStarted(patience));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return fileNames(*next); }, patience));
+        // Running means announced: the hot keys are asked for before the start line is printed.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return next->bytesAvailable() > 0 && next->canReadLine(); }, patience));
+        if (!instances.empty()) {
+            expectCleanExit(*instances.back());
+            instances.pop_back();
+        }
+        const QByteArray output = next->readAll();
+        EXPECT_FALSE(output.contains("held by another program")) << output.toStdString();
+        instances.push_back(std::move(next));
+    }
+    instances.back()->terminate();
+    expectCleanExit(*instances.back());
+}
+
+// The menu's Quit ends the real program the normal way, although the menu page goes away with the
+// panel before the quit is due.
+TEST(ProgramEntry, QuitOnTheMenuEndsTheProgram)
+{
+    XTestDriver driver;
+    if (!driver.isAvailable())
+        GTEST_SKIP() << "no X server with XTEST";
+    TemporaryHome home;
+    driver.moveTo(5, 900); // away from the notch
+    QProcess instance;
+    startInstance(instance);
+    // The first start opens the panel by itself; its window comes up at the top of the primary
+    // display: the 640-wide panel with 16 points of margin, the menu button at the header's end.
+    const QRect display = QGuiApplication::primaryScreen()->geometry();
+    const int centre = display.x() + display.width() / 2;
+    QTest::qWait(1000); // the panel's window maps and opens; no state of the other process to poll
+    driver.moveTo(centre + 320 - 16 - 14, display.y() + 16 + 12);
+    driver.pressButton(1);
+    driver.releaseButton(1);
+    QTest::qWait(500);
+    // The fourth of four tiles in a 560-wide row under the header.
+    driver.moveTo(centre - 280 + 3 * 142 + 66, display.y() + 56 + 105);
+    driver.pressButton(1);
+    driver.releaseButton(1);
+    expectCleanExit(instance);
+    EXPECT_FALSE(QFileInfo::exists(App::processIdentifierFile())) << "the quit sequence ran";
 }

@@ -48,3 +48,33 @@ TEST(SymbolTable, LookupWithFilledVariantsAndUnknownNames)
     EXPECT_EQ(SymbolTable::glyph(QStringLiteral("no.such.symbol")).size(), 1);
     EXPECT_FALSE(SymbolTable::fontFamily().isEmpty());
 }
+
+// Every name draws a picture of its own: two names look the same only where the table says so
+// (a plain and a filled form the font cannot tell apart).
+TEST(SymbolTable, NoTwoNamesLookTheSameUnlessTheTableSaysSo)
+{
+    struct Look {
+        char32_t codePoint;
+        SymbolTable::Drawing drawing;
+        char32_t behind;
+        bool operator==(const Look&) const = default;
+    };
+    const auto entries = SymbolTable::entries();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        for (std::size_t j = i + 1; j < entries.size(); ++j) {
+            const auto& a = entries[i];
+            const auto& b = entries[j];
+            if (Look{a.codePoint, a.drawing, a.behind} != Look{b.codePoint, b.drawing, b.behind})
+                continue;
+            const bool declared = (a.sameAs && QLatin1String(a.sameAs) == QLatin1String(b.symbol))
+                || (b.sameAs && QLatin1String(b.sameAs) == QLatin1String(a.symbol));
+            EXPECT_TRUE(declared) << a.symbol << " and " << b.symbol << " look the same";
+        }
+        if (entries[i].sameAs)
+            EXPECT_NE(SymbolTable::find(QString::fromLatin1(entries[i].sameAs)), nullptr) << entries[i].symbol;
+    }
+    // The pin the header shows while the panel is not pinned is not the pinned one.
+    EXPECT_EQ(SymbolTable::drawing(QStringLiteral("pin")), SymbolTable::Drawing::outline);
+    EXPECT_EQ(SymbolTable::drawing(QStringLiteral("pin"), true), SymbolTable::Drawing::glyph);
+    EXPECT_FALSE(SymbolTable::behindGlyph(QStringLiteral("cloud.sun")).isEmpty());
+}

@@ -9,16 +9,14 @@ Column {
     NotchStage {
         caption: "menu, update 2.0 available, empty shelf"
         height: 230
-        panel.status: 1
+        panel.opened: true
         panel.contentType: 1
-        panel.openedPanelSize: Qt.size(640, 210)
-        availableVersion: "2.0"
+        panel.availableVersion: "2.0"
     }
     NotchStage {
         caption: "settings"
         height: 300
-        panel.status: 1
+        panel.opened: true
         panel.contentType: 2
-        panel.openedPanelSize: Qt.size(640, 284)
     }
 }

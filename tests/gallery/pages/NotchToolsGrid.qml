@@ -9,17 +9,16 @@ Column {
     NotchStage {
         caption: "tools grid, 640 panel (capacity 7)"
         height: 270
-        panel.status: 1
+        panel.opened: true
         panel.contentType: 3
-        panel.openedPanelSize: Qt.size(640, 246)
-        tools.initialSelection: "clipboard"
+        panel.selected: "clipboard"
     }
     NotchStage {
         caption: "tools grid, large 760 panel (capacity 9), the eleventh tool selected"
         height: 310
-        panel.status: 1
+        panel.opened: true
+        panel.largePanel: true
         panel.contentType: 3
-        panel.openedPanelSize: Qt.size(760, 294)
-        tools.initialSelection: "converter"
+        panel.selected: "converter"
     }
 }

@@ -5,6 +5,7 @@
 #include "shell/UserDefaults.hpp"
 
 #include <QCoreApplication>
+#include <QNetworkInterface>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
@@ -172,32 +173,41 @@ TEST(FeedSoftwareUpdater, TurningAutomaticChecksOffStopsTheSchedule)
 
 namespace {
 
-// Answers every request on 127.0.0.1 with `body` and keeps the request text.
+// Answers every request on `address` (127.0.0.1) with `body`, or with a redirect to `location`,
+// and keeps the request text.
 class FeedServer {
 public:
-    explicit FeedServer(QByteArray body) : m_body(std::move(body))
+    explicit FeedServer(QByteArray body, QString location = {},
+                        const QHostAddress& address = QHostAddress(QHostAddress::LocalHost))
+        : m_body(std::move(body)), m_location(std::move(location))
     {
-        EXPECT_TRUE(m_server.listen(QHostAddress::LocalHost));
+        EXPECT_TRUE(m_server.listen(address));
         QObject::connect(&m_server, &QTcpServer::newConnection, [this] {
             QTcpSocket* socket = m_server.nextPendingConnection();
             QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
                 request += socket->readAll();
                 if (!request.contains("\r\n\r\n"))
                     return;
-                socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\n"
-                              "Content-Length: "
-                              + QByteArray::number(m_body.size()) + "\r\n\r\n" + m_body);
+                if (!m_location.isEmpty())
+                    socket->write("HTTP/1.1 302 Found\r\nLocation: " + m_location.toUtf8()
+                                  + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+                else
+                    socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\n"
+                                  "Content-Length: "
+                                  + QByteArray::number(m_body.size()) + "\r\n\r\n" + m_body);
                 socket->disconnectFromHost();
             });
         });
     }
     QString url() const { return QStringLiteral("http://127.0.0.1:%1/feed.json").arg(m_server.serverPort()); }
+    quint16 port() const { return m_server.serverPort(); }
 
     QByteArray request;
 
 private:
     QTcpServer m_server;
     QByteArray m_body;
+    QString m_location;
 };
 
 struct NetworkOutcome {
@@ -242,4 +252,28 @@ TEST(FeedSoftwareUpdater, AnOversizedFeedIsRefused)
     const NetworkOutcome outcome = checkAgainst(server);
     EXPECT_EQ(outcome.shown, 0);
     EXPECT_EQ(outcome.errors, 1);
+}
+
+TEST(FeedSoftwareUpdater, ARedirectIsFollowedOnlyWhereAFeedMayBe)
+{
+    // To another port of this machine: still a feed this machine may serve over plain http.
+    FeedServer target(R"({"version":"3.0"})");
+    FeedServer hop({}, target.url());
+    EXPECT_EQ(checkAgainst(hop).shown, 1);
+    EXPECT_TRUE(target.request.startsWith("GET /feed.json"));
+
+    // To plain http on another host: refused before anything is sent there.
+    QHostAddress elsewhere;
+    for (const QHostAddress& address : QNetworkInterface::allAddresses()) {
+        if (address.protocol() == QAbstractSocket::IPv4Protocol && !address.isLoopback())
+            elsewhere = address;
+    }
+    if (elsewhere.isNull())
+        GTEST_SKIP() << "this machine has no address but loopback";
+    FeedServer stranger(R"({"version":"3.0"})", {}, QHostAddress(QHostAddress::AnyIPv4));
+    FeedServer leading({}, QStringLiteral("http://%1:%2/feed.json").arg(elsewhere.toString()).arg(stranger.port()));
+    const NetworkOutcome outcome = checkAgainst(leading);
+    EXPECT_EQ(outcome.errors, 1);
+    EXPECT_EQ(outcome.shown, 0);
+    EXPECT_TRUE(stranger.request.isEmpty()) << stranger.request.toStdString();
 }

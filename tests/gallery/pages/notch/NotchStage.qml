@@ -2,57 +2,27 @@ import QtQuick
 import Quillmaren
 import QuillmarenTesting
 
-// One panel on a desktop-grey backdrop: a notch view over a stand-in view model, in-memory tool
-// settings and stand-in services whose activity state the page sets.
+// One panel on a desktop-grey backdrop: a notch view over a whole test panel (the real view model
+// and services container on the fake platform), whose state and badge values the page sets
+// through `panel`.
 Rectangle {
     id: stage
 
     property string caption
     property alias panel: panel
-    property alias tools: tools
-    // The activity state of the stand-in services.
-    property var timer
-    property var upcomingEvent
-    property var dueReminder
-    property var lowBatteryPercent
-    property var pluggedInPercent
-    property var track
-    property var availableVersion
     property alias view: view
 
     width: 900
     height: 60
     color: "#4a5866"
 
-    FakeNotchPanel {
-        id: panel
-        deviceNotchRect: Qt.rect(360, 0, 180, 32)
-    }
-    TestToolSettings { id: tools }
-
-    QtObject {
-        id: services
-        property bool showNotchActivity: true
-        property bool showMusicStatus: true
-        property bool showMeetingStatus: true
-        property var lowBatteryPercent: stage.lowBatteryPercent
-        property var pluggedInPercent: stage.pluggedInPercent
-        property var dueReminder: stage.dueReminder
-        property QtObject timers: QtObject { property var timer: stage.timer }
-        property QtObject calendar: QtObject { property var upcomingEvent: stage.upcomingEvent }
-        property QtObject nowPlaying: QtObject { property var track: stage.track }
-        property QtObject updater: QtObject {
-            property var availableVersion: stage.availableVersion
-            property bool canCheckForUpdates: true
-        }
-    }
+    TestPanel { id: panel }
 
     NotchView {
         id: view
         anchors.fill: parent
-        vm: panel
-        tools: tools
-        services: services
+        vm: panel.vm
+        services: panel.services
         reduceMotion: true
     }
 

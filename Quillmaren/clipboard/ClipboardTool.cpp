@@ -1,0 +1,12 @@
+#include "clipboard/ClipboardTool.hpp"
+
+namespace ClipboardTool {
+
+PanelPage page()
+{
+    PanelPage page;
+    page.canExpand = true;
+    return page;
+}
+
+} // namespace ClipboardTool

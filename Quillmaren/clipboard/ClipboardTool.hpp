@@ -1,0 +1,10 @@
+#pragma once
+
+#include "shell/PanelPage.hpp"
+
+// The clipboard tool's page in the panel: the history may grow taller.
+namespace ClipboardTool {
+
+PanelPage page();
+
+} // namespace ClipboardTool

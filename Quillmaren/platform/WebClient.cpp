@@ -1,0 +1,213 @@
+#include "platform/WebClient.hpp"
+
+#include <QHostAddress>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
+
+struct WebRequest::State {
+    std::function<void(WebResponse)> done;
+    QPointer<QNetworkReply> reply;
+    ScheduledWork deadline;
+    QByteArray body;
+    qint64 maximumBytes = 0;
+    // Why we cut the transfer off ourselves, if we did.
+    std::optional<WebResponse::Failure> cutOff;
+    bool pending = true;
+
+    void finish(WebResponse response)
+    {
+        if (!pending)
+            return;
+        pending = false;
+        deadline.cancel();
+        if (reply)
+            reply->deleteLater();
+        auto callback = std::move(done);
+        done = nullptr;
+        body.clear();
+        callback(std::move(response));
+    }
+
+    void cutOffWith(WebResponse::Failure reason)
+    {
+        if (!pending || cutOff)
+            return;
+        cutOff = reason;
+        if (reply)
+            reply->abort(); // finishes the reply, which reports the reason
+    }
+
+    void cancel()
+    {
+        if (!pending)
+            return;
+        pending = false;
+        done = nullptr;
+        deadline.cancel();
+        if (QNetworkReply* transfer = reply.data()) {
+            transfer->abort();
+            transfer->deleteLater();
+        }
+    }
+};
+
+WebRequest& WebRequest::operator=(WebRequest&& other) noexcept
+{
+    if (this != &other) {
+        cancel();
+        m_state = std::move(other.m_state);
+    }
+    return *this;
+}
+
+void WebRequest::cancel()
+{
+    if (m_state)
+        m_state->cancel();
+}
+
+bool WebRequest::isPending() const
+{
+    return m_state && m_state->pending;
+}
+
+namespace {
+
+bool isLoopback(const QString& host)
+{
+    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
+        return true;
+    const QHostAddress address(host);
+    return !address.isNull() && address.isLoopback();
+}
+
+WebResponse failure(WebResponse::Failure reason)
+{
+    WebResponse response;
+    response.failure = reason;
+    return response;
+}
+
+// Errors that still come with a whole answer from the server (a 400, a 404, a 500, ...), as
+// opposed to a transfer that broke off (connection and proxy errors, a garbled answer).
+bool isAnswerError(QNetworkReply::NetworkError error)
+{
+    const int code = static_cast<int>(error);
+    return error == QNetworkReply::NoError
+           || (code >= 200 && error != QNetworkReply::ProtocolUnknownError && error != QNetworkReply::ProtocolFailure);
+}
+
+} // namespace
+
+WebClient::WebClient(Scheduler& scheduler, QObject* parent) : QObject(parent), m_scheduler(scheduler) {}
+
+WebClient::~WebClient() = default;
+
+QString WebClient::userAgent()
+{
+    return QStringLiteral("Quillmaren/") + QStringLiteral(QUILLMAREN_VERSION);
+}
+
+bool WebClient::isPermitted(const QUrl& url)
+{
+    if (!url.isValid() || url.host().isEmpty())
+        return false;
+    const QString scheme = url.scheme().toLower();
+    return scheme == QLatin1String("https") || (scheme == QLatin1String("http") && isLoopback(url.host()));
+}
+
+std::optional<QUrl> WebClient::baseAddress(const char* environmentName, const QString& setting, const QUrl& fallback)
+{
+    QString text = qEnvironmentVariable(environmentName);
+    if (text.isEmpty())
+        text = setting;
+    if (text.isEmpty())
+        text = fallback.toString();
+    const QUrl url(text.trimmed(), QUrl::StrictMode);
+    if (!isPermitted(url))
+        return std::nullopt;
+    return url;
+}
+
+QNetworkAccessManager& WebClient::network()
+{
+    if (!m_network)
+        m_network = std::make_unique<QNetworkAccessManager>();
+    return *m_network;
+}
+
+WebRequest WebClient::get(const QUrl& url, Limits limits, std::function<void(WebResponse)> done,
+                          const QString& userAgent)
+{
+    auto state = std::make_shared<WebRequest::State>();
+    state->done = std::move(done);
+    state->maximumBytes = limits.maximumBytes;
+
+    if (!isPermitted(url)) {
+        // Answered on the next turn, like every other answer.
+        QTimer::singleShot(0, this, [state] { state->finish(failure(WebResponse::Failure::notPermitted)); });
+        return WebRequest(state);
+    }
+
+    QNetworkRequest request(url);
+    request.setHeader(QNetworkRequest::UserAgentHeader, userAgent.isEmpty() ? WebClient::userAgent() : userAgent);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
+    request.setMaximumRedirectsAllowed(3);
+    QNetworkReply* reply = network().get(request);
+    state->reply = reply;
+
+    std::weak_ptr<WebRequest::State> weak = state;
+    state->deadline = m_scheduler.after(limits.timeout, [weak] {
+        if (auto alive = weak.lock())
+            alive->cutOffWith(WebResponse::Failure::timedOut);
+    });
+
+    // A declared length over the limit is refused before any of the body is read.
+    connect(reply, &QNetworkReply::metaDataChanged, reply, [weak, reply] {
+        auto alive = weak.lock();
+        if (!alive)
+            return;
+        bool known = false;
+        const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+        if (known && length > alive->maximumBytes)
+            alive->cutOffWith(WebResponse::Failure::tooLarge);
+    });
+    connect(reply, &QNetworkReply::readyRead, reply, [weak, reply] {
+        auto alive = weak.lock();
+        if (!alive || !alive->pending || alive->cutOff)
+            return;
+        alive->body.append(reply->readAll());
+        if (alive->body.size() > alive->maximumBytes)
+            alive->cutOffWith(WebResponse::Failure::tooLarge);
+    });
+    // The connection holds the state until the reply is gone.
+    connect(reply, &QNetworkReply::finished, reply, [state, reply] {
+        if (!state->pending)
+            return;
+        if (state->cutOff) {
+            state->finish(failure(*state->cutOff));
+            return;
+        }
+        const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        if (!status.isValid() || !isAnswerError(reply->error())) {
+            state->finish(failure(WebResponse::Failure::transport));
+            return;
+        }
+        if (!isPermitted(reply->url())) {
+            state->finish(failure(WebResponse::Failure::notPermitted));
+            return;
+        }
+        state->body.append(reply->readAll());
+        if (state->body.size() > state->maximumBytes) {
+            state->finish(failure(WebResponse::Failure::tooLarge));
+            return;
+        }
+        WebResponse response;
+        response.status = status.toInt();
+        response.body = std::move(state->body);
+        state->finish(std::move(response));
+    });
+    return WebRequest(state);
+}

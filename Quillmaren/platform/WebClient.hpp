@@ -1,0 +1,105 @@
+#pragma once
+
+#include "Scheduler.hpp"
+
+#include <QByteArray>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+// What one request to a web service brought back.
+struct WebResponse {
+    enum class Failure {
+        none,         // an answer arrived: `status` and `body` hold it
+        notPermitted, // the address may not be reached (not https, nor http to this machine)
+        transport,    // no answer: no connection, a dropped connection, a broken transfer
+        timedOut,     // no complete answer within the time limit
+        tooLarge,     // the answer was larger than the size limit; nothing of it is kept
+    };
+
+    Failure failure = Failure::none;
+    std::optional<int> status; // the HTTP status of an answer
+    QByteArray body;           // the whole body of an answer; empty on any failure
+
+    bool arrived() const { return failure == Failure::none; }
+    // An answer with status 200.
+    bool isOK() const { return arrived() && status == 200; }
+};
+
+// A request in flight. Dropping the handle (or cancel()) aborts the request, and its completion
+// never runs after that; a service keeps the handle of each request it still wants answered.
+class [[nodiscard]] WebRequest {
+public:
+    struct State;
+
+    WebRequest() = default;
+    explicit WebRequest(std::shared_ptr<State> state) : m_state(std::move(state)) {}
+    WebRequest(WebRequest&&) noexcept = default;
+    WebRequest& operator=(WebRequest&& other) noexcept;
+    WebRequest(const WebRequest&) = delete;
+    WebRequest& operator=(const WebRequest&) = delete;
+    ~WebRequest() { cancel(); }
+
+    void cancel();
+    // True until the completion has run or the request was cancelled.
+    bool isPending() const;
+
+private:
+    std::shared_ptr<State> m_state;
+};
+
+// The one way the services reach the web: plain GET requests over one QNetworkAccessManager,
+// on the main thread, each answered once and never on the calling stack.
+//
+// Every request carries the honest User-Agent "Quillmaren/<version>" (unless the caller names
+// another), goes only to https addresses or to plain http on this machine (a test server),
+// follows no redirect to another origin, is given up after its time limit (measured by the
+// scheduler, so tests run it in virtual time) and is cut off as soon as its body would exceed its
+// size limit, before anything decodes it.
+//
+// A service's base address is a setting with an environment override (see baseAddress), so a
+// test or a demonstration points the program at a local server.
+class WebClient : public QObject {
+    Q_OBJECT
+
+public:
+    struct Limits {
+        double timeout = 30;                // seconds until the whole answer must have arrived
+        qint64 maximumBytes = 1024 * 1024;  // the largest body accepted
+    };
+
+    // `scheduler` measures the time limits and outlives the client.
+    explicit WebClient(Scheduler& scheduler, QObject* parent = nullptr);
+    ~WebClient() override;
+
+    // "Quillmaren/<version>".
+    static QString userAgent();
+
+    // https anywhere; plain http only to this machine ("localhost", 127.0.0.0/8, ::1).
+    static bool isPermitted(const QUrl& url);
+
+    // The base address of a service: the environment variable `environmentName` when it is set
+    // and not empty, else `setting` when not empty, else `fallback`. Nothing when the chosen text
+    // is not an address that may be reached: the service then sends nothing anywhere else.
+    static std::optional<QUrl> baseAddress(const char* environmentName, const QString& setting, const QUrl& fallback);
+
+    // Sends a GET for `url`. `done` runs once on the main thread with the answer or the failure,
+    // unless the returned handle is dropped or cancelled first. `userAgent` replaces the default
+    // one when not empty.
+    WebRequest get(const QUrl& url, Limits limits, std::function<void(WebResponse)> done,
+                   const QString& userAgent = {});
+
+private:
+    QNetworkAccessManager& network();
+
+    Scheduler& m_scheduler;
+    std::unique_ptr<QNetworkAccessManager> m_network;
+};

@@ -1,0 +1,146 @@
+#include "platform/linux/ScriptFolderShortcuts.hpp"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QPointer>
+#include <QProcess>
+#include <QTimer>
+#include <QUrl>
+
+#include <cerrno>
+#include <csignal>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+void signalGroup(QProcess* process, int signal)
+{
+    const qint64 pid = process->processId();
+    if (pid > 0)
+        ::kill(-static_cast<pid_t>(pid), signal);
+}
+} // namespace
+
+ScriptFolderShortcuts::ScriptFolderShortcuts(QString folder, QObject* parent)
+    : QObject(parent), m_folder(QDir::cleanPath(std::move(folder)))
+{
+}
+
+ScriptFolderShortcuts::~ScriptFolderShortcuts()
+{
+    for (QProcess* process : std::as_const(m_running)) {
+        process->disconnect(this);
+        signalGroup(process, SIGTERM);
+    }
+    // Each QProcess ends its own child as it goes.
+}
+
+bool ScriptFolderShortcuts::ensureFolder() const
+{
+    // No folder given: never the current folder.
+    if (m_folder.isEmpty())
+        return false;
+    if (QFileInfo(m_folder).isDir())
+        return true;
+    const QString parent = QFileInfo(m_folder).path();
+    if (!QDir().mkpath(parent))
+        return false;
+    const QByteArray native = QFile::encodeName(m_folder);
+    if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
+        return false;
+    return QFileInfo(m_folder).isDir();
+}
+
+std::optional<ShortcutRunner::Output> ScriptFolderShortcuts::list() const
+{
+    if (!ensureFolder())
+        return Output{1, {}};
+    QDir dir(m_folder);
+    if (!dir.isReadable())
+        return Output{1, {}};
+    // Hidden files are left out; QDir::Files follows symbolic links to files.
+    const QFileInfoList entries = dir.entryInfoList(QDir::Files | QDir::Executable, QDir::Name);
+    QString text;
+    for (const QFileInfo& entry : entries) {
+        const QString name = entry.fileName();
+        if (name.contains(u'\n') || !executableFor(name))
+            continue;
+        text += name;
+        text += u'\n';
+    }
+    return Output{0, text};
+}
+
+std::optional<QString> ScriptFolderShortcuts::executableFor(const QString& name) const
+{
+    if (m_folder.isEmpty() || name.isEmpty() || name == u"." || name == u".." || name.contains(u'/') || name.contains(QChar(0)))
+        return std::nullopt;
+    // One component, so the entry lies in the folder itself.
+    const QString path = m_folder + u'/' + name;
+    const QFileInfo info(path);
+    // isFile and isExecutable look through a symbolic link at the file it names.
+    if (!info.isFile() || !info.isExecutable())
+        return std::nullopt;
+    return path;
+}
+
+void ScriptFolderShortcuts::run(const QString& name, QObject* context, Finished finished)
+{
+    QPointer<QObject> guard(context);
+    auto report = [guard, finished = std::move(finished)](const std::optional<Output>& output) {
+        if (guard)
+            finished(output);
+    };
+    const std::optional<QString> path = executableFor(name);
+    if (!path || m_running.contains(name)) {
+        QMetaObject::invokeMethod(this, [report] { report(std::nullopt); }, Qt::QueuedConnection);
+        return;
+    }
+
+    auto* process = new QProcess(this);
+    process->setProgram(*path);
+    process->setWorkingDirectory(QDir::homePath());
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    // A group of its own, so that stopping the script also stops what it started.
+    process->setChildProcessModifier([] { ::setpgid(0, 0); });
+
+    auto done = [this, name, process, report](const std::optional<Output>& output) {
+        if (m_running.value(name) != process)
+            return; // reported already
+        m_running.remove(name);
+        process->deleteLater();
+        report(output);
+    };
+    connect(process, &QProcess::finished, this, [done](int exitCode, QProcess::ExitStatus status) {
+        // A script ended by a signal did not succeed.
+        done(Output{status == QProcess::NormalExit ? exitCode : 128, {}});
+    });
+    connect(process, &QProcess::errorOccurred, this, [done](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            done(std::nullopt);
+    });
+    m_running.insert(name, process);
+    process->start();
+}
+
+void ScriptFolderShortcuts::stop(const QString& name)
+{
+    QProcess* process = m_running.value(name);
+    if (!process)
+        return;
+    signalGroup(process, SIGTERM);
+    QPointer<QProcess> later(process);
+    QTimer::singleShot(killDelayMs, this, [later] {
+        if (later && later->state() != QProcess::NotRunning)
+            signalGroup(later, SIGKILL);
+    });
+}
+
+void ScriptFolderShortcuts::reveal()
+{
+    ensureFolder();
+    QDesktopServices::openUrl(QUrl::fromLocalFile(m_folder));
+}

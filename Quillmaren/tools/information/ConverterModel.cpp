@@ -1,0 +1,490 @@
+#include "tools/information/ConverterModel.hpp"
+
+#include "Clock.hpp"
+#include "UnitCatalog.hpp"
+#include "UnitConverter.hpp"
+#include "shell/ToolSession.hpp"
+#include "shell/UserDefaults.hpp"
+#include "tools/information/CurrencyService.hpp"
+
+#include <QCoreApplication>
+#include <QVariantMap>
+
+#include <unicode/locid.h>
+#include <unicode/numberformatter.h>
+#include <unicode/reldatefmt.h>
+#include <unicode/unistr.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+struct CategoryInfo {
+    UnitCategory category;
+    const char* title;
+    const char* symbol;
+};
+
+constexpr CategoryInfo categoryTable[] = {
+    {UnitCategory::length, QT_TRANSLATE_NOOP("ConverterView", "Length"), "ruler"},
+    {UnitCategory::mass, QT_TRANSLATE_NOOP("ConverterView", "Mass"), "scalemass"},
+    {UnitCategory::temperature, QT_TRANSLATE_NOOP("ConverterView", "Temperature"), "thermometer.medium"},
+    {UnitCategory::volume, QT_TRANSLATE_NOOP("ConverterView", "Volume"), "drop"},
+    {UnitCategory::speed, QT_TRANSLATE_NOOP("ConverterView", "Speed"), "speedometer"},
+    {UnitCategory::currency, QT_TRANSLATE_NOOP("ConverterView", "Currency"), "dollarsign.circle"},
+};
+
+icu::Locale icuLocale(const QLocale& locale)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    icu::Locale result = icu::Locale::forLanguageTag(locale.bcp47Name().toStdString(), status);
+    return U_SUCCESS(status) ? result : icu::Locale::getRoot();
+}
+
+QString fromUnicode(const icu::UnicodeString& text)
+{
+    return QString(reinterpret_cast<const QChar*>(text.getBuffer()), text.length());
+}
+
+bool metric(const QLocale& locale)
+{
+    return locale.measurementSystem() != QLocale::ImperialUSSystem;
+}
+
+std::optional<QString> localCurrencyCode(const QLocale& locale)
+{
+    const QString code = locale.currencySymbol(QLocale::CurrencyIsoCode);
+    return code.isEmpty() ? std::nullopt : std::optional(code);
+}
+
+} // namespace
+
+ConverterModel::ConverterModel(QObject* parent) : QObject(parent) {}
+
+ConverterModel::~ConverterModel() = default;
+
+void ConverterModel::setCurrency(CurrencyService* currency)
+{
+    if (m_currency == currency)
+        return;
+    for (auto& connection : m_currencyConnections)
+        disconnect(connection);
+    m_currency = currency;
+    if (currency) {
+        m_currencyConnections[0] = connect(currency, &CurrencyService::ratesChanged, this, &ConverterModel::ratesArrived);
+        m_currencyConnections[1] = connect(currency, &CurrencyService::failedChanged, this, &ConverterModel::changed);
+        m_currencyConnections[2] = connect(currency, &CurrencyService::isLoadingChanged, this, &ConverterModel::changed);
+    }
+    // The page's first appearance counts the units it starts with.
+    m_currencyUnitCount = currencyUnitCount();
+    emit currencyChanged();
+    emit changed();
+}
+
+void ConverterModel::setSession(ToolSession* session)
+{
+    if (m_session == session)
+        return;
+    for (auto& connection : m_sessionConnections)
+        disconnect(connection);
+    m_session = session;
+    if (session) {
+        m_sessionConnections[0] = connect(session, &ToolSession::inputChanged, this, &ConverterModel::changed);
+        m_sessionConnections[1] = connect(session, &ToolSession::fromChanged, this, &ConverterModel::changed);
+        m_sessionConnections[2] = connect(session, &ToolSession::toChanged, this, &ConverterModel::changed);
+    }
+    emit sessionChanged();
+    emit changed();
+}
+
+void ConverterModel::setLocale(const QLocale& locale)
+{
+    m_locale = locale;
+    emit changed();
+}
+
+void ConverterModel::setDefaults(UserDefaults* defaults)
+{
+    m_defaults = defaults;
+    emit categoryChanged();
+    emit changed();
+}
+
+void ConverterModel::setClock(const Clock* clock)
+{
+    m_clock = clock;
+    emit changed();
+}
+
+QLocale ConverterModel::locale() const
+{
+    return m_locale.value_or(QLocale());
+}
+
+UserDefaults& ConverterModel::defaults() const
+{
+    return m_defaults ? *m_defaults : UserDefaults::standard();
+}
+
+UnitCategory ConverterModel::category() const
+{
+    const QString stored = defaults().stringValue(QLatin1String(categoryKey), QStringLiteral("length"));
+    return UnitCategories::fromRawValue(stored).value_or(UnitCategory::length);
+}
+
+QString ConverterModel::categoryName() const
+{
+    return UnitCategories::rawValue(category());
+}
+
+void ConverterModel::storeCategory(UnitCategory category)
+{
+    defaults().setValue(QLatin1String(categoryKey), UnitCategories::rawValue(category));
+    emit categoryChanged();
+    emit changed();
+}
+
+int ConverterModel::currencyUnitCount() const
+{
+    if (!m_currency || !m_currency->rates())
+        return 0;
+    return static_cast<int>(UnitCatalog::currencyUnits(*m_currency->rates(), locale()).size());
+}
+
+std::vector<ConversionUnit> ConverterModel::availableUnits() const
+{
+    if (category() != UnitCategory::currency)
+        return UnitCatalog::units(category());
+    if (!m_currency || !m_currency->rates())
+        return {};
+    return UnitCatalog::currencyUnits(*m_currency->rates(), locale());
+}
+
+std::vector<ConversionUnit> ConverterModel::commonUnits() const
+{
+    const std::vector<ConversionUnit> available = availableUnits();
+    std::vector<ConversionUnit> common;
+    for (const QString& code : UnitCatalog::commonCurrencies) {
+        const auto found = std::find_if(available.begin(), available.end(),
+                                        [&](const ConversionUnit& unit) { return unit.symbol == code; });
+        if (found != available.end())
+            common.push_back(*found);
+    }
+    return common;
+}
+
+std::vector<ConversionUnit> ConverterModel::stripUnits() const
+{
+    std::vector<ConversionUnit> units = category() == UnitCategory::currency ? commonUnits() : availableUnits();
+    if (!m_session)
+        return units;
+    std::erase_if(units, [&](const ConversionUnit& unit) { return unit == m_session->from() || unit == m_session->to(); });
+    return units;
+}
+
+std::optional<double> ConverterModel::convertedValue(const QString& input, const ConversionUnit& from,
+                                                     const ConversionUnit& to)
+{
+    const std::optional<double> number = UnitConverter::parse(input);
+    if (!number)
+        return std::nullopt;
+    return UnitConverter::convert(*number, from, to);
+}
+
+QString ConverterModel::currencyAmount(double value, const QLocale& locale)
+{
+    const int digits = value != 0 && std::fabs(value) < 0.01 ? 6 : 2;
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::UnicodeString text = icu::number::NumberFormatter::withLocale(icuLocale(locale))
+                                        .precision(icu::number::Precision::minMaxFraction(0, digits))
+                                        .formatDouble(value, status)
+                                        .toString(status);
+    if (U_FAILURE(status))
+        return locale.toString(value, 'f', digits);
+    return fromUnicode(text);
+}
+
+QString ConverterModel::formatResult(std::optional<double> value, const ConversionUnit& unit) const
+{
+    if (!value)
+        return QStringLiteral("–");
+    if (unit.category != UnitCategory::currency)
+        return UnitConverter::format(*value);
+    return currencyAmount(*value, locale());
+}
+
+void ConverterModel::applyDefaultPair(UnitCategory category)
+{
+    if (!m_session)
+        return;
+    const std::optional<UnitPair> pair = UnitCatalog::defaultPair(category, metric(locale()));
+    m_session->setFrom(pair ? std::optional(pair->from) : std::nullopt);
+    m_session->setTo(pair ? std::optional(pair->to) : std::nullopt);
+}
+
+void ConverterModel::selectCategory(UnitCategory chosen)
+{
+    if (chosen == category())
+        return;
+    storeCategory(chosen);
+    if (chosen == UnitCategory::currency) {
+        if (m_currency)
+            m_currency->refreshIfNeeded();
+        applyDefaultCurrencyPair();
+        return;
+    }
+    applyDefaultPair(chosen);
+}
+
+void ConverterModel::prepareUnits()
+{
+    const UnitCategory current = category();
+    if (current == UnitCategory::currency) {
+        if (m_currency)
+            m_currency->refreshIfNeeded();
+        applyDefaultCurrencyPair();
+        return;
+    }
+    // Only the source unit is looked at.
+    if (m_session && m_session->from() && m_session->from()->category == current)
+        return;
+    applyDefaultPair(current);
+}
+
+void ConverterModel::currencyUnitsChanged()
+{
+    if (category() != UnitCategory::currency || !m_session)
+        return;
+    if (!m_session->from() || m_session->from()->category != UnitCategory::currency)
+        applyDefaultCurrencyPair();
+}
+
+void ConverterModel::applyDefaultCurrencyPair()
+{
+    if (!m_session)
+        return;
+    const QLocale current = locale();
+    const std::vector<ConversionUnit> units =
+        m_currency && m_currency->rates() ? UnitCatalog::currencyUnits(*m_currency->rates(), current)
+                                          : std::vector<ConversionUnit>{};
+    const std::optional<UnitPair> pair = UnitCatalog::defaultCurrencyPair(units, localCurrencyCode(current));
+    m_session->setFrom(pair ? std::optional(pair->from) : std::nullopt);
+    m_session->setTo(pair ? std::optional(pair->to) : std::nullopt);
+}
+
+void ConverterModel::ratesArrived()
+{
+    if (m_session && category() == UnitCategory::currency) {
+        // The chosen currencies again, with the new rates.
+        const std::vector<ConversionUnit> units = availableUnits();
+        bool lost = false;
+        const auto resolve = [&](const std::optional<ConversionUnit>& unit) -> std::optional<ConversionUnit> {
+            if (!unit || unit->category != UnitCategory::currency)
+                return unit;
+            const auto found = std::find_if(units.begin(), units.end(),
+                                            [&](const ConversionUnit& candidate) { return candidate.symbol == unit->symbol; });
+            if (found == units.end()) {
+                lost = true;
+                return std::nullopt;
+            }
+            return *found;
+        };
+        const std::optional<ConversionUnit> from = resolve(m_session->from());
+        const std::optional<ConversionUnit> to = resolve(m_session->to());
+        if (lost) {
+            applyDefaultCurrencyPair();
+        } else {
+            m_session->setFrom(from);
+            m_session->setTo(to);
+        }
+    }
+    const int count = currencyUnitCount();
+    if (count != m_currencyUnitCount) {
+        m_currencyUnitCount = count;
+        currencyUnitsChanged();
+    }
+    emit changed();
+}
+
+void ConverterModel::swapUnits()
+{
+    if (!m_session || !m_session->from() || !m_session->to())
+        return;
+    const ConversionUnit from = *m_session->from();
+    const ConversionUnit to = *m_session->to();
+    const std::optional<double> value = convertedValue(m_session->input(), from, to);
+    m_session->setFrom(to);
+    m_session->setTo(from);
+    if (value)
+        m_session->setInput(UnitConverter::format(*value));
+}
+
+void ConverterModel::selectCategoryNamed(const QString& rawValue)
+{
+    if (const auto chosen = UnitCategories::fromRawValue(rawValue))
+        selectCategory(*chosen);
+}
+
+std::optional<ConversionUnit> ConverterModel::unitWithId(const QString& id) const
+{
+    for (const ConversionUnit& unit : availableUnits()) {
+        if (unit.id() == id)
+            return unit;
+    }
+    return std::nullopt;
+}
+
+void ConverterModel::chooseFrom(const QString& unitId)
+{
+    if (const auto unit = unitWithId(unitId); unit && m_session)
+        m_session->setFrom(unit);
+}
+
+void ConverterModel::chooseTo(const QString& unitId)
+{
+    if (const auto unit = unitWithId(unitId); unit && m_session)
+        m_session->setTo(unit);
+}
+
+void ConverterModel::retry()
+{
+    if (m_currency)
+        m_currency->refreshIfNeeded();
+}
+
+QVariantList ConverterModel::categoryList() const
+{
+    QVariantList list;
+    for (const CategoryInfo& info : categoryTable) {
+        list.append(QVariantMap{{QStringLiteral("rawValue"), UnitCategories::rawValue(info.category)},
+                                {QStringLiteral("title"), QCoreApplication::translate("ConverterView", info.title)},
+                                {QStringLiteral("symbol"), QString::fromLatin1(info.symbol)}});
+    }
+    return list;
+}
+
+bool ConverterModel::hasUnits() const
+{
+    return m_session && m_session->from() && m_session->to();
+}
+
+QString ConverterModel::unitLabel(const ConversionUnit& unit)
+{
+    const QString name = unit.category == UnitCategory::currency
+                             ? unit.name
+                             : QCoreApplication::translate("Localizable", unit.name.toUtf8().constData());
+    return QStringLiteral("%1 (%2)").arg(name, unit.symbol);
+}
+
+QString ConverterModel::fromLabel() const
+{
+    return hasUnits() ? unitLabel(*m_session->from()) : QString();
+}
+
+QString ConverterModel::toLabel() const
+{
+    return hasUnits() ? unitLabel(*m_session->to()) : QString();
+}
+
+QString ConverterModel::result() const
+{
+    if (!hasUnits())
+        return {};
+    return formatResult(convertedValue(m_session->input(), *m_session->from(), *m_session->to()), *m_session->to());
+}
+
+QVariantList ConverterModel::strip() const
+{
+    QVariantList list;
+    if (!hasUnits())
+        return list;
+    const ConversionUnit from = *m_session->from();
+    for (const ConversionUnit& unit : stripUnits()) {
+        list.append(QVariantMap{{QStringLiteral("value"), formatResult(convertedValue(m_session->input(), from, unit), unit)},
+                                {QStringLiteral("symbol"), unit.symbol}});
+    }
+    return list;
+}
+
+QVariantList ConverterModel::menuEntries(const std::vector<ConversionUnit>& units) const
+{
+    QVariantList list;
+    for (const ConversionUnit& unit : units) {
+        list.append(QVariantMap{{QStringLiteral("id"), unit.id()},
+                                {QStringLiteral("label"), unitLabel(unit)},
+                                {QStringLiteral("isFrom"), m_session && m_session->from() == unit},
+                                {QStringLiteral("isTo"), m_session && m_session->to() == unit}});
+    }
+    return list;
+}
+
+QVariantList ConverterModel::menuUnits() const
+{
+    return menuEntries(availableUnits());
+}
+
+QVariantList ConverterModel::commonMenuUnits() const
+{
+    return category() == UnitCategory::currency ? menuEntries(commonUnits()) : QVariantList();
+}
+
+bool ConverterModel::showsFailure() const
+{
+    return !hasUnits() && category() == UnitCategory::currency && m_currency && m_currency->failed();
+}
+
+bool ConverterModel::showsSpinner() const
+{
+    return !hasUnits() && category() == UnitCategory::currency && !showsFailure();
+}
+
+QString ConverterModel::relativeDate(Date date, Date now, const QLocale& locale)
+{
+    const double offset = date - now;
+    const double magnitude = std::fabs(offset);
+    struct Step {
+        double below;
+        double length;
+        URelativeDateTimeUnit unit;
+    };
+    static constexpr Step steps[] = {
+        {60, 1, UDAT_REL_UNIT_SECOND},
+        {3600, 60, UDAT_REL_UNIT_MINUTE},
+        {86400, 3600, UDAT_REL_UNIT_HOUR},
+        {7 * 86400, 86400, UDAT_REL_UNIT_DAY},
+        {30 * 86400, 7 * 86400, UDAT_REL_UNIT_WEEK},
+        {365 * 86400, 30 * 86400, UDAT_REL_UNIT_MONTH},
+    };
+    double amount = magnitude / (365 * 86400);
+    URelativeDateTimeUnit unit = UDAT_REL_UNIT_YEAR;
+    for (const Step& step : steps) {
+        if (magnitude < step.below) {
+            amount = magnitude / step.length;
+            unit = step.unit;
+            break;
+        }
+    }
+    amount = std::trunc(amount);
+    if (offset < 0)
+        amount = -amount;
+
+    UErrorCode status = U_ZERO_ERROR;
+    icu::RelativeDateTimeFormatter formatter(icuLocale(locale), nullptr, UDAT_STYLE_LONG,
+                                             UDISPCTX_CAPITALIZATION_FOR_MIDDLE_OF_SENTENCE, status);
+    icu::UnicodeString text;
+    formatter.format(amount, unit, text, status);
+    if (U_FAILURE(status))
+        return locale.toString(date.toDateTime(), QLocale::ShortFormat);
+    return fromUnicode(text);
+}
+
+QString ConverterModel::attribution() const
+{
+    if (category() != UnitCategory::currency || !m_currency || !m_currency->rates())
+        return {};
+    const Date now = (m_clock ? *m_clock : Clock::system()).now();
+    return tr("Rates from ExchangeRate-API, updated %1")
+        .arg(relativeDate(m_currency->rates()->updatedAt, now, locale()));
+}

@@ -1,0 +1,13 @@
+#include "tools/information/ConverterTool.hpp"
+
+#include "tools/information/CurrencyService.hpp"
+#include "tools/information/ServicePage.hpp"
+
+namespace ConverterTool {
+
+PanelPage page()
+{
+    return servicePage("tools/information/ConverterView.qml", "currency", &AppServices::currency);
+}
+
+} // namespace ConverterTool

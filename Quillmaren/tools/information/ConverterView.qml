@@ -1,0 +1,249 @@
+import QtQuick
+import QtQuick.Controls
+import Quillmaren
+
+// The converter tool's page: the category chips, the amount and its source unit, the swap
+// button, the result and its target unit, a strip with the amount in the category's other
+// units, and for currencies the rates' attribution. Without exchange rates the currency
+// category shows a spinner, or after a failed fetch a card with "Try Again".
+Item {
+    id: root
+
+    required property CurrencyService currency
+    required property ToolSession session
+
+    objectName: "converterView"
+
+    ConverterModel {
+        id: converter
+        currency: root.currency
+        session: root.session
+    }
+
+    Component.onCompleted: converter.prepareUnits()
+
+    Column {
+        anchors.fill: parent
+        spacing: 8
+
+        Row {
+            objectName: "categories"
+            spacing: 6
+            Repeater {
+                model: converter.categories
+                ChipStyle {
+                    id: chip
+                    required property var modelData
+                    objectName: "category_" + modelData.rawValue
+                    isSelected: converter.category === modelData.rawValue
+                    onClicked: converter.selectCategoryNamed(modelData.rawValue)
+                    Row {
+                        spacing: 4
+                        SymbolImage {
+                            anchors.verticalCenter: parent.verticalCenter
+                            symbol: chip.modelData.symbol
+                            fill: chip.isSelected
+                            size: 11
+                        }
+                        Text {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: chip.modelData.title
+                            textFormat: Text.PlainText
+                            color: Design.primaryForeground
+                            font.pixelSize: Design.textSize("footnote")
+                        }
+                    }
+                }
+            }
+        }
+
+        // The conversion.
+        Row {
+            id: conversion
+            objectName: "conversion"
+            visible: converter.hasUnits
+            width: parent.width
+            spacing: 8
+            readonly property real panelWidth: (width - swap.width - 2 * spacing) / 2
+
+            Rectangle {
+                objectName: "sourcePanel"
+                width: conversion.panelWidth
+                height: sourceColumn.implicitHeight + 16
+                radius: 12
+                color: Design.surfaceFill
+                Column {
+                    id: sourceColumn
+                    x: 12
+                    y: 8
+                    width: parent.width - 24
+                    spacing: 2
+                    PlainTextField {
+                        objectName: "amountField"
+                        width: parent.width
+                        height: 32
+                        placeholder: qsTr("Value")
+                        font.pixelSize: 26
+                        font.weight: Font.DemiBold
+                        text: root.session.input
+                        onTextEdited: root.session.input = text
+                    }
+                    UnitMenuButton {
+                        objectName: "fromMenu"
+                        label: converter.fromLabel
+                        units: converter.menuUnits
+                        commonUnits: converter.commonMenuUnits
+                        markKey: "isFrom"
+                        onChosen: (id) => converter.chooseFrom(id)
+                    }
+                }
+            }
+
+            PressScaleStyle {
+                id: swap
+                objectName: "swapButton"
+                anchors.verticalCenter: parent.verticalCenter
+                width: 32
+                height: 32
+                background: GlassCircle {}
+                onClicked: converter.swapUnits()
+                HelpTag { text: qsTr("Swap"); hovered: swap.hovered; pressed: swap.pressed }
+                Item {
+                    width: 32
+                    height: 32
+                    SymbolImage {
+                        anchors.centerIn: parent
+                        symbol: "arrow.left.arrow.right"
+                    }
+                }
+            }
+
+            Rectangle {
+                objectName: "targetPanel"
+                width: conversion.panelWidth
+                height: sourceColumn.implicitHeight + 16
+                radius: 12
+                color: Design.surfaceFill
+                Column {
+                    x: 12
+                    y: 8
+                    width: parent.width - 24
+                    spacing: 2
+                    TextEdit {
+                        id: resultText
+                        objectName: "result"
+                        width: parent.width
+                        height: 32
+                        readOnly: true
+                        selectByMouse: true
+                        text: converter.result
+                        textFormat: TextEdit.PlainText
+                        horizontalAlignment: TextEdit.AlignRight
+                        verticalAlignment: TextEdit.AlignVCenter
+                        color: Design.primaryForeground
+                        selectionColor: Design.accentColor
+                        font.pixelSize: fitted.size
+                        font.weight: Font.DemiBold
+                        // One line that may shrink to half its size to fit.
+                        TextMetrics {
+                            id: fitted
+                            readonly property real size: Math.max(13, Math.min(26, 26 * resultText.width / Math.max(1, advanceWidth)))
+                            font.pixelSize: 26
+                            font.weight: Font.DemiBold
+                            text: converter.result
+                        }
+                    }
+                    UnitMenuButton {
+                        objectName: "toMenu"
+                        anchors.right: parent.right
+                        label: converter.toLabel
+                        units: converter.menuUnits
+                        commonUnits: converter.commonMenuUnits
+                        markKey: "isTo"
+                        onChosen: (id) => converter.chooseTo(id)
+                    }
+                }
+            }
+        }
+
+        // The amount in the other units.
+        Item {
+            id: stripArea
+            objectName: "unitStrip"
+            visible: converter.hasUnits
+            width: parent.width
+            height: 34
+            readonly property int count: converter.strip.length
+            readonly property real naturalWidth: stripMeasure.width
+            readonly property bool fits: naturalWidth <= width
+
+            // The chips at their natural widths, to tell whether they fit.
+            Row {
+                id: stripMeasure
+                visible: false
+                spacing: 6
+                Repeater {
+                    model: converter.strip
+                    StripChip { required property var modelData; value: modelData.value; symbol: modelData.symbol }
+                }
+            }
+            ListView {
+                anchors.fill: parent
+                orientation: ListView.Horizontal
+                spacing: 6
+                interactive: !stripArea.fits
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+                model: converter.strip
+                delegate: StripChip {
+                    required property var modelData
+                    anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+                    value: modelData.value
+                    symbol: modelData.symbol
+                    width: stripArea.fits
+                           ? (stripArea.width - (stripArea.count - 1) * 6) / Math.max(1, stripArea.count)
+                           : implicitWidth
+                }
+            }
+        }
+
+        Text {
+            objectName: "attribution"
+            visible: converter.hasUnits && converter.attribution.length > 0
+            width: parent.width
+            horizontalAlignment: Text.AlignRight
+            text: converter.attribution
+            textFormat: Text.PlainText
+            color: Design.tertiaryForeground
+            font.pixelSize: Design.textSize("caption2")
+        }
+
+        Item {
+            objectName: "currencyWait"
+            visible: converter.showsFailure || converter.showsSpinner
+            width: parent.width
+            height: parent.height - y
+            EmptyState {
+                objectName: "ratesFailure"
+                anchors.fill: parent
+                visible: converter.showsFailure
+                symbol: "wifi.slash"
+                title: qsTr("Couldn't load exchange rates")
+                message: qsTr("Check your connection.")
+                ChipStyle {
+                    objectName: "tryAgain"
+                    text: qsTr("Try Again")
+                    textSize: Design.textSize("callout")
+                    onClicked: converter.retry()
+                }
+            }
+            ActivitySpinner {
+                objectName: "ratesSpinner"
+                anchors.centerIn: parent
+                visible: converter.showsSpinner
+                width: 24
+                height: 24
+            }
+        }
+    }
+}

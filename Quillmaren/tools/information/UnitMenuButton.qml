@@ -1,0 +1,85 @@
+import QtQuick
+import QtQuick.Controls
+import Quillmaren
+
+// The converter's unit menu: the chosen unit's name and symbol with a chevron, opening a list of
+// units with the chosen one marked; with common units, in two sections ("Common", "All
+// Currencies").
+AbstractButton {
+    id: button
+
+    property string label
+    // Maps with "id", "label" and the mark under `markKey`.
+    property var units: []
+    property var commonUnits: []
+    property string markKey
+
+    signal chosen(string id)
+
+    implicitWidth: labelRow.implicitWidth
+    implicitHeight: labelRow.implicitHeight
+    hoverEnabled: true
+    background: null
+    onClicked: menu.popup(button, 0, button.height)
+
+    contentItem: Row {
+        id: labelRow
+        spacing: 4
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            text: button.label
+            textFormat: Text.PlainText
+            maximumLineCount: 1
+            color: Design.secondaryForeground
+            font.pixelSize: Design.textSize("callout")
+        }
+        SymbolImage {
+            anchors.verticalCenter: parent.verticalCenter
+            symbol: "chevron.down"
+            size: 9
+            color: Design.secondaryForeground
+        }
+    }
+
+    Menu {
+        id: menu
+        objectName: "unitMenu"
+
+        MenuItem {
+            visible: button.commonUnits.length > 0
+            height: visible ? implicitHeight : 0
+            enabled: false
+            text: qsTr("Common")
+        }
+        Instantiator {
+            model: button.commonUnits
+            delegate: MenuItem {
+                required property var modelData
+                checkable: true
+                checked: modelData[button.markKey]
+                text: modelData.label
+                onTriggered: button.chosen(modelData.id)
+            }
+            onObjectAdded: (index, object) => menu.insertItem(1 + index, object)
+            onObjectRemoved: (index, object) => menu.removeItem(object)
+        }
+        MenuItem {
+            visible: button.commonUnits.length > 0
+            height: visible ? implicitHeight : 0
+            enabled: false
+            text: qsTr("All Currencies")
+        }
+        Instantiator {
+            model: button.units
+            delegate: MenuItem {
+                required property var modelData
+                checkable: true
+                checked: modelData[button.markKey]
+                text: modelData.label
+                onTriggered: button.chosen(modelData.id)
+            }
+            onObjectAdded: (index, object) => menu.addItem(object)
+            onObjectRemoved: (index, object) => menu.removeItem(object)
+        }
+    }
+}

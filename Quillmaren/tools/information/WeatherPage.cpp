@@ -1,0 +1,262 @@
+#include "tools/information/WeatherPage.hpp"
+
+#include "shell/ToolSession.hpp"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QTimeZone>
+#include <QVariantMap>
+
+#include <cmath>
+#include <limits>
+
+namespace WeatherPresentation {
+
+Content content(bool searching, bool hasPlace, bool hasForecast, WeatherService::Status status)
+{
+    if (searching || !hasPlace)
+        return Content::search;
+    if (hasForecast)
+        return Content::forecast;
+    if (status == WeatherService::Status::failed)
+        return Content::error;
+    return Content::progress;
+}
+
+QString contentName(Content content)
+{
+    switch (content) {
+    case Content::search:
+        return QStringLiteral("search");
+    case Content::forecast:
+        return QStringLiteral("forecast");
+    case Content::error:
+        return QStringLiteral("error");
+    case Content::progress:
+        break;
+    }
+    return QStringLiteral("progress");
+}
+
+QString whole(double value)
+{
+    const double rounded = std::round(value); // halves away from zero
+    // 2^63 itself does not fit; everything below it does.
+    if (!std::isfinite(rounded) || rounded >= 9223372036854775808.0 || rounded < -9223372036854775808.0)
+        return QStringLiteral("–");
+    return QString::number(static_cast<long long>(rounded));
+}
+
+QString degrees(double value)
+{
+    return whole(value) + QStringLiteral("°");
+}
+
+QString feelsLike(double apparentTemperature, double windSpeed, bool imperial)
+{
+    return QCoreApplication::translate("WeatherView", "Feels like %1° · Wind %2 %3")
+        .arg(whole(apparentTemperature), whole(windSpeed),
+             imperial ? QStringLiteral("mph") : QStringLiteral("km/h"));
+}
+
+QString weekday(Date date, const QByteArray& zone, const QLocale& locale)
+{
+    QTimeZone timeZone(zone);
+    if (zone.isEmpty() || !timeZone.isValid())
+        timeZone = QTimeZone::systemTimeZone();
+    return locale.toString(date.toDateTime().toTimeZone(timeZone), QStringLiteral("ddd"));
+}
+
+QString conditionTitle(WeatherCondition condition)
+{
+    return QCoreApplication::translate("Localizable", condition.title().toUtf8().constData());
+}
+
+} // namespace WeatherPresentation
+
+WeatherPage::WeatherPage(QObject* parent) : QObject(parent) {}
+
+void WeatherPage::setWeather(WeatherService* weather)
+{
+    if (m_weather == weather)
+        return;
+    for (int i = 0; i < 3; ++i)
+        disconnect(m_connections[i]);
+    m_weather = weather;
+    if (weather) {
+        m_connections[0] = connect(weather, &WeatherService::placeChanged, this, &WeatherPage::changed);
+        m_connections[1] = connect(weather, &WeatherService::forecastChanged, this, &WeatherPage::changed);
+        m_connections[2] = connect(weather, &WeatherService::stateChanged, this, &WeatherPage::changed);
+    }
+    emit weatherChanged();
+    emit changed();
+}
+
+void WeatherPage::setSession(ToolSession* session)
+{
+    if (m_session == session)
+        return;
+    disconnect(m_connections[3]);
+    m_session = session;
+    if (session)
+        m_connections[3] = connect(session, &ToolSession::searchingChanged, this, &WeatherPage::changed);
+    emit sessionChanged();
+    emit changed();
+}
+
+void WeatherPage::setLocale(const QLocale& locale)
+{
+    m_locale = locale;
+    emit changed();
+}
+
+QString WeatherPage::content() const
+{
+    if (!m_weather)
+        return WeatherPresentation::contentName(WeatherPresentation::Content::progress);
+    return WeatherPresentation::contentName(WeatherPresentation::content(
+        m_session && m_session->searching(), m_weather->hasPlace(), m_weather->hasForecast(), m_weather->status()));
+}
+
+QString WeatherPage::placeName() const
+{
+    return m_weather ? m_weather->placeName() : QString();
+}
+
+QString WeatherPage::symbol() const
+{
+    if (!m_weather || !m_weather->forecast())
+        return {};
+    const WeatherNow& now = m_weather->forecast()->now;
+    return now.condition.symbol(now.isDay);
+}
+
+QString WeatherPage::temperature() const
+{
+    if (!m_weather || !m_weather->forecast())
+        return {};
+    return WeatherPresentation::degrees(m_weather->forecast()->now.temperature);
+}
+
+QString WeatherPage::conditionTitle() const
+{
+    if (!m_weather || !m_weather->forecast())
+        return {};
+    return WeatherPresentation::conditionTitle(m_weather->forecast()->now.condition);
+}
+
+QString WeatherPage::detail() const
+{
+    if (!m_weather || !m_weather->forecast())
+        return {};
+    const WeatherNow& now = m_weather->forecast()->now;
+    // The wind's unit follows the setting as it is when the page draws.
+    return WeatherPresentation::feelsLike(now.apparentTemperature, now.windSpeed, m_weather->usesImperialUnits());
+}
+
+QVariantList WeatherPage::days() const
+{
+    QVariantList list;
+    if (!m_weather || !m_weather->forecast())
+        return list;
+    const WeatherForecast& forecast = *m_weather->forecast();
+    for (const WeatherDay& day : forecast.days) {
+        list.append(QVariantMap{
+            {QStringLiteral("weekday"), WeatherPresentation::weekday(day.date, forecast.timeZone, m_locale)},
+            {QStringLiteral("symbol"), day.condition.symbol(true)},
+            {QStringLiteral("high"), WeatherPresentation::degrees(day.high)},
+            {QStringLiteral("low"), WeatherPresentation::degrees(day.low)},
+        });
+    }
+    return list;
+}
+
+PlaceSearchModel::PlaceSearchModel(QObject* parent) : QObject(parent) {}
+
+void PlaceSearchModel::setWeather(WeatherService* weather)
+{
+    if (m_weather == weather)
+        return;
+    disconnect(m_placeConnection);
+    m_weather = weather;
+    if (weather)
+        m_placeConnection = connect(weather, &WeatherService::placeChanged, this, &PlaceSearchModel::canCancelChanged);
+    emit weatherChanged();
+    emit canCancelChanged();
+    restart();
+}
+
+void PlaceSearchModel::setSession(ToolSession* session)
+{
+    if (m_session == session)
+        return;
+    disconnect(m_queryConnection);
+    m_session = session;
+    if (session)
+        m_queryConnection = connect(session, &ToolSession::queryChanged, this, &PlaceSearchModel::restart);
+    emit sessionChanged();
+    restart();
+}
+
+void PlaceSearchModel::restart()
+{
+    m_pause.cancel();
+    m_lookup.cancel();
+    if (!m_weather || !m_session)
+        return;
+    m_pause = m_weather->scheduler().after(pause, [this] {
+        if (!m_weather || !m_session)
+            return;
+        const QString query = m_session->query();
+        m_lookup = m_weather->search(query, [this, query](WeatherService::Places places) {
+            // An answer for a query the user has typed over since is of no use.
+            if (!m_session || m_session->query() != query)
+                return;
+            setResults(std::move(places));
+        });
+    });
+}
+
+void PlaceSearchModel::setResults(WeatherService::Places results)
+{
+    if (m_results == results)
+        return;
+    m_results = std::move(results);
+    emit resultsChanged();
+}
+
+QVariantList PlaceSearchModel::resultList() const
+{
+    QVariantList list;
+    for (const WeatherPlace& place : m_results)
+        list.append(QVariantMap{{QStringLiteral("name"), place.name},
+                                {QStringLiteral("detail"), place.detail.value_or(QString())}});
+    return list;
+}
+
+void PlaceSearchModel::choose(int index)
+{
+    if (!m_weather || index < 0 || index >= static_cast<int>(m_results.size()))
+        return;
+    const WeatherPlace place = m_results[static_cast<size_t>(index)];
+    m_weather->choose(place);
+    if (m_session)
+        m_session->setSearching(false);
+}
+
+void PlaceSearchModel::useCurrentLocation()
+{
+    if (!m_weather)
+        return;
+    // Not tied to the search: a place found after the user left the search is chosen all the same.
+    QPointer<PlaceSearchModel> self(this);
+    QPointer<ToolSession> session(m_session);
+    m_weather->useCurrentLocation([self, session](std::optional<QString> message) {
+        if (self && self->m_message != message.value_or(QString())) {
+            self->m_message = message.value_or(QString());
+            emit self->messageChanged();
+        }
+        if (!message && session)
+            session->setSearching(false);
+    });
+}

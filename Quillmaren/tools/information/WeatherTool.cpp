@@ -1,0 +1,13 @@
+#include "tools/information/WeatherTool.hpp"
+
+#include "tools/information/WeatherService.hpp"
+#include "tools/information/ServicePage.hpp"
+
+namespace WeatherTool {
+
+PanelPage page()
+{
+    return servicePage("tools/information/WeatherView.qml", "weather", &AppServices::weather);
+}
+
+} // namespace WeatherTool

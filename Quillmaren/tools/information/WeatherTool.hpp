@@ -1,0 +1,11 @@
+#pragma once
+
+#include "shell/PanelPage.hpp"
+
+// The weather tool's page in the panel: the forecast and the place search over the weather
+// service.
+namespace WeatherTool {
+
+PanelPage page();
+
+} // namespace WeatherTool

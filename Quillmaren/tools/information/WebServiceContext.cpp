@@ -1,0 +1,23 @@
+#include "tools/information/WebServiceContext.hpp"
+
+#include "Clock.hpp"
+#include "shell/PersistWriter.hpp"
+#include "shell/QtScheduler.hpp"
+#include "shell/UserDefaults.hpp"
+
+WebServiceContext WebServiceContext::completed() const
+{
+    Q_ASSERT(web);
+    WebServiceContext context = *this;
+    if (!context.scheduler)
+        context.scheduler = &QtScheduler::main();
+    if (!context.clock)
+        context.clock = &Clock::system();
+    if (!context.defaults)
+        context.defaults = &UserDefaults::standard();
+    if (!context.saves)
+        context.saves = &PersistWriter::shared();
+    if (!context.locale)
+        context.locale = [] { return QLocale(); };
+    return context;
+}

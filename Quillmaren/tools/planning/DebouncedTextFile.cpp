@@ -1,0 +1,65 @@
+#include "tools/planning/DebouncedTextFile.hpp"
+
+#include "shell/AtomicFile.hpp"
+#include "shell/WorkQueue.hpp"
+
+#include <QStringDecoder>
+
+DebouncedTextFile::DebouncedTextFile(QString url, Scheduler& scheduler, WorkQueue& writer,
+                                     std::function<void(const QString&)> failed)
+    : m_url(std::move(url)), m_scheduler(scheduler), m_writer(writer), m_failed(std::move(failed))
+{
+}
+
+QString DebouncedTextFile::load() const
+{
+    const std::optional<QByteArray> bytes = AtomicFile::readOrSetAside(m_url, AtomicFile::storeLimit);
+    if (!bytes)
+        return {};
+    // The bytes as they are: a byte-order mark stays part of the text, so it is written back.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    QString text = decoder.decode(*bytes);
+    if (decoder.hasError()) {
+        AtomicFile::moveAside(m_url);
+        return {};
+    }
+    return text;
+}
+
+void DebouncedTextFile::schedule(const QString& text)
+{
+    m_scheduled = true;
+    m_delay = m_scheduler.after(saveDelay, [this, text] { hand(text); });
+}
+
+bool DebouncedTextFile::edit(QString& held, const QString& text)
+{
+    if (text == held)
+        return false;
+    held = text;
+    schedule(held);
+    return true;
+}
+
+void DebouncedTextFile::flush(const QString& text)
+{
+    if (!m_scheduled)
+        return;
+    m_scheduled = false;
+    m_delay.cancel();
+    hand(text);
+}
+
+void DebouncedTextFile::hand(const QString& text)
+{
+    m_writer.run([text, url = m_url, failed = m_failed] {
+        QString error;
+        if (!write(text, url, &error) && failed)
+            failed(error);
+    });
+}
+
+bool DebouncedTextFile::write(const QString& text, const QString& url, QString* error)
+{
+    return AtomicFile::write(url, text.toUtf8(), error);
+}

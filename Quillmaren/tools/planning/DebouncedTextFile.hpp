@@ -1,0 +1,62 @@
+#pragma once
+
+#include "Scheduler.hpp"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class WorkQueue;
+
+// A plain UTF-8 text file that follows a text edited in memory, such as the quick note or the
+// teleprompter's script. Each change is written a short delay after the last one (a burst of
+// keystrokes gives one write); flush() writes a pending change at once.
+//
+// Every write goes through one serial writer, so a newer text always lands after an older one,
+// and none of them blocks the main thread. A write creates the folders (0700) and replaces the
+// file atomically with mode 0600. The file holds the text's UTF-8 bytes and nothing else.
+//
+// Reading (load) takes the whole file as UTF-8. A file that exists but is not valid UTF-8 (or no
+// regular file, or larger than a store's cap) is moved aside (its name + ".corrupt", with one
+// "[!]" line) before the caller's first save can replace it.
+class DebouncedTextFile {
+public:
+    static constexpr double saveDelay = 0.6;
+
+    // `failed` receives the error's description of a write that failed; it runs on the writer.
+    // `scheduler` and `writer` outlive the file.
+    DebouncedTextFile(QString url, Scheduler& scheduler, WorkQueue& writer,
+                      std::function<void(const QString& error)> failed = {});
+
+    const QString& url() const { return m_url; }
+
+    // The file's text; empty when it is missing or unreadable. A file that is not UTF-8 is moved
+    // aside and reads as empty.
+    QString load() const;
+
+    // Replaces any pending save by one of `text`, due `saveDelay` from now.
+    void schedule(const QString& text);
+    // An edit of the text the file follows: when `text` differs from `held`, stores it there,
+    // schedules its save and returns true (the owner then announces the change); an equal text
+    // changes nothing.
+    bool edit(QString& held, const QString& text);
+    // When a save was scheduled since the last flush: cancels its delay and writes `text` now
+    // (through the writer, after everything handed to it before). Otherwise nothing.
+    void flush(const QString& text);
+    // A save was scheduled since the last flush.
+    bool hasPendingFlush() const { return m_scheduled; }
+
+    // Writes one text to one file, atomically with mode 0600; false (and `error`) on failure.
+    static bool write(const QString& text, const QString& url, QString* error = nullptr);
+
+private:
+    void hand(const QString& text);
+
+    QString m_url;
+    Scheduler& m_scheduler;
+    WorkQueue& m_writer;
+    std::function<void(const QString&)> m_failed;
+    ScheduledWork m_delay;
+    bool m_scheduled = false;
+};

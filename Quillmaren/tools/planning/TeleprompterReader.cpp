@@ -1,0 +1,184 @@
+#include "tools/planning/TeleprompterReader.hpp"
+
+#include "Teleprompter.hpp"
+#include "TextCounts.hpp"
+#include "shell/QtScheduler.hpp"
+#include "tools/planning/TeleprompterService.hpp"
+
+TeleprompterReader::TeleprompterReader(QObject* parent) : TeleprompterReader(nullptr, QtScheduler::main(), parent) {}
+
+TeleprompterReader::TeleprompterReader(TeleprompterService* prompter, Scheduler& scheduler, QObject* parent)
+    : QObject(parent), m_scheduler(scheduler)
+{
+    setPrompter(prompter);
+}
+
+TeleprompterReader::~TeleprompterReader()
+{
+    leave();
+}
+
+void TeleprompterReader::leave()
+{
+    m_watch.cancel();
+    if (!m_prompter)
+        return;
+    disconnect(m_runningConnection);
+    disconnect(m_speedConnection);
+    m_prompter->pause();
+    m_prompter->flush();
+}
+
+void TeleprompterReader::setPrompter(TeleprompterService* prompter)
+{
+    if (prompter == m_prompter)
+        return;
+    disconnect(m_runningConnection);
+    disconnect(m_speedConnection);
+    m_prompter = prompter;
+    if (prompter) {
+        m_runningConnection = connect(prompter, &TeleprompterService::isRunningChanged, this, [this] {
+            updateWatch();
+            refresh();
+        });
+        m_speedConnection = connect(prompter, &TeleprompterService::speedChanged, this, [this] {
+            emit speedReadoutChanged();
+            refresh();
+        });
+    }
+    emit prompterChanged();
+    emit speedReadoutChanged();
+    updateWatch();
+    refresh();
+}
+
+void TeleprompterReader::setReading(bool reading)
+{
+    if (reading == m_reading)
+        return;
+    m_reading = reading;
+    emit readingChanged();
+    updateWatch();
+}
+
+void TeleprompterReader::setContentHeight(double height)
+{
+    if (height == m_contentHeight)
+        return;
+    m_contentHeight = height;
+    emit contentHeightChanged();
+    emit scrollLimitChanged();
+    refresh();
+}
+
+void TeleprompterReader::setViewportHeight(double height)
+{
+    if (height == m_viewportHeight)
+        return;
+    m_viewportHeight = height;
+    emit viewportHeightChanged();
+    emit scrollLimitChanged();
+    refresh();
+}
+
+double TeleprompterReader::scrollLimit() const
+{
+    return Teleprompter::scrollLimit(m_contentHeight, m_viewportHeight);
+}
+
+QString TeleprompterReader::speedReadout() const
+{
+    return QString::number(Teleprompter::speedReadout(m_prompter ? m_prompter->speed() : 0));
+}
+
+double TeleprompterReader::textColumnWidth(double areaWidth)
+{
+    return Teleprompter::textColumnWidth(areaWidth);
+}
+
+bool TeleprompterReader::isBlank(const QString& script)
+{
+    return TextCounts::isBlank(script);
+}
+
+void TeleprompterReader::startReading()
+{
+    if (!m_prompter)
+        return;
+    m_prompter->setRunning(false);
+    m_prompter->setStartOffset(0);
+    m_prompter->setEditing(false);
+    refresh();
+}
+
+void TeleprompterReader::edit()
+{
+    if (m_prompter)
+        m_prompter->setEditing(true);
+}
+
+void TeleprompterReader::back()
+{
+    if (!m_prompter)
+        return;
+    m_prompter->jump(-3 * Teleprompter::scrollSpeed(m_prompter->speed()), scrollLimit());
+    refresh();
+}
+
+void TeleprompterReader::togglePlay()
+{
+    if (!m_prompter)
+        return;
+    if (m_prompter->isRunning())
+        m_prompter->pause();
+    else if (canPlay())
+        m_prompter->play();
+}
+
+void TeleprompterReader::startOver()
+{
+    if (!m_prompter)
+        return;
+    m_prompter->setRunning(false);
+    m_prompter->setStartOffset(0);
+    refresh();
+}
+
+void TeleprompterReader::refresh()
+{
+    const double shown =
+        m_prompter ? Teleprompter::shownOffset(m_prompter->currentOffset(), scrollLimit()) : 0;
+    if (shown == m_shownOffset)
+        return;
+    m_shownOffset = shown;
+    emit shownOffsetChanged();
+}
+
+void TeleprompterReader::updateWatch()
+{
+    const bool wanted = m_reading && m_prompter && m_prompter->isRunning();
+    if (!wanted) {
+        m_watch.cancel();
+        return;
+    }
+    if (m_watch.isPending())
+        return;
+    // The first check comes at once, then one every 0.15 seconds.
+    checkForEnd();
+    if (m_prompter && m_prompter->isRunning() && !m_watch.isPending())
+        m_watch = m_scheduler.every(endCheckInterval, [this] { checkForEnd(); });
+}
+
+void TeleprompterReader::checkForEnd()
+{
+    if (!m_prompter || !m_prompter->isRunning()) {
+        m_watch.cancel();
+        return;
+    }
+    const double limit = scrollLimit();
+    if (m_prompter->currentOffset() >= limit) {
+        m_prompter->setRunning(false);
+        m_prompter->setStartOffset(limit);
+        refresh();
+    }
+}

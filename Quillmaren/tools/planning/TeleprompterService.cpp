@@ -1,0 +1,134 @@
+#include "tools/planning/TeleprompterService.hpp"
+
+#include "Clock.hpp"
+#include "shell/JSONStore.hpp"
+#include "shell/Places.hpp"
+#include "shell/QtScheduler.hpp"
+#include "shell/WorkQueue.hpp"
+
+TeleprompterService::TeleprompterService(QObject* parent) : TeleprompterService(Setup{}, parent) {}
+
+TeleprompterService::TeleprompterService(Setup setup, QObject* parent)
+    : QObject(parent),
+      m_now(setup.clock ? *setup.clock : Clock::system()),
+      m_ownWriter(setup.writer
+                      ? nullptr
+                      : WorkQueue::serial(QLatin1String(App::bundleIdentifier) + QStringLiteral(".teleprompter"))),
+      m_writer(setup.writer ? *setup.writer : *m_ownWriter),
+      m_scriptFile(App::supportDirectory() + QStringLiteral("/Teleprompter/script.txt"),
+                   setup.scheduler ? *setup.scheduler : QtScheduler::main(), m_writer),
+      m_settingsStore(std::make_unique<JSONStore<TeleprompterSettings>>(QStringLiteral("Teleprompter/settings.json")))
+{
+    m_clock.startDate = m_now.now();
+    m_settings = m_settingsStore->load().value_or(TeleprompterSettings{});
+    m_script = m_scriptFile.load();
+    // Only a script without any character opens the editor; white space is something to read.
+    m_isEditing = m_script.isEmpty();
+}
+
+TeleprompterService::~TeleprompterService() = default;
+
+const QString& TeleprompterService::settingsURL() const
+{
+    return m_settingsStore->url();
+}
+
+void TeleprompterService::setScript(const QString& script)
+{
+    if (m_scriptFile.edit(m_script, script))
+        emit scriptChanged();
+}
+
+void TeleprompterService::setSpeed(double speed)
+{
+    const bool changed = !(speed == m_settings.speed);
+    m_settings.speed = speed;
+    if (changed)
+        emit speedChanged();
+    saveSettings();
+}
+
+void TeleprompterService::setFontSize(double fontSize)
+{
+    const bool changed = !(fontSize == m_settings.fontSize);
+    m_settings.fontSize = fontSize;
+    if (changed)
+        emit fontSizeChanged();
+    saveSettings();
+}
+
+void TeleprompterService::setMirrored(bool mirrored)
+{
+    const bool changed = mirrored != m_settings.isMirrored;
+    m_settings.isMirrored = mirrored;
+    if (changed)
+        emit isMirroredChanged();
+    saveSettings();
+}
+
+void TeleprompterService::setEditing(bool editing)
+{
+    if (editing == m_isEditing)
+        return;
+    m_isEditing = editing;
+    emit isEditingChanged();
+}
+
+void TeleprompterService::setRunning(bool running)
+{
+    if (running == m_clock.isRunning)
+        return;
+    m_clock.isRunning = running;
+    emit isRunningChanged();
+}
+
+double TeleprompterService::currentOffset() const
+{
+    return offset(m_now.now());
+}
+
+void TeleprompterService::play(Date date)
+{
+    if (m_clock.isRunning)
+        return;
+    m_clock.play(date);
+    emit isRunningChanged();
+}
+
+void TeleprompterService::pause(Date date)
+{
+    if (!m_clock.isRunning)
+        return;
+    m_clock.pause(date, m_settings.speed);
+    emit isRunningChanged();
+}
+
+void TeleprompterService::play()
+{
+    play(m_now.now());
+}
+
+void TeleprompterService::pause()
+{
+    pause(m_now.now());
+}
+
+void TeleprompterService::jump(double delta, double limit)
+{
+    m_clock.jump(delta, limit, m_now.now(), m_settings.speed);
+}
+
+void TeleprompterService::flush()
+{
+    m_scriptFile.flush(m_script);
+}
+
+void TeleprompterService::waitForSaves()
+{
+    m_writer.flush();
+}
+
+void TeleprompterService::saveSettings()
+{
+    m_writer.run([store = *m_settingsStore, settings = m_settings] { store.save(settings); });
+}

@@ -1,0 +1,478 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import Qt5Compat.GraphicalEffects
+import Quillmaren
+
+// The teleprompter's page. Editing: the script's editor beside "Read" and the speed, size and
+// mirror settings. Reading: the script scrolling up between the "Edit" button on the left and the
+// transport buttons and speed slider on the right. The page keeps nothing but its measurements;
+// when it goes away a running script pauses and a pending script edit is written.
+Item {
+    id: page
+
+    required property TeleprompterService prompter
+
+    // The page's state and actions (measured heights, the stop at the end, Read, Back, ...).
+    readonly property alias reader: reader
+
+    objectName: "teleprompterPage"
+
+    TeleprompterReader {
+        id: reader
+        prompter: page.prompter
+        reading: !page.prompter.isEditing
+    }
+
+    // A slider of the panel: a thin track filled up to the handle, a small round handle.
+    component PanelSlider: T.Slider {
+        id: slider
+        property real trackHeight: 3
+        property real handleSize: 12
+
+        implicitWidth: 100
+        implicitHeight: handleSize
+        padding: 0
+        focusPolicy: Qt.NoFocus
+
+        background: Item {
+            x: slider.leftPadding
+            y: slider.topPadding + (slider.availableHeight - height) / 2
+            width: slider.availableWidth
+            height: slider.trackHeight
+            Rectangle {
+                anchors.fill: parent
+                radius: height / 2
+                color: Qt.rgba(1, 1, 1, 0.18)
+            }
+            Rectangle {
+                width: slider.handleSize / 2 + slider.visualPosition * (parent.width - slider.handleSize)
+                height: parent.height
+                radius: height / 2
+                color: Design.accentColor
+            }
+        }
+        handle: Rectangle {
+            x: slider.leftPadding + slider.visualPosition * (slider.availableWidth - width)
+            y: slider.topPadding + (slider.availableHeight - height) / 2
+            width: slider.handleSize
+            height: slider.handleSize
+            radius: width / 2
+            color: slider.pressed ? "#e6e6e6" : "white"
+        }
+    }
+
+    // A small switch: a capsule that turns the accent colour when on.
+    component PanelSwitch: T.Switch {
+        id: toggle
+        implicitWidth: 26
+        implicitHeight: 15
+        padding: 0
+        focusPolicy: Qt.NoFocus
+
+        indicator: Rectangle {
+            width: toggle.width
+            height: toggle.height
+            radius: height / 2
+            color: toggle.checked ? Design.accentColor : Qt.rgba(1, 1, 1, 0.2)
+            Behavior on color { ColorAnimation { duration: 120 } }
+            Rectangle {
+                x: toggle.checked ? parent.width - width - 1.5 : 1.5
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.height - 3
+                height: width
+                radius: width / 2
+                color: "white"
+                Behavior on x { NumberAnimation { duration: 120 } }
+            }
+        }
+        contentItem: null
+    }
+
+    // One transport button: a symbol on a glass circle; the prominent one is larger and orange.
+    component TransportButton: PressScaleStyle {
+        id: transport
+        property string symbol
+        property bool prominent: false
+        property string help
+        readonly property real side: prominent ? 38 : 30
+
+        HelpTag { text: help; hovered: transport.hovered; pressed: transport.pressed }
+        Accessible.name: help
+        opacity: enabled ? 1 : 0.4
+
+        Item {
+            width: transport.side
+            height: transport.side
+            GlassCircle {
+                anchors.fill: parent
+                tint: transport.prominent ? Design.standardColor("orange") : null
+            }
+            SymbolImage {
+                anchors.centerIn: parent
+                symbol: transport.symbol
+                size: transport.prominent ? 16 : 13
+            }
+        }
+    }
+
+    Loader {
+        anchors.fill: parent
+        sourceComponent: page.prompter.isEditing ? editor : readerView
+    }
+
+    Component {
+        id: editor
+
+        RowLayout {
+            objectName: "teleprompterEditor"
+            spacing: 12
+
+            Rectangle {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                radius: 12
+                antialiasing: true
+                color: Design.surfaceFill
+
+                ScrollView {
+                    anchors.fill: parent
+                    anchors.margins: 6
+
+                    TextArea {
+                        objectName: "scriptEditor"
+                        text: page.prompter.script
+                        textFormat: TextEdit.PlainText
+                        wrapMode: TextEdit.Wrap
+                        padding: 0
+                        leftPadding: 5
+                        rightPadding: 5
+                        background: null
+                        color: Design.primaryForeground
+                        selectionColor: Qt.alpha(Design.accentColor, 0.45)
+                        selectedTextColor: Design.primaryForeground
+                        font.pixelSize: Design.textSize("callout")
+                        onTextChanged: page.prompter.script = text
+                    }
+                }
+
+                Text {
+                    objectName: "scriptPlaceholder"
+                    visible: page.prompter.script.length === 0
+                    x: 11
+                    y: 6
+                    width: parent.width - 2 * 11
+                    text: qsTr("Paste or type your script.")
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    color: Design.tertiaryForeground
+                    font.pixelSize: Design.textSize("callout")
+                }
+            }
+
+            ColumnLayout {
+                Layout.preferredWidth: 170
+                Layout.maximumWidth: 170
+                Layout.fillHeight: true
+                spacing: 8
+
+                ChipStyle {
+                    objectName: "readButton"
+                    enabled: !reader.isBlank(page.prompter.script)
+                    onClicked: reader.startReading()
+
+                    Row {
+                        spacing: 5
+                        SymbolImage {
+                            anchors.verticalCenter: parent.verticalCenter
+                            symbol: "play.fill"
+                            size: 11
+                        }
+                        Text {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: qsTr("Read")
+                            textFormat: Text.PlainText
+                            color: Design.primaryForeground
+                            font.pixelSize: Design.textSize("callout")
+                        }
+                    }
+                }
+
+                ColumnLayout {
+                    spacing: 6
+
+                    RowLayout {
+                        Layout.preferredHeight: 22
+                        spacing: 6
+                        Text {
+                            Layout.preferredWidth: 40
+                            text: qsTr("Speed")
+                            textFormat: Text.PlainText
+                            color: Design.secondaryForeground
+                            font.pixelSize: Design.textSize("caption")
+                        }
+                        PanelSlider {
+                            objectName: "speedSlider"
+                            Layout.fillWidth: true
+                            from: 10
+                            to: 120
+                            value: page.prompter.speed
+                            onMoved: page.prompter.speed = value
+                        }
+                    }
+                    RowLayout {
+                        Layout.preferredHeight: 22
+                        spacing: 6
+                        Text {
+                            Layout.preferredWidth: 40
+                            text: qsTr("Size")
+                            textFormat: Text.PlainText
+                            color: Design.secondaryForeground
+                            font.pixelSize: Design.textSize("caption")
+                        }
+                        PanelSlider {
+                            objectName: "sizeSlider"
+                            Layout.fillWidth: true
+                            from: 16
+                            to: 48
+                            value: page.prompter.fontSize
+                            onMoved: page.prompter.fontSize = value
+                        }
+                    }
+                    RowLayout {
+                        Layout.preferredHeight: 22
+                        spacing: 6
+                        Text {
+                            Layout.preferredWidth: 40
+                            text: qsTr("Mirror")
+                            textFormat: Text.PlainText
+                            color: Design.secondaryForeground
+                            font.pixelSize: Design.textSize("caption")
+                        }
+                        Item { Layout.fillWidth: true }
+                        PanelSwitch {
+                            objectName: "mirrorSwitch"
+                            checked: page.prompter.isMirrored
+                            Accessible.name: qsTr("Mirror")
+                            onToggled: page.prompter.isMirrored = checked
+                        }
+                    }
+                }
+
+                Item { Layout.fillHeight: true }
+            }
+        }
+    }
+
+    Component {
+        id: readerView
+
+        Item {
+            id: area
+            objectName: "teleprompterReading"
+
+            readonly property real columnWidth: reader.textColumnWidth(width)
+
+            Binding {
+                target: reader
+                property: "viewportHeight"
+                value: area.height
+                restoreMode: Binding.RestoreNone
+            }
+            Binding {
+                target: reader
+                property: "contentHeight"
+                value: padded.height
+                restoreMode: Binding.RestoreNone
+            }
+
+            // Every display frame while the script runs.
+            FrameAnimation {
+                running: page.prompter.isRunning
+                onTriggered: reader.refresh()
+            }
+
+            // The scrolling text, faded in over the top 12 % and out over the bottom 20 %.
+            Item {
+                id: scroller
+                anchors.fill: parent
+                layer.enabled: true
+                layer.effect: OpacityMask { maskSource: fade }
+
+                Item {
+                    objectName: "textColumn"
+                    width: area.columnWidth
+                    height: parent.height
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    clip: true
+
+                    Item {
+                        id: padded
+                        objectName: "paddedScript"
+                        width: parent.width
+                        height: scriptText.implicitHeight + 16
+                        y: -reader.shownOffset
+                        transform: Scale {
+                            origin.x: padded.width / 2
+                            origin.y: padded.height / 2
+                            xScale: page.prompter.isMirrored ? -1 : 1
+                        }
+
+                        Text {
+                            id: scriptText
+                            objectName: "scriptText"
+                            y: 16
+                            width: parent.width
+                            text: page.prompter.script
+                            textFormat: Text.PlainText
+                            wrapMode: Text.Wrap
+                            horizontalAlignment: Text.AlignHCenter
+                            color: Design.primaryForeground
+                            font.pixelSize: page.prompter.fontSize
+                            font.weight: Font.DemiBold
+                        }
+                    }
+                }
+            }
+
+            Rectangle {
+                id: fade
+                anchors.fill: parent
+                visible: false
+                layer.enabled: true
+                gradient: Gradient {
+                    GradientStop { position: 0; color: "transparent" }
+                    GradientStop { position: 0.12; color: "black" }
+                    GradientStop { position: 0.8; color: "black" }
+                    GradientStop { position: 1; color: "transparent" }
+                }
+            }
+
+            RowLayout {
+                anchors.fill: parent
+                spacing: 0
+
+                ColumnLayout {
+                    Layout.fillHeight: true
+                    Layout.alignment: Qt.AlignTop
+                    spacing: 12
+
+                    ChipStyle {
+                        objectName: "editButton"
+                        onClicked: reader.edit()
+
+                        Row {
+                            spacing: 5
+                            SymbolImage {
+                                anchors.verticalCenter: parent.verticalCenter
+                                symbol: "pencil"
+                                size: 11
+                            }
+                            Text {
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: qsTr("Edit")
+                                textFormat: Text.PlainText
+                                color: Design.primaryForeground
+                                font.pixelSize: Design.textSize("callout")
+                            }
+                        }
+                    }
+                    Item { Layout.fillHeight: true }
+                }
+
+                Item { Layout.fillWidth: true }
+
+                ColumnLayout {
+                    Layout.fillHeight: true
+                    Layout.alignment: Qt.AlignTop
+                    spacing: 12
+
+                    Row {
+                        Layout.alignment: Qt.AlignRight
+                        spacing: 10
+
+                        TransportButton {
+                            objectName: "backButton"
+                            anchors.verticalCenter: parent.verticalCenter
+                            symbol: "gobackward.10"
+                            help: qsTr("Back")
+                            onClicked: reader.back()
+                        }
+                        TransportButton {
+                            objectName: "playButton"
+                            anchors.verticalCenter: parent.verticalCenter
+                            prominent: true
+                            symbol: page.prompter.isRunning ? "pause.fill" : "play.fill"
+                            help: page.prompter.isRunning ? qsTr("Pause") : qsTr("Play")
+                            enabled: page.prompter.isRunning || reader.canPlay
+                            onClicked: reader.togglePlay()
+                        }
+                        TransportButton {
+                            objectName: "startOverButton"
+                            anchors.verticalCenter: parent.verticalCenter
+                            symbol: "arrow.counterclockwise"
+                            help: qsTr("Start over")
+                            onClicked: reader.startOver()
+                        }
+                    }
+
+                    Column {
+                        Layout.alignment: Qt.AlignRight
+                        width: 138
+                        spacing: 2
+
+                        Item {
+                            width: parent.width
+                            height: speedCaption.implicitHeight
+                            Text {
+                                id: speedCaption
+                                text: qsTr("Speed")
+                                textFormat: Text.PlainText
+                                color: Design.secondaryForeground
+                                font.pixelSize: Design.textSize("caption")
+                            }
+                            Text {
+                                objectName: "speedReadout"
+                                anchors.right: parent.right
+                                text: reader.speedReadout
+                                textFormat: Text.PlainText
+                                color: Design.secondaryForeground
+                                font.pixelSize: Design.textSize("caption")
+                            }
+                        }
+                        Row {
+                            spacing: 4
+                            SymbolImage {
+                                id: tortoise
+                                anchors.verticalCenter: parent.verticalCenter
+                                symbol: "tortoise.fill"
+                                size: 9
+                                color: Design.secondaryForeground
+                            }
+                            PanelSlider {
+                                objectName: "readingSpeedSlider"
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: 138 - 2 * (tortoise.width + 4)
+                                handleSize: 10
+                                trackHeight: 2
+                                from: 10
+                                to: 120
+                                value: page.prompter.speed
+                                onMoved: page.prompter.speed = value
+                            }
+                            SymbolImage {
+                                anchors.verticalCenter: parent.verticalCenter
+                                symbol: "hare.fill"
+                                size: 9
+                                color: Design.secondaryForeground
+                            }
+                        }
+                    }
+
+                    Item { Layout.fillHeight: true }
+                }
+            }
+        }
+    }
+}

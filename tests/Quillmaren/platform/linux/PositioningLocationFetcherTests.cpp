@@ -1,0 +1,124 @@
+#include "FakeHttpServer.hpp"
+#include "platform/linux/PositioningLocationFetcher.hpp"
+
+#include <QGeoPositionInfoSource>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+// A position source the test drives: it counts what it is asked and reports what the test says.
+class FakePositionSource final : public QGeoPositionInfoSource {
+public:
+    explicit FakePositionSource(QObject* parent) : QGeoPositionInfoSource(parent) {}
+
+    int requests = 0;
+    int stops = 0;
+    Error lastError = NoError;
+
+    void report(double latitude, double longitude)
+    {
+        emit positionUpdated(QGeoPositionInfo(QGeoCoordinate(latitude, longitude), QDateTime::currentDateTimeUtc()));
+    }
+    void fail(Error error)
+    {
+        lastError = error;
+        emit errorOccurred(error);
+    }
+
+    QGeoPositionInfo lastKnownPosition(bool = false) const override { return {}; }
+    PositioningMethods supportedPositioningMethods() const override { return AllPositioningMethods; }
+    int minimumUpdateInterval() const override { return 0; }
+    Error error() const override { return lastError; }
+    void startUpdates() override {}
+    void stopUpdates() override { ++stops; }
+    void requestUpdate(int = 0) override { ++requests; }
+};
+
+struct Fixture {
+    FakePositionSource* source = nullptr;
+    PositioningLocationFetcher fetcher{[this](QObject* parent) { return source = new FakePositionSource(parent); }};
+    std::optional<LocationFetcher::Result> first;
+    std::optional<LocationFetcher::Result> second;
+
+    void ask(std::optional<LocationFetcher::Result>& into)
+    {
+        fetcher.currentLocation([&into](LocationFetcher::Result result) { into = result; });
+    }
+};
+
+} // namespace
+
+TEST(PositioningLocationFetcher, ThePositionSourceDecidesTheOutcome)
+{
+    using Failure = LocationFetcher::Failure;
+    struct Case {
+        const char* what;
+        std::function<void(FakePositionSource&)> answer;
+        LocationFetcher::Result expected;
+    };
+    for (const Case& c : {
+             Case{"found", [](FakePositionSource& s) { s.report(52.52, 13.41); }, LocationFix{52.52, 13.41}},
+             Case{"refused", [](FakePositionSource& s) { s.fail(QGeoPositionInfoSource::AccessError); }, Failure::denied},
+             Case{"timed out", [](FakePositionSource& s) { s.fail(QGeoPositionInfoSource::UpdateTimeoutError); },
+                  Failure::failed},
+             Case{"service gone", [](FakePositionSource& s) { s.fail(QGeoPositionInfoSource::ClosedError); },
+                  Failure::failed},
+         }) {
+        Fixture f;
+        f.ask(f.first);
+        ASSERT_TRUE(f.source) << c.what;
+        EXPECT_EQ(f.source->requests, 1) << c.what;
+        EXPECT_EQ(f.source->preferredPositioningMethods(), QGeoPositionInfoSource::NonSatellitePositioningMethods);
+        c.answer(*f.source);
+        ASSERT_TRUE(f.first) << c.what;
+        EXPECT_EQ(*f.first, c.expected) << c.what;
+        EXPECT_FALSE(f.fetcher.isPending());
+    }
+}
+
+TEST(PositioningLocationFetcher, OneRequestAtATime)
+{
+    Fixture f;
+    f.ask(f.first);
+    f.ask(f.second);
+    // The second is refused on the next turn; the first still waits.
+    ASSERT_TRUE(waitUntil([&] { return f.second.has_value(); }));
+    EXPECT_EQ(*f.second, LocationFetcher::Result(LocationFetcher::Failure::unavailable));
+    EXPECT_FALSE(f.first);
+    EXPECT_EQ(f.source->requests, 1);
+    f.source->report(1, 2);
+    ASSERT_TRUE(f.first);
+    EXPECT_EQ(*f.first, LocationFetcher::Result(LocationFix{1, 2}));
+    // A position that arrives with nobody waiting goes nowhere.
+    f.source->report(3, 4);
+    EXPECT_EQ(*f.first, LocationFetcher::Result(LocationFix{1, 2}));
+}
+
+TEST(PositioningLocationFetcher, ACancelledRequestStopsLookingAndNeverAnswers)
+{
+    Fixture f;
+    f.ask(f.first);
+    f.fetcher.cancel();
+    EXPECT_EQ(f.source->stops, 1);
+    EXPECT_FALSE(f.fetcher.isPending());
+    f.source->report(1, 2);
+    EXPECT_FALSE(f.first);
+    // The next request is served.
+    f.ask(f.second);
+    f.source->report(5, 6);
+    ASSERT_TRUE(f.second);
+    EXPECT_EQ(*f.second, LocationFetcher::Result(LocationFix{5, 6}));
+}
+
+TEST(PositioningLocationFetcher, WithoutAPositionServiceTheRequestFails)
+{
+    PositioningLocationFetcher fetcher{[](QObject*) -> QGeoPositionInfoSource* { return nullptr; }};
+    std::optional<LocationFetcher::Result> result;
+    fetcher.currentLocation([&](LocationFetcher::Result r) { result = r; });
+    EXPECT_FALSE(result); // never on the asking call's stack
+    ASSERT_TRUE(waitUntil([&] { return result.has_value(); }));
+    EXPECT_EQ(*result, LocationFetcher::Result(LocationFetcher::Failure::failed));
+}

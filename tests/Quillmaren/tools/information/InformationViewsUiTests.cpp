@@ -1,0 +1,267 @@
+// The weather, stocks and converter pages loaded as the panel loads them, over the real services
+// talking to a local HTTP server in virtual time.
+#include "FakeLocation.hpp"
+#include "WarningLog.hpp"
+#include "WebServiceHarness.hpp"
+#include "shell/ToolSession.hpp"
+#include "tools/information/CurrencyService.hpp"
+#include "tools/information/StocksService.hpp"
+#include "tools/information/WeatherService.hpp"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+
+namespace {
+
+const QByteArray placesBody = R"({"results":[
+    {"name":"Berlin","latitude":52.52,"longitude":13.41,"country":"Germany","admin1":"Land Berlin"},
+    {"name":"Bern","latitude":46.95,"longitude":7.45,"country":"Switzerland"}]})";
+
+const QByteArray forecastBody = R"({"timezone":"Europe/Berlin",
+    "current":{"temperature_2m":21.5,"apparent_temperature":-2.5,"weather_code":0,"wind_speed_10m":12.2,"is_day":0},
+    "daily":{"time":["2024-06-10","2024-06-11"],"weather_code":[2,61],
+             "temperature_2m_max":[23,19],"temperature_2m_min":[14,10]}})";
+
+class InformationViews : public ::testing::Test {
+protected:
+    InformationViews()
+    {
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        for (const char* key : {WeatherService::forecastAddressKey, WeatherService::geocodingAddressKey,
+                                StocksService::addressKey, CurrencyService::addressKey})
+            h.pointAt(key);
+    }
+    ~InformationViews() override
+    {
+        page.reset();
+        EXPECT_TRUE(warnings.messages().isEmpty()) << warnings.messages().join('\n').toStdString();
+    }
+
+    // Loads a page of the module with its required properties.
+    QQuickItem* show(const char* view, const QVariantMap& properties)
+    {
+        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/Quillmaren/tools/information/") +
+                                              QString::fromLatin1(view)));
+        QVariantMap all = properties;
+        all.insert(QStringLiteral("session"), QVariant::fromValue(&session));
+        all.insert(QStringLiteral("width"), 600);
+        all.insert(QStringLiteral("height"), 210);
+        page.reset(qobject_cast<QQuickItem*>(component.createWithInitialProperties(all)));
+        EXPECT_TRUE(page) << component.errorString().toStdString();
+        return page.get();
+    }
+
+    // Every object named `name` below the page, in the item tree and among the QML objects
+    // (menus, repeated and delegated items), once pages that went away are really gone.
+    QList<QObject*> named(const char* name) const
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QList<QObject*> found;
+        QSet<QObject*> seen;
+        std::function<void(QObject*)> visit = [&](QObject* object) {
+            if (!object || seen.contains(object))
+                return;
+            seen.insert(object);
+            if (object->objectName() == QLatin1String(name))
+                found.append(object);
+            if (auto* item = qobject_cast<QQuickItem*>(object)) {
+                for (QQuickItem* child : item->childItems())
+                    visit(child);
+            }
+            for (QObject* child : object->children())
+                visit(child);
+        };
+        visit(page.get());
+        return found;
+    }
+
+    template <typename T = QQuickItem>
+    T* find(const char* name) const
+    {
+        for (QObject* object : named(name)) {
+            if (auto* typed = qobject_cast<T*>(object))
+                return typed;
+        }
+        return nullptr;
+    }
+    bool shows(const char* name) const
+    {
+        auto* item = find(name);
+        return item && item->isVisible();
+    }
+    static void click(QObject* button)
+    {
+        ASSERT_TRUE(button);
+        QMetaObject::invokeMethod(button, "clicked");
+    }
+    // Types `text` into the field as the user would (the field reports an edit).
+    static void type(QObject* field, const QString& text)
+    {
+        ASSERT_TRUE(field);
+        field->setProperty("text", text);
+        QMetaObject::invokeMethod(field, "textEdited");
+    }
+    QString text(const char* name) const
+    {
+        auto* item = find<QObject>(name);
+        return item ? item->property("text").toString() : QStringLiteral("(missing)");
+    }
+    QList<QQuickItem*> all(const char* name) const
+    {
+        QList<QQuickItem*> items;
+        for (QObject* object : named(name)) {
+            if (auto* item = qobject_cast<QQuickItem*>(object))
+                items.append(item);
+        }
+        return items;
+    }
+
+    WarningLog warnings;
+    WebServiceHarness h;
+    QQmlEngine engine;
+    ToolSession session;
+    std::unique_ptr<QQuickItem> page;
+};
+
+} // namespace
+
+TEST_F(InformationViews, WeatherFromTheSearchToTheForecast)
+{
+    FakeLocationFetcher locator;
+    FakeReverseGeocoder geocoder;
+    WeatherService weather(h.context(), locator, geocoder);
+    h.server.answer(QStringLiteral("/v1/search"), FakeHttpServer::Reply::ok(placesBody));
+    h.server.answer(QStringLiteral("/v1/forecast"), FakeHttpServer::Reply::ok(forecastBody).heldBack());
+    show("WeatherView.qml", {{"weather", QVariant::fromValue(&weather)}});
+
+    // No place yet: the search, without Cancel.
+    ASSERT_TRUE(find("weatherContent_search"));
+    ASSERT_TRUE(shows("placeSearch"));
+    EXPECT_FALSE(shows("cancelSearch"));
+    type(find<QObject>("searchField"), QStringLiteral("Ber"));
+    EXPECT_EQ(session.query(), QStringLiteral("Ber"));
+    h.time.advance(0.3);
+    ASSERT_TRUE(waitUntil([&] { return all("result").size() == 2; }));
+    EXPECT_EQ(h.server.requests().at(0).query.queryItemValue(QStringLiteral("name")), QStringLiteral("Ber"));
+
+    click(all("result").at(0));
+    EXPECT_EQ(weather.placeName(), QStringLiteral("Berlin"));
+    ASSERT_TRUE(find("weatherContent_progress"));
+
+    ASSERT_TRUE(h.server.waitForRequests(2));
+    h.server.releaseAll();
+    ASSERT_TRUE(waitUntil([&] { return find("weatherContent_forecast") != nullptr; }));
+    EXPECT_EQ(text("placeName"), QStringLiteral("Berlin"));
+    EXPECT_EQ(text("temperature"), QStringLiteral("22°"));
+    EXPECT_EQ(text("conditionTitle"), QStringLiteral("Clear"));
+    // An American locale: miles per hour.
+    EXPECT_EQ(text("feelsLike"), QStringLiteral("Feels like -3° · Wind 12 mph"));
+    EXPECT_EQ(find<QObject>("currentSymbol")->property("symbol").toString(), QStringLiteral("moon.stars.fill"));
+    EXPECT_EQ(all("day").size(), 2);
+}
+
+TEST_F(InformationViews, WeatherErrorViewOffersTryAgainAndAnotherPlace)
+{
+    FakeLocationFetcher locator;
+    FakeReverseGeocoder geocoder;
+    h.writeFile(QStringLiteral("Weather/place.json"), R"({"name":"Oslo","latitude":59.9,"longitude":10.7})");
+    WeatherService weather(h.context(), locator, geocoder);
+    weather.restore();
+    h.server.answer(QStringLiteral("/v1/forecast"), FakeHttpServer::Reply::with(500, "{}"));
+    show("WeatherView.qml", {{"weather", QVariant::fromValue(&weather)}});
+
+    // Shown without a forecast: it fetches at once, and fails twice.
+    ASSERT_TRUE(h.server.waitForRequests(1));
+    ASSERT_TRUE(waitUntil([&] { const auto due = h.time.nextDueIn();
+        return due && std::abs(*due - WeatherService::retryDelay) < 1e-6; }));
+    h.time.advance(WeatherService::retryDelay);
+    ASSERT_TRUE(waitUntil([&] { return find("weatherContent_error") != nullptr; }));
+
+    click(find<QObject>("changeLocation"));
+    EXPECT_TRUE(session.searching());
+    ASSERT_TRUE(find("weatherContent_search"));
+    EXPECT_TRUE(shows("cancelSearch"));
+    click(find<QObject>("cancelSearch"));
+    EXPECT_FALSE(session.searching());
+    ASSERT_TRUE(find("weatherContent_error"));
+
+    click(find<QObject>("tryAgain"));
+    EXPECT_EQ(weather.status(), WeatherService::Status::loading);
+    EXPECT_TRUE(find("weatherContent_progress"));
+}
+
+TEST_F(InformationViews, StocksRefreshWhileShownAndMarkWhatIsNotFound)
+{
+    for (const char* symbol : {"AAPL", "MSFT", "NVDA", "^GSPC"}) {
+        h.server.answer(QStringLiteral("/v8/finance/chart/") + QString::fromLatin1(symbol),
+                        FakeHttpServer::Reply::ok(QStringLiteral(R"({"chart":{"result":[{"meta":{"symbol":"%1",
+                            "regularMarketPrice":10,"chartPreviousClose":8},"timestamp":[1,2],
+                            "indicators":{"quote":[{"close":[8,10]}]}}]}})")
+                                                      .arg(QString::fromLatin1(symbol))
+                                                      .toUtf8()));
+    }
+    StocksService stocks(h.context());
+    show("StocksView.qml", {{"stocks", QVariant::fromValue(&stocks)}});
+    EXPECT_EQ(stocks.visibleCount(), 1);
+    EXPECT_TRUE(stocks.isRefreshTimerRunning());
+    ASSERT_TRUE(waitUntil([&] { return !stocks.isLoading(); }));
+    EXPECT_EQ(all("rowPrice").size(), 4);
+    EXPECT_TRUE(shows("chart"));
+    EXPECT_EQ(text("quoteChange"), QStringLiteral("+2.00 (+25.00%)"));
+
+    // A symbol the service does not know: the mark, and the text stays.
+    EXPECT_FALSE(shows("rejectedMark"));
+    auto* field = find<QObject>("addField");
+    type(field, QStringLiteral("zzzz"));
+    QMetaObject::invokeMethod(field, "accepted");
+    ASSERT_TRUE(waitUntil([&] { return shows("rejectedMark"); }));
+    EXPECT_EQ(session.draft(), QStringLiteral("zzzz"));
+
+    // Removing from the row's menu.
+    QMetaObject::invokeMethod(find<QObject>("removeSymbol"), "triggered");
+    EXPECT_EQ(stocks.symbols().size(), 3);
+
+    page.reset(); // the page leaves the screen
+    EXPECT_EQ(stocks.visibleCount(), 0);
+    EXPECT_FALSE(stocks.isRefreshTimerRunning());
+}
+
+TEST_F(InformationViews, ConverterCategoriesAmountAndSwap)
+{
+    h.defaults.setValue(QLatin1String(CurrencyService::addressKey), QStringLiteral("about:blank"));
+    CurrencyService currency(h.context());
+    UserDefaults::standard().setValue(QStringLiteral("converterCategory"), QStringLiteral("mass"));
+    show("ConverterView.qml", {{"currency", QVariant::fromValue(&currency)}});
+
+    ASSERT_TRUE(session.from() && session.to());
+    EXPECT_EQ(session.from()->category, UnitCategory::mass);
+    type(find<QObject>("amountField"), QStringLiteral("2"));
+    const QString kilograms = find<QObject>("result")->property("text").toString();
+    EXPECT_NE(kilograms, QStringLiteral("–"));
+
+    click(find<QObject>("category_temperature"));
+    EXPECT_EQ(UserDefaults::standard().stringValue(QStringLiteral("converterCategory")), QStringLiteral("temperature"));
+    EXPECT_EQ(session.from()->category, UnitCategory::temperature);
+    type(find<QObject>("amountField"), QStringLiteral("100"));
+    const QString before = text("result");
+    click(find<QObject>("swapButton"));
+    EXPECT_EQ(session.input(), before);
+    EXPECT_EQ(text("result"), QStringLiteral("100"));
+
+    // Currencies without rates: the fetch fails (nothing may be reached) and the card offers a retry.
+    click(find<QObject>("category_currency"));
+    EXPECT_FALSE(shows("conversion"));
+    ASSERT_TRUE(waitUntil([&] { return shows("ratesFailure"); }));
+    EXPECT_FALSE(shows("ratesSpinner"));
+    click(find<QObject>("tryAgain"));
+    EXPECT_TRUE(currency.isLoading());
+    EXPECT_TRUE(shows("ratesSpinner"));
+}

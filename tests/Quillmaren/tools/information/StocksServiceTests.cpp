@@ -1,0 +1,295 @@
+#include "WebServiceHarness.hpp"
+#include "tools/information/StocksService.hpp"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+QByteArray chartBody(const QString& symbol, double price, double previousClose)
+{
+    return QStringLiteral(R"({"chart":{"result":[{"meta":{"symbol":"%1","currency":"USD","regularMarketPrice":%2,
+        "chartPreviousClose":%3,"longName":"%1 Inc."},"timestamp":[1718026200,1718026500],
+        "indicators":{"quote":[{"close":[%3,%2]}]}}],"error":null}})")
+        .arg(symbol)
+        .arg(price)
+        .arg(previousClose)
+        .toUtf8();
+}
+
+QString chartPath(const QString& symbol)
+{
+    return QStringLiteral("/v8/finance/chart/") + symbol;
+}
+
+const QStringList defaults{QStringLiteral("AAPL"), QStringLiteral("MSFT"), QStringLiteral("NVDA"), QStringLiteral("^GSPC")};
+
+struct Fixture {
+    WebServiceHarness h;
+    std::unique_ptr<StocksService> stocks;
+
+    Fixture()
+    {
+        h.pointAt(StocksService::addressKey);
+        // Every watched symbol has a quote unless a test says otherwise.
+        for (const QString& symbol : defaults)
+            h.server.answer(chartPath(symbol), FakeHttpServer::Reply::ok(chartBody(symbol, 101, 100)));
+    }
+
+    StocksService& make(std::optional<QByteArray> file = std::nullopt)
+    {
+        if (file)
+            h.writeFile(QStringLiteral("Stocks/watchlist.json"), *file);
+        stocks = std::make_unique<StocksService>(h.context());
+        return *stocks;
+    }
+
+    // Adds and waits for the outcome.
+    bool add(const QString& text)
+    {
+        std::optional<bool> outcome;
+        stocks->add(text, [&](bool accepted) { outcome = accepted; });
+        waitUntil([&] { return outcome.has_value(); });
+        return outcome.value_or(false);
+    }
+
+    bool waitForRefresh() { return waitUntil([this] { return !stocks->isLoading(); }); }
+
+    QByteArray savedList() const { return h.file(QStringLiteral("Stocks/watchlist.json")); }
+};
+
+} // namespace
+
+TEST(StocksService, TheWatchListComesFromItsFileElseTheDefaultList)
+{
+    struct Case {
+        std::optional<QByteArray> file;
+        QStringList expected;
+    };
+    for (const Case& c : {Case{std::nullopt, defaults}, Case{QByteArray(R"({"a":1})"), defaults},
+                          Case{QByteArray("[1,2]"), defaults}, Case{QByteArray("not json"), defaults},
+                          Case{QByteArray("[]"), {}},
+                          Case{QByteArray(R"(["tsla","BRK-B"])"), {QStringLiteral("tsla"), QStringLiteral("BRK-B")}}}) {
+        Fixture f;
+        StocksService& stocks = f.make(c.file);
+        const std::string label = c.file ? c.file->toStdString() : "(no file)";
+        EXPECT_EQ(stocks.symbols(), c.expected) << label;
+        EXPECT_EQ(stocks.selected(), c.expected.isEmpty() ? std::nullopt : std::optional(c.expected.first())) << label;
+        EXPECT_EQ(stocks.visibleCount(), 0);
+    }
+}
+
+TEST(StocksService, AnEmptyWatchListSendsNothing)
+{
+    Fixture f;
+    StocksService& stocks = f.make(QByteArray("[]"));
+    QSignalSpy loading(&stocks, &StocksService::isLoadingChanged);
+    stocks.start();
+    EXPECT_FALSE(stocks.isLoading());
+    EXPECT_EQ(loading.count(), 0);
+    EXPECT_TRUE(f.h.server.requests().isEmpty());
+}
+
+TEST(StocksService, StartingRefreshesEverySymbolAndThenEveryMinute)
+{
+    Fixture f;
+    f.h.server.answer(chartPath(QStringLiteral("NVDA")), FakeHttpServer::Reply::with(404, chartBody("NVDA", 1, 1)));
+    StocksService& stocks = f.make();
+    stocks.start();
+    EXPECT_TRUE(stocks.isLoading());
+    ASSERT_TRUE(f.waitForRefresh());
+    EXPECT_EQ(f.h.server.requests().size(), 4);
+    for (const QString& symbol : defaults)
+        EXPECT_EQ(f.h.server.requestCount(chartPath(symbol)), 1) << symbol.toStdString();
+    EXPECT_EQ(stocks.quotes().size(), 3);
+    EXPECT_EQ(stocks.failed(), QSet<QString>{QStringLiteral("NVDA")});
+    EXPECT_EQ(stocks.selectedQuote()->price, 101);
+
+    // A minute later NVDA answers; AAPL now fails but keeps its quote.
+    f.h.server.answer(chartPath(QStringLiteral("NVDA")), FakeHttpServer::Reply::ok(chartBody("NVDA", 7, 6)));
+    f.h.server.answer(chartPath(QStringLiteral("AAPL")), FakeHttpServer::Reply::ok("{}"));
+    f.h.time.advance(StocksService::refreshInterval);
+    ASSERT_TRUE(f.h.server.waitForRequests(8));
+    ASSERT_TRUE(f.waitForRefresh());
+    EXPECT_EQ(stocks.quotes().value(QStringLiteral("NVDA")).price, 7);
+    EXPECT_EQ(stocks.quotes().value(QStringLiteral("AAPL")).price, 101);
+    EXPECT_EQ(stocks.failed(), QSet<QString>{QStringLiteral("AAPL")});
+}
+
+TEST(StocksService, ARefreshDuringARefreshIsSkipped)
+{
+    Fixture f;
+    f.h.server.answer(chartPath(QStringLiteral("AAPL")), FakeHttpServer::Reply::ok(chartBody("AAPL", 1, 1)).heldBack());
+    StocksService& stocks = f.make();
+    stocks.start();
+    ASSERT_TRUE(f.h.server.waitForRequests(4));
+    stocks.start(); // a second page appears
+    stocks.refresh();
+    EXPECT_TRUE(stocks.isLoading());
+    f.h.server.releaseAll();
+    ASSERT_TRUE(f.waitForRefresh());
+    EXPECT_EQ(f.h.server.requests().size(), 4);
+}
+
+TEST(StocksService, TheMinuteRefreshRunsWhileAnyPageIsVisible)
+{
+    Fixture f;
+    StocksService& stocks = f.make(QByteArray("[]")); // no requests to wait for
+    stocks.start();
+    stocks.start();
+    stocks.stop();
+    EXPECT_EQ(stocks.visibleCount(), 1);
+    EXPECT_TRUE(stocks.isRefreshTimerRunning());
+    stocks.stop();
+    EXPECT_EQ(stocks.visibleCount(), 0);
+    EXPECT_FALSE(stocks.isRefreshTimerRunning());
+    stocks.stop();
+    EXPECT_EQ(stocks.visibleCount(), 0);
+    stocks.start();
+    EXPECT_TRUE(stocks.isRefreshTimerRunning());
+}
+
+TEST(StocksService, AQuoteNotInTimeFails)
+{
+    Fixture f;
+    f.h.server.answer(chartPath(QStringLiteral("MSFT")), FakeHttpServer::Reply::ok(chartBody("MSFT", 1, 1)).heldBack());
+    StocksService& stocks = f.make();
+    stocks.start();
+    ASSERT_TRUE(f.h.server.waitForRequests(4));
+    ASSERT_TRUE(waitUntil([&] { return stocks.quotes().size() == 3; }));
+    f.h.time.advance(StocksService::requestTimeout);
+    ASSERT_TRUE(f.waitForRefresh());
+    EXPECT_TRUE(stocks.failed().contains(QStringLiteral("MSFT")));
+}
+
+TEST(StocksService, AddingAWatchedSymbolOnlySelectsIt)
+{
+    Fixture f;
+    StocksService& stocks = f.make();
+    stocks.select(QStringLiteral("MSFT"));
+    EXPECT_TRUE(f.add(QStringLiteral(" aapl ")));
+    EXPECT_EQ(stocks.selected(), QStringLiteral("AAPL"));
+    EXPECT_EQ(stocks.symbols(), defaults);
+    EXPECT_TRUE(f.h.server.requests().isEmpty());
+    EXPECT_TRUE(f.savedList().isEmpty()); // not saved
+}
+
+TEST(StocksService, TextThatIsNoSymbolIsRefusedWithoutARequest)
+{
+    Fixture f;
+    StocksService& stocks = f.make();
+    for (const QString& text : {QString(), QStringLiteral("   "), QStringLiteral("AB CD"), QStringLiteral("ABCDEFGHIJKLMNOP"),
+                                QStringLiteral("../x"), QStringLiteral("A/B"), QStringLiteral("A?B")}) {
+        EXPECT_FALSE(f.add(text)) << text.toStdString();
+    }
+    EXPECT_TRUE(f.h.server.requests().isEmpty());
+    EXPECT_EQ(stocks.symbols(), defaults);
+}
+
+TEST(StocksService, AddingFetchesOnceAndWatchesWhatWasFound)
+{
+    Fixture f;
+    f.h.server.answer(chartPath(QStringLiteral("XYZ1")), FakeHttpServer::Reply::ok(chartBody("XYZ1", 12.5, 12)));
+    StocksService& stocks = f.make();
+    EXPECT_TRUE(f.add(QStringLiteral("xyz1")));
+
+    ASSERT_EQ(f.h.server.requests().size(), 1);
+    const auto& request = f.h.server.requests()[0];
+    EXPECT_EQ(request.method, "GET");
+    EXPECT_EQ(request.target, "/v8/finance/chart/XYZ1?interval=5m&range=1d");
+    EXPECT_EQ(request.header("User-Agent"), QByteArray("Quillmaren/") + QUILLMAREN_VERSION);
+
+    EXPECT_EQ(stocks.symbols(), defaults + QStringList{QStringLiteral("XYZ1")});
+    EXPECT_EQ(stocks.selected(), QStringLiteral("XYZ1"));
+    EXPECT_EQ(stocks.selectedQuote()->price, 12.5);
+    EXPECT_EQ(f.savedList(), R"(["AAPL","MSFT","NVDA","^GSPC","XYZ1"])");
+}
+
+TEST(StocksService, TheUserAgentIsASetting)
+{
+    Fixture f;
+    f.h.defaults.setValue(QLatin1String(StocksService::userAgentKey), QStringLiteral("Example/1.0"));
+    f.h.server.answer(chartPath(QStringLiteral("XYZ1")), FakeHttpServer::Reply::ok(chartBody("XYZ1", 1, 1)));
+    f.make();
+    EXPECT_TRUE(f.add(QStringLiteral("XYZ1")));
+    EXPECT_EQ(f.h.server.requests().at(0).header("User-Agent"), "Example/1.0");
+}
+
+TEST(StocksService, ASymbolNotFoundChangesNothing)
+{
+    for (const auto& reply : {FakeHttpServer::Reply::with(404, chartBody("ZZZZ", 1, 1)),
+                              FakeHttpServer::Reply::ok(R"({"chart":{"result":null,"error":{"description":"No data"}}})"),
+                              FakeHttpServer::Reply::dropped()}) {
+        Fixture f;
+        f.h.server.answer(chartPath(QStringLiteral("ZZZZ")), reply);
+        StocksService& stocks = f.make();
+        QSignalSpy symbols(&stocks, &StocksService::symbolsChanged);
+        QSignalSpy failed(&stocks, &StocksService::failedChanged);
+        EXPECT_FALSE(f.add(QStringLiteral("zzzz")));
+        EXPECT_EQ(stocks.symbols(), defaults);
+        EXPECT_TRUE(stocks.quotes().isEmpty());
+        EXPECT_EQ(stocks.selected(), QStringLiteral("AAPL"));
+        EXPECT_EQ(symbols.count(), 0);
+        EXPECT_EQ(failed.count(), 0);
+        EXPECT_TRUE(f.savedList().isEmpty());
+    }
+}
+
+TEST(StocksService, TwoAdditionsOfOneSymbolListItOnce)
+{
+    Fixture f;
+    f.h.server.answer(chartPath(QStringLiteral("XYZ1")), FakeHttpServer::Reply::ok(chartBody("XYZ1", 3, 2)).heldBack());
+    StocksService& stocks = f.make();
+    std::optional<bool> first;
+    std::optional<bool> second;
+    stocks.add(QStringLiteral("xyz1"), [&](bool accepted) { first = accepted; });
+    stocks.add(QStringLiteral("XYZ1"), [&](bool accepted) { second = accepted; });
+    ASSERT_TRUE(f.h.server.waitForRequests(2));
+    f.h.server.releaseAll();
+    ASSERT_TRUE(waitUntil([&] { return first && second; }));
+    EXPECT_TRUE(*first);
+    EXPECT_TRUE(*second);
+    EXPECT_EQ(stocks.symbols().count(QStringLiteral("XYZ1")), 1);
+    EXPECT_EQ(f.savedList(), R"(["AAPL","MSFT","NVDA","^GSPC","XYZ1"])");
+}
+
+TEST(StocksService, RemovingDropsEveryEntryAndReselects)
+{
+    Fixture f;
+    StocksService& stocks = f.make(QByteArray(R"(["AAPL","MSFT","AAPL"])"));
+    stocks.start();
+    ASSERT_TRUE(f.waitForRefresh());
+    stocks.stop();
+    QSignalSpy selected(&stocks, &StocksService::selectedChanged);
+    stocks.remove(QStringLiteral("AAPL"));
+    EXPECT_EQ(stocks.symbols(), QStringList{QStringLiteral("MSFT")});
+    EXPECT_FALSE(stocks.quotes().contains(QStringLiteral("AAPL")));
+    EXPECT_EQ(stocks.selected(), QStringLiteral("MSFT"));
+    EXPECT_EQ(selected.count(), 1);
+    EXPECT_EQ(f.savedList(), R"(["MSFT"])");
+
+    // A symbol that is not listed: nothing changes, the list is saved all the same.
+    stocks.remove(QStringLiteral("NOPE"));
+    EXPECT_EQ(stocks.selected(), QStringLiteral("MSFT"));
+    stocks.remove(QStringLiteral("MSFT"));
+    EXPECT_FALSE(stocks.selected());
+    EXPECT_EQ(f.savedList(), "[]");
+}
+
+TEST(StocksService, ASymbolRemovedDuringARefreshDoesNotComeBack)
+{
+    Fixture f;
+    f.h.server.answer(chartPath(QStringLiteral("NVDA")), FakeHttpServer::Reply::ok(chartBody("NVDA", 5, 4)).heldBack());
+    StocksService& stocks = f.make();
+    stocks.start();
+    ASSERT_TRUE(f.h.server.waitForRequests(4));
+    stocks.remove(QStringLiteral("NVDA"));
+    f.h.server.releaseAll();
+    ASSERT_TRUE(f.waitForRefresh());
+    EXPECT_FALSE(stocks.symbols().contains(QStringLiteral("NVDA")));
+    EXPECT_FALSE(stocks.quotes().contains(QStringLiteral("NVDA")));
+    EXPECT_FALSE(stocks.failed().contains(QStringLiteral("NVDA")));
+}

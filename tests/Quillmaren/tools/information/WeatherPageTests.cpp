@@ -1,0 +1,193 @@
+#include "FakeLocation.hpp"
+#include "WebServiceHarness.hpp"
+#include "shell/ToolSession.hpp"
+#include "tools/information/WeatherPage.hpp"
+
+#include <QSignalSpy>
+#include <QTimeZone>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+
+using namespace WeatherPresentation;
+
+TEST(WeatherPresentation, TheFaceOfThePage)
+{
+    using S = WeatherService::Status;
+    struct Case {
+        bool searching, hasPlace, hasForecast;
+        S status;
+        Content expected;
+    };
+    for (const Case& c : {
+             Case{false, false, false, S::idle, Content::search},
+             Case{true, true, true, S::idle, Content::search},
+             Case{false, true, true, S::loading, Content::forecast},
+             Case{false, true, true, S::failed, Content::forecast},
+             Case{false, true, false, S::failed, Content::error},
+             Case{false, true, false, S::loading, Content::progress},
+             Case{false, true, false, S::idle, Content::progress},
+         }) {
+        EXPECT_EQ(content(c.searching, c.hasPlace, c.hasForecast, c.status), c.expected)
+            << c.searching << c.hasPlace << c.hasForecast << static_cast<int>(c.status);
+    }
+}
+
+TEST(WeatherPresentation, NumbersRoundHalfAwayFromZero)
+{
+    struct Case {
+        double value;
+        const char* expected;
+    };
+    for (const Case& c : {Case{2.5, "3°"}, Case{-2.5, "-3°"}, Case{2.49, "2°"}, Case{-0.4, "0°"}, Case{0, "0°"},
+                          Case{21.4, "21°"}, Case{std::numeric_limits<double>::quiet_NaN(), "–°"},
+                          Case{std::numeric_limits<double>::infinity(), "–°"}, Case{1e300, "–°"},
+                          Case{9.3e18, "–°"}, Case{-9.2e18, "-9200000000000000000°"}}) {
+        EXPECT_EQ(degrees(c.value), QString::fromUtf8(c.expected)) << c.value;
+    }
+    EXPECT_EQ(feelsLike(2.5, 12.2, false), QStringLiteral("Feels like 3° · Wind 12 km/h"));
+    EXPECT_EQ(feelsLike(-2.5, 7.5, true), QStringLiteral("Feels like -3° · Wind 8 mph"));
+}
+
+TEST(WeatherPresentation, TheWeekdayIsNamedWhereTheDayBegins)
+{
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    // Tuesday in Auckland begins on Monday, 12:00 UTC: Monday still, for most of the world.
+    const QTimeZone auckland("Pacific/Auckland");
+    const Date tuesday = Date::fromDateTime(QDate(2024, 6, 11).startOfDay(auckland));
+    EXPECT_EQ(weekday(tuesday, "Pacific/Auckland", english), QStringLiteral("Tue"));
+    const Date honolulu = Date::fromDateTime(QDate(2024, 6, 10).startOfDay(QTimeZone("Pacific/Honolulu")));
+    EXPECT_EQ(weekday(honolulu, "Pacific/Honolulu", english), QStringLiteral("Mon"));
+    EXPECT_EQ(weekday(tuesday, "Pacific/Auckland", QLocale(QLocale::German, QLocale::Germany)), QStringLiteral("Di."));
+
+    // Without a zone, or with one that is not known, the user's own zone names the day.
+    for (const QByteArray& zone : {QByteArray(), QByteArray("Nowhere/Special")}) {
+        EXPECT_EQ(weekday(tuesday, zone, english),
+                  english.toString(tuesday.toDateTime().toTimeZone(QTimeZone::systemTimeZone()), QStringLiteral("ddd")));
+    }
+}
+
+namespace {
+
+// A weather service whose place search the test answers by hand, as late as it likes.
+class ScriptedSearchWeather final : public WeatherService {
+public:
+    using WeatherService::WeatherService;
+
+    struct Search {
+        QString query;
+        std::function<void(Places)> done;
+    };
+    std::vector<Search> searches;
+
+    WebRequest search(const QString& query, std::function<void(Places)> done) override
+    {
+        searches.push_back({query, std::move(done)});
+        return {};
+    }
+};
+
+struct SearchFixture {
+    WebServiceHarness h;
+    FakeLocationFetcher locator;
+    FakeReverseGeocoder geocoder;
+    std::unique_ptr<ScriptedSearchWeather> service;
+    ToolSession session;
+    std::unique_ptr<PlaceSearchModel> model;
+
+    SearchFixture()
+    {
+        h.pointAt(WeatherService::forecastAddressKey);
+        service = std::make_unique<ScriptedSearchWeather>(h.context(), locator, geocoder);
+        session.setSearching(true);
+    }
+
+    ScriptedSearchWeather& weather() { return *service; }
+
+    PlaceSearchModel& show()
+    {
+        model = std::make_unique<PlaceSearchModel>();
+        model->setWeather(service.get());
+        model->setSession(&session);
+        return *model;
+    }
+};
+
+WeatherPlace place(const char* name)
+{
+    return WeatherPlace{QString::fromLatin1(name), QStringLiteral("Somewhere"), 1, 2};
+}
+
+} // namespace
+
+TEST(PlaceSearchModel, SearchesOnlyAfterAPauseInTyping)
+{
+    SearchFixture f;
+    f.session.setQuery(QStringLiteral("Ber"));
+    f.show();
+    f.h.time.advance(0.2);
+    f.session.setQuery(QStringLiteral("Be"));
+    f.h.time.advance(0.29);
+    f.session.setQuery(QStringLiteral("Berlin"));
+    f.h.time.advance(0.29);
+    EXPECT_TRUE(f.weather().searches.empty());
+    f.h.time.advance(0.01);
+    ASSERT_EQ(f.weather().searches.size(), 1u);
+    EXPECT_EQ(f.weather().searches[0].query, QStringLiteral("Berlin"));
+}
+
+TEST(PlaceSearchModel, AnAnswerForAQueryTypedOverIsDropped)
+{
+    SearchFixture f;
+    PlaceSearchModel& model = f.show();
+    QSignalSpy results(&model, &PlaceSearchModel::resultsChanged);
+    f.session.setQuery(QStringLiteral("Ber"));
+    f.h.time.advance(PlaceSearchModel::pause);
+    f.session.setQuery(QStringLiteral("Bern"));
+    f.h.time.advance(PlaceSearchModel::pause);
+    ASSERT_EQ(f.weather().searches.size(), 2u);
+
+    f.weather().searches[1].done({place("Bern")});
+    f.weather().searches[0].done({place("Berlin"), place("Bergen")}); // late
+    ASSERT_EQ(model.results().size(), 1u);
+    EXPECT_EQ(model.results()[0].name, QStringLiteral("Bern"));
+    EXPECT_EQ(results.count(), 1);
+    EXPECT_EQ(model.resultList().at(0).toMap().value(QStringLiteral("detail")), QStringLiteral("Somewhere"));
+}
+
+TEST(PlaceSearchModel, ChoosingAResultMakesItCurrentAndLeavesTheSearch)
+{
+    SearchFixture f;
+    f.h.server.answer(QStringLiteral("/v1/forecast"), FakeHttpServer::Reply::ok("{}"));
+    PlaceSearchModel& model = f.show();
+    f.session.setQuery(QStringLiteral("Ber"));
+    f.h.time.advance(PlaceSearchModel::pause);
+    f.weather().searches.back().done({place("Berlin"), place("Bergen")});
+
+    model.choose(5); // no such row
+    EXPECT_FALSE(f.weather().place());
+    model.choose(1);
+    EXPECT_EQ(f.weather().place(), place("Bergen"));
+    EXPECT_FALSE(f.session.searching());
+    EXPECT_EQ(f.weather().status(), WeatherService::Status::loading);
+    EXPECT_TRUE(f.h.server.waitForRequests(1));
+}
+
+TEST(PlaceSearchModel, UseMyLocationShowsTheFailureOrLeavesTheSearch)
+{
+    SearchFixture f;
+    PlaceSearchModel& model = f.show();
+    model.useCurrentLocation();
+    f.locator.answer(LocationFetcher::Failure::denied);
+    EXPECT_TRUE(model.message().startsWith(QStringLiteral("Location access is off.")));
+    EXPECT_TRUE(f.session.searching());
+
+    model.useCurrentLocation();
+    f.model.reset(); // the user left the search meanwhile
+    f.locator.answer(LocationFix{10, 20});
+    EXPECT_EQ(f.weather().placeName(), QStringLiteral("Current location"));
+    EXPECT_FALSE(f.session.searching());
+}

@@ -1,0 +1,204 @@
+// The real program with its web services pointed at a local server through the environment: each
+// tool page asks that server (and no other) and shows what it answered. A picture of each page is
+// kept in the build folder's gallery (x11-*.png), to be looked at.
+#include "FakeHttpServer.hpp"
+#include "TemporaryHome.hpp"
+#include "shell/AtomicFile.hpp"
+#include "shell/Places.hpp"
+#include "shell/UserDefaults.hpp"
+
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+
+namespace {
+
+constexpr int patience = 15000; // ms; for a loaded machine, never a timing assertion
+
+QByteArray forecastBody()
+{
+    return R"({"timezone":"Europe/Berlin",
+        "current":{"temperature_2m":27.4,"apparent_temperature":29.6,"weather_code":0,"wind_speed_10m":9.8,"is_day":1},
+        "daily":{"time":["2024-06-10","2024-06-11","2024-06-12"],"weather_code":[0,3,61],
+                 "temperature_2m_max":[28,24,19],"temperature_2m_min":[17,15,12]}})";
+}
+
+QByteArray chartBody(const QString& symbol, double price)
+{
+    return QStringLiteral(R"({"chart":{"result":[{"meta":{"symbol":"%1","currency":"USD","regularMarketPrice":%2,
+        "chartPreviousClose":120,"longName":"%1 Testing Corp"},"timestamp":[1718026200,1718026500,1718026800],
+        "indicators":{"quote":[{"close":[120,122.5,%2]}]}}],"error":null}})")
+        .arg(symbol)
+        .arg(price)
+        .toUtf8();
+}
+
+QByteArray ratesBody()
+{
+    return QStringLiteral(R"({"result":"success","base_code":"USD","time_last_update_unix":%1,
+        "rates":{"USD":1,"EUR":0.5,"GBP":0.25}})")
+        .arg(QDateTime::currentSecsSinceEpoch() - 7200)
+        .toUtf8();
+}
+
+// The program's files for a start on `tool`'s page, past the first-run flow.
+void prepareHome(const QString& tool, const QString& converterCategory = {})
+{
+    UserDefaults defaults(App::configDirectory() + QStringLiteral("/Quillmaren.conf"));
+    defaults.setValue(QStringLiteral("hasCompletedOnboarding"), true);
+    if (!converterCategory.isEmpty())
+        defaults.setValue(QStringLiteral("converterCategory"), converterCategory);
+    defaults.sync();
+    QString error;
+    ASSERT_TRUE(AtomicFile::write(App::supportDirectory() + QStringLiteral("/Config/selectedTool"),
+                                  '"' + tool.toUtf8() + '"', &error))
+        << error.toStdString();
+    ASSERT_TRUE(AtomicFile::write(App::supportDirectory() + QStringLiteral("/Weather/place.json"),
+                                  R"({"name":"Testville","latitude":52.5,"longitude":13.25})", &error))
+        << error.toStdString();
+}
+
+// The whole screen as the X server holds it.
+QImage screen()
+{
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    QImage image;
+    if (!xcb_connection_has_error(connection)) {
+        const xcb_screen_t* root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+        xcb_get_image_reply_t* reply = xcb_get_image_reply(
+            connection,
+            xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, root->root, 0, 0, root->width_in_pixels,
+                          root->height_in_pixels, ~0u),
+            nullptr);
+        if (reply && reply->depth == 24 && xcb_get_image_data_length(reply) == root->width_in_pixels * root->height_in_pixels * 4) {
+            image = QImage(xcb_get_image_data(reply), root->width_in_pixels, root->height_in_pixels, QImage::Format_RGB32)
+                        .copy();
+        }
+        std::free(reply);
+    }
+    xcb_disconnect(connection);
+    return image;
+}
+
+// Whether anything at all is drawn: the bare screen is one colour.
+bool showsSomething(const QImage& image)
+{
+    const QRgb first = image.isNull() ? 0 : image.pixel(0, 0) & 0xffffff;
+    for (int y = 0; y < image.height(); y += 4) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); x += 2) {
+            if ((line[x] & 0xffffff) != first)
+                return true;
+        }
+    }
+    return false;
+}
+
+// Waits until the panel is drawn and has stopped changing (its animations over), and keeps a
+// picture of it.
+void keepPicture(const QString& name)
+{
+    QImage previous;
+    int unchanged = 0;
+    QTest::qWaitFor(
+        [&] {
+            const QImage now = screen();
+            unchanged = now == previous && showsSomething(now) ? unchanged + 1 : 0;
+            previous = now;
+            return unchanged >= 10;
+        },
+        patience);
+    const QString folder = QStringLiteral(QUILLMAREN_SCREENSHOTS);
+    QDir().mkpath(folder);
+    previous.save(folder + QStringLiteral("/x11-") + name + QStringLiteral(".png"));
+}
+
+struct RunningProgram {
+    QProcess process;
+
+    explicit RunningProgram(const QUrl& server)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"QUILLMAREN_WEATHER_URL", "QUILLMAREN_GEOCODING_URL", "QUILLMAREN_STOCKS_URL",
+                                 "QUILLMAREN_EXCHANGE_RATES_URL"})
+            environment.insert(QString::fromLatin1(name), server.toString());
+        process.setProcessEnvironment(environment);
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start(QStringLiteral(QUILLMAREN_EXECUTABLE), {});
+    }
+    ~RunningProgram()
+    {
+        process.terminate();
+        if (!process.waitForFinished(patience))
+            process.kill();
+    }
+};
+
+const QByteArray userAgent = QByteArray("Quillmaren/") + QUILLMAREN_VERSION;
+
+} // namespace
+
+TEST(WebToolsX11, TheWeatherPageShowsTheLocalForecast)
+{
+    TemporaryHome home;
+    FakeHttpServer server;
+    server.answer(QStringLiteral("/v1/forecast"), FakeHttpServer::Reply::ok(forecastBody()));
+    prepareHome(QStringLiteral("weather"));
+    RunningProgram program(server.url());
+    ASSERT_TRUE(program.process.waitForStarted(patience));
+
+    ASSERT_TRUE(server.waitForRequests(1, patience));
+    const auto& request = server.requests().at(0);
+    EXPECT_EQ(request.path, QStringLiteral("/v1/forecast"));
+    EXPECT_EQ(request.query.queryItemValue(QStringLiteral("latitude")), QStringLiteral("52.5"));
+    EXPECT_EQ(request.query.queryItemValue(QStringLiteral("longitude")), QStringLiteral("13.25"));
+    EXPECT_EQ(request.header("User-Agent"), userAgent);
+    keepPicture(QStringLiteral("weather"));
+    EXPECT_EQ(program.process.state(), QProcess::Running);
+}
+
+TEST(WebToolsX11, TheStocksPageShowsTheLocalQuotes)
+{
+    TemporaryHome home;
+    FakeHttpServer server;
+    for (const char* symbol : {"AAPL", "MSFT", "NVDA", "^GSPC"}) {
+        server.answer(QStringLiteral("/v8/finance/chart/") + QString::fromLatin1(symbol),
+                      FakeHttpServer::Reply::ok(chartBody(QString::fromLatin1(symbol), 123.45)));
+    }
+    prepareHome(QStringLiteral("stocks"));
+    RunningProgram program(server.url());
+    ASSERT_TRUE(program.process.waitForStarted(patience));
+
+    ASSERT_TRUE(server.waitForRequests(4, patience));
+    for (const auto& request : server.requests()) {
+        EXPECT_TRUE(request.path.startsWith(QStringLiteral("/v8/finance/chart/"))) << request.path.toStdString();
+        EXPECT_EQ(request.query.toString(), QStringLiteral("interval=5m&range=1d"));
+        EXPECT_EQ(request.header("User-Agent"), userAgent);
+    }
+    keepPicture(QStringLiteral("stocks"));
+}
+
+TEST(WebToolsX11, TheConverterConvertsWithTheLocalRates)
+{
+    TemporaryHome home;
+    FakeHttpServer server;
+    server.answer(QStringLiteral("/v6/latest/USD"), FakeHttpServer::Reply::ok(ratesBody()));
+    prepareHome(QStringLiteral("converter"), QStringLiteral("currency"));
+    RunningProgram program(server.url());
+    ASSERT_TRUE(program.process.waitForStarted(patience));
+
+    ASSERT_TRUE(server.waitForRequests(1, patience));
+    EXPECT_EQ(server.requests().at(0).target, "/v6/latest/USD");
+    EXPECT_EQ(server.requests().at(0).header("User-Agent"), userAgent);
+    keepPicture(QStringLiteral("converter"));
+    // Saved for the next start.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [] { return QFile::exists(App::supportDirectory() + QStringLiteral("/Converter/rates.json")); }, patience));
+}

@@ -1,0 +1,169 @@
+#include "InlineWorkQueue.hpp"
+#include "ManualScheduler.hpp"
+#include "TemporaryHome.hpp"
+#include "TestFiles.hpp"
+#include "shell/Places.hpp"
+#include "tools/planning/NotesService.hpp"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace {
+QString notePath()
+{
+    return App::supportDirectory() + QStringLiteral("/Notes/quicknote.txt");
+}
+
+class NotesServiceTest : public ::testing::Test {
+protected:
+    NotesService::Setup setup() { return {&scheduler, &writer}; }
+
+    TemporaryHome home;
+    ManualScheduler scheduler;
+    InlineWorkQueue writer;
+};
+} // namespace
+
+TEST_F(NotesServiceTest, ABurstOfEditsIsWrittenOnceAfterTheLastOne)
+{
+    NotesService notes(setup());
+    QSignalSpy changed(&notes, &NotesService::textChanged);
+    for (const char* text : {"a", "ab", "abc"}) {
+        notes.setText(QString::fromUtf8(text));
+        scheduler.advance(0.3);
+    }
+    EXPECT_EQ(changed.count(), 3);
+    EXPECT_EQ(writer.jobsQueued, 0);
+    EXPECT_FALSE(QFileInfo::exists(notePath()));
+
+    scheduler.advance(0.29);
+    EXPECT_EQ(writer.jobsQueued, 0);
+    scheduler.advance(0.02); // 0.6 s after the last key
+    EXPECT_EQ(writer.jobsQueued, 1);
+    EXPECT_EQ(TestFiles::read(notePath()), "abc");
+    EXPECT_EQ(TestFiles::mode(notePath()), 0600);
+
+    // The same text again: nothing announced, nothing saved.
+    notes.setText(QStringLiteral("abc"));
+    scheduler.advance(5);
+    EXPECT_EQ(changed.count(), 3);
+    EXPECT_EQ(writer.jobsQueued, 1);
+}
+
+TEST_F(NotesServiceTest, FlushWritesAPendingEditAtOnceAndOnlyOnce)
+{
+    NotesService notes(setup());
+    notes.flush(); // nothing scheduled yet
+    EXPECT_EQ(writer.jobsQueued, 0);
+
+    notes.setText(QStringLiteral("closing the panel"));
+    scheduler.advance(0.4);
+    notes.flush();
+    EXPECT_EQ(writer.jobsQueued, 1);
+    EXPECT_EQ(TestFiles::read(notePath()), "closing the panel");
+    // The delayed write never runs, and a second close writes nothing.
+    scheduler.advance(5);
+    notes.flush();
+    EXPECT_EQ(writer.jobsQueued, 1);
+
+    // After a delayed write has run, the next close writes the same text once more.
+    notes.setText(QStringLiteral("later"));
+    scheduler.advance(1);
+    EXPECT_EQ(writer.jobsQueued, 2);
+    notes.flush();
+    notes.flush();
+    EXPECT_EQ(writer.jobsQueued, 3);
+    EXPECT_EQ(TestFiles::read(notePath()), "later");
+}
+
+TEST_F(NotesServiceTest, AnOlderTextNeverLandsAfterANewerOne)
+{
+    writer.held = true;
+    NotesService notes(setup());
+    notes.setText(QStringLiteral("older"));
+    scheduler.advance(0.6); // the delayed write is handed over but has not run yet
+    notes.setText(QStringLiteral("newer"));
+    notes.flush();
+    ASSERT_EQ(writer.waiting(), 2);
+    writer.runAll();
+    EXPECT_EQ(TestFiles::read(notePath()), "newer");
+}
+
+TEST_F(NotesServiceTest, ClearingSavesAnEmptyFileAndPermissionsAreTightened)
+{
+    ASSERT_TRUE(TestFiles::write(notePath(), "shared draft"));
+    ::chmod(QFile::encodeName(notePath()).constData(), 0666);
+    ASSERT_EQ(TestFiles::mode(notePath()), 0666);
+    NotesService notes(setup());
+    EXPECT_EQ(notes.text(), QStringLiteral("shared draft"));
+    notes.setText(QString());
+    scheduler.advance(0.6);
+    EXPECT_TRUE(QFileInfo::exists(notePath()));
+    EXPECT_EQ(TestFiles::read(notePath()), "");
+    EXPECT_EQ(TestFiles::mode(notePath()), 0600);
+}
+
+TEST_F(NotesServiceTest, ATextIsReadAndWrittenExactly)
+{
+    // Line breaks, a byte-order mark and text beyond the basic plane survive a load and a save.
+    const QByteArray stored = "\xEF\xBB\xBF" "first line\r\nzweite Zeile \xF0\x9F\x91\x8D\n\n";
+    ASSERT_TRUE(TestFiles::write(notePath(), stored));
+    NotesService notes(setup());
+    EXPECT_EQ(notes.text().toUtf8(), stored);
+    notes.setText(notes.text() + QStringLiteral("x"));
+    notes.flush();
+    EXPECT_EQ(TestFiles::read(notePath()), stored + "x");
+}
+
+TEST_F(NotesServiceTest, ANoteThatIsNotUtf8IsKeptAsideBeforeAnythingOverwritesIt)
+{
+    const QByteArray latin1 = "caf\xE9 au lait";
+    ASSERT_TRUE(TestFiles::write(notePath(), latin1));
+    testing::internal::CaptureStdout();
+    NotesService notes(setup());
+    const std::string printed = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(notes.text(), QString());
+    EXPECT_EQ(TestFiles::read(notePath() + ".corrupt"), latin1);
+    EXPECT_FALSE(QFileInfo::exists(notePath()));
+    EXPECT_EQ(printed.rfind("[!] ", 0), 0u) << printed;
+
+    notes.setText(QStringLiteral("fresh"));
+    notes.flush();
+    EXPECT_EQ(TestFiles::read(notePath()), "fresh");
+    EXPECT_EQ(TestFiles::read(notePath() + ".corrupt"), latin1);
+}
+
+TEST_F(NotesServiceTest, AFailedSavePrintsOneLineAndTheNextChangeTriesAgain)
+{
+    // A file where the note's folder should be: the folder cannot be made.
+    const QString blocker = App::supportDirectory() + QStringLiteral("/Notes");
+    ASSERT_TRUE(TestFiles::write(blocker, "in the way"));
+    NotesService notes(setup());
+    notes.setText(QStringLiteral("kept in memory"));
+    testing::internal::CaptureStdout();
+    scheduler.advance(0.6);
+    const std::string printed = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(printed.rfind("[!] failed to save note: ", 0), 0u) << printed;
+    EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 1);
+    EXPECT_EQ(notes.text(), QStringLiteral("kept in memory"));
+
+    ASSERT_TRUE(QFile::remove(blocker));
+    notes.setText(QStringLiteral("kept in memory, and saved"));
+    scheduler.advance(0.6);
+    EXPECT_EQ(TestFiles::read(notePath()), "kept in memory, and saved");
+}
+
+TEST_F(NotesServiceTest, WaitingForSavesLandsWhatTheWriterThreadStillHolds)
+{
+    // The production writer: a thread of its own.
+    NotesService notes(NotesService::Setup{&scheduler, nullptr});
+    notes.setText(QStringLiteral("typed just before quitting"));
+    scheduler.advance(0.3);
+    notes.flush();
+    notes.waitForSaves();
+    EXPECT_EQ(TestFiles::read(notePath()), "typed just before quitting");
+}

@@ -1,0 +1,107 @@
+#include "InlineWorkQueue.hpp"
+#include "ManualScheduler.hpp"
+#include "PageHost.hpp"
+#include "TemporaryHome.hpp"
+#include "tools/planning/NotesService.hpp"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+class QuickNoteViewUi : public PageTest {
+protected:
+    QQuickItem* load()
+    {
+        return loadPage(QStringLiteral("tools/planning/QuickNoteView.qml"),
+                        {{QStringLiteral("notes"), QVariant::fromValue(&notes)}});
+    }
+    QObject* flag(const char* name) { return host.page()->findChild<QObject*>(QString::fromLatin1(name)); }
+
+    TemporaryHome home;
+    ManualScheduler scheduler;
+    InlineWorkQueue writer;
+    NotesService notes{NotesService::Setup{&scheduler, &writer}};
+};
+} // namespace
+
+TEST_F(QuickNoteViewUi, PlaceholderCountsAndFooterFollowTheNote)
+{
+    ASSERT_TRUE(load());
+    struct Case {
+        const char* name;
+        QString text;
+        bool placeholder;
+        QString counts; // empty: no counts
+    };
+    const Case cases[] = {
+        {"empty", QString(), true, QString()},
+        {"three spaces", QStringLiteral("   "), false, QString()},
+        {"text", QStringLiteral("Hello  world\nworld"), false, QStringLiteral("3 words · 18 characters")},
+        {"one emoji", QStringLiteral("\U0001F44D\U0001F3FD"), false, QStringLiteral("1 words · 1 characters")},
+    };
+    for (const Case& c : cases) {
+        notes.setText(c.text);
+        host.settle();
+        EXPECT_EQ(item("notePlaceholder")->isVisible(), c.placeholder) << c.name;
+        QQuickItem* counts = item("noteCounts");
+        EXPECT_EQ(counts->isVisible(), !c.counts.isEmpty()) << c.name;
+        if (!c.counts.isEmpty())
+            EXPECT_EQ(counts->property("text").toString(), c.counts) << c.name;
+        QQuickItem* footer = item("noteFooter");
+        EXPECT_EQ(footer->isEnabled(), !c.counts.isEmpty()) << c.name;
+        EXPECT_EQ(footer->opacity(), c.counts.isEmpty() ? 0.5 : 1.0) << c.name;
+        EXPECT_EQ(item("noteEditor")->property("text").toString(), c.text) << c.name;
+    }
+}
+
+TEST_F(QuickNoteViewUi, TypingGoesThroughTheServiceWhichSavesIt)
+{
+    ASSERT_TRUE(load());
+    QQuickItem* editor = item("noteEditor");
+    host.click(editor);
+    ASSERT_TRUE(editor->hasActiveFocus());
+    for (char key : {'m', 'i', 'l', 'k'})
+        QTest::keyClick(&host.window(), key);
+    EXPECT_EQ(notes.text(), QStringLiteral("milk"));
+    EXPECT_FALSE(item("notePlaceholder")->isVisible());
+    scheduler.advance(0.6);
+    EXPECT_EQ(writer.jobsQueued, 1);
+}
+
+TEST_F(QuickNoteViewUi, CopyPutsTheWholeNoteOnTheClipboard)
+{
+    notes.setText(QStringLiteral("  two lines\nwith spaces around \n"));
+    ASSERT_TRUE(load());
+    EXPECT_EQ(item("copyNoteSymbol")->property("symbol").toString(), QStringLiteral("doc.on.doc"));
+    host.click(item("copyNoteButton"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), notes.text());
+    EXPECT_TRUE(flag("copiedFlag")->property("on").toBool());
+    EXPECT_EQ(item("copyNoteSymbol")->property("symbol").toString(), QStringLiteral("checkmark"));
+}
+
+TEST_F(QuickNoteViewUi, ClearingTakesASecondClick)
+{
+    notes.setText(QStringLiteral("Draft"));
+    ASSERT_TRUE(load());
+    QQuickItem* clear = item("clearNoteButton");
+    EXPECT_FALSE(item("confirmClearText")->isVisible());
+
+    host.click(clear);
+    EXPECT_TRUE(flag("confirmingClearFlag")->property("on").toBool());
+    EXPECT_TRUE(item("confirmClearText")->isVisible());
+    EXPECT_EQ(notes.text(), QStringLiteral("Draft"));
+
+    host.click(clear);
+    EXPECT_EQ(notes.text(), QString());
+    EXPECT_FALSE(flag("confirmingClearFlag")->property("on").toBool());
+    scheduler.advance(0.6);
+    EXPECT_EQ(writer.jobsQueued, 1);
+
+    // A blank note: the buttons are off.
+    host.click(clear);
+    EXPECT_FALSE(flag("confirmingClearFlag")->property("on").toBool());
+    EXPECT_TRUE(item("notePlaceholder")->isVisible());
+}

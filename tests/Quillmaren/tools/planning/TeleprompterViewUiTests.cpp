@@ -1,0 +1,135 @@
+#include "InlineWorkQueue.hpp"
+#include "ManualScheduler.hpp"
+#include "PageHost.hpp"
+#include "TemporaryHome.hpp"
+#include "TestFiles.hpp"
+#include "shell/Places.hpp"
+#include "tools/planning/TeleprompterReader.hpp"
+#include "tools/planning/TeleprompterService.hpp"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+class TeleprompterViewUi : public PageTest {
+protected:
+    QQuickItem* load()
+    {
+        return loadPage(QStringLiteral("tools/planning/TeleprompterView.qml"),
+                        {{QStringLiteral("prompter"), QVariant::fromValue(&prompter)}});
+    }
+    TeleprompterReader* reader() { return host.page()->property("reader").value<TeleprompterReader*>(); }
+
+    TemporaryHome home;
+    ManualScheduler scheduler;
+    InlineWorkQueue writer;
+    TeleprompterService prompter{TeleprompterService::Setup{&scheduler, &scheduler, &writer}};
+};
+} // namespace
+
+TEST_F(TeleprompterViewUi, TheEditorOffersReadOnlyForSomethingToRead)
+{
+    struct Case {
+        const char* name;
+        QString script;
+        bool placeholder;
+        bool canRead;
+    };
+    const Case cases[] = {
+        {"empty", QString(), true, false},
+        {"spaces only", QStringLiteral("   "), false, false},
+        {"a script", QStringLiteral("Good evening."), false, true},
+    };
+    ASSERT_TRUE(load());
+    for (const Case& c : cases) {
+        prompter.setScript(c.script);
+        host.settle();
+        EXPECT_EQ(item("scriptPlaceholder")->isVisible(), c.placeholder) << c.name;
+        EXPECT_EQ(item("readButton")->isEnabled(), c.canRead) << c.name;
+    }
+
+    // Typing edits the script through the service.
+    prompter.setScript(QString());
+    host.settle();
+    host.click(item("scriptEditor"));
+    for (char key : {'h', 'i'})
+        QTest::keyClick(&host.window(), key);
+    EXPECT_EQ(prompter.script(), QStringLiteral("hi"));
+}
+
+TEST_F(TeleprompterViewUi, ReadShowsTheScriptPausedAtTheTopAndPlayRunsIt)
+{
+    prompter.setScript(QStringLiteral("Line one\nLine two\nLine three\nLine four\nLine five\nLine six"));
+    prompter.setStartOffset(300);
+    ASSERT_TRUE(load());
+    host.click(item("readButton"));
+    ASSERT_TRUE(item("teleprompterReading"));
+    EXPECT_FALSE(prompter.isEditing());
+    EXPECT_FALSE(prompter.isRunning());
+    EXPECT_EQ(prompter.startOffset(), 0);
+
+    // The page measures the text (with its top padding) and the reading area.
+    QQuickItem* script = item("scriptText");
+    EXPECT_EQ(reader()->contentHeight(), script->height() + 16);
+    EXPECT_EQ(reader()->viewportHeight(), 170);
+    EXPECT_EQ(item("textColumn")->width(), 608 - 300);
+    EXPECT_EQ(item("speedReadout")->property("text").toString(), QStringLiteral("40"));
+
+    QQuickItem* play = item("playButton");
+    EXPECT_EQ(play->property("symbol").toString(), QStringLiteral("play.fill"));
+    EXPECT_EQ(play->property("help").toString(), QStringLiteral("Play"));
+    host.click(play);
+    EXPECT_TRUE(prompter.isRunning());
+    EXPECT_EQ(play->property("symbol").toString(), QStringLiteral("pause.fill"));
+    EXPECT_EQ(play->property("help").toString(), QStringLiteral("Pause"));
+
+    // The text moves up with the clock.
+    scheduler.advance(1);
+    reader()->refresh();
+    host.settle();
+    EXPECT_NEAR(item("paddedScript")->y(), -40, 1e-3);
+
+    host.click(item("startOverButton"));
+    EXPECT_FALSE(prompter.isRunning());
+    EXPECT_EQ(item("paddedScript")->y(), 0);
+
+    host.click(item("editButton"));
+    EXPECT_TRUE(prompter.isEditing());
+    EXPECT_TRUE(item("teleprompterEditor"));
+}
+
+TEST_F(TeleprompterViewUi, MirroringFlipsTheLinesInPlace)
+{
+    prompter.setScript(QStringLiteral("Mirror me"));
+    prompter.setEditing(false);
+    ASSERT_TRUE(load());
+    QQuickItem* padded = item("paddedScript");
+    const auto leftEdgeX = [&] { return padded->mapToScene(QPointF(0, 0)).x(); };
+    const auto rightEdgeX = [&] { return padded->mapToScene(QPointF(padded->width(), 0)).x(); };
+    EXPECT_LT(leftEdgeX(), rightEdgeX());
+    const double left = leftEdgeX();
+    const double right = rightEdgeX();
+
+    prompter.setMirrored(true);
+    host.settle();
+    EXPECT_DOUBLE_EQ(leftEdgeX(), right);
+    EXPECT_DOUBLE_EQ(rightEdgeX(), left);
+    EXPECT_EQ(padded->mapToScene(QPointF(0, 10)).y(), 10); // the top stays the top
+}
+
+TEST_F(TeleprompterViewUi, ThePageGoingAwayPausesAndWritesThePendingScript)
+{
+    prompter.setScript(QStringLiteral("Long enough to read for a while.\n\n\n\n\n\n\n\n\n\nThe end."));
+    prompter.setEditing(false);
+    ASSERT_TRUE(load());
+    host.click(item("playButton"));
+    ASSERT_TRUE(prompter.isRunning());
+    scheduler.advance(0.5);
+    prompter.setScript(prompter.script() + QStringLiteral(" Really."));
+    host.unload();
+    EXPECT_FALSE(prompter.isRunning());
+    EXPECT_NEAR(prompter.startOffset(), 20, 1e-3);
+    EXPECT_EQ(TestFiles::read(App::supportDirectory() + QStringLiteral("/Teleprompter/script.txt")),
+              prompter.script().toUtf8());
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+
+class CurrencyService;
+class FakePlatform;
+class PromptScheduler;
+class StocksService;
+class ToolSession;
+class UserDefaults;
+class WeatherService;
+class WebClient;
+
+// The weather, stocks and converter pages' services in the states the gallery shows, made
+// without any network: `InformationFixtures.weather("day")` and so on (QML singleton of module
+// "QuillmarenTesting"). The objects live as long as the gallery.
+class InformationFixtures : public QObject {
+    Q_OBJECT
+
+public:
+    explicit InformationFixtures(QObject* parent = nullptr);
+    ~InformationFixtures() override;
+
+    // "day", "night" (a forecast), "failed" (no forecast, the download failed), "none" (no place
+    // chosen), "search" (a place, with canned search results).
+    Q_INVOKABLE WeatherService* weather(const QString& scenario);
+    // "watchlist" (four symbols: AAPL up, MSFT down, NVDA failed, ^GSPC loading; `selected`
+    // picks the detail), "flat" (a quote with one point), "empty".
+    Q_INVOKABLE StocksService* stocks(const QString& scenario, const QString& selected = {});
+    // "rates" (rates updated 3 hours ago), "failed", "loading".
+    Q_INVOKABLE CurrencyService* currency(const QString& scenario);
+    // A session searching for `query` when `searching`.
+    Q_INVOKABLE ToolSession* session(bool searching = false, const QString& query = {});
+    // Stores the converter's category in the user defaults the page reads.
+    Q_INVOKABLE bool setConverterCategory(const QString& rawValue);
+
+private:
+    QTemporaryDir m_folder;
+    std::unique_ptr<UserDefaults> m_defaults;
+    std::unique_ptr<PromptScheduler> m_scheduler;
+    std::unique_ptr<FakePlatform> m_platform;
+    WebClient* m_web;
+};
+
+void registerInformationFixtures();

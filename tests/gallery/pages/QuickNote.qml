@@ -1,0 +1,44 @@
+import QtQuick
+import Quillmaren
+import QuillmarenTesting
+import "planning"
+
+// The quick note: empty, with a note and its counts, and with the clear button armed.
+Rectangle {
+    width: column.implicitWidth + 40
+    height: column.implicitHeight + 40
+    color: "#15171a"
+
+    Column {
+        id: column
+        x: 20
+        y: 20
+        spacing: 16
+
+        PageFrame {
+            caption: "empty: placeholder, footer dimmed"
+            QuickNoteView {
+                anchors.fill: parent
+                notes: TestNotesService { text: "" }
+            }
+        }
+        PageFrame {
+            caption: "a note with its counts"
+            QuickNoteView {
+                anchors.fill: parent
+                notes: TestNotesService {
+                    text: "Call the printer about the proofs.\nBuy oat milk, coffee beans and a birthday card for Lea.\n\nIdeas: a shorter intro for the talk; move the demo up front."
+                }
+            }
+        }
+        PageFrame {
+            caption: "clear armed: the second click clears"
+            QuickNoteView {
+                id: arming
+                anchors.fill: parent
+                notes: TestNotesService { text: "Draft reply to Sam: yes to Thursday, 3 pm works." }
+                Component.onCompleted: arming.confirmingClear.raise()
+            }
+        }
+    }
+}

@@ -1,0 +1,100 @@
+#include "PageHost.hpp"
+
+#include <QCoreApplication>
+#include <QQmlComponent>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+PageHost* currentHost = nullptr;
+QtMessageHandler previousHandler = nullptr;
+
+void collectWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (currentHost && type != QtDebugMsg && type != QtInfoMsg && message.contains(QLatin1String(".qml")))
+        currentHost->warnings << message;
+    if (previousHandler)
+        previousHandler(type, context, message);
+}
+} // namespace
+
+PageHost::PageHost()
+{
+    m_engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    currentHost = this;
+    previousHandler = qInstallMessageHandler(collectWarnings);
+}
+
+PageHost::~PageHost()
+{
+    m_page.reset();
+    qInstallMessageHandler(previousHandler);
+    currentHost = nullptr;
+}
+
+QQuickItem* PageHost::load(const QString& modulePath, const QVariantMap& properties, QSize size)
+{
+    QQmlComponent component(&m_engine, QUrl(QStringLiteral("qrc:/qt/qml/Quillmaren/") + modulePath));
+    QObject* object = component.createWithInitialProperties(properties);
+    if (!object) {
+        warnings << component.errorString();
+        return nullptr;
+    }
+    m_page.reset(qobject_cast<QQuickItem*>(object));
+    m_page->setParentItem(m_window.contentItem());
+    m_page->setSize(size);
+    m_window.resize(size);
+    m_window.setColor(Qt::black);
+    m_window.show();
+    if (!QTest::qWaitForWindowExposed(&m_window))
+        warnings << QStringLiteral("the window was never shown");
+    settle();
+    return m_page.get();
+}
+
+void PageHost::unload()
+{
+    m_page.reset();
+    settle();
+}
+
+QList<QQuickItem*> PageHost::items(const QString& objectName) const
+{
+    QList<QQuickItem*> found;
+    QList<QQuickItem*> pending{m_window.contentItem()};
+    while (!pending.isEmpty()) {
+        QQuickItem* next = pending.takeFirst();
+        if (next->objectName() == objectName)
+            found << next;
+        pending << next->childItems();
+    }
+    return found;
+}
+
+QQuickItem* PageHost::item(const QString& objectName) const
+{
+    const QList<QQuickItem*> found = items(objectName);
+    return found.isEmpty() ? nullptr : found.first();
+}
+
+void PageHost::click(QQuickItem* item)
+{
+    if (!item)
+        return;
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(&m_window, Qt::LeftButton, {}, centre.toPoint());
+    settle();
+}
+
+void PageHost::settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    if (!m_window.isExposed())
+        return;
+    // Layouts are placed in the polish pass before a frame: wait for one.
+    QSignalSpy frame(&m_window, &QQuickWindow::frameSwapped);
+    m_window.update();
+    frame.wait(2000);
+    QCoreApplication::processEvents();
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "FakeHttpServer.hpp"
+#include "InlineWorkQueue.hpp"
+#include "ManualScheduler.hpp"
+#include "TemporaryHome.hpp"
+#include "platform/WebClient.hpp"
+#include "shell/UserDefaults.hpp"
+#include "tools/information/WebServiceContext.hpp"
+
+#include <QLocale>
+
+// What a test of a web service builds the service from: a scratch home, a local HTTP server,
+// virtual time, a scratch user-defaults file, saves that run at once, the real web client and an
+// American English locale (change `locale` to try another).
+struct WebServiceHarness {
+    TemporaryHome home;
+    FakeHttpServer server;
+    ManualScheduler time;
+    UserDefaults defaults{home.configHome() + QStringLiteral("/web.conf")};
+    InlineWorkQueue saves;
+    WebClient web{time};
+    QLocale locale{QLocale::English, QLocale::UnitedStates};
+
+    // Points the service address under `key` at the local server.
+    void pointAt(const char* key) { defaults.setValue(QString::fromLatin1(key), server.url().toString()); }
+
+    WebServiceContext context()
+    {
+        WebServiceContext context;
+        context.web = &web;
+        context.scheduler = &time;
+        context.clock = &time;
+        context.defaults = &defaults;
+        context.saves = &saves;
+        context.locale = [this] { return locale; };
+        return context;
+    }
+
+    // The file below the support folder, as the service wrote it.
+    QByteArray file(const QString& relativePath) const;
+    void writeFile(const QString& relativePath, const QByteArray& bytes) const;
+};
