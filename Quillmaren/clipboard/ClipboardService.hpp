@@ -6,6 +6,7 @@
 #include "clipboard/ThumbnailCache.hpp"
 #include "platform/FrontmostApplication.hpp"
 #include "shell/JSONStore.hpp"
+#include "shell/WorkQueue.hpp"
 
 #include <QImage>
 #include <QObject>
@@ -25,7 +26,6 @@ class Pasteboard;
 class SyntheticInput;
 class TextRecognizer;
 class UserDefaults;
-class WorkQueue;
 
 // The clipboard history: it watches the clipboard, keeps what is copied (text, links, files,
 // images with their recognised text) under the user's exclusions, privacy rules, secret policy and
