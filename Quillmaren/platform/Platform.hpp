@@ -4,6 +4,8 @@
 
 class ApplicationDirectory;
 class FrontmostApplication;
+class CalendarStore;
+class DesktopActions;
 class GlobalHotKeys;
 class GlobalInput;
 class InstalledApplications;
@@ -12,8 +14,10 @@ class PanelWindowSystem;
 class Pasteboard;
 class PointerState;
 class PowerSupply;
+class RegionGrabber;
 class ReverseGeocoder;
 class RunningApplications;
+class Sharing;
 class ShortcutRunner;
 class SoftwareUpdater;
 class SyntheticInput;
@@ -57,6 +61,14 @@ public:
     virtual TextRecognizer& textRecognizer() = 0;
     // Installed applications by identifier: names and a picker.
     virtual ApplicationDirectory& applicationDirectory() = 0;
+    // The user's calendars and reminders, shared by the calendar and reminders tools.
+    virtual CalendarStore& calendarStore() = 0;
+    // Opening, revealing and copying files, reading drops and making drags.
+    virtual DesktopActions& desktopActions() = 0;
+    // The desktop's ways of sending files on.
+    virtual Sharing& sharing() = 0;
+    // The screen capture the user steers (a region or a window).
+    virtual RegionGrabber& regionGrabber() = 0;
     // The machine's position, one fix at a time.
     virtual LocationFetcher& locationFetcher() = 0;
     // The city at a position.

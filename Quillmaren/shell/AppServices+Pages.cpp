@@ -1,14 +1,17 @@
 #include "shell/AppServices.hpp"
 
 #include "clipboard/ClipboardTool.hpp"
+#include "shelf/ShelfTool.hpp"
 #include "shell/PanelPage.hpp"
 #include "shell/ToolSession.hpp"
 #include "tools/information/ConverterTool.hpp"
 #include "tools/information/MirrorTool.hpp"
 #include "tools/information/NowPlayingTool.hpp"
+#include "tools/planning/CalendarTool.hpp"
 #include "tools/information/StocksTool.hpp"
 #include "tools/information/WeatherTool.hpp"
 #include "tools/planning/QuickNoteTool.hpp"
+#include "tools/planning/RemindersTool.hpp"
 #include "tools/planning/ShortcutsTool.hpp"
 #include "tools/planning/TeleprompterTool.hpp"
 
@@ -24,14 +27,14 @@ namespace {
 PanelPage describe(Tool tool)
 {
     switch (tool.value()) {
-    case Tool::shelf: return {};
+    case Tool::shelf: return ShelfTool::page();
     case Tool::clipboard: return ClipboardTool::page();
     case Tool::nowPlaying: return NowPlayingTool::page();
     case Tool::timers: return {};
     case Tool::quickNote: return QuickNoteTool::page();
     case Tool::todos: return {};
-    case Tool::calendar: return {};
-    case Tool::reminders: return {};
+    case Tool::calendar: return CalendarTool::page();
+    case Tool::reminders: return RemindersTool::page();
     case Tool::weather: return WeatherTool::page();
     case Tool::stocks: return StocksTool::page();
     case Tool::converter: return ConverterTool::page();

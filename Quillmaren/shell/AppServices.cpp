@@ -11,6 +11,8 @@
 #include "platform/Platform.hpp"
 #include "platform/WebClient.hpp"
 #include "shelf/CaptureService.hpp"
+#include "shelf/ShelfActions.hpp"
+#include "shelf/TrayDrop.hpp"
 #include "shell/AppCatalog.hpp"
 #include "shell/Onboarding.hpp"
 #include "shell/ToolSession.hpp"
@@ -92,6 +94,11 @@ AppServices::AppServices(Platform& platform, Parts parts, QObject* parent)
                         [this, &platform] { return new ShortcutsService(platform.shortcutRunner(), {&m_clock}); });
     m_teleprompter = adopt(parts.teleprompter, this, [this] { return new TeleprompterService({&m_clock, &m_scheduler}); });
     m_capture = adopt(parts.capture, this, [] { return new CaptureService; });
+    ShelfActions::Parts shelfParts;
+    shelfParts.desktop = &platform.desktopActions();
+    shelfParts.sharing = &platform.sharing();
+    shelfParts.scheduler = &m_scheduler;
+    m_shelfActions = new ShelfActions(std::move(shelfParts), this);
     m_apps = new AppCatalog(platform.installedApplications(), m_clock, {}, this);
     m_onboarding = new Onboarding(m_defaults, this);
     m_updater = adopt(parts.updater, this, [&platform] { return new UpdaterService(platform.makeSoftwareUpdater()); });
@@ -111,8 +118,14 @@ AppServices::AppServices(Platform& platform, Parts parts, QObject* parent)
     m_showReminderStatus = storedFlag(m_defaults, "showReminderStatus");
     m_showBatteryStatus = storedFlag(m_defaults, "showBatteryStatus");
 
-    m_calendar = adopt(parts.calendar, this, [] { return new CalendarService; });
-    m_reminders = adopt(parts.reminders, this, [] { return new RemindersService; });
+    m_calendar = adopt(parts.calendar, this, [&platform, this] {
+        return new CalendarService(platform.calendarStore(), CalendarService::Options{&m_clock, {}});
+    });
+    m_reminders = adopt(parts.reminders, this, [&platform, this] {
+        RemindersService::Options options;
+        options.clock = &m_clock;
+        return new RemindersService(platform.calendarStore(), std::move(options));
+    });
 
     m_web = new WebClient(m_scheduler, this);
     WebServiceContext web;
@@ -141,6 +154,16 @@ AppServices::~AppServices()
     delete m_apps;
     disconnect(m_toolsObserver);
     disconnect(m_powerObserver);
+}
+
+TrayDrop* AppServices::shelf() const
+{
+    return &TrayDrop::shared();
+}
+
+void AppServices::clearShelf()
+{
+    TrayDrop::shared().removeAll();
 }
 
 void AppServices::quitAfter(double seconds)

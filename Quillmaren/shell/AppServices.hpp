@@ -30,11 +30,13 @@ enum class PanelHold;
 class Platform;
 class PowerSupply;
 class RemindersService;
+class ShelfActions;
 class StocksService;
 class ShortcutsService;
 class SystemService;
 class TeleprompterService;
 class TimerService;
+class TrayDrop;
 class ToolSettingsStore;
 class UpdaterService;
 class UserDefaults;
@@ -76,12 +78,17 @@ class AppServices : public QObject {
     Q_PROPERTY(ShortcutsService* shortcuts READ shortcuts CONSTANT)
     Q_PROPERTY(TeleprompterService* teleprompter READ teleprompter CONSTANT)
     Q_PROPERTY(CaptureService* capture READ capture CONSTANT)
+    // The process-wide shelf (not owned: TrayDrop::shared()) and what its page does with files.
+    Q_PROPERTY(TrayDrop* shelf READ shelf CONSTANT)
+    Q_PROPERTY(ShelfActions* shelfActions READ shelfActions CONSTANT)
     Q_PROPERTY(AppCatalog* apps READ apps CONSTANT)
     Q_PROPERTY(Onboarding* onboarding READ onboarding CONSTANT)
     Q_PROPERTY(UpdaterService* updater READ updater CONSTANT)
     Q_PROPERTY(LanguageSwitch* languages READ languages CONSTANT)
     Q_MOC_INCLUDE("clipboard/ClipboardService.hpp")
     Q_MOC_INCLUDE("shelf/CaptureService.hpp")
+    Q_MOC_INCLUDE("shelf/ShelfActions.hpp")
+    Q_MOC_INCLUDE("shelf/TrayDrop.hpp")
     Q_MOC_INCLUDE("shell/AppCatalog.hpp")
     Q_MOC_INCLUDE("shell/LanguageSwitch.hpp")
     Q_MOC_INCLUDE("shell/Onboarding.hpp")
@@ -167,6 +174,10 @@ public:
     ShortcutsService* shortcuts() const { return m_shortcuts; }
     TeleprompterService* teleprompter() const { return m_teleprompter; }
     CaptureService* capture() const { return m_capture; }
+    TrayDrop* shelf() const;
+    // "Clear Shelf": moves every shelf item into the shelf's undo buffer.
+    void clearShelf();
+    ShelfActions* shelfActions() const { return m_shelfActions; }
     AppCatalog* apps() const { return m_apps; }
     Onboarding* onboarding() const { return m_onboarding; }
     UpdaterService* updater() const { return m_updater; }
@@ -281,6 +292,7 @@ private:
     ShortcutsService* m_shortcuts;
     TeleprompterService* m_teleprompter;
     CaptureService* m_capture;
+    ShelfActions* m_shelfActions;
     AppCatalog* m_apps;
     Onboarding* m_onboarding;
     UpdaterService* m_updater;

@@ -13,6 +13,7 @@
 #include "shell/SingleInstance.hpp"
 #include "shell/UpdaterService.hpp"
 #include "shell/UserDefaults.hpp"
+#include "tools/planning/CalendarSources.hpp"
 
 #include <QApplication>
 
@@ -39,6 +40,7 @@ std::unique_ptr<Platform> makePlatform()
     context.applicationName = App::displayName();
     context.version = QCoreApplication::applicationVersion();
     context.updaterSettings = UpdaterService::settingsIn(UserDefaults::standard());
+    context.calendarSettings = CalendarSources::storeSettingsIn(UserDefaults::standard());
     context.shortcutsFolder = App::supportDirectory() + QStringLiteral("/Shortcuts");
     return std::make_unique<LinuxPlatform>(std::move(context));
 }

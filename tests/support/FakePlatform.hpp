@@ -2,6 +2,8 @@
 
 #include "FakeApplicationDirectory.hpp"
 #include "FakeFrontmostApplication.hpp"
+#include "FakeCalendarStore.hpp"
+#include "FakeDesktopActions.hpp"
 #include "FakeGlobalHotKeys.hpp"
 #include "FakeGlobalInput.hpp"
 #include "FakeInstalledApplications.hpp"
@@ -10,7 +12,9 @@
 #include "FakePasteboard.hpp"
 #include "FakePointerState.hpp"
 #include "FakePowerSupply.hpp"
+#include "FakeRegionGrabber.hpp"
 #include "FakeRunningApplications.hpp"
+#include "FakeSharing.hpp"
 #include "FakeShortcutRunner.hpp"
 #include "FakeSoftwareUpdater.hpp"
 #include "FakeSyntheticInput.hpp"
@@ -36,12 +40,18 @@ public:
     FakeSyntheticInput keys;
     FakeTextRecognizer recognizer;
     FakeApplicationDirectory appDirectory;
+    FakeCalendarStore calendars;
+    FakeDesktopActions desktop;
+    FakeSharing sharers;
+    FakeRegionGrabber grabber;
     FakeLocationFetcher location;
     FakeReverseGeocoder geocoder;
     FakeShortcutRunner shortcuts;
     std::unique_ptr<SoftwareUpdater> nextUpdater;
     // Real key grabs instead of `hotKeys`, for tests against the X server.
     std::unique_ptr<GlobalHotKeys> hotKeyBackend;
+    // The desktop's own drop reading, clipboard and file manager instead of `desktop`.
+    std::unique_ptr<DesktopActions> desktopBackend;
     // A display that can neither grab keys nor report input (as without X11).
     bool withoutGlobalInput = false;
 
@@ -63,6 +73,10 @@ public:
     SyntheticInput& syntheticInput() override { return keys; }
     TextRecognizer& textRecognizer() override { return recognizer; }
     ApplicationDirectory& applicationDirectory() override { return appDirectory; }
+    CalendarStore& calendarStore() override { return calendars; }
+    DesktopActions& desktopActions() override { return desktopBackend ? *desktopBackend : desktop; }
+    Sharing& sharing() override { return sharers; }
+    RegionGrabber& regionGrabber() override { return grabber; }
     LocationFetcher& locationFetcher() override { return location; }
     ReverseGeocoder& reverseGeocoder() override { return geocoder; }
     ShortcutRunner& shortcutRunner() override { return shortcuts; }

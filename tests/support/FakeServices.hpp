@@ -10,9 +10,7 @@
 #include "clipboard/ClipboardService.hpp"
 #include "shelf/CaptureService.hpp"
 #include "tools/information/NowPlayingService.hpp"
-#include "tools/planning/CalendarService.hpp"
 #include "tools/planning/NotesService.hpp"
-#include "tools/planning/RemindersService.hpp"
 #include "tools/planning/TimerService.hpp"
 
 #include <QStringList>
@@ -56,13 +54,6 @@ public:
     void flush() override { ++flushes; }
 };
 
-class FakeCalendarService final : public CalendarService {
-public:
-    int refreshes = 0;
-    void refreshUpcoming() override { ++refreshes; }
-    void set(const QVariant& event) { setUpcomingEvent(event); }
-};
-
 class FakeTimerService final : public TimerService {
 public:
     using TimerService::TimerService;
@@ -73,13 +64,6 @@ class FakeNowPlayingService final : public NowPlayingService {
 public:
     using NowPlayingService::NowPlayingService;
     void set(const QVariant& track) { setTrack(track); }
-};
-
-class FakeRemindersService final : public RemindersService {
-public:
-    int reloads = 0;
-    void reload() override { ++reloads; }
-    void set(const QList<ReminderItem>& items) { setReminders(items); }
 };
 
 class FakeCaptureService final : public CaptureService {

@@ -5,7 +5,8 @@
 #include "shell/ToolSettings.hpp"
 #include "shell/ToolSettingsStore.hpp"
 #include "shell/UpdaterService.hpp"
-#include "tools/planning/ReminderItem.hpp"
+#include "tools/planning/CalendarService.hpp"
+#include "tools/planning/RemindersService.hpp"
 
 #include <QCoreApplication>
 #include <QVariantMap>
@@ -23,8 +24,11 @@ TestServices::TestServices()
     parts.toolStore = std::make_unique<MemoryToolSettingsStore>();
     parts.clipboard = clipboard = new FakeClipboardService;
     parts.timers = timers = new FakeTimerService;
-    parts.calendar = calendar = new FakeCalendarService;
-    parts.reminders = reminders = new FakeRemindersService;
+    parts.calendar = calendar = new CalendarService(platform.calendars, CalendarService::Options{&scheduler, {}});
+    RemindersService::Options reminderOptions;
+    reminderOptions.queue = &queue;
+    reminderOptions.clock = &scheduler;
+    parts.reminders = reminders = new RemindersService(platform.calendars, std::move(reminderOptions));
     parts.nowPlaying = nowPlaying = new FakeNowPlayingService;
     parts.notes = notes = new FakeNotesService;
     auto fakeUpdater = std::make_unique<FakeSoftwareUpdater>();
@@ -54,6 +58,12 @@ TestPanel::TestPanel(QObject* parent) : QObject(parent)
     // The panel's settings are kept in the support folder; every test panel starts regular-sized.
     m_vm->setLargePanel(false);
     m_vm->setDeviceNotchRect(QRectF(360, 0, 180, 32));
+}
+
+void TestPanel::setOptionHeld(bool held)
+{
+    m_optionHeld = held;
+    emit platform.input.modifiersChanged(held);
 }
 
 TestPanel::~TestPanel()
@@ -224,11 +234,12 @@ void TestPanel::setDueReminder(const QVariant& reminder)
 {
     m_dueReminder = reminder;
     const QVariantMap fields = reminder.toMap();
-    ReminderItem item;
-    item.id = QStringLiteral("reminder");
+    CalendarStoreReminder item;
+    item.identifier = QStringLiteral("reminder");
     item.title = fields.value(QStringLiteral("title")).toString();
     item.due = scheduler.now() + fields.value(QStringLiteral("dueIn")).toDouble();
-    test.reminders->set({item});
+    platform.calendars.storedReminders = {item};
+    test.reminders->reload();
     services()->setShowReminderStatus(true);
     services()->refreshActivity();
 }
@@ -245,14 +256,23 @@ void TestPanel::setTimer(const QVariant& timer)
 
 QVariant TestPanel::upcomingEvent() const
 {
-    return test.calendar->upcomingEvent();
+    return test.calendar->property("upcomingEvent");
 }
 
 void TestPanel::setUpcomingEvent(const QVariant& event)
 {
+    const QVariantMap fields = event.toMap();
+    CalendarStoreEvent stored;
+    stored.identifier = QStringLiteral("event");
+    stored.title = fields.value(QStringLiteral("title")).toString();
+    stored.start = Date::fromDateTime(fields.value(QStringLiteral("start")).toDateTime());
+    stored.end = stored.start + 1800;
+    stored.isAllDay = fields.value(QStringLiteral("isAllDay")).toBool();
+    platform.calendars.storedEvents = {stored};
     // Meetings are off by default.
     services()->setShowMeetingStatus(true);
-    test.calendar->set(event);
+    test.calendar->setMonitorsUpcoming(true);
+    test.calendar->refreshUpcoming();
 }
 
 QVariant TestPanel::track() const

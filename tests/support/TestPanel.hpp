@@ -5,6 +5,7 @@
 #include "FakePlatform.hpp"
 #include "FakeServices.hpp"
 #include "FakeSoftwareUpdater.hpp"
+#include "InlineWorkQueue.hpp"
 #include "ManualScheduler.hpp"
 #include "notch/NotchViewModel.hpp"
 #include "shell/AppServices.hpp"
@@ -29,7 +30,9 @@ public:
 
 // A services container for tests: the real AppServices on the fake platform, with recording fakes
 // for the services that would reach the desktop, user defaults of its own and virtual time
-// (starting at the wall clock's now, so the badges' own clocks agree with it). Not started.
+// (starting at the wall clock's now, so the badges' own clocks agree with it). The calendar and
+// reminders services are the real ones over the platform's fake calendar store, their work run
+// at once. Not started.
 struct TestServices {
     TestServices();
     ~TestServices();
@@ -41,8 +44,9 @@ struct TestServices {
     FakePlatform platform;
     FakeClipboardService* clipboard = nullptr;
     FakeTimerService* timers = nullptr;
-    FakeCalendarService* calendar = nullptr;
-    FakeRemindersService* reminders = nullptr;
+    InlineWorkQueue queue;
+    CalendarService* calendar = nullptr;
+    RemindersService* reminders = nullptr;
     FakeNowPlayingService* nowPlaying = nullptr;
     FakeNotesService* notes = nullptr;
     FakeSoftwareUpdater* updater = nullptr;
@@ -83,6 +87,8 @@ class TestPanel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QVariant upcomingEvent READ upcomingEvent WRITE setUpcomingEvent)
     Q_PROPERTY(QVariant track READ track WRITE setTrack)
     Q_PROPERTY(QString availableVersion READ availableVersion WRITE setAvailableVersion)
+    // Alt is held down (announced through the global input).
+    Q_PROPERTY(bool optionHeld READ optionHeld WRITE setOptionHeld)
 
 public:
     explicit TestPanel(QObject* parent = nullptr);
@@ -117,10 +123,11 @@ public:
     void setLowBatteryPercent(const QVariant& percent);
     QVariant pluggedInPercent() const { return m_pluggedIn; }
     void setPluggedInPercent(const QVariant& percent);
-    // A reminder due soon: {title, dueIn} with dueIn in seconds from now.
+    // A reminder due soon: {title, dueIn} with dueIn in seconds from now, put in the calendar store.
     QVariant dueReminder() const { return m_dueReminder; }
     void setDueReminder(const QVariant& reminder);
-    // What the timer, calendar and now-playing services offer the badges.
+    // What the timer, calendar and now-playing services offer the badges; the upcoming event
+    // ({title, start, isAllDay}) is put in the calendar store for the calendar service to find.
     QVariant timer() const;
     void setTimer(const QVariant& timer);
     QVariant upcomingEvent() const;
@@ -130,6 +137,8 @@ public:
     // A newer version that a scheduled check found.
     QString availableVersion() const { return m_availableVersion; }
     void setAvailableVersion(const QString& version);
+    bool optionHeld() const { return m_optionHeld; }
+    void setOptionHeld(bool held);
 
     void classBegin() override { m_complete = false; }
     void componentComplete() override;
@@ -159,4 +168,5 @@ private:
     QVariant m_pluggedIn;
     QVariant m_dueReminder;
     QString m_availableVersion;
+    bool m_optionHeld = false;
 };

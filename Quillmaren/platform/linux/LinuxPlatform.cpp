@@ -5,17 +5,22 @@
 #include "platform/Pasteboard.hpp"
 #include "platform/SyntheticInput.hpp"
 #include "platform/TextRecognizer.hpp"
+#include "Clock.hpp"
 #include "platform/linux/DesktopEntryIndex.hpp"
 #include "platform/linux/FeedSoftwareUpdater.hpp"
+#include "platform/linux/LinuxCalendarStore.hpp"
+#include "platform/linux/LinuxDesktopActions.hpp"
 #include "platform/linux/LinuxPowerSupply.hpp"
 #include "platform/linux/LinuxReverseGeocoder.hpp"
 #include "platform/linux/LinuxRunningApplications.hpp"
+#include "platform/linux/LinuxSharing.hpp"
 #include "platform/linux/PositioningLocationFetcher.hpp"
 #include "platform/linux/ScriptFolderShortcuts.hpp"
 #include "platform/linux/X11GlobalHotKeys.hpp"
 #include "platform/linux/X11GlobalInput.hpp"
 #include "platform/linux/X11PanelWindowSystem.hpp"
 #include "platform/linux/X11PointerState.hpp"
+#include "platform/linux/X11RegionGrabber.hpp"
 #include "platform/linux/TesseractTextRecognizer.hpp"
 #include "platform/linux/X11FrontmostApplication.hpp"
 #include "platform/linux/X11Pasteboard.hpp"
@@ -23,6 +28,7 @@
 #include "platform/linux/XdgApplicationDirectory.hpp"
 #include "platform/linux/XdgApplications.hpp"
 
+#include <QDir>
 #include <QLocale>
 
 namespace {
@@ -155,6 +161,44 @@ ApplicationDirectory& LinuxPlatform::applicationDirectory()
         m_applicationDirectory =
             std::make_unique<XdgApplicationDirectory>(desktopEntries(), XdgApplications::fromEnvironment().dataDirectories);
     return *m_applicationDirectory;
+}
+
+CalendarStore& LinuxPlatform::calendarStore()
+{
+    if (!m_calendars) {
+        LinuxCalendarStore::Options options;
+        options.scheduler = m_context.scheduler;
+        options.clock = &Clock::system();
+        options.settings = m_context.calendarSettings;
+        const QString home = QDir::homePath();
+        QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
+        if (dataHome.isEmpty())
+            dataHome = QDir(home).filePath(QStringLiteral(".local/share"));
+        options.detectedPaths = LinuxCalendarStore::commonPaths(home, dataHome);
+        m_calendars = std::make_unique<LinuxCalendarStore>(std::move(options));
+    }
+    return *m_calendars;
+}
+
+DesktopActions& LinuxPlatform::desktopActions()
+{
+    if (!m_desktopActions)
+        m_desktopActions = std::make_unique<LinuxDesktopActions>();
+    return *m_desktopActions;
+}
+
+Sharing& LinuxPlatform::sharing()
+{
+    if (!m_sharing)
+        m_sharing = std::make_unique<LinuxSharing>();
+    return *m_sharing;
+}
+
+RegionGrabber& LinuxPlatform::regionGrabber()
+{
+    if (!m_regionGrabber)
+        m_regionGrabber = std::make_unique<X11RegionGrabber>();
+    return *m_regionGrabber;
 }
 
 LocationFetcher& LinuxPlatform::locationFetcher()

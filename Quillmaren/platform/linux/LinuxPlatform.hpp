@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Scheduler.hpp"
+#include "platform/CalendarStore.hpp"
 #include "platform/Platform.hpp"
 #include "platform/SoftwareUpdater.hpp"
 
@@ -9,13 +10,17 @@
 #include <memory>
 
 class DesktopEntryIndex;
+class LinuxCalendarStore;
+class LinuxDesktopActions;
 class LinuxPowerSupply;
 class LinuxReverseGeocoder;
 class LinuxRunningApplications;
+class LinuxSharing;
 class PositioningLocationFetcher;
 class ScriptFolderShortcuts;
 class X11GlobalHotKeys;
 class X11GlobalInput;
+class X11RegionGrabber;
 class XdgApplications;
 
 // The desktop facilities on Linux: X11 through xcb for keys, pointer and the panel window,
@@ -29,6 +34,7 @@ public:
         QString applicationName;        // shown in the update messages
         QString version;                // compared with the update feed
         SoftwareUpdaterSettings updaterSettings;
+        CalendarStoreSettings calendarSettings; // where the calendar consent and places are kept
         QString shortcutsFolder;        // the folder of the user's shortcut scripts
     };
 
@@ -48,6 +54,10 @@ public:
     SyntheticInput& syntheticInput() override;
     TextRecognizer& textRecognizer() override;
     ApplicationDirectory& applicationDirectory() override;
+    CalendarStore& calendarStore() override;
+    DesktopActions& desktopActions() override;
+    Sharing& sharing() override;
+    RegionGrabber& regionGrabber() override;
     LocationFetcher& locationFetcher() override;
     ReverseGeocoder& reverseGeocoder() override;
     ShortcutRunner& shortcutRunner() override;
@@ -70,6 +80,10 @@ private:
     std::unique_ptr<TextRecognizer> m_recognizer;
     std::unique_ptr<ApplicationDirectory> m_applicationDirectory;
     DesktopEntryIndex& desktopEntries();
+    std::unique_ptr<LinuxCalendarStore> m_calendars;
+    std::unique_ptr<LinuxDesktopActions> m_desktopActions;
+    std::unique_ptr<LinuxSharing> m_sharing;
+    std::unique_ptr<X11RegionGrabber> m_regionGrabber;
     std::unique_ptr<PositioningLocationFetcher> m_location;
     std::unique_ptr<LinuxReverseGeocoder> m_geocoder;
     std::unique_ptr<ScriptFolderShortcuts> m_shortcuts;

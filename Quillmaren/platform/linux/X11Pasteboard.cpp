@@ -1,5 +1,7 @@
 #include "platform/linux/X11Pasteboard.hpp"
 
+#include "platform/linux/LinuxDesktopActions.hpp"
+
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -95,21 +97,12 @@ qint64 X11Pasteboard::write(const PasteboardContent& content)
     if (content.isEmpty()) {
         m_clipboard->clear(QClipboard::Clipboard);
     } else {
-        auto* mime = new QMimeData;
+        // Files the way a file manager copies them, so that file managers paste them.
+        QMimeData* mime = content.filePaths.isEmpty() ? new QMimeData : LinuxDesktopActions::copiedFiles(content.filePaths);
         if (content.text)
             mime->setText(*content.text);
         if (content.png)
             mime->setData(pngType, *content.png);
-        if (!content.filePaths.isEmpty()) {
-            QList<QUrl> urls;
-            QByteArray list = "copy";
-            for (const QString& path : content.filePaths) {
-                urls.append(QUrl::fromLocalFile(path));
-                list += '\n' + urls.last().toEncoded();
-            }
-            mime->setUrls(urls);
-            mime->setData(fileManagerType, list);
-        }
         m_clipboard->setMimeData(mime, QClipboard::Clipboard);
     }
     m_writing = false;

@@ -38,8 +38,6 @@ protected:
         parts.defaults = &UserDefaults::standard();
         parts.toolStore = std::make_unique<MemoryToolSettingsStore>();
         parts.notes = new FakeNotesService;
-        parts.calendar = new FakeCalendarService;
-        parts.reminders = new FakeRemindersService;
         parts.updater = new UpdaterService(nullptr);
         services = std::make_unique<AppServices>(platform, std::move(parts));
         services->start();
