@@ -194,7 +194,7 @@
     </message>
     <message>
         <source>Skip new clipboard captures while this app is active. Existing clips are kept.</source>
-        <translation>このアプリ がアクティブな間は、クリップボードの新しい内容を記録しません。既存の項目は残ります。</translation>
+        <translation>このアプリがアクティブな間は、クリップボードの新しい内容を記録しません。既存の項目は残ります。</translation>
     </message>
 </context>
 <context>

@@ -144,7 +144,7 @@
     </message>
     <message>
         <source>Copied. Switch to a destination app and try again.</source>
-        <translation>已复制。请切换到目标应用 后重试。</translation>
+        <translation>已复制。请切换到目标应用后重试。</translation>
     </message>
     <message>
         <source>Copied. Could not focus the destination app.</source>
@@ -156,7 +156,7 @@
     </message>
     <message>
         <source>Copied. Paste manually in your destination app.</source>
-        <translation>已复制。请在目标应用 中手动粘贴。</translation>
+        <translation>已复制。请在目标应用中手动粘贴。</translation>
     </message>
     <message>
         <source>Select only text, or only files, to paste together</source>
@@ -168,7 +168,7 @@
     </message>
     <message>
         <source>Switch to a destination app and try again.</source>
-        <translation>请切换到目标应用 后重试。</translation>
+        <translation>请切换到目标应用后重试。</translation>
     </message>
     <message>
         <source>Could not focus the destination app.</source>
@@ -176,11 +176,11 @@
     </message>
     <message>
         <source>Stopped: the destination app lost focus</source>
-        <translation>已停止：目标应用 失去焦点</translation>
+        <translation>已停止：目标应用失去焦点</translation>
     </message>
     <message>
         <source>Stopped: a keystroke could not be sent to the destination app</source>
-        <translation>已停止：无法向目标应用 发送按键</translation>
+        <translation>已停止：无法向目标应用发送按键</translation>
     </message>
     <message numerus="yes">
         <source>Pasted %n clips</source>
@@ -194,7 +194,7 @@
     </message>
     <message>
         <source>Skip new clipboard captures while this app is active. Existing clips are kept.</source>
-        <translation>此应用 处于活跃状态时，不记录新的剪贴板内容。现有条目会保留。</translation>
+        <translation>此应用处于活跃状态时，不记录新的剪贴板内容。现有条目会保留。</translation>
     </message>
 </context>
 <context>

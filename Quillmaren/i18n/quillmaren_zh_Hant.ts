@@ -144,7 +144,7 @@
     </message>
     <message>
         <source>Copied. Switch to a destination app and try again.</source>
-        <translation>已拷貝。請切換到目標應用程式 後再試一次。</translation>
+        <translation>已拷貝。請切換到目標應用程式後再試一次。</translation>
     </message>
     <message>
         <source>Copied. Could not focus the destination app.</source>
@@ -156,7 +156,7 @@
     </message>
     <message>
         <source>Copied. Paste manually in your destination app.</source>
-        <translation>已拷貝。請在目標應用程式 中手動貼上。</translation>
+        <translation>已拷貝。請在目標應用程式中手動貼上。</translation>
     </message>
     <message>
         <source>Select only text, or only files, to paste together</source>
@@ -168,7 +168,7 @@
     </message>
     <message>
         <source>Switch to a destination app and try again.</source>
-        <translation>請切換到目標應用程式 後再試一次。</translation>
+        <translation>請切換到目標應用程式後再試一次。</translation>
     </message>
     <message>
         <source>Could not focus the destination app.</source>
@@ -176,11 +176,11 @@
     </message>
     <message>
         <source>Stopped: the destination app lost focus</source>
-        <translation>已停止：目標應用程式 失去焦點</translation>
+        <translation>已停止：目標應用程式失去焦點</translation>
     </message>
     <message>
         <source>Stopped: a keystroke could not be sent to the destination app</source>
-        <translation>已停止：無法向目標應用程式 傳送按鍵</translation>
+        <translation>已停止：無法向目標應用程式傳送按鍵</translation>
     </message>
     <message numerus="yes">
         <source>Pasted %n clips</source>
@@ -194,7 +194,7 @@
     </message>
     <message>
         <source>Skip new clipboard captures while this app is active. Existing clips are kept.</source>
-        <translation>此應用程式 處於使用中時，不記錄新的剪貼簿內容。現有項目會保留。</translation>
+        <translation>此應用程式處於使用中時，不記錄新的剪貼簿內容。現有項目會保留。</translation>
     </message>
 </context>
 <context>
