@@ -59,19 +59,20 @@ QList<DesktopEntryIndex::Entry> DesktopEntryIndex::scan(const XdgApplications::O
     return entries;
 }
 
+std::shared_future<QList<DesktopEntryIndex::Entry>> DesktopEntryIndex::latest() const
+{
+    std::lock_guard lock(m_mutex);
+    // A finished refresh takes over; until then the previous answers stay.
+    if (m_next.valid() && m_next.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        m_current = m_next;
+        m_next = {};
+    }
+    return m_current;
+}
+
 QList<DesktopEntryIndex::Entry> DesktopEntryIndex::entries() const
 {
-    std::shared_future<QList<Entry>> current;
-    {
-        std::lock_guard lock(m_mutex);
-        // A finished refresh takes over; until then the previous answers stay.
-        if (m_next.valid() && m_next.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-            m_current = m_next;
-            m_next = {};
-        }
-        current = m_current;
-    }
-    return current.get();
+    return latest().get();
 }
 
 void DesktopEntryIndex::refresh()
@@ -92,7 +93,10 @@ std::optional<DesktopEntryIndex::Entry> DesktopEntryIndex::find(const QString& i
 
 std::optional<QString> DesktopEntryIndex::resolve(const WindowNames& names) const
 {
-    return resolve(entries(), names);
+    // Never waits: until the first scan is done, what the window names itself stands in.
+    const auto scan = latest();
+    const bool ready = scan.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    return resolve(ready ? scan.get() : QList<Entry>(), names);
 }
 
 std::optional<QString> DesktopEntryIndex::resolve(const QList<Entry>& entries, const WindowNames& names)

@@ -42,12 +42,14 @@ public:
 
     explicit DesktopEntryIndex(XdgApplications::Options options = XdgApplications::fromEnvironment());
 
+    // Waits for the first scan.
     QList<Entry> entries() const;
     std::optional<Entry> find(const QString& id) const;
     // The desktop-file id of the application that made a window: the entry named by the
     // application id; else the one declaring the window class; else the one whose id is the
     // window class (ignoring case); else the one running the same program. Without an entry, the
-    // application id or the window class stand in; nothing when the window names nothing.
+    // application id or the window class stand in; nothing when the window names nothing. Does
+    // not wait for the first scan (the window's own names stand in until it is done).
     std::optional<QString> resolve(const WindowNames& names) const;
     static std::optional<QString> resolve(const QList<Entry>& entries, const WindowNames& names);
 
@@ -60,6 +62,8 @@ public:
     static QString idOfFile(const QString& path, const QStringList& dataDirectories);
 
 private:
+    std::shared_future<QList<Entry>> latest() const;
+
     XdgApplications::Options m_options;
     mutable std::mutex m_mutex;
     mutable std::shared_future<QList<Entry>> m_current;

@@ -90,7 +90,6 @@ X11FrontmostApplication::X11FrontmostApplication(xcb_connection_t* connection, x
     xcb_flush(m_connection);
     m_notifier = new QSocketNotifier(xcb_get_file_descriptor(m_connection), QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &X11FrontmostApplication::readEvents);
-    m_announced = current();
 }
 
 X11FrontmostApplication::~X11FrontmostApplication()

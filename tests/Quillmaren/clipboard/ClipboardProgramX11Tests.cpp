@@ -149,6 +149,7 @@ TEST(ClipboardProgram, CopiesByOtherProgramsReachTheHistoryFile)
         ASSERT_TRUE(manager.waitForLine("ready"));
         // The program has seen the change once it asks for the types.
         ASSERT_TRUE(manager.waitForLine("asked types"));
+        EXPECT_EQ(read(clipboardFile(QStringLiteral("history.json"))), before);
         ASSERT_TRUE(copyWithXclip({}, "after the password"));
     }
     ASSERT_TRUE(historyShows(QStringLiteral("after the password")));
