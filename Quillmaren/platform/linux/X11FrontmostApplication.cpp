@@ -282,17 +282,7 @@ bool X11FrontmostApplication::activate(const AppProcess& app)
         return false;
     const xcb_atom_t hint = atom("_NET_ACTIVE_WINDOW");
     if (windowManagerServes(hint)) {
-        xcb_client_message_event_t message{};
-        message.response_type = XCB_CLIENT_MESSAGE;
-        message.format = 32;
-        message.window = window;
-        message.type = hint;
-        message.data.data32[0] = sourcePager;
-        message.data.data32[1] = serverTime();
-        message.data.data32[2] = 0;
-        xcb_send_event(m_connection, 0, m_root,
-                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                       reinterpret_cast<const char*>(&message));
+        sendRootMessage(m_connection, m_root, window, hint, sourcePager, serverTime(), 0);
         xcb_flush(m_connection);
         keepQueuedEvents();
         return true;

@@ -25,6 +25,18 @@ protected:
         start = scheduler.now().sinceReference;
         return clipboard;
     }
+    // A fresh service, keyboard and window system for the next case of a table.
+    void resetForCase()
+    {
+        service.reset();
+        keys = FakeSyntheticInput();
+        keys.clock = &scheduler;
+        keys.frontmost = &frontmost;
+        frontmost.terminated.clear();
+        frontmost.activationFails = false;
+        pasteboard.writes.clear();
+        ready();
+    }
     QString message() const { return service->actionMessage().value_or(QStringLiteral("<none>")); }
     // The keystrokes posted, as "V@ms" and "Tab@ms" after the start.
     QStringList keystrokes() const
@@ -98,14 +110,7 @@ TEST_F(ClipboardPasteTest, DirectPasteMessages)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
-        service.reset();
-        keys = FakeSyntheticInput();
-        keys.clock = &scheduler;
-        keys.frontmost = &frontmost;
-        frontmost.terminated.clear();
-        frontmost.activationFails = false;
-        pasteboard.writes.clear();
-        ready();
+        resetForCase();
         if (c.arrange)
             c.arrange(*this);
         service->pasteIntoPreviousApp(textClip(QStringLiteral("payload")));
@@ -149,13 +154,7 @@ TEST_F(ClipboardPasteTest, PasteEachMessages)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
-        service.reset();
-        keys = FakeSyntheticInput();
-        keys.clock = &scheduler;
-        keys.frontmost = &frontmost;
-        frontmost.activationFails = false;
-        pasteboard.writes.clear();
-        ready();
+        resetForCase();
         if (c.arrange)
             c.arrange(*this);
         service->pasteEach({textClip(QStringLiteral("a")), textClip(QStringLiteral("b"))});
