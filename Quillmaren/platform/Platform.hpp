@@ -4,6 +4,7 @@
 
 class ApplicationDirectory;
 class FrontmostApplication;
+class AudioOutput;
 class CalendarStore;
 class DesktopActions;
 class GlobalHotKeys;
@@ -22,6 +23,7 @@ class ShortcutRunner;
 class SoftwareUpdater;
 class SyntheticInput;
 class TextRecognizer;
+class SystemSounds;
 
 // Every desktop facility the program takes from the system, one interface each. The Linux
 // platform (platform/linux/LinuxPlatform) makes each facility the first time it is asked for and
@@ -61,6 +63,10 @@ public:
     virtual TextRecognizer& textRecognizer() = 0;
     // Installed applications by identifier: names and a picker.
     virtual ApplicationDirectory& applicationDirectory() = 0;
+    // The stream of generated sound behind the focus sounds.
+    virtual AudioOutput& audioOutput() = 0;
+    // The short alert sounds ("Glass", "Hero", the beep).
+    virtual SystemSounds& systemSounds() = 0;
     // The user's calendars and reminders, shared by the calendar and reminders tools.
     virtual CalendarStore& calendarStore() = 0;
     // Opening, revealing and copying files, reading drops and making drags.

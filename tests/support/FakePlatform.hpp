@@ -2,6 +2,7 @@
 
 #include "FakeApplicationDirectory.hpp"
 #include "FakeFrontmostApplication.hpp"
+#include "FakeAudioOutput.hpp"
 #include "FakeCalendarStore.hpp"
 #include "FakeDesktopActions.hpp"
 #include "FakeGlobalHotKeys.hpp"
@@ -19,6 +20,7 @@
 #include "FakeSoftwareUpdater.hpp"
 #include "FakeSyntheticInput.hpp"
 #include "FakeTextRecognizer.hpp"
+#include "FakeSystemSounds.hpp"
 #include "platform/Platform.hpp"
 
 #include <memory>
@@ -40,6 +42,8 @@ public:
     FakeSyntheticInput keys;
     FakeTextRecognizer recognizer;
     FakeApplicationDirectory appDirectory;
+    FakeAudioOutput audio;
+    FakeSystemSounds sounds;
     FakeCalendarStore calendars;
     FakeDesktopActions desktop;
     FakeSharing sharers;
@@ -73,6 +77,8 @@ public:
     SyntheticInput& syntheticInput() override { return keys; }
     TextRecognizer& textRecognizer() override { return recognizer; }
     ApplicationDirectory& applicationDirectory() override { return appDirectory; }
+    AudioOutput& audioOutput() override { return audio; }
+    SystemSounds& systemSounds() override { return sounds; }
     CalendarStore& calendarStore() override { return calendars; }
     DesktopActions& desktopActions() override { return desktopBackend ? *desktopBackend : desktop; }
     Sharing& sharing() override { return sharers; }

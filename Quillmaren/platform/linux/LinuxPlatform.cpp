@@ -6,6 +6,8 @@
 #include "platform/SyntheticInput.hpp"
 #include "platform/TextRecognizer.hpp"
 #include "Clock.hpp"
+#include "platform/linux/AudioThread.hpp"
+#include "platform/linux/ChimeSystemSounds.hpp"
 #include "platform/linux/DesktopEntryIndex.hpp"
 #include "platform/linux/FeedSoftwareUpdater.hpp"
 #include "platform/linux/LinuxCalendarStore.hpp"
@@ -15,6 +17,7 @@
 #include "platform/linux/LinuxRunningApplications.hpp"
 #include "platform/linux/LinuxSharing.hpp"
 #include "platform/linux/PositioningLocationFetcher.hpp"
+#include "platform/linux/QtAudioOutput.hpp"
 #include "platform/linux/ScriptFolderShortcuts.hpp"
 #include "platform/linux/X11GlobalHotKeys.hpp"
 #include "platform/linux/X11GlobalInput.hpp"
@@ -161,6 +164,27 @@ ApplicationDirectory& LinuxPlatform::applicationDirectory()
         m_applicationDirectory =
             std::make_unique<XdgApplicationDirectory>(desktopEntries(), XdgApplications::fromEnvironment().dataDirectories);
     return *m_applicationDirectory;
+}
+
+AudioThread& LinuxPlatform::audioThread()
+{
+    if (!m_audioThread)
+        m_audioThread = std::make_unique<AudioThread>();
+    return *m_audioThread;
+}
+
+AudioOutput& LinuxPlatform::audioOutput()
+{
+    if (!m_audioOutput)
+        m_audioOutput = std::make_unique<QtAudioOutput>(audioThread());
+    return *m_audioOutput;
+}
+
+SystemSounds& LinuxPlatform::systemSounds()
+{
+    if (!m_systemSounds)
+        m_systemSounds = std::make_unique<ChimeSystemSounds>(audioThread());
+    return *m_systemSounds;
 }
 
 CalendarStore& LinuxPlatform::calendarStore()

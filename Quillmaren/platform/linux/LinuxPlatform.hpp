@@ -10,6 +10,8 @@
 #include <memory>
 
 class DesktopEntryIndex;
+class AudioThread;
+class ChimeSystemSounds;
 class LinuxCalendarStore;
 class LinuxDesktopActions;
 class LinuxPowerSupply;
@@ -17,6 +19,7 @@ class LinuxReverseGeocoder;
 class LinuxRunningApplications;
 class LinuxSharing;
 class PositioningLocationFetcher;
+class QtAudioOutput;
 class ScriptFolderShortcuts;
 class X11GlobalHotKeys;
 class X11GlobalInput;
@@ -24,7 +27,8 @@ class X11RegionGrabber;
 class XdgApplications;
 
 // The desktop facilities on Linux: X11 through xcb for keys, pointer and the panel window,
-// UPower (or sysfs) for power, desktop entries for applications, /proc for processes.
+// UPower (or sysfs) for power, desktop entries for applications, /proc for processes, Qt
+// Multimedia (PulseAudio) on a thread of its own for sound.
 // Each is made on first use, on the main thread, and lives as long as the platform.
 class LinuxPlatform final : public Platform {
 public:
@@ -54,6 +58,8 @@ public:
     SyntheticInput& syntheticInput() override;
     TextRecognizer& textRecognizer() override;
     ApplicationDirectory& applicationDirectory() override;
+    AudioOutput& audioOutput() override;
+    SystemSounds& systemSounds() override;
     CalendarStore& calendarStore() override;
     DesktopActions& desktopActions() override;
     Sharing& sharing() override;
@@ -63,6 +69,8 @@ public:
     ShortcutRunner& shortcutRunner() override;
 
 private:
+    AudioThread& audioThread();
+
     Context m_context;
     std::unique_ptr<LinuxPowerSupply> m_power;
     std::unique_ptr<XdgApplications> m_applications;
@@ -80,6 +88,10 @@ private:
     std::unique_ptr<TextRecognizer> m_recognizer;
     std::unique_ptr<ApplicationDirectory> m_applicationDirectory;
     DesktopEntryIndex& desktopEntries();
+    // Declared before the sounds that run on it, so it ends after them.
+    std::unique_ptr<AudioThread> m_audioThread;
+    std::unique_ptr<QtAudioOutput> m_audioOutput;
+    std::unique_ptr<ChimeSystemSounds> m_systemSounds;
     std::unique_ptr<LinuxCalendarStore> m_calendars;
     std::unique_ptr<LinuxDesktopActions> m_desktopActions;
     std::unique_ptr<LinuxSharing> m_sharing;
