@@ -121,6 +121,84 @@
     </message>
 </context>
 <context>
+    <name>ClipboardService</name>
+    <message>
+        <source>Copied text in image</source>
+        <translation>Text im Bild kopiert</translation>
+    </message>
+    <message>
+        <source>No text found in image</source>
+        <translation>Kein Text im Bild gefunden</translation>
+    </message>
+    <message>
+        <source>Image file is missing</source>
+        <translation>Die Bilddatei fehlt</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Kopiert</translation>
+    </message>
+    <message>
+        <source>Copied. Enable Accessibility to paste directly.</source>
+        <translation>Kopiert. Aktiviere die Bedienungshilfen, um direkt einzufügen.</translation>
+    </message>
+    <message>
+        <source>Copied. Switch to a destination app and try again.</source>
+        <translation>Kopiert. Wechsle zu einer Ziel-App und versuche es erneut.</translation>
+    </message>
+    <message>
+        <source>Copied. Could not focus the destination app.</source>
+        <translation>Kopiert. Die Ziel-App konnte nicht aktiviert werden.</translation>
+    </message>
+    <message>
+        <source>Paste sent</source>
+        <translation>Eingefügt</translation>
+    </message>
+    <message>
+        <source>Copied. Paste manually in your destination app.</source>
+        <translation>Kopiert. Füge es in der Ziel-App manuell ein.</translation>
+    </message>
+    <message>
+        <source>Select only text, or only files, to paste together</source>
+        <translation>Wähle nur Text oder nur Dateien, um sie zusammen einzufügen</translation>
+    </message>
+    <message>
+        <source>Enable Accessibility to paste directly.</source>
+        <translation>Aktiviere die Bedienungshilfen, um direkt einzufügen.</translation>
+    </message>
+    <message>
+        <source>Switch to a destination app and try again.</source>
+        <translation>Wechsle zu einer Ziel-App und versuche es erneut.</translation>
+    </message>
+    <message>
+        <source>Could not focus the destination app.</source>
+        <translation>Die Ziel-App konnte nicht aktiviert werden.</translation>
+    </message>
+    <message>
+        <source>Stopped: the destination app lost focus</source>
+        <translation>Angehalten: Die Ziel-App ist nicht mehr aktiv</translation>
+    </message>
+    <message>
+        <source>Stopped: a keystroke could not be sent to the destination app</source>
+        <translation>Angehalten: Ein Tastendruck konnte nicht an die Ziel-App gesendet werden</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pasted %n clips</source>
+        <translation>
+            <numerusform>%n Eintrag eingefügt</numerusform>
+            <numerusform>%n Einträge eingefügt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Exclude App</source>
+        <translation>App ausschließen</translation>
+    </message>
+    <message>
+        <source>Skip new clipboard captures while this app is active. Existing clips are kept.</source>
+        <translation>Neue Inhalte der Zwischenablage werden nicht erfasst, solange diese App aktiv ist. Vorhandene Einträge bleiben erhalten.</translation>
+    </message>
+</context>
+<context>
     <name>ConverterModel</name>
     <message>
         <source>Rates from ExchangeRate-API, updated %1</source>

@@ -121,6 +121,84 @@
     </message>
 </context>
 <context>
+    <name>ClipboardService</name>
+    <message>
+        <source>Copied text in image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No text found in image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image file is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copied. Enable Accessibility to paste directly.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copied. Switch to a destination app and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copied. Could not focus the destination app.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copied. Paste manually in your destination app.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select only text, or only files, to paste together</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Accessibility to paste directly.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch to a destination app and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not focus the destination app.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped: the destination app lost focus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped: a keystroke could not be sent to the destination app</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Pasted %n clips</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Exclude App</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip new clipboard captures while this app is active. Existing clips are kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ConverterModel</name>
     <message>
         <source>Rates from ExchangeRate-API, updated %1</source>

@@ -121,6 +121,84 @@
     </message>
 </context>
 <context>
+    <name>ClipboardService</name>
+    <message>
+        <source>Copied text in image</source>
+        <translation>Texte de l’image copié</translation>
+    </message>
+    <message>
+        <source>No text found in image</source>
+        <translation>Aucun texte trouvé dans l’image</translation>
+    </message>
+    <message>
+        <source>Image file is missing</source>
+        <translation>Le fichier image est introuvable</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Copié</translation>
+    </message>
+    <message>
+        <source>Copied. Enable Accessibility to paste directly.</source>
+        <translation>Copié. Activez l’accessibilité pour coller directement.</translation>
+    </message>
+    <message>
+        <source>Copied. Switch to a destination app and try again.</source>
+        <translation>Copié. Passez à une app de destination et réessayez.</translation>
+    </message>
+    <message>
+        <source>Copied. Could not focus the destination app.</source>
+        <translation>Copié. Impossible d’activer l’app de destination.</translation>
+    </message>
+    <message>
+        <source>Paste sent</source>
+        <translation>Collage envoyé</translation>
+    </message>
+    <message>
+        <source>Copied. Paste manually in your destination app.</source>
+        <translation>Copié. Collez manuellement dans l’app de destination.</translation>
+    </message>
+    <message>
+        <source>Select only text, or only files, to paste together</source>
+        <translation>Sélectionnez uniquement du texte ou uniquement des fichiers pour les coller ensemble</translation>
+    </message>
+    <message>
+        <source>Enable Accessibility to paste directly.</source>
+        <translation>Activez l’accessibilité pour coller directement.</translation>
+    </message>
+    <message>
+        <source>Switch to a destination app and try again.</source>
+        <translation>Passez à une app de destination et réessayez.</translation>
+    </message>
+    <message>
+        <source>Could not focus the destination app.</source>
+        <translation>Impossible d’activer l’app de destination.</translation>
+    </message>
+    <message>
+        <source>Stopped: the destination app lost focus</source>
+        <translation>Arrêté : l’app de destination n’est plus active</translation>
+    </message>
+    <message>
+        <source>Stopped: a keystroke could not be sent to the destination app</source>
+        <translation>Arrêté : une frappe n’a pas pu être envoyée à l’app de destination</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pasted %n clips</source>
+        <translation>
+            <numerusform>%n élément collé</numerusform>
+            <numerusform>%n éléments collés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Exclude App</source>
+        <translation>Exclure l’app</translation>
+    </message>
+    <message>
+        <source>Skip new clipboard captures while this app is active. Existing clips are kept.</source>
+        <translation>Ignorer les nouvelles captures du presse-papiers tant que cette app est active. Les éléments existants sont conservés.</translation>
+    </message>
+</context>
+<context>
     <name>ConverterModel</name>
     <message>
         <source>Rates from ExchangeRate-API, updated %1</source>

@@ -121,6 +121,83 @@
     </message>
 </context>
 <context>
+    <name>ClipboardService</name>
+    <message>
+        <source>Copied text in image</source>
+        <translation>画像内のテキストをコピーしました</translation>
+    </message>
+    <message>
+        <source>No text found in image</source>
+        <translation>画像内にテキストが見つかりません</translation>
+    </message>
+    <message>
+        <source>Image file is missing</source>
+        <translation>画像ファイルが見つかりません</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>コピーしました</translation>
+    </message>
+    <message>
+        <source>Copied. Enable Accessibility to paste directly.</source>
+        <translation>コピーしました。直接ペーストするにはアクセシビリティを有効にしてください。</translation>
+    </message>
+    <message>
+        <source>Copied. Switch to a destination app and try again.</source>
+        <translation>コピーしました。貼り付け先のアプリに切り替えてもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Copied. Could not focus the destination app.</source>
+        <translation>コピーしました。貼り付け先のアプリを前面にできませんでした。</translation>
+    </message>
+    <message>
+        <source>Paste sent</source>
+        <translation>ペーストを送信しました</translation>
+    </message>
+    <message>
+        <source>Copied. Paste manually in your destination app.</source>
+        <translation>コピーしました。貼り付け先のアプリで手動でペーストしてください。</translation>
+    </message>
+    <message>
+        <source>Select only text, or only files, to paste together</source>
+        <translation>まとめてペーストするには、テキストのみ、またはファイルのみを選択してください</translation>
+    </message>
+    <message>
+        <source>Enable Accessibility to paste directly.</source>
+        <translation>直接ペーストするにはアクセシビリティを有効にしてください。</translation>
+    </message>
+    <message>
+        <source>Switch to a destination app and try again.</source>
+        <translation>貼り付け先のアプリに切り替えてもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Could not focus the destination app.</source>
+        <translation>貼り付け先のアプリを前面にできませんでした。</translation>
+    </message>
+    <message>
+        <source>Stopped: the destination app lost focus</source>
+        <translation>停止しました：貼り付け先のアプリが前面ではなくなりました</translation>
+    </message>
+    <message>
+        <source>Stopped: a keystroke could not be sent to the destination app</source>
+        <translation>停止しました：貼り付け先のアプリにキー入力を送信できませんでした</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pasted %n clips</source>
+        <translation>
+            <numerusform>%n 件の項目をペーストしました</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Exclude App</source>
+        <translation>アプリを除外</translation>
+    </message>
+    <message>
+        <source>Skip new clipboard captures while this app is active. Existing clips are kept.</source>
+        <translation>このアプリがアクティブな間は、クリップボードの新しい内容を記録しません。既存の項目は残ります。</translation>
+    </message>
+</context>
+<context>
     <name>ConverterModel</name>
     <message>
         <source>Rates from ExchangeRate-API, updated %1</source>

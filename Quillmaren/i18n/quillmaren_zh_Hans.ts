@@ -121,6 +121,83 @@
     </message>
 </context>
 <context>
+    <name>ClipboardService</name>
+    <message>
+        <source>Copied text in image</source>
+        <translation>已复制图像中的文字</translation>
+    </message>
+    <message>
+        <source>No text found in image</source>
+        <translation>图像中未找到文字</translation>
+    </message>
+    <message>
+        <source>Image file is missing</source>
+        <translation>图像文件丢失</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>已复制</translation>
+    </message>
+    <message>
+        <source>Copied. Enable Accessibility to paste directly.</source>
+        <translation>已复制。启用辅助功能即可直接粘贴。</translation>
+    </message>
+    <message>
+        <source>Copied. Switch to a destination app and try again.</source>
+        <translation>已复制。请切换到目标应用后重试。</translation>
+    </message>
+    <message>
+        <source>Copied. Could not focus the destination app.</source>
+        <translation>已复制。无法激活目标应用。</translation>
+    </message>
+    <message>
+        <source>Paste sent</source>
+        <translation>已发送粘贴</translation>
+    </message>
+    <message>
+        <source>Copied. Paste manually in your destination app.</source>
+        <translation>已复制。请在目标应用中手动粘贴。</translation>
+    </message>
+    <message>
+        <source>Select only text, or only files, to paste together</source>
+        <translation>仅选择文本或仅选择文件才能一起粘贴</translation>
+    </message>
+    <message>
+        <source>Enable Accessibility to paste directly.</source>
+        <translation>启用辅助功能即可直接粘贴。</translation>
+    </message>
+    <message>
+        <source>Switch to a destination app and try again.</source>
+        <translation>请切换到目标应用后重试。</translation>
+    </message>
+    <message>
+        <source>Could not focus the destination app.</source>
+        <translation>无法激活目标应用。</translation>
+    </message>
+    <message>
+        <source>Stopped: the destination app lost focus</source>
+        <translation>已停止：目标应用失去焦点</translation>
+    </message>
+    <message>
+        <source>Stopped: a keystroke could not be sent to the destination app</source>
+        <translation>已停止：无法向目标应用发送按键</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pasted %n clips</source>
+        <translation>
+            <numerusform>已粘贴 %n 个条目</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Exclude App</source>
+        <translation>排除应用</translation>
+    </message>
+    <message>
+        <source>Skip new clipboard captures while this app is active. Existing clips are kept.</source>
+        <translation>此应用处于活跃状态时，不记录新的剪贴板内容。现有条目会保留。</translation>
+    </message>
+</context>
+<context>
     <name>ConverterModel</name>
     <message>
         <source>Rates from ExchangeRate-API, updated %1</source>

@@ -121,6 +121,83 @@
     </message>
 </context>
 <context>
+    <name>ClipboardService</name>
+    <message>
+        <source>Copied text in image</source>
+        <translation>已拷貝影像中的文字</translation>
+    </message>
+    <message>
+        <source>No text found in image</source>
+        <translation>影像中找不到文字</translation>
+    </message>
+    <message>
+        <source>Image file is missing</source>
+        <translation>找不到影像檔案</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>已拷貝</translation>
+    </message>
+    <message>
+        <source>Copied. Enable Accessibility to paste directly.</source>
+        <translation>已拷貝。啟用輔助使用即可直接貼上。</translation>
+    </message>
+    <message>
+        <source>Copied. Switch to a destination app and try again.</source>
+        <translation>已拷貝。請切換到目標應用程式後再試一次。</translation>
+    </message>
+    <message>
+        <source>Copied. Could not focus the destination app.</source>
+        <translation>已拷貝。無法啟用目標應用程式。</translation>
+    </message>
+    <message>
+        <source>Paste sent</source>
+        <translation>已送出貼上</translation>
+    </message>
+    <message>
+        <source>Copied. Paste manually in your destination app.</source>
+        <translation>已拷貝。請在目標應用程式中手動貼上。</translation>
+    </message>
+    <message>
+        <source>Select only text, or only files, to paste together</source>
+        <translation>僅選取文字或僅選取檔案才能一起貼上</translation>
+    </message>
+    <message>
+        <source>Enable Accessibility to paste directly.</source>
+        <translation>啟用輔助使用即可直接貼上。</translation>
+    </message>
+    <message>
+        <source>Switch to a destination app and try again.</source>
+        <translation>請切換到目標應用程式後再試一次。</translation>
+    </message>
+    <message>
+        <source>Could not focus the destination app.</source>
+        <translation>無法啟用目標應用程式。</translation>
+    </message>
+    <message>
+        <source>Stopped: the destination app lost focus</source>
+        <translation>已停止：目標應用程式失去焦點</translation>
+    </message>
+    <message>
+        <source>Stopped: a keystroke could not be sent to the destination app</source>
+        <translation>已停止：無法向目標應用程式傳送按鍵</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pasted %n clips</source>
+        <translation>
+            <numerusform>已貼上 %n 個項目</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Exclude App</source>
+        <translation>排除應用程式</translation>
+    </message>
+    <message>
+        <source>Skip new clipboard captures while this app is active. Existing clips are kept.</source>
+        <translation>此應用程式處於使用中時，不記錄新的剪貼簿內容。現有項目會保留。</translation>
+    </message>
+</context>
+<context>
     <name>ConverterModel</name>
     <message>
         <source>Rates from ExchangeRate-API, updated %1</source>
