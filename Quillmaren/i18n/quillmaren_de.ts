@@ -5,11 +5,197 @@
     <name>Alerts</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarService</name>
+    <message>
+        <source>Untitled</source>
+        <translation>Ohne Titel</translation>
+    </message>
+    <message>
+        <source>Upcoming event</source>
+        <translation>Anstehender Termin</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarSources</name>
+    <message>
+        <source>Choose a Folder of Calendars</source>
+        <translation>Ordner mit Kalendern auswählen</translation>
+    </message>
+    <message>
+        <source>Choose a Calendar File</source>
+        <translation>Kalenderdatei auswählen</translation>
+    </message>
+    <message>
+        <source>Calendar files (*.ics)</source>
+        <translation>Kalenderdateien (*.ics)</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Cannot be read</source>
+        <translation>Nicht lesbar</translation>
+    </message>
+    <message>
+        <source>No calendars</source>
+        <translation>Keine Kalender</translation>
+    </message>
+    <message>
+        <source>Calendars: %1</source>
+        <translation>Kalender: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarSourcesView</name>
+    <message>
+        <source>Calendar Files</source>
+        <translation>Kalenderdateien</translation>
+    </message>
+    <message>
+        <source>Reading Allowed</source>
+        <translation>Lesen erlaubt</translation>
+    </message>
+    <message>
+        <source>Reading Off</source>
+        <translation>Lesen aus</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Add Folder…</source>
+        <translation>Ordner hinzufügen …</translation>
+    </message>
+    <message>
+        <source>Add Calendar File…</source>
+        <translation>Kalenderdatei hinzufügen …</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarView</name>
+    <message>
+        <source>Show your events here</source>
+        <translation>Deine Termine hier anzeigen</translation>
+    </message>
+    <message>
+        <source>Calendars</source>
+        <translation>Kalender</translation>
+    </message>
+    <message>
+        <source>Read your events to show your schedule and upcoming meetings.</source>
+        <translation>Liest deine Termine, um deinen Tagesablauf und anstehende Meetings anzuzeigen.</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Vorheriger Monat</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Nächster Monat</translation>
+    </message>
+    <message>
+        <source>No events</source>
+        <translation>Keine Termine</translation>
+    </message>
+    <message>
+        <source>All day</source>
+        <translation>Ganztägig</translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardService</name>
+    <message>
+        <source>Copied text in image</source>
+        <translation>Text im Bild kopiert</translation>
+    </message>
+    <message>
+        <source>No text found in image</source>
+        <translation>Kein Text im Bild gefunden</translation>
+    </message>
+    <message>
+        <source>Image file is missing</source>
+        <translation>Die Bilddatei fehlt</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Kopiert</translation>
+    </message>
+    <message>
+        <source>Copied. Enable Accessibility to paste directly.</source>
+        <translation>Kopiert. Aktiviere die Bedienungshilfen, um direkt einzufügen.</translation>
+    </message>
+    <message>
+        <source>Copied. Switch to a destination app and try again.</source>
+        <translation>Kopiert. Wechsle zu einer Ziel-App und versuche es erneut.</translation>
+    </message>
+    <message>
+        <source>Copied. Could not focus the destination app.</source>
+        <translation>Kopiert. Die Ziel-App konnte nicht aktiviert werden.</translation>
+    </message>
+    <message>
+        <source>Paste sent</source>
+        <translation>Eingefügt</translation>
+    </message>
+    <message>
+        <source>Copied. Paste manually in your destination app.</source>
+        <translation>Kopiert. Füge es in der Ziel-App manuell ein.</translation>
+    </message>
+    <message>
+        <source>Select only text, or only files, to paste together</source>
+        <translation>Wähle nur Text oder nur Dateien, um sie zusammen einzufügen</translation>
+    </message>
+    <message>
+        <source>Enable Accessibility to paste directly.</source>
+        <translation>Aktiviere die Bedienungshilfen, um direkt einzufügen.</translation>
+    </message>
+    <message>
+        <source>Switch to a destination app and try again.</source>
+        <translation>Wechsle zu einer Ziel-App und versuche es erneut.</translation>
+    </message>
+    <message>
+        <source>Could not focus the destination app.</source>
+        <translation>Die Ziel-App konnte nicht aktiviert werden.</translation>
+    </message>
+    <message>
+        <source>Stopped: the destination app lost focus</source>
+        <translation>Angehalten: Die Ziel-App ist nicht mehr aktiv</translation>
+    </message>
+    <message>
+        <source>Stopped: a keystroke could not be sent to the destination app</source>
+        <translation>Angehalten: Ein Tastendruck konnte nicht an die Ziel-App gesendet werden</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pasted %n clips</source>
+        <translation>
+            <numerusform>%n Eintrag eingefügt</numerusform>
+            <numerusform>%n Einträge eingefügt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Exclude App</source>
+        <translation>App ausschließen</translation>
+    </message>
+    <message>
+        <source>Skip new clipboard captures while this app is active. Existing clips are kept.</source>
+        <translation>Neue Inhalte der Zwischenablage werden nicht erfasst, solange diese App aktiv ist. Vorhandene Einträge bleiben erhalten.</translation>
     </message>
 </context>
 <context>
@@ -67,10 +253,90 @@
     </message>
 </context>
 <context>
+    <name>DropItemView</name>
+    <message>
+        <source>Remove from Shelf</source>
+        <translation>Aus der Ablage entfernen</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Show in Files</source>
+        <translation>In „Dateien“ zeigen</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Remove %1 from Shelf</source>
+        <translation>%1 aus der Ablage entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>EventKitPermissionCard</name>
+    <message>
+        <source>Allow Access…</source>
+        <translation>Zugriff erlauben …</translation>
+    </message>
+    <message>
+        <source>Check Again</source>
+        <translation>Erneut prüfen</translation>
+    </message>
+    <message>
+        <source>Access is turned off</source>
+        <translation>Zugriff ist deaktiviert</translation>
+    </message>
+    <message>
+        <source>Allow Quillmaren to read your calendar files in %1 Settings, then check again.</source>
+        <translation>Erlaube Quillmaren in den Einstellungen „%1“, deine Kalenderdateien zu lesen, und prüfe dann erneut.</translation>
+    </message>
+    <message>
+        <source>Open %1 Settings</source>
+        <translation>Einstellungen „%1“ öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>FileCopy</name>
+    <message>
+        <source>The temporary folder is not private.</source>
+        <translation>Der temporäre Ordner ist nicht privat.</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Die Datei existiert nicht.</translation>
+    </message>
+    <message>
+        <source>“%1” could not be copied: %2</source>
+        <translation>„%1“ konnte nicht kopiert werden: %2</translation>
+    </message>
+    <message>
+        <source>Not a file or folder.</source>
+        <translation>Weder eine Datei noch ein Ordner.</translation>
+    </message>
+</context>
+<context>
     <name>LanguageSwitch</name>
     <message>
         <source>The language has been changed. The app will restart for the changes to take effect.</source>
         <translation>Die Sprache wurde geändert. Die App wird neu gestartet, damit die Änderungen wirksam werden.</translation>
+    </message>
+</context>
+<context>
+    <name>LinuxCalendarStore</name>
+    <message>
+        <source>“%1” has parts that could not be read, so it was left unchanged.</source>
+        <translation>„%1“ enthält Teile, die nicht gelesen werden konnten, und wurde daher nicht geändert.</translation>
+    </message>
+    <message>
+        <source>“%1” could not be saved: %2</source>
+        <translation>„%1“ konnte nicht gesichert werden: %2</translation>
+    </message>
+    <message>
+        <source>“%1” kept changing while it was being saved. Try again.</source>
+        <translation>„%1“ wurde während des Sicherns immer wieder geändert. Versuche es erneut.</translation>
     </message>
 </context>
 <context>
@@ -403,135 +669,222 @@
         <source>Unknown</source>
         <translation>Unbekannt</translation>
     </message>
+    <message>
+        <source>Off</source>
+        <comment>Focus sound off</comment>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Brown noise</source>
+        <translation>Braunes Rauschen</translation>
+    </message>
+    <message>
+        <source>Pink noise</source>
+        <translation>Rosa Rauschen</translation>
+    </message>
+    <message>
+        <source>White noise</source>
+        <translation>Weißes Rauschen</translation>
+    </message>
+</context>
+<context>
+    <name>MirrorView</name>
+    <message>
+        <source>Starting camera…</source>
+        <translation>Kamera wird gestartet…</translation>
+    </message>
+    <message>
+        <source>Flip</source>
+        <translation>Spiegeln</translation>
+    </message>
+    <message>
+        <source>Check yourself before a call</source>
+        <translation>Vor dem Anruf kurz in den Spiegel schauen</translation>
+    </message>
+    <message>
+        <source>Allow Quillmaren to use the camera. It&apos;s only on while this tab is open.</source>
+        <translation>Erlaube Quillmaren, die Kamera zu verwenden. Sie ist nur eingeschaltet, solange dieser Tab geöffnet ist.</translation>
+    </message>
+    <message>
+        <source>Camera access is off</source>
+        <translation>Kamerazugriff ist deaktiviert</translation>
+    </message>
+    <message>
+        <source>Quillmaren may not open the camera. Check that your user is in the &quot;video&quot; group and that the camera&apos;s device can be opened, then check again.</source>
+        <translation>Quillmaren darf die Kamera nicht öffnen. Prüfe, ob dein Benutzer zur Gruppe „video“ gehört und sich das Gerät der Kamera öffnen lässt, und prüfe dann erneut.</translation>
+    </message>
+    <message>
+        <source>No camera found</source>
+        <translation>Keine Kamera gefunden</translation>
+    </message>
+    <message>
+        <source>Allow Access…</source>
+        <translation>Zugriff erlauben…</translation>
+    </message>
+    <message>
+        <source>Check Again</source>
+        <translation>Erneut prüfen</translation>
+    </message>
 </context>
 <context>
     <name>NotchActivity</name>
     <message>
         <source>All day</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganztägig</translation>
     </message>
     <message>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>Plugged in: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Angeschlossen: %1 %</translation>
     </message>
     <message>
         <source>Low battery: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Akku schwach: %1 %</translation>
     </message>
     <message>
-        <source>Playing: </source>
-        <translation type="unfinished"></translation>
+        <source>Playing: %1</source>
+        <translation>Wiedergabe: %1</translation>
     </message>
 </context>
 <context>
     <name>NotchContentView</name>
     <message>
         <source>Dismiss confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestätigung schließen</translation>
     </message>
     <message>
         <source>Dismiss this tip</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Tipp ausblenden</translation>
     </message>
     <message>
         <source>Got it</source>
-        <translation type="unfinished"></translation>
+        <translation>Verstanden</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Quick Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnellsuche</translation>
     </message>
 </context>
 <context>
     <name>NotchHeader</name>
     <message>
         <source>Unpin panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel lösen</translation>
     </message>
     <message>
         <source>Keep open</source>
-        <translation type="unfinished"></translation>
+        <translation>Geöffnet lassen</translation>
     </message>
     <message>
         <source>Compact panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel verkleinern</translation>
     </message>
     <message>
         <source>Expand panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel vergrößern</translation>
     </message>
     <message>
         <source>Quick Search (Ctrl+K)</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnellsuche (Strg+K)</translation>
     </message>
     <message>
         <source>Menu · Update available</source>
-        <translation type="unfinished"></translation>
+        <translation>Menü · Update verfügbar</translation>
     </message>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menü</translation>
     </message>
     <message>
         <source>Quick Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnellsuche</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
 </context>
 <context>
     <name>NotchMenu</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Update to </source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Updates suchen</translation>
     </message>
     <message>
         <source>Clear Shelf</source>
-        <translation type="unfinished"></translation>
+        <translation>Ablage leeren</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Update to %1</source>
+        <translation>Auf %1 aktualisieren</translation>
     </message>
 </context>
 <context>
     <name>NotchToolsView</name>
     <message>
         <source>More Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Werkzeuge</translation>
     </message>
 </context>
 <context>
     <name>NotchViewModel</name>
     <message>
         <source>Type to find a tool, action or app. Use ↑/↓ and Return to choose; Escape goes back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tippen, um ein Werkzeug, eine Aktion oder eine App zu finden. Mit ↑/↓ und Eingabe auswählen; Esc geht zurück.</translation>
     </message>
     <message>
         <source>More room for your content. Click the header arrows again to return to compact size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehr Platz für deine Inhalte. Klicke erneut auf die Pfeile oben, um zur kompakten Größe zurückzukehren.</translation>
     </message>
     <message>
         <source>This panel stays open while you work elsewhere. Click the header pin again to unpin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Panel bleibt geöffnet, während du woanders arbeitest. Klicke erneut auf die Nadel oben, um es zu lösen.</translation>
+    </message>
+</context>
+<context>
+    <name>NowPlayingView</name>
+    <message>
+        <source>Previous</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Now Playing isn&apos;t available</source>
+        <translation>„Aktuelle Wiedergabe“ ist nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>No media player could be reached on the session bus.</source>
+        <translation>Über den Sitzungsbus war kein Mediaplayer erreichbar.</translation>
+    </message>
+    <message>
+        <source>Nothing is playing</source>
+        <translation>Es wird nichts wiedergegeben</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Wiedergabe</translation>
     </message>
 </context>
 <context>
@@ -553,23 +906,23 @@
     <name>QObject</name>
     <message>
         <source>Software Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Softwareaktualisierung</translation>
     </message>
     <message>
         <source>A new version of %1 is available: %2 (you have %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine neue Version von %1 ist verfügbar: %2 (installiert ist %3).</translation>
     </message>
     <message>
         <source>Show Download Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloadseite öffnen</translation>
     </message>
     <message>
         <source>You&apos;re up to date: %1 %2 is the newest version available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles aktuell: %1 %2 ist die neueste verfügbare Version.</translation>
     </message>
     <message>
         <source>Update information could not be retrieved. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Update-Informationen konnten nicht abgerufen werden. Bitte versuche es später erneut.</translation>
     </message>
 </context>
 <context>
@@ -626,6 +979,52 @@
     </message>
 </context>
 <context>
+    <name>RemindersService</name>
+    <message>
+        <source>Untitled</source>
+        <translation>Ohne Titel</translation>
+    </message>
+</context>
+<context>
+    <name>RemindersView</name>
+    <message>
+        <source>Show your reminders here</source>
+        <translation>Deine Erinnerungen hier anzeigen</translation>
+    </message>
+    <message>
+        <source>Reminders</source>
+        <translation>Erinnerungen</translation>
+    </message>
+    <message>
+        <source>Read your lists and mark reminders complete from the notch.</source>
+        <translation>Liest deine Listen und erledigt Erinnerungen direkt aus der Notch.</translation>
+    </message>
+    <message>
+        <source>All done</source>
+        <translation>Alles erledigt</translation>
+    </message>
+    <message>
+        <source>No open reminders.</source>
+        <translation>Keine offenen Erinnerungen.</translation>
+    </message>
+    <message>
+        <source>Mark as done</source>
+        <translation>Als erledigt markieren</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation>Morgen</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Gestern</translation>
+    </message>
+</context>
+<context>
     <name>RestartAlert</name>
     <message>
         <source>Need Restart</source>
@@ -638,6 +1037,45 @@
     <message>
         <source>Later</source>
         <translation>Später</translation>
+    </message>
+</context>
+<context>
+    <name>Share</name>
+    <message>
+        <source>Selected sharing service not available</source>
+        <translation>Der gewählte Dienst zum Teilen ist nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Sharing service cannot perform with given files</source>
+        <translation>Der Dienst zum Teilen kann diese Dateien nicht verarbeiten</translation>
+    </message>
+</context>
+<context>
+    <name>ShareView</name>
+    <message>
+        <source>Choose Files to Share</source>
+        <translation>Dateien zum Teilen auswählen</translation>
+    </message>
+    <message>
+        <source>Nearby Devices</source>
+        <extracomment>AirDrop sharing title</extracomment>
+        <translation>Geräte in der Nähe</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <extracomment>Generic sharing title</extracomment>
+        <translation>Teilen</translation>
+    </message>
+</context>
+<context>
+    <name>Sharing</name>
+    <message>
+        <source>Email</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Open With…</source>
+        <translation>Öffnen mit …</translation>
     </message>
 </context>
 <context>
@@ -713,6 +1151,45 @@
     </message>
 </context>
 <context>
+    <name>SystemView</name>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>Arbeitsspeicher</translation>
+    </message>
+    <message>
+        <source>Disk</source>
+        <translation>Festplatte</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Netzwerk</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation>Batterie</translation>
+    </message>
+    <message>
+        <source>Charged</source>
+        <translation>Geladen</translation>
+    </message>
+    <message>
+        <source>Charging</source>
+        <translation>Wird geladen</translation>
+    </message>
+    <message>
+        <source>Plugged in</source>
+        <translation>Angeschlossen</translation>
+    </message>
+    <message>
+        <source>On battery</source>
+        <translation>Batteriebetrieb</translation>
+    </message>
+</context>
+<context>
     <name>TeleprompterView</name>
     <message>
         <source>Paste or type your script.</source>
@@ -759,32 +1236,256 @@
     <name>TemporaryDrop</name>
     <message>
         <source>One or more files failed to load</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine oder mehrere Dateien konnten nicht geladen werden</translation>
+    </message>
+</context>
+<context>
+    <name>TimersPage</name>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 Min.</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>Fokus</translation>
+    </message>
+    <message>
+        <source>Short break</source>
+        <translation>Kurze Pause</translation>
+    </message>
+    <message>
+        <source>Long break</source>
+        <translation>Lange Pause</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausieren</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Starten</translation>
+    </message>
+</context>
+<context>
+    <name>TimersView</name>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Überspringen</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>Fokus</translation>
+    </message>
+    <message>
+        <source>Break</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Klang</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Lautstärke</translation>
+    </message>
+</context>
+<context>
+    <name>TodosPage</name>
+    <message numerus="yes">
+        <source>%n open</source>
+        <translation>
+            <numerusform>%n offen</numerusform>
+            <numerusform>%n offen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tasks deleted</source>
+        <translation>
+            <numerusform>%n Aufgabe gelöscht</numerusform>
+            <numerusform>%n Aufgaben gelöscht</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>TodosView</name>
     <message>
         <source>your task</source>
-        <translation type="unfinished"></translation>
+        <translation>deine Aufgabe</translation>
     </message>
     <message>
         <source>Focus started for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokus gestartet für %1</translation>
+    </message>
+    <message>
+        <source>Add a task</source>
+        <translation>Aufgabe hinzufügen</translation>
+    </message>
+    <message>
+        <source>Clear Done</source>
+        <translation>Erledigte entfernen</translation>
+    </message>
+    <message>
+        <source>Nothing to do</source>
+        <translation>Nichts zu tun</translation>
+    </message>
+    <message>
+        <source>Add a task above.</source>
+        <translation>Füge oben eine Aufgabe hinzu.</translation>
+    </message>
+    <message>
+        <source>Mark as not done</source>
+        <translation>Als nicht erledigt markieren</translation>
+    </message>
+    <message>
+        <source>Mark as done</source>
+        <translation>Als erledigt markieren</translation>
+    </message>
+    <message>
+        <source>Focus on this task</source>
+        <translation>Auf diese Aufgabe fokussieren</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Remove star</source>
+        <translation>Stern entfernen</translation>
+    </message>
+    <message>
+        <source>Star</source>
+        <translation>Mit Stern markieren</translation>
+    </message>
+    <message>
+        <source>Start a new focus session?</source>
+        <translation>Neue Fokussitzung starten?</translation>
+    </message>
+    <message>
+        <source>This replaces your current timer with a focus session for this task.</source>
+        <translation>Dein aktueller Timer wird durch eine Fokussitzung für diese Aufgabe ersetzt.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Start New Session</source>
+        <translation>Neue Sitzung starten</translation>
     </message>
 </context>
 <context>
     <name>ToolPlaceholderPage</name>
     <message>
         <source>Coming soon</source>
-        <translation type="unfinished"></translation>
+        <translation>Demnächst verfügbar</translation>
     </message>
 </context>
 <context>
     <name>ToolTabStrip</name>
     <message>
         <source>More Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Werkzeuge</translation>
+    </message>
+</context>
+<context>
+    <name>TrayDrop</name>
+    <message>
+        <source>1 Hour</source>
+        <translation>1 Stunde</translation>
+    </message>
+    <message>
+        <source>an hour</source>
+        <translation>eine Stunde</translation>
+    </message>
+    <message>
+        <source>1 Day</source>
+        <translation>1 Tag</translation>
+    </message>
+    <message>
+        <source>a day</source>
+        <translation>einen Tag</translation>
+    </message>
+    <message>
+        <source>2 Days</source>
+        <translation>2 Tage</translation>
+    </message>
+    <message>
+        <source>two days</source>
+        <translation>zwei Tage</translation>
+    </message>
+    <message>
+        <source>3 Days</source>
+        <translation>3 Tage</translation>
+    </message>
+    <message>
+        <source>three days</source>
+        <translation>drei Tage</translation>
+    </message>
+    <message>
+        <source>1 Week</source>
+        <translation>1 Woche</translation>
+    </message>
+    <message>
+        <source>a week</source>
+        <translation>eine Woche</translation>
+    </message>
+    <message>
+        <source>Forever</source>
+        <translation>Für immer</translation>
+    </message>
+    <message>
+        <source>forever</source>
+        <translation>für immer</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Eigene</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>Stunden</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>Tage</translation>
+    </message>
+    <message>
+        <source>weeks</source>
+        <translation>Wochen</translation>
+    </message>
+    <message>
+        <source>months</source>
+        <translation>Monate</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>Jahre</translation>
+    </message>
+    <message>
+        <source>Drag files here to keep them for %1</source>
+        <translation>Ziehe Dateien hierher, um sie %1 aufzubewahren</translation>
+    </message>
+</context>
+<context>
+    <name>TrayView</name>
+    <message>
+        <source>Undo</source>
+        <translation>Widerrufen</translation>
+    </message>
+    <message>
+        <source>Restore removed shelf files</source>
+        <translation>Entfernte Dateien wieder in die Ablage legen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n removed</source>
+        <translation>
+            <numerusform>%n entfernt</numerusform>
+            <numerusform>%n entfernt</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -5,11 +5,196 @@
     <name>Alerts</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>エラー</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarService</name>
+    <message>
+        <source>Untitled</source>
+        <translation>名称未設定</translation>
+    </message>
+    <message>
+        <source>Upcoming event</source>
+        <translation>まもなくの予定</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarSources</name>
+    <message>
+        <source>Choose a Folder of Calendars</source>
+        <translation>カレンダーのフォルダを選択</translation>
+    </message>
+    <message>
+        <source>Choose a Calendar File</source>
+        <translation>カレンダーファイルを選択</translation>
+    </message>
+    <message>
+        <source>Calendar files (*.ics)</source>
+        <translation>カレンダーファイル (*.ics)</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>見つかりません</translation>
+    </message>
+    <message>
+        <source>Cannot be read</source>
+        <translation>読み込めません</translation>
+    </message>
+    <message>
+        <source>No calendars</source>
+        <translation>カレンダーなし</translation>
+    </message>
+    <message>
+        <source>Calendars: %1</source>
+        <translation>カレンダー：%1</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarSourcesView</name>
+    <message>
+        <source>Calendar Files</source>
+        <translation>カレンダーファイル</translation>
+    </message>
+    <message>
+        <source>Reading Allowed</source>
+        <translation>読み込みを許可中</translation>
+    </message>
+    <message>
+        <source>Reading Off</source>
+        <translation>読み込みオフ</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Add Folder…</source>
+        <translation>フォルダを追加…</translation>
+    </message>
+    <message>
+        <source>Add Calendar File…</source>
+        <translation>カレンダーファイルを追加…</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarView</name>
+    <message>
+        <source>Show your events here</source>
+        <translation>ここに予定を表示</translation>
+    </message>
+    <message>
+        <source>Calendars</source>
+        <translation>カレンダー</translation>
+    </message>
+    <message>
+        <source>Read your events to show your schedule and upcoming meetings.</source>
+        <translation>予定を読み込んで、スケジュールと今後のミーティングを表示します。</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation>前の月</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>今日</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>次の月</translation>
+    </message>
+    <message>
+        <source>No events</source>
+        <translation>予定なし</translation>
+    </message>
+    <message>
+        <source>All day</source>
+        <translation>終日</translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardService</name>
+    <message>
+        <source>Copied text in image</source>
+        <translation>画像内のテキストをコピーしました</translation>
+    </message>
+    <message>
+        <source>No text found in image</source>
+        <translation>画像内にテキストが見つかりません</translation>
+    </message>
+    <message>
+        <source>Image file is missing</source>
+        <translation>画像ファイルが見つかりません</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>コピーしました</translation>
+    </message>
+    <message>
+        <source>Copied. Enable Accessibility to paste directly.</source>
+        <translation>コピーしました。直接ペーストするにはアクセシビリティを有効にしてください。</translation>
+    </message>
+    <message>
+        <source>Copied. Switch to a destination app and try again.</source>
+        <translation>コピーしました。貼り付け先のアプリに切り替えてもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Copied. Could not focus the destination app.</source>
+        <translation>コピーしました。貼り付け先のアプリを前面にできませんでした。</translation>
+    </message>
+    <message>
+        <source>Paste sent</source>
+        <translation>ペーストを送信しました</translation>
+    </message>
+    <message>
+        <source>Copied. Paste manually in your destination app.</source>
+        <translation>コピーしました。貼り付け先のアプリで手動でペーストしてください。</translation>
+    </message>
+    <message>
+        <source>Select only text, or only files, to paste together</source>
+        <translation>まとめてペーストするには、テキストのみ、またはファイルのみを選択してください</translation>
+    </message>
+    <message>
+        <source>Enable Accessibility to paste directly.</source>
+        <translation>直接ペーストするにはアクセシビリティを有効にしてください。</translation>
+    </message>
+    <message>
+        <source>Switch to a destination app and try again.</source>
+        <translation>貼り付け先のアプリに切り替えてもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Could not focus the destination app.</source>
+        <translation>貼り付け先のアプリを前面にできませんでした。</translation>
+    </message>
+    <message>
+        <source>Stopped: the destination app lost focus</source>
+        <translation>停止しました：貼り付け先のアプリが前面ではなくなりました</translation>
+    </message>
+    <message>
+        <source>Stopped: a keystroke could not be sent to the destination app</source>
+        <translation>停止しました：貼り付け先のアプリにキー入力を送信できませんでした</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pasted %n clips</source>
+        <translation>
+            <numerusform>%n 件の項目をペーストしました</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Exclude App</source>
+        <translation>アプリを除外</translation>
+    </message>
+    <message>
+        <source>Skip new clipboard captures while this app is active. Existing clips are kept.</source>
+        <translation>このアプリがアクティブな間は、クリップボードの新しい内容を記録しません。既存の項目は残ります。</translation>
     </message>
 </context>
 <context>
@@ -67,10 +252,90 @@
     </message>
 </context>
 <context>
+    <name>DropItemView</name>
+    <message>
+        <source>Remove from Shelf</source>
+        <translation>シェルフから取り除く</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>開く</translation>
+    </message>
+    <message>
+        <source>Show in Files</source>
+        <translation>“ファイル”で表示</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Remove %1 from Shelf</source>
+        <translation>%1 をシェルフから取り除く</translation>
+    </message>
+</context>
+<context>
+    <name>EventKitPermissionCard</name>
+    <message>
+        <source>Allow Access…</source>
+        <translation>アクセスを許可…</translation>
+    </message>
+    <message>
+        <source>Check Again</source>
+        <translation>再確認</translation>
+    </message>
+    <message>
+        <source>Access is turned off</source>
+        <translation>アクセスがオフになっています</translation>
+    </message>
+    <message>
+        <source>Allow Quillmaren to read your calendar files in %1 Settings, then check again.</source>
+        <translation>「%1」設定で Quillmaren にカレンダーファイルの読み込みを許可してから、再確認してください。</translation>
+    </message>
+    <message>
+        <source>Open %1 Settings</source>
+        <translation>「%1」設定を開く</translation>
+    </message>
+</context>
+<context>
+    <name>FileCopy</name>
+    <message>
+        <source>The temporary folder is not private.</source>
+        <translation>一時フォルダが非公開になっていません。</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>ファイルが存在しません。</translation>
+    </message>
+    <message>
+        <source>“%1” could not be copied: %2</source>
+        <translation>“%1”をコピーできませんでした: %2</translation>
+    </message>
+    <message>
+        <source>Not a file or folder.</source>
+        <translation>ファイルでもフォルダでもありません。</translation>
+    </message>
+</context>
+<context>
     <name>LanguageSwitch</name>
     <message>
         <source>The language has been changed. The app will restart for the changes to take effect.</source>
         <translation>言語が変更されました。変更を反映するためにアプリを再起動します。</translation>
+    </message>
+</context>
+<context>
+    <name>LinuxCalendarStore</name>
+    <message>
+        <source>“%1” has parts that could not be read, so it was left unchanged.</source>
+        <translation>「%1」には読み込めない部分があるため、変更されませんでした。</translation>
+    </message>
+    <message>
+        <source>“%1” could not be saved: %2</source>
+        <translation>「%1」を保存できませんでした：%2</translation>
+    </message>
+    <message>
+        <source>“%1” kept changing while it was being saved. Try again.</source>
+        <translation>「%1」は保存中に変更され続けました。もう一度お試しください。</translation>
     </message>
 </context>
 <context>
@@ -403,135 +668,222 @@
         <source>Unknown</source>
         <translation>不明</translation>
     </message>
+    <message>
+        <source>Off</source>
+        <comment>Focus sound off</comment>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>Brown noise</source>
+        <translation>ブラウンノイズ</translation>
+    </message>
+    <message>
+        <source>Pink noise</source>
+        <translation>ピンクノイズ</translation>
+    </message>
+    <message>
+        <source>White noise</source>
+        <translation>ホワイトノイズ</translation>
+    </message>
+</context>
+<context>
+    <name>MirrorView</name>
+    <message>
+        <source>Starting camera…</source>
+        <translation>カメラを起動しています…</translation>
+    </message>
+    <message>
+        <source>Flip</source>
+        <translation>反転</translation>
+    </message>
+    <message>
+        <source>Check yourself before a call</source>
+        <translation>通話の前に身だしなみをチェック</translation>
+    </message>
+    <message>
+        <source>Allow Quillmaren to use the camera. It&apos;s only on while this tab is open.</source>
+        <translation>Quillmaren にカメラの使用を許可してください。カメラはこのタブを開いている間だけオンになります。</translation>
+    </message>
+    <message>
+        <source>Camera access is off</source>
+        <translation>カメラへのアクセスがオフです</translation>
+    </message>
+    <message>
+        <source>Quillmaren may not open the camera. Check that your user is in the &quot;video&quot; group and that the camera&apos;s device can be opened, then check again.</source>
+        <translation>Quillmaren はカメラを開けません。ユーザーが「video」グループに属していることと、カメラのデバイスを開けることを確かめてから、もう一度確認してください。</translation>
+    </message>
+    <message>
+        <source>No camera found</source>
+        <translation>カメラが見つかりません</translation>
+    </message>
+    <message>
+        <source>Allow Access…</source>
+        <translation>アクセスを許可…</translation>
+    </message>
+    <message>
+        <source>Check Again</source>
+        <translation>再確認</translation>
+    </message>
 </context>
 <context>
     <name>NotchActivity</name>
     <message>
         <source>All day</source>
-        <translation type="unfinished"></translation>
+        <translation>終日</translation>
     </message>
     <message>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>Plugged in: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>電源接続：%1%</translation>
     </message>
     <message>
         <source>Low battery: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>バッテリー残量低下：%1%</translation>
     </message>
     <message>
-        <source>Playing: </source>
-        <translation type="unfinished"></translation>
+        <source>Playing: %1</source>
+        <translation>再生中：%1</translation>
     </message>
 </context>
 <context>
     <name>NotchContentView</name>
     <message>
         <source>Dismiss confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>確認を閉じる</translation>
     </message>
     <message>
         <source>Dismiss this tip</source>
-        <translation type="unfinished"></translation>
+        <translation>このヒントを閉じる</translation>
     </message>
     <message>
         <source>Got it</source>
-        <translation type="unfinished"></translation>
+        <translation>了解</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>Quick Search</source>
-        <translation type="unfinished"></translation>
+        <translation>クイック検索</translation>
     </message>
 </context>
 <context>
     <name>NotchHeader</name>
     <message>
         <source>Unpin panel</source>
-        <translation type="unfinished"></translation>
+        <translation>パネルの固定を解除</translation>
     </message>
     <message>
         <source>Keep open</source>
-        <translation type="unfinished"></translation>
+        <translation>開いたままにする</translation>
     </message>
     <message>
         <source>Compact panel</source>
-        <translation type="unfinished"></translation>
+        <translation>パネルを縮小</translation>
     </message>
     <message>
         <source>Expand panel</source>
-        <translation type="unfinished"></translation>
+        <translation>パネルを拡大</translation>
     </message>
     <message>
         <source>Quick Search (Ctrl+K)</source>
-        <translation type="unfinished"></translation>
+        <translation>クイック検索（Ctrl+K）</translation>
     </message>
     <message>
         <source>Menu · Update available</source>
-        <translation type="unfinished"></translation>
+        <translation>メニュー・アップデートあり</translation>
     </message>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>メニュー</translation>
     </message>
     <message>
         <source>Quick Search</source>
-        <translation type="unfinished"></translation>
+        <translation>クイック検索</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
 </context>
 <context>
     <name>NotchMenu</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Update to </source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデートを確認</translation>
     </message>
     <message>
         <source>Clear Shelf</source>
-        <translation type="unfinished"></translation>
+        <translation>シェルフを空にする</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Update to %1</source>
+        <translation>%1 にアップデート</translation>
     </message>
 </context>
 <context>
     <name>NotchToolsView</name>
     <message>
         <source>More Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>その他のツール</translation>
     </message>
 </context>
 <context>
     <name>NotchViewModel</name>
     <message>
         <source>Type to find a tool, action or app. Use ↑/↓ and Return to choose; Escape goes back.</source>
-        <translation type="unfinished"></translation>
+        <translation>入力してツール、アクション、アプリを探します。↑/↓ と Return で選択、Esc で戻ります。</translation>
     </message>
     <message>
         <source>More room for your content. Click the header arrows again to return to compact size.</source>
-        <translation type="unfinished"></translation>
+        <translation>コンテンツ用のスペースが広がります。ヘッダの矢印をもう一度クリックするとコンパクトサイズに戻ります。</translation>
     </message>
     <message>
         <source>This panel stays open while you work elsewhere. Click the header pin again to unpin.</source>
-        <translation type="unfinished"></translation>
+        <translation>ほかの作業中もこのパネルは開いたままです。ヘッダのピンをもう一度クリックすると固定を解除します。</translation>
+    </message>
+</context>
+<context>
+    <name>NowPlayingView</name>
+    <message>
+        <source>Previous</source>
+        <translation>前へ</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>次へ</translation>
+    </message>
+    <message>
+        <source>Now Playing isn&apos;t available</source>
+        <translation>「再生中」は利用できません</translation>
+    </message>
+    <message>
+        <source>No media player could be reached on the session bus.</source>
+        <translation>セッションバス上のメディアプレーヤーに接続できませんでした。</translation>
+    </message>
+    <message>
+        <source>Nothing is playing</source>
+        <translation>再生中の項目はありません</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>一時停止</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>再生</translation>
     </message>
 </context>
 <context>
@@ -553,23 +905,23 @@
     <name>QObject</name>
     <message>
         <source>Software Update</source>
-        <translation type="unfinished"></translation>
+        <translation>ソフトウェア・アップデート</translation>
     </message>
     <message>
         <source>A new version of %1 is available: %2 (you have %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の新しいバージョンがあります：%2（現在のバージョン：%3）。</translation>
     </message>
     <message>
         <source>Show Download Page</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードページを表示</translation>
     </message>
     <message>
         <source>You&apos;re up to date: %1 %2 is the newest version available.</source>
-        <translation type="unfinished"></translation>
+        <translation>最新の状態です：%1 %2 が利用可能な最新バージョンです。</translation>
     </message>
     <message>
         <source>Update information could not be retrieved. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデート情報を取得できませんでした。しばらくしてからもう一度お試しください。</translation>
     </message>
 </context>
 <context>
@@ -624,6 +976,52 @@
     </message>
 </context>
 <context>
+    <name>RemindersService</name>
+    <message>
+        <source>Untitled</source>
+        <translation>名称未設定</translation>
+    </message>
+</context>
+<context>
+    <name>RemindersView</name>
+    <message>
+        <source>Show your reminders here</source>
+        <translation>ここにリマインダーを表示</translation>
+    </message>
+    <message>
+        <source>Reminders</source>
+        <translation>リマインダー</translation>
+    </message>
+    <message>
+        <source>Read your lists and mark reminders complete from the notch.</source>
+        <translation>リストを読み込み、ノッチからリマインダーを完了にできます。</translation>
+    </message>
+    <message>
+        <source>All done</source>
+        <translation>すべて完了</translation>
+    </message>
+    <message>
+        <source>No open reminders.</source>
+        <translation>未完了のリマインダーはありません。</translation>
+    </message>
+    <message>
+        <source>Mark as done</source>
+        <translation>完了にする</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>今日</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation>明日</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>昨日</translation>
+    </message>
+</context>
+<context>
     <name>RestartAlert</name>
     <message>
         <source>Need Restart</source>
@@ -636,6 +1034,45 @@
     <message>
         <source>Later</source>
         <translation>後で</translation>
+    </message>
+</context>
+<context>
+    <name>Share</name>
+    <message>
+        <source>Selected sharing service not available</source>
+        <translation>選択した共有サービスは利用できません</translation>
+    </message>
+    <message>
+        <source>Sharing service cannot perform with given files</source>
+        <translation>共有サービスはこれらのファイルを扱えません</translation>
+    </message>
+</context>
+<context>
+    <name>ShareView</name>
+    <message>
+        <source>Choose Files to Share</source>
+        <translation>共有するファイルを選択</translation>
+    </message>
+    <message>
+        <source>Nearby Devices</source>
+        <extracomment>AirDrop sharing title</extracomment>
+        <translation>近くのデバイス</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <extracomment>Generic sharing title</extracomment>
+        <translation>共有</translation>
+    </message>
+</context>
+<context>
+    <name>Sharing</name>
+    <message>
+        <source>Email</source>
+        <translation>メール</translation>
+    </message>
+    <message>
+        <source>Open With…</source>
+        <translation>アプリで開く…</translation>
     </message>
 </context>
 <context>
@@ -711,6 +1148,45 @@
     </message>
 </context>
 <context>
+    <name>SystemView</name>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>メモリ</translation>
+    </message>
+    <message>
+        <source>Disk</source>
+        <translation>ディスク</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>ネットワーク</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation>バッテリー</translation>
+    </message>
+    <message>
+        <source>Charged</source>
+        <translation>充電完了</translation>
+    </message>
+    <message>
+        <source>Charging</source>
+        <translation>充電中</translation>
+    </message>
+    <message>
+        <source>Plugged in</source>
+        <translation>電源に接続</translation>
+    </message>
+    <message>
+        <source>On battery</source>
+        <translation>バッテリー駆動</translation>
+    </message>
+</context>
+<context>
     <name>TeleprompterView</name>
     <message>
         <source>Paste or type your script.</source>
@@ -757,32 +1233,253 @@
     <name>TemporaryDrop</name>
     <message>
         <source>One or more files failed to load</source>
-        <translation type="unfinished"></translation>
+        <translation>1 つ以上のファイルを読み込めませんでした</translation>
+    </message>
+</context>
+<context>
+    <name>TimersPage</name>
+    <message>
+        <source>%1 min</source>
+        <translation>%1分</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>集中</translation>
+    </message>
+    <message>
+        <source>Short break</source>
+        <translation>短い休憩</translation>
+    </message>
+    <message>
+        <source>Long break</source>
+        <translation>長い休憩</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>一時停止</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>開始</translation>
+    </message>
+</context>
+<context>
+    <name>TimersView</name>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>スキップ</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>集中</translation>
+    </message>
+    <message>
+        <source>Break</source>
+        <translation>休憩</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>サウンド</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>音量</translation>
+    </message>
+</context>
+<context>
+    <name>TodosPage</name>
+    <message numerus="yes">
+        <source>%n open</source>
+        <translation>
+            <numerusform>未完了 %n 件</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tasks deleted</source>
+        <translation>
+            <numerusform>%n 件のタスクを削除しました</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>TodosView</name>
     <message>
         <source>your task</source>
-        <translation type="unfinished"></translation>
+        <translation>タスク</translation>
     </message>
     <message>
         <source>Focus started for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の集中を開始しました</translation>
+    </message>
+    <message>
+        <source>Add a task</source>
+        <translation>タスクを追加</translation>
+    </message>
+    <message>
+        <source>Clear Done</source>
+        <translation>完了済みを消去</translation>
+    </message>
+    <message>
+        <source>Nothing to do</source>
+        <translation>やることはありません</translation>
+    </message>
+    <message>
+        <source>Add a task above.</source>
+        <translation>上の欄からタスクを追加してください。</translation>
+    </message>
+    <message>
+        <source>Mark as not done</source>
+        <translation>未完了に戻す</translation>
+    </message>
+    <message>
+        <source>Mark as done</source>
+        <translation>完了にする</translation>
+    </message>
+    <message>
+        <source>Focus on this task</source>
+        <translation>このタスクに集中</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Remove star</source>
+        <translation>スターを外す</translation>
+    </message>
+    <message>
+        <source>Star</source>
+        <translation>スターを付ける</translation>
+    </message>
+    <message>
+        <source>Start a new focus session?</source>
+        <translation>新しい集中セッションを開始しますか？</translation>
+    </message>
+    <message>
+        <source>This replaces your current timer with a focus session for this task.</source>
+        <translation>現在のタイマーは、このタスクの集中セッションに置き換えられます。</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Start New Session</source>
+        <translation>新しいセッションを開始</translation>
     </message>
 </context>
 <context>
     <name>ToolPlaceholderPage</name>
     <message>
         <source>Coming soon</source>
-        <translation type="unfinished"></translation>
+        <translation>近日公開</translation>
     </message>
 </context>
 <context>
     <name>ToolTabStrip</name>
     <message>
         <source>More Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>その他のツール</translation>
+    </message>
+</context>
+<context>
+    <name>TrayDrop</name>
+    <message>
+        <source>1 Hour</source>
+        <translation>1時間</translation>
+    </message>
+    <message>
+        <source>an hour</source>
+        <translation>1時間</translation>
+    </message>
+    <message>
+        <source>1 Day</source>
+        <translation>1日</translation>
+    </message>
+    <message>
+        <source>a day</source>
+        <translation>1日</translation>
+    </message>
+    <message>
+        <source>2 Days</source>
+        <translation>2日</translation>
+    </message>
+    <message>
+        <source>two days</source>
+        <translation>2日間</translation>
+    </message>
+    <message>
+        <source>3 Days</source>
+        <translation>3日</translation>
+    </message>
+    <message>
+        <source>three days</source>
+        <translation>3日間</translation>
+    </message>
+    <message>
+        <source>1 Week</source>
+        <translation>1週間</translation>
+    </message>
+    <message>
+        <source>a week</source>
+        <translation>1週間</translation>
+    </message>
+    <message>
+        <source>Forever</source>
+        <translation>無期限</translation>
+    </message>
+    <message>
+        <source>forever</source>
+        <translation>無期限に</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>カスタム</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>時間</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>日間</translation>
+    </message>
+    <message>
+        <source>weeks</source>
+        <translation>週間</translation>
+    </message>
+    <message>
+        <source>months</source>
+        <translation>か月</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>年</translation>
+    </message>
+    <message>
+        <source>Drag files here to keep them for %1</source>
+        <translation>ここにドラッグしたファイルを%1保管します</translation>
+    </message>
+</context>
+<context>
+    <name>TrayView</name>
+    <message>
+        <source>Undo</source>
+        <translation>取り消す</translation>
+    </message>
+    <message>
+        <source>Restore removed shelf files</source>
+        <translation>取り除いたファイルをシェルフに戻す</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n removed</source>
+        <translation>
+            <numerusform>%n 件を取り除きました</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -5,11 +5,196 @@
     <name>Alerts</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>错误</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarService</name>
+    <message>
+        <source>Untitled</source>
+        <translation>无标题</translation>
+    </message>
+    <message>
+        <source>Upcoming event</source>
+        <translation>即将开始的日程</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarSources</name>
+    <message>
+        <source>Choose a Folder of Calendars</source>
+        <translation>选择日历文件夹</translation>
+    </message>
+    <message>
+        <source>Choose a Calendar File</source>
+        <translation>选择日历文件</translation>
+    </message>
+    <message>
+        <source>Calendar files (*.ics)</source>
+        <translation>日历文件 (*.ics)</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>未找到</translation>
+    </message>
+    <message>
+        <source>Cannot be read</source>
+        <translation>无法读取</translation>
+    </message>
+    <message>
+        <source>No calendars</source>
+        <translation>没有日历</translation>
+    </message>
+    <message>
+        <source>Calendars: %1</source>
+        <translation>日历：%1</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarSourcesView</name>
+    <message>
+        <source>Calendar Files</source>
+        <translation>日历文件</translation>
+    </message>
+    <message>
+        <source>Reading Allowed</source>
+        <translation>已允许读取</translation>
+    </message>
+    <message>
+        <source>Reading Off</source>
+        <translation>读取已关闭</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Add Folder…</source>
+        <translation>添加文件夹…</translation>
+    </message>
+    <message>
+        <source>Add Calendar File…</source>
+        <translation>添加日历文件…</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarView</name>
+    <message>
+        <source>Show your events here</source>
+        <translation>在此显示你的日程</translation>
+    </message>
+    <message>
+        <source>Calendars</source>
+        <translation>日历</translation>
+    </message>
+    <message>
+        <source>Read your events to show your schedule and upcoming meetings.</source>
+        <translation>读取你的日程，以显示你的安排和即将开始的会议。</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation>上个月</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>今天</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>下个月</translation>
+    </message>
+    <message>
+        <source>No events</source>
+        <translation>没有日程</translation>
+    </message>
+    <message>
+        <source>All day</source>
+        <translation>全天</translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardService</name>
+    <message>
+        <source>Copied text in image</source>
+        <translation>已复制图像中的文字</translation>
+    </message>
+    <message>
+        <source>No text found in image</source>
+        <translation>图像中未找到文字</translation>
+    </message>
+    <message>
+        <source>Image file is missing</source>
+        <translation>图像文件丢失</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>已复制</translation>
+    </message>
+    <message>
+        <source>Copied. Enable Accessibility to paste directly.</source>
+        <translation>已复制。启用辅助功能即可直接粘贴。</translation>
+    </message>
+    <message>
+        <source>Copied. Switch to a destination app and try again.</source>
+        <translation>已复制。请切换到目标应用后重试。</translation>
+    </message>
+    <message>
+        <source>Copied. Could not focus the destination app.</source>
+        <translation>已复制。无法激活目标应用。</translation>
+    </message>
+    <message>
+        <source>Paste sent</source>
+        <translation>已发送粘贴</translation>
+    </message>
+    <message>
+        <source>Copied. Paste manually in your destination app.</source>
+        <translation>已复制。请在目标应用中手动粘贴。</translation>
+    </message>
+    <message>
+        <source>Select only text, or only files, to paste together</source>
+        <translation>仅选择文本或仅选择文件才能一起粘贴</translation>
+    </message>
+    <message>
+        <source>Enable Accessibility to paste directly.</source>
+        <translation>启用辅助功能即可直接粘贴。</translation>
+    </message>
+    <message>
+        <source>Switch to a destination app and try again.</source>
+        <translation>请切换到目标应用后重试。</translation>
+    </message>
+    <message>
+        <source>Could not focus the destination app.</source>
+        <translation>无法激活目标应用。</translation>
+    </message>
+    <message>
+        <source>Stopped: the destination app lost focus</source>
+        <translation>已停止：目标应用失去焦点</translation>
+    </message>
+    <message>
+        <source>Stopped: a keystroke could not be sent to the destination app</source>
+        <translation>已停止：无法向目标应用发送按键</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pasted %n clips</source>
+        <translation>
+            <numerusform>已粘贴 %n 个条目</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Exclude App</source>
+        <translation>排除应用</translation>
+    </message>
+    <message>
+        <source>Skip new clipboard captures while this app is active. Existing clips are kept.</source>
+        <translation>此应用处于活跃状态时，不记录新的剪贴板内容。现有条目会保留。</translation>
     </message>
 </context>
 <context>
@@ -67,10 +252,90 @@
     </message>
 </context>
 <context>
+    <name>DropItemView</name>
+    <message>
+        <source>Remove from Shelf</source>
+        <translation>从文件架中移除</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Show in Files</source>
+        <translation>在“文件”中显示</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Remove %1 from Shelf</source>
+        <translation>从文件架中移除 %1</translation>
+    </message>
+</context>
+<context>
+    <name>EventKitPermissionCard</name>
+    <message>
+        <source>Allow Access…</source>
+        <translation>允许访问…</translation>
+    </message>
+    <message>
+        <source>Check Again</source>
+        <translation>再次检查</translation>
+    </message>
+    <message>
+        <source>Access is turned off</source>
+        <translation>访问已关闭</translation>
+    </message>
+    <message>
+        <source>Allow Quillmaren to read your calendar files in %1 Settings, then check again.</source>
+        <translation>请在“%1”设置中允许 Quillmaren 读取你的日历文件，然后再次检查。</translation>
+    </message>
+    <message>
+        <source>Open %1 Settings</source>
+        <translation>打开“%1”设置</translation>
+    </message>
+</context>
+<context>
+    <name>FileCopy</name>
+    <message>
+        <source>The temporary folder is not private.</source>
+        <translation>临时文件夹不是私有的。</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>文件不存在。</translation>
+    </message>
+    <message>
+        <source>“%1” could not be copied: %2</source>
+        <translation>无法复制“%1”：%2</translation>
+    </message>
+    <message>
+        <source>Not a file or folder.</source>
+        <translation>不是文件或文件夹。</translation>
+    </message>
+</context>
+<context>
     <name>LanguageSwitch</name>
     <message>
         <source>The language has been changed. The app will restart for the changes to take effect.</source>
         <translation>语言已更改。应用将重新启动以使更改生效。</translation>
+    </message>
+</context>
+<context>
+    <name>LinuxCalendarStore</name>
+    <message>
+        <source>“%1” has parts that could not be read, so it was left unchanged.</source>
+        <translation>“%1”中有无法读取的部分，因此未作更改。</translation>
+    </message>
+    <message>
+        <source>“%1” could not be saved: %2</source>
+        <translation>无法存储“%1”：%2</translation>
+    </message>
+    <message>
+        <source>“%1” kept changing while it was being saved. Try again.</source>
+        <translation>“%1”在存储时不断被更改。请重试。</translation>
     </message>
 </context>
 <context>
@@ -403,135 +668,222 @@
         <source>Unknown</source>
         <translation>未知</translation>
     </message>
+    <message>
+        <source>Off</source>
+        <comment>Focus sound off</comment>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Brown noise</source>
+        <translation>棕色噪声</translation>
+    </message>
+    <message>
+        <source>Pink noise</source>
+        <translation>粉红噪声</translation>
+    </message>
+    <message>
+        <source>White noise</source>
+        <translation>白噪声</translation>
+    </message>
+</context>
+<context>
+    <name>MirrorView</name>
+    <message>
+        <source>Starting camera…</source>
+        <translation>正在启动摄像头…</translation>
+    </message>
+    <message>
+        <source>Flip</source>
+        <translation>翻转</translation>
+    </message>
+    <message>
+        <source>Check yourself before a call</source>
+        <translation>通话前先看看自己</translation>
+    </message>
+    <message>
+        <source>Allow Quillmaren to use the camera. It&apos;s only on while this tab is open.</source>
+        <translation>允许 Quillmaren 使用摄像头。摄像头仅在此标签页打开时开启。</translation>
+    </message>
+    <message>
+        <source>Camera access is off</source>
+        <translation>摄像头访问已关闭</translation>
+    </message>
+    <message>
+        <source>Quillmaren may not open the camera. Check that your user is in the &quot;video&quot; group and that the camera&apos;s device can be opened, then check again.</source>
+        <translation>Quillmaren 无权打开摄像头。请确认你的用户属于“video”组，并且摄像头设备可以打开，然后再次检查。</translation>
+    </message>
+    <message>
+        <source>No camera found</source>
+        <translation>未找到摄像头</translation>
+    </message>
+    <message>
+        <source>Allow Access…</source>
+        <translation>允许访问…</translation>
+    </message>
+    <message>
+        <source>Check Again</source>
+        <translation>再次检查</translation>
+    </message>
 </context>
 <context>
     <name>NotchActivity</name>
     <message>
         <source>All day</source>
-        <translation type="unfinished"></translation>
+        <translation>全天</translation>
     </message>
     <message>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>Plugged in: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>已接通电源：%1%</translation>
     </message>
     <message>
         <source>Low battery: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>电池电量低：%1%</translation>
     </message>
     <message>
-        <source>Playing: </source>
-        <translation type="unfinished"></translation>
+        <source>Playing: %1</source>
+        <translation>正在播放：%1</translation>
     </message>
 </context>
 <context>
     <name>NotchContentView</name>
     <message>
         <source>Dismiss confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭确认</translation>
     </message>
     <message>
         <source>Dismiss this tip</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭此提示</translation>
     </message>
     <message>
         <source>Got it</source>
-        <translation type="unfinished"></translation>
+        <translation>知道了</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>设置</translation>
     </message>
     <message>
         <source>Quick Search</source>
-        <translation type="unfinished"></translation>
+        <translation>快速搜索</translation>
     </message>
 </context>
 <context>
     <name>NotchHeader</name>
     <message>
         <source>Unpin panel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消固定面板</translation>
     </message>
     <message>
         <source>Keep open</source>
-        <translation type="unfinished"></translation>
+        <translation>保持打开</translation>
     </message>
     <message>
         <source>Compact panel</source>
-        <translation type="unfinished"></translation>
+        <translation>缩小面板</translation>
     </message>
     <message>
         <source>Expand panel</source>
-        <translation type="unfinished"></translation>
+        <translation>展开面板</translation>
     </message>
     <message>
         <source>Quick Search (Ctrl+K)</source>
-        <translation type="unfinished"></translation>
+        <translation>快速搜索（Ctrl+K）</translation>
     </message>
     <message>
         <source>Menu · Update available</source>
-        <translation type="unfinished"></translation>
+        <translation>菜单 · 有可用更新</translation>
     </message>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>菜单</translation>
     </message>
     <message>
         <source>Quick Search</source>
-        <translation type="unfinished"></translation>
+        <translation>快速搜索</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>设置</translation>
     </message>
 </context>
 <context>
     <name>NotchMenu</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Update to </source>
-        <translation type="unfinished"></translation>
+        <translation>设置</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>检查更新</translation>
     </message>
     <message>
         <source>Clear Shelf</source>
-        <translation type="unfinished"></translation>
+        <translation>清空文件架</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Update to %1</source>
+        <translation>更新到 %1</translation>
     </message>
 </context>
 <context>
     <name>NotchToolsView</name>
     <message>
         <source>More Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>更多工具</translation>
     </message>
 </context>
 <context>
     <name>NotchViewModel</name>
     <message>
         <source>Type to find a tool, action or app. Use ↑/↓ and Return to choose; Escape goes back.</source>
-        <translation type="unfinished"></translation>
+        <translation>输入以查找工具、操作或应用。用 ↑/↓ 和回车选择；Esc 返回。</translation>
     </message>
     <message>
         <source>More room for your content. Click the header arrows again to return to compact size.</source>
-        <translation type="unfinished"></translation>
+        <translation>为内容腾出更多空间。再次点按顶部的箭头可恢复紧凑尺寸。</translation>
     </message>
     <message>
         <source>This panel stays open while you work elsewhere. Click the header pin again to unpin.</source>
-        <translation type="unfinished"></translation>
+        <translation>在你处理其他工作时，此面板保持打开。再次点按顶部的图钉即可取消固定。</translation>
+    </message>
+</context>
+<context>
+    <name>NowPlayingView</name>
+    <message>
+        <source>Previous</source>
+        <translation>上一首</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一首</translation>
+    </message>
+    <message>
+        <source>Now Playing isn&apos;t available</source>
+        <translation>“正在播放”不可用</translation>
+    </message>
+    <message>
+        <source>No media player could be reached on the session bus.</source>
+        <translation>无法通过会话总线连接到任何媒体播放器。</translation>
+    </message>
+    <message>
+        <source>Nothing is playing</source>
+        <translation>没有正在播放的内容</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
     </message>
 </context>
 <context>
@@ -553,23 +905,23 @@
     <name>QObject</name>
     <message>
         <source>Software Update</source>
-        <translation type="unfinished"></translation>
+        <translation>软件更新</translation>
     </message>
     <message>
         <source>A new version of %1 is available: %2 (you have %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 有新版本可用：%2（当前版本为 %3）。</translation>
     </message>
     <message>
         <source>Show Download Page</source>
-        <translation type="unfinished"></translation>
+        <translation>显示下载页面</translation>
     </message>
     <message>
         <source>You&apos;re up to date: %1 %2 is the newest version available.</source>
-        <translation type="unfinished"></translation>
+        <translation>已是最新：%1 %2 是目前可用的最新版本。</translation>
     </message>
     <message>
         <source>Update information could not be retrieved. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法获取更新信息。请稍后再试。</translation>
     </message>
 </context>
 <context>
@@ -624,6 +976,52 @@
     </message>
 </context>
 <context>
+    <name>RemindersService</name>
+    <message>
+        <source>Untitled</source>
+        <translation>无标题</translation>
+    </message>
+</context>
+<context>
+    <name>RemindersView</name>
+    <message>
+        <source>Show your reminders here</source>
+        <translation>在此显示你的提醒事项</translation>
+    </message>
+    <message>
+        <source>Reminders</source>
+        <translation>提醒事项</translation>
+    </message>
+    <message>
+        <source>Read your lists and mark reminders complete from the notch.</source>
+        <translation>读取你的列表，并可在刘海处将提醒事项标记为完成。</translation>
+    </message>
+    <message>
+        <source>All done</source>
+        <translation>全部完成</translation>
+    </message>
+    <message>
+        <source>No open reminders.</source>
+        <translation>没有未完成的提醒事项。</translation>
+    </message>
+    <message>
+        <source>Mark as done</source>
+        <translation>标记为完成</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>今天</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation>明天</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>昨天</translation>
+    </message>
+</context>
+<context>
     <name>RestartAlert</name>
     <message>
         <source>Need Restart</source>
@@ -636,6 +1034,45 @@
     <message>
         <source>Later</source>
         <translation>稍后</translation>
+    </message>
+</context>
+<context>
+    <name>Share</name>
+    <message>
+        <source>Selected sharing service not available</source>
+        <translation>所选共享服务不可用</translation>
+    </message>
+    <message>
+        <source>Sharing service cannot perform with given files</source>
+        <translation>共享服务无法处理这些文件</translation>
+    </message>
+</context>
+<context>
+    <name>ShareView</name>
+    <message>
+        <source>Choose Files to Share</source>
+        <translation>选择要共享的文件</translation>
+    </message>
+    <message>
+        <source>Nearby Devices</source>
+        <extracomment>AirDrop sharing title</extracomment>
+        <translation>附近的设备</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <extracomment>Generic sharing title</extracomment>
+        <translation>共享</translation>
+    </message>
+</context>
+<context>
+    <name>Sharing</name>
+    <message>
+        <source>Email</source>
+        <translation>电子邮件</translation>
+    </message>
+    <message>
+        <source>Open With…</source>
+        <translation>打开方式…</translation>
     </message>
 </context>
 <context>
@@ -711,6 +1148,45 @@
     </message>
 </context>
 <context>
+    <name>SystemView</name>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>内存</translation>
+    </message>
+    <message>
+        <source>Disk</source>
+        <translation>磁盘</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>网络</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation>电池</translation>
+    </message>
+    <message>
+        <source>Charged</source>
+        <translation>已充满</translation>
+    </message>
+    <message>
+        <source>Charging</source>
+        <translation>正在充电</translation>
+    </message>
+    <message>
+        <source>Plugged in</source>
+        <translation>已接通电源</translation>
+    </message>
+    <message>
+        <source>On battery</source>
+        <translation>使用电池</translation>
+    </message>
+</context>
+<context>
     <name>TeleprompterView</name>
     <message>
         <source>Paste or type your script.</source>
@@ -757,32 +1233,253 @@
     <name>TemporaryDrop</name>
     <message>
         <source>One or more files failed to load</source>
-        <translation type="unfinished"></translation>
+        <translation>一个或多个文件载入失败</translation>
+    </message>
+</context>
+<context>
+    <name>TimersPage</name>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 分钟</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>专注</translation>
+    </message>
+    <message>
+        <source>Short break</source>
+        <translation>短休息</translation>
+    </message>
+    <message>
+        <source>Long break</source>
+        <translation>长休息</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>开始</translation>
+    </message>
+</context>
+<context>
+    <name>TimersView</name>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>跳过</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>专注</translation>
+    </message>
+    <message>
+        <source>Break</source>
+        <translation>休息</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>声音</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>音量</translation>
+    </message>
+</context>
+<context>
+    <name>TodosPage</name>
+    <message numerus="yes">
+        <source>%n open</source>
+        <translation>
+            <numerusform>%n 项未完成</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tasks deleted</source>
+        <translation>
+            <numerusform>已删除 %n 项任务</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>TodosView</name>
     <message>
         <source>your task</source>
-        <translation type="unfinished"></translation>
+        <translation>你的任务</translation>
     </message>
     <message>
         <source>Focus started for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已开始专注：%1</translation>
+    </message>
+    <message>
+        <source>Add a task</source>
+        <translation>添加任务</translation>
+    </message>
+    <message>
+        <source>Clear Done</source>
+        <translation>清除已完成</translation>
+    </message>
+    <message>
+        <source>Nothing to do</source>
+        <translation>没有待办事项</translation>
+    </message>
+    <message>
+        <source>Add a task above.</source>
+        <translation>请在上方添加任务。</translation>
+    </message>
+    <message>
+        <source>Mark as not done</source>
+        <translation>标记为未完成</translation>
+    </message>
+    <message>
+        <source>Mark as done</source>
+        <translation>标记为已完成</translation>
+    </message>
+    <message>
+        <source>Focus on this task</source>
+        <translation>专注于此任务</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Remove star</source>
+        <translation>取消星标</translation>
+    </message>
+    <message>
+        <source>Star</source>
+        <translation>添加星标</translation>
+    </message>
+    <message>
+        <source>Start a new focus session?</source>
+        <translation>要开始新的专注时段吗？</translation>
+    </message>
+    <message>
+        <source>This replaces your current timer with a focus session for this task.</source>
+        <translation>这会用此任务的专注时段替换当前计时器。</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Start New Session</source>
+        <translation>开始新时段</translation>
     </message>
 </context>
 <context>
     <name>ToolPlaceholderPage</name>
     <message>
         <source>Coming soon</source>
-        <translation type="unfinished"></translation>
+        <translation>即将推出</translation>
     </message>
 </context>
 <context>
     <name>ToolTabStrip</name>
     <message>
         <source>More Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>更多工具</translation>
+    </message>
+</context>
+<context>
+    <name>TrayDrop</name>
+    <message>
+        <source>1 Hour</source>
+        <translation>1 小时</translation>
+    </message>
+    <message>
+        <source>an hour</source>
+        <translation>一小时</translation>
+    </message>
+    <message>
+        <source>1 Day</source>
+        <translation>1 天</translation>
+    </message>
+    <message>
+        <source>a day</source>
+        <translation>一天</translation>
+    </message>
+    <message>
+        <source>2 Days</source>
+        <translation>2 天</translation>
+    </message>
+    <message>
+        <source>two days</source>
+        <translation>两天</translation>
+    </message>
+    <message>
+        <source>3 Days</source>
+        <translation>3 天</translation>
+    </message>
+    <message>
+        <source>three days</source>
+        <translation>三天</translation>
+    </message>
+    <message>
+        <source>1 Week</source>
+        <translation>1 周</translation>
+    </message>
+    <message>
+        <source>a week</source>
+        <translation>一周</translation>
+    </message>
+    <message>
+        <source>Forever</source>
+        <translation>永久</translation>
+    </message>
+    <message>
+        <source>forever</source>
+        <translation>永久</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>小时</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>天</translation>
+    </message>
+    <message>
+        <source>weeks</source>
+        <translation>周</translation>
+    </message>
+    <message>
+        <source>months</source>
+        <translation>个月</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>年</translation>
+    </message>
+    <message>
+        <source>Drag files here to keep them for %1</source>
+        <translation>将文件拖到这里，保留%1</translation>
+    </message>
+</context>
+<context>
+    <name>TrayView</name>
+    <message>
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Restore removed shelf files</source>
+        <translation>恢复从文件架移除的文件</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n removed</source>
+        <translation>
+            <numerusform>已移除 %n 个</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -5,11 +5,196 @@
     <name>Alerts</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>錯誤</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>確定</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarService</name>
+    <message>
+        <source>Untitled</source>
+        <translation>未命名</translation>
+    </message>
+    <message>
+        <source>Upcoming event</source>
+        <translation>即將開始的行程</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarSources</name>
+    <message>
+        <source>Choose a Folder of Calendars</source>
+        <translation>選擇行事曆檔案夾</translation>
+    </message>
+    <message>
+        <source>Choose a Calendar File</source>
+        <translation>選擇行事曆檔案</translation>
+    </message>
+    <message>
+        <source>Calendar files (*.ics)</source>
+        <translation>行事曆檔案 (*.ics)</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>找不到</translation>
+    </message>
+    <message>
+        <source>Cannot be read</source>
+        <translation>無法讀取</translation>
+    </message>
+    <message>
+        <source>No calendars</source>
+        <translation>沒有行事曆</translation>
+    </message>
+    <message>
+        <source>Calendars: %1</source>
+        <translation>行事曆：%1</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarSourcesView</name>
+    <message>
+        <source>Calendar Files</source>
+        <translation>行事曆檔案</translation>
+    </message>
+    <message>
+        <source>Reading Allowed</source>
+        <translation>已允許讀取</translation>
+    </message>
+    <message>
+        <source>Reading Off</source>
+        <translation>讀取已關閉</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Add Folder…</source>
+        <translation>加入檔案夾⋯</translation>
+    </message>
+    <message>
+        <source>Add Calendar File…</source>
+        <translation>加入行事曆檔案⋯</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarView</name>
+    <message>
+        <source>Show your events here</source>
+        <translation>在此顯示你的行程</translation>
+    </message>
+    <message>
+        <source>Calendars</source>
+        <translation>行事曆</translation>
+    </message>
+    <message>
+        <source>Read your events to show your schedule and upcoming meetings.</source>
+        <translation>讀取你的行程，以顯示你的安排和即將開始的會議。</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation>上個月</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>今天</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>下個月</translation>
+    </message>
+    <message>
+        <source>No events</source>
+        <translation>沒有行程</translation>
+    </message>
+    <message>
+        <source>All day</source>
+        <translation>全天</translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardService</name>
+    <message>
+        <source>Copied text in image</source>
+        <translation>已拷貝影像中的文字</translation>
+    </message>
+    <message>
+        <source>No text found in image</source>
+        <translation>影像中找不到文字</translation>
+    </message>
+    <message>
+        <source>Image file is missing</source>
+        <translation>找不到影像檔案</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>已拷貝</translation>
+    </message>
+    <message>
+        <source>Copied. Enable Accessibility to paste directly.</source>
+        <translation>已拷貝。啟用輔助使用即可直接貼上。</translation>
+    </message>
+    <message>
+        <source>Copied. Switch to a destination app and try again.</source>
+        <translation>已拷貝。請切換到目標應用程式後再試一次。</translation>
+    </message>
+    <message>
+        <source>Copied. Could not focus the destination app.</source>
+        <translation>已拷貝。無法啟用目標應用程式。</translation>
+    </message>
+    <message>
+        <source>Paste sent</source>
+        <translation>已送出貼上</translation>
+    </message>
+    <message>
+        <source>Copied. Paste manually in your destination app.</source>
+        <translation>已拷貝。請在目標應用程式中手動貼上。</translation>
+    </message>
+    <message>
+        <source>Select only text, or only files, to paste together</source>
+        <translation>僅選取文字或僅選取檔案才能一起貼上</translation>
+    </message>
+    <message>
+        <source>Enable Accessibility to paste directly.</source>
+        <translation>啟用輔助使用即可直接貼上。</translation>
+    </message>
+    <message>
+        <source>Switch to a destination app and try again.</source>
+        <translation>請切換到目標應用程式後再試一次。</translation>
+    </message>
+    <message>
+        <source>Could not focus the destination app.</source>
+        <translation>無法啟用目標應用程式。</translation>
+    </message>
+    <message>
+        <source>Stopped: the destination app lost focus</source>
+        <translation>已停止：目標應用程式失去焦點</translation>
+    </message>
+    <message>
+        <source>Stopped: a keystroke could not be sent to the destination app</source>
+        <translation>已停止：無法向目標應用程式傳送按鍵</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pasted %n clips</source>
+        <translation>
+            <numerusform>已貼上 %n 個項目</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Exclude App</source>
+        <translation>排除應用程式</translation>
+    </message>
+    <message>
+        <source>Skip new clipboard captures while this app is active. Existing clips are kept.</source>
+        <translation>此應用程式處於使用中時，不記錄新的剪貼簿內容。現有項目會保留。</translation>
     </message>
 </context>
 <context>
@@ -67,10 +252,90 @@
     </message>
 </context>
 <context>
+    <name>DropItemView</name>
+    <message>
+        <source>Remove from Shelf</source>
+        <translation>從檔案架中移除</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>開啟</translation>
+    </message>
+    <message>
+        <source>Show in Files</source>
+        <translation>在「檔案」中顯示</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>複製</translation>
+    </message>
+    <message>
+        <source>Remove %1 from Shelf</source>
+        <translation>從檔案架中移除 %1</translation>
+    </message>
+</context>
+<context>
+    <name>EventKitPermissionCard</name>
+    <message>
+        <source>Allow Access…</source>
+        <translation>允許取用⋯</translation>
+    </message>
+    <message>
+        <source>Check Again</source>
+        <translation>再次檢查</translation>
+    </message>
+    <message>
+        <source>Access is turned off</source>
+        <translation>取用權限已關閉</translation>
+    </message>
+    <message>
+        <source>Allow Quillmaren to read your calendar files in %1 Settings, then check again.</source>
+        <translation>請在「%1」設定中允許 Quillmaren 讀取你的行事曆檔案，然後再次檢查。</translation>
+    </message>
+    <message>
+        <source>Open %1 Settings</source>
+        <translation>打開「%1」設定</translation>
+    </message>
+</context>
+<context>
+    <name>FileCopy</name>
+    <message>
+        <source>The temporary folder is not private.</source>
+        <translation>暫存檔案夾不是私人的。</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>檔案不存在。</translation>
+    </message>
+    <message>
+        <source>“%1” could not be copied: %2</source>
+        <translation>無法複製「%1」：%2</translation>
+    </message>
+    <message>
+        <source>Not a file or folder.</source>
+        <translation>不是檔案或檔案夾。</translation>
+    </message>
+</context>
+<context>
     <name>LanguageSwitch</name>
     <message>
         <source>The language has been changed. The app will restart for the changes to take effect.</source>
         <translation>語言已更改。App 將重新啟動以套用變更。</translation>
+    </message>
+</context>
+<context>
+    <name>LinuxCalendarStore</name>
+    <message>
+        <source>“%1” has parts that could not be read, so it was left unchanged.</source>
+        <translation>「%1」中有無法讀取的部分，因此未作更改。</translation>
+    </message>
+    <message>
+        <source>“%1” could not be saved: %2</source>
+        <translation>無法儲存「%1」：%2</translation>
+    </message>
+    <message>
+        <source>“%1” kept changing while it was being saved. Try again.</source>
+        <translation>「%1」在儲存時不斷被更改。請再試一次。</translation>
     </message>
 </context>
 <context>
@@ -403,135 +668,222 @@
         <source>Unknown</source>
         <translation>未知</translation>
     </message>
+    <message>
+        <source>Off</source>
+        <comment>Focus sound off</comment>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Brown noise</source>
+        <translation>棕色噪音</translation>
+    </message>
+    <message>
+        <source>Pink noise</source>
+        <translation>粉紅噪音</translation>
+    </message>
+    <message>
+        <source>White noise</source>
+        <translation>白噪音</translation>
+    </message>
+</context>
+<context>
+    <name>MirrorView</name>
+    <message>
+        <source>Starting camera…</source>
+        <translation>正在啟動相機…</translation>
+    </message>
+    <message>
+        <source>Flip</source>
+        <translation>翻轉</translation>
+    </message>
+    <message>
+        <source>Check yourself before a call</source>
+        <translation>通話前先看看自己</translation>
+    </message>
+    <message>
+        <source>Allow Quillmaren to use the camera. It&apos;s only on while this tab is open.</source>
+        <translation>允許 Quillmaren 使用相機。相機只會在此分頁開啟時啟用。</translation>
+    </message>
+    <message>
+        <source>Camera access is off</source>
+        <translation>相機取用權限已關閉</translation>
+    </message>
+    <message>
+        <source>Quillmaren may not open the camera. Check that your user is in the &quot;video&quot; group and that the camera&apos;s device can be opened, then check again.</source>
+        <translation>Quillmaren 無權開啟相機。請確認你的使用者屬於「video」群組，且相機裝置可以開啟，然後再檢查一次。</translation>
+    </message>
+    <message>
+        <source>No camera found</source>
+        <translation>找不到相機</translation>
+    </message>
+    <message>
+        <source>Allow Access…</source>
+        <translation>允許取用…</translation>
+    </message>
+    <message>
+        <source>Check Again</source>
+        <translation>再次檢查</translation>
+    </message>
 </context>
 <context>
     <name>NotchActivity</name>
     <message>
         <source>All day</source>
-        <translation type="unfinished"></translation>
+        <translation>全天</translation>
     </message>
     <message>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>Plugged in: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>已接上電源：%1%</translation>
     </message>
     <message>
         <source>Low battery: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>電池電量低：%1%</translation>
     </message>
     <message>
-        <source>Playing: </source>
-        <translation type="unfinished"></translation>
+        <source>Playing: %1</source>
+        <translation>正在播放：%1</translation>
     </message>
 </context>
 <context>
     <name>NotchContentView</name>
     <message>
         <source>Dismiss confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉確認</translation>
     </message>
     <message>
         <source>Dismiss this tip</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉此提示</translation>
     </message>
     <message>
         <source>Got it</source>
-        <translation type="unfinished"></translation>
+        <translation>知道了</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>Quick Search</source>
-        <translation type="unfinished"></translation>
+        <translation>快速搜尋</translation>
     </message>
 </context>
 <context>
     <name>NotchHeader</name>
     <message>
         <source>Unpin panel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消釘選面板</translation>
     </message>
     <message>
         <source>Keep open</source>
-        <translation type="unfinished"></translation>
+        <translation>保持開啟</translation>
     </message>
     <message>
         <source>Compact panel</source>
-        <translation type="unfinished"></translation>
+        <translation>縮小面板</translation>
     </message>
     <message>
         <source>Expand panel</source>
-        <translation type="unfinished"></translation>
+        <translation>展開面板</translation>
     </message>
     <message>
         <source>Quick Search (Ctrl+K)</source>
-        <translation type="unfinished"></translation>
+        <translation>快速搜尋（Ctrl+K）</translation>
     </message>
     <message>
         <source>Menu · Update available</source>
-        <translation type="unfinished"></translation>
+        <translation>選單 · 有可用更新</translation>
     </message>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>選單</translation>
     </message>
     <message>
         <source>Quick Search</source>
-        <translation type="unfinished"></translation>
+        <translation>快速搜尋</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
 </context>
 <context>
     <name>NotchMenu</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Update to </source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>檢查更新</translation>
     </message>
     <message>
         <source>Clear Shelf</source>
-        <translation type="unfinished"></translation>
+        <translation>清空檔案架</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>結束</translation>
+    </message>
+    <message>
+        <source>Update to %1</source>
+        <translation>更新至 %1</translation>
     </message>
 </context>
 <context>
     <name>NotchToolsView</name>
     <message>
         <source>More Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>更多工具</translation>
     </message>
 </context>
 <context>
     <name>NotchViewModel</name>
     <message>
         <source>Type to find a tool, action or app. Use ↑/↓ and Return to choose; Escape goes back.</source>
-        <translation type="unfinished"></translation>
+        <translation>輸入以尋找工具、動作或 App。用 ↑/↓ 和 Return 選擇；Esc 返回。</translation>
     </message>
     <message>
         <source>More room for your content. Click the header arrows again to return to compact size.</source>
-        <translation type="unfinished"></translation>
+        <translation>為內容騰出更多空間。再次按一下頂端的箭頭可回到精簡大小。</translation>
     </message>
     <message>
         <source>This panel stays open while you work elsewhere. Click the header pin again to unpin.</source>
-        <translation type="unfinished"></translation>
+        <translation>在你處理其他工作時，此面板會保持開啟。再次按一下頂端的圖釘即可取消釘選。</translation>
+    </message>
+</context>
+<context>
+    <name>NowPlayingView</name>
+    <message>
+        <source>Previous</source>
+        <translation>上一首</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一首</translation>
+    </message>
+    <message>
+        <source>Now Playing isn&apos;t available</source>
+        <translation>「正在播放」無法使用</translation>
+    </message>
+    <message>
+        <source>No media player could be reached on the session bus.</source>
+        <translation>無法透過工作階段匯流排連線到任何媒體播放器。</translation>
+    </message>
+    <message>
+        <source>Nothing is playing</source>
+        <translation>沒有正在播放的內容</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暫停</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
     </message>
 </context>
 <context>
@@ -553,23 +905,23 @@
     <name>QObject</name>
     <message>
         <source>Software Update</source>
-        <translation type="unfinished"></translation>
+        <translation>軟體更新</translation>
     </message>
     <message>
         <source>A new version of %1 is available: %2 (you have %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 有新版本可用：%2（目前版本為 %3）。</translation>
     </message>
     <message>
         <source>Show Download Page</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示下載頁面</translation>
     </message>
     <message>
         <source>You&apos;re up to date: %1 %2 is the newest version available.</source>
-        <translation type="unfinished"></translation>
+        <translation>已是最新版本：%1 %2 是目前可用的最新版本。</translation>
     </message>
     <message>
         <source>Update information could not be retrieved. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法取得更新資訊。請稍後再試。</translation>
     </message>
 </context>
 <context>
@@ -624,6 +976,52 @@
     </message>
 </context>
 <context>
+    <name>RemindersService</name>
+    <message>
+        <source>Untitled</source>
+        <translation>未命名</translation>
+    </message>
+</context>
+<context>
+    <name>RemindersView</name>
+    <message>
+        <source>Show your reminders here</source>
+        <translation>在此顯示你的提醒事項</translation>
+    </message>
+    <message>
+        <source>Reminders</source>
+        <translation>提醒事項</translation>
+    </message>
+    <message>
+        <source>Read your lists and mark reminders complete from the notch.</source>
+        <translation>讀取你的列表，並可在瀏海處將提醒事項標示為完成。</translation>
+    </message>
+    <message>
+        <source>All done</source>
+        <translation>全部完成</translation>
+    </message>
+    <message>
+        <source>No open reminders.</source>
+        <translation>沒有未完成的提醒事項。</translation>
+    </message>
+    <message>
+        <source>Mark as done</source>
+        <translation>標示為完成</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>今天</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation>明天</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>昨天</translation>
+    </message>
+</context>
+<context>
     <name>RestartAlert</name>
     <message>
         <source>Need Restart</source>
@@ -636,6 +1034,45 @@
     <message>
         <source>Later</source>
         <translation>稍後</translation>
+    </message>
+</context>
+<context>
+    <name>Share</name>
+    <message>
+        <source>Selected sharing service not available</source>
+        <translation>所選的分享服務無法使用</translation>
+    </message>
+    <message>
+        <source>Sharing service cannot perform with given files</source>
+        <translation>分享服務無法處理這些檔案</translation>
+    </message>
+</context>
+<context>
+    <name>ShareView</name>
+    <message>
+        <source>Choose Files to Share</source>
+        <translation>選擇要分享的檔案</translation>
+    </message>
+    <message>
+        <source>Nearby Devices</source>
+        <extracomment>AirDrop sharing title</extracomment>
+        <translation>附近的裝置</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <extracomment>Generic sharing title</extracomment>
+        <translation>分享</translation>
+    </message>
+</context>
+<context>
+    <name>Sharing</name>
+    <message>
+        <source>Email</source>
+        <translation>電子郵件</translation>
+    </message>
+    <message>
+        <source>Open With…</source>
+        <translation>開啟方式…</translation>
     </message>
 </context>
 <context>
@@ -711,6 +1148,45 @@
     </message>
 </context>
 <context>
+    <name>SystemView</name>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>記憶體</translation>
+    </message>
+    <message>
+        <source>Disk</source>
+        <translation>磁碟</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>網路</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation>電池</translation>
+    </message>
+    <message>
+        <source>Charged</source>
+        <translation>已充飽</translation>
+    </message>
+    <message>
+        <source>Charging</source>
+        <translation>充電中</translation>
+    </message>
+    <message>
+        <source>Plugged in</source>
+        <translation>已接上電源</translation>
+    </message>
+    <message>
+        <source>On battery</source>
+        <translation>使用電池</translation>
+    </message>
+</context>
+<context>
     <name>TeleprompterView</name>
     <message>
         <source>Paste or type your script.</source>
@@ -757,32 +1233,253 @@
     <name>TemporaryDrop</name>
     <message>
         <source>One or more files failed to load</source>
-        <translation type="unfinished"></translation>
+        <translation>一個或多個檔案載入失敗</translation>
+    </message>
+</context>
+<context>
+    <name>TimersPage</name>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 分鐘</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>專注</translation>
+    </message>
+    <message>
+        <source>Short break</source>
+        <translation>短休息</translation>
+    </message>
+    <message>
+        <source>Long break</source>
+        <translation>長休息</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暫停</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>開始</translation>
+    </message>
+</context>
+<context>
+    <name>TimersView</name>
+    <message>
+        <source>Reset</source>
+        <translation>重設</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>略過</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>專注</translation>
+    </message>
+    <message>
+        <source>Break</source>
+        <translation>休息</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>聲音</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>音量</translation>
+    </message>
+</context>
+<context>
+    <name>TodosPage</name>
+    <message numerus="yes">
+        <source>%n open</source>
+        <translation>
+            <numerusform>%n 項未完成</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tasks deleted</source>
+        <translation>
+            <numerusform>已刪除 %n 項工作</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>TodosView</name>
     <message>
         <source>your task</source>
-        <translation type="unfinished"></translation>
+        <translation>你的工作</translation>
     </message>
     <message>
         <source>Focus started for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已開始專注：%1</translation>
+    </message>
+    <message>
+        <source>Add a task</source>
+        <translation>新增工作</translation>
+    </message>
+    <message>
+        <source>Clear Done</source>
+        <translation>清除已完成</translation>
+    </message>
+    <message>
+        <source>Nothing to do</source>
+        <translation>沒有待辦事項</translation>
+    </message>
+    <message>
+        <source>Add a task above.</source>
+        <translation>請在上方新增工作。</translation>
+    </message>
+    <message>
+        <source>Mark as not done</source>
+        <translation>標示為未完成</translation>
+    </message>
+    <message>
+        <source>Mark as done</source>
+        <translation>標示為已完成</translation>
+    </message>
+    <message>
+        <source>Focus on this task</source>
+        <translation>專注於此工作</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>Remove star</source>
+        <translation>移除星號</translation>
+    </message>
+    <message>
+        <source>Star</source>
+        <translation>加上星號</translation>
+    </message>
+    <message>
+        <source>Start a new focus session?</source>
+        <translation>要開始新的專注時段嗎？</translation>
+    </message>
+    <message>
+        <source>This replaces your current timer with a focus session for this task.</source>
+        <translation>這會以此工作的專注時段取代目前的計時器。</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Start New Session</source>
+        <translation>開始新時段</translation>
     </message>
 </context>
 <context>
     <name>ToolPlaceholderPage</name>
     <message>
         <source>Coming soon</source>
-        <translation type="unfinished"></translation>
+        <translation>即將推出</translation>
     </message>
 </context>
 <context>
     <name>ToolTabStrip</name>
     <message>
         <source>More Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>更多工具</translation>
+    </message>
+</context>
+<context>
+    <name>TrayDrop</name>
+    <message>
+        <source>1 Hour</source>
+        <translation>1 小時</translation>
+    </message>
+    <message>
+        <source>an hour</source>
+        <translation>一小時</translation>
+    </message>
+    <message>
+        <source>1 Day</source>
+        <translation>1 天</translation>
+    </message>
+    <message>
+        <source>a day</source>
+        <translation>一天</translation>
+    </message>
+    <message>
+        <source>2 Days</source>
+        <translation>2 天</translation>
+    </message>
+    <message>
+        <source>two days</source>
+        <translation>兩天</translation>
+    </message>
+    <message>
+        <source>3 Days</source>
+        <translation>3 天</translation>
+    </message>
+    <message>
+        <source>three days</source>
+        <translation>三天</translation>
+    </message>
+    <message>
+        <source>1 Week</source>
+        <translation>1 週</translation>
+    </message>
+    <message>
+        <source>a week</source>
+        <translation>一週</translation>
+    </message>
+    <message>
+        <source>Forever</source>
+        <translation>永久</translation>
+    </message>
+    <message>
+        <source>forever</source>
+        <translation>永久</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>自訂</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>小時</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>天</translation>
+    </message>
+    <message>
+        <source>weeks</source>
+        <translation>週</translation>
+    </message>
+    <message>
+        <source>months</source>
+        <translation>個月</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>年</translation>
+    </message>
+    <message>
+        <source>Drag files here to keep them for %1</source>
+        <translation>將檔案拖到這裡，保留%1</translation>
+    </message>
+</context>
+<context>
+    <name>TrayView</name>
+    <message>
+        <source>Undo</source>
+        <translation>還原</translation>
+    </message>
+    <message>
+        <source>Restore removed shelf files</source>
+        <translation>復原從檔案架移除的檔案</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n removed</source>
+        <translation>
+            <numerusform>已移除 %n 個</numerusform>
+        </translation>
     </message>
 </context>
 <context>

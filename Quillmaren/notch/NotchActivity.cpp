@@ -14,7 +14,7 @@ namespace {
 
 QString tr(const char* text)
 {
-    return QCoreApplication::translate("NotchView", text);
+    return QCoreApplication::translate("NotchActivity", text);
 }
 
 // Hours and minutes in the locale's short style (some locales' short style carries seconds).
@@ -90,7 +90,7 @@ QString batteryHelp(const Battery& battery)
 
 QString musicAccessibilityLabel(const QString& title)
 {
-    return tr("Playing: ") + title;
+    return tr("Playing: %1").arg(title);
 }
 
 QString activityAccessibilityLabel(const ActivityText& text)

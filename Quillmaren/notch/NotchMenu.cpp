@@ -7,7 +7,7 @@ namespace NotchMenu {
 namespace {
 QString tr(const char* text)
 {
-    return QCoreApplication::translate("NotchMenuView", text);
+    return QCoreApplication::translate("NotchMenu", text);
 }
 } // namespace
 
@@ -19,7 +19,7 @@ QList<Tile> tiles(const Inputs& in)
         {QStringLiteral("settings"), QStringLiteral("gearshape"), tr("Settings"), primary, true},
         {QStringLiteral("update"),
          in.availableVersion ? QStringLiteral("arrow.down.circle") : QStringLiteral("arrow.triangle.2.circlepath"),
-         in.availableVersion ? tr("Update to ") + *in.availableVersion : tr("Check for Updates"), primary,
+         in.availableVersion ? tr("Update to %1").arg(*in.availableVersion) : tr("Check for Updates"), primary,
          in.canCheckForUpdates},
         {QStringLiteral("clearShelf"), QStringLiteral("trash"), tr("Clear Shelf"), red,
          in.shelfItemCount > 0 && in.shelfToolEnabled},

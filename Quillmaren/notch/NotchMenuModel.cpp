@@ -132,6 +132,8 @@ void NotchMenuModel::activate(const QString& id)
     } else if (id == QLatin1String("clearShelf")) {
         if (clearShelf)
             clearShelf();
+        else if (m_services)
+            m_services->clearShelf();
         if (m_tools)
             m_tools->select(Tool::shelf);
         if (m_panel)

@@ -15,7 +15,8 @@
 #include "shell/UpdaterService.hpp"
 
 // The menu page's tiles and what a click on each does. `panel` is the panel's view model; the shelf, the updater and the
-// application's end are reached through hooks the owner sets, so tests can watch them.
+// application's end are reached through the services container, or through hooks the owner sets, so tests can watch
+// them.
 class AppServices;
 
 class NotchMenuModel : public QObject {
@@ -40,7 +41,7 @@ public:
     explicit NotchMenuModel(QObject* parent = nullptr);
     ~NotchMenuModel() override;
 
-    // Moves every shelf item into the shelf's undo buffer.
+    // Moves every shelf item into the shelf's undo buffer; unset: the container's shelf does.
     std::function<void()> clearShelf;
     // Runs the update framework's check with its own interface; unset: the updater's controller
     // checks, and without one nothing happens.

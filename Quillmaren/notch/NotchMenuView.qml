@@ -13,7 +13,7 @@ Item {
     required property UpdaterService updater
     required property AppServices services
     // The number of items on the shelf.
-    property int shelfItemCount: 0
+    readonly property int shelfItemCount: services.shelf.itemCount
 
     readonly property alias model: menu
 

@@ -2,18 +2,31 @@
 
 #include <memory>
 
+class ApplicationDirectory;
+class FrontmostApplication;
+class AudioOutput;
+class CalendarStore;
+class Camera;
+class DesktopActions;
 class GlobalHotKeys;
 class GlobalInput;
+class HostStatistics;
 class InstalledApplications;
 class LocationFetcher;
 class LoginItem;
 class PanelWindowSystem;
+class Pasteboard;
 class PointerState;
 class PowerSupply;
+class RegionGrabber;
 class ReverseGeocoder;
 class RunningApplications;
+class Sharing;
 class ShortcutRunner;
 class SoftwareUpdater;
+class SyntheticInput;
+class TextRecognizer;
+class SystemSounds;
 
 // Every desktop facility the program takes from the system, one interface each. The Linux
 // platform (platform/linux/LinuxPlatform) makes each facility the first time it is asked for and
@@ -29,6 +42,10 @@ public:
 
     // The battery and external power.
     virtual PowerSupply& powerSupply() = 0;
+    // Processor, memory, disk and network counters.
+    virtual HostStatistics& hostStatistics() = 0;
+    // The camera and its capture session.
+    virtual Camera& camera() = 0;
     // The desktop's installed applications (desktop entries).
     virtual InstalledApplications& installedApplications() = 0;
     // Other running instances of this program, for the hand-over at start.
@@ -43,6 +60,28 @@ public:
     virtual PointerState& pointerState() = 0;
     // What the panel window needs of the window system (stacking, input region, focus).
     virtual PanelWindowSystem& panelWindowSystem() = 0;
+    // The clipboard.
+    virtual Pasteboard& pasteboard() = 0;
+    // The application in front, and bringing one to the front.
+    virtual FrontmostApplication& frontmostApplication() = 0;
+    // Keystrokes posted into the application in front.
+    virtual SyntheticInput& syntheticInput() = 0;
+    // Text in images; safe to use from any thread.
+    virtual TextRecognizer& textRecognizer() = 0;
+    // Installed applications by identifier: names and a picker.
+    virtual ApplicationDirectory& applicationDirectory() = 0;
+    // The stream of generated sound behind the focus sounds.
+    virtual AudioOutput& audioOutput() = 0;
+    // The short alert sounds ("Glass", "Hero", the beep).
+    virtual SystemSounds& systemSounds() = 0;
+    // The user's calendars and reminders, shared by the calendar and reminders tools.
+    virtual CalendarStore& calendarStore() = 0;
+    // Opening, revealing and copying files, reading drops and making drags.
+    virtual DesktopActions& desktopActions() = 0;
+    // The desktop's ways of sending files on.
+    virtual Sharing& sharing() = 0;
+    // The screen capture the user steers (a region or a window).
+    virtual RegionGrabber& regionGrabber() = 0;
     // The machine's position, one fix at a time.
     virtual LocationFetcher& locationFetcher() = 0;
     // The city at a position.

@@ -3,16 +3,22 @@
 #include "clipboard/ClipboardTool.hpp"
 #include "settings/OnboardingPanelPage.hpp"
 #include "settings/SettingsPanelPage.hpp"
+#include "shelf/ShelfTool.hpp"
 #include "shell/PanelPage.hpp"
 #include "shell/ToolSession.hpp"
 #include "tools/information/ConverterTool.hpp"
 #include "tools/information/MirrorTool.hpp"
 #include "tools/information/NowPlayingTool.hpp"
+#include "tools/planning/CalendarTool.hpp"
 #include "tools/information/StocksTool.hpp"
+#include "tools/information/SystemTool.hpp"
 #include "tools/information/WeatherTool.hpp"
 #include "tools/planning/QuickNoteTool.hpp"
+#include "tools/planning/RemindersTool.hpp"
 #include "tools/planning/ShortcutsTool.hpp"
 #include "tools/planning/TeleprompterTool.hpp"
+#include "tools/planning/TimersTool.hpp"
+#include "tools/planning/TodosTool.hpp"
 
 #include <QFile>
 #include <QQmlEngine>
@@ -26,14 +32,14 @@ namespace {
 PanelPage describe(Tool tool)
 {
     switch (tool.value()) {
-    case Tool::shelf: return {};
+    case Tool::shelf: return ShelfTool::page();
     case Tool::clipboard: return ClipboardTool::page();
     case Tool::nowPlaying: return NowPlayingTool::page();
-    case Tool::timers: return {};
+    case Tool::timers: return TimersTool::page();
     case Tool::quickNote: return QuickNoteTool::page();
-    case Tool::todos: return {};
-    case Tool::calendar: return {};
-    case Tool::reminders: return {};
+    case Tool::todos: return TodosTool::page();
+    case Tool::calendar: return CalendarTool::page();
+    case Tool::reminders: return RemindersTool::page();
     case Tool::weather: return WeatherTool::page();
     case Tool::stocks: return StocksTool::page();
     case Tool::converter: return ConverterTool::page();
@@ -41,7 +47,7 @@ PanelPage describe(Tool tool)
     case Tool::shortcuts: return ShortcutsTool::page();
     case Tool::teleprompter: return TeleprompterTool::page();
     case Tool::mirror: return MirrorTool::page();
-    case Tool::system: return {};
+    case Tool::system: return SystemTool::page();
     }
     return {};
 }

@@ -11,6 +11,8 @@
 #include "platform/Platform.hpp"
 #include "platform/WebClient.hpp"
 #include "shelf/CaptureService.hpp"
+#include "shelf/ShelfActions.hpp"
+#include "shelf/TrayDrop.hpp"
 #include "shell/AppCatalog.hpp"
 #include "settings/LaunchAtLogin.hpp"
 #include "shell/HotKeys.hpp"
@@ -21,6 +23,7 @@
 #include "shell/ToolSettingsStore.hpp"
 #include "shell/UpdaterService.hpp"
 #include "shell/UserDefaults.hpp"
+#include "tools/information/CameraService.hpp"
 #include "tools/information/CurrencyService.hpp"
 #include "tools/information/NowPlayingService.hpp"
 #include "tools/information/StocksService.hpp"
@@ -28,10 +31,12 @@
 #include "tools/information/WeatherService.hpp"
 #include "tools/planning/CalendarService.hpp"
 #include "tools/planning/NotesService.hpp"
+#include "tools/planning/NoiseEngine.hpp"
 #include "tools/planning/RemindersService.hpp"
 #include "tools/planning/ShortcutsService.hpp"
 #include "tools/planning/TeleprompterService.hpp"
 #include "tools/planning/TimerService.hpp"
+#include "tools/planning/TodoService.hpp"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -78,15 +83,36 @@ AppServices::AppServices(Platform& platform, Parts parts, QObject* parent)
         m_toolSessions.insert(tool, new ToolSession(this));
     m_searchSession = new ToolSession(this);
 
-    m_clipboard = adopt(parts.clipboard, this, [] { return new ClipboardService; });
-    m_nowPlaying = adopt(parts.nowPlaying, this, [] { return new NowPlayingService; });
-    m_timers = adopt(parts.timers, this, [] { return new TimerService; });
-    m_system = adopt(parts.system, this, [this] { return new SystemService(&m_power); });
+    m_clipboard = adopt(parts.clipboard, this, [this, &platform] {
+        ClipboardService::Options options;
+        options.scheduler = &m_scheduler;
+        options.clock = &m_clock;
+        options.defaults = &m_defaults;
+        return new ClipboardService({platform.pasteboard(), platform.frontmostApplication(), platform.syntheticInput(),
+                                     platform.textRecognizer(), platform.applicationDirectory()},
+                                    std::move(options));
+    });
+    m_nowPlaying = adopt(parts.nowPlaying, this, [&platform] {
+        NowPlayingService::Settings settings;
+        settings.applications = &platform.installedApplications();
+        return new NowPlayingService(settings);
+    });
+    m_timers = adopt(parts.timers, this, [this, &platform] {
+        return new TimerService(platform.audioOutput(), platform.systemSounds(), {&m_scheduler, &m_clock});
+    });
+    m_todos = adopt(parts.todos, this, [this] { return new TodoService({&m_scheduler, &m_clock}); });
+    m_system = adopt(parts.system, this, [this, &platform] { return new SystemService(platform.hostStatistics(), m_power); });
+    m_camera = adopt(parts.camera, this, [&platform] { return new CameraService(platform.camera()); });
     m_notes = adopt(parts.notes, this, [this] { return new NotesService({&m_scheduler}); });
     m_shortcuts = adopt(parts.shortcuts, this,
                         [this, &platform] { return new ShortcutsService(platform.shortcutRunner(), {&m_clock}); });
     m_teleprompter = adopt(parts.teleprompter, this, [this] { return new TeleprompterService({&m_clock, &m_scheduler}); });
     m_capture = adopt(parts.capture, this, [] { return new CaptureService; });
+    ShelfActions::Parts shelfParts;
+    shelfParts.desktop = &platform.desktopActions();
+    shelfParts.sharing = &platform.sharing();
+    shelfParts.scheduler = &m_scheduler;
+    m_shelfActions = new ShelfActions(std::move(shelfParts), this);
     m_apps = new AppCatalog(platform.installedApplications(), m_clock, {}, this);
     m_onboarding = new Onboarding(m_defaults, this);
     m_hotKeys = new HotKeys(platform.globalHotKeys(), m_defaults, this);
@@ -108,8 +134,14 @@ AppServices::AppServices(Platform& platform, Parts parts, QObject* parent)
     m_showReminderStatus = storedFlag(m_defaults, "showReminderStatus");
     m_showBatteryStatus = storedFlag(m_defaults, "showBatteryStatus");
 
-    m_calendar = adopt(parts.calendar, this, [] { return new CalendarService; });
-    m_reminders = adopt(parts.reminders, this, [] { return new RemindersService; });
+    m_calendar = adopt(parts.calendar, this, [&platform, this] {
+        return new CalendarService(platform.calendarStore(), CalendarService::Options{&m_clock, {}});
+    });
+    m_reminders = adopt(parts.reminders, this, [&platform, this] {
+        RemindersService::Options options;
+        options.clock = &m_clock;
+        return new RemindersService(platform.calendarStore(), std::move(options));
+    });
 
     m_web = new WebClient(m_scheduler, this);
     WebServiceContext web;
@@ -138,6 +170,16 @@ AppServices::~AppServices()
     delete m_apps;
     disconnect(m_toolsObserver);
     disconnect(m_powerObserver);
+}
+
+TrayDrop* AppServices::shelf() const
+{
+    return &TrayDrop::shared();
+}
+
+void AppServices::clearShelf()
+{
+    TrayDrop::shared().removeAll();
 }
 
 void AppServices::quitAfter(double seconds)

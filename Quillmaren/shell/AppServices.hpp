@@ -18,6 +18,7 @@
 
 class AppCatalog;
 class CalendarService;
+class CameraService;
 class CaptureService;
 class ClipboardService;
 class Clock;
@@ -32,11 +33,14 @@ enum class PanelHold;
 class Platform;
 class PowerSupply;
 class RemindersService;
+class ShelfActions;
 class StocksService;
 class ShortcutsService;
 class SystemService;
 class TeleprompterService;
 class TimerService;
+class TodoService;
+class TrayDrop;
 class ToolSettingsStore;
 class UpdaterService;
 class UserDefaults;
@@ -71,13 +75,18 @@ class AppServices : public QObject {
     Q_PROPERTY(ClipboardService* clipboard READ clipboard CONSTANT)
     Q_PROPERTY(NowPlayingService* nowPlaying READ nowPlaying CONSTANT)
     Q_PROPERTY(TimerService* timers READ timers CONSTANT)
+    Q_PROPERTY(TodoService* todos READ todos CONSTANT)
     Q_PROPERTY(SystemService* system READ system CONSTANT)
+    Q_PROPERTY(CameraService* camera READ camera CONSTANT)
     Q_PROPERTY(CalendarService* calendar READ calendar CONSTANT)
     Q_PROPERTY(RemindersService* reminders READ reminders CONSTANT)
     Q_PROPERTY(NotesService* notes READ notes CONSTANT)
     Q_PROPERTY(ShortcutsService* shortcuts READ shortcuts CONSTANT)
     Q_PROPERTY(TeleprompterService* teleprompter READ teleprompter CONSTANT)
     Q_PROPERTY(CaptureService* capture READ capture CONSTANT)
+    // The process-wide shelf (not owned: TrayDrop::shared()) and what its page does with files.
+    Q_PROPERTY(TrayDrop* shelf READ shelf CONSTANT)
+    Q_PROPERTY(ShelfActions* shelfActions READ shelfActions CONSTANT)
     Q_PROPERTY(AppCatalog* apps READ apps CONSTANT)
     Q_PROPERTY(Onboarding* onboarding READ onboarding CONSTANT)
     Q_PROPERTY(HotKeys* hotKeys READ hotKeys CONSTANT)
@@ -86,12 +95,15 @@ class AppServices : public QObject {
     Q_PROPERTY(LanguageSwitch* languages READ languages CONSTANT)
     Q_MOC_INCLUDE("clipboard/ClipboardService.hpp")
     Q_MOC_INCLUDE("shelf/CaptureService.hpp")
+    Q_MOC_INCLUDE("shelf/ShelfActions.hpp")
+    Q_MOC_INCLUDE("shelf/TrayDrop.hpp")
     Q_MOC_INCLUDE("shell/AppCatalog.hpp")
     Q_MOC_INCLUDE("settings/LaunchAtLogin.hpp")
     Q_MOC_INCLUDE("shell/HotKeys.hpp")
     Q_MOC_INCLUDE("shell/LanguageSwitch.hpp")
     Q_MOC_INCLUDE("shell/Onboarding.hpp")
     Q_MOC_INCLUDE("shell/UpdaterService.hpp")
+    Q_MOC_INCLUDE("tools/information/CameraService.hpp")
     Q_MOC_INCLUDE("tools/information/NowPlayingService.hpp")
     Q_MOC_INCLUDE("tools/information/SystemService.hpp")
     Q_MOC_INCLUDE("tools/planning/CalendarService.hpp")
@@ -100,6 +112,7 @@ class AppServices : public QObject {
     Q_MOC_INCLUDE("tools/planning/ShortcutsService.hpp")
     Q_MOC_INCLUDE("tools/planning/TeleprompterService.hpp")
     Q_MOC_INCLUDE("tools/planning/TimerService.hpp")
+    Q_MOC_INCLUDE("tools/planning/TodoService.hpp")
     Q_PROPERTY(WeatherService* weather READ weather CONSTANT)
     Q_PROPERTY(StocksService* stocks READ stocks CONSTANT)
     Q_PROPERTY(CurrencyService* currency READ currency CONSTANT)
@@ -131,7 +144,9 @@ public:
         ClipboardService* clipboard = nullptr;
         NowPlayingService* nowPlaying = nullptr;
         TimerService* timers = nullptr;
+        TodoService* todos = nullptr;
         SystemService* system = nullptr;
+        CameraService* camera = nullptr;
         NotesService* notes = nullptr;
         ShortcutsService* shortcuts = nullptr;
         TeleprompterService* teleprompter = nullptr;
@@ -166,13 +181,19 @@ public:
     ClipboardService* clipboard() const { return m_clipboard; }
     NowPlayingService* nowPlaying() const { return m_nowPlaying; }
     TimerService* timers() const { return m_timers; }
+    TodoService* todos() const { return m_todos; }
     SystemService* system() const { return m_system; }
+    CameraService* camera() const { return m_camera; }
     CalendarService* calendar() const { return m_calendar; }
     RemindersService* reminders() const { return m_reminders; }
     NotesService* notes() const { return m_notes; }
     ShortcutsService* shortcuts() const { return m_shortcuts; }
     TeleprompterService* teleprompter() const { return m_teleprompter; }
     CaptureService* capture() const { return m_capture; }
+    TrayDrop* shelf() const;
+    // "Clear Shelf": moves every shelf item into the shelf's undo buffer.
+    void clearShelf();
+    ShelfActions* shelfActions() const { return m_shelfActions; }
     AppCatalog* apps() const { return m_apps; }
     Onboarding* onboarding() const { return m_onboarding; }
     // The named global hot keys; the application delegate registers their actions.
@@ -292,11 +313,14 @@ private:
     ClipboardService* m_clipboard;
     NowPlayingService* m_nowPlaying;
     TimerService* m_timers;
+    TodoService* m_todos;
     SystemService* m_system;
+    CameraService* m_camera;
     NotesService* m_notes;
     ShortcutsService* m_shortcuts;
     TeleprompterService* m_teleprompter;
     CaptureService* m_capture;
+    ShelfActions* m_shelfActions;
     AppCatalog* m_apps;
     Onboarding* m_onboarding;
     HotKeys* m_hotKeys;

@@ -107,17 +107,26 @@ std::optional<QByteArray> pngData(const QImage& image)
     return bytes;
 }
 
-QImage fileThumbnail(const QString& path)
+QImage imageThumbnail(const QString& path)
 {
     const QFileInfo file(path);
-    if (file.isFile()) {
-        QImage image = readScaled(path);
-        if (image.isNull())
-            image = cachedThumbnail(file);
-        if (!image.isNull())
-            return image;
-    }
-    return iconFor(file);
+    if (!file.isFile())
+        return {};
+    QImage image = readScaled(path);
+    if (image.isNull())
+        image = cachedThumbnail(file);
+    return image;
+}
+
+QImage fileIcon(const QString& path)
+{
+    return iconFor(QFileInfo(path));
+}
+
+QImage fileThumbnail(const QString& path)
+{
+    QImage image = imageThumbnail(path);
+    return image.isNull() ? fileIcon(path) : image;
 }
 
 } // namespace App

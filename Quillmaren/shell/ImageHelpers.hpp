@@ -13,7 +13,14 @@ std::optional<QByteArray> pngData(const QImage& image);
 
 // A picture of the file at most 128 × 128: the image itself for a readable image file, else the
 // desktop's cached thumbnail (freedesktop thumbnail cache) when it is fresh, else the file type's
-// icon. Never empty.
+// icon. Never empty. Main thread only (icons come from the desktop's theme and style).
 QImage fileThumbnail(const QString& path);
+
+// The first two of the above: the image itself or the cached thumbnail; empty when there is
+// neither. Safe on any thread.
+QImage imageThumbnail(const QString& path);
+
+// The file type's icon from the desktop's theme, at most 128 × 128. Main thread only.
+QImage fileIcon(const QString& path);
 
 } // namespace App

@@ -14,6 +14,7 @@
 #include "shell/SingleInstance.hpp"
 #include "shell/UpdaterService.hpp"
 #include "shell/UserDefaults.hpp"
+#include "tools/planning/CalendarSources.hpp"
 
 #include <QApplication>
 
@@ -40,6 +41,7 @@ std::unique_ptr<Platform> makePlatform()
     context.applicationName = App::displayName();
     context.version = QCoreApplication::applicationVersion();
     context.updaterSettings = UpdaterService::settingsIn(UserDefaults::standard());
+    context.calendarSettings = CalendarSources::storeSettingsIn(UserDefaults::standard());
     context.shortcutsFolder = App::supportDirectory() + QStringLiteral("/Shortcuts");
     context.autostartFile = App::autostartFile();
     context.loginCommand = {QCoreApplication::applicationFilePath(), AppDelegate::loginArgument};

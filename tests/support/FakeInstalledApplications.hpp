@@ -40,11 +40,23 @@ public:
     QIcon icon(const InstalledApp&) const override
     {
         ++iconLookups;
-        return {};
+        return iconOfEveryApp;
+    }
+
+    // The application whose entry is named `desktopId`.desktop.
+    std::optional<InstalledApp> application(const QString& desktopId) const override
+    {
+        QMutexLocker lock(&m_mutex);
+        for (const InstalledApp& app : m_apps) {
+            if (app.id.endsWith(QLatin1Char('/') + desktopId + QStringLiteral(".desktop")))
+                return app;
+        }
+        return std::nullopt;
     }
 
     mutable std::atomic<int> scans = 0;
     mutable int iconLookups = 0;
+    QIcon iconOfEveryApp;
     QList<InstalledApp> opened;
 
 private:

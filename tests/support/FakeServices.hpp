@@ -1,21 +1,46 @@
 #pragma once
 
-#include "clipboard/ClipboardService.hpp"
+#include "FakeApplicationDirectory.hpp"
+#include "FakeFrontmostApplication.hpp"
+#include "FakePasteboard.hpp"
 #include "FakePowerSupply.hpp"
+#include "FakeSyntheticInput.hpp"
+#include "FakeTextRecognizer.hpp"
+#include "InlineWorkQueue.hpp"
+#include "clipboard/ClipboardService.hpp"
 #include "shelf/CaptureService.hpp"
 #include "tools/information/NowPlayingService.hpp"
-#include "tools/planning/CalendarService.hpp"
 #include "tools/planning/NotesService.hpp"
-#include "tools/planning/RemindersService.hpp"
 #include "tools/planning/TimerService.hpp"
 
 #include <QStringList>
 
 // Services that record what the container and the delegate ask of them.
 
-class FakeClipboardService final : public ClipboardService {
+// The desktop the recording clipboard service runs on: all fakes, kept alive as long as the service.
+struct FakeClipboardDesktop {
+    FakePasteboard pasteboard;
+    FakeFrontmostApplication frontmost;
+    FakeSyntheticInput input;
+    FakeTextRecognizer recognizer;
+    FakeApplicationDirectory applications;
+};
+
+// A real clipboard service over fakes that keeps nothing on disk and records what the container asks of it.
+class FakeClipboardService final : private FakeClipboardDesktop, public ClipboardService {
 public:
-    using ClipboardService::ClipboardService;
+    FakeClipboardService()
+        : ClipboardService({pasteboard, frontmost, input, recognizer, applications}, options())
+    {
+    }
+    static Options options()
+    {
+        Options options;
+        options.imageQueue = std::make_unique<InlineWorkQueue>();
+        options.saveQueue = std::make_unique<InlineWorkQueue>();
+        options.persists = false;
+        return options;
+    }
     QStringList calls;
     void start() override { calls << QStringLiteral("start"); ClipboardService::start(); }
     void stop() override { calls << QStringLiteral("stop"); ClipboardService::stop(); }
@@ -29,30 +54,19 @@ public:
     void flush() override { ++flushes; }
 };
 
-class FakeCalendarService final : public CalendarService {
-public:
-    int refreshes = 0;
-    void refreshUpcoming() override { ++refreshes; }
-    void set(const QVariant& event) { setUpcomingEvent(event); }
-};
-
-class FakeTimerService final : public TimerService {
-public:
-    using TimerService::TimerService;
-    void set(const QVariant& timer) { setTimer(timer); }
-};
-
+// The now-playing monitor with no adapter to run: the test hands it what an adapter would report.
 class FakeNowPlayingService final : public NowPlayingService {
 public:
-    using NowPlayingService::NowPlayingService;
-    void set(const QVariant& track) { setTrack(track); }
-};
-
-class FakeRemindersService final : public RemindersService {
-public:
-    int reloads = 0;
-    void reload() override { ++reloads; }
-    void set(const QList<ReminderItem>& items) { setReminders(items); }
+    // `applications` gives the players' icons (may be null).
+    explicit FakeNowPlayingService(InstalledApplications* applications = nullptr);
+    // The track an adapter reports now: a NowPlayingTrack, or anything with "title" and
+    // "isPlaying" and optionally "artist", "album", "bundleIdentifier", "elapsed" and "duration"
+    // (seconds) and "artwork" (true: a generated cover); undefined for none.
+    void set(const QVariant& track);
+    // One line of adapter output.
+    void feed(const QByteArray& line) { ingest(line + '\n'); }
+    // The adapter kept failing.
+    void giveUp() { setStatus(Status::unavailable); }
 };
 
 class FakeCaptureService final : public CaptureService {

@@ -33,6 +33,16 @@ public:
         job();
         return true;
     }
+    // Runs the newest held job, as a queue that finishes later work first would.
+    bool runLast()
+    {
+        if (m_jobs.empty())
+            return false;
+        auto job = std::move(m_jobs.back());
+        m_jobs.pop_back();
+        job();
+        return true;
+    }
     void runAll()
     {
         while (runNext()) {

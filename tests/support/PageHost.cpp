@@ -48,6 +48,10 @@ QQuickItem* PageHost::load(const QString& modulePath, const QVariantMap& propert
     m_window.show();
     if (!QTest::qWaitForWindowExposed(&m_window))
         warnings << QStringLiteral("the window was never shown");
+    // An activation that arrives later, on its own, would cancel a click under way.
+    m_window.requestActivate();
+    if (!QTest::qWaitForWindowActive(&m_window))
+        warnings << QStringLiteral("the window never became active");
     settle();
     return m_page.get();
 }
@@ -58,17 +62,52 @@ void PageHost::unload()
     settle();
 }
 
-QList<QQuickItem*> PageHost::items(const QString& objectName) const
+namespace {
+QList<QQuickItem*> named(QQuickItem* root, const QString& objectName, bool firstOnly)
 {
     QList<QQuickItem*> found;
-    QList<QQuickItem*> pending{m_window.contentItem()};
-    while (!pending.isEmpty()) {
+    QList<QQuickItem*> pending{root};
+    while (!pending.isEmpty() && root) {
         QQuickItem* next = pending.takeFirst();
-        if (next->objectName() == objectName)
+        if (next->objectName() == objectName) {
             found << next;
+            if (firstOnly)
+                break;
+        }
         pending << next->childItems();
     }
     return found;
+}
+} // namespace
+
+QList<QQuickItem*> PageHost::items(const QString& objectName) const
+{
+    return named(m_window.contentItem(), objectName, false);
+}
+
+QQuickItem* PageHost::within(QQuickItem* root, const QString& objectName)
+{
+    const QList<QQuickItem*> found = named(root, objectName, true);
+    return found.isEmpty() ? nullptr : found.first();
+}
+
+bool PageHost::shown(const QQuickItem* item)
+{
+    for (const QQuickItem* i = item; i; i = i->parentItem()) {
+        if (!i->isVisible())
+            return false;
+    }
+    return item != nullptr;
+}
+
+QStringList PageHost::shownTexts(const QString& objectName) const
+{
+    QStringList texts;
+    for (QQuickItem* found : items(objectName)) {
+        if (shown(found))
+            texts << found->property("text").toString();
+    }
+    return texts;
 }
 
 QQuickItem* PageHost::item(const QString& objectName) const
@@ -81,8 +120,11 @@ void PageHost::click(QQuickItem* item)
 {
     if (!item)
         return;
-    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    QTest::mouseClick(&m_window, Qt::LeftButton, {}, centre.toPoint());
+    const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    // The pointer goes there first, as a hand's would: the press then lands on an item that
+    // already knows it is under the pointer.
+    QTest::mouseMove(&m_window, centre);
+    QTest::mouseClick(&m_window, Qt::LeftButton, {}, centre);
     settle();
 }
 

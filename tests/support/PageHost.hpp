@@ -39,7 +39,13 @@ public:
     QQuickItem* item(const QString& objectName) const;
     // Every item with this objectName, in tree order.
     QList<QQuickItem*> items(const QString& objectName) const;
-    // A left click at the item's centre.
+    // The first item with this objectName in the tree below `root` (itself included), or null.
+    static QQuickItem* within(QQuickItem* root, const QString& objectName);
+    // The "text" of every shown item with this objectName, in tree order.
+    QStringList shownTexts(const QString& objectName) const;
+    // Whether the item and every item above it are visible.
+    static bool shown(const QQuickItem* item);
+    // A left click at the item's centre (the pointer moves there first).
     void click(QQuickItem* item);
     // Lets pending layouts, bindings and deferred deletions run.
     void settle();

@@ -5,7 +5,11 @@
 #include "shell/ToolSettings.hpp"
 #include "shell/ToolSettingsStore.hpp"
 #include "shell/UpdaterService.hpp"
+#include "tools/information/SystemService.hpp"
+#include "tools/planning/CalendarService.hpp"
 #include "tools/planning/ReminderItem.hpp"
+#include "tools/planning/RemindersService.hpp"
+#include "tools/planning/TimerService.hpp"
 
 #include <QCoreApplication>
 #include <QVariantMap>
@@ -22,10 +26,14 @@ TestServices::TestServices()
     parts.defaults = &defaults;
     parts.toolStore = std::make_unique<MemoryToolSettingsStore>();
     parts.clipboard = clipboard = new FakeClipboardService;
-    parts.timers = timers = new FakeTimerService;
-    parts.calendar = calendar = new FakeCalendarService;
-    parts.reminders = reminders = new FakeRemindersService;
-    parts.nowPlaying = nowPlaying = new FakeNowPlayingService;
+    parts.timers = timers = new TimerService(platform.audio, platform.sounds, TimerService::Parts{&scheduler, &timerClock});
+    parts.calendar = calendar = new CalendarService(platform.calendars, CalendarService::Options{&scheduler, {}});
+    RemindersService::Options reminderOptions;
+    reminderOptions.queue = &queue;
+    reminderOptions.clock = &scheduler;
+    parts.reminders = reminders = new RemindersService(platform.calendars, std::move(reminderOptions));
+    parts.nowPlaying = nowPlaying = new FakeNowPlayingService(&platform.applications);
+    parts.system = new SystemService(platform.host, platform.power, scheduler, scheduler);
     parts.notes = notes = new FakeNotesService;
     auto fakeUpdater = std::make_unique<FakeSoftwareUpdater>();
     updater = fakeUpdater.get();
@@ -54,6 +62,12 @@ TestPanel::TestPanel(QObject* parent) : QObject(parent)
     // The panel's settings are kept in the support folder; every test panel starts regular-sized.
     m_vm->setLargePanel(false);
     m_vm->setDeviceNotchRect(QRectF(360, 0, 180, 32));
+}
+
+void TestPanel::setOptionHeld(bool held)
+{
+    m_optionHeld = held;
+    emit platform.input.modifiersChanged(held);
 }
 
 TestPanel::~TestPanel()
@@ -224,40 +238,63 @@ void TestPanel::setDueReminder(const QVariant& reminder)
 {
     m_dueReminder = reminder;
     const QVariantMap fields = reminder.toMap();
-    ReminderItem item;
-    item.id = QStringLiteral("reminder");
+    CalendarStoreReminder item;
+    item.identifier = QStringLiteral("reminder");
     item.title = fields.value(QStringLiteral("title")).toString();
     item.due = scheduler.now() + fields.value(QStringLiteral("dueIn")).toDouble();
-    test.reminders->set({item});
+    platform.calendars.storedReminders = {item};
+    test.reminders->reload();
     services()->setShowReminderStatus(true);
     services()->refreshActivity();
 }
 
 QVariant TestPanel::timer() const
 {
-    return test.timers->timer();
+    return test.timers->property("timer");
 }
 
 void TestPanel::setTimer(const QVariant& timer)
 {
-    test.timers->set(timer);
+    TimerService& timers = *test.timers;
+    timers.reset();
+    if (timer.metaType() != QMetaType::fromType<PomodoroTimer>())
+        return;
+    const auto& wanted = *static_cast<const PomodoroTimer*>(timer.constData());
+    while (timers.timer().phase != wanted.phase && timers.timer().phase != PomodoroPhase::shortBreak)
+        timers.skip();
+    if (wanted.status != PomodoroTimer::Status::running)
+        return;
+    // The value was made against the wall clock; the timer starts that long before virtual now.
+    const double gone = wanted.config.duration(wanted.phase) - wanted.remaining(Clock::system().now());
+    test.timerClock.shift = -gone;
+    timers.toggle();
+    test.timerClock.shift = 0;
 }
 
 QVariant TestPanel::upcomingEvent() const
 {
-    return test.calendar->upcomingEvent();
+    return test.calendar->property("upcomingEvent");
 }
 
 void TestPanel::setUpcomingEvent(const QVariant& event)
 {
+    const QVariantMap fields = event.toMap();
+    CalendarStoreEvent stored;
+    stored.identifier = QStringLiteral("event");
+    stored.title = fields.value(QStringLiteral("title")).toString();
+    stored.start = Date::fromDateTime(fields.value(QStringLiteral("start")).toDateTime());
+    stored.end = stored.start + 1800;
+    stored.isAllDay = fields.value(QStringLiteral("isAllDay")).toBool();
+    platform.calendars.storedEvents = {stored};
     // Meetings are off by default.
     services()->setShowMeetingStatus(true);
-    test.calendar->set(event);
+    test.calendar->setMonitorsUpcoming(true);
+    test.calendar->refreshUpcoming();
 }
 
 QVariant TestPanel::track() const
 {
-    return test.nowPlaying->track();
+    return test.nowPlaying->trackValue();
 }
 
 void TestPanel::setTrack(const QVariant& track)

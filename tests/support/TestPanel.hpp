@@ -5,6 +5,7 @@
 #include "FakePlatform.hpp"
 #include "FakeServices.hpp"
 #include "FakeSoftwareUpdater.hpp"
+#include "InlineWorkQueue.hpp"
 #include "ManualScheduler.hpp"
 #include "notch/NotchViewModel.hpp"
 #include "shell/AppServices.hpp"
@@ -28,9 +29,23 @@ public:
     int offers = 0;
 };
 
+// The virtual time as the timer service reads it: the scheduler's, moved by `shift` seconds (so a
+// test can start the timer in the past).
+class ShiftedClock final : public Clock {
+public:
+    explicit ShiftedClock(const Clock& base) : m_base(base) {}
+    Date now() const override { return m_base.now() + shift; }
+    double shift = 0;
+
+private:
+    const Clock& m_base;
+};
+
 // A services container for tests: the real AppServices on the fake platform, with recording fakes
-// for the services that would reach the desktop, user defaults of its own and virtual time
-// (starting at the wall clock's now, so the badges' own clocks agree with it). Not started.
+// for the services that would reach the desktop (the system sampler reads the fake counters),
+// user defaults of its own and virtual time (starting at the wall clock's now, so the badges' own
+// clocks agree with it). The calendar and reminders services are the real ones over the
+// platform's fake calendar store, their work run at once. Not started.
 struct TestServices {
     TestServices();
     ~TestServices();
@@ -41,9 +56,11 @@ struct TestServices {
     ManualScheduler scheduler;
     FakePlatform platform;
     FakeClipboardService* clipboard = nullptr;
-    FakeTimerService* timers = nullptr;
-    FakeCalendarService* calendar = nullptr;
-    FakeRemindersService* reminders = nullptr;
+    ShiftedClock timerClock{scheduler};
+    TimerService* timers = nullptr; // the real one, on the fake platform's sound
+    InlineWorkQueue queue;
+    CalendarService* calendar = nullptr;
+    RemindersService* reminders = nullptr;
     FakeNowPlayingService* nowPlaying = nullptr;
     FakeNotesService* notes = nullptr;
     FakeSoftwareUpdater* updater = nullptr;
@@ -84,6 +101,8 @@ class TestPanel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QVariant upcomingEvent READ upcomingEvent WRITE setUpcomingEvent)
     Q_PROPERTY(QVariant track READ track WRITE setTrack)
     Q_PROPERTY(QString availableVersion READ availableVersion WRITE setAvailableVersion)
+    // Alt is held down (announced through the global input).
+    Q_PROPERTY(bool optionHeld READ optionHeld WRITE setOptionHeld)
 
 public:
     explicit TestPanel(QObject* parent = nullptr);
@@ -118,10 +137,14 @@ public:
     void setLowBatteryPercent(const QVariant& percent);
     QVariant pluggedInPercent() const { return m_pluggedIn; }
     void setPluggedInPercent(const QVariant& percent);
-    // A reminder due soon: {title, dueIn} with dueIn in seconds from now.
+    // A reminder due soon: {title, dueIn} with dueIn in seconds from now, put in the calendar store.
     QVariant dueReminder() const { return m_dueReminder; }
     void setDueReminder(const QVariant& reminder);
-    // What the timer, calendar and now-playing services offer the badges.
+    // What the timer, calendar and now-playing services offer the badges. The timer takes a
+    // PomodoroTimer value: the real timer service is reset and, for a running value, started in
+    // that value's phase as long ago as the value's time gone (undefined: left idle). The
+    // upcoming event ({title, start, isAllDay}) is put in the calendar store for the calendar
+    // service to find.
     QVariant timer() const;
     void setTimer(const QVariant& timer);
     QVariant upcomingEvent() const;
@@ -131,6 +154,8 @@ public:
     // A newer version that a scheduled check found.
     QString availableVersion() const { return m_availableVersion; }
     void setAvailableVersion(const QString& version);
+    bool optionHeld() const { return m_optionHeld; }
+    void setOptionHeld(bool held);
 
     void classBegin() override { m_complete = false; }
     void componentComplete() override;
@@ -160,4 +185,5 @@ private:
     QVariant m_pluggedIn;
     QVariant m_dueReminder;
     QString m_availableVersion;
+    bool m_optionHeld = false;
 };

@@ -19,6 +19,17 @@ Item {
     implicitWidth: stack.implicitWidth
     implicitHeight: stack.implicitHeight
 
+    TextMetrics {
+        id: titleMetrics
+        font: titleText.font
+        text: state.title
+    }
+    TextMetrics {
+        id: messageMetrics
+        font: messageText.font
+        text: state.message
+    }
+
     Column {
         id: stack
         anchors.centerIn: parent
@@ -33,8 +44,11 @@ Item {
             color: Design.secondaryForeground
         }
         Text {
+            id: titleText
             objectName: "emptyStateTitle"
-            width: Math.min(implicitWidth, state.width)
+            // The natural one-line width, measured apart: a wrapping text's implicit width
+            // follows its width, which would loop.
+            width: Math.min(Math.ceil(titleMetrics.advanceWidth) + 1, state.width)
             anchors.horizontalCenter: parent.horizontalCenter
             text: state.title
             textFormat: Text.PlainText
@@ -45,9 +59,10 @@ Item {
             font.weight: Font.DemiBold
         }
         Text {
+            id: messageText
             objectName: "emptyStateMessage"
             visible: state.message.length > 0
-            width: Math.min(implicitWidth, state.width)
+            width: Math.min(Math.ceil(messageMetrics.advanceWidth) + 1, state.width)
             anchors.horizontalCenter: parent.horizontalCenter
             text: state.message
             textFormat: Text.PlainText

@@ -1,7 +1,7 @@
 #include "tools/information/ConverterTool.hpp"
 
 #include "tools/information/CurrencyService.hpp"
-#include "tools/information/ServicePage.hpp"
+#include "shell/ServicePage.hpp"
 
 namespace ConverterTool {
 

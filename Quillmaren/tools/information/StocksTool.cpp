@@ -1,7 +1,7 @@
 #include "tools/information/StocksTool.hpp"
 
 #include "tools/information/StocksService.hpp"
-#include "tools/information/ServicePage.hpp"
+#include "shell/ServicePage.hpp"
 
 namespace StocksTool {
 

@@ -1,7 +1,7 @@
 #include "tools/information/WeatherTool.hpp"
 
 #include "tools/information/WeatherService.hpp"
-#include "tools/information/ServicePage.hpp"
+#include "shell/ServicePage.hpp"
 
 namespace WeatherTool {
 

@@ -1,6 +1,104 @@
 #include "tools/planning/CalendarService.hpp"
 
-CalendarService::CalendarService(QObject* parent) : QObject(parent) {}
+#include "Clock.hpp"
+#include "shell/Design.hpp"
+#include "tools/planning/CalendarSources.hpp"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QUuid>
+
+#include <algorithm>
+
+namespace {
+
+
+bool sameCalendar(const MonthGrid::Calendar& a, const MonthGrid::Calendar& b)
+{
+    return a.system.name() == b.system.name() && a.firstWeekday == b.firstWeekday && a.timeZone == b.timeZone
+           && a.locale == b.locale;
+}
+
+QColor colorOf(const CalendarStoreEvent& event)
+{
+    return event.calendarColor.value_or(Design::standardColor(QStringLiteral("blue")));
+}
+
+// How the month list shows an event.
+CalendarEvent monthEvent(const CalendarStoreEvent& event)
+{
+    CalendarEvent value;
+    value.id = event.identifier.isEmpty() ? QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper()
+                                          : event.identifier;
+    value.title = event.title.value_or(QCoreApplication::translate("CalendarService", "Untitled"));
+    value.start = event.start;
+    value.end = event.end;
+    value.isAllDay = event.isAllDay;
+    if (!event.location.isEmpty())
+        value.location = event.location;
+    value.color = colorOf(event);
+    return value;
+}
+
+// How the meeting badge shows an event: no location, never all-day.
+CalendarEvent badgeEvent(const CalendarStoreEvent& event)
+{
+    CalendarEvent value;
+    value.id = event.identifier.isEmpty() ? QStringLiteral("upcoming") : event.identifier;
+    value.title = event.title.value_or(QCoreApplication::translate("CalendarService", "Upcoming event"));
+    value.start = event.start;
+    value.end = event.end;
+    value.isAllDay = false;
+    value.color = colorOf(event);
+    return value;
+}
+
+Date startOfDay(Date instant, const QTimeZone& zone)
+{
+    return Date::fromDateTime(instant.toDateTime().toTimeZone(zone).date().startOfDay(zone));
+}
+
+} // namespace
+
+CalendarService::CalendarService(CalendarStore& store, QObject* parent) : CalendarService(store, Options{}, parent) {}
+
+CalendarService::CalendarService(CalendarStore& store, Options options, QObject* parent)
+    : QObject(parent),
+      m_store(store),
+      m_clock(options.clock ? *options.clock : Clock::system()),
+      m_calendar(options.calendar ? std::move(options.calendar) : [] { return MonthGrid::Calendar::current(); }),
+      m_sources(new CalendarSources(store, this)),
+      m_access(currentAccess()),
+      m_visibleMonth(m_clock.now()),
+      m_selectedDay(m_visibleMonth)
+{
+    connect(&m_store, &CalendarStore::changed, this, &CalendarService::storeChanged);
+}
+
+CalendarService::~CalendarService() = default;
+
+MonthGrid::Calendar CalendarService::calendar() const
+{
+    return m_calendar();
+}
+
+Date CalendarService::now() const
+{
+    return m_clock.now();
+}
+
+EventKitAccess::Value CalendarService::currentAccess() const
+{
+    return EventKitAccess::fromAuthorizationStatus(m_store.authorizationStatus(CalendarStore::Entity::events));
+}
+
+void CalendarService::setAccess(EventKitAccess::Value access)
+{
+    if (m_access == access)
+        return;
+    m_access = access;
+    emit accessChanged();
+}
 
 void CalendarService::setEnabled(bool enabled)
 {
@@ -18,4 +116,197 @@ void CalendarService::setMonitorsUpcoming(bool monitors)
     emit monitorsUpcomingChanged();
 }
 
-void CalendarService::refreshUpcoming() {}
+void CalendarService::setVisibleMonth(Date month)
+{
+    if (m_visibleMonth != month) {
+        m_visibleMonth = month;
+        emit visibleMonthChanged();
+    }
+    loadVisibleMonth();
+}
+
+void CalendarService::setSelectedDay(Date day)
+{
+    if (m_selectedDay == day)
+        return;
+    m_selectedDay = day;
+    emit selectedDayChanged();
+}
+
+void CalendarService::setVisibleMonthDateTime(const QDateTime& month)
+{
+    if (month.isValid())
+        setVisibleMonth(Date::fromDateTime(month));
+}
+
+void CalendarService::setSelectedDayDateTime(const QDateTime& day)
+{
+    if (day.isValid())
+        setSelectedDay(Date::fromDateTime(day));
+}
+
+std::optional<std::pair<Date, Date>> CalendarService::gridRange(Date month, const MonthGrid::Calendar& calendar)
+{
+    const auto weeks = MonthGrid::weeks(month, calendar);
+    if (weeks.empty() || weeks.front().empty() || weeks.back().empty())
+        return std::nullopt;
+    const QDate last = weeks.back().back().date.toDateTime().toTimeZone(calendar.timeZone).date();
+    const QDateTime end = last.addDays(1).startOfDay(calendar.timeZone);
+    if (!end.isValid())
+        return std::nullopt;
+    return std::pair{weeks.front().front().date, Date::fromDateTime(end)};
+}
+
+void CalendarService::loadVisibleMonth()
+{
+    if (!m_enabled)
+        return;
+    if (m_access != EventKitAccess::granted) {
+        m_loadedRange.reset();
+        setEvents({});
+        return;
+    }
+    const MonthGrid::Calendar calendar = m_calendar();
+    const auto range = gridRange(m_visibleMonth, calendar);
+    if (!range) {
+        setEvents({});
+        return;
+    }
+    if (m_loadedRange == range && m_loadedCalendar && sameCalendar(*m_loadedCalendar, calendar))
+        return;
+    m_loadedRange = range;
+    m_loadedCalendar = calendar;
+
+    QList<CalendarStoreEvent> fetched = m_store.events(range->first, range->second);
+    std::stable_sort(fetched.begin(), fetched.end(),
+                     [](const CalendarStoreEvent& a, const CalendarStoreEvent& b) { return a.start < b.start; });
+    QList<CalendarEvent> events;
+    events.reserve(fetched.size());
+    for (const CalendarStoreEvent& event : fetched)
+        events.append(monthEvent(event));
+    setEvents(events);
+}
+
+void CalendarService::setEvents(const QList<CalendarEvent>& events)
+{
+    const bool changed = m_events != events;
+    m_events = events;
+    if (changed)
+        emit eventsChanged();
+    rebuildEventsByDay();
+}
+
+QHash<Date, QList<CalendarEvent>> CalendarService::groupByDay(const QList<CalendarEvent>& events, Date month,
+                                                              const MonthGrid::Calendar& calendar)
+{
+    QHash<Date, QList<CalendarEvent>> byDay;
+    for (const auto& week : MonthGrid::weeks(month, calendar)) {
+        for (const MonthGridDay& day : week) {
+            // The whole calendar day, by calendar arithmetic: 23 or 25 hours on a change of clocks.
+            const QDate date = day.date.toDateTime().toTimeZone(calendar.timeZone).date();
+            const QDateTime start = date.startOfDay(calendar.timeZone);
+            const QDateTime end = date.addDays(1).startOfDay(calendar.timeZone);
+            if (!start.isValid() || !end.isValid())
+                continue;
+            const Date dayStart = Date::fromDateTime(start);
+            const Date dayEnd = Date::fromDateTime(end);
+            QList<CalendarEvent>& entry = byDay[dayStart];
+            for (const CalendarEvent& event : events) {
+                if (event.start < dayEnd && event.end > dayStart)
+                    entry.append(event);
+            }
+        }
+    }
+    return byDay;
+}
+
+void CalendarService::rebuildEventsByDay()
+{
+    QHash<Date, QList<CalendarEvent>> byDay = groupByDay(m_events, m_visibleMonth, m_calendar());
+    if (byDay == m_eventsByDay)
+        return;
+    m_eventsByDay = std::move(byDay);
+    emit eventsByDayChanged();
+}
+
+QList<CalendarEvent> CalendarService::events(Date instant) const
+{
+    return m_eventsByDay.value(startOfDay(instant, m_calendar().timeZone));
+}
+
+bool CalendarService::hasEvents(Date instant) const
+{
+    return !events(instant).isEmpty();
+}
+
+void CalendarService::refreshAccess()
+{
+    const EventKitAccess::Value access = currentAccess();
+    if (access != m_access) {
+        setAccess(access);
+        m_loadedRange.reset();
+    }
+    loadVisibleMonth();
+}
+
+void CalendarService::requestAccess()
+{
+    QPointer<CalendarService> self(this);
+    m_store.requestFullAccess(CalendarStore::Entity::events, [self](bool) {
+        if (!self)
+            return;
+        self->setAccess(self->currentAccess());
+        self->m_loadedRange.reset();
+        self->loadVisibleMonth();
+    });
+}
+
+void CalendarService::shiftMonth(int months)
+{
+    const MonthGrid::Calendar calendar = m_calendar();
+    const QDateTime current = m_visibleMonth.toDateTime().toTimeZone(calendar.timeZone);
+    const QDateTime moved = current.addMonths(months);
+    if (moved.isValid())
+        setVisibleMonth(Date::fromDateTime(moved));
+}
+
+void CalendarService::storeChanged()
+{
+    m_loadedRange.reset();
+    loadVisibleMonth();
+    refreshUpcoming();
+}
+
+void CalendarService::refreshUpcoming()
+{
+    if (!m_enabled || !m_monitorsUpcoming
+        || m_store.authorizationStatus(CalendarStore::Entity::events) != CalendarStore::fullAccess) {
+        setUpcomingEvent(std::nullopt);
+        return;
+    }
+    const Date now = m_clock.now();
+    // The store's range leaves out its end; one second more keeps an event that starts exactly
+    // at the end of the window.
+    const QList<CalendarStoreEvent> fetched = m_store.events(now, now + upcomingWindow + 1);
+    const CalendarStoreEvent* pick = nullptr;
+    for (const CalendarStoreEvent& event : fetched) {
+        if (event.isAllDay || event.start < now || event.start > now + upcomingWindow || event.isCancelled)
+            continue;
+        if (!pick || event.start < pick->start)
+            pick = &event;
+    }
+    setUpcomingEvent(pick ? std::optional(badgeEvent(*pick)) : std::nullopt);
+}
+
+void CalendarService::setUpcomingEvent(const std::optional<CalendarEvent>& event)
+{
+    if (m_upcomingEvent == event)
+        return;
+    m_upcomingEvent = event;
+    emit upcomingEventChanged();
+}
+
+QVariant CalendarService::upcomingEventValue() const
+{
+    return m_upcomingEvent ? QVariant::fromValue(*m_upcomingEvent) : QVariant();
+}

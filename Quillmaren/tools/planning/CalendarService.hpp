@@ -1,48 +1,142 @@
 #pragma once
 
+#include "Date.hpp"
+#include "MonthGrid.hpp"
+#include "platform/CalendarStore.hpp"
+#include "tools/planning/CalendarEvent.hpp"
+#include "tools/planning/EventKitAccess.hpp"
+
+#include <QHash>
+#include <QList>
 #include <QObject>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
-// The calendar service: the switches behind the meeting badge.
+#include <functional>
+#include <optional>
+
+class CalendarSources;
+class Clock;
+
+// The calendar tool's model and the source of the meeting badge. It reads the events of the month
+// the calendar page shows (the whole month grid, neighbouring days included) from the calendar
+// store, keeps them grouped by day, and on request finds the next timed event that starts within
+// the next 900 seconds.
+//
+// A month is fetched once per (grid range, calendar settings); the cache is forgotten when the
+// access changes, after an access request and on every change of the store. While the tool is
+// disabled nothing loads (the loaded events stay) and there is no upcoming event. Every day
+// computation uses the user's current calendar (time zone, first weekday, locale), read afresh
+// at each use.
 class CalendarService : public QObject {
     Q_OBJECT
+    Q_MOC_INCLUDE("tools/planning/CalendarSources.hpp")
     QML_ELEMENT
     QML_UNCREATABLE("owned by the services container")
+    Q_PROPERTY(EventKitAccess::Value access READ access NOTIFY accessChanged)
     Q_PROPERTY(bool isEnabled READ isEnabled WRITE setEnabled NOTIFY isEnabledChanged)
-    // The meeting the badge shows (title, start, isAllDay), or undefined.
-    Q_PROPERTY(QVariant upcomingEvent READ upcomingEvent NOTIFY upcomingEventChanged)
     Q_PROPERTY(bool monitorsUpcoming READ monitorsUpcoming WRITE setMonitorsUpcoming NOTIFY monitorsUpcomingChanged)
+    // A CalendarEvent, or undefined.
+    Q_PROPERTY(QVariant upcomingEvent READ upcomingEventValue NOTIFY upcomingEventChanged)
+    Q_PROPERTY(
+        QDateTime visibleMonth READ visibleMonthDateTime WRITE setVisibleMonthDateTime NOTIFY visibleMonthChanged)
+    Q_PROPERTY(QDateTime selectedDay READ selectedDayDateTime WRITE setSelectedDayDateTime NOTIFY selectedDayChanged)
+    // The places calendars are read from, for the page behind "Open Calendars Settings".
+    Q_PROPERTY(CalendarSources* sources READ sources CONSTANT)
 
 public:
-    explicit CalendarService(QObject* parent = nullptr);
+    struct Options {
+        const Clock* clock = nullptr; // the wall clock when absent
+        // The user's current calendar; MonthGrid::Calendar::current() when absent.
+        std::function<MonthGrid::Calendar()> calendar;
+    };
 
+    static constexpr double upcomingWindow = 900;
+
+    // `store` outlives the service.
+    explicit CalendarService(CalendarStore& store, QObject* parent = nullptr);
+    CalendarService(CalendarStore& store, Options options, QObject* parent = nullptr);
+    ~CalendarService() override;
+
+    EventKitAccess::Value access() const { return m_access; }
+    const QList<CalendarEvent>& events() const { return m_events; }
+    const QHash<Date, QList<CalendarEvent>>& eventsByDay() const { return m_eventsByDay; }
     bool isEnabled() const { return m_enabled; }
     void setEnabled(bool enabled);
-    // Whether the meeting badge wants the next meeting.
     bool monitorsUpcoming() const { return m_monitorsUpcoming; }
     void setMonitorsUpcoming(bool monitors);
+    const std::optional<CalendarEvent>& upcomingEvent() const { return m_upcomingEvent; }
+    Date visibleMonth() const { return m_visibleMonth; }
+    // Every assignment, also of the same month, loads that month (cheaply when cached).
+    void setVisibleMonth(Date month);
+    Date selectedDay() const { return m_selectedDay; }
+    void setSelectedDay(Date day);
+    CalendarSources* sources() const { return m_sources; }
+    CalendarStore& store() const { return m_store; }
 
-    // Looks for a meeting starting within the next 900 seconds (while enabled and monitoring).
-    virtual void refreshUpcoming();
-    QVariant upcomingEvent() const { return m_upcomingEvent; }
+    // The user's current calendar and the current time, as the service reads them.
+    MonthGrid::Calendar calendar() const;
+    Date now() const;
+
+    // Loads the events of the visible month's grid unless they are cached.
+    Q_INVOKABLE void loadVisibleMonth();
+    // Reads the access again (forgetting the cache when it changed), then loads the month.
+    Q_INVOKABLE void refreshAccess();
+    // Asks the store for access; when it answers, reads the access again and loads afresh.
+    Q_INVOKABLE void requestAccess();
+    // Moves the visible month by whole months (the selected day stays).
+    Q_INVOKABLE void shiftMonth(int months);
+    // The events of the day that holds `instant`; none for a day outside the visible grid.
+    QList<CalendarEvent> events(Date instant) const;
+    bool hasEvents(Date instant) const;
+    // Recomputes the event for the meeting badge.
+    Q_INVOKABLE void refreshUpcoming();
+
+    // The range of the grid of the month holding `month`: from the start of its first day to the
+    // start of the day after its last day; nothing when the grid cannot be formed.
+    static std::optional<std::pair<Date, Date>> gridRange(Date month, const MonthGrid::Calendar& calendar);
+    // The events of each grid day: those starting before the day ends and ending after it starts.
+    static QHash<Date, QList<CalendarEvent>> groupByDay(const QList<CalendarEvent>& events, Date month,
+                                                        const MonthGrid::Calendar& calendar);
 
 signals:
+    void accessChanged();
+    void eventsChanged();
+    void eventsByDayChanged();
     void isEnabledChanged();
     void monitorsUpcomingChanged();
     void upcomingEventChanged();
-
-protected:
-    void setUpcomingEvent(const QVariant& event)
-    {
-        if (event == m_upcomingEvent)
-            return;
-        m_upcomingEvent = event;
-        emit upcomingEventChanged();
-    }
+    void visibleMonthChanged();
+    void selectedDayChanged();
 
 private:
+    EventKitAccess::Value currentAccess() const;
+    void setAccess(EventKitAccess::Value access);
+    void setEvents(const QList<CalendarEvent>& events);
+    void rebuildEventsByDay();
+    void setUpcomingEvent(const std::optional<CalendarEvent>& event);
+    void storeChanged();
+
+    QVariant upcomingEventValue() const;
+    QDateTime visibleMonthDateTime() const { return m_visibleMonth.toDateTime(); }
+    void setVisibleMonthDateTime(const QDateTime& month);
+    QDateTime selectedDayDateTime() const { return m_selectedDay.toDateTime(); }
+    void setSelectedDayDateTime(const QDateTime& day);
+
+    CalendarStore& m_store;
+    const Clock& m_clock;
+    std::function<MonthGrid::Calendar()> m_calendar;
+    CalendarSources* m_sources;
+
+    EventKitAccess::Value m_access;
+    QList<CalendarEvent> m_events;
+    QHash<Date, QList<CalendarEvent>> m_eventsByDay;
+    // The cache key: the range loaded and the calendar settings it was loaded with.
+    std::optional<std::pair<Date, Date>> m_loadedRange;
+    std::optional<MonthGrid::Calendar> m_loadedCalendar;
     bool m_enabled = true;
     bool m_monitorsUpcoming = false;
-    QVariant m_upcomingEvent;
+    std::optional<CalendarEvent> m_upcomingEvent;
+    Date m_visibleMonth;
+    Date m_selectedDay;
 };

@@ -8,7 +8,7 @@
 
 #include <optional>
 
-// One open reminder.
+// One open reminder, identified by `id`.
 struct ReminderItem {
     Q_GADGET
     Q_PROPERTY(QString id MEMBER id)
@@ -18,10 +18,10 @@ struct ReminderItem {
 
 public:
     QString id;
-    QString title;
+    QString title;          // "Untitled" only when the reminder has no title at all
     std::optional<Date> due;
     QString listTitle;
-    QColor color;
+    QColor color;           // its list's colour, blue when the list has none
 
     friend bool operator==(const ReminderItem&, const ReminderItem&) = default;
 };

@@ -1,4 +1,5 @@
 #include "ManualScheduler.hpp"
+#include "ShelfTesting.hpp"
 #include "TestPanel.hpp"
 #include "notch/NotchMenuModel.hpp"
 #include "shell/ToolSettings.hpp"
@@ -72,6 +73,30 @@ TEST(NotchMenu, ClearShelfEmptiesTheShelfAndShowsItsPage)
     EXPECT_EQ(f.hooks, QStringList{"clearShelf"});
     EXPECT_EQ(f.tools.selectedTool(), Tool(Tool::shelf));
     EXPECT_EQ(f.vm.contentType(), NotchViewModel::ContentType::normal);
+}
+
+TEST(NotchMenu, ClearShelfMovesTheShelfIntoItsUndoBuffer)
+{
+    MenuFixture f;
+    f.menu.clearShelf = nullptr;
+    // The container's shelf is the process's own.
+    TrayDrop& shelf = *f.panel.services()->shelf();
+    ASSERT_EQ(&shelf, &TrayDrop::shared());
+    const QList<TrayDrop::DropItem> before = shelf.items();
+    TrayDrop::DropItem a, b;
+    a.id = QUuid::createUuid();
+    a.fileName = "a.txt";
+    b.id = QUuid::createUuid();
+    b.fileName = "b.txt";
+    shelf.setItems({a, b});
+    f.menu.setShelfItemCount(shelf.itemCount());
+    f.menu.activate("clearShelf");
+    EXPECT_TRUE(shelf.items().isEmpty());
+    EXPECT_EQ(shelf.deletedCount(), 2);
+    EXPECT_EQ(f.tools.selectedTool(), Tool(Tool::shelf));
+    shelf.restore();
+    EXPECT_EQ(shelf.items(), (QList<TrayDrop::DropItem>{a, b}));
+    shelf.setItems(before);
 }
 
 TEST(NotchMenu, ClearShelfFollowsTheShelfTool)

@@ -44,8 +44,6 @@ TEST(NotchServices, PanelReadsAndFlushesTheContainersServices)
         parts.toolStore = std::make_unique<MemoryToolSettingsStore>();
         parts.clipboard = new FakeClipboardService;
         parts.notes = notes = new FakeNotesService;
-        parts.calendar = new FakeCalendarService;
-        parts.reminders = new FakeRemindersService;
         parts.updater = new UpdaterService(nullptr);
         parts.languages = new LanguageSwitch(UserDefaults::standard(), scheduler, prompt, [] { return QStringList{"en"}; });
         AppServices services(platform, std::move(parts));

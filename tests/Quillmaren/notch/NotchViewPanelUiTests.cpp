@@ -4,6 +4,7 @@
 #include "FakePanelWindowSystem.hpp"
 #include "FakePointerState.hpp"
 #include "ManualScheduler.hpp"
+#include "QuickItems.hpp"
 #include "TemporaryHome.hpp"
 #include "notch/NotchViewModel.hpp"
 #include "notch/NotchWindowController.hpp"
@@ -53,14 +54,7 @@ public:
     QQuickItem* item(const QString& name) const
     {
         window()->grabWindow(); // lays out what the last change rebuilt
-        QList<QQuickItem*> pending{window()->contentItem()};
-        while (!pending.isEmpty()) {
-            QQuickItem* next = pending.takeFirst();
-            if (next->objectName() == name)
-                return next;
-            pending << next->childItems();
-        }
-        return nullptr;
+        return findQuickItem(window()->contentItem(), name);
     }
 
     void click(const QString& name)

@@ -1,5 +1,6 @@
 #include "FakePlatform.hpp"
 #include "FakeServices.hpp"
+#include "InlineWorkQueue.hpp"
 #include "ManualScheduler.hpp"
 #include "TemporaryHome.hpp"
 #include "shell/AppServices.hpp"
@@ -8,6 +9,8 @@
 #include "shell/ToolSettingsStore.hpp"
 #include "shell/UpdaterService.hpp"
 #include "shell/UserDefaults.hpp"
+#include "tools/planning/CalendarService.hpp"
+#include "tools/planning/RemindersService.hpp"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
@@ -26,8 +29,11 @@ protected:
         parts.toolStore = std::make_unique<MemoryToolSettingsStore>();
         parts.clipboard = clipboard = new FakeClipboardService;
         parts.notes = notes = new FakeNotesService;
-        parts.calendar = calendar = new FakeCalendarService;
-        parts.reminders = reminders = new FakeRemindersService;
+        parts.calendar = calendar = new CalendarService(platform.calendars, CalendarService::Options{&scheduler, {}});
+        RemindersService::Options reminderOptions;
+        reminderOptions.queue = &queue;
+        reminderOptions.clock = &scheduler;
+        parts.reminders = reminders = new RemindersService(platform.calendars, std::move(reminderOptions));
         parts.updater = new UpdaterService(nullptr); // no update checks from tests
         return std::make_unique<AppServices>(platform, std::move(parts));
     }
@@ -48,24 +54,34 @@ protected:
         services.setShowBatteryStatus(battery);
     }
 
-    ReminderItem reminderDueIn(const QString& id, std::optional<double> seconds)
+    CalendarStoreReminder reminderDueIn(const QString& id, std::optional<double> seconds)
     {
-        ReminderItem item;
-        item.id = id;
-        item.title = id;
+        CalendarStoreReminder reminder;
+        reminder.identifier = id;
+        reminder.title = id;
         if (seconds)
-            item.due = scheduler.now() + *seconds;
-        return item;
+            reminder.due = scheduler.now() + *seconds;
+        return reminder;
     }
+
+    // The store's open reminders change (and it says so).
+    void storeReminders(const QList<CalendarStoreReminder>& reminders)
+    {
+        platform.calendars.storedReminders = reminders;
+        platform.calendars.change();
+    }
+
+    int reminderFetches() const { return platform.calendars.reminderFetches; }
 
     TemporaryHome home;
     ManualScheduler scheduler;
+    InlineWorkQueue queue;
     FakePlatform platform;
     FakePowerSupply* power = &platform.power;
     FakeClipboardService* clipboard = nullptr;
     FakeNotesService* notes = nullptr;
-    FakeCalendarService* calendar = nullptr;
-    FakeRemindersService* reminders = nullptr;
+    CalendarService* calendar = nullptr;
+    RemindersService* reminders = nullptr;
 };
 } // namespace
 
@@ -143,10 +159,10 @@ TEST_F(AppServicesTest, ActivityWatchesTruthTable)
         auto services = make();
         services->start();
         setFlags(*services, row.activity, true, row.calendarAndMeeting, row.reminder, row.battery);
-        const int reloadsBefore = reminders->reloads;
+        const int reloadsBefore = reminderFetches();
         services->updateServices();
         EXPECT_EQ(calendar->monitorsUpcoming(), row.monitorsUpcoming);
-        EXPECT_EQ(reminders->reloads > reloadsBefore, row.reloads);
+        EXPECT_EQ(reminderFetches() > reloadsBefore, row.reloads);
         EXPECT_EQ(services->isRefreshTimerRunning(), row.timer);
         EXPECT_EQ(power->monitoring, row.powerMonitoring);
         EXPECT_EQ(services->isPowerMonitoring(), row.powerMonitoring);
@@ -187,12 +203,12 @@ TEST_F(AppServicesTest, FlagAssignmentWritesAlwaysAndNotifiesOnChangeOnly)
     EXPECT_EQ(scheduler.pendingCount(), 0);
 
     services->start();
-    const int reloads = reminders->reloads;
+    const int reloads = reminderFetches();
     UserDefaults::standard().remove(QStringLiteral("showBatteryStatus"));
     services->setShowBatteryStatus(false);
     EXPECT_EQ(changes.count(), 1);
     EXPECT_EQ(UserDefaults::standard().value(QStringLiteral("showBatteryStatus")).toString(), "false");
-    EXPECT_GT(reminders->reloads, reloads) << "the rules ran again";
+    EXPECT_GT(reminderFetches(), reloads) << "the rules ran again";
 }
 
 TEST_F(AppServicesTest, DueReminderAtTheBoundaries)
@@ -205,7 +221,7 @@ TEST_F(AppServicesTest, DueReminderAtTheBoundaries)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dueIn ? *c.dueIn : -1);
         auto services = make();
-        reminders->set({reminderDueIn(QStringLiteral("a"), c.dueIn)});
+        storeReminders({reminderDueIn(QStringLiteral("a"), c.dueIn)});
         services->start();
         ASSERT_EQ(services->dueReminder().has_value(), c.due);
         if (c.due)
@@ -214,16 +230,24 @@ TEST_F(AppServicesTest, DueReminderAtTheBoundaries)
 
     // The first that qualifies in the service's order; a later refresh picks up one that came into range.
     auto services = make();
-    reminders->set({reminderDueIn("past", -10), reminderDueIn("soon", 600), reminderDueIn("later", 700),
+    storeReminders({reminderDueIn("past", -10), reminderDueIn("soon", 600), reminderDueIn("later", 700),
                     reminderDueIn("undated", std::nullopt)});
     services->start();
     EXPECT_EQ(services->dueReminder()->id, QStringLiteral("soon"));
-    reminders->set({reminderDueIn("far", 930)});
+    storeReminders({reminderDueIn("far", 930)});
     services->refreshActivity();
     EXPECT_FALSE(services->dueReminder());
     scheduler.advance(30);
     ASSERT_TRUE(services->dueReminder());
     EXPECT_EQ(services->dueReminder()->id, QStringLiteral("far"));
+
+    // Two due at the same instant: the first in the list's order, which keeps the store's order.
+    storeReminders({reminderDueIn("second", 300), reminderDueIn("first", 300), reminderDueIn("earlier", 200)});
+    services->refreshActivity();
+    EXPECT_EQ(services->dueReminder()->id, QStringLiteral("earlier"));
+    storeReminders({reminderDueIn("second", 300), reminderDueIn("first", 300)});
+    services->refreshActivity();
+    EXPECT_EQ(services->dueReminder()->id, QStringLiteral("second"));
 
     // Disabled reminders or the badge off: none.
     setToolEnabled(*services, Tool::reminders, false);
@@ -289,7 +313,7 @@ TEST_F(AppServicesTest, PluggedInShowsForSixSecondsAfterExternalPowerReturns)
 TEST_F(AppServicesTest, TurningActivityOffClearsTheBadgesAtOnce)
 {
     auto services = make();
-    reminders->set({reminderDueIn("a", 60)});
+    storeReminders({reminderDueIn("a", 60)});
     power->reading = BatteryReading{0.1, false};
     services->start();
     services->setShowMeetingStatus(true);

@@ -17,15 +17,15 @@ Column {
         panel.timer: TestValues.runningTimer("shortBreak", 300, 235)
     }
     NotchStage {
-        caption: "meeting in 10 minutes"
+        caption: "meeting in 10 minutes (found by the calendar service)"
         panel.upcomingEvent: ({ title: "Design review", start: new Date(Date.now() + 600000), isAllDay: false })
     }
     NotchStage {
-        caption: "all-day meeting"
+        caption: "an all-day event is never the meeting"
         panel.upcomingEvent: ({ title: "Offsite", start: new Date(Date.now() + 600000), isAllDay: true })
     }
     NotchStage {
-        caption: "reminder due"
+        caption: "reminder due in 5 minutes (from the reminders service)"
         panel.dueReminder: ({ title: "Call the bank", dueIn: 300 })
     }
     NotchStage { caption: "low battery 5 %"; panel.lowBatteryPercent: 5 }
@@ -34,6 +34,10 @@ Column {
     NotchStage {
         caption: "music playing"
         panel.track: ({ title: "Blue in Green", isPlaying: true })
+    }
+    NotchStage {
+        caption: "music playing, with artwork"
+        panel.track: ({ title: "Blue in Green", isPlaying: true, artwork: true })
     }
     NotchStage { caption: "popping"; panel.popping: true }
 }

@@ -1,8 +1,8 @@
 import QtQuick
 import "notch"
 
-// The quick note, the shortcuts and the teleprompter pages inside the opened panel, over the test
-// services container.
+// The quick note, the shortcuts, the teleprompter, the calendar and the reminders pages inside the
+// opened panel, over the test services container (its calendar store is empty).
 Column {
     width: 900
     spacing: 2
@@ -31,5 +31,17 @@ Column {
             prompter.panel.services.teleprompter.script = "Welcome, everyone.\n\nLet us begin with the numbers from the spring.";
             prompter.panel.services.teleprompter.isEditing = false;
         }
+    }
+    NotchStage {
+        caption: "the calendar page in the panel"
+        height: 250
+        panel.opened: true
+        panel.selected: "calendar"
+    }
+    NotchStage {
+        caption: "the reminders page in the panel"
+        height: 250
+        panel.opened: true
+        panel.selected: "reminders"
     }
 }

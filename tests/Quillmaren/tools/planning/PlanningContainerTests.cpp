@@ -25,8 +25,6 @@ std::unique_ptr<AppServices> makeServices(FakePlatform& platform, ManualSchedule
     parts.defaults = &UserDefaults::standard();
     parts.toolStore = std::make_unique<MemoryToolSettingsStore>();
     parts.clipboard = new FakeClipboardService;
-    parts.calendar = new FakeCalendarService;
-    parts.reminders = new FakeRemindersService;
     parts.updater = new UpdaterService(nullptr);
     return std::make_unique<AppServices>(platform, std::move(parts));
 }

@@ -1,0 +1,412 @@
+#include "platform/linux/LinuxCalendarStore.hpp"
+
+#include "Clock.hpp"
+#include "platform/linux/CalendarFolders.hpp"
+#include "platform/linux/ICalendarDocument.hpp"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+#include <QSaveFile>
+#include <QSet>
+
+#include <libical/ical.h>
+
+#include <cstdio>
+#include <sys/stat.h>
+
+namespace {
+
+// Calendar files beyond this many are watched through their folders only.
+constexpr int watchedFileLimit = 4096;
+// A completion retries when the file changes between reading and replacing it.
+constexpr int completionAttempts = 3;
+
+struct FileStamp {
+    bool exists = false;
+    qint64 modified = 0;
+    qint64 size = -1;
+
+    friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+
+FileStamp stampOf(const QString& path)
+{
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return {};
+    return {true, qint64(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec, qint64(status.st_size)};
+}
+
+QString identifierOf(const QString& path, const QString& uid)
+{
+    return path + QLatin1Char('#') + uid;
+}
+
+QString titleOf(const CalendarFolders::Calendar& calendar, const ICalendarDocument* document)
+{
+    if (!calendar.title.isEmpty())
+        return calendar.title;
+    if (document && !document->calendarName().isEmpty())
+        return document->calendarName();
+    return QFileInfo(calendar.id).completeBaseName();
+}
+
+} // namespace
+
+LinuxCalendarStore::LinuxCalendarStore(Options options, QObject* parent)
+    : CalendarStore(parent), m_options(std::move(options))
+{
+    Q_ASSERT(m_options.scheduler && m_options.clock);
+    // A library error must never end the program.
+    icalerror_set_errors_are_fatal(0);
+    if (m_options.settings.accessAllowed)
+        m_allowed = m_options.settings.accessAllowed();
+    std::optional<QStringList> own;
+    if (m_options.settings.sourcePaths)
+        own = m_options.settings.sourcePaths();
+    m_paths = own.value_or(m_options.detectedPaths);
+    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, &LinuxCalendarStore::scheduleChange);
+    connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, &LinuxCalendarStore::scheduleChange);
+    rewatch();
+}
+
+LinuxCalendarStore::~LinuxCalendarStore()
+{
+    QMutexLocker lock(&ICalendarDocument::libraryLock());
+    m_cache.clear();
+}
+
+QStringList LinuxCalendarStore::commonPaths(const QString& home, const QString& dataHome)
+{
+    const QDir data(dataHome);
+    return {
+        QDir(home).filePath(QStringLiteral(".calendars")),
+        data.filePath(QStringLiteral("calendars")),
+        data.filePath(QStringLiteral("evolution/calendar/system/calendar.ics")),
+        data.filePath(QStringLiteral("evolution/tasks/system/tasks.ics")),
+        data.filePath(QStringLiteral("korganizer/std.ics")),
+    };
+}
+
+QStringList LinuxCalendarStore::paths() const
+{
+    QMutexLocker lock(&m_stateLock);
+    return m_paths;
+}
+
+QStringList LinuxCalendarStore::sourcePaths() const
+{
+    return paths();
+}
+
+std::optional<bool> LinuxCalendarStore::accessAllowed() const
+{
+    QMutexLocker lock(&m_stateLock);
+    return m_allowed;
+}
+
+bool LinuxCalendarStore::granted() const
+{
+    return authorizationStatus(Entity::events) == fullAccess;
+}
+
+int LinuxCalendarStore::authorizationStatus(Entity) const
+{
+    const std::optional<bool> allowed = accessAllowed();
+    if (!allowed)
+        return notDetermined;
+    if (!*allowed)
+        return denied;
+    // Agreed: granted while at least one place can be read. With nothing to read (no place
+    // exists, or none can be read) it counts as denied, so the page offers the list of places.
+    for (const QString& path : paths()) {
+        const QFileInfo info(path);
+        if (info.exists() && info.isReadable() && (!info.isDir() || info.isExecutable()))
+            return fullAccess;
+    }
+    return denied;
+}
+
+void LinuxCalendarStore::requestFullAccess(Entity entity, std::function<void(bool)> done)
+{
+    // Asking is agreeing: the user pressed the button that asks.
+    setAccessAllowed(true);
+    QPointer<LinuxCalendarStore> self(this);
+    QMetaObject::invokeMethod(
+        this,
+        [self, entity, done = std::move(done)] {
+            if (self && done)
+                done(self->authorizationStatus(entity) == fullAccess);
+        },
+        Qt::QueuedConnection);
+}
+
+void LinuxCalendarStore::setAccessAllowed(bool allowed)
+{
+    {
+        QMutexLocker lock(&m_stateLock);
+        if (m_allowed == allowed)
+            return;
+        m_allowed = allowed;
+    }
+    if (m_options.settings.setAccessAllowed)
+        m_options.settings.setAccessAllowed(allowed);
+    emit sourcesChanged();
+    scheduleChange();
+}
+
+void LinuxCalendarStore::setSourcePaths(const QStringList& given)
+{
+    QStringList cleaned;
+    for (const QString& path : given) {
+        const QString clean = QDir::cleanPath(path);
+        if (!clean.isEmpty() && !cleaned.contains(clean))
+            cleaned.append(clean);
+    }
+    bool added = false;
+    {
+        QMutexLocker lock(&m_stateLock);
+        if (cleaned == m_paths && m_options.settings.sourcePaths && m_options.settings.sourcePaths())
+            return;
+        for (const QString& path : cleaned)
+            added = added || !m_paths.contains(path);
+        m_paths = cleaned;
+    }
+    if (m_options.settings.setSourcePaths)
+        m_options.settings.setSourcePaths(cleaned);
+    // Choosing a place to read is agreeing to have it read.
+    if (added)
+        setAccessAllowed(true);
+    rewatch();
+    emit sourcesChanged();
+    scheduleChange();
+}
+
+QList<CalendarStoreSource> LinuxCalendarStore::sources() const
+{
+    QList<CalendarStoreSource> sources;
+    for (const QString& path : paths()) {
+        const CalendarFolders::Place place = CalendarFolders::inspect(path);
+        sources.append(CalendarStoreSource{path, place.exists, place.readable, place.calendarCount});
+    }
+    return sources;
+}
+
+std::shared_ptr<ICalendarDocument> LinuxCalendarStore::documentLocked(const QString& path)
+{
+    const FileStamp stamp = stampOf(path);
+    if (!stamp.exists) {
+        m_cache.remove(path);
+        return nullptr;
+    }
+    const auto cached = m_cache.constFind(path);
+    if (cached != m_cache.constEnd() && cached->modified == stamp.modified && cached->size == stamp.size)
+        return cached->document;
+
+    CachedFile entry{stamp.modified, stamp.size, nullptr};
+    if (stamp.size > m_options.fileSizeLimit) {
+        std::printf("[!] skipped calendar file %s: larger than %lld bytes\n", qPrintable(path),
+                    static_cast<long long>(m_options.fileSizeLimit));
+    } else {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly)) {
+            const QByteArray text = file.readAll();
+            entry.document = ICalendarDocument::parse(text, m_options.localZone, path);
+            if (!entry.document)
+                std::printf("[!] skipped calendar file %s: it is not an iCalendar file\n", qPrintable(path));
+        } else {
+            std::printf("[!] skipped calendar file %s: %s\n", qPrintable(path), qPrintable(file.errorString()));
+        }
+    }
+    std::fflush(stdout);
+    m_cache.insert(path, entry);
+    return entry.document;
+}
+
+QList<LinuxCalendarStore::Loaded> LinuxCalendarStore::loadLocked(const QList<CalendarFolders::Calendar>& calendars)
+{
+    QList<Loaded> loaded;
+    QSet<QString> present;
+    for (const CalendarFolders::Calendar& calendar : calendars) {
+        Loaded entry{&calendar, {}, calendar.color, {}};
+        for (const QString& file : calendar.files) {
+            present.insert(file);
+            if (auto document = documentLocked(file))
+                entry.documents.append({file, std::move(document)});
+        }
+        const ICalendarDocument* first = entry.documents.isEmpty() ? nullptr : entry.documents.first().second.get();
+        entry.title = titleOf(calendar, calendar.singleFile ? first : nullptr);
+        if (!entry.color && calendar.singleFile && first)
+            entry.color = first->calendarColor();
+        loaded.append(std::move(entry));
+    }
+    // Forget files that are gone or no longer read.
+    for (auto it = m_cache.begin(); it != m_cache.end();) {
+        if (present.contains(it.key()))
+            ++it;
+        else
+            it = m_cache.erase(it);
+    }
+    return loaded;
+}
+
+QList<CalendarStoreEvent> LinuxCalendarStore::events(Date start, Date end)
+{
+    if (!granted() || !(start < end))
+        return {};
+    const QList<CalendarFolders::Calendar> calendars = CalendarFolders::scan(paths());
+    QMutexLocker lock(&ICalendarDocument::libraryLock());
+    QList<CalendarStoreEvent> events;
+    for (const Loaded& calendar : loadLocked(calendars)) {
+        for (const auto& [path, document] : calendar.documents)
+            document->appendEvents(start, end, calendar.color, events);
+    }
+    return events;
+}
+
+QList<CalendarStoreReminder> LinuxCalendarStore::incompleteReminders()
+{
+    if (!granted())
+        return {};
+    const QList<CalendarFolders::Calendar> calendars = CalendarFolders::scan(paths());
+    QMutexLocker lock(&ICalendarDocument::libraryLock());
+    QList<CalendarStoreReminder> reminders;
+    for (const Loaded& calendar : loadLocked(calendars)) {
+        for (const auto& [path, document] : calendar.documents) {
+            for (const ICalendarDocument::Todo& todo : document->openTodos()) {
+                // A todo without a UID cannot be found again to complete it.
+                if (todo.uid.isEmpty())
+                    continue;
+                reminders.append(CalendarStoreReminder{
+                    identifierOf(path, todo.uid), todo.title, todo.due, calendar.title, calendar.color});
+            }
+        }
+    }
+    return reminders;
+}
+
+CalendarStoreCompletion LinuxCalendarStore::completeReminder(const QString& identifier)
+{
+    if (!granted())
+        return {};
+    // Only a file of a calendar that is read now is ever written.
+    const QList<CalendarFolders::Calendar> calendars = CalendarFolders::scan(paths());
+    QString path;
+    for (const CalendarFolders::Calendar& calendar : calendars) {
+        for (const QString& file : calendar.files) {
+            if (identifier.startsWith(file + QLatin1Char('#')) && file.size() > path.size())
+                path = file;
+        }
+    }
+    if (path.isEmpty())
+        return {};
+    const QString uid = identifier.mid(path.size() + 1);
+    CalendarStoreCompletion completion;
+    {
+        QMutexLocker lock(&ICalendarDocument::libraryLock());
+        completion = completeLocked(path, uid);
+    }
+    if (completion.result == CalendarStoreCompletion::Result::completed) {
+        // Our own write is a change like any other (the watch may see it too; once is enough).
+        QPointer<LinuxCalendarStore> self(this);
+        QMetaObject::invokeMethod(
+            this,
+            [self] {
+                if (self)
+                    self->scheduleChange();
+            },
+            Qt::QueuedConnection);
+    }
+    return completion;
+}
+
+CalendarStoreCompletion LinuxCalendarStore::completeLocked(const QString& path, const QString& uid)
+{
+    const QString name = QFileInfo(path).fileName();
+    for (int attempt = 0; attempt < completionAttempts; ++attempt) {
+        // Always from the file as it is now, so an edit made meanwhile is kept.
+        const FileStamp before = stampOf(path);
+        QFile file(path);
+        if (!before.exists || !file.open(QIODevice::ReadOnly))
+            return {};
+        const QByteArray text = file.readAll();
+        file.close();
+        if (stampOf(path) != before)
+            continue;
+        auto document = ICalendarDocument::parse(text, m_options.localZone, path);
+        if (!document)
+            return {};
+        if (document->hasErrors()) {
+            return {CalendarStoreCompletion::Result::failed,
+                    tr("“%1” has parts that could not be read, so it was left unchanged.").arg(name)};
+        }
+        switch (document->completeTodo(uid, m_options.clock->now())) {
+        case ICalendarDocument::Completion::notFound:
+            return {};
+        case ICalendarDocument::Completion::alreadyCompleted:
+            return {CalendarStoreCompletion::Result::completed, {}};
+        case ICalendarDocument::Completion::completed:
+            break;
+        }
+        const QByteArray updated = document->serialize();
+
+        QSaveFile save(path);
+        if (!save.open(QIODevice::WriteOnly))
+            return {CalendarStoreCompletion::Result::failed,
+                tr("“%1” could not be saved: %2").arg(name, save.errorString())};
+        save.setPermissions(QFileInfo(path).permissions());
+        if (save.write(updated) != updated.size()) {
+            const QString error = save.errorString();
+            save.cancelWriting();
+            return {CalendarStoreCompletion::Result::failed, tr("“%1” could not be saved: %2").arg(name, error)};
+        }
+        // Someone else wrote the file meanwhile: start again from their version.
+        if (stampOf(path) != before) {
+            save.cancelWriting();
+            continue;
+        }
+        if (!save.commit())
+            return {CalendarStoreCompletion::Result::failed,
+                tr("“%1” could not be saved: %2").arg(name, save.errorString())};
+        m_cache.remove(path);
+        return {CalendarStoreCompletion::Result::completed, {}};
+    }
+    return {CalendarStoreCompletion::Result::failed,
+            tr("“%1” kept changing while it was being saved. Try again.").arg(name)};
+}
+
+void LinuxCalendarStore::scheduleChange()
+{
+    QPointer<LinuxCalendarStore> self(this);
+    m_pendingChange = m_options.scheduler->after(m_options.debounce, [self] {
+        if (!self)
+            return;
+        self->rewatch();
+        emit self->changed();
+    });
+}
+
+void LinuxCalendarStore::rewatch()
+{
+    const QStringList wanted = CalendarFolders::watchedPaths(paths(), watchedFileLimit);
+    const QStringList current = m_watcher.files() + m_watcher.directories();
+    const QSet<QString> wantedSet(wanted.begin(), wanted.end());
+    const QSet<QString> currentSet(current.begin(), current.end());
+    QStringList gone;
+    for (const QString& path : current) {
+        if (!wantedSet.contains(path))
+            gone.append(path);
+    }
+    if (!gone.isEmpty())
+        m_watcher.removePaths(gone);
+    // A file replaced by a rename drops out of the watch by itself and is added again here.
+    QStringList added;
+    for (const QString& path : wanted) {
+        if (!currentSet.contains(path))
+            added.append(path);
+    }
+    if (!added.isEmpty())
+        m_watcher.addPaths(added);
+}

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "Scheduler.hpp"
+#include "platform/CalendarStore.hpp"
+
+#include <QFileSystemWatcher>
+#include <QHash>
+#include <QMutex>
+#include <QTimeZone>
+
+#include <memory>
+
+class Clock;
+class ICalendarDocument;
+
+namespace CalendarFolders {
+struct Calendar;
+}
+
+// The calendars and reminders of the user's iCalendar files (vdir collections and single .ics
+// files, see CalendarFolders), read and written with libical.
+//
+// Access: there is no system permission here. Until the user agrees to let the program read
+// calendar files (or picks a place to read them from) the status is "not determined"; agreed and
+// with at least one place that can be read it is full access; refused, or with no place that can
+// be read (none exists, or none is readable), it is denied, and the pages offer the list of places.
+//
+// Reading: each file is parsed once per (modification time, size) and kept, so the fetches stay
+// cheap; a file that does not parse is skipped with one "[!]" line and never written.
+// Writing: completing a reminder rewrites its one file atomically in its own folder, from the
+// file's current content, keeping every other component and property.
+// Changes: every place, calendar folder and calendar file is watched; changes (our own writes
+// included) are announced once things have been quiet for `debounce` seconds.
+class LinuxCalendarStore final : public CalendarStore {
+    Q_OBJECT
+
+public:
+    struct Options {
+        Scheduler* scheduler = nullptr; // required
+        const Clock* clock = nullptr;   // required: the completion time
+        CalendarStoreSettings settings;
+        // The places read until the user chooses their own (see commonPaths).
+        QStringList detectedPaths;
+        // The zone of floating times and all-day dates.
+        QTimeZone localZone = QTimeZone::systemTimeZone();
+        double debounce = 0.25;
+        // Larger files are skipped.
+        qint64 fileSizeLimit = 64 * 1024 * 1024;
+    };
+
+    explicit LinuxCalendarStore(Options options, QObject* parent = nullptr);
+    ~LinuxCalendarStore() override;
+
+    // Where calendar programs and synchronisers commonly keep calendar files: ~/.calendars,
+    // $XDG_DATA_HOME/calendars and the local calendars of the desktop's calendar programs.
+    static QStringList commonPaths(const QString& home, const QString& dataHome);
+
+    int authorizationStatus(Entity entity) const override;
+    void requestFullAccess(Entity entity, std::function<void(bool granted)> done) override;
+    QList<CalendarStoreEvent> events(Date start, Date end) override;
+    QList<CalendarStoreReminder> incompleteReminders() override;
+    CalendarStoreCompletion completeReminder(const QString& identifier) override;
+    QList<CalendarStoreSource> sources() const override;
+    void setSourcePaths(const QStringList& paths) override;
+    std::optional<bool> accessAllowed() const override;
+    void setAccessAllowed(bool allowed) override;
+
+    // The places read now: the user's own, or the detected ones.
+    QStringList sourcePaths() const;
+    // The paths under watch, for the tests.
+    QStringList watchedPaths() const { return m_watcher.files() + m_watcher.directories(); }
+
+private:
+    struct CachedFile {
+        qint64 modified = 0; // nanoseconds
+        qint64 size = -1;
+        std::shared_ptr<ICalendarDocument> document; // null: the file did not parse
+    };
+    struct Loaded {
+        const CalendarFolders::Calendar* calendar;
+        QString title;
+        std::optional<QColor> color;
+        QList<std::pair<QString, std::shared_ptr<ICalendarDocument>>> documents;
+    };
+
+    // The places and the consent, read under their own lock (never held while files are read).
+    QStringList paths() const;
+    bool granted() const;
+    QList<Loaded> loadLocked(const QList<CalendarFolders::Calendar>& calendars);
+    std::shared_ptr<ICalendarDocument> documentLocked(const QString& path);
+    CalendarStoreCompletion completeLocked(const QString& path, const QString& uid);
+    void scheduleChange();
+    void rewatch();
+
+    Options m_options;
+    mutable QMutex m_stateLock;
+    QStringList m_paths;
+    std::optional<bool> m_allowed;
+    // Guarded by ICalendarDocument::libraryLock().
+    QHash<QString, CachedFile> m_cache;
+
+    QFileSystemWatcher m_watcher;
+    ScheduledWork m_pendingChange;
+};

@@ -1,0 +1,214 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import QtQuick.Shapes
+import QtQuick.Templates as T
+import Qt5Compat.GraphicalEffects
+import Quillmaren
+
+// The shelf's page: the shelved files as a row of tiles inside a dashed frame, or, while the
+// shelf is empty, a hint naming how long dropped files are kept. Files dropped anywhere on the
+// page are imported by the shelf off the main thread; the frame glows while an import runs; after
+// removals a line at the bottom offers to bring the files back.
+Item {
+    id: page
+
+    required property NotchViewModel vm
+    required property TrayDrop tvm
+    required property ShelfActions actions
+    // A drag is over the page.
+    readonly property bool targeting: dropArea.containsDrag
+
+    objectName: "trayView"
+
+    FileDropArea {
+        id: dropArea
+        objectName: "trayDropArea"
+        anchors.fill: parent
+        actions: page.actions
+        onDropped: (items) => page.actions.importDrop(page.tvm, items)
+    }
+
+    // While files are imported, a blue glow pulses around the frame every 1.5 seconds.
+    Rectangle {
+        id: glowSource
+        anchors.fill: parent
+        radius: 12
+        color: "transparent"
+        border.width: 2
+        border.color: "#2F80FF"
+        visible: false
+    }
+    Glow {
+        id: glow
+        objectName: "loadingGlow"
+        anchors.fill: glowSource
+        source: glowSource
+        radius: 25
+        samples: 51
+        spread: 0.3
+        color: "#2F80FF"
+        transparentBorder: true
+        opacity: 0
+        SequentialAnimation {
+            running: page.tvm.isLoading > 0
+            loops: Animation.Infinite
+            onRunningChanged: if (!running) glow.opacity = 0
+            NumberAnimation { target: glow; property: "opacity"; from: 0; to: 1; duration: 500; easing.type: Easing.OutQuad }
+            NumberAnimation { target: glow; property: "opacity"; to: 0; duration: 1000; easing.type: Easing.InQuad }
+        }
+    }
+
+    Rectangle {
+        id: background
+        anchors.fill: parent
+        radius: 12
+        color: Design.surfaceFill
+    }
+
+    // The dashed frame, stroked inside the page's bounds.
+    Shape {
+        id: frame
+        anchors.fill: parent
+        readonly property real inset: 0.75
+        readonly property real r: 12 - inset
+        ShapePath {
+            strokeColor: Qt.rgba(1, 1, 1, 0.18)
+            strokeWidth: 1.5
+            fillColor: "transparent"
+            strokeStyle: ShapePath.DashLine
+            dashPattern: [6 / 1.5, 5 / 1.5]
+            startX: frame.inset + frame.r
+            startY: frame.inset
+            PathLine { x: frame.width - frame.inset - frame.r; y: frame.inset }
+            PathArc { x: frame.width - frame.inset; y: frame.inset + frame.r; radiusX: frame.r; radiusY: frame.r }
+            PathLine { x: frame.width - frame.inset; y: frame.height - frame.inset - frame.r }
+            PathArc { x: frame.width - frame.inset - frame.r; y: frame.height - frame.inset; radiusX: frame.r; radiusY: frame.r }
+            PathLine { x: frame.inset + frame.r; y: frame.height - frame.inset }
+            PathArc { x: frame.inset; y: frame.height - frame.inset - frame.r; radiusX: frame.r; radiusY: frame.r }
+            PathLine { x: frame.inset; y: frame.inset + frame.r }
+            PathArc { x: frame.inset + frame.r; y: frame.inset; radiusX: frame.r; radiusY: frame.r }
+        }
+    }
+
+    Item {
+        id: itemsArea
+        objectName: "itemsArea"
+        anchors.fill: parent
+        anchors.leftMargin: 12
+        anchors.rightMargin: 12
+        anchors.topMargin: 8
+        anchors.bottomMargin: ShelfLooks.itemsBottomInset(page.tvm.deletedCount)
+
+        ListView {
+            id: tiles
+            objectName: "shelfTiles"
+            // The tiles rest where the area begins but scroll out past its edges.
+            anchors.fill: parent
+            anchors.margins: -page.vm.spacing
+            leftMargin: page.vm.spacing
+            rightMargin: page.vm.spacing
+            orientation: ListView.Horizontal
+            spacing: page.vm.spacing
+            clip: true
+            // Dragging a tile carries its file out; the row scrolls with the wheel.
+            interactive: false
+            visible: page.tvm.itemCount > 0
+            model: DropItemListModel { shelf: page.tvm }
+            delegate: DropItemView {
+                vm: page.vm
+                tvm: page.tvm
+                actions: page.actions
+                y: (tiles.height - height) / 2
+            }
+            add: Transition {
+                NumberAnimation { property: "opacity"; from: 0; to: 1; duration: NotchLayout.springDuration(0.34, 0.8); easing: NotchLayout.springEasing(0.34, 0.8) }
+                NumberAnimation { property: "scale"; from: 0.7; to: 1; duration: NotchLayout.springDuration(0.34, 0.8); easing: NotchLayout.springEasing(0.34, 0.8) }
+            }
+            remove: Transition {
+                NumberAnimation { property: "opacity"; to: 0; duration: 180; easing.type: Easing.OutQuad }
+                NumberAnimation { property: "scale"; to: 0.7; duration: 180; easing.type: Easing.OutQuad }
+            }
+            displaced: Transition {
+                NumberAnimation { property: "x"; duration: 180; easing.type: Easing.OutQuad }
+            }
+
+            WheelHandler {
+                onWheel: (event) => {
+                    const delta = event.angleDelta.x !== 0 ? event.angleDelta.x : event.angleDelta.y;
+                    const largest = Math.max(tiles.originX - tiles.leftMargin,
+                                             tiles.originX + tiles.contentWidth + tiles.rightMargin - tiles.width);
+                    tiles.contentX = Math.max(tiles.originX - tiles.leftMargin, Math.min(largest, tiles.contentX - delta));
+                }
+            }
+        }
+
+        Column {
+            id: emptyState
+            objectName: "emptyState"
+            visible: page.tvm.itemCount === 0
+            anchors.centerIn: parent
+            width: parent.width
+            spacing: 6
+
+            SymbolImage {
+                anchors.horizontalCenter: parent.horizontalCenter
+                symbol: "tray.and.arrow.down"
+                size: 22
+                color: Design.secondaryForeground
+            }
+            Text {
+                objectName: "emptyHint"
+                width: parent.width
+                text: page.tvm.emptyHint
+                textFormat: Text.PlainText
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                color: Design.secondaryForeground
+                font.pixelSize: Design.textSize("callout")
+            }
+        }
+    }
+
+    RowLayout {
+        id: undoLine
+        objectName: "undoLine"
+        visible: page.tvm.deletedCount >= 1
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.leftMargin: 12
+        anchors.rightMargin: 12
+        anchors.bottomMargin: 8
+
+        Text {
+            objectName: "undoCount"
+            text: ShelfLooks.removedText(page.tvm.deletedCount)
+            textFormat: Text.PlainText
+            color: Design.secondaryForeground
+            font.pixelSize: Design.textSize("caption")
+        }
+        Item { Layout.fillWidth: true }
+        T.AbstractButton {
+            id: undo
+            objectName: "undoButton"
+            implicitWidth: undoLabel.implicitWidth
+            implicitHeight: undoLabel.implicitHeight
+            focusPolicy: Qt.NoFocus
+            hoverEnabled: true
+            text: qsTr("Undo")
+            ToolTip.text: qsTr("Restore removed shelf files")
+            ToolTip.visible: hovered
+            ToolTip.delay: 800
+            contentItem: Text {
+                id: undoLabel
+                text: undo.text
+                textFormat: Text.PlainText
+                color: Design.accentColor
+                opacity: undo.down ? 0.6 : 1
+                font.pixelSize: Design.textSize("caption")
+            }
+            onClicked: page.tvm.restore()
+        }
+    }
+}

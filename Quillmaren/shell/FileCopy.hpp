@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+// Private copies of the user's files and folders, for the shelf and the dropped-file scratch area.
+// Safe to call from any thread; blocking: never call it on the main thread.
+namespace FileCopy {
+
+// Copies a regular file, or a folder with everything in it, to `destination`, which must not
+// exist yet. Links inside a folder stay links (never followed); pipes, sockets and devices inside
+// a folder are left out, and on their own they fail (reading a pipe could block for ever).
+// Copies are this user's only: files 0600 (0700 when the original was executable by its owner),
+// folders 0700. A planted file or link at `destination` is never written through. On failure
+// returns false and, when given, fills `error` with a description naming the file.
+bool copyItem(const QString& source, const QString& destination, QString* error = nullptr);
+
+// Deletes what lies at `path`: a file, a link (never its target) or a folder with its contents.
+// False when something stayed.
+bool removeItem(const QString& path);
+
+// The last path component the way a file location names it: trailing slashes do not count
+// ("/a/b/" → "b"; "/" → "").
+QString lastComponent(QString path);
+
+// The description of a failed copy of `path`: "“name” could not be copied: " and the reason.
+QString failure(const QString& path, const QString& reason);
+// The reason given for something that is no file or folder.
+QString notAFileOrFolder();
+
+} // namespace FileCopy

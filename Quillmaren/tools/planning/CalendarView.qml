@@ -1,0 +1,350 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import Quillmaren
+
+// The calendar tool's page: a compact month grid with month navigation on the left, the selected
+// day's events on the right. Without access it shows the permission card instead. The page keeps
+// no state: the visible month and the selected day live in the calendar service. Each time the
+// page is shown and whenever the program becomes active it re-reads the access (which also loads
+// the visible month, cheaply when it is cached).
+Item {
+    id: root
+
+    required property CalendarService calendar
+    required property ToolSession session
+
+    // The list of calendar places, opened from the denied card.
+    property bool showingSources: false
+
+    readonly property bool granted: EventKitCard.isGranted(calendar.access)
+    readonly property color red: Design.standardColor("red")
+    readonly property color blue: Design.standardColor("blue")
+
+    objectName: "calendarView"
+
+    CalendarPage {
+        id: page
+        service: root.calendar
+    }
+
+    Component.onCompleted: {
+        root.calendar.refreshAccess();
+        page.refresh();
+    }
+
+    Connections {
+        target: Qt.application
+        function onStateChanged() {
+            if (Qt.application.state === Qt.ApplicationActive)
+                root.calendar.refreshAccess();
+        }
+    }
+
+    EventKitPermissionCard {
+        anchors.fill: parent
+        visible: !root.granted && !root.showingSources
+        symbol: "calendar"
+        title: qsTr("Show your events here")
+        resource: qsTr("Calendars")
+        explanation: qsTr("Read your events to show your schedule and upcoming meetings.")
+        access: root.calendar.access
+        onRefresh: root.calendar.refreshAccess()
+        onRequest: root.calendar.requestAccess()
+        onOpenSettings: root.showingSources = true
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: root.showingSources
+        sourceComponent: CalendarSourcesView {
+            sources: root.calendar.sources
+            onDone: {
+                root.showingSources = false;
+                root.calendar.refreshAccess();
+            }
+        }
+    }
+
+    Row {
+        id: content
+        objectName: "calendarContent"
+        anchors.fill: parent
+        visible: root.granted && !root.showingSources
+        spacing: 20
+
+        // The month column.
+        Column {
+            id: month
+            width: 214
+            spacing: 4
+
+            Item {
+                width: parent.width
+                height: 18
+
+                Text {
+                    objectName: "monthTitle"
+                    anchors.left: parent.left
+                    anchors.right: navigation.left
+                    anchors.rightMargin: 6
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: page.monthTitle
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    color: Design.primaryForeground
+                    font.pixelSize: Design.textSize("subheadline")
+                    font.weight: Font.DemiBold
+                }
+                Row {
+                    id: navigation
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 6
+
+                    IconButtonStyle {
+                        id: previousButton
+                        objectName: "previousMonthButton"
+                        width: 20
+                        height: 20
+                        HelpTag {
+                            id: previousHelp
+                            text: qsTr("Previous month")
+                            hovered: previousButton.hovered
+                            pressed: previousButton.pressed
+                        }
+                        Accessible.name: previousHelp.text
+                        SymbolImage { symbol: "chevron.left"; size: 10; font.weight: Font.DemiBold }
+                        onClicked: root.calendar.shiftMonth(-1)
+                    }
+                    T.AbstractButton {
+                        id: todayButton
+                        objectName: "todayButton"
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: qsTr("Today")
+                        implicitWidth: todayLabel.implicitWidth + 8
+                        implicitHeight: todayLabel.implicitHeight
+                        focusPolicy: Qt.NoFocus
+                        contentItem: Text {
+                            id: todayLabel
+                            text: todayButton.text
+                            textFormat: Text.PlainText
+                            horizontalAlignment: Text.AlignHCenter
+                            color: root.red
+                            opacity: todayButton.down ? 0.6 : 1
+                            font.pixelSize: Design.textSize("footnote")
+                            font.weight: Font.Medium
+                        }
+                        onClicked: page.showToday()
+                    }
+                    IconButtonStyle {
+                        id: nextButton
+                        objectName: "nextMonthButton"
+                        width: 20
+                        height: 20
+                        HelpTag {
+                            id: nextHelp
+                            text: qsTr("Next month")
+                            hovered: nextButton.hovered
+                            pressed: nextButton.pressed
+                        }
+                        Accessible.name: nextHelp.text
+                        SymbolImage { symbol: "chevron.right"; size: 10; font.weight: Font.DemiBold }
+                        onClicked: root.calendar.shiftMonth(1)
+                    }
+                }
+            }
+
+            Row {
+                width: parent.width
+                Repeater {
+                    model: page.weekdaySymbols
+                    Text {
+                        required property string modelData
+                        width: month.width / 7
+                        text: modelData
+                        textFormat: Text.PlainText
+                        horizontalAlignment: Text.AlignHCenter
+                        color: Design.secondaryForeground
+                        font.pixelSize: 10
+                    }
+                }
+            }
+
+            // Rows and cells stay while the month or the selection changes; only their
+            // values follow the page (a tapped cell is never rebuilt under the pointer).
+            Repeater {
+                model: page.weeks.length
+                Row {
+                    id: week
+                    required property int index
+                    readonly property var days: page.weeks[index] ?? []
+                    width: month.width
+
+                    Repeater {
+                        model: 7
+                        T.AbstractButton {
+                            id: cell
+                            required property int index
+                            readonly property var day: week.days[index] ?? ({})
+                            objectName: "day_" + (day.key ?? "")
+                            width: month.width / 7
+                            height: 15
+                            focusPolicy: Qt.NoFocus
+                            onClicked: page.selectDay(cell.day.date)
+
+                            contentItem: Item {
+                                Rectangle {
+                                    objectName: "todayDisc"
+                                    anchors.centerIn: parent
+                                    width: 15
+                                    height: 15
+                                    radius: 7.5
+                                    antialiasing: true
+                                    visible: cell.day.isToday ?? false
+                                    color: root.red
+                                }
+                                Rectangle {
+                                    objectName: "selectionRing"
+                                    anchors.centerIn: parent
+                                    width: 15
+                                    height: 15
+                                    radius: 7.5
+                                    antialiasing: true
+                                    visible: !(cell.day.isToday ?? false) && (cell.day.isSelected ?? false)
+                                    color: "transparent"
+                                    border.width: 1
+                                    border.color: Qt.rgba(1, 1, 1, 0.7)
+                                }
+                                Text {
+                                    anchors.centerIn: parent
+                                    text: cell.day.text ?? ""
+                                    textFormat: Text.PlainText
+                                    color: (cell.day.inMonth ?? true) ? Design.primaryForeground
+                                                                      : Design.secondaryForeground
+                                    opacity: (cell.day.inMonth ?? true) ? 1 : 0.5
+                                    font.pixelSize: 11
+                                    font.weight: (cell.day.isToday ?? false) ? Font.Bold : Font.Normal
+                                }
+                                Rectangle {
+                                    objectName: "eventDot"
+                                    anchors.horizontalCenter: parent.horizontalCenter
+                                    y: parent.height - height / 2 + 2
+                                    width: 3
+                                    height: 3
+                                    radius: 1.5
+                                    visible: cell.day.hasEvents ?? false
+                                    color: (cell.day.isToday ?? false) ? "white" : root.blue
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        Rectangle {
+            width: 1
+            height: content.height
+            color: "white"
+            opacity: 0.3 * 0.35
+        }
+
+        // The day list.
+        Item {
+            width: content.width - month.width - 1 - 2 * content.spacing
+            height: content.height
+
+            Text {
+                id: heading
+                objectName: "dayHeading"
+                width: parent.width
+                text: page.dayHeading
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                color: Design.primaryForeground
+                font.pixelSize: Design.textSize("subheadline")
+                font.weight: Font.DemiBold
+            }
+
+            Text {
+                objectName: "noEvents"
+                anchors.top: heading.bottom
+                anchors.topMargin: 6
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                visible: page.dayEvents.length === 0
+                text: qsTr("No events")
+                textFormat: Text.PlainText
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                color: Design.secondaryForeground
+                font.pixelSize: Design.textSize("callout")
+            }
+
+            ListView {
+                id: eventList
+                objectName: "dayEvents"
+                anchors.top: heading.bottom
+                anchors.topMargin: 6
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                visible: page.dayEvents.length > 0
+                clip: true
+                spacing: 6
+                boundsBehavior: Flickable.StopAtBounds
+                model: page.dayEvents
+                RememberScroll.session: root.session
+                ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+
+                delegate: Item {
+                    id: eventRow
+                    required property var modelData
+                    objectName: "eventRow"
+                    width: ListView.view.width
+                    height: 30
+
+                    Rectangle {
+                        id: bar
+                        width: 3
+                        height: parent.height
+                        radius: 2
+                        antialiasing: true
+                        color: eventRow.modelData.color
+                    }
+                    Column {
+                        anchors.left: bar.right
+                        anchors.leftMargin: 8
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: 1
+
+                        Text {
+                            objectName: "eventTitle"
+                            width: parent.width
+                            text: eventRow.modelData.title
+                            textFormat: Text.PlainText
+                            elide: Text.ElideRight
+                            maximumLineCount: 1
+                            color: Design.primaryForeground
+                            font.pixelSize: Design.textSize("callout")
+                        }
+                        Text {
+                            objectName: "eventSubtitle"
+                            width: parent.width
+                            text: eventRow.modelData.subtitle
+                            textFormat: Text.PlainText
+                            elide: Text.ElideRight
+                            maximumLineCount: 1
+                            color: Design.secondaryForeground
+                            font.pixelSize: Design.textSize("caption")
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

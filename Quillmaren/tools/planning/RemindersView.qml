@@ -1,0 +1,168 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import Quillmaren
+
+// The reminders tool's page: the open reminders, one row each, or "All done" when there are
+// none; without access the permission card. A click on a row's circle marks the reminder done.
+// Each time the page is shown and whenever the program becomes active it re-reads the access,
+// which reloads the list.
+Item {
+    id: root
+
+    required property RemindersService reminders
+    required property ToolSession session
+
+    // The list of calendar places, opened from the denied card.
+    property bool showingSources: false
+
+    readonly property bool granted: EventKitCard.isGranted(reminders.access)
+
+    objectName: "remindersView"
+
+    RemindersPage {
+        id: page
+        service: root.reminders
+    }
+
+    Component.onCompleted: {
+        root.reminders.refreshAccess();
+        page.refresh();
+    }
+
+    Connections {
+        target: Qt.application
+        function onStateChanged() {
+            if (Qt.application.state === Qt.ApplicationActive) {
+                root.reminders.refreshAccess();
+                page.refresh();
+            }
+        }
+    }
+
+    EventKitPermissionCard {
+        anchors.fill: parent
+        visible: !root.granted && !root.showingSources
+        symbol: "checklist"
+        title: qsTr("Show your reminders here")
+        resource: qsTr("Reminders")
+        explanation: qsTr("Read your lists and mark reminders complete from the notch.")
+        access: root.reminders.access
+        onRefresh: root.reminders.refreshAccess()
+        onRequest: root.reminders.requestAccess()
+        onOpenSettings: root.showingSources = true
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: root.showingSources
+        sourceComponent: CalendarSourcesView {
+            sources: root.reminders.sources
+            onDone: {
+                root.showingSources = false;
+                root.reminders.refreshAccess();
+            }
+        }
+    }
+
+    EmptyState {
+        objectName: "allDone"
+        anchors.fill: parent
+        visible: root.granted && !root.showingSources && page.rows.length === 0
+        symbol: "checkmark.circle"
+        title: qsTr("All done")
+        message: qsTr("No open reminders.")
+    }
+
+    ListView {
+        id: list
+        objectName: "reminderList"
+        anchors.fill: parent
+        visible: root.granted && !root.showingSources && page.rows.length > 0
+        clip: true
+        spacing: 2
+        boundsBehavior: Flickable.StopAtBounds
+        model: page.rows
+        RememberScroll.session: root.session
+
+        delegate: Item {
+            id: row
+            required property var modelData
+            objectName: "reminderRow"
+            width: ListView.view.width
+            height: 28
+
+            readonly property bool hovered: hover.hovered
+
+            HoverHandler { id: hover }
+
+            Rectangle {
+                anchors.fill: parent
+                radius: 8
+                antialiasing: true
+                color: row.hovered ? Design.surfaceFill : "transparent"
+            }
+
+            RowLayout {
+                anchors.fill: parent
+                anchors.leftMargin: 6
+                anchors.rightMargin: 6
+                spacing: 8
+
+                T.AbstractButton {
+                    id: circle
+                    objectName: "completeButton"
+                    Layout.alignment: Qt.AlignVCenter
+                    implicitWidth: mark.implicitWidth
+                    implicitHeight: mark.implicitHeight
+                    focusPolicy: Qt.NoFocus
+                    Accessible.name: help.text
+                    // Anchored at the circle's left edge: the rows start near the panel's edge,
+                    // where a centred tip would be cut off.
+                    HelpTag {
+                        id: help
+                        x: 0
+                        y: -implicitHeight - 4
+                        text: qsTr("Mark as done")
+                        hovered: circle.hovered
+                        pressed: circle.pressed
+                    }
+                    contentItem: SymbolImage {
+                        id: mark
+                        objectName: "completeMark"
+                        symbol: row.hovered ? "checkmark.circle.fill" : "circle"
+                        size: 16
+                        color: row.modelData.color
+                    }
+                    onClicked: page.complete(row.modelData.id)
+                }
+                Text {
+                    objectName: "reminderTitle"
+                    Layout.fillWidth: true
+                    Layout.minimumWidth: 0
+                    text: row.modelData.title
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                    color: Design.primaryForeground
+                    font.pixelSize: Design.textSize("callout")
+                }
+                Text {
+                    objectName: "dueLabel"
+                    visible: row.modelData.dueLabel.length > 0
+                    text: row.modelData.dueLabel
+                    textFormat: Text.PlainText
+                    color: row.modelData.overdue ? Design.standardColor("red") : Design.secondaryForeground
+                    font.pixelSize: Design.textSize("footnote")
+                }
+                Text {
+                    objectName: "listTitle"
+                    text: row.modelData.listTitle
+                    textFormat: Text.PlainText
+                    color: Design.tertiaryForeground
+                    font.pixelSize: Design.textSize("caption")
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,511 @@
+#include "platform/linux/LinuxCalendarStore.hpp"
+
+#include "ManualScheduler.hpp"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <libical/ical.h>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <unistd.h>
+
+namespace {
+
+const QString fixtures = QStringLiteral(QUILLMAREN_TEST_DATA "/calendars");
+const QTimeZone berlin("Europe/Berlin");
+
+void copyTree(const QString& from, const QString& to)
+{
+    QDir().mkpath(to);
+    QDirIterator it(from, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString source = it.next();
+        const QString target = to + source.mid(from.size());
+        if (it.fileInfo().isDir())
+            QDir().mkpath(target);
+        else
+            QFile::copy(source, target);
+    }
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+// "2025-03-03 09:30" in Berlin.
+Date berlinTime(const char* text)
+{
+    const QDateTime local = QDateTime::fromString(QString::fromLatin1(text), QStringLiteral("yyyy-MM-dd HH:mm"));
+    return Date::fromDateTime(QDateTime(local.date(), local.time(), berlin));
+}
+
+QString berlinText(Date date)
+{
+    return date.toDateTime().toTimeZone(berlin).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+}
+
+class LinuxCalendarStoreTest : public ::testing::Test {
+protected:
+    LinuxCalendarStoreTest()
+    {
+        copyTree(fixtures, root.path());
+        consent = true;
+    }
+
+    std::unique_ptr<LinuxCalendarStore> make()
+    {
+        LinuxCalendarStore::Options options;
+        options.scheduler = &scheduler;
+        options.clock = &scheduler;
+        options.localZone = berlin;
+        options.detectedPaths = {collections(), errands()};
+        options.settings.accessAllowed = [this] { return consent; };
+        options.settings.setAccessAllowed = [this](bool allowed) { consent = allowed; };
+        options.settings.sourcePaths = [this] { return ownPaths; };
+        options.settings.setSourcePaths = [this](const QStringList& paths) { ownPaths = paths; };
+        return std::make_unique<LinuxCalendarStore>(std::move(options));
+    }
+
+    QString collections() const { return root.path() + "/collections"; }
+    QString errands() const { return root.path() + "/errands.ics"; }
+    QString work() const { return collections() + "/work"; }
+
+    QTemporaryDir root;
+    ManualScheduler scheduler{Date::fromDateTime(QDateTime(QDate(2025, 3, 10), QTime(7, 0), QTimeZone::utc()))};
+    std::optional<bool> consent;
+    std::optional<QStringList> ownPaths;
+};
+
+struct ExpectedEvent {
+    const char* start;
+    const char* end;
+    const char* title;
+    bool allDay;
+    bool cancelled;
+    const char* location;
+    const char* color; // "" for none
+};
+
+// Every component of a document, by kind and UID, with its properties as sorted lines.
+std::map<QString, std::multiset<QString>> componentsOf(const QByteArray& text)
+{
+    std::map<QString, std::multiset<QString>> components;
+    icalcomponent* root = icalparser_parse_string(text.constData());
+    if (!root)
+        return components;
+    for (icalcomponent* c = icalcomponent_get_first_component(root, ICAL_ANY_COMPONENT); c;
+         c = icalcomponent_get_next_component(root, ICAL_ANY_COMPONENT)) {
+        QString key = QString::fromLatin1(icalcomponent_kind_to_string(icalcomponent_isa(c))) + " "
+                      + QString::fromUtf8(icalcomponent_get_uid(c));
+        std::multiset<QString>& properties = components[key];
+        for (icalproperty* p = icalcomponent_get_first_property(c, ICAL_ANY_PROPERTY); p;
+             p = icalcomponent_get_next_property(c, ICAL_ANY_PROPERTY))
+            properties.insert(QString::fromUtf8(icalproperty_as_ical_string(p)).trimmed());
+        for (icalcomponent* inner = icalcomponent_get_first_component(c, ICAL_ANY_COMPONENT); inner;
+             inner = icalcomponent_get_next_component(c, ICAL_ANY_COMPONENT))
+            properties.insert(QStringLiteral("BEGIN:")
+                + QString::fromLatin1(icalcomponent_kind_to_string(icalcomponent_isa(inner))) + QStringLiteral(" ")
+                + QString::fromUtf8(icalcomponent_as_ical_string(inner)).simplified());
+    }
+    icalcomponent_free(root);
+    return components;
+}
+
+// A second, plain reader of iCalendar text: unfolds lines and returns the content lines of the
+// component whose UID is `uid`.
+QStringList plainLinesOf(const QByteArray& text, const QString& uid)
+{
+    QString unfolded = QString::fromUtf8(text);
+    unfolded.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    unfolded.replace(QRegularExpression(QStringLiteral("\n[ \t]")), QString());
+    QStringList current;
+    bool inside = false;
+    for (const QString& line : unfolded.split(QLatin1Char('\n'))) {
+        if (line == QLatin1String("BEGIN:VTODO")) {
+            current.clear();
+            inside = true;
+        } else if (line == QLatin1String("END:VTODO") && inside) {
+            if (current.contains(QStringLiteral("UID:") + uid))
+                return current;
+            inside = false;
+        } else if (inside) {
+            current.append(line);
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+TEST_F(LinuxCalendarStoreTest, TheFixtureMonthExpandsToTheExpectedList)
+{
+    auto store = make();
+    testing::internal::CaptureStdout();
+    QList<CalendarStoreEvent> events = store->events(berlinTime("2025-03-01 00:00"), berlinTime("2025-04-01 00:00"));
+    // A second fetch reads the cache: the broken file is reported once.
+    store->events(berlinTime("2025-03-01 00:00"), berlinTime("2025-04-01 00:00"));
+    const std::string output = testing::internal::GetCapturedStdout();
+
+    const ExpectedEvent expected[] = {
+        {"2025-03-03 09:30", "2025-03-03 09:45", "Standup", false, false, "Room 2", "#ff9500"},
+        {"2025-03-08 10:00", "2025-03-08 11:00", "Yoga", false, false, "", ""},
+        {"2025-03-10 09:30", "2025-03-10 09:45", "Standup", false, false, "Room 2", "#ff9500"},
+        // 09:00 in New York the day after its clocks changed: UTC-4.
+        {"2025-03-10 14:00", "2025-03-10 15:00", "Call with New York", false, false, "", "#ff9500"},
+        {"2025-03-12 16:00", "2025-03-12 17:00", "Dentist", false, true, "", "#ff9500"},
+        // A DATE without an end lasts its day.
+        {"2025-03-14 00:00", "2025-03-15 00:00", "Offsite", true, false, "", "#ff9500"},
+        {"2025-03-20 01:00", "2025-03-20 01:30", "Call with Tokyo", false, false, "", "#ff9500"},
+        {"2025-03-22 00:00", "2025-03-24 00:00", "Errand weekend", true, false, "", "#ff8c00"},
+        // The 17th is excluded; the 24th moved to the 25th in the afternoon.
+        {"2025-03-25 14:00", "2025-03-25 14:15", "Standup (moved)", false, false, "", "#ff9500"},
+        // After Berlin's change to summer time: the file's own zone, and the weekly 09:30 stays 09:30.
+        {"2025-03-31 09:00", "2025-03-31 11:00", "Quarter planning", false, false, "", "#ff9500"},
+        {"2025-03-31 09:30", "2025-03-31 09:45", "Standup", false, false, "Room 2", "#ff9500"},
+    };
+    std::stable_sort(events.begin(), events.end(), [](const auto& a, const auto& b) {
+        return a.start < b.start || (a.start == b.start && a.title < b.title);
+    });
+    ASSERT_EQ(events.size(), std::size(expected));
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        const ExpectedEvent& e = expected[i];
+        const CalendarStoreEvent& event = events[qsizetype(i)];
+        SCOPED_TRACE(e.title);
+        EXPECT_EQ(berlinText(event.start), QString::fromLatin1(e.start));
+        EXPECT_EQ(berlinText(event.end), QString::fromLatin1(e.end));
+        EXPECT_EQ(event.title, QString::fromLatin1(e.title));
+        EXPECT_EQ(event.isAllDay, e.allDay);
+        EXPECT_EQ(event.isCancelled, e.cancelled);
+        EXPECT_EQ(event.location, QString::fromLatin1(e.location));
+        EXPECT_EQ(event.calendarColor ? event.calendarColor->name() : QString(), QString::fromLatin1(e.color));
+    }
+    EXPECT_EQ(QString::fromStdString(output).count(QStringLiteral("[!] skipped calendar file")), 1);
+    EXPECT_NE(output.find("broken.ics"), std::string::npos);
+}
+
+TEST_F(LinuxCalendarStoreTest, OccurrenceIdentifiersAreStableAndDistinct)
+{
+    auto store = make();
+    const Date from = berlinTime("2025-03-01 00:00");
+    const Date to = berlinTime("2025-05-31 00:00");
+    const QList<CalendarStoreEvent> first = store->events(from, to);
+    const QList<CalendarStoreEvent> again = store->events(from, to);
+    QStringList ids;
+    for (const auto& event : first)
+        ids << event.identifier;
+    QStringList idsAgain;
+    for (const auto& event : again)
+        idsAgain << event.identifier;
+    EXPECT_EQ(ids, idsAgain);
+    QStringList unique = ids;
+    unique.removeDuplicates();
+    EXPECT_EQ(unique.size(), ids.size());
+
+    // The moved occurrence keeps the identifier of the occurrence it replaces.
+    const qint64 original = qint64(berlinTime("2025-03-24 09:30").unixSeconds());
+    EXPECT_TRUE(ids.contains(QStringLiteral("standup@example.com/") + QString::number(original)));
+    // COUNT=10 less one excluded: nine standups in these three months.
+    EXPECT_EQ(ids.filter(QStringLiteral("standup@example.com/")).size(), 9);
+}
+
+TEST_F(LinuxCalendarStoreTest, RangesKeepOverlappingEventsOnly)
+{
+    auto store = make();
+    struct Case {
+        const char* from;
+        const char* to;
+        QStringList titles;
+    };
+    const Case cases[] = {
+        // An event ending exactly where the range starts is outside; one starting where it ends too.
+        {"2025-03-08 11:00", "2025-03-10 09:30", {}},
+        {"2025-03-08 10:59", "2025-03-10 09:31", {"Yoga", "Standup"}},
+        // The all-day event covers its whole local day.
+        {"2025-03-14 23:59", "2025-03-15 00:00", {"Offsite"}},
+        {"2025-03-23 12:00", "2025-03-23 13:00", {"Errand weekend"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.from);
+        QStringList titles;
+        for (const auto& event : store->events(berlinTime(c.from), berlinTime(c.to)))
+            titles << event.title.value_or(QString());
+        titles.sort();
+        QStringList expected = c.titles;
+        expected.sort();
+        EXPECT_EQ(titles, expected);
+    }
+}
+
+TEST_F(LinuxCalendarStoreTest, OpenRemindersWithTheirDueTimes)
+{
+    auto store = make();
+    const QList<CalendarStoreReminder> reminders = store->incompleteReminders();
+    struct Row {
+        const char* uid;
+        std::optional<QString> title;
+        const char* due; // Berlin, "" for none
+    };
+    const Row rows[] = {
+        {"milk@example.com", QStringLiteral("Buy milk"), "2025-03-10 00:00"},     // a DATE: the local start of the day
+        {"bank@example.com", QStringLiteral("Call the bank"), "2025-03-10 14:00"}, // 09:00 in New York
+        {"plants@example.com", QStringLiteral("Water plants"), "2025-03-11 18:00"}, // floating: local
+        {"someday@example.com", QStringLiteral("Someday"), ""},
+        {"untitled@example.com", std::nullopt, "2025-03-15 13:00"},
+    };
+    ASSERT_EQ(reminders.size(), std::size(rows));
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        const CalendarStoreReminder& reminder = reminders[qsizetype(i)];
+        SCOPED_TRACE(rows[i].uid);
+        EXPECT_EQ(reminder.identifier, errands() + "#" + rows[i].uid);
+        EXPECT_EQ(reminder.title, rows[i].title);
+        EXPECT_EQ(reminder.due ? berlinText(*reminder.due) : QString(), QString::fromLatin1(rows[i].due));
+        EXPECT_EQ(reminder.listTitle, QStringLiteral("Errands"));
+        ASSERT_TRUE(reminder.listColor);
+        EXPECT_EQ(reminder.listColor->name(), QStringLiteral("#ff8c00"));
+    }
+}
+
+TEST_F(LinuxCalendarStoreTest, CompletingAReminderChangesOnlyThatReminder)
+{
+    QFile::setPermissions(errands(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
+    auto store = make();
+    const QByteArray before = readFile(errands());
+    const CalendarStoreCompletion completion = store->completeReminder(errands() + "#milk@example.com");
+    EXPECT_EQ(completion.result, CalendarStoreCompletion::Result::completed);
+    const QByteArray after = readFile(errands());
+
+    // libical reads the new file; every other component is as it was, and the reminder differs
+    // only by its completion.
+    auto old = componentsOf(before);
+    auto now = componentsOf(after);
+    ASSERT_EQ(old.size(), now.size());
+    for (const auto& [key, properties] : old) {
+        SCOPED_TRACE(key.toStdString());
+        ASSERT_TRUE(now.count(key));
+        if (key != QLatin1String("VTODO milk@example.com")) {
+            EXPECT_EQ(now[key], properties);
+            continue;
+        }
+        std::multiset<QString> kept;
+        for (const QString& property : now[key]) {
+            static const QRegularExpression changed(
+                QStringLiteral("^(STATUS|COMPLETED|PERCENT-COMPLETE|LAST-MODIFIED|DTSTAMP)[:;]"));
+            if (!changed.match(property).hasMatch())
+                kept.insert(property);
+        }
+        std::multiset<QString> expected;
+        for (const QString& property : properties) {
+            if (!property.startsWith(QLatin1String("DTSTAMP")))
+                expected.insert(property);
+        }
+        EXPECT_EQ(kept, expected);
+    }
+
+    // A plain reader sees the completion, stamped with the store's clock.
+    const QStringList milk = plainLinesOf(after, QStringLiteral("milk@example.com"));
+    EXPECT_TRUE(milk.contains(QStringLiteral("STATUS:COMPLETED")));
+    EXPECT_TRUE(milk.contains(QStringLiteral("COMPLETED:20250310T070000Z")));
+    EXPECT_TRUE(milk.contains(QStringLiteral("PERCENT-COMPLETE:100")));
+    EXPECT_TRUE(milk.contains(QStringLiteral("LAST-MODIFIED:20250310T070000Z")));
+    EXPECT_TRUE(milk.contains(QStringLiteral("DTSTAMP:20250310T070000Z")));
+    EXPECT_TRUE(milk.contains(QStringLiteral("X-QUILLMAREN-NOTE:kept as it is")));
+
+    EXPECT_EQ(QFile::permissions(errands()) & QFileDevice::Permissions(0x7077),
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
+    // No temporary file is left beside it.
+    EXPECT_EQ(QDir(root.path()).entryList(QDir::Files), QStringList{"errands.ics"});
+    // And the store reads it back without the reminder.
+    for (const auto& reminder : store->incompleteReminders())
+        EXPECT_NE(reminder.identifier, errands() + "#milk@example.com");
+
+    // Completing it again changes nothing and still reports it done.
+    EXPECT_EQ(
+        store->completeReminder(errands() + "#milk@example.com").result, CalendarStoreCompletion::Result::completed);
+    EXPECT_EQ(readFile(errands()), after);
+}
+
+TEST_F(LinuxCalendarStoreTest, CompletionAppliesToTheFileAsItIsNow)
+{
+    auto store = make();
+    ASSERT_EQ(store->incompleteReminders().size(), 5); // read and cached
+    // Someone else edits the file meanwhile: a new reminder and a changed title.
+    QByteArray edited = readFile(errands());
+    edited.replace("SUMMARY:Call the bank", "SUMMARY:Call the bank about the loan");
+    edited.replace("END:VCALENDAR",
+        "BEGIN:VTODO\nUID:added@example.com\nDTSTAMP:20250301T120000Z\nSUMMARY:Added "
+        "elsewhere\nEND:VTODO\nEND:VCALENDAR");
+    writeFile(errands(), edited);
+
+    EXPECT_EQ(
+        store->completeReminder(errands() + "#plants@example.com").result, CalendarStoreCompletion::Result::completed);
+    const QByteArray after = readFile(errands());
+    EXPECT_TRUE(
+        plainLinesOf(after, QStringLiteral("added@example.com")).contains(QStringLiteral("SUMMARY:Added elsewhere")));
+    EXPECT_TRUE(plainLinesOf(after, QStringLiteral("bank@example.com"))
+                    .contains(QStringLiteral("SUMMARY:Call the bank about the loan")));
+    EXPECT_TRUE(plainLinesOf(after, QStringLiteral("plants@example.com")).contains(QStringLiteral("STATUS:COMPLETED")));
+}
+
+TEST_F(LinuxCalendarStoreTest, UnknownOrUnsafeCompletionsWriteNothing)
+{
+    auto store = make();
+    const QByteArray before = readFile(errands());
+    const QString outside = root.path() + "/../elsewhere.ics";
+    struct Case {
+        QString identifier;
+        CalendarStoreCompletion::Result result;
+    };
+    const Case cases[] = {
+        {errands() + "#nobody@example.com", CalendarStoreCompletion::Result::notFound},
+        {QStringLiteral("#milk@example.com"), CalendarStoreCompletion::Result::notFound},
+        // Only files of the calendars read are ever written.
+        {outside + "#milk@example.com", CalendarStoreCompletion::Result::notFound},
+        {QStringLiteral("/etc/passwd#root"), CalendarStoreCompletion::Result::notFound},
+        // An event is not a reminder.
+        {errands() + "#errand-day@example.com", CalendarStoreCompletion::Result::notFound},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.identifier.toStdString());
+        EXPECT_EQ(store->completeReminder(c.identifier).result, c.result);
+    }
+    EXPECT_EQ(readFile(errands()), before);
+}
+
+TEST_F(LinuxCalendarStoreTest, AFileWithUnreadablePartsIsNeverRewritten)
+{
+    const QString path = work() + "/damaged.ics";
+    const QByteArray damaged = "BEGIN:VCALENDAR\nVERSION:2.0\nPRODID:-//x//EN\nBEGIN:VTODO\nUID:damaged@example.com\n"
+                               "SUMMARY:Fix the roof\nDUE:not-a-date\nEND:VTODO\nEND:VCALENDAR\n";
+    writeFile(path, damaged);
+    auto store = make();
+    bool listed = false;
+    for (const auto& reminder : store->incompleteReminders())
+        listed = listed || reminder.identifier == path + "#damaged@example.com";
+    EXPECT_TRUE(listed) << "what could be read is still shown";
+    const CalendarStoreCompletion completion = store->completeReminder(path + "#damaged@example.com");
+    EXPECT_EQ(completion.result, CalendarStoreCompletion::Result::failed);
+    EXPECT_TRUE(completion.error.contains(QStringLiteral("damaged.ics")));
+    EXPECT_EQ(readFile(path), damaged);
+}
+
+TEST_F(LinuxCalendarStoreTest, AccessFollowsTheUsersAnswerAndWhatCanBeRead)
+{
+    struct Case {
+        std::optional<bool> consent;
+        bool placesExist;
+        int status;
+    };
+    const Case cases[] = {
+        {std::nullopt, true, CalendarStore::notDetermined},
+        {false, true, CalendarStore::denied},
+        {true, true, CalendarStore::fullAccess},
+        // Agreed, but there is nothing to read: the pages offer the list of places.
+        {true, false, CalendarStore::denied},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.consent.value_or(-1) << c.placesExist);
+        consent = c.consent;
+        ownPaths = c.placesExist ? QStringList{collections()} : QStringList{root.path() + "/missing"};
+        auto store = make();
+        EXPECT_EQ(store->authorizationStatus(CalendarStore::Entity::events), c.status);
+        EXPECT_EQ(store->authorizationStatus(CalendarStore::Entity::reminders), c.status);
+        if (c.status != CalendarStore::fullAccess) {
+            EXPECT_TRUE(store->events(berlinTime("2025-03-01 00:00"), berlinTime("2025-04-01 00:00")).isEmpty());
+            EXPECT_TRUE(store->incompleteReminders().isEmpty());
+        }
+    }
+    if (geteuid() != 0) {
+        // A place that exists but cannot be read.
+        consent = true;
+        ownPaths = QStringList{work()};
+        QFile::setPermissions(work(), QFileDevice::Permissions());
+        auto store = make();
+        EXPECT_EQ(store->authorizationStatus(CalendarStore::Entity::events), CalendarStore::denied);
+        QFile::setPermissions(work(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+
+    // Asking is agreeing; the answer comes later, on the main thread.
+    consent.reset();
+    ownPaths.reset();
+    auto store = make();
+    std::optional<bool> answer;
+    store->requestFullAccess(CalendarStore::Entity::events, [&](bool granted) { answer = granted; });
+    EXPECT_EQ(consent, true);
+    EXPECT_FALSE(answer);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(answer, true);
+}
+
+TEST_F(LinuxCalendarStoreTest, PlacesCanBeListedAddedAndRemoved)
+{
+    consent.reset();
+    auto store = make();
+    const QList<CalendarStoreSource> sources = store->sources();
+    ASSERT_EQ(sources.size(), 2);
+    EXPECT_EQ(sources[0], (CalendarStoreSource{collections(), true, true, 2}));
+    EXPECT_EQ(sources[1], (CalendarStoreSource{errands(), true, true, 1}));
+
+    QSignalSpy changes(store.get(), &CalendarStore::sourcesChanged);
+    // Choosing a place is agreeing to have it read.
+    store->setSourcePaths({work()});
+    EXPECT_EQ(ownPaths, QStringList{work()});
+    EXPECT_EQ(consent, true);
+    EXPECT_GE(changes.count(), 1);
+    // A collection chosen directly is one calendar.
+    EXPECT_EQ(store->sources(), (QList<CalendarStoreSource>{{work(), true, true, 1}}));
+    const auto events = store->events(berlinTime("2025-03-01 00:00"), berlinTime("2025-04-01 00:00"));
+    EXPECT_EQ(events.size(), 9) << "the home calendar and the errands are no longer read";
+
+    // Removing every place keeps the answer and reads nothing.
+    store->setSourcePaths({});
+    EXPECT_EQ(ownPaths, QStringList{});
+    EXPECT_EQ(consent, true);
+    EXPECT_EQ(store->authorizationStatus(CalendarStore::Entity::events), CalendarStore::denied);
+    EXPECT_TRUE(store->events(berlinTime("2025-03-01 00:00"), berlinTime("2025-04-01 00:00")).isEmpty());
+}
+
+TEST_F(LinuxCalendarStoreTest, ChangesAreAnnouncedOnceAfterAQuietMoment)
+{
+    auto store = make();
+    QSignalSpy changes(store.get(), &CalendarStore::changed);
+    EXPECT_TRUE(store->watchedPaths().contains(work()));
+    EXPECT_TRUE(store->watchedPaths().contains(errands()));
+
+    // Our own write.
+    ASSERT_EQ(store->completeReminder(errands() + "#someday@example.com").result,
+              CalendarStoreCompletion::Result::completed);
+    QCoreApplication::processEvents();
+    scheduler.advance(0.2);
+    EXPECT_EQ(changes.count(), 0);
+    scheduler.advance(0.05);
+    EXPECT_EQ(changes.count(), 1);
+    // The replaced file is watched again.
+    EXPECT_TRUE(store->watchedPaths().contains(errands()));
+
+    // Someone else's: a new calendar file appears.
+    writeFile(work() + "/new.ics", readFile(work() + "/offsite.ics").replace("offsite@", "new@"));
+    QTRY_VERIFY_WITH_TIMEOUT(scheduler.pendingCount() > 0, 5000);
+    scheduler.advance(0.25);
+    EXPECT_EQ(changes.count(), 2);
+    EXPECT_TRUE(store->watchedPaths().contains(work() + "/new.ics"));
+}

@@ -1,0 +1,128 @@
+#include "CalendarTesting.hpp"
+#include "FakeCalendarStore.hpp"
+#include "PageHost.hpp"
+#include "TemporaryHome.hpp"
+#include "shell/ToolSession.hpp"
+#include "tools/planning/CalendarService.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using CalendarSamples::inBerlin;
+
+CalendarStoreEvent storeEvent(const QString& title, Date start, double minutes, const QString& location = {})
+{
+    return CalendarSamples::event(title, title, start, minutes, location);
+}
+
+// The calendar page over the real calendar service and a store the test fills.
+class CalendarViewUi : public PageTest {
+protected:
+    void load()
+    {
+        CalendarService::Options options;
+        options.clock = &clock;
+        options.calendar = [] { return CalendarSamples::berlinCalendar(2); };
+        service = std::make_unique<CalendarService>(store, std::move(options));
+        ASSERT_TRUE(loadPage(QStringLiteral("tools/planning/CalendarView.qml"),
+                             {{QStringLiteral("calendar"), QVariant::fromValue(service.get())},
+                              {QStringLiteral("session"), QVariant::fromValue(&session)}}));
+    }
+
+    static QQuickItem* within(QQuickItem* root, const char* name)
+    {
+        return PageHost::within(root, QString::fromLatin1(name));
+    }
+    QString text(const char* name) const { return item(name)->property("text").toString(); }
+    void click(const char* name)
+    {
+        ASSERT_TRUE(item(name)) << name;
+        host.click(item(name));
+    }
+
+    TemporaryHome home;
+    FakeCalendarStore store;
+    FixedClock clock{inBerlin(3, 10, 9, 20)};
+    ToolSession session;
+    std::unique_ptr<CalendarService> service;
+};
+
+} // namespace
+
+TEST_F(CalendarViewUi, ShowingThePageChecksTheAccessAndLoadsTheMonth)
+{
+    store.storedEvents = {storeEvent("Standup", inBerlin(3, 10, 9, 41), 15, "Room 2"),
+                          storeEvent("Review", inBerlin(3, 10, 15), 30)};
+    load();
+    EXPECT_EQ(store.eventFetches.size(), 1) << "becoming active again finds the month cached";
+    EXPECT_TRUE(PageHost::shown(item("calendarContent")));
+    EXPECT_EQ(text("monthTitle"), QStringLiteral("March 2025"));
+    EXPECT_EQ(text("dayHeading"), QStringLiteral("Monday, Mar 10"));
+    EXPECT_EQ(host.shownTexts(QStringLiteral("eventTitle")), (QStringList{"Standup", "Review"}));
+    EXPECT_EQ(host.shownTexts(QStringLiteral("eventSubtitle")), (QStringList{"9:41 AM · Room 2", "3:00 PM"}));
+}
+
+TEST_F(CalendarViewUi, ADimmedDayOfTheNextMonthListsItsEventsWithoutChangingTheMonth)
+{
+    store.storedEvents = {storeEvent("Planning", inBerlin(4, 2, 9), 60)};
+    load();
+    EXPECT_TRUE(PageHost::shown(item("noEvents")));
+    const Date month = service->visibleMonth();
+    QQuickItem* april = item("day_2025-04-02");
+    ASSERT_TRUE(april);
+    EXPECT_TRUE(PageHost::shown(within(april, "eventDot"))) << "a neighbouring day shows its dot";
+    click("day_2025-04-02");
+    EXPECT_EQ(service->visibleMonth(), month);
+    EXPECT_EQ(text("monthTitle"), QStringLiteral("March 2025"));
+    EXPECT_EQ(text("dayHeading"), QStringLiteral("Wednesday, Apr 2"));
+    EXPECT_EQ(host.shownTexts(QStringLiteral("eventTitle")), QStringList{"Planning"});
+    EXPECT_FALSE(PageHost::shown(item("noEvents")));
+
+    // Moving on to April keeps the selected day; back in February the 2nd of April is off the grid.
+    click("nextMonthButton");
+    EXPECT_EQ(text("monthTitle"), QStringLiteral("April 2025"));
+    EXPECT_EQ(host.shownTexts(QStringLiteral("eventTitle")), QStringList{"Planning"});
+    click("previousMonthButton");
+    service->shiftMonth(-1); // a second click on the same spot could count as a double click
+    EXPECT_EQ(text("monthTitle"), QStringLiteral("February 2025"));
+    EXPECT_TRUE(PageHost::shown(item("noEvents"))) << "only the visible grid's days are grouped";
+}
+
+TEST_F(CalendarViewUi, TodayIsADiscTheSelectedDayARing)
+{
+    store.storedEvents = {storeEvent("Standup", inBerlin(3, 10, 9, 41), 15)};
+    load();
+    const auto ringShown = [this](const char* day) { return PageHost::shown(within(item(day), "selectionRing")); };
+    const auto discShown = [this](const char* day) { return PageHost::shown(within(item(day), "todayDisc")); };
+
+    // Today selected: only the disc.
+    EXPECT_TRUE(discShown("day_2025-03-10"));
+    EXPECT_FALSE(ringShown("day_2025-03-10"));
+    EXPECT_EQ(within(item("day_2025-03-10"), "eventDot")->property("color").value<QColor>(), QColor(Qt::white));
+
+    click("day_2025-03-12");
+    EXPECT_TRUE(ringShown("day_2025-03-12"));
+    EXPECT_FALSE(discShown("day_2025-03-12"));
+    EXPECT_TRUE(discShown("day_2025-03-10"));
+
+    // "Today" from another month comes back and selects today.
+    click("nextMonthButton");
+    click("todayButton");
+    EXPECT_EQ(text("monthTitle"), QStringLiteral("March 2025"));
+    EXPECT_FALSE(ringShown("day_2025-03-12"));
+    EXPECT_EQ(text("dayHeading"), QStringLiteral("Monday, Mar 10"));
+}
+
+TEST_F(CalendarViewUi, WithoutAccessTheCardAndBackWhenTheAccessComes)
+{
+    store.eventStatus = CalendarStore::notDetermined;
+    load();
+    EXPECT_FALSE(PageHost::shown(item("calendarContent")));
+    EXPECT_TRUE(PageHost::shown(item("permissionCard")));
+    click("allowAccessButton");
+    ASSERT_EQ(store.accessRequests.size(), 1);
+    store.answerAccess(CalendarStore::Entity::events, CalendarStore::fullAccess);
+    EXPECT_TRUE(PageHost::shown(item("calendarContent")));
+    EXPECT_FALSE(PageHost::shown(item("permissionCard")));
+}
