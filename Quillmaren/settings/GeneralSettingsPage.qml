@@ -12,6 +12,8 @@ Row {
     required property NotchSettingsModel settings
 
     objectName: "generalSettingsPage"
+    // What the menus keep within: the settings page (the frame sets it).
+    property Item menuArea: page
     spacing: 36
 
     SettingsSection {
@@ -31,7 +33,7 @@ Row {
         SettingsRow {
             title: qsTr("Hover Delay")
             MenuPicker {
-                menuBounds: page
+                menuBounds: page.menuArea
                 objectName: "hoverDelayPicker"
                 enabled: !page.settings.clickMode
                 choices: SettingsChoices.choices("hoverDelay")
@@ -72,12 +74,70 @@ Row {
         SettingsRow {
             title: qsTr("Language")
             MenuPicker {
-                menuBounds: page
+                menuBounds: page.menuArea
                 objectName: "languagePicker"
                 choices: SettingsChoices.choices("language")
                 currentIndex: SettingsChoices.indexOf("language", page.vm.selectedLanguage)
                 onActivated: (index, value) => page.vm.selectedLanguage = value
                 Accessible.name: qsTr("Language")
+            }
+        }
+        SettingsRow {
+            title: qsTr("Keep Files")
+            Row {
+                id: keepFiles
+                objectName: "keepFilesControl"
+                readonly property bool custom: page.services.shelf.selectedFileStorageTime === TrayDrop.FileStorageTime.custom
+                spacing: 6
+
+                // The custom amount: taken when typing ends, as a whole number from 1 to 999.
+                Rectangle {
+                    visible: keepFiles.custom
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 44
+                    height: 20
+                    radius: 5
+                    color: Qt.rgba(1, 1, 1, 0.06)
+                    border.width: 1
+                    border.color: amount.activeFocus ? Design.accentColor : Qt.rgba(1, 1, 1, 0.2)
+
+                    PlainTextField {
+                        id: amount
+                        objectName: "keepAmountField"
+                        anchors.fill: parent
+                        anchors.leftMargin: 5
+                        anchors.rightMargin: 5
+                        placeholder: "1"
+                        horizontalAlignment: TextInput.AlignRight
+                        font.pixelSize: Design.textSize("subheadline")
+                        text: page.services.shelf.customStorageTime
+                        onEditingFinished: {
+                            page.settings.commitKeepAmount(text);
+                            // Refused text gives way to the amount the shelf keeps.
+                            text = Qt.binding(() => page.services.shelf.customStorageTime);
+                        }
+                        Accessible.name: qsTr("Amount")
+                    }
+                }
+                MenuPicker {
+                    objectName: "keepUnitPicker"
+                    menuBounds: page.menuArea
+                    visible: keepFiles.custom
+                    anchors.verticalCenter: parent.verticalCenter
+                    choices: page.settings.keepUnits
+                    currentIndex: page.services.shelf.customStorageTimeUnit
+                    onActivated: (index, value) => page.services.shelf.customStorageTimeUnit = value
+                    Accessible.name: qsTr("Unit")
+                }
+                MenuPicker {
+                    objectName: "keepFilesPicker"
+                    menuBounds: page.menuArea
+                    anchors.verticalCenter: parent.verticalCenter
+                    choices: page.settings.keepChoices
+                    currentIndex: page.services.shelf.selectedFileStorageTime
+                    onActivated: (index, value) => page.services.shelf.selectedFileStorageTime = value
+                    Accessible.name: qsTr("Keep Files")
+                }
             }
         }
         SettingsRow {

@@ -22,7 +22,7 @@ T.AbstractButton {
 
     signal activated(int index, var value)
 
-    implicitWidth: label.implicitWidth + chevron.implicitWidth + 8 + 6 + 16
+    implicitWidth: 7 + label.implicitWidth + 4 + chevron.implicitWidth + 5
     implicitHeight: 20
     hoverEnabled: true
     focusPolicy: Qt.NoFocus
@@ -40,7 +40,7 @@ T.AbstractButton {
         Text {
             id: label
             objectName: "pickerTitle"
-            x: 8
+            x: 7
             anchors.verticalCenter: parent.verticalCenter
             text: picker.currentIndex >= 0 && picker.currentIndex < picker.choices.length
                   ? picker.choices[picker.currentIndex].title : ""
@@ -52,7 +52,7 @@ T.AbstractButton {
         SymbolImage {
             id: chevron
             anchors.right: parent.right
-            anchors.rightMargin: 6
+            anchors.rightMargin: 5
             anchors.verticalCenter: parent.verticalCenter
             symbol: "chevron.down"
             size: 8

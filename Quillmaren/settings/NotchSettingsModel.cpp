@@ -1,7 +1,9 @@
 #include "settings/NotchSettingsModel.hpp"
 
 #include "notch/NotchViewModel.hpp"
+#include "settings/KeepFiles.hpp"
 #include "settings/SettingsChoices.hpp"
+#include "shelf/TrayDrop.hpp"
 #include "shell/AppServices.hpp"
 #include "shell/Onboarding.hpp"
 #include "shell/UserDefaults.hpp"
@@ -136,6 +138,25 @@ void NotchSettingsModel::setCompactActivity(bool on)
 bool NotchSettingsModel::clickMode() const
 {
     return m_vm && m_vm->openMode() == NotchViewModel::OpenMode::click;
+}
+
+QVariantList NotchSettingsModel::keepChoices()
+{
+    return KeepFiles::choices();
+}
+
+QVariantList NotchSettingsModel::keepUnits()
+{
+    return KeepFiles::units();
+}
+
+bool NotchSettingsModel::commitKeepAmount(const QString& text)
+{
+    const auto amount = KeepFiles::parseAmount(text);
+    if (!amount || !m_services || !m_services->shelf())
+        return false;
+    m_services->shelf()->setCustomStorageTime(*amount);
+    return true;
 }
 
 void NotchSettingsModel::showQuickGuide()

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 class AppServices;
@@ -36,6 +37,10 @@ class NotchSettingsModel : public QObject {
     Q_PROPERTY(bool compactActivity READ compactActivity WRITE setCompactActivity NOTIFY compactActivityChanged)
     // The panel opens on a click (not on hover): the hover delay and closing on leave do not apply.
     Q_PROPERTY(bool clickMode READ clickMode NOTIFY clickModeChanged)
+    // The shelf's retention choices and the units of its custom choice: maps with "title" and
+    // "value".
+    Q_PROPERTY(QVariantList keepChoices READ keepChoices CONSTANT)
+    Q_PROPERTY(QVariantList keepUnits READ keepUnits CONSTANT)
     Q_MOC_INCLUDE("notch/NotchViewModel.hpp")
     Q_MOC_INCLUDE("shell/AppServices.hpp")
 
@@ -71,6 +76,11 @@ public:
     void setCompactActivity(bool on);
 
     bool clickMode() const;
+    static QVariantList keepChoices();
+    static QVariantList keepUnits();
+    // The custom keep amount as typed: a whole number from 1 to 999 goes to the shelf; anything
+    // else is refused (false) and the shelf keeps its amount.
+    Q_INVOKABLE bool commitKeepAmount(const QString& text);
 
     // Rebuilds the panel window on the next turn of the event loop.
     Q_INVOKABLE void rebuildWindowsSoon();

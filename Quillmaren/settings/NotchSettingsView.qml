@@ -111,6 +111,7 @@ Item {
     Component {
         id: generalPage
         GeneralSettingsPage {
+            menuArea: root
             vm: root.vm
             services: root.services
             settings: root.settings
@@ -119,6 +120,7 @@ Item {
     Component {
         id: panelPage
         PanelSettingsPage {
+            menuArea: root
             vm: root.vm
             settings: root.settings
         }
@@ -126,6 +128,7 @@ Item {
     Component {
         id: toolsPage
         ToolsSettingsPage {
+            menuArea: root
             tools: root.tools
             order: root.toolOrder
         }

@@ -12,6 +12,8 @@ Column {
     required property NotchSettingsModel settings
 
     objectName: "panelSettingsPage"
+    // What the menus keep within: the settings page (the frame sets it).
+    property Item menuArea: page
     spacing: 0
 
     Row {
@@ -24,7 +26,7 @@ Column {
             SettingsRow {
                 title: qsTr("Close on Leave")
                 MenuPicker {
-                    menuBounds: page
+                    menuBounds: page.menuArea
                     id: closeOnLeave
                     objectName: "closeOnLeavePicker"
                     enabled: !page.settings.clickMode
@@ -53,7 +55,7 @@ Column {
             SettingsRow {
                 title: qsTr("Weather Units")
                 MenuPicker {
-                    menuBounds: page
+                    menuBounds: page.menuArea
                     objectName: "weatherUnitsPicker"
                     choices: SettingsChoices.choices("weatherUnits")
                     currentIndex: SettingsChoices.indexOf("weatherUnits", page.settings.weatherUnits)
@@ -69,7 +71,7 @@ Column {
             SettingsRow {
                 title: qsTr("Display")
                 MenuPicker {
-                    menuBounds: page
+                    menuBounds: page.menuArea
                     objectName: "displayPicker"
                     choices: SettingsChoices.choices("display")
                     currentIndex: SettingsChoices.indexOf("display", page.settings.panelDisplay)

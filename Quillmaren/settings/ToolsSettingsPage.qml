@@ -13,6 +13,8 @@ Column {
     required property ToolOrderModel order
 
     objectName: "toolsSettingsPage"
+    // What the menus keep within: the settings page (the frame sets it).
+    property Item menuArea: page
     spacing: 6
 
     // Leaving the page ends a drag without a drop.
@@ -185,7 +187,7 @@ Column {
 
                             SettingsMenu {
                                 id: moveMenu
-                                bounds: list
+                                bounds: page.menuArea
                                 objectName: "moveMenu_" + row.rowTool.rawValue
                                 Repeater {
                                     model: page.order.moveMenu(row.index)

@@ -38,8 +38,6 @@ struct Settings {
         parts.toolStore = std::make_unique<MemoryToolSettingsStore>();
         parts.clipboard = new FakeClipboardService;
         parts.notes = new FakeNotesService;
-        parts.calendar = new FakeCalendarService;
-        parts.reminders = new FakeRemindersService;
         parts.updater = new UpdaterService(nullptr);
         parts.languages = new LanguageSwitch(h.defaults, h.time, prompt, [] { return QStringList{"en"}; });
         parts.weather = weather = new WeatherService(h.context(), locator, geocoder);

@@ -1,6 +1,7 @@
 #include "PageHost.hpp"
 #include "TemporaryHome.hpp"
 #include "TestPanel.hpp"
+#include "shelf/TrayDrop.hpp"
 #include "shell/Design.hpp"
 #include "shell/HotKeys.hpp"
 #include "shell/LanguageSwitch.hpp"
@@ -580,4 +581,59 @@ TEST_F(PanelUi, HapticAndUpdateSwitchesWriteThrough)
     EXPECT_FALSE(panel->services()->updater()->automaticallyChecks());
     click("automaticUpdatesSwitch");
     EXPECT_TRUE(panel->services()->updater()->automaticallyChecks());
+}
+
+TEST_F(PanelUi, KeepFilesShowsTheCustomAmountOnlyForCustomAndKeepsIt)
+{
+    TrayDrop& shelf = *panel->services()->shelf();
+    shelf.setSelectedFileStorageTime(TrayDrop::FileStorageTime::oneDay);
+    shelf.setCustomStorageTime(1);
+    shelf.setCustomStorageTimeUnit(TrayDrop::CustomstorageTimeUnit::days);
+    show();
+    openSettings();
+    const auto title = [this](const char* picker) {
+        return find(QString::fromLatin1(picker))->findChild<QQuickItem*>(QStringLiteral("pickerTitle"))->property("text").toString();
+    };
+    EXPECT_EQ(title("keepFilesPicker"), QStringLiteral("1 Day"));
+    EXPECT_FALSE(shows("keepAmountField"));
+    EXPECT_FALSE(shows("keepUnitPicker"));
+
+    click("keepFilesPicker");
+    host.click(openChoice(host, "keepFilesPicker", 6));
+    EXPECT_EQ(shelf.selectedFileStorageTime(), TrayDrop::FileStorageTime::custom);
+    ASSERT_TRUE(shows("keepAmountField"));
+    EXPECT_EQ(find("keepAmountField")->property("text").toString(), QStringLiteral("1"));
+    EXPECT_EQ(title("keepUnitPicker"), QStringLiteral("Days"));
+
+    // Typed amounts: whole numbers from 1 to 999 only.
+    const auto type = [this](const QString& text) {
+        click("keepAmountField");
+        QQuickItem* field = find("keepAmountField");
+        field->setProperty("text", text);
+        QTest::keyClick(&host.window(), Qt::Key_Return);
+        host.settle();
+        return field->property("text").toString();
+    };
+    EXPECT_EQ(type(QStringLiteral("12")), QStringLiteral("12"));
+    EXPECT_EQ(shelf.customStorageTime(), 12);
+    for (const QString& refused : {QStringLiteral("abc"), QStringLiteral("0"), QStringLiteral("1000"), QStringLiteral("-5")}) {
+        EXPECT_EQ(type(refused), QStringLiteral("12")) << refused.toStdString();
+        EXPECT_EQ(shelf.customStorageTime(), 12);
+    }
+    click("keepUnitPicker");
+    host.click(openChoice(host, "keepUnitPicker", 2));
+    EXPECT_EQ(shelf.customStorageTimeUnit(), TrayDrop::CustomstorageTimeUnit::weeks);
+    EXPECT_EQ(shelf.keepInterval(), 12.0 * 7 * 86400);
+
+    // Another choice hides the custom controls and keeps their values.
+    click("keepFilesPicker");
+    host.click(openChoice(host, "keepFilesPicker", 4));
+    EXPECT_EQ(title("keepFilesPicker"), QStringLiteral("1 Week"));
+    EXPECT_FALSE(shows("keepAmountField"));
+    EXPECT_EQ(shelf.customStorageTime(), 12);
+    EXPECT_EQ(shelf.customStorageTimeUnit(), TrayDrop::CustomstorageTimeUnit::weeks);
+
+    shelf.setSelectedFileStorageTime(TrayDrop::FileStorageTime::oneDay);
+    shelf.setCustomStorageTime(1);
+    shelf.setCustomStorageTimeUnit(TrayDrop::CustomstorageTimeUnit::days);
 }
