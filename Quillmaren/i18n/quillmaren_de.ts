@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>ActivitySettingsPage</name>
+    <message>
+        <source>Show activity beside the closed notch</source>
+        <translation>Aktivität neben der geschlossenen Notch anzeigen</translation>
+    </message>
+    <message>
+        <source>Playing music</source>
+        <translation>Laufende Musik</translation>
+    </message>
+    <message>
+        <source>Meetings within 15 minutes</source>
+        <translation>Besprechungen in den nächsten 15 Minuten</translation>
+    </message>
+    <message>
+        <source>Reminders due within 15 minutes</source>
+        <translation>Erinnerungen, die in 15 Minuten fällig sind</translation>
+    </message>
+    <message>
+        <source>Low battery (20% or less)</source>
+        <translation>Niedriger Akkustand (20 % oder weniger)</translation>
+    </message>
+    <message>
+        <source>Compact activity (narrower, covers less of the menu bar)</source>
+        <translation>Kompakte Aktivität (schmaler, verdeckt weniger von der Menüleiste)</translation>
+    </message>
+    <message>
+        <source>Running timers always come first, then meetings, reminders, low battery and music. Turn activity off to keep the closed notch hardware-sized so it doesn&apos;t cover menu bar icons. Meetings and reminders need Calendar and Reminders access.</source>
+        <translation>Laufende Timer kommen immer zuerst, dann Besprechungen, Erinnerungen, niedriger Akkustand und Musik. Schalte die Aktivität aus, damit die geschlossene Notch so groß wie die Hardware bleibt und keine Symbole der Menüleiste verdeckt. Besprechungen und Erinnerungen brauchen Zugriff auf Kalender und Erinnerungen.</translation>
+    </message>
+</context>
+<context>
     <name>Alerts</name>
     <message>
         <source>Error</source>
@@ -315,6 +346,57 @@
     <message>
         <source>Not a file or folder.</source>
         <translation>Weder eine Datei noch ein Ordner.</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralSettingsPage</name>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Hover Delay</source>
+        <translation>Verzögerung beim Darüberfahren</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Grab Text</source>
+        <translation>Text erfassen</translation>
+    </message>
+    <message>
+        <source>Screenshot</source>
+        <translation>Bildschirmfoto</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Keep Files</source>
+        <translation>Dateien behalten</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>Haptic Feedback</source>
+        <translation>Haptisches Feedback</translation>
+    </message>
+    <message>
+        <source>Launch at Login</source>
+        <translation>Bei der Anmeldung starten</translation>
+    </message>
+    <message>
+        <source>Automatic Updates</source>
+        <translation>Automatische Updates</translation>
     </message>
 </context>
 <context>
@@ -686,6 +768,114 @@
         <source>White noise</source>
         <translation>Weißes Rauschen</translation>
     </message>
+    <message>
+        <source>Hours</source>
+        <translation>Stunden</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Tage</translation>
+    </message>
+    <message>
+        <source>Weeks</source>
+        <translation>Wochen</translation>
+    </message>
+    <message>
+        <source>Months</source>
+        <translation>Monate</translation>
+    </message>
+    <message>
+        <source>Years</source>
+        <translation>Jahre</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Panel</source>
+        <translation>Panel</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Werkzeuge</translation>
+    </message>
+    <message>
+        <source>Activity</source>
+        <translation>Aktivität</translation>
+    </message>
+    <message>
+        <source>On Hover</source>
+        <translation>Beim Darüberfahren</translation>
+    </message>
+    <message>
+        <source>On Click</source>
+        <translation>Beim Klicken</translation>
+    </message>
+    <message>
+        <source>Instant</source>
+        <translation>Sofort</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Schnell</translation>
+    </message>
+    <message>
+        <source>Patient</source>
+        <translation>Geduldig</translation>
+    </message>
+    <message>
+        <source>Quickly</source>
+        <translation>Schnell</translation>
+    </message>
+    <message>
+        <source>After a Moment</source>
+        <translation>Nach einem Moment</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>Regular</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>Groß</translation>
+    </message>
+    <message>
+        <source>°C</source>
+        <translation>°C</translation>
+    </message>
+    <message>
+        <source>°F</source>
+        <translation>°F</translation>
+    </message>
+    <message>
+        <source>Notched Display</source>
+        <translation>Display mit Notch</translation>
+    </message>
+    <message>
+        <source>Menu Bar Display</source>
+        <translation>Display mit Menüleiste</translation>
+    </message>
+    <message>
+        <source>Move to Top</source>
+        <translation>Ganz nach oben</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>Move to Bottom</source>
+        <translation>Ganz nach unten</translation>
+    </message>
 </context>
 <context>
     <name>MirrorView</name>
@@ -835,6 +1025,21 @@
     </message>
 </context>
 <context>
+    <name>NotchSettingsView</name>
+    <message>
+        <source>Page</source>
+        <translation>Seite</translation>
+    </message>
+    <message>
+        <source>Quick Guide</source>
+        <translation>Kurzanleitung</translation>
+    </message>
+    <message>
+        <source>Learn shortcuts, pinning, and expanding</source>
+        <translation>Tastenkürzel, Anheften und Vergrößern kennenlernen</translation>
+    </message>
+</context>
+<context>
     <name>NotchToolsView</name>
     <message>
         <source>More Tools</source>
@@ -885,6 +1090,127 @@
     <message>
         <source>Play</source>
         <translation>Wiedergabe</translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingTips</name>
+    <message>
+        <source>Find a tool</source>
+        <translation>Ein Werkzeug finden</translation>
+    </message>
+    <message>
+        <source>Click the search icon or press Ctrl+K while the panel has focus. Use ↑/↓ and Return to choose.</source>
+        <translation>Klicke auf das Suchsymbol oder drücke Strg+K, während das Panel im Fokus ist. Wähle mit ↑/↓ und Eingabe.</translation>
+    </message>
+    <message>
+        <source>Keep it open</source>
+        <translation>Offen halten</translation>
+    </message>
+    <message>
+        <source>Click the pin to keep the panel open while using other apps. The notch shortcut closes it; Escape works while the panel has focus.</source>
+        <translation>Klicke auf die Stecknadel, damit das Panel offen bleibt, während du andere Apps nutzt. Das Notch-Tastenkürzel schließt es; Escape funktioniert, während das Panel im Fokus ist.</translation>
+    </message>
+    <message>
+        <source>Make room</source>
+        <translation>Platz schaffen</translation>
+    </message>
+    <message>
+        <source>Expand Quick Note or Clipboard using the arrows in the header. Click again to return to compact size.</source>
+        <translation>Vergrößere die Kurznotiz oder die Zwischenablage mit den Pfeilen in der Kopfzeile. Klicke erneut, um zur kompakten Größe zurückzukehren.</translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingView</name>
+    <message>
+        <source>Quick Guide</source>
+        <translation>Kurzanleitung</translation>
+    </message>
+    <message>
+        <source>Customize your tools in Settings → Tools.</source>
+        <translation>Passe deine Werkzeuge unter Einstellungen → Werkzeuge an.</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Getting started</source>
+        <translation>Erste Schritte</translation>
+    </message>
+    <message>
+        <source>Choose up to five tools to put first in your strip. All other tools stay available.</source>
+        <translation>Wähle bis zu fünf Werkzeuge, die in deiner Leiste vorne stehen. Alle anderen Werkzeuge bleiben verfügbar.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Keep my setup</source>
+        <translation>Meine Einrichtung behalten</translation>
+    </message>
+    <message>
+        <source>Make the notch yours</source>
+        <translation>Mach die Notch zu deiner</translation>
+    </message>
+    <message>
+        <source>Getting around</source>
+        <translation>Zurechtfinden</translation>
+    </message>
+    <message>
+        <source>%1 of 2</source>
+        <translation>%1 von 2</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Get Started</source>
+        <translation>Los geht’s</translation>
+    </message>
+    <message>
+        <source>%1 of 5 selected · Change the order anytime in Settings → Tools.</source>
+        <translation>%1 von 5 ausgewählt · Ändere die Reihenfolge jederzeit unter Einstellungen → Werkzeuge.</translation>
+    </message>
+    <message>
+        <source>Click the notch to open it.</source>
+        <translation>Klicke auf die Notch, um sie zu öffnen.</translation>
+    </message>
+    <message>
+        <source>Hover over the notch to open it.</source>
+        <translation>Fahre über die Notch, um sie zu öffnen.</translation>
+    </message>
+</context>
+<context>
+    <name>PanelSettingsPage</name>
+    <message>
+        <source>Close on Leave</source>
+        <translation>Beim Verlassen schließen</translation>
+    </message>
+    <message>
+        <source>When the panel opened on hover, close it after the pointer leaves</source>
+        <translation>Wenn sich das Panel beim Darüberfahren geöffnet hat, schließe es, nachdem der Zeiger es verlassen hat</translation>
+    </message>
+    <message>
+        <source>Panel Size</source>
+        <translation>Panelgröße</translation>
+    </message>
+    <message>
+        <source>Weather Units</source>
+        <translation>Wettereinheiten</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <source>Show in Full Screen</source>
+        <translation>Im Vollbild anzeigen</translation>
+    </message>
+    <message>
+        <source>Accent Color</source>
+        <translation>Akzentfarbe</translation>
     </message>
 </context>
 <context>
@@ -1076,6 +1402,25 @@
     <message>
         <source>Open With…</source>
         <translation>Öffnen mit …</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutRecorderField</name>
+    <message>
+        <source>Record Shortcut</source>
+        <translation>Tastenkürzel aufnehmen</translation>
+    </message>
+    <message>
+        <source>Press a shortcut</source>
+        <translation>Tastenkürzel drücken</translation>
+    </message>
+    <message>
+        <source>Clear Shortcut</source>
+        <translation>Tastenkürzel entfernen</translation>
+    </message>
+    <message>
+        <source>Another program holds this shortcut</source>
+        <translation>Ein anderes Programm verwendet dieses Tastenkürzel</translation>
     </message>
 </context>
 <context>
@@ -1389,6 +1734,33 @@
     <message>
         <source>More Tools</source>
         <translation>Weitere Werkzeuge</translation>
+    </message>
+</context>
+<context>
+    <name>ToolsSettingsPage</name>
+    <message>
+        <source>Drag to reorder. Tools at the top appear first in the notch.</source>
+        <translation>Zum Umordnen ziehen. Werkzeuge oben erscheinen zuerst in der Notch.</translation>
+    </message>
+    <message>
+        <source>Reorder tool</source>
+        <translation>Werkzeug umordnen</translation>
+    </message>
+    <message>
+        <source>Drag to reorder; hold near an edge to scroll</source>
+        <translation>Zum Umordnen ziehen; zum Blättern nahe am Rand halten</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>Change tool position</source>
+        <translation>Position des Werkzeugs ändern</translation>
+    </message>
+    <message>
+        <source>Change position</source>
+        <translation>Position ändern</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>ActivitySettingsPage</name>
+    <message>
+        <source>Show activity beside the closed notch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playing music</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meetings within 15 minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reminders due within 15 minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low battery (20% or less)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compact activity (narrower, covers less of the menu bar)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Running timers always come first, then meetings, reminders, low battery and music. Turn activity off to keep the closed notch hardware-sized so it doesn&apos;t cover menu bar icons. Meetings and reminders need Calendar and Reminders access.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Alerts</name>
     <message>
         <source>Error</source>
@@ -314,6 +345,57 @@
     </message>
     <message>
         <source>Not a file or folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GeneralSettingsPage</name>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hover Delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grab Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screenshot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Haptic Feedback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Launch at Login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic Updates</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -686,6 +768,114 @@
         <source>White noise</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weeks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Months</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Years</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On Hover</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On Click</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quickly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After a Moment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Regular</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>°C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>°F</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notched Display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Menu Bar Display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move to Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move to Bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MirrorView</name>
@@ -835,6 +1025,21 @@
     </message>
 </context>
 <context>
+    <name>NotchSettingsView</name>
+    <message>
+        <source>Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quick Guide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Learn shortcuts, pinning, and expanding</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>NotchToolsView</name>
     <message>
         <source>More Tools</source>
@@ -884,6 +1089,127 @@
     </message>
     <message>
         <source>Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingTips</name>
+    <message>
+        <source>Find a tool</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click the search icon or press Ctrl+K while the panel has focus. Use ↑/↓ and Return to choose.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep it open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click the pin to keep the panel open while using other apps. The notch shortcut closes it; Escape works while the panel has focus.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expand Quick Note or Clipboard using the arrows in the header. Click again to return to compact size.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingView</name>
+    <message>
+        <source>Quick Guide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customize your tools in Settings → Tools.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Getting started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose up to five tools to put first in your strip. All other tools stay available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep my setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make the notch yours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Getting around</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get Started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of 5 selected · Change the order anytime in Settings → Tools.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click the notch to open it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hover over the notch to open it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PanelSettingsPage</name>
+    <message>
+        <source>Close on Leave</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When the panel opened on hover, close it after the pointer leaves</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Panel Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weather Units</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show in Full Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accent Color</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1075,6 +1401,25 @@
     </message>
     <message>
         <source>Open With…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutRecorderField</name>
+    <message>
+        <source>Record Shortcut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press a shortcut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Shortcut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another program holds this shortcut</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1388,6 +1733,33 @@
     <name>ToolTabStrip</name>
     <message>
         <source>More Tools</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ToolsSettingsPage</name>
+    <message>
+        <source>Drag to reorder. Tools at the top appear first in the notch.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reorder tool</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drag to reorder; hold near an edge to scroll</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change tool position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change position</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

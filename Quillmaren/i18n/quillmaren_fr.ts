@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>ActivitySettingsPage</name>
+    <message>
+        <source>Show activity beside the closed notch</source>
+        <translation>Afficher l’activité à côté de l’encoche fermée</translation>
+    </message>
+    <message>
+        <source>Playing music</source>
+        <translation>Musique en cours</translation>
+    </message>
+    <message>
+        <source>Meetings within 15 minutes</source>
+        <translation>Réunions dans les 15 minutes</translation>
+    </message>
+    <message>
+        <source>Reminders due within 15 minutes</source>
+        <translation>Rappels dus dans les 15 minutes</translation>
+    </message>
+    <message>
+        <source>Low battery (20% or less)</source>
+        <translation>Batterie faible (20 % ou moins)</translation>
+    </message>
+    <message>
+        <source>Compact activity (narrower, covers less of the menu bar)</source>
+        <translation>Activité compacte (plus étroite, masque moins la barre des menus)</translation>
+    </message>
+    <message>
+        <source>Running timers always come first, then meetings, reminders, low battery and music. Turn activity off to keep the closed notch hardware-sized so it doesn&apos;t cover menu bar icons. Meetings and reminders need Calendar and Reminders access.</source>
+        <translation>Les minuteurs en cours passent toujours en premier, puis les réunions, les rappels, la batterie faible et la musique. Désactivez l’activité pour que l’encoche fermée garde la taille du matériel et ne masque pas les icônes de la barre des menus. Les réunions et les rappels nécessitent l’accès au calendrier et aux rappels.</translation>
+    </message>
+</context>
+<context>
     <name>Alerts</name>
     <message>
         <source>Error</source>
@@ -315,6 +346,57 @@
     <message>
         <source>Not a file or folder.</source>
         <translation>Ce n’est ni un fichier ni un dossier.</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralSettingsPage</name>
+    <message>
+        <source>Open</source>
+        <translation>Ouverture</translation>
+    </message>
+    <message>
+        <source>Hover Delay</source>
+        <translation>Délai de survol</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Raccourci</translation>
+    </message>
+    <message>
+        <source>Grab Text</source>
+        <translation>Capturer du texte</translation>
+    </message>
+    <message>
+        <source>Screenshot</source>
+        <translation>Capture d’écran</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Keep Files</source>
+        <translation>Garder les fichiers</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unité</translation>
+    </message>
+    <message>
+        <source>Haptic Feedback</source>
+        <translation>Retour haptique</translation>
+    </message>
+    <message>
+        <source>Launch at Login</source>
+        <translation>Lancer à l’ouverture de session</translation>
+    </message>
+    <message>
+        <source>Automatic Updates</source>
+        <translation>Mises à jour automatiques</translation>
     </message>
 </context>
 <context>
@@ -686,6 +768,114 @@
         <source>White noise</source>
         <translation>Bruit blanc</translation>
     </message>
+    <message>
+        <source>Hours</source>
+        <translation>Heures</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Jours</translation>
+    </message>
+    <message>
+        <source>Weeks</source>
+        <translation>Semaines</translation>
+    </message>
+    <message>
+        <source>Months</source>
+        <translation>Mois</translation>
+    </message>
+    <message>
+        <source>Years</source>
+        <translation>Années</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Panel</source>
+        <translation>Panneau</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Outils</translation>
+    </message>
+    <message>
+        <source>Activity</source>
+        <translation>Activité</translation>
+    </message>
+    <message>
+        <source>On Hover</source>
+        <translation>Au survol</translation>
+    </message>
+    <message>
+        <source>On Click</source>
+        <translation>Au clic</translation>
+    </message>
+    <message>
+        <source>Instant</source>
+        <translation>Immédiat</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rapide</translation>
+    </message>
+    <message>
+        <source>Patient</source>
+        <translation>Patient</translation>
+    </message>
+    <message>
+        <source>Quickly</source>
+        <translation>Rapidement</translation>
+    </message>
+    <message>
+        <source>After a Moment</source>
+        <translation>Après un instant</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Jamais</translation>
+    </message>
+    <message>
+        <source>Regular</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>Grande</translation>
+    </message>
+    <message>
+        <source>°C</source>
+        <translation>°C</translation>
+    </message>
+    <message>
+        <source>°F</source>
+        <translation>°F</translation>
+    </message>
+    <message>
+        <source>Notched Display</source>
+        <translation>Écran à encoche</translation>
+    </message>
+    <message>
+        <source>Menu Bar Display</source>
+        <translation>Écran de la barre des menus</translation>
+    </message>
+    <message>
+        <source>Move to Top</source>
+        <translation>Placer en haut</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Monter</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Descendre</translation>
+    </message>
+    <message>
+        <source>Move to Bottom</source>
+        <translation>Placer en bas</translation>
+    </message>
 </context>
 <context>
     <name>MirrorView</name>
@@ -835,6 +1025,21 @@
     </message>
 </context>
 <context>
+    <name>NotchSettingsView</name>
+    <message>
+        <source>Page</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>Quick Guide</source>
+        <translation>Guide rapide</translation>
+    </message>
+    <message>
+        <source>Learn shortcuts, pinning, and expanding</source>
+        <translation>Découvrir les raccourcis, l’épinglage et l’agrandissement</translation>
+    </message>
+</context>
+<context>
     <name>NotchToolsView</name>
     <message>
         <source>More Tools</source>
@@ -885,6 +1090,127 @@
     <message>
         <source>Play</source>
         <translation>Lecture</translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingTips</name>
+    <message>
+        <source>Find a tool</source>
+        <translation>Trouver un outil</translation>
+    </message>
+    <message>
+        <source>Click the search icon or press Ctrl+K while the panel has focus. Use ↑/↓ and Return to choose.</source>
+        <translation>Cliquez sur l’icône de recherche ou appuyez sur Ctrl+K quand le panneau a le focus. Choisissez avec ↑/↓ et Entrée.</translation>
+    </message>
+    <message>
+        <source>Keep it open</source>
+        <translation>Le garder ouvert</translation>
+    </message>
+    <message>
+        <source>Click the pin to keep the panel open while using other apps. The notch shortcut closes it; Escape works while the panel has focus.</source>
+        <translation>Cliquez sur l’épingle pour garder le panneau ouvert pendant que vous utilisez d’autres apps. Le raccourci de l’encoche le ferme ; Échap fonctionne quand le panneau a le focus.</translation>
+    </message>
+    <message>
+        <source>Make room</source>
+        <translation>Faire de la place</translation>
+    </message>
+    <message>
+        <source>Expand Quick Note or Clipboard using the arrows in the header. Click again to return to compact size.</source>
+        <translation>Agrandissez la note rapide ou le presse-papiers avec les flèches de l’en-tête. Cliquez à nouveau pour revenir à la taille compacte.</translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingView</name>
+    <message>
+        <source>Quick Guide</source>
+        <translation>Guide rapide</translation>
+    </message>
+    <message>
+        <source>Customize your tools in Settings → Tools.</source>
+        <translation>Personnalisez vos outils dans Réglages → Outils.</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Getting started</source>
+        <translation>Premiers pas</translation>
+    </message>
+    <message>
+        <source>Choose up to five tools to put first in your strip. All other tools stay available.</source>
+        <translation>Choisissez jusqu’à cinq outils à placer en tête de votre barre. Tous les autres outils restent disponibles.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Keep my setup</source>
+        <translation>Garder ma configuration</translation>
+    </message>
+    <message>
+        <source>Make the notch yours</source>
+        <translation>Personnalisez l’encoche</translation>
+    </message>
+    <message>
+        <source>Getting around</source>
+        <translation>Prise en main</translation>
+    </message>
+    <message>
+        <source>%1 of 2</source>
+        <translation>%1 sur 2</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>Get Started</source>
+        <translation>Commencer</translation>
+    </message>
+    <message>
+        <source>%1 of 5 selected · Change the order anytime in Settings → Tools.</source>
+        <translation>%1 sur 5 sélectionnés · Modifiez l’ordre à tout moment dans Réglages → Outils.</translation>
+    </message>
+    <message>
+        <source>Click the notch to open it.</source>
+        <translation>Cliquez sur l’encoche pour l’ouvrir.</translation>
+    </message>
+    <message>
+        <source>Hover over the notch to open it.</source>
+        <translation>Survolez l’encoche pour l’ouvrir.</translation>
+    </message>
+</context>
+<context>
+    <name>PanelSettingsPage</name>
+    <message>
+        <source>Close on Leave</source>
+        <translation>Fermer en sortant</translation>
+    </message>
+    <message>
+        <source>When the panel opened on hover, close it after the pointer leaves</source>
+        <translation>Quand le panneau s’est ouvert au survol, le fermer une fois que le pointeur le quitte</translation>
+    </message>
+    <message>
+        <source>Panel Size</source>
+        <translation>Taille du panneau</translation>
+    </message>
+    <message>
+        <source>Weather Units</source>
+        <translation>Unités météo</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Écran</translation>
+    </message>
+    <message>
+        <source>Show in Full Screen</source>
+        <translation>Afficher en plein écran</translation>
+    </message>
+    <message>
+        <source>Accent Color</source>
+        <translation>Couleur d’accentuation</translation>
     </message>
 </context>
 <context>
@@ -1076,6 +1402,25 @@
     <message>
         <source>Open With…</source>
         <translation>Ouvrir avec…</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutRecorderField</name>
+    <message>
+        <source>Record Shortcut</source>
+        <translation>Enregistrer un raccourci</translation>
+    </message>
+    <message>
+        <source>Press a shortcut</source>
+        <translation>Appuyez sur un raccourci</translation>
+    </message>
+    <message>
+        <source>Clear Shortcut</source>
+        <translation>Effacer le raccourci</translation>
+    </message>
+    <message>
+        <source>Another program holds this shortcut</source>
+        <translation>Un autre programme utilise ce raccourci</translation>
     </message>
 </context>
 <context>
@@ -1389,6 +1734,33 @@
     <message>
         <source>More Tools</source>
         <translation>Autres outils</translation>
+    </message>
+</context>
+<context>
+    <name>ToolsSettingsPage</name>
+    <message>
+        <source>Drag to reorder. Tools at the top appear first in the notch.</source>
+        <translation>Faites glisser pour réorganiser. Les outils du haut apparaissent en premier dans l’encoche.</translation>
+    </message>
+    <message>
+        <source>Reorder tool</source>
+        <translation>Réorganiser l’outil</translation>
+    </message>
+    <message>
+        <source>Drag to reorder; hold near an edge to scroll</source>
+        <translation>Faites glisser pour réorganiser ; restez près d’un bord pour faire défiler</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>Change tool position</source>
+        <translation>Modifier la position de l’outil</translation>
+    </message>
+    <message>
+        <source>Change position</source>
+        <translation>Modifier la position</translation>
     </message>
 </context>
 <context>

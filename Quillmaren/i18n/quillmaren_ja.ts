@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>ActivitySettingsPage</name>
+    <message>
+        <source>Show activity beside the closed notch</source>
+        <translation>閉じたノッチの横にアクティビティを表示</translation>
+    </message>
+    <message>
+        <source>Playing music</source>
+        <translation>再生中の音楽</translation>
+    </message>
+    <message>
+        <source>Meetings within 15 minutes</source>
+        <translation>15分以内の会議</translation>
+    </message>
+    <message>
+        <source>Reminders due within 15 minutes</source>
+        <translation>15分以内に期限のリマインダー</translation>
+    </message>
+    <message>
+        <source>Low battery (20% or less)</source>
+        <translation>バッテリー残量低下（20% 以下）</translation>
+    </message>
+    <message>
+        <source>Compact activity (narrower, covers less of the menu bar)</source>
+        <translation>コンパクトなアクティビティ（幅が狭く、メニューバーを隠しにくい）</translation>
+    </message>
+    <message>
+        <source>Running timers always come first, then meetings, reminders, low battery and music. Turn activity off to keep the closed notch hardware-sized so it doesn&apos;t cover menu bar icons. Meetings and reminders need Calendar and Reminders access.</source>
+        <translation>実行中のタイマーが常に最優先で、次に会議、リマインダー、バッテリー残量低下、音楽の順です。アクティビティをオフにすると、閉じたノッチはハードウェアと同じサイズのままになり、メニューバーのアイコンを隠しません。会議とリマインダーにはカレンダーとリマインダーへのアクセスが必要です。</translation>
+    </message>
+</context>
+<context>
     <name>Alerts</name>
     <message>
         <source>Error</source>
@@ -314,6 +345,57 @@
     <message>
         <source>Not a file or folder.</source>
         <translation>ファイルでもフォルダでもありません。</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralSettingsPage</name>
+    <message>
+        <source>Open</source>
+        <translation>開く</translation>
+    </message>
+    <message>
+        <source>Hover Delay</source>
+        <translation>ホバーの遅延</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>ショートカット</translation>
+    </message>
+    <message>
+        <source>Grab Text</source>
+        <translation>テキストを取り込む</translation>
+    </message>
+    <message>
+        <source>Screenshot</source>
+        <translation>スクリーンショット</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <source>Keep Files</source>
+        <translation>ファイルの保持</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>数</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>単位</translation>
+    </message>
+    <message>
+        <source>Haptic Feedback</source>
+        <translation>触覚フィードバック</translation>
+    </message>
+    <message>
+        <source>Launch at Login</source>
+        <translation>ログイン時に起動</translation>
+    </message>
+    <message>
+        <source>Automatic Updates</source>
+        <translation>自動アップデート</translation>
     </message>
 </context>
 <context>
@@ -685,6 +767,114 @@
         <source>White noise</source>
         <translation>ホワイトノイズ</translation>
     </message>
+    <message>
+        <source>Hours</source>
+        <translation>時間</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>日</translation>
+    </message>
+    <message>
+        <source>Weeks</source>
+        <translation>週間</translation>
+    </message>
+    <message>
+        <source>Months</source>
+        <translation>か月</translation>
+    </message>
+    <message>
+        <source>Years</source>
+        <translation>年</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>Panel</source>
+        <translation>パネル</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>ツール</translation>
+    </message>
+    <message>
+        <source>Activity</source>
+        <translation>アクティビティ</translation>
+    </message>
+    <message>
+        <source>On Hover</source>
+        <translation>ホバーで</translation>
+    </message>
+    <message>
+        <source>On Click</source>
+        <translation>クリックで</translation>
+    </message>
+    <message>
+        <source>Instant</source>
+        <translation>即時</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>速い</translation>
+    </message>
+    <message>
+        <source>Patient</source>
+        <translation>ゆっくり</translation>
+    </message>
+    <message>
+        <source>Quickly</source>
+        <translation>すぐに</translation>
+    </message>
+    <message>
+        <source>After a Moment</source>
+        <translation>少し待ってから</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>しない</translation>
+    </message>
+    <message>
+        <source>Regular</source>
+        <translation>標準</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>大</translation>
+    </message>
+    <message>
+        <source>°C</source>
+        <translation>°C</translation>
+    </message>
+    <message>
+        <source>°F</source>
+        <translation>°F</translation>
+    </message>
+    <message>
+        <source>Notched Display</source>
+        <translation>ノッチのあるディスプレイ</translation>
+    </message>
+    <message>
+        <source>Menu Bar Display</source>
+        <translation>メニューバーのあるディスプレイ</translation>
+    </message>
+    <message>
+        <source>Move to Top</source>
+        <translation>一番上へ移動</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>上へ移動</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>下へ移動</translation>
+    </message>
+    <message>
+        <source>Move to Bottom</source>
+        <translation>一番下へ移動</translation>
+    </message>
 </context>
 <context>
     <name>MirrorView</name>
@@ -834,6 +1024,21 @@
     </message>
 </context>
 <context>
+    <name>NotchSettingsView</name>
+    <message>
+        <source>Page</source>
+        <translation>ページ</translation>
+    </message>
+    <message>
+        <source>Quick Guide</source>
+        <translation>クイックガイド</translation>
+    </message>
+    <message>
+        <source>Learn shortcuts, pinning, and expanding</source>
+        <translation>ショートカット、固定、拡大について</translation>
+    </message>
+</context>
+<context>
     <name>NotchToolsView</name>
     <message>
         <source>More Tools</source>
@@ -884,6 +1089,127 @@
     <message>
         <source>Play</source>
         <translation>再生</translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingTips</name>
+    <message>
+        <source>Find a tool</source>
+        <translation>ツールを探す</translation>
+    </message>
+    <message>
+        <source>Click the search icon or press Ctrl+K while the panel has focus. Use ↑/↓ and Return to choose.</source>
+        <translation>パネルにフォーカスがあるときに検索アイコンをクリックするか Ctrl+K を押します。↑/↓ と Return で選びます。</translation>
+    </message>
+    <message>
+        <source>Keep it open</source>
+        <translation>開いたままにする</translation>
+    </message>
+    <message>
+        <source>Click the pin to keep the panel open while using other apps. The notch shortcut closes it; Escape works while the panel has focus.</source>
+        <translation>ピンをクリックすると、ほかのアプリを使っている間もパネルが開いたままになります。ノッチのショートカットで閉じます。パネルにフォーカスがあるときは Escape も使えます。</translation>
+    </message>
+    <message>
+        <source>Make room</source>
+        <translation>スペースを広げる</translation>
+    </message>
+    <message>
+        <source>Expand Quick Note or Clipboard using the arrows in the header. Click again to return to compact size.</source>
+        <translation>ヘッダの矢印でクイックメモやクリップボードを拡大できます。もう一度クリックするとコンパクトなサイズに戻ります。</translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingView</name>
+    <message>
+        <source>Quick Guide</source>
+        <translation>クイックガイド</translation>
+    </message>
+    <message>
+        <source>Customize your tools in Settings → Tools.</source>
+        <translation>ツールは「設定」→「ツール」でカスタマイズできます。</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>Getting started</source>
+        <translation>はじめに</translation>
+    </message>
+    <message>
+        <source>Choose up to five tools to put first in your strip. All other tools stay available.</source>
+        <translation>ストリップの先頭に置くツールを5つまで選んでください。ほかのツールもすべて引き続き使えます。</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>Keep my setup</source>
+        <translation>今の設定のままにする</translation>
+    </message>
+    <message>
+        <source>Make the notch yours</source>
+        <translation>ノッチを自分好みに</translation>
+    </message>
+    <message>
+        <source>Getting around</source>
+        <translation>使い方</translation>
+    </message>
+    <message>
+        <source>%1 of 2</source>
+        <translation>%1/2</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>続ける</translation>
+    </message>
+    <message>
+        <source>Get Started</source>
+        <translation>始める</translation>
+    </message>
+    <message>
+        <source>%1 of 5 selected · Change the order anytime in Settings → Tools.</source>
+        <translation>%1/5 個を選択中 · 順番は「設定」→「ツール」でいつでも変更できます。</translation>
+    </message>
+    <message>
+        <source>Click the notch to open it.</source>
+        <translation>ノッチをクリックすると開きます。</translation>
+    </message>
+    <message>
+        <source>Hover over the notch to open it.</source>
+        <translation>ノッチにポインタを重ねると開きます。</translation>
+    </message>
+</context>
+<context>
+    <name>PanelSettingsPage</name>
+    <message>
+        <source>Close on Leave</source>
+        <translation>離れたら閉じる</translation>
+    </message>
+    <message>
+        <source>When the panel opened on hover, close it after the pointer leaves</source>
+        <translation>ホバーで開いたパネルを、ポインタが離れたら閉じます</translation>
+    </message>
+    <message>
+        <source>Panel Size</source>
+        <translation>パネルのサイズ</translation>
+    </message>
+    <message>
+        <source>Weather Units</source>
+        <translation>天気の単位</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>ディスプレイ</translation>
+    </message>
+    <message>
+        <source>Show in Full Screen</source>
+        <translation>フルスクリーンで表示</translation>
+    </message>
+    <message>
+        <source>Accent Color</source>
+        <translation>アクセントカラー</translation>
     </message>
 </context>
 <context>
@@ -1073,6 +1399,25 @@
     <message>
         <source>Open With…</source>
         <translation>アプリで開く…</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutRecorderField</name>
+    <message>
+        <source>Record Shortcut</source>
+        <translation>ショートカットを記録</translation>
+    </message>
+    <message>
+        <source>Press a shortcut</source>
+        <translation>ショートカットを押してください</translation>
+    </message>
+    <message>
+        <source>Clear Shortcut</source>
+        <translation>ショートカットを消去</translation>
+    </message>
+    <message>
+        <source>Another program holds this shortcut</source>
+        <translation>別のプログラムがこのショートカットを使用しています</translation>
     </message>
 </context>
 <context>
@@ -1384,6 +1729,33 @@
     <message>
         <source>More Tools</source>
         <translation>その他のツール</translation>
+    </message>
+</context>
+<context>
+    <name>ToolsSettingsPage</name>
+    <message>
+        <source>Drag to reorder. Tools at the top appear first in the notch.</source>
+        <translation>ドラッグして並べ替えます。上にあるツールほどノッチで先に表示されます。</translation>
+    </message>
+    <message>
+        <source>Reorder tool</source>
+        <translation>ツールを並べ替え</translation>
+    </message>
+    <message>
+        <source>Drag to reorder; hold near an edge to scroll</source>
+        <translation>ドラッグして並べ替え。端の近くで止めるとスクロールします</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>Change tool position</source>
+        <translation>ツールの位置を変更</translation>
+    </message>
+    <message>
+        <source>Change position</source>
+        <translation>位置を変更</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_Hans">
 <context>
+    <name>ActivitySettingsPage</name>
+    <message>
+        <source>Show activity beside the closed notch</source>
+        <translation>在收起的刘海旁显示活动</translation>
+    </message>
+    <message>
+        <source>Playing music</source>
+        <translation>正在播放的音乐</translation>
+    </message>
+    <message>
+        <source>Meetings within 15 minutes</source>
+        <translation>15 分钟内的会议</translation>
+    </message>
+    <message>
+        <source>Reminders due within 15 minutes</source>
+        <translation>15 分钟内到期的提醒事项</translation>
+    </message>
+    <message>
+        <source>Low battery (20% or less)</source>
+        <translation>电池电量低（20% 或更低）</translation>
+    </message>
+    <message>
+        <source>Compact activity (narrower, covers less of the menu bar)</source>
+        <translation>紧凑活动（更窄，遮挡更少的菜单栏）</translation>
+    </message>
+    <message>
+        <source>Running timers always come first, then meetings, reminders, low battery and music. Turn activity off to keep the closed notch hardware-sized so it doesn&apos;t cover menu bar icons. Meetings and reminders need Calendar and Reminders access.</source>
+        <translation>正在运行的计时器总是排在最前，其次是会议、提醒事项、电池电量低和音乐。关闭活动可让收起的刘海保持硬件大小，不会遮挡菜单栏图标。会议和提醒事项需要日历和提醒事项的访问权限。</translation>
+    </message>
+</context>
+<context>
     <name>Alerts</name>
     <message>
         <source>Error</source>
@@ -314,6 +345,57 @@
     <message>
         <source>Not a file or folder.</source>
         <translation>不是文件或文件夹。</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralSettingsPage</name>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Hover Delay</source>
+        <translation>悬停延迟</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>快捷键</translation>
+    </message>
+    <message>
+        <source>Grab Text</source>
+        <translation>抓取文本</translation>
+    </message>
+    <message>
+        <source>Screenshot</source>
+        <translation>截屏</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>Keep Files</source>
+        <translation>保留文件</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>数量</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>单位</translation>
+    </message>
+    <message>
+        <source>Haptic Feedback</source>
+        <translation>触感反馈</translation>
+    </message>
+    <message>
+        <source>Launch at Login</source>
+        <translation>登录时启动</translation>
+    </message>
+    <message>
+        <source>Automatic Updates</source>
+        <translation>自动更新</translation>
     </message>
 </context>
 <context>
@@ -685,6 +767,114 @@
         <source>White noise</source>
         <translation>白噪声</translation>
     </message>
+    <message>
+        <source>Hours</source>
+        <translation>小时</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>天</translation>
+    </message>
+    <message>
+        <source>Weeks</source>
+        <translation>周</translation>
+    </message>
+    <message>
+        <source>Months</source>
+        <translation>个月</translation>
+    </message>
+    <message>
+        <source>Years</source>
+        <translation>年</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>通用</translation>
+    </message>
+    <message>
+        <source>Panel</source>
+        <translation>面板</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>工具</translation>
+    </message>
+    <message>
+        <source>Activity</source>
+        <translation>活动</translation>
+    </message>
+    <message>
+        <source>On Hover</source>
+        <translation>悬停时</translation>
+    </message>
+    <message>
+        <source>On Click</source>
+        <translation>点按时</translation>
+    </message>
+    <message>
+        <source>Instant</source>
+        <translation>立即</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>快</translation>
+    </message>
+    <message>
+        <source>Patient</source>
+        <translation>耐心</translation>
+    </message>
+    <message>
+        <source>Quickly</source>
+        <translation>很快</translation>
+    </message>
+    <message>
+        <source>After a Moment</source>
+        <translation>片刻之后</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>永不</translation>
+    </message>
+    <message>
+        <source>Regular</source>
+        <translation>常规</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>大</translation>
+    </message>
+    <message>
+        <source>°C</source>
+        <translation>°C</translation>
+    </message>
+    <message>
+        <source>°F</source>
+        <translation>°F</translation>
+    </message>
+    <message>
+        <source>Notched Display</source>
+        <translation>带刘海的显示器</translation>
+    </message>
+    <message>
+        <source>Menu Bar Display</source>
+        <translation>带菜单栏的显示器</translation>
+    </message>
+    <message>
+        <source>Move to Top</source>
+        <translation>移到顶部</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>上移</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>下移</translation>
+    </message>
+    <message>
+        <source>Move to Bottom</source>
+        <translation>移到底部</translation>
+    </message>
 </context>
 <context>
     <name>MirrorView</name>
@@ -834,6 +1024,21 @@
     </message>
 </context>
 <context>
+    <name>NotchSettingsView</name>
+    <message>
+        <source>Page</source>
+        <translation>页面</translation>
+    </message>
+    <message>
+        <source>Quick Guide</source>
+        <translation>快速指南</translation>
+    </message>
+    <message>
+        <source>Learn shortcuts, pinning, and expanding</source>
+        <translation>了解快捷键、固定和展开</translation>
+    </message>
+</context>
+<context>
     <name>NotchToolsView</name>
     <message>
         <source>More Tools</source>
@@ -884,6 +1089,127 @@
     <message>
         <source>Play</source>
         <translation>播放</translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingTips</name>
+    <message>
+        <source>Find a tool</source>
+        <translation>查找工具</translation>
+    </message>
+    <message>
+        <source>Click the search icon or press Ctrl+K while the panel has focus. Use ↑/↓ and Return to choose.</source>
+        <translation>在面板处于焦点时点按搜索图标或按 Ctrl+K。使用 ↑/↓ 和 Return 键选择。</translation>
+    </message>
+    <message>
+        <source>Keep it open</source>
+        <translation>保持打开</translation>
+    </message>
+    <message>
+        <source>Click the pin to keep the panel open while using other apps. The notch shortcut closes it; Escape works while the panel has focus.</source>
+        <translation>点按图钉可在使用其他应用时保持面板打开。刘海快捷键可将其关闭；面板处于焦点时也可按 Escape。</translation>
+    </message>
+    <message>
+        <source>Make room</source>
+        <translation>腾出空间</translation>
+    </message>
+    <message>
+        <source>Expand Quick Note or Clipboard using the arrows in the header. Click again to return to compact size.</source>
+        <translation>使用顶部的箭头展开快速笔记或剪贴板。再次点按即可恢复紧凑大小。</translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingView</name>
+    <message>
+        <source>Quick Guide</source>
+        <translation>快速指南</translation>
+    </message>
+    <message>
+        <source>Customize your tools in Settings → Tools.</source>
+        <translation>在“设置”→“工具”中自定义你的工具。</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>Getting started</source>
+        <translation>入门</translation>
+    </message>
+    <message>
+        <source>Choose up to five tools to put first in your strip. All other tools stay available.</source>
+        <translation>最多选择五个工具放在工具栏最前面。其他所有工具仍可使用。</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Keep my setup</source>
+        <translation>保留我的设置</translation>
+    </message>
+    <message>
+        <source>Make the notch yours</source>
+        <translation>打造你的刘海</translation>
+    </message>
+    <message>
+        <source>Getting around</source>
+        <translation>基本操作</translation>
+    </message>
+    <message>
+        <source>%1 of 2</source>
+        <translation>第 %1 步，共 2 步</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>Get Started</source>
+        <translation>开始使用</translation>
+    </message>
+    <message>
+        <source>%1 of 5 selected · Change the order anytime in Settings → Tools.</source>
+        <translation>已选择 %1 个，共 5 个 · 可随时在“设置”→“工具”中更改顺序。</translation>
+    </message>
+    <message>
+        <source>Click the notch to open it.</source>
+        <translation>点按刘海即可打开。</translation>
+    </message>
+    <message>
+        <source>Hover over the notch to open it.</source>
+        <translation>将指针悬停在刘海上即可打开。</translation>
+    </message>
+</context>
+<context>
+    <name>PanelSettingsPage</name>
+    <message>
+        <source>Close on Leave</source>
+        <translation>离开时关闭</translation>
+    </message>
+    <message>
+        <source>When the panel opened on hover, close it after the pointer leaves</source>
+        <translation>面板在悬停时打开后，指针离开即将其关闭</translation>
+    </message>
+    <message>
+        <source>Panel Size</source>
+        <translation>面板大小</translation>
+    </message>
+    <message>
+        <source>Weather Units</source>
+        <translation>天气单位</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>显示器</translation>
+    </message>
+    <message>
+        <source>Show in Full Screen</source>
+        <translation>在全屏模式下显示</translation>
+    </message>
+    <message>
+        <source>Accent Color</source>
+        <translation>强调色</translation>
     </message>
 </context>
 <context>
@@ -1073,6 +1399,25 @@
     <message>
         <source>Open With…</source>
         <translation>打开方式…</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutRecorderField</name>
+    <message>
+        <source>Record Shortcut</source>
+        <translation>录制快捷键</translation>
+    </message>
+    <message>
+        <source>Press a shortcut</source>
+        <translation>请按快捷键</translation>
+    </message>
+    <message>
+        <source>Clear Shortcut</source>
+        <translation>清除快捷键</translation>
+    </message>
+    <message>
+        <source>Another program holds this shortcut</source>
+        <translation>另一个程序占用了此快捷键</translation>
     </message>
 </context>
 <context>
@@ -1384,6 +1729,33 @@
     <message>
         <source>More Tools</source>
         <translation>更多工具</translation>
+    </message>
+</context>
+<context>
+    <name>ToolsSettingsPage</name>
+    <message>
+        <source>Drag to reorder. Tools at the top appear first in the notch.</source>
+        <translation>拖移以重新排序。顶部的工具会最先显示在刘海中。</translation>
+    </message>
+    <message>
+        <source>Reorder tool</source>
+        <translation>重新排序工具</translation>
+    </message>
+    <message>
+        <source>Drag to reorder; hold near an edge to scroll</source>
+        <translation>拖移以重新排序；停在边缘附近可滚动</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>Change tool position</source>
+        <translation>更改工具位置</translation>
+    </message>
+    <message>
+        <source>Change position</source>
+        <translation>更改位置</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_Hant">
 <context>
+    <name>ActivitySettingsPage</name>
+    <message>
+        <source>Show activity beside the closed notch</source>
+        <translation>在收起的瀏海旁顯示活動</translation>
+    </message>
+    <message>
+        <source>Playing music</source>
+        <translation>正在播放的音樂</translation>
+    </message>
+    <message>
+        <source>Meetings within 15 minutes</source>
+        <translation>15 分鐘內的會議</translation>
+    </message>
+    <message>
+        <source>Reminders due within 15 minutes</source>
+        <translation>15 分鐘內到期的提醒事項</translation>
+    </message>
+    <message>
+        <source>Low battery (20% or less)</source>
+        <translation>電池電量低（20% 或更低）</translation>
+    </message>
+    <message>
+        <source>Compact activity (narrower, covers less of the menu bar)</source>
+        <translation>精簡活動（更窄，遮住較少的選單列）</translation>
+    </message>
+    <message>
+        <source>Running timers always come first, then meetings, reminders, low battery and music. Turn activity off to keep the closed notch hardware-sized so it doesn&apos;t cover menu bar icons. Meetings and reminders need Calendar and Reminders access.</source>
+        <translation>正在執行的計時器一律排在最前，其次是會議、提醒事項、電池電量低和音樂。關閉活動可讓收起的瀏海維持硬體大小，不會遮住選單列圖像。會議和提醒事項需要行事曆和提醒事項的取用權限。</translation>
+    </message>
+</context>
+<context>
     <name>Alerts</name>
     <message>
         <source>Error</source>
@@ -314,6 +345,57 @@
     <message>
         <source>Not a file or folder.</source>
         <translation>不是檔案或檔案夾。</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralSettingsPage</name>
+    <message>
+        <source>Open</source>
+        <translation>打開</translation>
+    </message>
+    <message>
+        <source>Hover Delay</source>
+        <translation>懸停延遲</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>快速鍵</translation>
+    </message>
+    <message>
+        <source>Grab Text</source>
+        <translation>擷取文字</translation>
+    </message>
+    <message>
+        <source>Screenshot</source>
+        <translation>螢幕截圖</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>語言</translation>
+    </message>
+    <message>
+        <source>Keep Files</source>
+        <translation>保留檔案</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>數量</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>單位</translation>
+    </message>
+    <message>
+        <source>Haptic Feedback</source>
+        <translation>觸覺回饋</translation>
+    </message>
+    <message>
+        <source>Launch at Login</source>
+        <translation>登入時啟動</translation>
+    </message>
+    <message>
+        <source>Automatic Updates</source>
+        <translation>自動更新</translation>
     </message>
 </context>
 <context>
@@ -685,6 +767,114 @@
         <source>White noise</source>
         <translation>白噪音</translation>
     </message>
+    <message>
+        <source>Hours</source>
+        <translation>小時</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>天</translation>
+    </message>
+    <message>
+        <source>Weeks</source>
+        <translation>週</translation>
+    </message>
+    <message>
+        <source>Months</source>
+        <translation>個月</translation>
+    </message>
+    <message>
+        <source>Years</source>
+        <translation>年</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>Panel</source>
+        <translation>面板</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>工具</translation>
+    </message>
+    <message>
+        <source>Activity</source>
+        <translation>活動</translation>
+    </message>
+    <message>
+        <source>On Hover</source>
+        <translation>懸停時</translation>
+    </message>
+    <message>
+        <source>On Click</source>
+        <translation>按一下時</translation>
+    </message>
+    <message>
+        <source>Instant</source>
+        <translation>立即</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>快</translation>
+    </message>
+    <message>
+        <source>Patient</source>
+        <translation>耐心</translation>
+    </message>
+    <message>
+        <source>Quickly</source>
+        <translation>很快</translation>
+    </message>
+    <message>
+        <source>After a Moment</source>
+        <translation>片刻之後</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>永不</translation>
+    </message>
+    <message>
+        <source>Regular</source>
+        <translation>標準</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>大</translation>
+    </message>
+    <message>
+        <source>°C</source>
+        <translation>°C</translation>
+    </message>
+    <message>
+        <source>°F</source>
+        <translation>°F</translation>
+    </message>
+    <message>
+        <source>Notched Display</source>
+        <translation>有瀏海的顯示器</translation>
+    </message>
+    <message>
+        <source>Menu Bar Display</source>
+        <translation>有選單列的顯示器</translation>
+    </message>
+    <message>
+        <source>Move to Top</source>
+        <translation>移到最上方</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>上移</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>下移</translation>
+    </message>
+    <message>
+        <source>Move to Bottom</source>
+        <translation>移到最下方</translation>
+    </message>
 </context>
 <context>
     <name>MirrorView</name>
@@ -834,6 +1024,21 @@
     </message>
 </context>
 <context>
+    <name>NotchSettingsView</name>
+    <message>
+        <source>Page</source>
+        <translation>頁面</translation>
+    </message>
+    <message>
+        <source>Quick Guide</source>
+        <translation>快速指南</translation>
+    </message>
+    <message>
+        <source>Learn shortcuts, pinning, and expanding</source>
+        <translation>了解快速鍵、釘選和展開</translation>
+    </message>
+</context>
+<context>
     <name>NotchToolsView</name>
     <message>
         <source>More Tools</source>
@@ -884,6 +1089,127 @@
     <message>
         <source>Play</source>
         <translation>播放</translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingTips</name>
+    <message>
+        <source>Find a tool</source>
+        <translation>尋找工具</translation>
+    </message>
+    <message>
+        <source>Click the search icon or press Ctrl+K while the panel has focus. Use ↑/↓ and Return to choose.</source>
+        <translation>在面板為焦點時按一下搜尋圖像或按 Ctrl+K。使用 ↑/↓ 和 Return 鍵選擇。</translation>
+    </message>
+    <message>
+        <source>Keep it open</source>
+        <translation>保持開啟</translation>
+    </message>
+    <message>
+        <source>Click the pin to keep the panel open while using other apps. The notch shortcut closes it; Escape works while the panel has focus.</source>
+        <translation>按一下圖釘可在使用其他 App 時讓面板保持開啟。瀏海快速鍵可將其關閉；面板為焦點時也可按 Escape。</translation>
+    </message>
+    <message>
+        <source>Make room</source>
+        <translation>騰出空間</translation>
+    </message>
+    <message>
+        <source>Expand Quick Note or Clipboard using the arrows in the header. Click again to return to compact size.</source>
+        <translation>使用頂端的箭頭展開快速筆記或剪貼簿。再按一下即可回到精簡大小。</translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingView</name>
+    <message>
+        <source>Quick Guide</source>
+        <translation>快速指南</translation>
+    </message>
+    <message>
+        <source>Customize your tools in Settings → Tools.</source>
+        <translation>在「設定」→「工具」中自訂你的工具。</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>Getting started</source>
+        <translation>入門</translation>
+    </message>
+    <message>
+        <source>Choose up to five tools to put first in your strip. All other tools stay available.</source>
+        <translation>最多選擇五個工具放在工具列最前面。其他所有工具仍可使用。</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Keep my setup</source>
+        <translation>保留我的設定</translation>
+    </message>
+    <message>
+        <source>Make the notch yours</source>
+        <translation>打造你的瀏海</translation>
+    </message>
+    <message>
+        <source>Getting around</source>
+        <translation>基本操作</translation>
+    </message>
+    <message>
+        <source>%1 of 2</source>
+        <translation>第 %1 步，共 2 步</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>繼續</translation>
+    </message>
+    <message>
+        <source>Get Started</source>
+        <translation>開始使用</translation>
+    </message>
+    <message>
+        <source>%1 of 5 selected · Change the order anytime in Settings → Tools.</source>
+        <translation>已選擇 %1 個，共 5 個 · 可隨時在「設定」→「工具」中更改順序。</translation>
+    </message>
+    <message>
+        <source>Click the notch to open it.</source>
+        <translation>按一下瀏海即可開啟。</translation>
+    </message>
+    <message>
+        <source>Hover over the notch to open it.</source>
+        <translation>將指標停在瀏海上即可開啟。</translation>
+    </message>
+</context>
+<context>
+    <name>PanelSettingsPage</name>
+    <message>
+        <source>Close on Leave</source>
+        <translation>離開時關閉</translation>
+    </message>
+    <message>
+        <source>When the panel opened on hover, close it after the pointer leaves</source>
+        <translation>面板在懸停時開啟後，指標離開即將其關閉</translation>
+    </message>
+    <message>
+        <source>Panel Size</source>
+        <translation>面板大小</translation>
+    </message>
+    <message>
+        <source>Weather Units</source>
+        <translation>天氣單位</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>顯示器</translation>
+    </message>
+    <message>
+        <source>Show in Full Screen</source>
+        <translation>在全螢幕模式下顯示</translation>
+    </message>
+    <message>
+        <source>Accent Color</source>
+        <translation>強調色</translation>
     </message>
 </context>
 <context>
@@ -1073,6 +1399,25 @@
     <message>
         <source>Open With…</source>
         <translation>開啟方式…</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutRecorderField</name>
+    <message>
+        <source>Record Shortcut</source>
+        <translation>錄製快速鍵</translation>
+    </message>
+    <message>
+        <source>Press a shortcut</source>
+        <translation>請按快速鍵</translation>
+    </message>
+    <message>
+        <source>Clear Shortcut</source>
+        <translation>清除快速鍵</translation>
+    </message>
+    <message>
+        <source>Another program holds this shortcut</source>
+        <translation>另一個程式佔用了此快速鍵</translation>
     </message>
 </context>
 <context>
@@ -1384,6 +1729,33 @@
     <message>
         <source>More Tools</source>
         <translation>更多工具</translation>
+    </message>
+</context>
+<context>
+    <name>ToolsSettingsPage</name>
+    <message>
+        <source>Drag to reorder. Tools at the top appear first in the notch.</source>
+        <translation>拖移以重新排序。最上方的工具會最先顯示在瀏海中。</translation>
+    </message>
+    <message>
+        <source>Reorder tool</source>
+        <translation>重新排序工具</translation>
+    </message>
+    <message>
+        <source>Drag to reorder; hold near an edge to scroll</source>
+        <translation>拖移以重新排序；停在邊緣附近可捲動</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>Change tool position</source>
+        <translation>更改工具位置</translation>
+    </message>
+    <message>
+        <source>Change position</source>
+        <translation>更改位置</translation>
     </message>
 </context>
 <context>
