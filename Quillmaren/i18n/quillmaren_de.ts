@@ -356,7 +356,7 @@
     </message>
     <message>
         <source>Hover Delay</source>
-        <translation>Verzögerung beim Darüberfahren</translation>
+        <translation>Hover-Verzögerung</translation>
     </message>
     <message>
         <source>Shortcut</source>
@@ -806,11 +806,11 @@
     </message>
     <message>
         <source>On Hover</source>
-        <translation>Beim Darüberfahren</translation>
+        <translation>Bei Hover</translation>
     </message>
     <message>
         <source>On Click</source>
-        <translation>Beim Klicken</translation>
+        <translation>Bei Klick</translation>
     </message>
     <message>
         <source>Instant</source>
