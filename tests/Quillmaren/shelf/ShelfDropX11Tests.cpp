@@ -28,6 +28,8 @@ TEST(ShelfDropX11, AFileDroppedOnThePanelLandsOnTheShelf)
 {
     TemporaryHome home;
     UserDefaults::resetStandard();
+    // The first run is done: its flow would cover the shelf page.
+    UserDefaults::standard().setValue(QStringLiteral("hasCompletedOnboarding"), true);
     ASSERT_TRUE(ScratchFolder::prepare());
     const QString file = ShelfTesting::put(home.path() + "/Desktop/Quarterly report.txt", "numbers");
     TrayDrop& shelf = TrayDrop::shared();

@@ -5,6 +5,7 @@
 #include "platform/linux/LinuxRunningApplications.hpp"
 #include "shell/AtomicFile.hpp"
 #include "shell/Places.hpp"
+#include "shell/UserDefaults.hpp"
 
 #include <QDateTime>
 #include <QDir>
@@ -287,6 +288,9 @@ TEST(ProgramEntry, QuitOnTheMenuEndsTheProgram)
     if (!driver.isAvailable())
         GTEST_SKIP() << "no X server with XTEST";
     TemporaryHome home;
+    // The first run is done: its flow would cover the header.
+    UserDefaults::standard().setValue(QStringLiteral("hasCompletedOnboarding"), true);
+    UserDefaults::standard().sync();
     driver.moveTo(5, 900); // away from the notch
     QProcess instance;
     startInstance(instance);
