@@ -1,3 +1,4 @@
+#include "ToolNames.hpp"
 #include "FakeGlobalHotKeys.hpp"
 #include "TemporaryHome.hpp"
 #include "notch/NotchViewModel.hpp"
@@ -12,14 +13,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QStringList names(const QList<Tool>& tools)
-{
-    QStringList list;
-    for (Tool tool : tools)
-        list << tool.rawValue();
-    return list;
-}
 
 QSet<Tool> set(std::initializer_list<Tool::Case> cases)
 {
@@ -180,7 +173,7 @@ TEST(OnboardingModel, GetStartedPutsTheFavouritesFirstAndEnablesThem)
     EXPECT_TRUE(flow.onboarding.isPresented());
     flow.model.primaryAction();
 
-    EXPECT_EQ(names(flow.tools.order()).mid(0, 5),
+    EXPECT_EQ(toolNames(flow.tools.order()).mid(0, 5),
               (QStringList{"clipboard", "timers", "weather", "shelf", "nowPlaying"}));
     EXPECT_TRUE(flow.tools.isEnabled(Tool::weather));
     EXPECT_FALSE(flow.tools.isEnabled(Tool::mirror));
@@ -194,9 +187,9 @@ TEST(OnboardingModel, KeepMySetupChangesNothingButFinishes)
     Flow flow(QSet<QString>{"weather"});
     flow.model.seedFavorites();
     flow.model.toggleFavorite(QStringLiteral("weather"), false);
-    const QStringList order = names(flow.tools.order());
+    const QStringList order = toolNames(flow.tools.order());
     flow.model.finish();
-    EXPECT_EQ(names(flow.tools.order()), order);
+    EXPECT_EQ(toolNames(flow.tools.order()), order);
     EXPECT_FALSE(flow.tools.isEnabled(Tool::weather));
     EXPECT_TRUE(flow.defaults.boolValue(Onboarding::completedKey, false));
     EXPECT_FALSE(flow.onboarding.isPresented());

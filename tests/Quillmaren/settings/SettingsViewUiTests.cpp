@@ -1,3 +1,4 @@
+#include "ToolNames.hpp"
 #include "PageHost.hpp"
 #include "TemporaryHome.hpp"
 #include "TestPanel.hpp"
@@ -18,14 +19,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QStringList names(const QList<Tool>& tools)
-{
-    QStringList list;
-    for (Tool tool : tools)
-        list << tool.rawValue();
-    return list;
-}
 
 // The whole panel (the real notch view over a test panel) opened in a window, for the settings
 // page and the onboarding flow as the panel shows them. Fails on any QML warning.
@@ -55,6 +48,16 @@ protected:
     }
 
     QQuickItem* find(const QString& name) const { return host.item(name); }
+    // The one of the items with this name that shows (menus and rows come and go).
+    QQuickItem* findShown(const QString& name) const
+    {
+        QQuickItem* shown = nullptr;
+        for (QQuickItem* candidate : host.items(name)) {
+            if (candidate->isVisible())
+                shown = candidate;
+        }
+        return shown;
+    }
     bool shows(const QString& name) const
     {
         QQuickItem* found = find(name);
@@ -66,6 +69,11 @@ protected:
         QQuickItem* target = find(name);
         ASSERT_TRUE(target && target->isVisible()) << name.toStdString();
         host.click(target);
+    }
+    // The entry of a picker's menu for the choice at `index`, once the menu is open.
+    QQuickItem* openChoice(const char* picker, int index) const
+    {
+        return findShown(QStringLiteral("%1_choice_%2").arg(QLatin1String(picker)).arg(index));
     }
     double panelHeight() const { return panel->vm()->openedPanelSize().height(); }
     ToolSettings& tools() const { return *panel->tools(); }
@@ -163,23 +171,15 @@ TEST_F(PanelUi, ToolsPageMovesThroughTheMenuAndSwitchesTools)
 
     // The first row cannot go further up.
     click("moveMenuButton_shelf");
-    QList<QQuickItem*> entries;
-    for (QQuickItem* entry : host.items(QStringLiteral("moveItem_0"))) {
-        if (entry->isVisible())
-            entries << entry;
-    }
-    ASSERT_EQ(entries.size(), 1) << "the first row's menu is open";
-    EXPECT_FALSE(entries.constFirst()->isEnabled());
+    QQuickItem* top = findShown("moveItem_0");
+    ASSERT_TRUE(top) << "the first row's menu is open";
+    EXPECT_FALSE(top->isEnabled());
     QTest::keyClick(&host.window(), Qt::Key_Escape);
     host.settle();
 
     // "Move Down" on the fourth row.
     click("moveMenuButton_timers");
-    QQuickItem* down = nullptr;
-    for (QQuickItem* entry : host.items(QStringLiteral("moveItem_2"))) {
-        if (entry->isVisible())
-            down = entry;
-    }
+    QQuickItem* down = findShown("moveItem_2");
     ASSERT_TRUE(down);
     EXPECT_TRUE(down->isEnabled());
     host.click(down);
@@ -191,11 +191,7 @@ TEST_F(PanelUi, ToolsPageMovesThroughTheMenuAndSwitchesTools)
     list->setProperty("contentY", list->property("contentHeight").toDouble() - list->height());
     host.settle();
     click("moveMenuButton_system");
-    QQuickItem* bottom = nullptr;
-    for (QQuickItem* entry : host.items(QStringLiteral("moveItem_3"))) {
-        if (entry->isVisible())
-            bottom = entry;
-    }
+    QQuickItem* bottom = findShown("moveItem_3");
     ASSERT_TRUE(bottom);
     const QRectF listArea = list->mapRectToScene(QRectF(0, 0, list->width(), list->height()));
     const QRectF entryArea = bottom->mapRectToScene(QRectF(0, 0, bottom->width(), bottom->height()));
@@ -239,16 +235,12 @@ TEST_F(PanelUi, DraggingAHandleMovesTheToolIntoTheMarkedGap)
         QTest::mouseMove(&host.window(), QPoint(start.x(), y));
     QTest::mouseMove(&host.window(), QPoint(start.x(), end.y()));
     host.settle();
-    QQuickItem* marker = nullptr;
-    for (QQuickItem* candidate : host.items(QStringLiteral("insertionMarker"))) {
-        if (candidate->isVisible())
-            marker = candidate;
-    }
+    QQuickItem* marker = findShown("insertionMarker");
     ASSERT_TRUE(marker);
     EXPECT_EQ(marker->parentItem(), target);
     QTest::mouseRelease(&host.window(), Qt::LeftButton, {}, QPoint(start.x(), end.y()));
     host.settle();
-    EXPECT_EQ(names(tools().order()).mid(0, 5),
+    EXPECT_EQ(toolNames(tools().order()).mid(0, 5),
               (QStringList{"clipboard", "nowPlaying", "timers", "shelf", "quickNote"}));
     EXPECT_FALSE(shows("insertionMarker"));
 }
@@ -292,7 +284,7 @@ TEST_F(PanelUi, FirstRunPicksFavouritesAndFinishesWithGetStarted)
 
     EXPECT_FALSE(onboarding().isPresented());
     EXPECT_TRUE(panel->test.defaults.boolValue(Onboarding::completedKey, false));
-    EXPECT_EQ(names(tools().order()).mid(0, 2), (QStringList{"weather", "emoji"}));
+    EXPECT_EQ(toolNames(tools().order()).mid(0, 2), (QStringList{"weather", "emoji"}));
     EXPECT_TRUE(tools().isEnabled(Tool::weather));
     EXPECT_EQ(tools().selectedTool(), Tool(Tool::weather));
     EXPECT_FALSE(shows("firstRun"));
@@ -305,26 +297,13 @@ TEST_F(PanelUi, KeepMySetupLeavesTheToolsAsTheyAre)
     onboarding().setPresented(true);
     host.settle();
     click("favorite_mirror");
-    const QStringList order = names(tools().order());
+    const QStringList order = toolNames(tools().order());
     click("keepSetupButton");
     EXPECT_FALSE(onboarding().isPresented());
     EXPECT_TRUE(panel->test.defaults.boolValue(Onboarding::completedKey, false));
-    EXPECT_EQ(names(tools().order()), order);
+    EXPECT_EQ(toolNames(tools().order()), order);
 }
 
-namespace {
-
-// The entry of a picker's menu for the choice at `index`, once the menu is open.
-QQuickItem* openChoice(PageHost& host, const char* picker, int index)
-{
-    for (QQuickItem* entry : host.items(QStringLiteral("%1_choice_%2").arg(QLatin1String(picker)).arg(index))) {
-        if (entry->isVisible())
-            return entry;
-    }
-    return nullptr;
-}
-
-} // namespace
 
 TEST_F(PanelUi, PanelPageShowsTheStoredChoicesAndOpeningItChangesNothing)
 {
@@ -365,7 +344,7 @@ TEST_F(PanelUi, PanelPageShowsTheStoredChoicesAndOpeningItChangesNothing)
 
     // °F fetches the forecast.
     click("weatherUnitsPicker");
-    QQuickItem* fahrenheit = openChoice(host, "weatherUnitsPicker", 2);
+    QQuickItem* fahrenheit = openChoice("weatherUnitsPicker", 2);
     ASSERT_TRUE(fahrenheit);
     host.click(fahrenheit);
     EXPECT_EQ(UserDefaults::standard().stringValue(QStringLiteral("weatherUnits")), QStringLiteral("fahrenheit"));
@@ -374,7 +353,7 @@ TEST_F(PanelUi, PanelPageShowsTheStoredChoicesAndOpeningItChangesNothing)
 
     // Another display rebuilds the panel window once, after the page's handler.
     click("displayPicker");
-    QQuickItem* menuBar = openChoice(host, "displayPicker", 1);
+    QQuickItem* menuBar = openChoice("displayPicker", 1);
     ASSERT_TRUE(menuBar);
     host.click(menuBar);
     host.settle();
@@ -518,12 +497,12 @@ TEST_F(PanelUi, LanguageChangesCloseThePanelAndOfferTheRestartOnce)
     openSettings();
     // The language in use: nothing happens.
     click("languagePicker");
-    host.click(openChoice(host, "languagePicker", 0));
+    host.click(openChoice("languagePicker", 0));
     EXPECT_EQ(panel->vm()->status(), NotchViewModel::Status::opened);
     EXPECT_TRUE(panel->panelServices.appliedLanguages.empty());
 
     click("languagePicker");
-    QQuickItem* german = openChoice(host, "languagePicker", 2);
+    QQuickItem* german = openChoice("languagePicker", 2);
     ASSERT_TRUE(german);
     host.click(german);
     EXPECT_EQ(panel->vm()->selectedLanguage(), Language::german);
@@ -599,7 +578,7 @@ TEST_F(PanelUi, KeepFilesShowsTheCustomAmountOnlyForCustomAndKeepsIt)
     EXPECT_FALSE(shows("keepUnitPicker"));
 
     click("keepFilesPicker");
-    host.click(openChoice(host, "keepFilesPicker", 6));
+    host.click(openChoice("keepFilesPicker", 6));
     EXPECT_EQ(shelf.selectedFileStorageTime(), TrayDrop::FileStorageTime::custom);
     ASSERT_TRUE(shows("keepAmountField"));
     EXPECT_EQ(find("keepAmountField")->property("text").toString(), QStringLiteral("1"));
@@ -621,13 +600,13 @@ TEST_F(PanelUi, KeepFilesShowsTheCustomAmountOnlyForCustomAndKeepsIt)
         EXPECT_EQ(shelf.customStorageTime(), 12);
     }
     click("keepUnitPicker");
-    host.click(openChoice(host, "keepUnitPicker", 2));
+    host.click(openChoice("keepUnitPicker", 2));
     EXPECT_EQ(shelf.customStorageTimeUnit(), TrayDrop::CustomstorageTimeUnit::weeks);
     EXPECT_EQ(shelf.keepInterval(), 12.0 * 7 * 86400);
 
     // Another choice hides the custom controls and keeps their values.
     click("keepFilesPicker");
-    host.click(openChoice(host, "keepFilesPicker", 4));
+    host.click(openChoice("keepFilesPicker", 4));
     EXPECT_EQ(title("keepFilesPicker"), QStringLiteral("1 Week"));
     EXPECT_FALSE(shows("keepAmountField"));
     EXPECT_EQ(shelf.customStorageTime(), 12);

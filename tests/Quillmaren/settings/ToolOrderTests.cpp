@@ -1,3 +1,4 @@
+#include "ToolNames.hpp"
 #include "ManualScheduler.hpp"
 #include "settings/ToolOrder.hpp"
 #include "settings/ToolOrderModel.hpp"
@@ -12,14 +13,6 @@
 #include <limits>
 
 namespace {
-
-QStringList names(const QList<Tool>& tools)
-{
-    QStringList list;
-    for (Tool tool : tools)
-        list << tool.rawValue();
-    return list;
-}
 
 // The tool order with a store the test can look into.
 struct Registry {
@@ -173,9 +166,9 @@ TEST(ToolOrderModel, TheMenuMovesAToolAndCentresItsRow)
     EXPECT_EQ(scrolls.takeFirst().at(0).toDouble(), 360) << "the last row, as far down as the list goes";
 
     // Not a tool: nothing moves.
-    const QStringList before = names(registry.tools->order());
+    const QStringList before = toolNames(registry.tools->order());
     page.model.moveToolTo(QVariant(QStringLiteral("bogus")), 0);
-    EXPECT_EQ(names(registry.tools->order()), before);
+    EXPECT_EQ(toolNames(registry.tools->order()), before);
     EXPECT_TRUE(scrolls.isEmpty());
 }
 
@@ -184,7 +177,7 @@ TEST(ToolOrderModel, ADropLandsInTheMarkedGapAndIsAlwaysStored)
     // A stored order with a stranger and a twin in it: any drop stores it cleaned up.
     Registry registry({"clipboard", "bogus", "clipboard", "shelf"});
     Page page(registry);
-    ASSERT_EQ(names(registry.tools->order()).mid(0, 3), (QStringList{"clipboard", "shelf", "nowPlaying"}));
+    ASSERT_EQ(toolNames(registry.tools->order()).mid(0, 3), (QStringList{"clipboard", "shelf", "nowPlaying"}));
 
     // The first row dragged onto its own place.
     page.model.dragChanged(Tool::clipboard, 10);
@@ -192,7 +185,7 @@ TEST(ToolOrderModel, ADropLandsInTheMarkedGapAndIsAlwaysStored)
     EXPECT_EQ(page.model.insertionIndex(), 0);
     page.model.finishDrag(Tool::clipboard);
     EXPECT_FALSE(page.model.isDragging());
-    EXPECT_EQ(registry.store->orderNames(), names(registry.tools->order()));
+    EXPECT_EQ(registry.store->orderNames(), toolNames(registry.tools->order()));
     EXPECT_EQ(registry.store->orderNames().size(), 16);
 
     // "shelf" (second) dragged below the fourth row: gap 4 at y = 160 (offset 0).
@@ -200,7 +193,7 @@ TEST(ToolOrderModel, ADropLandsInTheMarkedGapAndIsAlwaysStored)
     page.model.dragChanged(Tool::shelf, 160);
     EXPECT_EQ(page.model.insertionIndex(), 4);
     page.model.finishDrag(Tool::shelf);
-    EXPECT_EQ(names(registry.tools->order()).mid(0, 5),
+    EXPECT_EQ(toolNames(registry.tools->order()).mid(0, 5),
               (QStringList{"clipboard", "nowPlaying", "timers", "shelf", "quickNote"}));
     EXPECT_EQ(page.scheduler.pendingCount(), 0) << "no edge scrolling once dropped";
 
@@ -215,19 +208,19 @@ TEST(ToolOrderModel, LeavingMidDragKeepsTheOrder)
 {
     Registry registry;
     Page page(registry);
-    const QStringList before = names(registry.tools->order());
+    const QStringList before = toolNames(registry.tools->order());
     page.model.dragChanged(Tool::weather, 100);
     page.model.dragChanged(Tool::weather, 15);
     page.scheduler.advance(0.2);
     page.model.endDrag();
     EXPECT_FALSE(page.model.isDragging());
-    EXPECT_EQ(names(registry.tools->order()), before);
+    EXPECT_EQ(toolNames(registry.tools->order()), before);
     EXPECT_EQ(page.scheduler.pendingCount(), 0);
     // A drop of nothing known only ends the drag.
     page.model.dragChanged(Tool::weather, 100);
     page.model.dropTool(QVariant(QStringLiteral("bogus")));
     EXPECT_FALSE(page.model.isDragging());
-    EXPECT_EQ(names(registry.tools->order()), before);
+    EXPECT_EQ(toolNames(registry.tools->order()), before);
 }
 
 TEST(ToolOrderModel, APointerNearAnEdgeScrollsEveryFiftyMillisecondsUntilTheEnd)
