@@ -19,5 +19,7 @@ Item {
         height: root.height
         vm: root.vm
         services: root.services
+        // The desktop's animations turned off: the panel draws every change at once.
+        reduceMotion: root.services.reducesMotion
     }
 }

@@ -14,6 +14,7 @@ class HostStatistics;
 class InstalledApplications;
 class LocationFetcher;
 class LoginItem;
+class MotionPreference;
 class PanelWindowSystem;
 class Pasteboard;
 class PointerState;
@@ -90,4 +91,6 @@ public:
     virtual ShortcutRunner& shortcutRunner() = 0;
     // Starting the program at login.
     virtual LoginItem& loginItem() = 0;
+    // Whether the desktop has its animations turned off.
+    virtual MotionPreference& motionPreference() = 0;
 };

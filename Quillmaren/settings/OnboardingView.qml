@@ -136,6 +136,7 @@ Item {
                 }
                 NumberAnimation {
                     id: stepIn
+                    objectName: "stepAnimation"
                     target: body
                     property: "opacity"
                     from: 0

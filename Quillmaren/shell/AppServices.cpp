@@ -14,6 +14,7 @@
 #include "shelf/ShelfActions.hpp"
 #include "shelf/TrayDrop.hpp"
 #include "shell/AppCatalog.hpp"
+#include "platform/MotionPreference.hpp"
 #include "settings/LaunchAtLogin.hpp"
 #include "shell/HotKeys.hpp"
 #include "shell/PersistWriter.hpp"
@@ -117,6 +118,8 @@ AppServices::AppServices(Platform& platform, Parts parts, QObject* parent)
     m_onboarding = new Onboarding(m_defaults, this);
     m_hotKeys = new HotKeys(platform.globalHotKeys(), m_defaults, this);
     m_launchAtLogin = new LaunchAtLogin(platform.loginItem(), PersistWriter::shared(), this);
+    connect(&platform.motionPreference(), &MotionPreference::reducesMotionChanged, this,
+            &AppServices::reducesMotionChanged);
     m_updater = adopt(parts.updater, this, [&platform] { return new UpdaterService(platform.makeSoftwareUpdater()); });
 
     m_languages = parts.languages;
@@ -185,6 +188,11 @@ void AppServices::clearShelf()
 void AppServices::quitAfter(double seconds)
 {
     m_quitWork = m_scheduler.after(seconds, [this] { m_quit(); });
+}
+
+bool AppServices::reducesMotion() const
+{
+    return m_platform.motionPreference().reducesMotion();
 }
 
 void AppServices::rebuildApplicationWindows()

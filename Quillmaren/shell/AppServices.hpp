@@ -91,6 +91,8 @@ class AppServices : public QObject {
     Q_PROPERTY(Onboarding* onboarding READ onboarding CONSTANT)
     Q_PROPERTY(HotKeys* hotKeys READ hotKeys CONSTANT)
     Q_PROPERTY(LaunchAtLogin* launchAtLogin READ launchAtLogin CONSTANT)
+    // The desktop has its animations turned off.
+    Q_PROPERTY(bool reducesMotion READ reducesMotion NOTIFY reducesMotionChanged)
     Q_PROPERTY(UpdaterService* updater READ updater CONSTANT)
     Q_PROPERTY(LanguageSwitch* languages READ languages CONSTANT)
     Q_MOC_INCLUDE("clipboard/ClipboardService.hpp")
@@ -200,6 +202,7 @@ public:
     HotKeys* hotKeys() const { return m_hotKeys; }
     // Starting the program at login.
     LaunchAtLogin* launchAtLogin() const { return m_launchAtLogin; }
+    bool reducesMotion() const;
     UpdaterService* updater() const { return m_updater; }
     WeatherService* weather() const { return m_weather; }
     StocksService* stocks() const { return m_stocks; }
@@ -280,6 +283,7 @@ public:
     int musicViewCount() const { return m_musicViewCount; }
 
 signals:
+    void reducesMotionChanged();
     void showNotchActivityChanged();
     void showMusicStatusChanged();
     void showMeetingStatusChanged();

@@ -12,6 +12,7 @@
 #include "FakeInstalledApplications.hpp"
 #include "FakeLocation.hpp"
 #include "FakeLoginItem.hpp"
+#include "FakeMotionPreference.hpp"
 #include "FakePanelWindowSystem.hpp"
 #include "FakePasteboard.hpp"
 #include "FakePointerState.hpp"
@@ -57,6 +58,7 @@ public:
     FakeReverseGeocoder geocoder;
     FakeShortcutRunner shortcuts;
     FakeLoginItem login;
+    FakeMotionPreference motion;
     std::unique_ptr<SoftwareUpdater> nextUpdater;
     // Real key grabs instead of `hotKeys`, for tests against the X server.
     std::unique_ptr<GlobalHotKeys> hotKeyBackend;
@@ -95,4 +97,5 @@ public:
     ReverseGeocoder& reverseGeocoder() override { return geocoder; }
     ShortcutRunner& shortcutRunner() override { return shortcuts; }
     LoginItem& loginItem() override { return login; }
+    MotionPreference& motionPreference() override { return motion; }
 };

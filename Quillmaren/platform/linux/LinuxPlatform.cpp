@@ -18,6 +18,7 @@
 #include "platform/linux/LinuxReverseGeocoder.hpp"
 #include "platform/linux/LinuxRunningApplications.hpp"
 #include "platform/linux/LinuxSharing.hpp"
+#include "platform/linux/PortalMotionPreference.hpp"
 #include "platform/linux/PositioningLocationFetcher.hpp"
 #include "platform/linux/QtAudioOutput.hpp"
 #include "platform/linux/ScriptFolderShortcuts.hpp"
@@ -254,6 +255,13 @@ ReverseGeocoder& LinuxPlatform::reverseGeocoder()
     if (!m_geocoder)
         m_geocoder = std::make_unique<LinuxReverseGeocoder>();
     return *m_geocoder;
+}
+
+MotionPreference& LinuxPlatform::motionPreference()
+{
+    if (!m_motion)
+        m_motion = std::make_unique<PortalMotionPreference>();
+    return *m_motion;
 }
 
 LoginItem& LinuxPlatform::loginItem()

@@ -25,6 +25,7 @@ class PositioningLocationFetcher;
 class QtAudioOutput;
 class ScriptFolderShortcuts;
 class XdgAutostartEntry;
+class PortalMotionPreference;
 class X11GlobalHotKeys;
 class X11GlobalInput;
 class X11RegionGrabber;
@@ -76,6 +77,7 @@ public:
     ReverseGeocoder& reverseGeocoder() override;
     ShortcutRunner& shortcutRunner() override;
     LoginItem& loginItem() override;
+    MotionPreference& motionPreference() override;
 
 private:
     AudioThread& audioThread();
@@ -111,4 +113,5 @@ private:
     std::unique_ptr<LinuxReverseGeocoder> m_geocoder;
     std::unique_ptr<ScriptFolderShortcuts> m_shortcuts;
     std::unique_ptr<XdgAutostartEntry> m_loginItem;
+    std::unique_ptr<PortalMotionPreference> m_motion;
 };

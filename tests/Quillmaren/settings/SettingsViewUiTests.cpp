@@ -31,12 +31,12 @@ protected:
         panel.reset();
     }
 
-    void show()
+    void show(bool reduceMotion = true)
     {
         QQuickItem* view = host.load(QStringLiteral("notch/NotchView.qml"),
                                      {{"vm", QVariant::fromValue(panel->vm())},
                                       {"services", QVariant::fromValue(panel->services())},
-                                      {"reduceMotion", true}},
+                                      {"reduceMotion", reduceMotion}},
                                      QSize(900, 480));
         ASSERT_TRUE(view) << host.warnings.join(u'\n').toStdString();
     }
@@ -615,4 +615,41 @@ TEST_F(PanelUi, KeepFilesShowsTheCustomAmountOnlyForCustomAndKeepsIt)
     shelf.setSelectedFileStorageTime(TrayDrop::FileStorageTime::oneDay);
     shelf.setCustomStorageTime(1);
     shelf.setCustomStorageTimeUnit(TrayDrop::CustomstorageTimeUnit::days);
+}
+
+TEST_F(PanelUi, StepChangesAnimateUnlessMotionIsReduced)
+{
+    for (bool reduced : {false, true}) {
+        onboarding().setStep(0);
+        show(reduced);
+        onboarding().setPresented(true);
+        host.settle();
+        ASSERT_TRUE(shows("firstRun"));
+        QObject* animation = host.page()->findChild<QObject*>(QStringLiteral("stepAnimation"));
+        ASSERT_TRUE(animation);
+        QQuickItem* next = find("primaryButton");
+        const QPointF centre = next->mapToScene(QPointF(next->width() / 2, next->height() / 2));
+        QTest::mouseClick(&host.window(), Qt::LeftButton, {}, centre.toPoint());
+        EXPECT_EQ(onboarding().step(), 1);
+        EXPECT_EQ(animation->property("running").toBool(), !reduced) << (reduced ? "reduced" : "animated");
+        onboarding().setPresented(false);
+        host.unload();
+    }
+}
+
+TEST_F(PanelUi, ThePanelFollowsTheDesktopsAnimationSetting)
+{
+    QQuickItem* root = host.load(QStringLiteral("notch/NotchRoot.qml"),
+                                 {{"vm", QVariant::fromValue(panel->vm())},
+                                  {"services", QVariant::fromValue(panel->services())}},
+                                 QSize(900, 480));
+    ASSERT_TRUE(root) << host.warnings.join(u'\n').toStdString();
+    QQuickItem* view = find("notchView");
+    ASSERT_TRUE(view);
+    EXPECT_FALSE(view->property("reduceMotion").toBool());
+    panel->platform.motion.setReduced(true);
+    EXPECT_TRUE(panel->services()->reducesMotion());
+    EXPECT_TRUE(view->property("reduceMotion").toBool());
+    panel->platform.motion.setReduced(false);
+    EXPECT_FALSE(view->property("reduceMotion").toBool());
 }

@@ -1,0 +1,114 @@
+#include "platform/linux/PortalMotionPreference.hpp"
+
+#include <QDBusConnection>
+#include <QDBusContext>
+#include <QDBusMessage>
+#include <QDBusVariant>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A settings portal served on the test's session bus: the values it is given, each read wrapped
+// twice the way the older Read method answers, and SettingChanged announcements.
+class FakeSettingsPortal : public QObject, protected QDBusContext {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Settings")
+
+public:
+    explicit FakeSettingsPortal(QDBusConnection bus) : m_bus(bus)
+    {
+        m_registered = m_bus.registerObject(QStringLiteral("/org/freedesktop/portal/desktop"), this,
+                                            QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals)
+            && m_bus.registerService(QStringLiteral("org.freedesktop.portal.Desktop"));
+    }
+    ~FakeSettingsPortal() override
+    {
+        m_bus.unregisterService(QStringLiteral("org.freedesktop.portal.Desktop"));
+        m_bus.unregisterObject(QStringLiteral("/org/freedesktop/portal/desktop"));
+    }
+    bool isRegistered() const { return m_registered; }
+
+    QMap<QString, QVariant> values;
+
+    void change(const QString& group, const QString& key, const QVariant& value)
+    {
+        values.insert(group + QLatin1Char('/') + key, value);
+        QDBusMessage signal = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/portal/desktop"),
+                                                         QStringLiteral("org.freedesktop.portal.Settings"),
+                                                         QStringLiteral("SettingChanged"));
+        signal << group << key << QVariant::fromValue(QDBusVariant(value));
+        m_bus.send(signal);
+    }
+
+public slots:
+    QDBusVariant Read(const QString& group, const QString& key)
+    {
+        const QString name = group + QLatin1Char('/') + key;
+        if (!values.contains(name)) {
+            sendErrorReply(QStringLiteral("org.freedesktop.portal.Error.NotFound"), QStringLiteral("no such setting"));
+            return {};
+        }
+        return QDBusVariant(QVariant::fromValue(QDBusVariant(values.value(name))));
+    }
+
+private:
+    QDBusConnection m_bus;
+    bool m_registered = false;
+};
+
+} // namespace
+
+TEST(MotionPreference, EitherDesktopSettingTurnedOffReducesMotion)
+{
+    struct Case {
+        std::optional<bool> animations;
+        std::optional<double> factor;
+        bool reduced;
+    };
+    const Case cases[] = {
+        {std::nullopt, std::nullopt, false}, {true, std::nullopt, false}, {false, std::nullopt, true},
+        {std::nullopt, 1.0, false},          {std::nullopt, 0.0, true},   {true, 0.0, true},
+        {false, 0.5, true},                  {true, 0.25, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MotionPreference::reducesMotion(c.animations, c.factor), c.reduced);
+}
+
+TEST(PortalMotionPreference, ReadsTheDesktopsAnimationSettingAndFollowsIt)
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        GTEST_SKIP() << "no session bus to serve a stand-in portal on";
+    FakeSettingsPortal portal(bus);
+    ASSERT_TRUE(portal.isRegistered());
+    portal.values.insert(PortalMotionPreference::gnomeNamespace + "/" + PortalMotionPreference::gnomeKey, false);
+
+    PortalMotionPreference preference(bus);
+    EXPECT_FALSE(preference.reducesMotion()) << "nothing is known before the answer";
+    QSignalSpy changed(&preference, &MotionPreference::reducesMotionChanged);
+    ASSERT_TRUE(changed.wait(5000));
+    EXPECT_TRUE(preference.reducesMotion());
+
+    portal.change(PortalMotionPreference::gnomeNamespace, PortalMotionPreference::gnomeKey, true);
+    ASSERT_TRUE(changed.wait(5000));
+    EXPECT_FALSE(preference.reducesMotion());
+
+    // KDE's animation speed at 0; other settings and values of another kind change nothing.
+    portal.change(QStringLiteral("org.gnome.desktop.interface"), QStringLiteral("gtk-theme"), QStringLiteral("Adwaita"));
+    portal.change(PortalMotionPreference::kdeNamespace, PortalMotionPreference::kdeKey, QStringLiteral("fast"));
+    portal.change(PortalMotionPreference::kdeNamespace, PortalMotionPreference::kdeKey, 0.0);
+    ASSERT_TRUE(changed.wait(5000));
+    EXPECT_TRUE(preference.reducesMotion());
+    EXPECT_EQ(changed.count(), 3);
+}
+
+TEST(PortalMotionPreference, WithoutAPortalMotionIsNotReduced)
+{
+    PortalMotionPreference preference(QDBusConnection(QStringLiteral("no such connection")));
+    EXPECT_FALSE(preference.reducesMotion());
+}
+
+#include "PortalMotionPreferenceTests.moc"
