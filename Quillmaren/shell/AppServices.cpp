@@ -98,7 +98,11 @@ AppServices::AppServices(Platform& platform, Parts parts, QObject* parent)
     m_shortcuts = adopt(parts.shortcuts, this,
                         [this, &platform] { return new ShortcutsService(platform.shortcutRunner(), {&m_clock}); });
     m_teleprompter = adopt(parts.teleprompter, this, [this] { return new TeleprompterService({&m_clock, &m_scheduler}); });
-    m_capture = adopt(parts.capture, this, [] { return new CaptureService; });
+    m_capture = adopt(parts.capture, this, [&platform] {
+        return new CaptureService({platform.regionGrabber(), platform.textRecognizer(), platform.pasteboard(),
+                                   platform.systemSounds()},
+                                  {});
+    });
     ShelfActions::Parts shelfParts;
     shelfParts.desktop = &platform.desktopActions();
     shelfParts.sharing = &platform.sharing();

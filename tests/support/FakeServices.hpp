@@ -8,7 +8,6 @@
 #include "FakeTextRecognizer.hpp"
 #include "InlineWorkQueue.hpp"
 #include "clipboard/ClipboardService.hpp"
-#include "shelf/CaptureService.hpp"
 #include "tools/information/NowPlayingService.hpp"
 #include "tools/planning/NotesService.hpp"
 #include "tools/planning/TimerService.hpp"
@@ -58,18 +57,5 @@ class FakeNowPlayingService final : public NowPlayingService {
 public:
     using NowPlayingService::NowPlayingService;
     void set(const QVariant& track) { setTrack(track); }
-};
-
-class FakeCaptureService final : public CaptureService {
-public:
-    QStringList calls;
-    Work pendingWork;
-    void grabText() override { calls << QStringLiteral("grabText"); }
-    void capture(Work work) override
-    {
-        calls << QStringLiteral("capture");
-        pendingWork = std::move(work);
-    }
-    void saveScreenshot(const QString& file) override { calls << QStringLiteral("saveScreenshot ") + file; }
 };
 
