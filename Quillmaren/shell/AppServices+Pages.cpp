@@ -5,6 +5,7 @@
 #include "shell/PanelPage.hpp"
 #include "shell/ToolSession.hpp"
 #include "tools/information/ConverterTool.hpp"
+#include "tools/information/EmojiTool.hpp"
 #include "tools/information/MirrorTool.hpp"
 #include "tools/information/NowPlayingTool.hpp"
 #include "tools/planning/CalendarTool.hpp"
@@ -40,7 +41,7 @@ PanelPage describe(Tool tool)
     case Tool::weather: return WeatherTool::page();
     case Tool::stocks: return StocksTool::page();
     case Tool::converter: return ConverterTool::page();
-    case Tool::emoji: return {};
+    case Tool::emoji: return EmojiTool::page();
     case Tool::shortcuts: return ShortcutsTool::page();
     case Tool::teleprompter: return TeleprompterTool::page();
     case Tool::mirror: return MirrorTool::page();

@@ -21,6 +21,7 @@
 #include "shell/UpdaterService.hpp"
 #include "shell/UserDefaults.hpp"
 #include "tools/information/CurrencyService.hpp"
+#include "tools/information/EmojiService.hpp"
 #include "tools/information/NowPlayingService.hpp"
 #include "tools/information/StocksService.hpp"
 #include "tools/information/SystemService.hpp"
@@ -152,6 +153,12 @@ AppServices::AppServices(Platform& platform, Parts parts, QObject* parent)
         auto* currency = new CurrencyService(web);
         currency->restore();
         return currency;
+    });
+    m_emoji = adopt(parts.emoji, this, [&] {
+        EmojiService::Options options;
+        options.scheduler = &m_scheduler;
+        return new EmojiService({platform.pasteboard(), platform.frontmostApplication(), platform.syntheticInput()},
+                                std::move(options));
     });
 }
 
