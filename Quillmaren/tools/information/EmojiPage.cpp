@@ -33,12 +33,28 @@ QList<EmojiPage::Cell> EmojiPage::cells(const QString& query, bool onlyFlags, co
     return cells;
 }
 
+namespace {
+QString statusTemplate(bool wasPasted)
+{
+    return wasPasted ? QCoreApplication::translate("EmojiView", "Inserted %1")
+                     : QCoreApplication::translate("EmojiView", "Copied %1");
+}
+} // namespace
+
 QString EmojiPage::statusText(const std::optional<QString>& lastInserted, bool wasPasted)
+{
+    return lastInserted ? statusTemplate(wasPasted).arg(*lastInserted) : QString();
+}
+
+QStringList EmojiPage::statusPieces(const std::optional<QString>& lastInserted, bool wasPasted)
 {
     if (!lastInserted)
         return {};
-    return wasPasted ? QCoreApplication::translate("EmojiView", "Inserted %1").arg(*lastInserted)
-                     : QCoreApplication::translate("EmojiView", "Copied %1").arg(*lastInserted);
+    const QString text = statusTemplate(wasPasted);
+    const qsizetype at = text.indexOf(QLatin1String("%1"));
+    if (at < 0)
+        return {text, *lastInserted, QString()};
+    return {text.left(at), *lastInserted, text.mid(at + 2)};
 }
 
 void EmojiPage::setEmoji(EmojiService* emoji)
@@ -76,6 +92,11 @@ void EmojiPage::setSession(ToolSession* session)
 QString EmojiPage::status() const
 {
     return m_emoji ? statusText(m_emoji->lastInserted(), m_emoji->lastWasPasted()) : QString();
+}
+
+QStringList EmojiPage::statusPieces() const
+{
+    return m_emoji ? statusPieces(m_emoji->lastInserted(), m_emoji->lastWasPasted()) : QStringList();
 }
 
 void EmojiPage::rebuild()

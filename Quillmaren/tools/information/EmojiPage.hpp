@@ -27,6 +27,11 @@ class EmojiPage : public QAbstractListModel {
     Q_PROPERTY(int count READ count NOTIFY countChanged)
     // "Inserted 😀" or "Copied 😀" for the last insertion; empty before the first.
     Q_PROPERTY(QString status READ status NOTIFY statusChanged)
+    // The same as three pieces, the words before the emoji, the emoji and the words after it, so
+    // that the emoji can be drawn in its own font; empty before the first insertion.
+    Q_PROPERTY(QStringList statusPieces READ statusPieces NOTIFY statusChanged)
+    // The colour emoji font; text it has no glyph for falls back to the others.
+    Q_PROPERTY(QString fontFamily READ fontFamily CONSTANT)
 
 public:
     struct Cell {
@@ -44,6 +49,7 @@ public:
     static QList<Cell> cells(const QString& query, bool onlyFlags, const QStringList& recents,
                              const QList<EmojiEntry>& catalogue);
     static QString statusText(const std::optional<QString>& lastInserted, bool wasPasted);
+    static QStringList statusPieces(const std::optional<QString>& lastInserted, bool wasPasted);
 
     EmojiService* emoji() const { return m_emoji; }
     void setEmoji(EmojiService* emoji);
@@ -51,6 +57,8 @@ public:
     void setSession(ToolSession* session);
     int count() const { return static_cast<int>(m_cells.size()); }
     QString status() const;
+    QStringList statusPieces() const;
+    static QString fontFamily() { return QStringLiteral("Noto Color Emoji"); }
     const QList<Cell>& shownCells() const { return m_cells; }
 
     int rowCount(const QModelIndex& parent = {}) const override;

@@ -18,9 +18,11 @@ EmojiService::EmojiService(Facilities facilities, Options options, QObject* pare
       m_input(facilities.input),
       m_scheduler(options.scheduler ? *options.scheduler : QtScheduler::main()),
       m_saves(options.saves ? *options.saves : PersistWriter::shared()),
-      m_ownProcess(options.processId ? options.processId : QCoreApplication::applicationPid())
+      m_ownProcess(options.processId ? options.processId : QCoreApplication::applicationPid()),
+      m_persists(options.persists)
 {
-    m_recents = cleanedRecents(m_store.load().value_or(QStringList()));
+    if (m_persists)
+        m_recents = cleanedRecents(m_store.load().value_or(QStringList()));
     m_canInsertDirectly = m_input.isTrusted();
     if (const auto front = m_frontmost.current())
         observeActivation(*front);
@@ -97,7 +99,8 @@ void EmojiService::insert(const QString& emoji)
     // In place: observers hear of it every time, also when the emoji already was first.
     m_recents = withInserted(std::move(m_recents), emoji);
     emit recentsChanged();
-    m_saves.run([store = m_store, recents = m_recents] { store.save(recents); });
+    if (m_persists)
+        m_saves.run([store = m_store, recents = m_recents] { store.save(recents); });
 }
 
 void EmojiService::pasteInto(const AppProcess& target, quint64 insertion)

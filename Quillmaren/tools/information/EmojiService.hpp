@@ -53,6 +53,8 @@ public:
         Scheduler* scheduler = nullptr;
         WorkQueue* saves = nullptr;
         qint64 processId = 0;
+        // False: the recents are neither read nor written (previews).
+        bool persists = true;
     };
 
     EmojiService(Facilities facilities, Options options, QObject* parent = nullptr);
@@ -96,6 +98,7 @@ private:
     Scheduler& m_scheduler;
     WorkQueue& m_saves;
     qint64 m_ownProcess;
+    bool m_persists;
     JSONStore<QStringList> m_store{QString::fromLatin1(recentsFile)};
 
     QStringList m_recents;

@@ -74,16 +74,25 @@ Item {
                 HelpTag { text: qsTr("Flags"); hovered: flagsChip.hovered; pressed: flagsChip.pressed }
             }
 
-            Text {
+            Row {
                 id: statusText
                 objectName: "emojiStatus"
                 anchors.verticalCenter: parent.verticalCenter
                 visible: page.status !== ""
-                text: page.status
-                textFormat: Text.PlainText
-                maximumLineCount: 1
-                color: Design.secondaryForeground
-                font.pixelSize: Design.textSize("footnote")
+                readonly property string text: page.status
+                Repeater {
+                    model: page.statusPieces
+                    Text {
+                        required property string modelData
+                        required property int index
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: modelData
+                        textFormat: Text.PlainText
+                        color: Design.secondaryForeground
+                        font.family: index === 1 ? page.fontFamily : Qt.application.font.family
+                        font.pixelSize: Design.textSize("footnote")
+                    }
+                }
             }
 
             ChipStyle {
@@ -132,8 +141,10 @@ Item {
                     height: 30
                     onClicked: root.emoji.insert(cell.emoji)
                     Text {
+                        objectName: "emojiGlyph"
                         text: cell.emoji
                         textFormat: Text.PlainText
+                        font.family: page.fontFamily
                         font.pixelSize: 22
                         color: Design.primaryForeground
                     }
