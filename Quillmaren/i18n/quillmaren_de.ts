@@ -276,6 +276,33 @@
     </message>
 </context>
 <context>
+    <name>EmojiView</name>
+    <message>
+        <source>Search emoji</source>
+        <translation>Emoji suchen</translation>
+    </message>
+    <message>
+        <source>Flags</source>
+        <translation>Flaggen</translation>
+    </message>
+    <message>
+        <source>Insert Directly…</source>
+        <translation>Direkt einfügen …</translation>
+    </message>
+    <message>
+        <source>Quillmaren pastes emoji into the window you&apos;re using with synthetic key presses, which need the XTEST extension of the X server. Without it, emoji are copied.</source>
+        <translation>Quillmaren fügt Emoji mit simulierten Tastendrücken in das Fenster ein, in dem du gerade arbeitest. Dafür braucht der X-Server die Erweiterung XTEST. Ohne sie werden Emoji nur kopiert.</translation>
+    </message>
+    <message>
+        <source>Inserted %1</source>
+        <translation>%1 eingefügt</translation>
+    </message>
+    <message>
+        <source>Copied %1</source>
+        <translation>%1 kopiert</translation>
+    </message>
+</context>
+<context>
     <name>EventKitPermissionCard</name>
     <message>
         <source>Allow Access…</source>

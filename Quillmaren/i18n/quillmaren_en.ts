@@ -276,6 +276,33 @@
     </message>
 </context>
 <context>
+    <name>EmojiView</name>
+    <message>
+        <source>Search emoji</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flags</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert Directly…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quillmaren pastes emoji into the window you&apos;re using with synthetic key presses, which need the XTEST extension of the X server. Without it, emoji are copied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inserted %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copied %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>EventKitPermissionCard</name>
     <message>
         <source>Allow Access…</source>

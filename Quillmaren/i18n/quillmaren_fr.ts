@@ -276,6 +276,33 @@
     </message>
 </context>
 <context>
+    <name>EmojiView</name>
+    <message>
+        <source>Search emoji</source>
+        <translation>Rechercher un emoji</translation>
+    </message>
+    <message>
+        <source>Flags</source>
+        <translation>Drapeaux</translation>
+    </message>
+    <message>
+        <source>Insert Directly…</source>
+        <translation>Insérer directement…</translation>
+    </message>
+    <message>
+        <source>Quillmaren pastes emoji into the window you&apos;re using with synthetic key presses, which need the XTEST extension of the X server. Without it, emoji are copied.</source>
+        <translation>Quillmaren colle les emoji dans la fenêtre que vous utilisez au moyen de frappes de touches simulées, qui nécessitent l’extension XTEST du serveur X. Sans elle, les emoji sont seulement copiés.</translation>
+    </message>
+    <message>
+        <source>Inserted %1</source>
+        <translation>%1 inséré</translation>
+    </message>
+    <message>
+        <source>Copied %1</source>
+        <translation>%1 copié</translation>
+    </message>
+</context>
+<context>
     <name>EventKitPermissionCard</name>
     <message>
         <source>Allow Access…</source>

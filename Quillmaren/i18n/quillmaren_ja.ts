@@ -275,6 +275,33 @@
     </message>
 </context>
 <context>
+    <name>EmojiView</name>
+    <message>
+        <source>Search emoji</source>
+        <translation>絵文字を検索</translation>
+    </message>
+    <message>
+        <source>Flags</source>
+        <translation>旗</translation>
+    </message>
+    <message>
+        <source>Insert Directly…</source>
+        <translation>直接挿入…</translation>
+    </message>
+    <message>
+        <source>Quillmaren pastes emoji into the window you&apos;re using with synthetic key presses, which need the XTEST extension of the X server. Without it, emoji are copied.</source>
+        <translation>Quillmaren は、合成したキー入力で使用中のウインドウに絵文字を貼り付けます。これには X サーバの XTEST 拡張機能が必要です。ない場合、絵文字はコピーのみされます。</translation>
+    </message>
+    <message>
+        <source>Inserted %1</source>
+        <translation>%1 を挿入しました</translation>
+    </message>
+    <message>
+        <source>Copied %1</source>
+        <translation>%1 をコピーしました</translation>
+    </message>
+</context>
+<context>
     <name>EventKitPermissionCard</name>
     <message>
         <source>Allow Access…</source>

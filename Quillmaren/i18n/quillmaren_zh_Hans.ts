@@ -275,6 +275,33 @@
     </message>
 </context>
 <context>
+    <name>EmojiView</name>
+    <message>
+        <source>Search emoji</source>
+        <translation>搜索表情符号</translation>
+    </message>
+    <message>
+        <source>Flags</source>
+        <translation>旗帜</translation>
+    </message>
+    <message>
+        <source>Insert Directly…</source>
+        <translation>直接插入…</translation>
+    </message>
+    <message>
+        <source>Quillmaren pastes emoji into the window you&apos;re using with synthetic key presses, which need the XTEST extension of the X server. Without it, emoji are copied.</source>
+        <translation>Quillmaren 通过模拟按键将表情符号粘贴到你正在使用的窗口中，这需要 X 服务器的 XTEST 扩展。没有它时，表情符号只会被复制。</translation>
+    </message>
+    <message>
+        <source>Inserted %1</source>
+        <translation>已插入 %1</translation>
+    </message>
+    <message>
+        <source>Copied %1</source>
+        <translation>已复制 %1</translation>
+    </message>
+</context>
+<context>
     <name>EventKitPermissionCard</name>
     <message>
         <source>Allow Access…</source>

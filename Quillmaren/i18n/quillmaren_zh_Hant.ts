@@ -275,6 +275,33 @@
     </message>
 </context>
 <context>
+    <name>EmojiView</name>
+    <message>
+        <source>Search emoji</source>
+        <translation>搜尋表情符號</translation>
+    </message>
+    <message>
+        <source>Flags</source>
+        <translation>旗幟</translation>
+    </message>
+    <message>
+        <source>Insert Directly…</source>
+        <translation>直接插入…</translation>
+    </message>
+    <message>
+        <source>Quillmaren pastes emoji into the window you&apos;re using with synthetic key presses, which need the XTEST extension of the X server. Without it, emoji are copied.</source>
+        <translation>Quillmaren 會以模擬按鍵將表情符號貼到你正在使用的視窗中，這需要 X 伺服器的 XTEST 延伸功能。沒有它時，表情符號只會被拷貝。</translation>
+    </message>
+    <message>
+        <source>Inserted %1</source>
+        <translation>已插入 %1</translation>
+    </message>
+    <message>
+        <source>Copied %1</source>
+        <translation>已拷貝 %1</translation>
+    </message>
+</context>
+<context>
     <name>EventKitPermissionCard</name>
     <message>
         <source>Allow Access…</source>
