@@ -63,10 +63,15 @@ void EmojiService::observeActivation(const AppProcess& app)
         m_pasteTarget = app;
 }
 
-std::optional<AppProcess> EmojiService::currentTarget()
+void EmojiService::refreshPasteTarget()
 {
     if (const auto front = m_frontmost.current())
         observeActivation(*front);
+}
+
+std::optional<AppProcess> EmojiService::currentTarget()
+{
+    refreshPasteTarget();
     if (m_pasteTarget && m_frontmost.isTerminated(*m_pasteTarget))
         m_pasteTarget.reset();
     return m_pasteTarget;

@@ -73,6 +73,10 @@ public:
     // The window the next paste goes to, when one is known.
     const std::optional<AppProcess>& pasteTarget() const { return m_pasteTarget; }
 
+    // Takes the application in front as the paste target when it is an ordinary one of another
+    // program: called when the page comes on screen, so the target is the window in use when the
+    // panel opened even where no window manager announces the active window.
+    void refreshPasteTarget();
     // Copies the emoji, pastes it when possible, puts it first among the recents and saves them.
     Q_INVOKABLE void insert(const QString& emoji);
     // Asks again whether synthetic key presses can be posted; returns the answer.

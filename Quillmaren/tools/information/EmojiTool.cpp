@@ -7,7 +7,11 @@ namespace EmojiTool {
 
 PanelPage page()
 {
-    return servicePage("tools/information/EmojiView.qml", "emoji", &AppServices::emoji);
+    PanelPage page = servicePage("tools/information/EmojiView.qml", "emoji", &AppServices::emoji);
+    // The window in use as the panel opened is where an emoji goes.
+    page.appeared = [](AppServices& services) { services.emoji()->refreshPasteTarget(); };
+    page.disappeared = [](AppServices&) {};
+    return page;
 }
 
 } // namespace EmojiTool

@@ -225,6 +225,22 @@ TEST_F(EmojiServiceTest, InsertedOnlyWhenTheKeystrokeWasPosted)
     }
 }
 
+TEST_F(EmojiServiceTest, WithoutAnnouncementsTheWindowInFrontAsThePageAppearsIsTheTarget)
+{
+    // No window manager tells of activations: the front is only what the window system says now.
+    auto service = make();
+    frontmost.front = editor;
+    service->refreshPasteTarget(); // the page appears while the editor is in front
+    frontmost.front = FakeFrontmostApplication::app(ownProcess, "org.quillmaren.Quillmaren", false); // a click on the panel
+    service->refreshPasteTarget(); // the panel's own window is never the target
+    service->insert("🎉");
+    scheduler.advance(EmojiService::pasteDelay);
+    EXPECT_EQ(frontmost.activations, QList<AppProcess>{editor});
+    ASSERT_EQ(input.posted.size(), 1);
+    EXPECT_EQ(input.posted.first().processId, editor.processId);
+    EXPECT_TRUE(service->lastWasPasted());
+}
+
 TEST_F(EmojiServiceTest, AKeystrokeOfAnEarlierInsertionDoesNotClaimTheLaterOne)
 {
     auto service = make();
