@@ -55,7 +55,11 @@ PanelPage describeSettings()
 
 PanelPage describeSearch()
 {
-    return {};
+    PanelPage page;
+    page.view = QStringLiteral("settings/QuickSearchView.qml");
+    page.takesViewModel = true;
+    page.takesSession = true;
+    return page;
 }
 
 // The first-run flow and its quick guide, drawn over the opened panel.

@@ -2,6 +2,7 @@
 
 #include "platform/InstalledApplications.hpp"
 
+#include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
 
@@ -37,14 +38,16 @@ public:
         return true;
     }
 
-    QIcon icon(const InstalledApp&) const override
+    QIcon icon(const InstalledApp& app) const override
     {
         ++iconLookups;
-        return {};
+        return icons.value(app.id);
     }
 
     mutable std::atomic<int> scans = 0;
     mutable int iconLookups = 0;
+    // The icon of each application by id; none for the others.
+    QHash<QString, QIcon> icons;
     QList<InstalledApp> opened;
 
 private:

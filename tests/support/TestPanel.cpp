@@ -24,6 +24,7 @@ TestServices::TestServices()
     parts.toolStore = std::make_unique<MemoryToolSettingsStore>();
     parts.clipboard = clipboard = new FakeClipboardService;
     parts.timers = timers = new FakeTimerService;
+    parts.capture = capture = new FakeCaptureService;
     parts.calendar = calendar = new CalendarService(platform.calendars, CalendarService::Options{&scheduler, {}});
     RemindersService::Options reminderOptions;
     reminderOptions.queue = &queue;

@@ -44,6 +44,7 @@ struct TestServices {
     FakePlatform platform;
     FakeClipboardService* clipboard = nullptr;
     FakeTimerService* timers = nullptr;
+    FakeCaptureService* capture = nullptr;
     InlineWorkQueue queue;
     CalendarService* calendar = nullptr;
     RemindersService* reminders = nullptr;
