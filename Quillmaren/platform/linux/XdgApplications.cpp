@@ -187,7 +187,7 @@ bool XdgApplications::open(const InstalledApp& app)
 {
     const QString path = app.url.toLocalFile();
     const auto refuse = [&](const QString& reason) {
-        std::fprintf(stderr, "[!] could not start %s (%s): %s\n", qPrintable(app.name), qPrintable(path),
+        std::printf("[!] could not start %s (%s): %s\n", qPrintable(app.name), qPrintable(path),
                      qPrintable(reason));
         return false;
     };
