@@ -408,6 +408,23 @@
         <translation>Français</translation>
     </message>
     <message>
+        <source>Off</source>
+        <comment>Focus sound off</comment>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>Brown noise</source>
+        <translation>Bruit brun</translation>
+    </message>
+    <message>
+        <source>Pink noise</source>
+        <translation>Bruit rose</translation>
+    </message>
+    <message>
+        <source>White noise</source>
+        <translation>Bruit blanc</translation>
+    </message>
+    <message>
         <source>Millimeters</source>
         <translation>Millimètres</translation>
     </message>
@@ -1036,7 +1053,134 @@
     </message>
 </context>
 <context>
+    <name>TimersPage</name>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>Concentration</translation>
+    </message>
+    <message>
+        <source>Short break</source>
+        <translation>Pause courte</translation>
+    </message>
+    <message>
+        <source>Long break</source>
+        <translation>Pause longue</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Démarrer</translation>
+    </message>
+</context>
+<context>
+    <name>TimersView</name>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Passer</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>Concentration</translation>
+    </message>
+    <message>
+        <source>Break</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Son</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+</context>
+<context>
+    <name>TodosPage</name>
+    <message numerus="yes">
+        <source>%n open</source>
+        <translation>
+            <numerusform>%n à faire</numerusform>
+            <numerusform>%n à faire</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tasks deleted</source>
+        <translation>
+            <numerusform>%n tâche supprimée</numerusform>
+            <numerusform>%n tâches supprimées</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TodosView</name>
+    <message>
+        <source>Add a task</source>
+        <translation>Ajouter une tâche</translation>
+    </message>
+    <message>
+        <source>Clear Done</source>
+        <translation>Effacer les terminées</translation>
+    </message>
+    <message>
+        <source>Nothing to do</source>
+        <translation>Rien à faire</translation>
+    </message>
+    <message>
+        <source>Add a task above.</source>
+        <translation>Ajoutez une tâche ci-dessus.</translation>
+    </message>
+    <message>
+        <source>Mark as not done</source>
+        <translation>Marquer comme non terminée</translation>
+    </message>
+    <message>
+        <source>Mark as done</source>
+        <translation>Marquer comme terminée</translation>
+    </message>
+    <message>
+        <source>Focus on this task</source>
+        <translation>Se concentrer sur cette tâche</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Remove star</source>
+        <translation>Retirer l’étoile</translation>
+    </message>
+    <message>
+        <source>Star</source>
+        <translation>Ajouter une étoile</translation>
+    </message>
+    <message>
+        <source>Start a new focus session?</source>
+        <translation>Démarrer une nouvelle session de concentration ?</translation>
+    </message>
+    <message>
+        <source>This replaces your current timer with a focus session for this task.</source>
+        <translation>Votre minuteur actuel sera remplacé par une session de concentration pour cette tâche.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Start New Session</source>
+        <translation>Nouvelle session</translation>
+    </message>
     <message>
         <source>your task</source>
         <translation>votre tâche</translation>

@@ -408,6 +408,23 @@
         <translation>フランス語</translation>
     </message>
     <message>
+        <source>Off</source>
+        <comment>Focus sound off</comment>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>Brown noise</source>
+        <translation>ブラウンノイズ</translation>
+    </message>
+    <message>
+        <source>Pink noise</source>
+        <translation>ピンクノイズ</translation>
+    </message>
+    <message>
+        <source>White noise</source>
+        <translation>ホワイトノイズ</translation>
+    </message>
+    <message>
         <source>Millimeters</source>
         <translation>ミリメートル</translation>
     </message>
@@ -1034,14 +1051,139 @@
     </message>
 </context>
 <context>
+    <name>TimersPage</name>
+    <message>
+        <source>%1 min</source>
+        <translation>%1分</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>集中</translation>
+    </message>
+    <message>
+        <source>Short break</source>
+        <translation>短い休憩</translation>
+    </message>
+    <message>
+        <source>Long break</source>
+        <translation>長い休憩</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>一時停止</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>開始</translation>
+    </message>
+</context>
+<context>
+    <name>TimersView</name>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>スキップ</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>集中</translation>
+    </message>
+    <message>
+        <source>Break</source>
+        <translation>休憩</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>サウンド</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>音量</translation>
+    </message>
+</context>
+<context>
+    <name>TodosPage</name>
+    <message numerus="yes">
+        <source>%n open</source>
+        <translation>
+            <numerusform>未完了 %n 件</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tasks deleted</source>
+        <translation>
+            <numerusform>%n 件のタスクを削除しました</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TodosView</name>
+    <message>
+        <source>Add a task</source>
+        <translation>タスクを追加</translation>
+    </message>
+    <message>
+        <source>Clear Done</source>
+        <translation>完了済みを消去</translation>
+    </message>
+    <message>
+        <source>Nothing to do</source>
+        <translation>やることはありません</translation>
+    </message>
+    <message>
+        <source>Add a task above.</source>
+        <translation>上の欄からタスクを追加してください。</translation>
+    </message>
+    <message>
+        <source>Mark as not done</source>
+        <translation>未完了に戻す</translation>
+    </message>
+    <message>
+        <source>Mark as done</source>
+        <translation>完了にする</translation>
+    </message>
+    <message>
+        <source>Focus on this task</source>
+        <translation>このタスクに集中</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Remove star</source>
+        <translation>スターを外す</translation>
+    </message>
+    <message>
+        <source>Star</source>
+        <translation>スターを付ける</translation>
+    </message>
+    <message>
+        <source>Start a new focus session?</source>
+        <translation>新しい集中セッションを開始しますか？</translation>
+    </message>
+    <message>
+        <source>This replaces your current timer with a focus session for this task.</source>
+        <translation>現在のタイマーは、このタスクの集中セッションに置き換えられます。</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Start New Session</source>
+        <translation>新しいセッションを開始</translation>
+    </message>
     <message>
         <source>your task</source>
         <translation>タスク</translation>
     </message>
     <message>
         <source>Focus started for %1</source>
-        <translation>%1 の集中タイムを開始しました</translation>
+        <translation>%1 の集中を開始しました</translation>
     </message>
 </context>
 <context>

@@ -408,6 +408,23 @@
         <translation>法语</translation>
     </message>
     <message>
+        <source>Off</source>
+        <comment>Focus sound off</comment>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Brown noise</source>
+        <translation>棕色噪声</translation>
+    </message>
+    <message>
+        <source>Pink noise</source>
+        <translation>粉红噪声</translation>
+    </message>
+    <message>
+        <source>White noise</source>
+        <translation>白噪声</translation>
+    </message>
+    <message>
         <source>Millimeters</source>
         <translation>毫米</translation>
     </message>
@@ -1034,14 +1051,139 @@
     </message>
 </context>
 <context>
+    <name>TimersPage</name>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 分钟</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>专注</translation>
+    </message>
+    <message>
+        <source>Short break</source>
+        <translation>短休息</translation>
+    </message>
+    <message>
+        <source>Long break</source>
+        <translation>长休息</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>开始</translation>
+    </message>
+</context>
+<context>
+    <name>TimersView</name>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>跳过</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>专注</translation>
+    </message>
+    <message>
+        <source>Break</source>
+        <translation>休息</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>声音</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>音量</translation>
+    </message>
+</context>
+<context>
+    <name>TodosPage</name>
+    <message numerus="yes">
+        <source>%n open</source>
+        <translation>
+            <numerusform>%n 项未完成</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tasks deleted</source>
+        <translation>
+            <numerusform>已删除 %n 项任务</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TodosView</name>
+    <message>
+        <source>Add a task</source>
+        <translation>添加任务</translation>
+    </message>
+    <message>
+        <source>Clear Done</source>
+        <translation>清除已完成</translation>
+    </message>
+    <message>
+        <source>Nothing to do</source>
+        <translation>没有待办事项</translation>
+    </message>
+    <message>
+        <source>Add a task above.</source>
+        <translation>请在上方添加任务。</translation>
+    </message>
+    <message>
+        <source>Mark as not done</source>
+        <translation>标记为未完成</translation>
+    </message>
+    <message>
+        <source>Mark as done</source>
+        <translation>标记为已完成</translation>
+    </message>
+    <message>
+        <source>Focus on this task</source>
+        <translation>专注于此任务</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Remove star</source>
+        <translation>取消星标</translation>
+    </message>
+    <message>
+        <source>Star</source>
+        <translation>添加星标</translation>
+    </message>
+    <message>
+        <source>Start a new focus session?</source>
+        <translation>要开始新的专注时段吗？</translation>
+    </message>
+    <message>
+        <source>This replaces your current timer with a focus session for this task.</source>
+        <translation>这会用此任务的专注时段替换当前计时器。</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Start New Session</source>
+        <translation>开始新时段</translation>
+    </message>
     <message>
         <source>your task</source>
         <translation>你的任务</translation>
     </message>
     <message>
         <source>Focus started for %1</source>
-        <translation>已为“%1”开始专注</translation>
+        <translation>已开始专注：%1</translation>
     </message>
 </context>
 <context>

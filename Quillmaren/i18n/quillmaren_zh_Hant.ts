@@ -408,6 +408,23 @@
         <translation>法文</translation>
     </message>
     <message>
+        <source>Off</source>
+        <comment>Focus sound off</comment>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Brown noise</source>
+        <translation>棕色噪音</translation>
+    </message>
+    <message>
+        <source>Pink noise</source>
+        <translation>粉紅噪音</translation>
+    </message>
+    <message>
+        <source>White noise</source>
+        <translation>白噪音</translation>
+    </message>
+    <message>
         <source>Millimeters</source>
         <translation>公釐</translation>
     </message>
@@ -1034,14 +1051,139 @@
     </message>
 </context>
 <context>
+    <name>TimersPage</name>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 分鐘</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>專注</translation>
+    </message>
+    <message>
+        <source>Short break</source>
+        <translation>短休息</translation>
+    </message>
+    <message>
+        <source>Long break</source>
+        <translation>長休息</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暫停</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>開始</translation>
+    </message>
+</context>
+<context>
+    <name>TimersView</name>
+    <message>
+        <source>Reset</source>
+        <translation>重設</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>略過</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>專注</translation>
+    </message>
+    <message>
+        <source>Break</source>
+        <translation>休息</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>聲音</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>音量</translation>
+    </message>
+</context>
+<context>
+    <name>TodosPage</name>
+    <message numerus="yes">
+        <source>%n open</source>
+        <translation>
+            <numerusform>%n 項未完成</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tasks deleted</source>
+        <translation>
+            <numerusform>已刪除 %n 項工作</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TodosView</name>
     <message>
+        <source>Add a task</source>
+        <translation>新增工作</translation>
+    </message>
+    <message>
+        <source>Clear Done</source>
+        <translation>清除已完成</translation>
+    </message>
+    <message>
+        <source>Nothing to do</source>
+        <translation>沒有待辦事項</translation>
+    </message>
+    <message>
+        <source>Add a task above.</source>
+        <translation>請在上方新增工作。</translation>
+    </message>
+    <message>
+        <source>Mark as not done</source>
+        <translation>標示為未完成</translation>
+    </message>
+    <message>
+        <source>Mark as done</source>
+        <translation>標示為已完成</translation>
+    </message>
+    <message>
+        <source>Focus on this task</source>
+        <translation>專注於此工作</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>Remove star</source>
+        <translation>移除星號</translation>
+    </message>
+    <message>
+        <source>Star</source>
+        <translation>加上星號</translation>
+    </message>
+    <message>
+        <source>Start a new focus session?</source>
+        <translation>要開始新的專注時段嗎？</translation>
+    </message>
+    <message>
+        <source>This replaces your current timer with a focus session for this task.</source>
+        <translation>這會以此工作的專注時段取代目前的計時器。</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Start New Session</source>
+        <translation>開始新時段</translation>
+    </message>
+    <message>
         <source>your task</source>
-        <translation>你的任務</translation>
+        <translation>你的工作</translation>
     </message>
     <message>
         <source>Focus started for %1</source>
-        <translation>已為「%1」開始專注</translation>
+        <translation>已開始專注：%1</translation>
     </message>
 </context>
 <context>

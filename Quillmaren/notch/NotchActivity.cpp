@@ -14,7 +14,7 @@ namespace {
 
 QString tr(const char* text)
 {
-    return QCoreApplication::translate("NotchView", text);
+    return QCoreApplication::translate("NotchActivity", text);
 }
 
 // Hours and minutes in the locale's short style (some locales' short style carries seconds).

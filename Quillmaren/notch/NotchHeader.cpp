@@ -14,7 +14,7 @@ namespace NotchHeader {
 namespace {
 QString tr(const char* text)
 {
-    return QCoreApplication::translate("NotchHeaderView", text);
+    return QCoreApplication::translate("NotchHeader", text);
 }
 } // namespace
 

@@ -7,7 +7,7 @@ namespace NotchMenu {
 namespace {
 QString tr(const char* text)
 {
-    return QCoreApplication::translate("NotchMenuView", text);
+    return QCoreApplication::translate("NotchMenu", text);
 }
 } // namespace
 

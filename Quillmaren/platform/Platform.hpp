@@ -2,6 +2,7 @@
 
 #include <memory>
 
+class AudioOutput;
 class CalendarStore;
 class DesktopActions;
 class GlobalHotKeys;
@@ -17,6 +18,7 @@ class RunningApplications;
 class Sharing;
 class ShortcutRunner;
 class SoftwareUpdater;
+class SystemSounds;
 
 // Every desktop facility the program takes from the system, one interface each. The Linux
 // platform (platform/linux/LinuxPlatform) makes each facility the first time it is asked for and
@@ -46,6 +48,10 @@ public:
     virtual PointerState& pointerState() = 0;
     // What the panel window needs of the window system (stacking, input region, focus).
     virtual PanelWindowSystem& panelWindowSystem() = 0;
+    // The stream of generated sound behind the focus sounds.
+    virtual AudioOutput& audioOutput() = 0;
+    // The short alert sounds ("Glass", "Hero", the beep).
+    virtual SystemSounds& systemSounds() = 0;
     // The user's calendars and reminders, shared by the calendar and reminders tools.
     virtual CalendarStore& calendarStore() = 0;
     // Opening, revealing and copying files, reading drops and making drags.

@@ -47,6 +47,9 @@ namespace {
 
 using ContentType = NotchViewModel::ContentType;
 
+// The length of the focus run that quick search starts.
+constexpr double focusMinutes = 25;
+
 // The id of the selected entry of `list`: the one `selected` names, else the first.
 template <typename List>
 std::optional<QString> selectedIn(const List& list, const std::optional<QString>& selected)
@@ -123,6 +126,7 @@ QList<QuickSearchPage::Entry> QuickSearchPage::entries()
     const QPointer<ToolSettings> tools = services->tools();
     const QPointer<CaptureService> capture = services->capture();
     const QPointer<AppCatalog> apps = services->apps();
+    const QPointer<TimerService> timers = services->timers();
 
     QList<Entry> builtIn;
     for (const Tool tool : tools->enabledTools()) {
@@ -135,6 +139,34 @@ QList<QuickSearchPage::Entry> QuickSearchPage::entries()
                             if (vm)
                                 vm->setContentType(ContentType::normal);
                         }});
+    }
+    if (tools->isEnabled(Tool::timers)) {
+        const PomodoroTimer::Status status = timers->timer().status;
+        // Both end on the timers page, the panel open.
+        const auto showTimers = [vm, tools] {
+            if (tools)
+                tools->select(Tool::timers);
+            if (vm)
+                vm->setContentType(ContentType::normal);
+        };
+        builtIn.append({QStringLiteral("toggleTimer"),
+                        status == PomodoroTimer::Status::running ? tr("Pause timer") : tr("Start or resume timer"),
+                        QStringLiteral("timer"), {}, QStringLiteral("focus pomodoro countdown"), [timers, showTimers] {
+                            if (timers)
+                                timers->toggle();
+                            showTimers();
+                        }});
+        if (status == PomodoroTimer::Status::idle) {
+            builtIn.append({QStringLiteral("focus25"), tr("Start 25-minute timer"), QStringLiteral("play.circle"), {},
+                            QStringLiteral("focus pomodoro 25 minute minutes timer"), [timers, showTimers] {
+                                if (timers) {
+                                    timers->setFocusMinutes(focusMinutes);
+                                    timers->reset();
+                                    timers->toggle();
+                                }
+                                showTimers();
+                            }});
+        }
     }
     builtIn.append({QStringLiteral("grabText"), tr("Grab Text from Screen"), QStringLiteral("text.viewfinder"), {},
                     QStringLiteral("ocr copy text read recognize scan capture"), [vm, capture] {

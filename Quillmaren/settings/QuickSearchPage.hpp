@@ -33,7 +33,8 @@ bool matches(const QStringList& tokens, const QString& title, const QString& key
 } // namespace QuickSearch
 
 // The quick-search page's list: the enabled tools in the user's order, the timer actions (while
-// the timers tool is enabled), grabbing text from the screen, a screenshot and the settings, all
+// the timers tool is enabled: start, pause or resume, and, while the timer is idle, a fresh
+// 25-minute focus run), grabbing text from the screen, a screenshot and the settings, all
 // filtered by the search session's query, then at most six installed applications that the
 // catalogue finds for the query as typed. Each entry runs an action: a tool or the timer opens
 // that page and the settings open theirs (the panel stays open); grabbing text, a screenshot and

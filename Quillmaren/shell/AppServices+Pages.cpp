@@ -14,6 +14,8 @@
 #include "tools/planning/RemindersTool.hpp"
 #include "tools/planning/ShortcutsTool.hpp"
 #include "tools/planning/TeleprompterTool.hpp"
+#include "tools/planning/TimersTool.hpp"
+#include "tools/planning/TodosTool.hpp"
 
 #include <QFile>
 #include <QQmlEngine>
@@ -30,9 +32,9 @@ PanelPage describe(Tool tool)
     case Tool::shelf: return ShelfTool::page();
     case Tool::clipboard: return ClipboardTool::page();
     case Tool::nowPlaying: return NowPlayingTool::page();
-    case Tool::timers: return {};
+    case Tool::timers: return TimersTool::page();
     case Tool::quickNote: return QuickNoteTool::page();
-    case Tool::todos: return {};
+    case Tool::todos: return TodosTool::page();
     case Tool::calendar: return CalendarTool::page();
     case Tool::reminders: return RemindersTool::page();
     case Tool::weather: return WeatherTool::page();

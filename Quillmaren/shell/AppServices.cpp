@@ -27,10 +27,12 @@
 #include "tools/information/WeatherService.hpp"
 #include "tools/planning/CalendarService.hpp"
 #include "tools/planning/NotesService.hpp"
+#include "tools/planning/NoiseEngine.hpp"
 #include "tools/planning/RemindersService.hpp"
 #include "tools/planning/ShortcutsService.hpp"
 #include "tools/planning/TeleprompterService.hpp"
 #include "tools/planning/TimerService.hpp"
+#include "tools/planning/TodoService.hpp"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -79,7 +81,10 @@ AppServices::AppServices(Platform& platform, Parts parts, QObject* parent)
 
     m_clipboard = adopt(parts.clipboard, this, [] { return new ClipboardService; });
     m_nowPlaying = adopt(parts.nowPlaying, this, [] { return new NowPlayingService; });
-    m_timers = adopt(parts.timers, this, [] { return new TimerService; });
+    m_timers = adopt(parts.timers, this, [this, &platform] {
+        return new TimerService(platform.audioOutput(), platform.systemSounds(), {&m_scheduler, &m_clock});
+    });
+    m_todos = adopt(parts.todos, this, [this] { return new TodoService({&m_scheduler, &m_clock}); });
     m_system = adopt(parts.system, this, [this] { return new SystemService(&m_power); });
     m_notes = adopt(parts.notes, this, [this] { return new NotesService({&m_scheduler}); });
     m_shortcuts = adopt(parts.shortcuts, this,

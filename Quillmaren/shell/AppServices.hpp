@@ -36,6 +36,7 @@ class ShortcutsService;
 class SystemService;
 class TeleprompterService;
 class TimerService;
+class TodoService;
 class TrayDrop;
 class ToolSettingsStore;
 class UpdaterService;
@@ -71,6 +72,7 @@ class AppServices : public QObject {
     Q_PROPERTY(ClipboardService* clipboard READ clipboard CONSTANT)
     Q_PROPERTY(NowPlayingService* nowPlaying READ nowPlaying CONSTANT)
     Q_PROPERTY(TimerService* timers READ timers CONSTANT)
+    Q_PROPERTY(TodoService* todos READ todos CONSTANT)
     Q_PROPERTY(SystemService* system READ system CONSTANT)
     Q_PROPERTY(CalendarService* calendar READ calendar CONSTANT)
     Q_PROPERTY(RemindersService* reminders READ reminders CONSTANT)
@@ -101,6 +103,7 @@ class AppServices : public QObject {
     Q_MOC_INCLUDE("tools/planning/ShortcutsService.hpp")
     Q_MOC_INCLUDE("tools/planning/TeleprompterService.hpp")
     Q_MOC_INCLUDE("tools/planning/TimerService.hpp")
+    Q_MOC_INCLUDE("tools/planning/TodoService.hpp")
     Q_PROPERTY(WeatherService* weather READ weather CONSTANT)
     Q_PROPERTY(StocksService* stocks READ stocks CONSTANT)
     Q_PROPERTY(CurrencyService* currency READ currency CONSTANT)
@@ -132,6 +135,7 @@ public:
         ClipboardService* clipboard = nullptr;
         NowPlayingService* nowPlaying = nullptr;
         TimerService* timers = nullptr;
+        TodoService* todos = nullptr;
         SystemService* system = nullptr;
         NotesService* notes = nullptr;
         ShortcutsService* shortcuts = nullptr;
@@ -167,6 +171,7 @@ public:
     ClipboardService* clipboard() const { return m_clipboard; }
     NowPlayingService* nowPlaying() const { return m_nowPlaying; }
     TimerService* timers() const { return m_timers; }
+    TodoService* todos() const { return m_todos; }
     SystemService* system() const { return m_system; }
     CalendarService* calendar() const { return m_calendar; }
     RemindersService* reminders() const { return m_reminders; }
@@ -287,6 +292,7 @@ private:
     ClipboardService* m_clipboard;
     NowPlayingService* m_nowPlaying;
     TimerService* m_timers;
+    TodoService* m_todos;
     SystemService* m_system;
     NotesService* m_notes;
     ShortcutsService* m_shortcuts;

@@ -4,14 +4,18 @@
 //     QuillmarenGallery <output folder>        (ctest runs it under Xvfb into build/gallery)
 //
 // A page is a QML file whose root item has its own size. The run fails when a page does not
-// load, logs a QML warning, or renders nothing.
+// load, logs a QML warning, or renders nothing. A page whose first line reads
+// "// gallery language: de" is rendered with that language's string table installed.
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QImage>
 #include <QQmlEngine>
 #include <QQuickView>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTimer>
+#include <QTranslator>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <cstdio>
@@ -46,8 +50,29 @@ bool waitForFrames(QQuickView& view, int frames)
     return swapped >= frames;
 }
 
+// The language a page asks for in its first line, or nothing.
+QString pageLanguage(const QString& page)
+{
+    QFile file(page);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    static const QRegularExpression marker(QStringLiteral("^//\\s*gallery language:\\s*([A-Za-z_]+)"));
+    const auto match = marker.match(QString::fromUtf8(file.readLine()));
+    return match.hasMatch() ? match.captured(1) : QString();
+}
+
 bool render(const QString& page, const QString& outputFolder)
 {
+    QTranslator translator;
+    const QString language = pageLanguage(page);
+    if (!language.isEmpty()) {
+        if (!translator.load(QStringLiteral(":/i18n/quillmaren_") + language)) {
+            std::fprintf(stderr, "[!] %s: no string table for %s\n", qPrintable(page), qPrintable(language));
+            return false;
+        }
+        QCoreApplication::installTranslator(&translator);
+    }
+    const auto uninstall = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
     QQuickView view;
     // Qt 6.4 does not look for modules in the resources by itself.
     view.engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FakeAudioOutput.hpp"
 #include "FakeCalendarStore.hpp"
 #include "FakeDesktopActions.hpp"
 #include "FakeGlobalHotKeys.hpp"
@@ -14,6 +15,7 @@
 #include "FakeSharing.hpp"
 #include "FakeShortcutRunner.hpp"
 #include "FakeSoftwareUpdater.hpp"
+#include "FakeSystemSounds.hpp"
 #include "platform/Platform.hpp"
 
 #include <memory>
@@ -30,6 +32,8 @@ public:
     FakeGlobalInput input;
     FakePointerState pointer;
     FakePanelWindowSystem windows;
+    FakeAudioOutput audio;
+    FakeSystemSounds sounds;
     FakeCalendarStore calendars;
     FakeDesktopActions desktop;
     FakeSharing sharers;
@@ -58,6 +62,8 @@ public:
     GlobalInput* globalInput() override { return withoutGlobalInput ? nullptr : &input; }
     PointerState& pointerState() override { return pointer; }
     PanelWindowSystem& panelWindowSystem() override { return windows; }
+    AudioOutput& audioOutput() override { return audio; }
+    SystemSounds& systemSounds() override { return sounds; }
     CalendarStore& calendarStore() override { return calendars; }
     DesktopActions& desktopActions() override { return desktopBackend ? *desktopBackend : desktop; }
     Sharing& sharing() override { return sharers; }

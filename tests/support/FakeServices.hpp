@@ -27,12 +27,6 @@ public:
     void flush() override { ++flushes; }
 };
 
-class FakeTimerService final : public TimerService {
-public:
-    using TimerService::TimerService;
-    void set(const QVariant& timer) { setTimer(timer); }
-};
-
 class FakeNowPlayingService final : public NowPlayingService {
 public:
     using NowPlayingService::NowPlayingService;

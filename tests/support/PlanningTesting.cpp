@@ -2,6 +2,7 @@
 
 #include "InlineWorkQueue.hpp"
 #include "ManualScheduler.hpp"
+#include "PlanningFixture.hpp"
 
 #include <QQmlEngine>
 
@@ -41,6 +42,7 @@ void registerPlanningTestingTypes()
     qmlRegisterType<TestNotesService>("QuillmarenTesting", 1, 0, "TestNotesService");
     qmlRegisterType<TestShortcutsService>("QuillmarenTesting", 1, 0, "TestShortcutsService");
     qmlRegisterType<TestTeleprompterService>("QuillmarenTesting", 1, 0, "TestTeleprompterService");
+    qmlRegisterType<PlanningFixture>("QuillmarenTesting", 1, 0, "PlanningFixture");
 }
 
 TestNotesService::TestNotesService(QObject* parent)

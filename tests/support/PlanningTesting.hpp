@@ -18,6 +18,7 @@ class ManualScheduler;
 //   TestShortcutsService     shortcuts over a made-up tool
 //   TestTeleprompterService  the teleprompter
 //   TestToolSession          a page's session
+//   PlanningFixture          the timer and todo services over a whole test panel (PlanningFixture.hpp)
 void registerPlanningTestingTypes();
 
 // The virtual clock and scheduler the test services share.

@@ -6,7 +6,9 @@
 #include "shell/ToolSettingsStore.hpp"
 #include "shell/UpdaterService.hpp"
 #include "tools/planning/CalendarService.hpp"
+#include "tools/planning/ReminderItem.hpp"
 #include "tools/planning/RemindersService.hpp"
+#include "tools/planning/TimerService.hpp"
 
 #include <QCoreApplication>
 #include <QVariantMap>
@@ -23,7 +25,7 @@ TestServices::TestServices()
     parts.defaults = &defaults;
     parts.toolStore = std::make_unique<MemoryToolSettingsStore>();
     parts.clipboard = clipboard = new FakeClipboardService;
-    parts.timers = timers = new FakeTimerService;
+    parts.timers = timers = new TimerService(platform.audio, platform.sounds, TimerService::Parts{&scheduler, &timerClock});
     parts.capture = capture = new FakeCaptureService;
     parts.calendar = calendar = new CalendarService(platform.calendars, CalendarService::Options{&scheduler, {}});
     RemindersService::Options reminderOptions;
@@ -247,12 +249,25 @@ void TestPanel::setDueReminder(const QVariant& reminder)
 
 QVariant TestPanel::timer() const
 {
-    return test.timers->timer();
+    return test.timers->property("timer");
 }
 
 void TestPanel::setTimer(const QVariant& timer)
 {
-    test.timers->set(timer);
+    TimerService& timers = *test.timers;
+    timers.reset();
+    if (timer.metaType() != QMetaType::fromType<PomodoroTimer>())
+        return;
+    const auto& wanted = *static_cast<const PomodoroTimer*>(timer.constData());
+    while (timers.timer().phase != wanted.phase && timers.timer().phase != PomodoroPhase::shortBreak)
+        timers.skip();
+    if (wanted.status != PomodoroTimer::Status::running)
+        return;
+    // The value was made against the wall clock; the timer starts that long before virtual now.
+    const double gone = wanted.config.duration(wanted.phase) - wanted.remaining(Clock::system().now());
+    test.timerClock.shift = -gone;
+    timers.toggle();
+    test.timerClock.shift = 0;
 }
 
 QVariant TestPanel::upcomingEvent() const

@@ -28,6 +28,18 @@ public:
     void showRestartAlert(const QString&) override {}
 };
 
+// The virtual time as the timer service reads it: the scheduler's, moved by `shift` seconds (so a
+// test can start the timer in the past).
+class ShiftedClock final : public Clock {
+public:
+    explicit ShiftedClock(const Clock& base) : m_base(base) {}
+    Date now() const override { return m_base.now() + shift; }
+    double shift = 0;
+
+private:
+    const Clock& m_base;
+};
+
 // A services container for tests: the real AppServices on the fake platform, with recording fakes
 // for the services that would reach the desktop, user defaults of its own and virtual time
 // (starting at the wall clock's now, so the badges' own clocks agree with it). The calendar and
@@ -43,7 +55,8 @@ struct TestServices {
     ManualScheduler scheduler;
     FakePlatform platform;
     FakeClipboardService* clipboard = nullptr;
-    FakeTimerService* timers = nullptr;
+    ShiftedClock timerClock{scheduler};
+    TimerService* timers = nullptr; // the real one, on the fake platform's sound
     FakeCaptureService* capture = nullptr;
     InlineWorkQueue queue;
     CalendarService* calendar = nullptr;
@@ -127,8 +140,11 @@ public:
     // A reminder due soon: {title, dueIn} with dueIn in seconds from now, put in the calendar store.
     QVariant dueReminder() const { return m_dueReminder; }
     void setDueReminder(const QVariant& reminder);
-    // What the timer, calendar and now-playing services offer the badges; the upcoming event
-    // ({title, start, isAllDay}) is put in the calendar store for the calendar service to find.
+    // What the timer, calendar and now-playing services offer the badges. The timer takes a
+    // PomodoroTimer value: the real timer service is reset and, for a running value, started in
+    // that value's phase as long ago as the value's time gone (undefined: left idle). The
+    // upcoming event ({title, start, isAllDay}) is put in the calendar store for the calendar
+    // service to find.
     QVariant timer() const;
     void setTimer(const QVariant& timer);
     QVariant upcomingEvent() const;

@@ -1,6 +1,8 @@
 #include "platform/linux/LinuxPlatform.hpp"
 
 #include "Clock.hpp"
+#include "platform/linux/AudioThread.hpp"
+#include "platform/linux/ChimeSystemSounds.hpp"
 #include "platform/linux/FeedSoftwareUpdater.hpp"
 #include "platform/linux/LinuxCalendarStore.hpp"
 #include "platform/linux/LinuxDesktopActions.hpp"
@@ -9,6 +11,7 @@
 #include "platform/linux/LinuxRunningApplications.hpp"
 #include "platform/linux/LinuxSharing.hpp"
 #include "platform/linux/PositioningLocationFetcher.hpp"
+#include "platform/linux/QtAudioOutput.hpp"
 #include "platform/linux/ScriptFolderShortcuts.hpp"
 #include "platform/linux/X11GlobalHotKeys.hpp"
 #include "platform/linux/X11GlobalInput.hpp"
@@ -83,6 +86,27 @@ PanelWindowSystem& LinuxPlatform::panelWindowSystem()
     if (!m_windows)
         m_windows = std::make_unique<X11PanelWindowSystem>();
     return *m_windows;
+}
+
+AudioThread& LinuxPlatform::audioThread()
+{
+    if (!m_audioThread)
+        m_audioThread = std::make_unique<AudioThread>();
+    return *m_audioThread;
+}
+
+AudioOutput& LinuxPlatform::audioOutput()
+{
+    if (!m_audioOutput)
+        m_audioOutput = std::make_unique<QtAudioOutput>(audioThread());
+    return *m_audioOutput;
+}
+
+SystemSounds& LinuxPlatform::systemSounds()
+{
+    if (!m_systemSounds)
+        m_systemSounds = std::make_unique<ChimeSystemSounds>(audioThread());
+    return *m_systemSounds;
 }
 
 CalendarStore& LinuxPlatform::calendarStore()

@@ -9,6 +9,8 @@
 
 #include <memory>
 
+class AudioThread;
+class ChimeSystemSounds;
 class LinuxCalendarStore;
 class LinuxDesktopActions;
 class LinuxPowerSupply;
@@ -16,6 +18,7 @@ class LinuxReverseGeocoder;
 class LinuxRunningApplications;
 class LinuxSharing;
 class PositioningLocationFetcher;
+class QtAudioOutput;
 class ScriptFolderShortcuts;
 class X11GlobalHotKeys;
 class X11GlobalInput;
@@ -23,7 +26,8 @@ class X11RegionGrabber;
 class XdgApplications;
 
 // The desktop facilities on Linux: X11 through xcb for keys, pointer and the panel window,
-// UPower (or sysfs) for power, desktop entries for applications, /proc for processes.
+// UPower (or sysfs) for power, desktop entries for applications, /proc for processes, Qt
+// Multimedia (PulseAudio) on a thread of its own for sound.
 // Each is made on first use, on the main thread, and lives as long as the platform.
 class LinuxPlatform final : public Platform {
 public:
@@ -48,6 +52,8 @@ public:
     GlobalInput* globalInput() override;
     PointerState& pointerState() override;
     PanelWindowSystem& panelWindowSystem() override;
+    AudioOutput& audioOutput() override;
+    SystemSounds& systemSounds() override;
     CalendarStore& calendarStore() override;
     DesktopActions& desktopActions() override;
     Sharing& sharing() override;
@@ -57,6 +63,8 @@ public:
     ShortcutRunner& shortcutRunner() override;
 
 private:
+    AudioThread& audioThread();
+
     Context m_context;
     std::unique_ptr<LinuxPowerSupply> m_power;
     std::unique_ptr<XdgApplications> m_applications;
@@ -67,6 +75,10 @@ private:
     bool m_inputTried = false;
     std::unique_ptr<PointerState> m_pointer;
     std::unique_ptr<PanelWindowSystem> m_windows;
+    // Declared before the sounds that run on it, so it ends after them.
+    std::unique_ptr<AudioThread> m_audioThread;
+    std::unique_ptr<QtAudioOutput> m_audioOutput;
+    std::unique_ptr<ChimeSystemSounds> m_systemSounds;
     std::unique_ptr<LinuxCalendarStore> m_calendars;
     std::unique_ptr<LinuxDesktopActions> m_desktopActions;
     std::unique_ptr<LinuxSharing> m_sharing;

@@ -25,44 +25,6 @@ Item {
         reading: !page.prompter.isEditing
     }
 
-    // A slider of the panel: a thin track filled up to the handle, a small round handle.
-    component PanelSlider: T.Slider {
-        id: slider
-        property real trackHeight: 3
-        property real handleSize: 12
-
-        implicitWidth: 100
-        implicitHeight: handleSize
-        padding: 0
-        focusPolicy: Qt.NoFocus
-
-        background: Item {
-            x: slider.leftPadding
-            y: slider.topPadding + (slider.availableHeight - height) / 2
-            width: slider.availableWidth
-            height: slider.trackHeight
-            Rectangle {
-                anchors.fill: parent
-                radius: height / 2
-                color: Qt.rgba(1, 1, 1, 0.18)
-            }
-            Rectangle {
-                width: slider.handleSize / 2 + slider.visualPosition * (parent.width - slider.handleSize)
-                height: parent.height
-                radius: height / 2
-                color: Design.accentColor
-            }
-        }
-        handle: Rectangle {
-            x: slider.leftPadding + slider.visualPosition * (slider.availableWidth - width)
-            y: slider.topPadding + (slider.availableHeight - height) / 2
-            width: slider.handleSize
-            height: slider.handleSize
-            radius: width / 2
-            color: slider.pressed ? "#e6e6e6" : "white"
-        }
-    }
-
     // A small switch: a capsule that turns the accent colour when on.
     component PanelSwitch: T.Switch {
         id: toggle
@@ -212,7 +174,7 @@ Item {
                             color: Design.secondaryForeground
                             font.pixelSize: Design.textSize("caption")
                         }
-                        PanelSlider {
+                        SmallSlider {
                             objectName: "speedSlider"
                             Layout.fillWidth: true
                             from: 10
@@ -231,7 +193,7 @@ Item {
                             color: Design.secondaryForeground
                             font.pixelSize: Design.textSize("caption")
                         }
-                        PanelSlider {
+                        SmallSlider {
                             objectName: "sizeSlider"
                             Layout.fillWidth: true
                             from: 16
@@ -450,7 +412,7 @@ Item {
                                 size: 9
                                 color: Design.secondaryForeground
                             }
-                            PanelSlider {
+                            SmallSlider {
                                 objectName: "readingSpeedSlider"
                                 anchors.verticalCenter: parent.verticalCenter
                                 width: 138 - 2 * (tortoise.width + 4)

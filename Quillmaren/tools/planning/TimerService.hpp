@@ -1,46 +1,143 @@
 #pragma once
 
+#include "PomodoroTimer.hpp"
+#include "Scheduler.hpp"
+#include "shell/JSONStore.hpp"
+#include "tools/planning/FocusSound.hpp"
+
 #include <QObject>
+#include <QString>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
-// The focus-sound engine of the timer service.
-class NoiseEngine : public QObject {
-    Q_OBJECT
+#include <optional>
 
-public:
-    using QObject::QObject;
+class AudioOutput;
+class Clock;
+class NoiseEngine;
+class SystemSounds;
 
-    // Stops the sound; safe when silent.
-    virtual void stop() {}
-};
-
-// The pomodoro timer service: what the services container stops at quit.
+// The one pomodoro timer of the application, read by the timers page, the todos page and the
+// closed notch's timer badge, and driven by them and by quick search.
+//
+// Settings (the timer's configuration, the focus sound and its volume) live in
+// "Timers/settings.json" below the support folder, one object with the keys "config", "sound"
+// and "volume", all required: a file that is missing or does not decode as a whole gives all the
+// defaults (25/5/15 minutes, a long break after 4 sessions, no auto-start, sound off, volume 0.4)
+// and is not written until a setting changes. Lengths read from the file are kept within
+// 0 s ... 7 days. The timer's state and the task title are never stored: every launch starts
+// idle in a focus phase.
+//
+// A 0.25 s ticker exists exactly while the timer runs. When a phase ends by itself it plays the
+// system sound "Glass" (a focus phase) or "Hero" (a break). The focus sound plays exactly while a
+// focus phase runs and a sound is chosen. Settings are saved at once on every setting change,
+// also when the value did not change; the timer's actions never write.
+//
+// Announcements: every operation that changes the timer in place announces `timerChanged`, also
+// when nothing differs (each tick does); `focusTaskTitle`, `sound` and `volume` announce real
+// changes only. Main thread only.
 class TimerService : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("owned by the services container")
-    Q_PROPERTY(QVariant timer READ timer NOTIFY timerChanged)
+    // The state machine, a PomodoroTimer value: what the closed notch's timer badge reads.
+    Q_PROPERTY(QVariant timer READ timerValue NOTIFY timerChanged)
+    // The same state as the pages read it.
+    Q_PROPERTY(QString status READ statusName NOTIFY timerChanged)   // "idle", "running", "paused"
+    Q_PROPERTY(QString phase READ phaseName NOTIFY timerChanged)     // "focus", "shortBreak", "longBreak"
+    // The title of the todo this focus run is for, or undefined.
+    Q_PROPERTY(QVariant focusTaskTitle READ focusTaskTitleValue NOTIFY focusTaskTitleChanged)
+    // The focus sound by raw value ("off", "brown", "pink", "white"); other texts are ignored.
+    Q_PROPERTY(QString sound READ soundName WRITE setSoundName NOTIFY soundChanged)
+    Q_PROPERTY(double volume READ volume WRITE setVolume NOTIFY volumeChanged)
 
 public:
-    explicit TimerService(QObject* parent = nullptr) : QObject(parent), m_noise(new NoiseEngine(this)) {}
+    // The stored settings.
+    struct Saved {
+        PomodoroConfig config;
+        FocusSound sound;
+        double volume;
 
+        static Saved defaults();
+        JSONCoding::Json toJson() const;
+        static Saved fromJson(const JSONCoding::Json& json);
+    };
+
+    // What the service takes besides its facilities; empty means the main-thread scheduler and
+    // the wall clock.
+    struct Parts {
+        Scheduler* scheduler = nullptr;
+        const Clock* clock = nullptr;
+    };
+
+    static constexpr double tickInterval = 0.25;
+    static constexpr double tickTolerance = 0.1;
+    // Stored lengths are kept within 0 ... this many seconds (7 days).
+    static constexpr double longestLength = 7 * 24 * 3600;
+
+    // `audio` and `sounds` outlive the service. Reads the settings; starts nothing.
+    TimerService(AudioOutput& audio, SystemSounds& sounds, QObject* parent = nullptr);
+    TimerService(AudioOutput& audio, SystemSounds& sounds, Parts parts, QObject* parent = nullptr);
+    ~TimerService() override;
+
+    const PomodoroTimer& timer() const { return m_timer; }
+    const std::optional<QString>& focusTaskTitle() const { return m_focusTaskTitle; }
+    FocusSound sound() const { return m_sound; }
+    double volume() const { return m_volume; }
     NoiseEngine* noise() const { return m_noise; }
+    const Clock& clock() const { return m_clock; }
+    Scheduler& scheduler() const { return m_scheduler; }
+    bool isTicking() const { return m_ticker.isPending(); }
 
-    // The running or paused PomodoroTimer the timer badge shows, or undefined.
-    QVariant timer() const { return m_timer; }
+    // Starts, pauses or resumes now.
+    Q_INVOKABLE void toggle();
+    // Moves to the next phase now, counting no session and playing no sound.
+    Q_INVOKABLE void skip();
+    // Back to an idle focus phase with no sessions and no task title.
+    Q_INVOKABLE void reset();
+    // Discards whatever ran and starts a fresh focus phase for the task now.
+    Q_INVOKABLE void startFocus(const QString& taskTitle);
+    // The focus or short-break length in minutes; an idle timer shows it at once; saved.
+    Q_INVOKABLE void setFocusMinutes(double minutes);
+    Q_INVOKABLE void setBreakMinutes(double minutes);
+    // Every assignment resynchronises the sound (or the volume) and saves, also without a change.
+    void setSound(FocusSound sound);
+    void setVolume(double volume);
+
+    // The length a stored or asked-for length is used as: within 0 ... 7 days (NaN as 0).
+    static double boundedLength(double seconds);
 
 signals:
     void timerChanged();
-
-protected:
-    void setTimer(const QVariant& timer)
-    {
-        m_timer = timer;
-        emit timerChanged();
-    }
+    void focusTaskTitleChanged();
+    void soundChanged();
+    void volumeChanged();
 
 private:
+    template <typename Operation>
+    void perform(Operation operation);
+    void setFocusTaskTitle(const std::optional<QString>& title);
+    void setLength(double PomodoroConfig::*length, double minutes);
+    void syncTicker();
+    void tick();
+    void syncSound();
+    void save();
+
+    QVariant timerValue() const { return QVariant::fromValue(m_timer); }
+    QString statusName() const;
+    QString phaseName() const { return rawValue(m_timer.phase); }
+    QVariant focusTaskTitleValue() const { return m_focusTaskTitle ? QVariant(*m_focusTaskTitle) : QVariant(); }
+    QString soundName() const { return FocusSounds::rawValue(m_sound); }
+    void setSoundName(const QString& name);
+
+    Scheduler& m_scheduler;
+    const Clock& m_clock;
+    SystemSounds& m_sounds;
+    JSONStore<Saved> m_store;
+    PomodoroTimer m_timer;
+    std::optional<QString> m_focusTaskTitle;
+    FocusSound m_sound;
+    double m_volume;
     NoiseEngine* m_noise;
-    QVariant m_timer;
+    ScheduledWork m_ticker;
 };

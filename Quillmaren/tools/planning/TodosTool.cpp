@@ -2,11 +2,28 @@
 
 #include "notch/NotchViewModel.hpp"
 #include "notch/QmlValue.hpp"
+#include "shell/AppServices.hpp"
 #include "shell/ToolSettings.hpp"
+#include "tools/planning/TimerService.hpp"
+#include "tools/planning/TodoService.hpp"
 
 #include <QCoreApplication>
 
 namespace TodosTool {
+
+PanelPage page()
+{
+    PanelPage page;
+    page.view = QStringLiteral("tools/planning/TodosView.qml");
+    page.services = [](AppServices& services) {
+        return QVariantMap{{QStringLiteral("todos"), QVariant::fromValue(services.todos())},
+                           {QStringLiteral("timers"), QVariant::fromValue(services.timers())},
+                           {QStringLiteral("tools"), QVariant::fromValue(services.tools())}};
+    };
+    page.takesViewModel = true;
+    page.takesSession = true;
+    return page;
+}
 
 QString focusStartedNotice(const std::optional<QString>& focusTaskTitle)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/PanelPage.hpp"
+
 #include <QObject>
 #include <QString>
 #include <QVariant>
@@ -10,9 +12,13 @@
 class NotchViewModel;
 class ToolSettings;
 
-// The todo page's way into the timers: when a todo starts a focus session, the timers tool is
-// enabled and selected, the panel shows its page, and a notice there names the task.
+// The todos tool's page in the panel (TodosView over the todo and timer services, the tool
+// settings, the panel and the tool's session), and its way into the timers: when a todo starts a
+// focus session, the timers tool is enabled and selected, the panel shows its page, and a notice
+// there names the task.
 namespace TodosTool {
+
+PanelPage page();
 
 // "Focus started for <title>", or for "your task" without one.
 QString focusStartedNotice(const std::optional<QString>& focusTaskTitle);

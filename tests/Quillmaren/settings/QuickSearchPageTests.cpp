@@ -1,6 +1,8 @@
+#include "TemporaryHome.hpp"
 #include "TestPanel.hpp"
 #include "settings/QuickSearchPage.hpp"
 #include "shell/AppCatalog.hpp"
+#include "tools/planning/TimerService.hpp"
 #include "shell/ToolSession.hpp"
 #include "shell/ToolSettings.hpp"
 
@@ -66,6 +68,7 @@ protected:
     }
     static QString appId(const QString& name) { return QStringLiteral("app:") + app(name).id; }
 
+    TemporaryHome home; // the timer saves its settings
     TestPanel panel;
     NotchViewModel& vm = *panel.vm();
     ToolSettings& tools = *panel.tools();
@@ -125,7 +128,7 @@ TEST(QuickSearch, EveryTokenMustBeInTheTitleOrTheKeywords)
 
 TEST_F(QuickSearchPageTest, TheQueryFiltersTheBuiltInEntriesAndAsksTheCatalogueForApplications)
 {
-    const QStringList actions{"grabText", "screenshot", "settings"};
+    const QStringList actions{"toggleTimer", "focus25", "grabText", "screenshot", "settings"};
     const QStringList allTools = toolIds(tools.enabledTools());
     struct Case {
         const char16_t* query;
@@ -178,6 +181,8 @@ TEST_F(QuickSearchPageTest, TitlesSymbolsAndKeywords)
         }
         EXPECT_TRUE(entry.icon.isNull());
     }
+    EXPECT_EQ(title("toggleTimer"), "Start or resume timer");
+    EXPECT_EQ(title("focus25"), "Start 25-minute timer");
     EXPECT_EQ(title("grabText"), "Grab Text from Screen");
     EXPECT_EQ(title("screenshot"), "Take Screenshot");
     EXPECT_EQ(title("settings"), "Open Settings");
@@ -188,6 +193,73 @@ TEST_F(QuickSearchPageTest, TitlesSymbolsAndKeywords)
     const QStringList listed = ids();
     EXPECT_FALSE(listed.contains("weather"));
     EXPECT_EQ(listed.mid(0, 2), (QStringList{"system", "shelf"}));
+}
+
+TEST_F(QuickSearchPageTest, TheTimerActionsFollowTheTimer)
+{
+    TimerService& timers = *panel.services()->timers();
+    const QStringList actions{"grabText", "screenshot", "settings"};
+    const QStringList allTools = toolIds(tools.enabledTools());
+
+    // Idle, with all sixteen tools: 21 entries and no application for the empty query.
+    ASSERT_EQ(allTools.size(), Tool::count);
+    EXPECT_EQ(ids(), (allTools + QStringList{"toggleTimer", "focus25"} + actions));
+
+    timers.toggle();
+    ASSERT_EQ(timers.timer().status, PomodoroTimer::Status::running);
+    EXPECT_EQ(ids(), allTools + QStringList{"toggleTimer"} + actions);
+    EXPECT_EQ(title("toggleTimer"), "Pause timer");
+    EXPECT_EQ(rowIds(), ids()) << "the rows follow the timer";
+
+    timers.toggle();
+    ASSERT_EQ(timers.timer().status, PomodoroTimer::Status::paused);
+    EXPECT_EQ(ids(), allTools + QStringList{"toggleTimer"} + actions);
+    EXPECT_EQ(title("toggleTimer"), "Start or resume timer");
+
+    tools.setEnabled(Tool::timers, false);
+    EXPECT_EQ(ids(), toolIds(tools.enabledTools()) + actions);
+    session.setQuery(QStringLiteral("timer"));
+    EXPECT_EQ(ids(), QStringList{});
+    for (const QuickSearchPage::Entry& entry : page.entries())
+        EXPECT_FALSE(entry.id == "toggleTimer" || entry.id == "focus25");
+}
+
+TEST_F(QuickSearchPageTest, TheTimerActionsRunTheTimerAndShowItsPage)
+{
+    TimerService& timers = *panel.services()->timers();
+    timers.setFocusMinutes(50);
+    timers.toggle();
+    timers.toggle(); // paused, part of a 50-minute run gone
+    panel.advance(0);
+
+    // Start or resume: the paused timer runs again, and its page shows.
+    session.setQuery(QStringLiteral("resume"));
+    page.runSelected();
+    EXPECT_EQ(timers.timer().status, PomodoroTimer::Status::running);
+    EXPECT_EQ(tools.selectedTool(), Tool(Tool::timers));
+    EXPECT_EQ(vm.contentType(), ContentType::normal);
+    EXPECT_EQ(vm.status(), NotchViewModel::Status::opened);
+
+    // Pause.
+    vm.setContentType(ContentType::search);
+    tools.select(Tool::shelf);
+    session.setQuery(QStringLiteral("pause"));
+    page.runSelected();
+    EXPECT_EQ(timers.timer().status, PomodoroTimer::Status::paused);
+    EXPECT_EQ(tools.selectedTool(), Tool(Tool::timers));
+
+    // A fresh 25-minute focus run, from idle: the length is kept for the next runs too.
+    timers.reset();
+    vm.setContentType(ContentType::search);
+    tools.select(Tool::shelf);
+    session.setQuery(QStringLiteral("25"));
+    page.runSelected();
+    EXPECT_EQ(timers.timer().status, PomodoroTimer::Status::running);
+    EXPECT_EQ(timers.timer().config.focus, 25 * 60);
+    EXPECT_EQ(timers.timer().phase, PomodoroPhase::focus);
+    EXPECT_EQ(tools.selectedTool(), Tool(Tool::timers));
+    EXPECT_EQ(vm.contentType(), ContentType::normal);
+    EXPECT_EQ(vm.status(), NotchViewModel::Status::opened);
 }
 
 TEST_F(QuickSearchPageTest, AtMostSixApplicationsWithTheirIconsKeptByTheCatalogue)

@@ -1,0 +1,90 @@
+#include "tools/planning/TodoRows.hpp"
+
+#include "JSONCoding.hpp"
+#include "tools/planning/TodoService.hpp"
+
+#include <QSet>
+
+#include <algorithm>
+
+TodoRows::TodoRows(QObject* parent) : QAbstractListModel(parent) {}
+
+void TodoRows::setTodos(TodoService* todos)
+{
+    if (m_todos == todos)
+        return;
+    if (m_todos)
+        disconnect(m_todos, nullptr, this, nullptr);
+    m_todos = todos;
+    if (m_todos)
+        connect(m_todos, &TodoService::listChanged, this, &TodoRows::refresh);
+    refresh();
+    emit todosChanged();
+}
+
+void TodoRows::refresh()
+{
+    follow(m_todos ? m_todos->list().ordered() : std::vector<TodoItem>{});
+}
+
+void TodoRows::follow(const std::vector<TodoItem>& target)
+{
+    QSet<QUuid> wanted;
+    for (const TodoItem& item : target)
+        wanted.insert(item.id);
+    for (int i = int(m_rows.size()) - 1; i >= 0; --i) {
+        if (wanted.contains(m_rows[std::size_t(i)].id))
+            continue;
+        beginRemoveRows({}, i, i);
+        m_rows.erase(m_rows.begin() + i);
+        endRemoveRows();
+    }
+    for (std::size_t i = 0; i < target.size(); ++i) {
+        const TodoItem& item = target[i];
+        const auto found = std::find_if(m_rows.begin() + qsizetype(i), m_rows.end(),
+                                        [&](const TodoItem& row) { return row.id == item.id; });
+        if (found == m_rows.end()) {
+            beginInsertRows({}, int(i), int(i));
+            m_rows.insert(m_rows.begin() + qsizetype(i), item);
+            endInsertRows();
+            continue;
+        }
+        const int from = int(found - m_rows.begin());
+        if (from != int(i)) {
+            beginMoveRows({}, from, from, {}, int(i));
+            const TodoItem moving = *found;
+            m_rows.erase(found);
+            m_rows.insert(m_rows.begin() + qsizetype(i), moving);
+            endMoveRows();
+        }
+        if (!(m_rows[i] == item)) {
+            m_rows[i] = item;
+            emit dataChanged(index(int(i)), index(int(i)));
+        }
+    }
+}
+
+int TodoRows::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+QVariant TodoRows::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() < 0 || index.row() >= int(m_rows.size()))
+        return {};
+    const TodoItem& item = m_rows[std::size_t(index.row())];
+    switch (role) {
+    case todoIdRole: return JSONCoding::uuidText(item.id);
+    case titleRole:
+    case Qt::DisplayRole: return item.title;
+    case isDoneRole: return item.isDone;
+    case isStarredRole: return item.isStarred;
+    }
+    return {};
+}
+
+QHash<int, QByteArray> TodoRows::roleNames() const
+{
+    return {{todoIdRole, "todoId"}, {titleRole, "title"}, {isDoneRole, "isDone"}, {isStarredRole, "isStarred"}};
+}

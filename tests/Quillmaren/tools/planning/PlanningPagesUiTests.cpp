@@ -1,0 +1,330 @@
+#include "PlanningFixture.hpp"
+#include "PlanningTesting.hpp"
+#include "TestFiles.hpp"
+#include "shell/Design.hpp"
+#include "shell/ToolSession.hpp"
+#include "shell/ToolSettings.hpp"
+#include "tools/planning/TimerService.hpp"
+#include "tools/planning/TodoService.hpp"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+
+namespace {
+
+// A window holding one planning page over the planning fixture (a whole test panel in a scratch
+// home), found by objectName and clicked with the mouse as a user would.
+class PlanningPageUi : public ::testing::Test {
+protected:
+    PlanningPageUi()
+    {
+        registerPlanningTestingTypes();
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    }
+
+    // `page` is the page's element with its properties, over `fixture`.
+    void load(const QByteArray& page, const QByteArray& before = {})
+    {
+        window.reset();
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\nimport Quillmaren\nimport QuillmarenTesting\n"
+                          "Window {\n"
+                          "  width: 640; height: 260; visible: true; color: 'black'\n"
+                          "  property alias fixture: fixture\n"
+                          "  PlanningFixture { id: fixture }\n" +
+                              before + "\n  Item { x: 20; y: 20; width: 600; height: 210\n" + page + "\n  }\n}\n",
+                          QUrl(QStringLiteral("file:///tests/PlanningPageUi.qml")));
+        window.reset(qobject_cast<QQuickWindow*>(component.create()));
+        ASSERT_TRUE(window) << component.errorString().toStdString();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        fixture = window->property("fixture").value<PlanningFixture*>();
+        ASSERT_TRUE(fixture);
+    }
+
+    QList<QQuickItem*> items(QQuickItem* root = nullptr) const
+    {
+        QList<QQuickItem*> all;
+        QList<QQuickItem*> pending{root ? root : window->contentItem()};
+        while (!pending.isEmpty()) {
+            QQuickItem* next = pending.takeFirst();
+            all << next;
+            pending << next->childItems();
+        }
+        return all;
+    }
+
+    QQuickItem* item(const QString& name, QQuickItem* inside = nullptr) const
+    {
+        window->grabWindow(); // lays out what the last change rebuilt
+        for (QQuickItem* found : items(inside)) {
+            if (found->objectName() == name)
+                return found;
+        }
+        return nullptr;
+    }
+
+    bool shows(const QString& name) const
+    {
+        QQuickItem* found = item(name);
+        if (!found)
+            return false;
+        for (QQuickItem* up = found; up; up = up->parentItem())
+            if (!up->isVisible())
+                return false;
+        return true;
+    }
+
+    QString text(const QString& name) const
+    {
+        QQuickItem* found = item(name);
+        return found ? found->property("text").toString() : QStringLiteral("<none>");
+    }
+
+    // Moves the pointer onto the target, lets the page follow the hover (a row shows its trash
+    // and moves its buttons), then clicks where the target is now.
+    void click(QQuickItem* target)
+    {
+        ASSERT_TRUE(target);
+        const auto centre = [&] {
+            window->grabWindow();
+            return target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint();
+        };
+        QTest::mouseMove(window.get(), centre());
+        QCoreApplication::processEvents();
+        QTest::mouseMove(window.get(), centre());
+        QTest::mouseClick(window.get(), Qt::LeftButton, {}, centre());
+        QTest::mouseMove(window.get(), QPoint(1, window->height() - 1));
+        QCoreApplication::processEvents();
+    }
+    void click(const QString& name) { click(item(name)); }
+
+    // A todo's row once it has faded in (a row takes no clicks while it is invisible).
+    QQuickItem* row(const QString& title)
+    {
+        QQuickItem* found = item(QStringLiteral("todoRow_") + title);
+        if (found)
+            QTest::qWaitFor([&] { return found->opacity() == 1.0; }, 5000);
+        return found;
+    }
+
+    void type(const char* text)
+    {
+        for (const char* c = text; *c; ++c)
+            QTest::keyClick(window.get(), *c);
+    }
+
+    QQmlEngine engine;
+    std::unique_ptr<QQuickWindow> window;
+    PlanningFixture* fixture = nullptr;
+};
+
+const QByteArray timersPage = "TimersView { anchors.fill: parent; timers: fixture.timers }";
+const QByteArray todosPage = "TodosView { anchors.fill: parent; todos: fixture.todos; timers: fixture.timers;"
+                             " tools: fixture.tools; vm: fixture.vm; session: fixture.todosSession }";
+
+} // namespace
+
+TEST_F(PlanningPageUi, TimersIdleWithTheDefaults)
+{
+    load(timersPage);
+    EXPECT_EQ(text("countdown"), "25:00");
+    EXPECT_EQ(text("phaseTitle"), "Focus");
+    EXPECT_EQ(item("primaryButton")->property("help").toString(), "Start");
+    EXPECT_FALSE(shows("taskTitle"));
+    EXPECT_FALSE(shows("volumeRow")) << "no volume while the sound is off";
+    EXPECT_EQ(item("focusPicker")->property("currentText").toString(), "25 min");
+    EXPECT_EQ(item("breakPicker")->property("currentText").toString(), "5 min");
+    EXPECT_EQ(item("soundPicker")->property("currentText").toString(), "Off");
+}
+
+TEST_F(PlanningPageUi, TimersStartPauseAndSkipFromTheControls)
+{
+    load(timersPage);
+    click("primaryButton");
+    EXPECT_EQ(fixture->timers()->timer().status, PomodoroTimer::Status::running);
+    EXPECT_EQ(item("primaryButton")->property("help").toString(), "Pause");
+    fixture->advance(0.75);
+    EXPECT_EQ(text("countdown"), "25:00") << "rounded up during the first second";
+    fixture->advance(0.5);
+    EXPECT_EQ(text("countdown"), "24:59");
+
+    click("skipButton");
+    EXPECT_EQ(text("phaseTitle"), "Short break");
+    EXPECT_EQ(text("countdown"), "05:00") << "the break runs at once for its full length";
+    EXPECT_EQ(fixture->timers()->timer().status, PomodoroTimer::Status::running);
+
+    click("primaryButton");
+    EXPECT_EQ(fixture->timers()->timer().status, PomodoroTimer::Status::paused);
+    EXPECT_EQ(item("primaryButton")->property("help").toString(), "Start");
+    click("resetButton");
+    EXPECT_EQ(text("phaseTitle"), "Focus");
+    EXPECT_EQ(text("countdown"), "25:00");
+}
+
+TEST_F(PlanningPageUi, TimersShowAStoredLengthOutsideTheOptions)
+{
+    load("TimersView { anchors.fill: parent; timers: stored }",
+         "readonly property TimerService stored: fixture.makeTimers('{\"config\":{\"focus\":5400,\"shortBreak\":300,"
+         "\"longBreak\":900,\"sessionsBeforeLongBreak\":4,\"autoStartNext\":false},\"sound\":\"off\",\"volume\":0.4}')");
+    EXPECT_EQ(text("countdown"), "1:30:00");
+    QQuickItem* picker = item("focusPicker");
+    EXPECT_EQ(picker->property("currentText").toString(), "90 min");
+    const QVariantList entries = picker->property("entries").toList();
+    QStringList texts;
+    for (const QVariant& entry : entries)
+        texts << entry.toMap().value(QStringLiteral("text")).toString();
+    EXPECT_EQ(texts, (QStringList{"15 min", "25 min", "30 min", "45 min", "50 min", "60 min", "90 min"}));
+
+    // Choosing from the list sets the length and drops the extra entry.
+    click(picker);
+    click("pickerEntry1");
+    EXPECT_EQ(text("countdown"), "25:00");
+    EXPECT_EQ(item("focusPicker")->property("entries").toList().size(), 6);
+}
+
+TEST_F(PlanningPageUi, TimersDotsFillWithCompletedSessions)
+{
+    load(timersPage);
+    TimerService& timers = *fixture->timers();
+    for (int i = 0; i < 2; ++i) {
+        timers.toggle();
+        fixture->advance(1500);
+        timers.skip();
+    }
+    QQuickItem* dots = item("sessionDots");
+    ASSERT_TRUE(dots);
+    QStringList colours;
+    for (QQuickItem* dot : dots->childItems())
+        if (dot->property("color").isValid())
+            colours << dot->property("color").value<QColor>().name(QColor::HexArgb);
+    ASSERT_EQ(colours.size(), 4);
+    EXPECT_EQ(colours[0], colours[1]);
+    EXPECT_NE(colours[1], colours[2]);
+    EXPECT_EQ(colours[2], colours[3]);
+    EXPECT_EQ(QColor(colours[0]), Design::standardColor(QStringLiteral("orange")));
+}
+
+TEST_F(PlanningPageUi, TimersVolumeRowFollowsTheSound)
+{
+    load(timersPage);
+    click("soundPicker");
+    click("pickerEntry1"); // Brown noise
+    EXPECT_EQ(fixture->timers()->sound(), FocusSound::brown);
+    EXPECT_TRUE(shows("volumeRow"));
+    click("soundPicker");
+    click("pickerEntry0"); // Off
+    EXPECT_FALSE(shows("volumeRow"));
+}
+
+TEST_F(PlanningPageUi, TodosAddOnReturnAlwaysEmptiesTheField)
+{
+    load(todosPage);
+    EXPECT_TRUE(shows("todosEmpty"));
+    EXPECT_EQ(text("openCount"), "0 open");
+    click("addField");
+    type("  Buy milk ");
+    EXPECT_EQ(fixture->todosSession()->draft(), "  Buy milk ");
+    QTest::keyClick(window.get(), Qt::Key_Return);
+    EXPECT_EQ(fixture->todos()->count(), 1);
+    EXPECT_EQ(fixture->todos()->list().items[0].title, "Buy milk");
+    EXPECT_EQ(text("addField"), "");
+    EXPECT_EQ(fixture->todosSession()->draft(), "");
+    EXPECT_EQ(text("openCount"), "1 open");
+    EXPECT_TRUE(shows("todoRow_Buy milk"));
+
+    type("   ");
+    QTest::keyClick(window.get(), Qt::Key_Return);
+    EXPECT_EQ(fixture->todos()->count(), 1);
+    EXPECT_EQ(text("addField"), "") << "blank text empties the field too";
+
+    // Saved at once, 0600.
+    EXPECT_EQ(TestFiles::mode(fixture->todosFile()), 0600);
+}
+
+TEST_F(PlanningPageUi, TodosRowsDeleteUndoAndClearDone)
+{
+    load(todosPage);
+    for (const char* title : {"A", "B", "C"})
+        fixture->addTodo(nullptr, QString::fromLatin1(title), false, title[0] != 'A');
+    EXPECT_TRUE(shows("clearDone"));
+    EXPECT_FALSE(shows("undoBar"));
+    EXPECT_FALSE(item("focusButton", item("todoRow_B"))->isVisible()) << "a done todo offers no focus";
+
+    click("clearDone");
+    EXPECT_EQ(fixture->todos()->count(), 1);
+    EXPECT_TRUE(shows("undoBar"));
+    EXPECT_EQ(text("undoMessage"), "2 tasks deleted");
+    EXPECT_FALSE(shows("clearDone"));
+    click("undoButton");
+    EXPECT_EQ(fixture->todos()->count(), 3);
+    EXPECT_FALSE(shows("undoBar"));
+    EXPECT_TRUE(shows("clearDone"));
+
+    // The trash shows only under the pointer.
+    QQuickItem* rowA = row(QStringLiteral("A"));
+    ASSERT_TRUE(rowA);
+    EXPECT_FALSE(item("deleteButton", rowA)->isVisible());
+    const QPoint over = rowA->mapToScene(QPointF(rowA->width() / 2, rowA->height() / 2)).toPoint();
+    QTest::mouseMove(window.get(), over);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return item("deleteButton", rowA)->isVisible(); }, 2000));
+    click(item("deleteButton", rowA));
+    EXPECT_EQ(fixture->todos()->count(), 2);
+    EXPECT_TRUE(shows("undoBar"));
+    fixture->advance(TodoService::undoWindow);
+    EXPECT_FALSE(shows("undoBar")) << "the offer ends 8 seconds after the deletion";
+}
+
+TEST_F(PlanningPageUi, TodosFocusWhileIdleStartsAndOpensTheTimers)
+{
+    load(todosPage);
+    fixture->addTodo(nullptr, QStringLiteral("Write the report"));
+    fixture->tools()->setEnabled(Tool::timers, false);
+    fixture->tools()->select(Tool::todos);
+    click(item("focusButton", row(QStringLiteral("Write the report"))));
+    EXPECT_FALSE(shows("focusDialogContent"));
+    EXPECT_EQ(fixture->timers()->timer().status, PomodoroTimer::Status::running);
+    EXPECT_EQ(fixture->timers()->focusTaskTitle(), QStringLiteral("Write the report"));
+    EXPECT_TRUE(fixture->tools()->isEnabled(Tool::timers));
+    EXPECT_EQ(fixture->tools()->selectedTool(), Tool(Tool::timers));
+    EXPECT_EQ(fixture->vm()->visibleNotice(), QStringLiteral("Focus started for Write the report"));
+}
+
+TEST_F(PlanningPageUi, TodosFocusWhileTheTimerIsInUseAsksFirst)
+{
+    load(todosPage);
+    fixture->addTodo(nullptr, QStringLiteral("Write the report"));
+    TimerService& timers = *fixture->timers();
+    for (bool paused : {false, true}) {
+        SCOPED_TRACE(paused ? "paused" : "running");
+        timers.reset();
+        timers.skip();
+        timers.toggle(); // a short break runs
+        if (paused)
+            timers.toggle();
+        const PomodoroTimer before = timers.timer();
+        fixture->tools()->select(Tool::todos);
+
+        click(item("focusButton", row(QStringLiteral("Write the report"))));
+        EXPECT_TRUE(shows("focusDialogContent"));
+        click("cancelFocus");
+        EXPECT_FALSE(shows("focusDialogContent"));
+        EXPECT_EQ(timers.timer(), before) << "Cancel leaves the timer alone";
+        EXPECT_EQ(fixture->tools()->selectedTool(), Tool(Tool::todos));
+
+        click(item("focusButton", row(QStringLiteral("Write the report"))));
+        click("startNewSession");
+        EXPECT_FALSE(shows("focusDialogContent"));
+        EXPECT_EQ(timers.timer().phase, PomodoroPhase::focus);
+        EXPECT_EQ(timers.timer().status, PomodoroTimer::Status::running);
+        EXPECT_EQ(timers.focusTaskTitle(), QStringLiteral("Write the report"));
+        EXPECT_EQ(fixture->tools()->selectedTool(), Tool(Tool::timers));
+    }
+}

@@ -1,0 +1,103 @@
+#include "PlanningFixture.hpp"
+
+#include "TestFiles.hpp"
+#include "shell/Places.hpp"
+#include "shell/ToolSession.hpp"
+#include "tools/planning/TimerService.hpp"
+#include "tools/planning/TodoService.hpp"
+
+#include <QFile>
+
+PlanningFixture::PlanningFixture(QObject* parent)
+    : QObject(parent), m_home(std::make_unique<TemporaryHome>()), m_panel(std::make_unique<TestPanel>())
+{
+}
+
+PlanningFixture::~PlanningFixture()
+{
+    // The services made here go before the fakes and clocks they use, the panel before its home.
+    qDeleteAll(children());
+    m_panel.reset();
+}
+
+TimerService* PlanningFixture::timers() const
+{
+    return m_panel->services()->timers();
+}
+
+TodoService* PlanningFixture::todos() const
+{
+    return m_panel->services()->todos();
+}
+
+ToolSession* PlanningFixture::todosSession() const
+{
+    return m_panel->services()->toolSession(Tool::todos);
+}
+
+void PlanningFixture::advance(double seconds)
+{
+    m_panel->advance(seconds);
+}
+
+TimerService* PlanningFixture::makeTimers(const QString& settingsJson)
+{
+    const QString path = App::supportDirectory() + QStringLiteral("/Timers/settings.json");
+    QFile::remove(path);
+    if (!settingsJson.isEmpty())
+        TestFiles::write(path, settingsJson.toUtf8());
+    m_clocks.push_back(std::make_unique<ManualScheduler>(m_panel->scheduler.now()));
+    ManualScheduler* clock = m_clocks.back().get();
+    auto* timers = new TimerService(m_audio, m_sounds, TimerService::Parts{clock, clock}, this);
+    m_clockOf.insert(timers, clock);
+    return timers;
+}
+
+void PlanningFixture::advanceService(QObject* service, double seconds)
+{
+    if (ManualScheduler* clock = m_clockOf.value(service))
+        clock->advance(seconds);
+    else
+        advance(seconds);
+}
+
+TodoService* PlanningFixture::makeTodos()
+{
+    QFile::remove(todosFile());
+    m_clocks.push_back(std::make_unique<ManualScheduler>(m_panel->scheduler.now()));
+    ManualScheduler* clock = m_clocks.back().get();
+    auto* todos = new TodoService(TodoService::Parts{clock, clock}, this);
+    m_clockOf.insert(todos, clock);
+    return todos;
+}
+
+void PlanningFixture::addTodo(TodoService* list, const QString& title, bool starred, bool done)
+{
+    TodoService& service = list ? *list : *todos();
+    service.add(title);
+    if (service.list().items.empty())
+        return;
+    const QUuid id = service.list().items.back().id;
+    if (starred)
+        service.toggleStar(id);
+    if (done) {
+        advanceService(&service, 60);
+        service.toggleDone(id);
+    }
+}
+
+void PlanningFixture::deleteTodo(TodoService* list, const QString& title)
+{
+    TodoService& service = list ? *list : *todos();
+    for (const TodoItem& item : service.list().items) {
+        if (item.title == title) {
+            service.remove(item.id);
+            return;
+        }
+    }
+}
+
+QString PlanningFixture::todosFile() const
+{
+    return App::supportDirectory() + QStringLiteral("/Todos/todos.json");
+}
