@@ -831,6 +831,64 @@
     </message>
 </context>
 <context>
+    <name>QuickSearchPage</name>
+    <message>
+        <source>Pause timer</source>
+        <translation>Timer pausieren</translation>
+    </message>
+    <message>
+        <source>Start or resume timer</source>
+        <translation>Timer starten oder fortsetzen</translation>
+    </message>
+    <message>
+        <source>Start 25-minute timer</source>
+        <translation>25-Minuten-Timer starten</translation>
+    </message>
+    <message>
+        <source>Grab Text from Screen</source>
+        <translation>Text vom Bildschirm erfassen</translation>
+    </message>
+    <message>
+        <source>Take Screenshot</source>
+        <translation>Bildschirmfoto aufnehmen</translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>Einstellungen öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>QuickSearchView</name>
+    <message>
+        <source>Search tools, actions and apps…</source>
+        <translation>Werkzeuge, Aktionen und Apps suchen …</translation>
+    </message>
+    <message>
+        <source>Search tools, actions and apps</source>
+        <translation>Werkzeuge, Aktionen und Apps suchen</translation>
+    </message>
+    <message>
+        <source>esc</source>
+        <translation>esc</translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>Keine Treffer</translation>
+    </message>
+    <message>
+        <source>Try a tool, an action like timer, or an app name.</source>
+        <translation>Versuche ein Werkzeug, eine Aktion wie „Timer“ oder einen App-Namen.</translation>
+    </message>
+    <message>
+        <source>↑ ↓ Navigate · Return Open · Esc Back</source>
+        <translation>↑ ↓ Navigieren · Eingabe Öffnen · Esc Zurück</translation>
+    </message>
+    <message>
+        <source>Ctrl+K</source>
+        <translation>Strg+K</translation>
+    </message>
+</context>
+<context>
     <name>RemindersService</name>
     <message>
         <source>Untitled</source>

@@ -831,6 +831,64 @@
     </message>
 </context>
 <context>
+    <name>QuickSearchPage</name>
+    <message>
+        <source>Pause timer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start or resume timer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start 25-minute timer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grab Text from Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take Screenshot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QuickSearchView</name>
+    <message>
+        <source>Search tools, actions and apps…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search tools, actions and apps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>esc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try a tool, an action like timer, or an app name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>↑ ↓ Navigate · Return Open · Esc Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+K</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RemindersService</name>
     <message>
         <source>Untitled</source>

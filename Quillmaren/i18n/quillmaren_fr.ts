@@ -831,6 +831,64 @@
     </message>
 </context>
 <context>
+    <name>QuickSearchPage</name>
+    <message>
+        <source>Pause timer</source>
+        <translation>Mettre le minuteur en pause</translation>
+    </message>
+    <message>
+        <source>Start or resume timer</source>
+        <translation>Démarrer ou reprendre le minuteur</translation>
+    </message>
+    <message>
+        <source>Start 25-minute timer</source>
+        <translation>Démarrer un minuteur de 25 minutes</translation>
+    </message>
+    <message>
+        <source>Grab Text from Screen</source>
+        <translation>Capturer du texte à l’écran</translation>
+    </message>
+    <message>
+        <source>Take Screenshot</source>
+        <translation>Prendre une capture d’écran</translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>Ouvrir les réglages</translation>
+    </message>
+</context>
+<context>
+    <name>QuickSearchView</name>
+    <message>
+        <source>Search tools, actions and apps…</source>
+        <translation>Rechercher des outils, actions et apps…</translation>
+    </message>
+    <message>
+        <source>Search tools, actions and apps</source>
+        <translation>Rechercher des outils, actions et apps</translation>
+    </message>
+    <message>
+        <source>esc</source>
+        <translation>échap</translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>Aucun résultat</translation>
+    </message>
+    <message>
+        <source>Try a tool, an action like timer, or an app name.</source>
+        <translation>Essayez un outil, une action comme « minuteur » ou le nom d’une app.</translation>
+    </message>
+    <message>
+        <source>↑ ↓ Navigate · Return Open · Esc Back</source>
+        <translation>↑ ↓ Naviguer · Entrée Ouvrir · Échap Retour</translation>
+    </message>
+    <message>
+        <source>Ctrl+K</source>
+        <translation>Ctrl+K</translation>
+    </message>
+</context>
+<context>
     <name>RemindersService</name>
     <message>
         <source>Untitled</source>

@@ -829,6 +829,64 @@
     </message>
 </context>
 <context>
+    <name>QuickSearchPage</name>
+    <message>
+        <source>Pause timer</source>
+        <translation>タイマーを一時停止</translation>
+    </message>
+    <message>
+        <source>Start or resume timer</source>
+        <translation>タイマーを開始または再開</translation>
+    </message>
+    <message>
+        <source>Start 25-minute timer</source>
+        <translation>25分タイマーを開始</translation>
+    </message>
+    <message>
+        <source>Grab Text from Screen</source>
+        <translation>画面からテキストを取り込む</translation>
+    </message>
+    <message>
+        <source>Take Screenshot</source>
+        <translation>スクリーンショットを撮る</translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>設定を開く</translation>
+    </message>
+</context>
+<context>
+    <name>QuickSearchView</name>
+    <message>
+        <source>Search tools, actions and apps…</source>
+        <translation>ツール、アクション、アプリを検索…</translation>
+    </message>
+    <message>
+        <source>Search tools, actions and apps</source>
+        <translation>ツール、アクション、アプリを検索</translation>
+    </message>
+    <message>
+        <source>esc</source>
+        <translation>esc</translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>一致するものがありません</translation>
+    </message>
+    <message>
+        <source>Try a tool, an action like timer, or an app name.</source>
+        <translation>ツール、「タイマー」などのアクション、またはアプリ名を入力してください。</translation>
+    </message>
+    <message>
+        <source>↑ ↓ Navigate · Return Open · Esc Back</source>
+        <translation>↑ ↓ 移動 · Return 開く · Esc 戻る</translation>
+    </message>
+    <message>
+        <source>Ctrl+K</source>
+        <translation>Ctrl+K</translation>
+    </message>
+</context>
+<context>
     <name>RemindersService</name>
     <message>
         <source>Untitled</source>

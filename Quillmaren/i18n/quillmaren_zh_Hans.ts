@@ -829,6 +829,64 @@
     </message>
 </context>
 <context>
+    <name>QuickSearchPage</name>
+    <message>
+        <source>Pause timer</source>
+        <translation>暂停计时器</translation>
+    </message>
+    <message>
+        <source>Start or resume timer</source>
+        <translation>开始或继续计时器</translation>
+    </message>
+    <message>
+        <source>Start 25-minute timer</source>
+        <translation>开始 25 分钟计时</translation>
+    </message>
+    <message>
+        <source>Grab Text from Screen</source>
+        <translation>从屏幕提取文本</translation>
+    </message>
+    <message>
+        <source>Take Screenshot</source>
+        <translation>截屏</translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>打开设置</translation>
+    </message>
+</context>
+<context>
+    <name>QuickSearchView</name>
+    <message>
+        <source>Search tools, actions and apps…</source>
+        <translation>搜索工具、操作和应用…</translation>
+    </message>
+    <message>
+        <source>Search tools, actions and apps</source>
+        <translation>搜索工具、操作和应用</translation>
+    </message>
+    <message>
+        <source>esc</source>
+        <translation>esc</translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>没有匹配项</translation>
+    </message>
+    <message>
+        <source>Try a tool, an action like timer, or an app name.</source>
+        <translation>试试工具、“计时器”之类的操作或应用名称。</translation>
+    </message>
+    <message>
+        <source>↑ ↓ Navigate · Return Open · Esc Back</source>
+        <translation>↑ ↓ 导航 · 回车 打开 · Esc 返回</translation>
+    </message>
+    <message>
+        <source>Ctrl+K</source>
+        <translation>Ctrl+K</translation>
+    </message>
+</context>
+<context>
     <name>RemindersService</name>
     <message>
         <source>Untitled</source>

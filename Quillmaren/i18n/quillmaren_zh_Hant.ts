@@ -829,6 +829,64 @@
     </message>
 </context>
 <context>
+    <name>QuickSearchPage</name>
+    <message>
+        <source>Pause timer</source>
+        <translation>暫停計時器</translation>
+    </message>
+    <message>
+        <source>Start or resume timer</source>
+        <translation>開始或繼續計時器</translation>
+    </message>
+    <message>
+        <source>Start 25-minute timer</source>
+        <translation>開始 25 分鐘計時</translation>
+    </message>
+    <message>
+        <source>Grab Text from Screen</source>
+        <translation>從螢幕擷取文字</translation>
+    </message>
+    <message>
+        <source>Take Screenshot</source>
+        <translation>截圖</translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>開啟設定</translation>
+    </message>
+</context>
+<context>
+    <name>QuickSearchView</name>
+    <message>
+        <source>Search tools, actions and apps…</source>
+        <translation>搜尋工具、動作和 App…</translation>
+    </message>
+    <message>
+        <source>Search tools, actions and apps</source>
+        <translation>搜尋工具、動作和 App</translation>
+    </message>
+    <message>
+        <source>esc</source>
+        <translation>esc</translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>沒有相符項目</translation>
+    </message>
+    <message>
+        <source>Try a tool, an action like timer, or an app name.</source>
+        <translation>試試工具、「計時器」之類的動作或 App 名稱。</translation>
+    </message>
+    <message>
+        <source>↑ ↓ Navigate · Return Open · Esc Back</source>
+        <translation>↑ ↓ 瀏覽 · Return 開啟 · Esc 返回</translation>
+    </message>
+    <message>
+        <source>Ctrl+K</source>
+        <translation>Ctrl+K</translation>
+    </message>
+</context>
+<context>
     <name>RemindersService</name>
     <message>
         <source>Untitled</source>
