@@ -2,9 +2,9 @@ import QtQuick
 import QuillmarenTesting
 import "notch"
 
-// Quick search in the opened panel: with no query (every tool and action), with a query that
-// finds a tool, the timer actions and applications (fixture desktop entries, one without an
-// icon of its own), with the third row selected, and with a query that finds nothing. The first
+// Quick search in the opened panel: with no query (every tool and action), with queries that
+// find tools, the timer actions and applications (fixture desktop entries, one without an icon
+// of its own), with the third row selected, and with a query that finds nothing. The first
 // shows the page's tip; the others have it dismissed.
 Column {
     width: 900
@@ -20,12 +20,22 @@ Column {
     }
     NotchStage {
         id: found
-        caption: "quick search for \"tim\": tools, actions and applications"
-        height: 320
+        caption: "quick search for \"tim\" in the large panel: a tool, the timer actions and applications"
+        height: 370
         panel.opened: true
+        panel.largePanel: true
         panel.contentType: 4
         SearchFixture { panel: found.panel; query: "tim" }
         Component.onCompleted: found.panel.services.onboarding.dismissTip("search")
+    }
+    NotchStage {
+        id: board
+        caption: "quick search for \"board\": a tool and an application with its icon"
+        height: 320
+        panel.opened: true
+        panel.contentType: 4
+        SearchFixture { panel: board.panel; query: "board" }
+        Component.onCompleted: board.panel.services.onboarding.dismissTip("search")
     }
     NotchStage {
         id: selected
