@@ -37,17 +37,8 @@ protected:
     // The ids of the rows the list has made, top to bottom.
     QStringList rows() const
     {
-        QList<QQuickItem*> found;
-        QList<QQuickItem*> pending{host.page()};
-        while (!pending.isEmpty()) {
-            QQuickItem* next = pending.takeFirst();
-            if (next->objectName().startsWith(QLatin1String("quickSearchRow_")) && next->isVisible())
-                found << next;
-            pending << next->childItems();
-        }
-        std::sort(found.begin(), found.end(), [](QQuickItem* a, QQuickItem* b) { return a->y() < b->y(); });
         QStringList ids;
-        for (QQuickItem* each : found)
+        for (QQuickItem* each : host.visibleItemsNamedLike(QStringLiteral("quickSearchRow_")))
             ids << each->objectName().mid(15);
         return ids;
     }
