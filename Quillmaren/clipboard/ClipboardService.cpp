@@ -1,25 +1,377 @@
 #include "clipboard/ClipboardService.hpp"
 
-ClipboardService::ClipboardService(QObject* parent) : QObject(parent) {}
+#include "ClipboardSecrets.hpp"
+#include "Clock.hpp"
+#include "clipboard/SnippetStore.hpp"
+#include "platform/ApplicationDirectory.hpp"
+#include "platform/Pasteboard.hpp"
+#include "platform/SyntheticInput.hpp"
+#include "shell/Places.hpp"
+#include "shell/QtScheduler.hpp"
+#include "shell/UserDefaults.hpp"
+#include "shell/WorkQueue.hpp"
 
-void ClipboardService::start()
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+const QString pausedKey = QStringLiteral("clipboardCapturePaused");
+const QString retentionKey = QStringLiteral("clipboardRetentionDays");
+const QString policyKey = QStringLiteral("clipboardSecretPolicy");
+const QString excludedKey = QStringLiteral("clipboardExcludedApps");
+
+// Under either expiring policy a link whose text holds a secret (a token in a query string) goes
+// like secret text: a policy that promises to forget secrets must not keep them in links.
+bool holdsSecret(const ClipboardItem& clip)
 {
-    setPolling(true);
+    if (clip.kind() == ClipboardItem::Kind::link)
+        return ClipboardSecrets::isSecret(clip.text().value_or(QString()));
+    return clip.isSecret();
 }
 
-void ClipboardService::stop()
+} // namespace
+
+ClipboardService::ClipboardService(Facilities facilities, Options options, QObject* parent)
+    : QObject(parent),
+      m_pasteboard(facilities.pasteboard),
+      m_frontmost(facilities.frontmost),
+      m_input(facilities.input),
+      m_recognizer(facilities.recognizer),
+      m_applications(facilities.applications),
+      m_scheduler(options.scheduler ? *options.scheduler : QtScheduler::main()),
+      m_clock(options.clock ? *options.clock : Clock::system()),
+      m_defaults(options.defaults ? *options.defaults : UserDefaults::standard()),
+      m_imageQueue(options.imageQueue ? std::move(options.imageQueue)
+                                      : WorkQueue::serial(QStringLiteral("org.quillmaren.clipboard.images"))),
+      m_saveQueue(options.saveQueue
+                      ? std::move(options.saveQueue)
+                      : WorkQueue::serial(QLatin1String(App::bundleIdentifier) + QStringLiteral(".clipboard.history"))),
+      m_ownProcess(options.processId ? options.processId : QCoreApplication::applicationPid()),
+      m_persists(options.persists),
+      m_snippets(new SnippetStore(options.persists, this)),
+      m_store(QString::fromLatin1(historyFile)),
+      m_imagesDirectory(App::supportDirectory() + QLatin1Char('/') + QLatin1String(imagesFolder)),
+      m_captureGeneration(QUuid::createUuid()),
+      m_images(thumbnailCostLimit, thumbnailCountLimit),
+      m_lastChangeCount(m_pasteboard.changeCount())
 {
-    setPolling(false);
+    m_capturePaused = m_defaults.boolValue(pausedKey, false);
+    m_retentionDays = static_cast<int>(std::clamp<qint64>(m_defaults.integerValue(retentionKey, 0),
+                                                          std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    m_secretPolicy = secretPolicyFromStored(m_defaults.value(policyKey));
+    for (const QString& identifier : m_defaults.stringListValue(excludedKey)) {
+        if (!identifier.isEmpty())
+            m_excludedApps.insert(identifier);
+    }
+    m_canPasteDirectly = m_input.isTrusted();
+
+    load();
+    refreshAccess();
+    expireItems();
 }
 
-void ClipboardService::finalizeDeletion() {}
+// Queued jobs hold copies of what they need, never the service: the queues finish them as they go.
+ClipboardService::~ClipboardService() = default;
 
-void ClipboardService::flushHistory() {}
-
-void ClipboardService::setPolling(bool polling)
+ClipboardService::SecretPolicy ClipboardService::secretPolicyFromStored(const QVariant& stored)
 {
-    if (m_polling == polling)
+    if (!stored.isValid())
+        return SecretPolicy::expire;
+    bool whole = false;
+    const qint64 raw = stored.toString().trimmed().toLongLong(&whole);
+    if (!whole || raw < 0 || raw > 2)
+        return SecretPolicy::expire;
+    return static_cast<SecretPolicy>(raw);
+}
+
+QString ClipboardService::imagePath(const std::optional<QString>& fileName) const
+{
+    // Names come from the history file: only a plain file name inside the images folder counts,
+    // never a path that leads elsewhere.
+    if (!fileName || fileName->isEmpty() || fileName->contains(u'/') || fileName->contains(QChar(0))
+        || *fileName == QLatin1String(".") || *fileName == QLatin1String(".."))
+        return {};
+    return m_imagesDirectory + QLatin1Char('/') + *fileName;
+}
+
+void ClipboardService::load()
+{
+    ClipboardHistory history({}, defaultLimit);
+    if (m_persists) {
+        if (std::optional<ClipboardHistory> stored = m_store.load())
+            history = std::move(*stored);
+    }
+    m_history = std::move(history);
+
+    // Clips whose image file is gone (deleted by hand, say) cannot be shown or pasted: they go,
+    // with their pins. The repaired history reaches the file with the next save.
+    QList<QUuid> missing;
+    for (const ClipboardItem& clip : std::as_const(m_history.items)) {
+        if (!clip.imageFileName())
+            continue;
+        const QString path = imagePath(clip.imageFileName());
+        if (path.isEmpty() || !QFileInfo::exists(path))
+            missing.append(clip.id());
+    }
+    for (const QUuid& id : missing) {
+        m_history.remove(id);
+        emit historyChanged();
+    }
+    removeUnreferencedImages();
+}
+
+void ClipboardService::removeUnreferencedImages()
+{
+    if (!m_persists)
         return;
-    m_polling = polling;
-    emit isPollingChanged();
+    QSet<QString> referenced;
+    for (const ClipboardItem& clip : std::as_const(m_history.items)) {
+        if (clip.imageFileName())
+            referenced.insert(*clip.imageFileName());
+    }
+    // Queued first, so that no file written by a later capture can be taken for an orphan.
+    m_imageQueue->run([folder = m_imagesDirectory, referenced] {
+        const QFileInfoList files =
+            QDir(folder).entryInfoList({QStringLiteral("*.png")}, QDir::Files | QDir::Hidden | QDir::System);
+        for (const QFileInfo& file : files) {
+            if (!referenced.contains(file.fileName()))
+                QFile::remove(file.filePath());
+        }
+    });
+}
+
+QStringList ClipboardService::excludedAppList() const
+{
+    QStringList list(m_excludedApps.cbegin(), m_excludedApps.cend());
+    std::sort(list.begin(), list.end());
+    return list;
+}
+
+void ClipboardService::setHistory(ClipboardHistory history)
+{
+    if (history == m_history)
+        return;
+    m_history = std::move(history);
+    emit historyChanged();
+}
+
+void ClipboardService::setAccess(Access access)
+{
+    if (m_access == access)
+        return;
+    m_access = access;
+    emit accessChanged();
+}
+
+void ClipboardService::setActionMessage(const QString& message)
+{
+    if (m_actionMessage == message)
+        return;
+    m_actionMessage = message;
+    emit actionMessageChanged();
+}
+
+QString ClipboardService::actionMessageText() const
+{
+    return m_actionMessage.value_or(QString());
+}
+
+void ClipboardService::setDeletedCount(int count)
+{
+    if (m_deletedCount == count)
+        return;
+    m_deletedCount = count;
+    emit deletedCountChanged();
+}
+
+void ClipboardService::setCanPasteDirectly(bool can)
+{
+    if (m_canPasteDirectly == can)
+        return;
+    m_canPasteDirectly = can;
+    emit canPasteDirectlyChanged();
+}
+
+void ClipboardService::skipCurrentContent()
+{
+    m_lastChangeCount = m_pasteboard.changeCount();
+}
+
+void ClipboardService::setCapturePaused(bool paused)
+{
+    const bool differs = m_capturePaused != paused;
+    m_capturePaused = paused;
+    m_defaults.setValue(pausedKey, paused);
+    m_captureGeneration = QUuid::createUuid();
+    // Whatever is on the clipboard when capture resumes was copied while paused.
+    skipCurrentContent();
+    if (differs)
+        emit capturePausedChanged();
+}
+
+void ClipboardService::setRetentionDays(int days)
+{
+    const bool differs = m_retentionDays != days;
+    m_retentionDays = days;
+    m_defaults.setValue(retentionKey, days);
+    if (differs)
+        emit retentionDaysChanged();
+    expireItems();
+}
+
+void ClipboardService::setSecretPolicy(SecretPolicy policy)
+{
+    const bool differs = m_secretPolicy != policy;
+    m_secretPolicy = policy;
+    m_defaults.setValue(policyKey, static_cast<int>(policy));
+    if (differs)
+        emit secretPolicyChanged();
+    expireItems();
+}
+
+void ClipboardService::expireItems()
+{
+    const Date now = m_clock.now();
+    m_lastExpiryCheck = now;
+
+    QList<ClipboardItem> collected;
+    QSet<QUuid> ids;
+    auto collect = [&](const ClipboardItem& clip) {
+        collected.append(clip);
+        ids.insert(clip.id());
+    };
+    const Date secretCutoff = now - secretLifetime;
+    for (const ClipboardItem& clip : std::as_const(m_history.items)) {
+        if (m_secretPolicy == SecretPolicy::keep || m_history.isPinned(clip) || !holdsSecret(clip))
+            continue;
+        if (m_secretPolicy == SecretPolicy::never || clip.copiedAt() < secretCutoff)
+            collect(clip);
+    }
+    if (m_retentionDays > 0) {
+        const Date cutoff = now + double(m_retentionDays) * -86400.0;
+        for (const ClipboardItem& clip : std::as_const(m_history.items)) {
+            if (clip.copiedAt() < cutoff && !m_history.isPinned(clip) && !ids.contains(clip.id()))
+                collect(clip);
+        }
+    }
+    if (collected.isEmpty())
+        return;
+    for (const ClipboardItem& clip : std::as_const(collected)) {
+        m_history.remove(clip.id());
+        emit historyChanged();
+    }
+    removeImageFiles(collected);
+    scheduleSave();
+}
+
+void ClipboardService::setExcluded(const QString& identifier, bool excluded)
+{
+    m_captureGeneration = QUuid::createUuid();
+    QSet<QString> apps = m_excludedApps;
+    if (excluded)
+        apps.insert(identifier);
+    else
+        apps.remove(identifier);
+    const bool differs = apps != m_excludedApps;
+    m_excludedApps = std::move(apps);
+    if (differs)
+        emit excludedAppsChanged();
+    m_defaults.setValue(excludedKey, excludedAppList());
+    skipCurrentContent();
+}
+
+void ClipboardService::chooseExcludedApp()
+{
+    if (m_picking)
+        return;
+    m_picking = true;
+    QPointer<ClipboardService> self(this);
+    m_applications.pickApplication(
+        tr("Exclude App"), tr("Skip new clipboard captures while this app is active. Existing clips are kept."),
+        [self](std::optional<QString> identifier) {
+            if (!self)
+                return;
+            self->m_picking = false;
+            if (identifier && !identifier->isEmpty())
+                self->setExcluded(*identifier, true);
+        });
+}
+
+void ClipboardService::removeImageFiles(const QList<ClipboardItem>& clips)
+{
+    for (const ClipboardItem& clip : clips) {
+        if (!clip.imageFileName())
+            continue;
+        m_images.remove(*clip.imageFileName());
+        const QString path = imagePath(clip.imageFileName());
+        if (!path.isEmpty())
+            m_imageQueue->run([path] { QFile::remove(path); });
+    }
+}
+
+void ClipboardService::scheduleSave()
+{
+    if (!m_persists)
+        return;
+    QPointer<ClipboardService> self(this);
+    m_saveWork = m_scheduler.after(saveDelay, [self, snapshot = m_history] {
+        if (!self)
+            return;
+        // One save at a time, in order: an older snapshot never lands after a newer one.
+        self->m_saveQueue->run([store = self->m_store, snapshot] { store.save(snapshot); });
+    });
+}
+
+void ClipboardService::saveNow()
+{
+    if (m_persists)
+        m_store.save(m_history);
+}
+
+void ClipboardService::flushHistory()
+{
+    // Captures in flight land, and image files of committed deletions are gone, before the last save.
+    m_imageQueue->flush();
+    m_saveWork.cancel();
+    m_saveQueue->flush();
+    saveNow();
+}
+
+QString ClipboardService::appDisplayName(const QString& identifier) const
+{
+    return m_applications.displayName(identifier).value_or(identifier);
+}
+
+void ClipboardService::requestAccessibility()
+{
+    setCanPasteDirectly(m_input.refresh());
+}
+
+std::optional<ClipboardItem> ClipboardService::item(const QString& id) const
+{
+    const std::optional<QUuid> uuid = JSONCoding::parseUuid(id);
+    if (!uuid)
+        return std::nullopt;
+    for (const ClipboardItem& clip : m_history.items) {
+        if (clip.id() == *uuid)
+            return clip;
+    }
+    return std::nullopt;
+}
+
+QList<ClipboardItem> ClipboardService::items(const QStringList& ids) const
+{
+    QList<ClipboardItem> found;
+    for (const QString& id : ids) {
+        if (auto clip = item(id))
+            found.append(*clip);
+    }
+    return found;
 }

@@ -1,36 +1,336 @@
 #pragma once
 
+#include "ClipboardHistory.hpp"
+#include "Scheduler.hpp"
+#include "clipboard/SnippetStore.hpp"
+#include "clipboard/ThumbnailCache.hpp"
+#include "platform/FrontmostApplication.hpp"
+#include "shell/JSONStore.hpp"
+#include "shell/WorkQueue.hpp"
+
+#include <QImage>
 #include <QObject>
+#include <QSet>
+#include <QStringList>
+#include <QUuid>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
-// The clipboard history service: what the services container starts, stops and flushes. The
-// history itself (capture, storage, the page) grows around this.
+#include <functional>
+#include <memory>
+#include <optional>
+
+class ApplicationDirectory;
+class Clock;
+class Pasteboard;
+class SyntheticInput;
+class TextRecognizer;
+class UserDefaults;
+
+// The clipboard history: it watches the clipboard, keeps what is copied (text, links, files,
+// images with their recognised text) under the user's exclusions, privacy rules, secret policy and
+// retention, saves it, writes clips back or pastes them into the application used before, pins
+// and deletes them with an undo, and holds the saved snippets.
+//
+// Files below the support folder: "Clipboard/history.json" (the history, saved 0.5 s after its
+// last change, one save at a time on the service's save queue, and at quit synchronously),
+// "Clipboard/Images/<UUID>.png" (one PNG per image clip, 0600 in a 0700 folder) and
+// "Clipboard/snippets.json" (SnippetStore). User defaults: "clipboardCapturePaused",
+// "clipboardRetentionDays", "clipboardSecretPolicy", "clipboardExcludedApps".
+//
+// The service lives on the main thread. Image work (PNG normalisation, text recognition,
+// thumbnails, image file deletion) runs on its serial image queue, and every captured clip passes
+// through that queue before it is inserted, so clips keep the order of the copies. A capture
+// generation, renewed by stop, a pause, an exclusion change and clearing the unpinned clips,
+// drops the results of captures begun before it (and deletes their image files). Waits (the
+// poll, the debounced save, the deletion undo window, the steps of a direct paste) run on the
+// Scheduler; nothing sleeps.
+//
+// Every outcome of a user action is reported only through `actionMessage`; nothing resets it.
 class ClipboardService : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("owned by the services container")
+    Q_PROPERTY(SnippetStore* snippets READ snippets CONSTANT)
+    Q_PROPERTY(Access access READ access NOTIFY accessChanged)
+    // The status text of the last action; "" before the first.
+    Q_PROPERTY(QString actionMessage READ actionMessageText NOTIFY actionMessageChanged)
+    // Clips in the pending deletion that can still be undone.
+    Q_PROPERTY(int deletedCount READ deletedCount NOTIFY deletedCountChanged)
+    Q_PROPERTY(bool capturePaused READ capturePaused WRITE setCapturePaused NOTIFY capturePausedChanged)
+    Q_PROPERTY(int retentionDays READ retentionDays WRITE setRetentionDays NOTIFY retentionDaysChanged)
+    Q_PROPERTY(SecretPolicy secretPolicy READ secretPolicy WRITE setSecretPolicy NOTIFY secretPolicyChanged)
+    // The excluded applications' identifiers, sorted.
+    Q_PROPERTY(QStringList excludedApps READ excludedAppList NOTIFY excludedAppsChanged)
+    // Whether the clipboard is being watched.
     Q_PROPERTY(bool isPolling READ isPolling NOTIFY isPollingChanged)
+    // Whether keystrokes can be posted, so a clip can be pasted straight into another application.
+    Q_PROPERTY(bool canPasteDirectly READ canPasteDirectly NOTIFY canPasteDirectlyChanged)
 
 public:
-    explicit ClipboardService(QObject* parent = nullptr);
+    // How text clips that hold a secret are treated. Stored by raw value.
+    enum class SecretPolicy { never = 0, expire = 1, keep = 2 };
+    Q_ENUM(SecretPolicy)
+    // Whether the system lets this program read the clipboard in the background.
+    enum class Access { allowed, needsPermission, denied };
+    Q_ENUM(Access)
 
-    bool isPolling() const { return m_polling; }
+    // Unpinned secret text clips older than this go under `expire`.
+    static constexpr double secretLifetime = 300;
+    static constexpr double pollInterval = 0.5;
+    static constexpr double pollTolerance = 0.2;
+    // Expiry runs on a poll tick at most this often.
+    static constexpr double expiryInterval = 15;
+    static constexpr double saveDelay = 0.5;
+    // How long a deletion can be undone.
+    static constexpr double undoWindow = 8;
+    static constexpr qint64 thumbnailCostLimit = 8 * 1024 * 1024;
+    static constexpr int thumbnailCountLimit = 256;
+    // Longer side of a thumbnail, in pixels.
+    static constexpr int thumbnailSize = 102;
+    static constexpr std::int64_t defaultLimit = 100;
+    // Direct paste: the target gets this many looks, this far apart, to come to the front.
+    static constexpr int focusAttempts = 10;
+    static constexpr double focusAttemptInterval = 0.03;
+    // Paste each: after writing a clip, and around the Tab between clips.
+    static constexpr double pasteEachWriteDelay = 0.08;
+    static constexpr double pasteEachTabDelay = 0.15;
 
-    // Starts watching the clipboard; nothing while it already does.
+    static constexpr const char* historyFile = "Clipboard/history.json";
+    static constexpr const char* imagesFolder = "Clipboard/Images";
+
+    // The desktop facilities the service uses; all outlive it.
+    struct Facilities {
+        Pasteboard& pasteboard;
+        FrontmostApplication& frontmost;
+        SyntheticInput& input;
+        TextRecognizer& recognizer;
+        ApplicationDirectory& applications;
+    };
+
+    // Anything left empty is made the production way: the main-thread scheduler, the wall clock,
+    // the standard user defaults, serial queues of their own, this process's identifier.
+    struct Options {
+        Scheduler* scheduler = nullptr;
+        const Clock* clock = nullptr;
+        UserDefaults* defaults = nullptr;
+        std::unique_ptr<WorkQueue> imageQueue;
+        std::unique_ptr<WorkQueue> saveQueue;
+        qint64 processId = 0;
+        // False: no history or snippets are read or written (previews).
+        bool persists = true;
+    };
+
+    // A thumbnail on its way. Once cancelled, its result is never delivered nor cached.
+    class ThumbnailRequest {
+    public:
+        ThumbnailRequest() = default;
+        explicit ThumbnailRequest(std::shared_ptr<bool> cancelled) : m_cancelled(std::move(cancelled)) {}
+        void cancel()
+        {
+            if (m_cancelled)
+                *m_cancelled = true;
+        }
+
+    private:
+        std::shared_ptr<bool> m_cancelled;
+    };
+
+    // Loads the snippets, the settings and the history (dropping clips whose image file is gone),
+    // deletes image files no clip refers to, reads the access state and expires what is due.
+    ClipboardService(Facilities facilities, Options options, QObject* parent = nullptr);
+    ~ClipboardService() override;
+
+    SnippetStore* snippets() const { return m_snippets; }
+    const ClipboardHistory& history() const { return m_history; }
+    Access access() const { return m_access; }
+    const std::optional<QString>& actionMessage() const { return m_actionMessage; }
+    int deletedCount() const { return m_deletedCount; }
+    bool capturePaused() const { return m_capturePaused; }
+    int retentionDays() const { return m_retentionDays; }
+    SecretPolicy secretPolicy() const { return m_secretPolicy; }
+    const QSet<QString>& excludedApps() const { return m_excludedApps; }
+    QStringList excludedAppList() const;
+    bool isPolling() const { return m_timer.isPending(); }
+    bool canPasteDirectly() const { return m_canPasteDirectly; }
+    const std::optional<AppProcess>& pasteTarget() const { return m_pasteTarget; }
+    QString imagesDirectory() const { return m_imagesDirectory; }
+    // The staged deletion (clips and their pins), for the undo bar.
+    const QList<ClipboardItem>& deletedItems() const { return m_deletedItems; }
+
+    // Settings. Each assignment, also of the value held, stores the user default and takes its
+    // effect; observers hear only of real changes.
+    void setCapturePaused(bool paused);
+    void setRetentionDays(int days);
+    void setSecretPolicy(SecretPolicy policy);
+    // Replaces the history; observers hear of it only when it differs. No save.
+    void setHistory(ClipboardHistory history);
+
+    // Reads a stored secret policy: 0, 1 or 2 select that policy; anything else (absent, not a
+    // whole number, negative, 3 or more) reads as `expire`.
+    static SecretPolicy secretPolicyFromStored(const QVariant& stored);
+
+    // --- Watching and capture
+
+    // Starts watching (every 0.5 s); content on the clipboard now is not captured.
     virtual void start();
-    // Stops watching; safe when not watching.
+    // Stops watching; captures still in flight are dropped.
     virtual void stop();
-    // Commits a deletion that could still be undone.
-    virtual void finalizeDeletion();
-    // Drops the pending delayed save and writes the history now.
+    // One tick of the watch.
+    void poll();
+    Q_INVOKABLE void refreshAccess();
+
+    // Applies the secret policy and the retention.
+    void expireItems();
+    // Excludes (or stops excluding) an application from capture; the current content is skipped.
+    Q_INVOKABLE void setExcluded(const QString& identifier, bool excluded);
+    // Shows the application picker (once at a time) and excludes the chosen application.
+    Q_INVOKABLE void chooseExcludedApp();
+    bool isPickingExcludedApp() const { return m_picking; }
+    // Evicts the clips' thumbnails and deletes their image files on the image queue.
+    void removeImageFiles(const QList<ClipboardItem>& clips);
+    // Saves a snapshot of the history 0.5 s from now unless another call comes first.
+    void scheduleSave();
+    // At quit: drains the image and save queues, then writes the history now.
     virtual void flushHistory();
 
-signals:
-    void isPollingChanged();
+    // --- Images, names, permission
 
-protected:
-    void setPolling(bool polling);
+    // The clip's thumbnail (at most 102 px on the longer side) through `done`, on the main thread:
+    // at once when cached or when the clip has no image, else once decoded on the image queue.
+    // Nothing is cached, and `done` not called, for a request cancelled meanwhile; a clip that left
+    // the history meanwhile gets a null image and is not cached.
+    ThumbnailRequest thumbnail(const ClipboardItem& clip, std::function<void(QImage)> done);
+    // Text recognised in an image file; "" when none. Blocks: call it on the image queue.
+    QString recognizeText(const QString& path) const;
+    // The application's name, or the identifier itself when it is not installed.
+    Q_INVOKABLE QString appDisplayName(const QString& identifier) const;
+    // There is no permission to ask for: checks again whether keystrokes can be posted.
+    Q_INVOKABLE void requestAccessibility();
+    // Copies the text recognised in an image clip (recognising it first when needed).
+    void copyTextInImage(const ClipboardItem& clip);
+    // What dragging the clip out of the panel offers, as MIME type → data: its text, its first
+    // file, or its image as a file named "Clipboard Image.png".
+    QVariantMap itemProvider(const ClipboardItem& clip) const;
+
+    // --- Writing back and direct paste
+
+    // Puts the clip on the clipboard; the change is never captured. An image clip whose file is
+    // missing leaves the clipboard as it was, says so and returns false.
+    bool write(const ClipboardItem& clip);
+    // A plain copy: ends a paste in progress, says "Copied", writes.
+    void copy(const ClipboardItem& clip);
+    // Copies the clip and pastes it into the application used before the panel.
+    void pasteIntoPreviousApp(const ClipboardItem& clip);
+    // Pastes the texts joined with line feeds, or all the files, as one clip.
+    void pasteTogether(const QList<ClipboardItem>& clips);
+    // Pastes the clips one after another with a Tab between them.
+    void pasteEach(const QList<ClipboardItem>& clips);
+    // Whether a direct paste or paste-each run is waiting for its next step.
+    bool isPasting() const { return m_pasteTask.isPending(); }
+
+    // --- Pins and deletion
+
+    void togglePin(const QUuid& id);
+    void deleteItem(const ClipboardItem& clip);
+    Q_INVOKABLE void clearUnpinned();
+    // Commits the pending deletion: the image files no clip refers to any more are deleted.
+    virtual void finalizeDeletion();
+    Q_INVOKABLE void undoDelete();
+
+    // The same operations for QML, by clip identifier; identifiers of clips that are not in the
+    // history are left out (an empty list does nothing).
+    Q_INVOKABLE void copyItem(const QString& id);
+    Q_INVOKABLE void pasteItem(const QString& id);
+    Q_INVOKABLE void pasteTogether(const QStringList& ids);
+    Q_INVOKABLE void pasteEach(const QStringList& ids);
+    Q_INVOKABLE void togglePin(const QString& id);
+    Q_INVOKABLE void deleteItem(const QString& id);
+    Q_INVOKABLE void copyTextInImage(const QString& id);
+    Q_INVOKABLE QVariantMap itemProvider(const QString& id) const;
+
+signals:
+    void historyChanged();
+    void accessChanged();
+    void actionMessageChanged();
+    void deletedCountChanged();
+    void capturePausedChanged();
+    void retentionDaysChanged();
+    void secretPolicyChanged();
+    void excludedAppsChanged();
+    void isPollingChanged();
+    void canPasteDirectlyChanged();
 
 private:
-    bool m_polling = false;
+    // Capture
+    void capture();
+    void enqueueClip(const ClipboardItem& clip);
+    void insertCaptured(const QUuid& generation, const ClipboardItem& clip);
+    void insertCapturedImage(const QUuid& generation, const ClipboardItem& clip);
+    void observeActivation(const AppProcess& app);
+    std::optional<QByteArray> capturedImageData(const QStringList& types) const;
+
+    // State
+    void load();
+    void removeUnreferencedImages();
+    void setAccess(Access access);
+    void setActionMessage(const QString& message);
+    void setDeletedCount(int count);
+    void setCanPasteDirectly(bool can);
+    QString actionMessageText() const;
+    QString imagePath(const std::optional<QString>& fileName) const;
+    void skipCurrentContent();
+    void saveNow();
+
+    // Paste
+    void refreshPasteTarget();
+    void cancelPasteTask();
+    void waitForTarget(AppProcess target, qint64 changeCount, int attempt);
+    void waitForFocus(AppProcess target, QList<ClipboardItem> clips, int attempt);
+    void pasteEachStep(AppProcess target, QList<ClipboardItem> clips, int index, int pasted);
+    void after(double seconds, std::function<void()> next);
+    std::optional<ClipboardItem> item(const QString& id) const;
+    QList<ClipboardItem> items(const QStringList& ids) const;
+
+    // Deletion
+    void stageDeletion(QList<ClipboardItem> clips, QSet<QString> pins);
+
+    Pasteboard& m_pasteboard;
+    FrontmostApplication& m_frontmost;
+    SyntheticInput& m_input;
+    TextRecognizer& m_recognizer;
+    ApplicationDirectory& m_applications;
+    Scheduler& m_scheduler;
+    const Clock& m_clock;
+    UserDefaults& m_defaults;
+    std::unique_ptr<WorkQueue> m_imageQueue;
+    std::unique_ptr<WorkQueue> m_saveQueue;
+    qint64 m_ownProcess;
+    bool m_persists;
+
+    SnippetStore* m_snippets;
+    ClipboardHistory m_history;
+    Access m_access = Access::needsPermission;
+    std::optional<QString> m_actionMessage;
+    int m_deletedCount = 0;
+    QList<ClipboardItem> m_deletedItems;
+    QSet<QString> m_deletedPins;
+    ScheduledWork m_deletionExpiry;
+    std::optional<AppProcess> m_pasteTarget;
+    QMetaObject::Connection m_activationObserver;
+    ScheduledWork m_pasteTask;
+    bool m_capturePaused = false;
+    int m_retentionDays = 0;
+    SecretPolicy m_secretPolicy = SecretPolicy::expire;
+    QSet<QString> m_excludedApps;
+    Date m_lastExpiryCheck{-1e300};
+    bool m_picking = false;
+    JSONStore<ClipboardHistory> m_store;
+    QString m_imagesDirectory;
+    QUuid m_captureGeneration;
+    ScheduledWork m_timer;
+    ThumbnailCache m_images;
+    qint64 m_lastChangeCount = 0;
+    ScheduledWork m_saveWork;
+    bool m_canPasteDirectly = false;
 };

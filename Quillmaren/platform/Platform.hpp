@@ -2,6 +2,8 @@
 
 #include <memory>
 
+class ApplicationDirectory;
+class FrontmostApplication;
 class AudioOutput;
 class CalendarStore;
 class DesktopActions;
@@ -10,6 +12,7 @@ class GlobalInput;
 class InstalledApplications;
 class LocationFetcher;
 class PanelWindowSystem;
+class Pasteboard;
 class PointerState;
 class PowerSupply;
 class RegionGrabber;
@@ -18,6 +21,8 @@ class RunningApplications;
 class Sharing;
 class ShortcutRunner;
 class SoftwareUpdater;
+class SyntheticInput;
+class TextRecognizer;
 class SystemSounds;
 
 // Every desktop facility the program takes from the system, one interface each. The Linux
@@ -48,6 +53,16 @@ public:
     virtual PointerState& pointerState() = 0;
     // What the panel window needs of the window system (stacking, input region, focus).
     virtual PanelWindowSystem& panelWindowSystem() = 0;
+    // The clipboard.
+    virtual Pasteboard& pasteboard() = 0;
+    // The application in front, and bringing one to the front.
+    virtual FrontmostApplication& frontmostApplication() = 0;
+    // Keystrokes posted into the application in front.
+    virtual SyntheticInput& syntheticInput() = 0;
+    // Text in images; safe to use from any thread.
+    virtual TextRecognizer& textRecognizer() = 0;
+    // Installed applications by identifier: names and a picker.
+    virtual ApplicationDirectory& applicationDirectory() = 0;
     // The stream of generated sound behind the focus sounds.
     virtual AudioOutput& audioOutput() = 0;
     // The short alert sounds ("Glass", "Hero", the beep).

@@ -79,7 +79,15 @@ AppServices::AppServices(Platform& platform, Parts parts, QObject* parent)
         m_toolSessions.insert(tool, new ToolSession(this));
     m_searchSession = new ToolSession(this);
 
-    m_clipboard = adopt(parts.clipboard, this, [] { return new ClipboardService; });
+    m_clipboard = adopt(parts.clipboard, this, [this, &platform] {
+        ClipboardService::Options options;
+        options.scheduler = &m_scheduler;
+        options.clock = &m_clock;
+        options.defaults = &m_defaults;
+        return new ClipboardService({platform.pasteboard(), platform.frontmostApplication(), platform.syntheticInput(),
+                                     platform.textRecognizer(), platform.applicationDirectory()},
+                                    std::move(options));
+    });
     m_nowPlaying = adopt(parts.nowPlaying, this, [] { return new NowPlayingService; });
     m_timers = adopt(parts.timers, this, [this, &platform] {
         return new TimerService(platform.audioOutput(), platform.systemSounds(), {&m_scheduler, &m_clock});

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FakeApplicationDirectory.hpp"
+#include "FakeFrontmostApplication.hpp"
 #include "FakeAudioOutput.hpp"
 #include "FakeCalendarStore.hpp"
 #include "FakeDesktopActions.hpp"
@@ -8,6 +10,7 @@
 #include "FakeInstalledApplications.hpp"
 #include "FakeLocation.hpp"
 #include "FakePanelWindowSystem.hpp"
+#include "FakePasteboard.hpp"
 #include "FakePointerState.hpp"
 #include "FakePowerSupply.hpp"
 #include "FakeRegionGrabber.hpp"
@@ -15,6 +18,8 @@
 #include "FakeSharing.hpp"
 #include "FakeShortcutRunner.hpp"
 #include "FakeSoftwareUpdater.hpp"
+#include "FakeSyntheticInput.hpp"
+#include "FakeTextRecognizer.hpp"
 #include "FakeSystemSounds.hpp"
 #include "platform/Platform.hpp"
 
@@ -32,6 +37,11 @@ public:
     FakeGlobalInput input;
     FakePointerState pointer;
     FakePanelWindowSystem windows;
+    FakePasteboard clipboard;
+    FakeFrontmostApplication frontmost;
+    FakeSyntheticInput keys;
+    FakeTextRecognizer recognizer;
+    FakeApplicationDirectory appDirectory;
     FakeAudioOutput audio;
     FakeSystemSounds sounds;
     FakeCalendarStore calendars;
@@ -62,6 +72,11 @@ public:
     GlobalInput* globalInput() override { return withoutGlobalInput ? nullptr : &input; }
     PointerState& pointerState() override { return pointer; }
     PanelWindowSystem& panelWindowSystem() override { return windows; }
+    Pasteboard& pasteboard() override { return clipboard; }
+    FrontmostApplication& frontmostApplication() override { return frontmost; }
+    SyntheticInput& syntheticInput() override { return keys; }
+    TextRecognizer& textRecognizer() override { return recognizer; }
+    ApplicationDirectory& applicationDirectory() override { return appDirectory; }
     AudioOutput& audioOutput() override { return audio; }
     SystemSounds& systemSounds() override { return sounds; }
     CalendarStore& calendarStore() override { return calendars; }

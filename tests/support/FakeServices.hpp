@@ -1,7 +1,13 @@
 #pragma once
 
-#include "clipboard/ClipboardService.hpp"
+#include "FakeApplicationDirectory.hpp"
+#include "FakeFrontmostApplication.hpp"
+#include "FakePasteboard.hpp"
 #include "FakePowerSupply.hpp"
+#include "FakeSyntheticInput.hpp"
+#include "FakeTextRecognizer.hpp"
+#include "InlineWorkQueue.hpp"
+#include "clipboard/ClipboardService.hpp"
 #include "shelf/CaptureService.hpp"
 #include "tools/information/NowPlayingService.hpp"
 #include "tools/planning/NotesService.hpp"
@@ -11,9 +17,30 @@
 
 // Services that record what the container and the delegate ask of them.
 
-class FakeClipboardService final : public ClipboardService {
+// The desktop the recording clipboard service runs on: all fakes, kept alive as long as the service.
+struct FakeClipboardDesktop {
+    FakePasteboard pasteboard;
+    FakeFrontmostApplication frontmost;
+    FakeSyntheticInput input;
+    FakeTextRecognizer recognizer;
+    FakeApplicationDirectory applications;
+};
+
+// A real clipboard service over fakes that keeps nothing on disk and records what the container asks of it.
+class FakeClipboardService final : private FakeClipboardDesktop, public ClipboardService {
 public:
-    using ClipboardService::ClipboardService;
+    FakeClipboardService()
+        : ClipboardService({pasteboard, frontmost, input, recognizer, applications}, options())
+    {
+    }
+    static Options options()
+    {
+        Options options;
+        options.imageQueue = std::make_unique<InlineWorkQueue>();
+        options.saveQueue = std::make_unique<InlineWorkQueue>();
+        options.persists = false;
+        return options;
+    }
     QStringList calls;
     void start() override { calls << QStringLiteral("start"); ClipboardService::start(); }
     void stop() override { calls << QStringLiteral("stop"); ClipboardService::stop(); }

@@ -1,8 +1,14 @@
 #include "platform/linux/LinuxPlatform.hpp"
 
+#include "platform/ApplicationDirectory.hpp"
+#include "platform/FrontmostApplication.hpp"
+#include "platform/Pasteboard.hpp"
+#include "platform/SyntheticInput.hpp"
+#include "platform/TextRecognizer.hpp"
 #include "Clock.hpp"
 #include "platform/linux/AudioThread.hpp"
 #include "platform/linux/ChimeSystemSounds.hpp"
+#include "platform/linux/DesktopEntryIndex.hpp"
 #include "platform/linux/FeedSoftwareUpdater.hpp"
 #include "platform/linux/LinuxCalendarStore.hpp"
 #include "platform/linux/LinuxDesktopActions.hpp"
@@ -18,9 +24,32 @@
 #include "platform/linux/X11PanelWindowSystem.hpp"
 #include "platform/linux/X11PointerState.hpp"
 #include "platform/linux/X11RegionGrabber.hpp"
+#include "platform/linux/TesseractTextRecognizer.hpp"
+#include "platform/linux/X11FrontmostApplication.hpp"
+#include "platform/linux/X11Pasteboard.hpp"
+#include "platform/linux/XTestSyntheticInput.hpp"
+#include "platform/linux/XdgApplicationDirectory.hpp"
 #include "platform/linux/XdgApplications.hpp"
 
 #include <QDir>
+#include <QLocale>
+
+namespace {
+// Stand-ins where the display cannot be reached: no application in front, no keystrokes.
+class NoFrontmostApplication final : public FrontmostApplication {
+public:
+    std::optional<AppProcess> current() const override { return std::nullopt; }
+    bool isTerminated(const AppProcess& app) const override { return X11FrontmostApplication::processHasEnded(app.processId); }
+    bool activate(const AppProcess&) override { return false; }
+};
+
+class NoSyntheticInput final : public SyntheticInput {
+public:
+    bool isTrusted() const override { return false; }
+    bool refresh() override { return false; }
+    bool post(const Keystroke&, qint64) override { return false; }
+};
+} // namespace
 
 LinuxPlatform::LinuxPlatform(Context context) : m_context(std::move(context))
 {
@@ -86,6 +115,55 @@ PanelWindowSystem& LinuxPlatform::panelWindowSystem()
     if (!m_windows)
         m_windows = std::make_unique<X11PanelWindowSystem>();
     return *m_windows;
+}
+
+DesktopEntryIndex& LinuxPlatform::desktopEntries()
+{
+    if (!m_desktopEntries)
+        m_desktopEntries = std::make_unique<DesktopEntryIndex>();
+    return *m_desktopEntries;
+}
+
+Pasteboard& LinuxPlatform::pasteboard()
+{
+    if (!m_pasteboard)
+        m_pasteboard = std::make_unique<X11Pasteboard>();
+    return *m_pasteboard;
+}
+
+FrontmostApplication& LinuxPlatform::frontmostApplication()
+{
+    if (!m_frontmost) {
+        m_frontmost = X11FrontmostApplication::create(desktopEntries());
+        if (!m_frontmost)
+            m_frontmost = std::make_unique<NoFrontmostApplication>();
+    }
+    return *m_frontmost;
+}
+
+SyntheticInput& LinuxPlatform::syntheticInput()
+{
+    if (!m_keystrokes) {
+        m_keystrokes = XTestSyntheticInput::create(frontmostApplication());
+        if (!m_keystrokes)
+            m_keystrokes = std::make_unique<NoSyntheticInput>();
+    }
+    return *m_keystrokes;
+}
+
+TextRecognizer& LinuxPlatform::textRecognizer()
+{
+    if (!m_recognizer)
+        m_recognizer = std::make_unique<TesseractTextRecognizer>(QLocale().uiLanguages());
+    return *m_recognizer;
+}
+
+ApplicationDirectory& LinuxPlatform::applicationDirectory()
+{
+    if (!m_applicationDirectory)
+        m_applicationDirectory =
+            std::make_unique<XdgApplicationDirectory>(desktopEntries(), XdgApplications::fromEnvironment().dataDirectories);
+    return *m_applicationDirectory;
 }
 
 AudioThread& LinuxPlatform::audioThread()

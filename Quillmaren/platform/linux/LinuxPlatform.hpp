@@ -9,6 +9,7 @@
 
 #include <memory>
 
+class DesktopEntryIndex;
 class AudioThread;
 class ChimeSystemSounds;
 class LinuxCalendarStore;
@@ -52,6 +53,11 @@ public:
     GlobalInput* globalInput() override;
     PointerState& pointerState() override;
     PanelWindowSystem& panelWindowSystem() override;
+    Pasteboard& pasteboard() override;
+    FrontmostApplication& frontmostApplication() override;
+    SyntheticInput& syntheticInput() override;
+    TextRecognizer& textRecognizer() override;
+    ApplicationDirectory& applicationDirectory() override;
     AudioOutput& audioOutput() override;
     SystemSounds& systemSounds() override;
     CalendarStore& calendarStore() override;
@@ -75,6 +81,13 @@ private:
     bool m_inputTried = false;
     std::unique_ptr<PointerState> m_pointer;
     std::unique_ptr<PanelWindowSystem> m_windows;
+    std::unique_ptr<DesktopEntryIndex> m_desktopEntries;
+    std::unique_ptr<Pasteboard> m_pasteboard;
+    std::unique_ptr<FrontmostApplication> m_frontmost;
+    std::unique_ptr<SyntheticInput> m_keystrokes;
+    std::unique_ptr<TextRecognizer> m_recognizer;
+    std::unique_ptr<ApplicationDirectory> m_applicationDirectory;
+    DesktopEntryIndex& desktopEntries();
     // Declared before the sounds that run on it, so it ends after them.
     std::unique_ptr<AudioThread> m_audioThread;
     std::unique_ptr<QtAudioOutput> m_audioOutput;

@@ -33,3 +33,8 @@ std::optional<XcbConnection> openXcbConnection();
 // 1 Lock, 2 Control, 3 Mod1, ... 7 Mod5) and each key code bound to it. False when the server
 // did not answer.
 bool forEachModifierKey(xcb_connection_t* connection, const std::function<void(int modifier, xcb_keycode_t code)>& visit);
+
+// Sends a 32-bit client message about `window` to the root window, the way EWMH requests reach
+// the window manager.
+void sendRootMessage(xcb_connection_t* connection, xcb_window_t root, xcb_window_t window, xcb_atom_t type,
+                     std::uint32_t d0, std::uint32_t d1, std::uint32_t d2);

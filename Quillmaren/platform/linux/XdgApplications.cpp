@@ -85,7 +85,15 @@ XdgApplications::Options XdgApplications::fromEnvironment()
 
 XdgApplications::XdgApplications(Options options) : m_options(std::move(options)) {}
 
-std::optional<DesktopEntry> XdgApplications::readEntry(const QString& path) const
+QList<std::pair<QString, QString>> XdgApplications::entryFiles(const QStringList& dataDirectories)
+{
+    QList<std::pair<QString, QString>> candidates;
+    for (const QString& dataDirectory : dataDirectories)
+        collectEntries(dataDirectory + QStringLiteral("/applications"), QString(), 0, candidates);
+    return candidates;
+}
+
+std::optional<DesktopEntry> XdgApplications::readEntry(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > maximumEntrySize)
@@ -130,9 +138,7 @@ bool XdgApplications::isShown(const DesktopEntry& entry) const
 
 QList<InstalledApp> XdgApplications::scan() const
 {
-    QList<std::pair<QString, QString>> candidates;
-    for (const QString& dataDirectory : m_options.dataDirectories)
-        collectEntries(dataDirectory + QStringLiteral("/applications"), QString(), 0, candidates);
+    const QList<std::pair<QString, QString>> candidates = entryFiles(m_options.dataDirectories);
 
     QList<InstalledApp> apps;
     QSet<QString> seenIds;

@@ -39,8 +39,13 @@ public:
     // The program and arguments that open the entry at `path`, or nothing when it cannot be started.
     std::optional<QStringList> launchCommand(const QString& path) const;
 
+    // Every ".desktop" file below "applications" in the folders, as (desktop-file id, path), in
+    // precedence order: an id's first file decides for it.
+    static QList<std::pair<QString, QString>> entryFiles(const QStringList& dataDirectories);
+    // The entry in the file, or nothing when it cannot be read, is too large or is malformed.
+    static std::optional<DesktopEntry> readEntry(const QString& path);
+
 private:
-    std::optional<DesktopEntry> readEntry(const QString& path) const;
     std::optional<QStringList> launchCommand(const DesktopEntry& entry, const QString& path) const;
     bool isShown(const DesktopEntry& entry) const;
     QString findExecutable(const QString& name) const;

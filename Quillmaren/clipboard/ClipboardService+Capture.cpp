@@ -1,0 +1,227 @@
+// Watching the clipboard and turning each change into at most one clip.
+#include "clipboard/ClipboardService.hpp"
+
+#include "ClipboardClassifier.hpp"
+#include "ClipboardHash.hpp"
+#include "ClipboardPrivacy.hpp"
+#include "ClipboardSecrets.hpp"
+#include "Clock.hpp"
+#include "platform/Pasteboard.hpp"
+#include "platform/TextRecognizer.hpp"
+#include "shell/AtomicFile.hpp"
+#include "shell/WorkQueue.hpp"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QPointer>
+
+namespace {
+
+const QString pngType = QStringLiteral("image/png");
+const QString tiffType = QStringLiteral("image/tiff");
+
+bool isPNG(const QByteArray& data)
+{
+    static const QByteArray signature("\x89PNG\r\n\x1a\n", 8);
+    if (!data.startsWith(signature))
+        return false;
+    QByteArray copy = data;
+    QBuffer buffer(&copy);
+    QImageReader reader(&buffer, "png");
+    return reader.canRead() && reader.size().isValid();
+}
+
+// The image as PNG: PNG data unchanged, anything else Qt can read re-encoded from its first frame
+// (upright, when it records an orientation). Nothing for data that is not an image.
+std::optional<QByteArray> normalizedPNG(const QByteArray& data)
+{
+    if (isPNG(data))
+        return data;
+    QByteArray copy = data;
+    QBuffer input(&copy);
+    QImageReader reader(&input);
+    reader.setAutoTransform(true);
+    const QImage image = reader.read();
+    if (image.isNull())
+        return std::nullopt;
+    QByteArray png;
+    QBuffer output(&png);
+    output.open(QIODevice::WriteOnly);
+    QImageWriter writer(&output, "png");
+    if (!writer.write(image))
+        return std::nullopt;
+    return png;
+}
+
+// On the image queue: the PNG file of one image capture, its recognised text and its clip.
+std::optional<ClipboardItem> storeImage(const QByteArray& data, const QString& imagesDirectory, Date copiedAt,
+                                        const std::optional<QString>& sourceApp, const TextRecognizer& recognizer)
+{
+    const std::optional<QByteArray> png = normalizedPNG(data);
+    if (!png)
+        return std::nullopt;
+    const QString fileName = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper() + QStringLiteral(".png");
+    const QString path = imagesDirectory + QLatin1Char('/') + fileName;
+    if (!AtomicFile::makeDirectory(imagesDirectory) || !AtomicFile::write(path, *png))
+        return std::nullopt;
+    QString text = recognizer.recognizeFile(path);
+    return ClipboardItem(QUuid::createUuid(), ClipboardItem::Kind::image, std::nullopt, {}, fileName,
+                         ClipboardHash::of(*png), copiedAt, sourceApp,
+                         text.isEmpty() ? std::nullopt : std::optional<QString>(std::move(text)));
+}
+
+} // namespace
+
+void ClipboardService::start()
+{
+    if (m_timer.isPending())
+        return;
+    skipCurrentContent();
+    expireItems();
+    if (const auto front = m_frontmost.current())
+        observeActivation(*front);
+    m_activationObserver =
+        connect(&m_frontmost, &FrontmostApplication::activated, this, &ClipboardService::observeActivation);
+    QPointer<ClipboardService> self(this);
+    m_timer = m_scheduler.every(
+        pollInterval,
+        [self] {
+            if (self)
+                self->poll();
+        },
+        pollTolerance);
+    emit isPollingChanged();
+}
+
+void ClipboardService::stop()
+{
+    m_captureGeneration = QUuid::createUuid();
+    disconnect(m_activationObserver);
+    if (!m_timer.isPending())
+        return;
+    m_timer.cancel();
+    emit isPollingChanged();
+}
+
+void ClipboardService::observeActivation(const AppProcess& app)
+{
+    if (app.isRegular && app.processId != m_ownProcess)
+        m_pasteTarget = app;
+}
+
+void ClipboardService::poll()
+{
+    if (m_clock.now() - m_lastExpiryCheck >= expiryInterval)
+        expireItems();
+    const qint64 count = m_pasteboard.changeCount();
+    if (count == m_lastChangeCount) {
+        if (m_access != Access::allowed)
+            refreshAccess();
+        return;
+    }
+    // Handled whatever happens next: a change seen while paused, excluded or without access is
+    // never captured later.
+    m_lastChangeCount = count;
+    refreshAccess();
+    if (m_access == Access::allowed && !m_capturePaused)
+        capture();
+}
+
+void ClipboardService::refreshAccess()
+{
+    switch (m_pasteboard.access()) {
+    case Pasteboard::Access::allowed: setAccess(Access::allowed); break;
+    case Pasteboard::Access::needsPermission: setAccess(Access::needsPermission); break;
+    case Pasteboard::Access::denied: setAccess(Access::denied); break;
+    }
+}
+
+std::optional<QByteArray> ClipboardService::capturedImageData(const QStringList& types) const
+{
+    if (types.contains(pngType))
+        return m_pasteboard.data(pngType);
+    if (types.contains(tiffType))
+        return m_pasteboard.data(tiffType);
+    // Many Linux programs offer only other image types: any that Qt reads is kept as PNG too.
+    const QList<QByteArray> readable = QImageReader::supportedMimeTypes();
+    for (const QString& type : types) {
+        if (type.startsWith(QLatin1String("image/")) && readable.contains(type.toLatin1()))
+            return m_pasteboard.data(type);
+    }
+    return std::nullopt;
+}
+
+void ClipboardService::capture()
+{
+    const std::optional<AppProcess> front = m_frontmost.current();
+    const std::optional<QString> source = front ? front->bundleIdentifier : std::nullopt;
+    if (source && m_excludedApps.contains(*source))
+        return;
+
+    const QStringList types = m_pasteboard.types();
+    if (ClipboardPrivacy::shouldSkip(types, source))
+        return;
+
+    const Date now = m_clock.now();
+    const QStringList files = m_pasteboard.filePaths();
+    if (!files.isEmpty()) {
+        enqueueClip(ClipboardItem(QUuid::createUuid(), ClipboardItem::Kind::file, std::nullopt, files, std::nullopt,
+                                  ClipboardHash::of(files), now, source, std::nullopt));
+        return;
+    }
+
+    const std::optional<QString> text = m_pasteboard.text();
+    if (text && !text->trimmed().isEmpty()) {
+        if (m_secretPolicy == SecretPolicy::never && ClipboardSecrets::isSecret(*text))
+            return;
+        enqueueClip(ClipboardItem(QUuid::createUuid(), ClipboardClassifier::kind(*text), *text, {}, std::nullopt,
+                                  ClipboardHash::of(*text), now, source, std::nullopt));
+        return;
+    }
+
+    const std::optional<QByteArray> image = capturedImageData(types);
+    if (!image || image->isEmpty())
+        return;
+    const QUuid generation = m_captureGeneration;
+    m_imageQueue->run(
+        this,
+        [data = *image, folder = m_imagesDirectory, now, source, recognizer = &m_recognizer] {
+            return storeImage(data, folder, now, source, *recognizer);
+        },
+        [this, generation](std::optional<ClipboardItem> clip) {
+            if (clip)
+                insertCapturedImage(generation, *clip);
+        });
+}
+
+void ClipboardService::enqueueClip(const ClipboardItem& clip)
+{
+    // Through the image queue, behind any image still being stored, so clips keep the copy order.
+    const QUuid generation = m_captureGeneration;
+    m_imageQueue->run(this, [] {}, [this, generation, clip] { insertCaptured(generation, clip); });
+}
+
+void ClipboardService::insertCaptured(const QUuid& generation, const ClipboardItem& clip)
+{
+    if (generation != m_captureGeneration)
+        return;
+    QList<ClipboardItem> dropped = m_history.add(clip);
+    emit historyChanged();
+    removeImageFiles(dropped);
+    scheduleSave();
+}
+
+void ClipboardService::insertCapturedImage(const QUuid& generation, const ClipboardItem& clip)
+{
+    if (generation == m_captureGeneration) {
+        insertCaptured(generation, clip);
+        return;
+    }
+    // Captured before a stop, a pause, an exclusion change or a clearing: the clip is dropped,
+    // and with it its file.
+    const QString path = imagePath(clip.imageFileName());
+    if (!path.isEmpty())
+        m_imageQueue->run([path] { QFile::remove(path); });
+}

@@ -1,0 +1,146 @@
+#include "clipboard/SnippetStore.hpp"
+
+#include "Graphemes.hpp"
+#include "TextSearch.hpp"
+
+namespace {
+
+bool isLineBreak(QChar c)
+{
+    switch (c.unicode()) {
+    case u'\n':
+    case u'\v':
+    case u'\f':
+    case u'\r':
+    case 0x0085:
+    case 0x2028:
+    case 0x2029:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The first line of the text that is not empty; a CR LF pair is one break.
+QStringView firstNonEmptyLine(QStringView text)
+{
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = start;
+        while (end < text.size() && !isLineBreak(text[end]))
+            ++end;
+        if (end > start)
+            return text.mid(start, end - start);
+        // Empty line: step over its break (both characters of CR LF).
+        start = end + ((text[end] == u'\r' && end + 1 < text.size() && text[end + 1] == u'\n') ? 2 : 1);
+    }
+    return {};
+}
+
+} // namespace
+
+SnippetStore::SnippetStore(bool persists, QObject* parent)
+    : QObject(parent), m_store(QString::fromLatin1(fileName)), m_persists(persists)
+{
+    if (m_persists)
+        m_items = m_store.load().value_or(QList<Snippet>{});
+}
+
+QString SnippetStore::normalizedName(const QString& name, const QString& text)
+{
+    const QString trimmed = name.trimmed();
+    if (!trimmed.isEmpty())
+        return trimmed;
+    const QStringView line = firstNonEmptyLine(text);
+    return line.left(Graphemes::prefixLength(line, derivedNameLength)).toString();
+}
+
+void SnippetStore::setItems(QList<Snippet> items)
+{
+    const bool differs = items != m_items;
+    m_items = std::move(items);
+    if (differs)
+        emit itemsChanged();
+    save();
+}
+
+Snippet SnippetStore::add(const QString& name, const QString& text)
+{
+    Snippet snippet{QUuid::createUuid(), normalizedName(name, text), text};
+    m_items.prepend(snippet);
+    emit itemsChanged();
+    save();
+    return snippet;
+}
+
+void SnippetStore::update(const QUuid& id, const QString& name, const QString& text)
+{
+    for (Snippet& snippet : m_items) {
+        if (snippet.id != id)
+            continue;
+        const QString newName = normalizedName(name, text);
+        if (snippet.name != newName || snippet.text != text) {
+            snippet.name = newName;
+            snippet.text = text;
+            emit itemsChanged();
+        }
+        save();
+        return;
+    }
+}
+
+void SnippetStore::deleteSnippet(const QUuid& id)
+{
+    if (m_items.removeIf([&](const Snippet& snippet) { return snippet.id == id; }) > 0)
+        emit itemsChanged();
+    save();
+}
+
+QList<Snippet> SnippetStore::filtered(const QString& query) const
+{
+    const QString trimmed = query.trimmed();
+    if (trimmed.isEmpty())
+        return m_items;
+    const TextSearch search(trimmed);
+    QList<Snippet> found;
+    for (const Snippet& snippet : m_items) {
+        if (search.isFoundIn(snippet.name) || search.isFoundIn(snippet.text))
+            found.append(snippet);
+    }
+    return found;
+}
+
+void SnippetStore::update(const QString& id, const QString& name, const QString& text)
+{
+    if (const auto uuid = JSONCoding::parseUuid(id))
+        update(*uuid, name, text);
+}
+
+void SnippetStore::deleteSnippet(const QString& id)
+{
+    if (const auto uuid = JSONCoding::parseUuid(id))
+        deleteSnippet(*uuid);
+}
+
+QVariantList SnippetStore::filteredValues(const QString& query) const
+{
+    QVariantList values;
+    for (const Snippet& snippet : filtered(query))
+        values.append(QVariant::fromValue(snippet));
+    return values;
+}
+
+QVariantList SnippetStore::itemValues() const
+{
+    QVariantList values;
+    values.reserve(m_items.size());
+    for (const Snippet& snippet : m_items)
+        values.append(QVariant::fromValue(snippet));
+    return values;
+}
+
+void SnippetStore::save() const
+{
+    if (m_persists)
+        m_store.save(m_items);
+}

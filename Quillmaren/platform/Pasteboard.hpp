@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+#include <optional>
+
+// What one write puts on the clipboard. Any mix of the three; nothing at all clears it.
+struct PasteboardContent {
+    std::optional<QString> text; // plain text
+    std::optional<QByteArray> png; // an image, as PNG bytes
+    QStringList filePaths;         // local files, offered as file URLs (also the way file managers copy files)
+
+    bool isEmpty() const { return !text && !png && filePaths.isEmpty(); }
+};
+
+// The desktop's clipboard (on X11 the CLIPBOARD selection): a counter of its changes, the types
+// its current content is offered as, reading that content, and writing.
+//
+// The counter moves once for every change made by another program, and once for every `write`
+// of ours, already when `write` returns; later notices of our own write never move it again, so a
+// reader that remembers the count after writing never mistakes its own content for a new copy.
+// Reads ask the owning program for the data: a program that does not answer costs at most the
+// display's clipboard time-out once per change, after which the reads of that change find nothing.
+// Main thread only.
+class Pasteboard {
+public:
+    // Whether this program may read the clipboard in the background.
+    enum class Access { allowed, needsPermission, denied };
+
+    virtual ~Pasteboard() = default;
+
+    virtual qint64 changeCount() const = 0;
+    virtual Access access() const = 0;
+
+    // The types (MIME types and markers such as "x-kde-passwordManagerHint") the content is offered as.
+    virtual QStringList types() const = 0;
+    // The local files the content names ("text/uri-list", or the file managers' own
+    // "x-special/gnome-copied-files"), in order. Addresses that are not local files are left out.
+    virtual QStringList filePaths() const = 0;
+    // The content as plain text, or nothing when it has none.
+    virtual std::optional<QString> text() const = 0;
+    // The bytes of one offered type, or nothing when it is not offered.
+    virtual std::optional<QByteArray> data(const QString& type) const = 0;
+
+    // Replaces the content. Returns the change count afterwards.
+    virtual qint64 write(const PasteboardContent& content) = 0;
+};

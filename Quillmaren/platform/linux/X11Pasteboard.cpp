@@ -1,0 +1,110 @@
+#include "platform/linux/X11Pasteboard.hpp"
+
+#include "platform/linux/LinuxDesktopActions.hpp"
+
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QUrl>
+
+namespace {
+const QString uriListType = QStringLiteral("text/uri-list");
+const QString fileManagerType = QStringLiteral("x-special/gnome-copied-files");
+const QString pngType = QStringLiteral("image/png");
+} // namespace
+
+X11Pasteboard::X11Pasteboard(QObject* parent) : QObject(parent), m_clipboard(QGuiApplication::clipboard())
+{
+    connect(m_clipboard, &QClipboard::changed, this, [this](QClipboard::Mode mode) { clipboardChanged(mode); });
+}
+
+void X11Pasteboard::clipboardChanged(int mode)
+{
+    if (mode != QClipboard::Clipboard || m_writing)
+        return;
+    // Our own write, announced again (XFixes reports every owner change, ours included).
+    if (m_clipboard->ownsClipboard())
+        return;
+    ++m_count;
+}
+
+template <typename Read>
+auto X11Pasteboard::guarded(Read read) const -> decltype(read(nullptr))
+{
+    if (m_hungAt == m_count)
+        return {};
+    QElapsedTimer timer;
+    timer.start();
+    auto result = read(m_clipboard->mimeData(QClipboard::Clipboard));
+    if (timer.elapsed() >= hungOwnerMilliseconds)
+        m_hungAt = m_count;
+    return result;
+}
+
+QStringList X11Pasteboard::types() const
+{
+    return guarded([](const QMimeData* mime) { return mime ? mime->formats() : QStringList(); });
+}
+
+std::optional<QByteArray> X11Pasteboard::data(const QString& type) const
+{
+    return guarded([&](const QMimeData* mime) -> std::optional<QByteArray> {
+        if (!mime || !mime->hasFormat(type))
+            return std::nullopt;
+        return mime->data(type);
+    });
+}
+
+std::optional<QString> X11Pasteboard::text() const
+{
+    return guarded([](const QMimeData* mime) -> std::optional<QString> {
+        if (!mime || !mime->hasText())
+            return std::nullopt;
+        return mime->text();
+    });
+}
+
+QStringList X11Pasteboard::filePaths() const
+{
+    const QStringList offered = types();
+    if (offered.contains(uriListType))
+        return localFiles(data(uriListType).value_or(QByteArray()), false);
+    if (offered.contains(fileManagerType))
+        return localFiles(data(fileManagerType).value_or(QByteArray()), true);
+    return {};
+}
+
+QStringList X11Pasteboard::localFiles(const QByteArray& document, bool fileManagerList)
+{
+    QStringList paths;
+    const QList<QByteArray> lines = document.split('\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QByteArray line = lines[i].trimmed();
+        // The file managers' list starts with the operation ("copy" or "cut"); uri-lists allow comments.
+        if (line.isEmpty() || line.startsWith('#') || (fileManagerList && i == 0))
+            continue;
+        const QUrl url = QUrl::fromEncoded(line, QUrl::StrictMode);
+        if (url.isValid() && url.isLocalFile() && url.host().isEmpty())
+            paths.append(url.toLocalFile());
+    }
+    return paths;
+}
+
+qint64 X11Pasteboard::write(const PasteboardContent& content)
+{
+    m_writing = true;
+    if (content.isEmpty()) {
+        m_clipboard->clear(QClipboard::Clipboard);
+    } else {
+        // Files the way a file manager copies them, so that file managers paste them.
+        QMimeData* mime = content.filePaths.isEmpty() ? new QMimeData : LinuxDesktopActions::copiedFiles(content.filePaths);
+        if (content.text)
+            mime->setText(*content.text);
+        if (content.png)
+            mime->setData(pngType, *content.png);
+        m_clipboard->setMimeData(mime, QClipboard::Clipboard);
+    }
+    m_writing = false;
+    return ++m_count;
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/Pasteboard.hpp"
+
+#include <QObject>
+
+class QClipboard;
+class QMimeData;
+
+// The X11 CLIPBOARD selection through QClipboard, whose xcb backend follows ownership changes
+// with XFixes selection events.
+//
+// The counter moves on every change of owner. A change notice that comes while this process owns
+// the selection is our own write (X11 reports it late, or twice); `write` counts its change itself,
+// once. Content is read from the owner on request. Qt waits for an owner's answer up to its
+// clipboard time-out (five seconds) and blocks the main thread meanwhile: a read that takes that
+// long marks the owner as hung, and every further read of the same change returns nothing at
+// once, so one hung program costs one time-out per change, not one per type.
+class X11Pasteboard final : public QObject, public Pasteboard {
+    Q_OBJECT
+
+public:
+    // A read that takes this long counts as the owner not answering.
+    static constexpr int hungOwnerMilliseconds = 4000;
+
+    explicit X11Pasteboard(QObject* parent = nullptr);
+
+    qint64 changeCount() const override { return m_count; }
+    Access access() const override { return Access::allowed; }
+    QStringList types() const override;
+    QStringList filePaths() const override;
+    std::optional<QString> text() const override;
+    std::optional<QByteArray> data(const QString& type) const override;
+    qint64 write(const PasteboardContent& content) override;
+
+    // The local files named by a "text/uri-list" or "x-special/gnome-copied-files" document.
+    static QStringList localFiles(const QByteArray& document, bool fileManagerList);
+
+private:
+    void clipboardChanged(int mode);
+    // Runs one read of the current content unless its owner already hung; notes a hang.
+    template <typename Read>
+    auto guarded(Read read) const -> decltype(read(nullptr));
+
+    QClipboard* m_clipboard;
+    qint64 m_count = 0;
+    bool m_writing = false;
+    mutable qint64 m_hungAt = -1;
+};

@@ -1,0 +1,346 @@
+// Watching the clipboard: what each change becomes, in which order, and what is never recorded.
+#include "../../QuillmarenCore/ClipboardFixtures.hpp"
+#include "ClipboardTesting.hpp"
+
+#include "ClipboardHash.hpp"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+using namespace ClipboardFixtures;
+
+namespace {
+
+const QString secret = QStringLiteral("ghp_") + QStringLiteral("A1").repeated(18);
+
+class ClipboardCaptureTest : public ::testing::Test, public ClipboardTesting {
+protected:
+    ClipboardService& started()
+    {
+        ClipboardService& clipboard = make();
+        clipboard.start();
+        return clipboard;
+    }
+    // One tick of the watch.
+    void tick() { scheduler.advance(ClipboardService::pollInterval); }
+    const QList<ClipboardItem>& clips() const { return service->history().items; }
+    static QStringList pngFiles()
+    {
+        return QDir(imagePath(QString())).entryList({QStringLiteral("*.png")}, QDir::Files);
+    }
+};
+
+int modeOf(const QString& path)
+{
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
+}
+
+} // namespace
+
+TEST_F(ClipboardCaptureTest, EachChangeBecomesAtMostOneClipInTheOrderOfThePart)
+{
+    const QByteArray png = image(Qt::red);
+    const struct {
+        const char* label;
+        std::function<void(FakePasteboard&)> copy;
+        std::optional<ClipboardItem::Kind> kind; // nothing: no clip
+        QString text;
+        QStringList files;
+    } cases[] = {
+        {"files and text: one file clip with every path",
+         [](FakePasteboard& p) {
+             p.copy({"text/uri-list", "text/plain"}, QStringLiteral("/a /b"), {"/tmp/a", "/tmp/b"});
+         },
+         ClipboardItem::Kind::file, QString(), {"/tmp/a", "/tmp/b"}},
+        {"blank text and an image: the image",
+         [&](FakePasteboard& p) { p.copy({"text/plain", "image/png"}, QStringLiteral(" \n\t"), {}, {{"image/png", png}}); },
+         ClipboardItem::Kind::image, QString(), {}},
+        {"text and an image: the text only",
+         [&](FakePasteboard& p) { p.copy({"text/plain", "image/png"}, QStringLiteral("caption"), {}, {{"image/png", png}}); },
+         ClipboardItem::Kind::text, QStringLiteral("caption"), {}},
+        {"a word with spaces around it is kept untrimmed",
+         [](FakePasteboard& p) { p.copyText(QStringLiteral("  word  ")); }, ClipboardItem::Kind::text,
+         QStringLiteral("  word  "), {}},
+        {"one address with spaces around it is a link, spaces kept",
+         [](FakePasteboard& p) { p.copyText(QStringLiteral(" https://example.com/a ")); }, ClipboardItem::Kind::link,
+         QStringLiteral(" https://example.com/a "), {}},
+        {"an address with a space inside is text",
+         [](FakePasteboard& p) { p.copyText(QStringLiteral("https://example.com/a b")); }, ClipboardItem::Kind::text,
+         QStringLiteral("https://example.com/a b"), {}},
+        {"a password manager's hint: nothing",
+         [](FakePasteboard& p) { p.copyText(QStringLiteral("hunter2"), {"x-kde-passwordManagerHint"}); }, std::nullopt,
+         QString(), {}},
+        {"a concealed marker: nothing",
+         [](FakePasteboard& p) { p.copyText(QStringLiteral("hunter2"), {"org.nspasteboard.ConcealedType"}); },
+         std::nullopt, QString(), {}},
+        {"no text, no files, no image: nothing", [](FakePasteboard& p) { p.copy({"application/x-custom"}); },
+         std::nullopt, QString(), {}},
+        {"data that is no image: nothing",
+         [](FakePasteboard& p) { p.copyImage("not an image at all"); }, std::nullopt, QString(), {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        service.reset();
+        QFile::remove(historyPath());
+        ClipboardService& clipboard = started();
+        c.copy(pasteboard);
+        tick();
+        if (!c.kind) {
+            EXPECT_TRUE(clipboard.history().items.isEmpty());
+            continue;
+        }
+        ASSERT_EQ(clips().size(), 1);
+        const ClipboardItem& clip = clips().first();
+        EXPECT_EQ(clip.kind(), *c.kind);
+        if (!c.text.isEmpty()) {
+            EXPECT_EQ(clip.text(), c.text);
+            EXPECT_EQ(clip.contentHash(), ClipboardHash::of(c.text));
+        }
+        EXPECT_EQ(clip.filePaths(), c.files);
+        EXPECT_EQ(clip.copiedAt(), scheduler.now());
+    }
+}
+
+TEST_F(ClipboardCaptureTest, UnderNeverASecretIsNotRecordedEvenWithAnImage)
+{
+    UserDefaults::standard().setValue(QStringLiteral("clipboardSecretPolicy"), 0);
+    started();
+    pasteboard.copy({"text/plain", "image/png"}, secret, {}, {{"image/png", image(Qt::red)}});
+    tick();
+    EXPECT_TRUE(clips().isEmpty());
+    EXPECT_TRUE(pngFiles().isEmpty());
+
+    service->setSecretPolicy(ClipboardService::SecretPolicy::expire);
+    pasteboard.copyText(secret);
+    tick();
+    EXPECT_EQ(clips().size(), 1) << "recorded under expire";
+}
+
+TEST_F(ClipboardCaptureTest, CopiesAgainMoveTheClipToTheTopAndDropTheOlderImageFile)
+{
+    started();
+    pasteboard.copyText(QStringLiteral("same"));
+    tick();
+    pasteboard.copyText(QStringLiteral("other"));
+    tick();
+    pasteboard.copyText(QStringLiteral("same"));
+    tick();
+    ASSERT_EQ(clips().size(), 2);
+    EXPECT_EQ(clips()[0].text(), QStringLiteral("same"));
+    EXPECT_EQ(clips()[0].copiedAt(), scheduler.now());
+
+    const QByteArray png = image(Qt::blue);
+    pasteboard.copyImage(png);
+    tick();
+    const QString first = *clips()[0].imageFileName();
+    pasteboard.copyImage(png);
+    tick();
+    ASSERT_EQ(clips().size(), 3) << "one image clip";
+    EXPECT_NE(*clips()[0].imageFileName(), first);
+    EXPECT_EQ(pngFiles(), QStringList{*clips()[0].imageFileName()}) << "the older file is deleted";
+}
+
+TEST_F(ClipboardCaptureTest, ImagesAreStoredAsPrivatePNGFilesWithTheirRecognisedText)
+{
+    recognizer.text = QStringLiteral("INVOICE 42");
+    started();
+    const QByteArray png = image(Qt::red, 30, 20);
+    pasteboard.copyImage(png);
+    tick();
+    ASSERT_EQ(clips().size(), 1);
+    const ClipboardItem clip = clips()[0];
+    EXPECT_EQ(readFile(imagePath(*clip.imageFileName())), png) << "PNG is kept byte for byte";
+    EXPECT_EQ(clip.contentHash(), ClipboardHash::of(png));
+    EXPECT_EQ(clip.ocrText(), QStringLiteral("INVOICE 42"));
+    EXPECT_EQ(modeOf(imagePath(*clip.imageFileName())), 0600);
+    EXPECT_EQ(modeOf(imagePath(QString())), 0700);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9A-F-]{36}\\.png$")).match(*clip.imageFileName()).hasMatch());
+
+    // Other image types become PNG files; an empty recognition is no text.
+    recognizer.text.clear();
+    for (const auto& [type, format] : {std::pair{"image/tiff", "tiff"}, std::pair{"image/bmp", "bmp"},
+                                       std::pair{"image/jpeg", "jpg"}}) {
+        SCOPED_TRACE(type);
+        pasteboard.copyImage(image(Qt::green, 12, 9, format), QString::fromLatin1(type));
+        tick();
+        const ClipboardItem stored = clips().first();
+        EXPECT_EQ(stored.kind(), ClipboardItem::Kind::image);
+        EXPECT_FALSE(stored.ocrText());
+        const QImage decoded(imagePath(*stored.imageFileName()), "png");
+        EXPECT_EQ(decoded.size(), QSize(12, 9));
+    }
+
+    // PNG wins over TIFF.
+    const QByteArray blue = image(Qt::blue);
+    pasteboard.copy({"image/tiff", "image/png"}, std::nullopt, {},
+                    {{"image/png", blue}, {"image/tiff", image(Qt::yellow, 8, 6, "tiff")}});
+    tick();
+    EXPECT_EQ(readFile(imagePath(*clips().first().imageFileName())), blue);
+}
+
+TEST_F(ClipboardCaptureTest, ClipsAreInsertedInTheOrderOfTheCopies)
+{
+    started();
+    imageQueue->held = true;
+    pasteboard.copyImage(image(Qt::red));
+    tick();
+    pasteboard.copyText(QStringLiteral("copied right after"));
+    tick();
+    EXPECT_TRUE(clips().isEmpty()) << "both wait on the queue";
+    imageQueue->runAll();
+    ASSERT_EQ(clips().size(), 2);
+    EXPECT_EQ(clips()[0].kind(), ClipboardItem::Kind::text);
+    EXPECT_EQ(clips()[1].kind(), ClipboardItem::Kind::image);
+}
+
+TEST_F(ClipboardCaptureTest, CapturesOvertakenByAStopAPauseOrAClearingLeaveNoClipAndNoFile)
+{
+    const std::function<void(ClipboardService&)> overtakers[] = {
+        [](ClipboardService& c) { c.stop(); },
+        [](ClipboardService& c) { c.setCapturePaused(true); },
+        [](ClipboardService& c) { c.setExcluded(QStringLiteral("org.example.app"), true); },
+        [](ClipboardService& c) { c.clearUnpinned(); },
+    };
+    int index = 0;
+    for (const auto& overtake : overtakers) {
+        SCOPED_TRACE(index++);
+        service.reset();
+        UserDefaults::standard().remove(QStringLiteral("clipboardCapturePaused"));
+        UserDefaults::standard().remove(QStringLiteral("clipboardExcludedApps"));
+        ClipboardService& clipboard = started();
+        imageQueue->held = true;
+        pasteboard.copyImage(image(Qt::red));
+        tick();
+        pasteboard.copyText(QStringLiteral("text"));
+        tick();
+        overtake(clipboard);
+        imageQueue->runAll();
+        EXPECT_TRUE(clips().isEmpty());
+        EXPECT_TRUE(pngFiles().isEmpty());
+    }
+}
+
+TEST_F(ClipboardCaptureTest, StoppingDuringRecognitionLeavesNoClipAndNoFile)
+{
+    ClipboardService& clipboard = started();
+    recognizer.beforeRecognizing = [&] { clipboard.stop(); };
+    pasteboard.copyImage(image(Qt::red));
+    tick();
+    EXPECT_EQ(recognizer.calls, 1);
+    EXPECT_TRUE(clips().isEmpty());
+    EXPECT_TRUE(pngFiles().isEmpty());
+}
+
+TEST_F(ClipboardCaptureTest, ContentPresentAtStartIsNotCapturedButTheNextCopyIs)
+{
+    pasteboard.copyText(QStringLiteral("before start"));
+    ClipboardService& clipboard = started();
+    tick();
+    EXPECT_TRUE(clips().isEmpty());
+    clipboard.stop();
+    pasteboard.copyText(QStringLiteral("while stopped"));
+    clipboard.start();
+    tick();
+    EXPECT_TRUE(clips().isEmpty());
+    pasteboard.copyText(QStringLiteral("after"));
+    tick();
+    ASSERT_EQ(clips().size(), 1);
+    EXPECT_EQ(clips()[0].text(), QStringLiteral("after"));
+}
+
+TEST_F(ClipboardCaptureTest, ExcludedApplicationsAndPasswordManagersRecordNothingAndTheChangeIsConsumed)
+{
+    UserDefaults::standard().setValue(QStringLiteral("clipboardExcludedApps"), QStringList{"org.example.bank"});
+    started();
+    frontmost.bringToFront(FakeFrontmostApplication::app(10, QStringLiteral("org.example.bank")));
+    pasteboard.copyText(QStringLiteral("account number"));
+    tick();
+    EXPECT_TRUE(clips().isEmpty());
+    EXPECT_EQ(pasteboard.contentReads, 0) << "the content is not even read";
+    frontmost.bringToFront(FakeFrontmostApplication::app(11, QStringLiteral("org.gnome.gedit")));
+    tick();
+    EXPECT_TRUE(clips().isEmpty()) << "the change was consumed";
+
+    frontmost.bringToFront(FakeFrontmostApplication::app(12, QStringLiteral("org.keepassxc.KeePassXC")));
+    pasteboard.copyText(QStringLiteral("hunter2"));
+    tick();
+    EXPECT_TRUE(clips().isEmpty());
+
+    frontmost.bringToFront(FakeFrontmostApplication::app(11, QStringLiteral("org.gnome.gedit")));
+    pasteboard.copyText(QStringLiteral("hello"));
+    tick();
+    ASSERT_EQ(clips().size(), 1);
+    EXPECT_EQ(clips()[0].sourceApp(), QStringLiteral("org.gnome.gedit"));
+}
+
+TEST_F(ClipboardCaptureTest, WithoutAccessChangesAreConsumedUnreadAndAGrantShowsWithinOneTick)
+{
+    pasteboard.accessValue = Pasteboard::Access::denied;
+    ClipboardService& clipboard = started();
+    EXPECT_EQ(clipboard.access(), ClipboardService::Access::denied);
+    pasteboard.copyText(QStringLiteral("unseen"));
+    tick();
+    EXPECT_TRUE(clips().isEmpty());
+    EXPECT_EQ(pasteboard.contentReads, 0);
+
+    QSignalSpy access(&clipboard, &ClipboardService::accessChanged);
+    pasteboard.accessValue = Pasteboard::Access::needsPermission;
+    tick();
+    EXPECT_EQ(clipboard.access(), ClipboardService::Access::needsPermission);
+    pasteboard.accessValue = Pasteboard::Access::allowed;
+    tick();
+    EXPECT_EQ(clipboard.access(), ClipboardService::Access::allowed);
+    EXPECT_EQ(access.count(), 2);
+    EXPECT_TRUE(clips().isEmpty()) << "the change seen without access stays unrecorded";
+    pasteboard.copyText(QStringLiteral("seen"));
+    tick();
+    EXPECT_EQ(clips().size(), 1);
+}
+
+TEST_F(ClipboardCaptureTest, EachChangeIsReadOnce)
+{
+    started();
+    pasteboard.copyText(QStringLiteral("once"));
+    tick();
+    const int reads = pasteboard.contentReads;
+    EXPECT_GT(reads, 0);
+    tick();
+    tick();
+    EXPECT_EQ(pasteboard.contentReads, reads) << "ticks without a change read only the counter";
+}
+
+TEST_F(ClipboardCaptureTest, ThePasteTargetIsTheLastRegularApplicationOfAnotherProcess)
+{
+    frontmost.front = FakeFrontmostApplication::app(20, QStringLiteral("org.example.editor"));
+    ClipboardService& clipboard = started();
+    ASSERT_TRUE(clipboard.pasteTarget());
+    EXPECT_EQ(clipboard.pasteTarget()->processId, 20);
+
+    frontmost.bringToFront(FakeFrontmostApplication::app(21, QStringLiteral("org.example.tray"), false));
+    frontmost.bringToFront(FakeFrontmostApplication::app(ownProcess, QStringLiteral("org.quillmaren.Quillmaren")));
+    EXPECT_EQ(clipboard.pasteTarget()->processId, 20) << "accessory applications and our own windows never count";
+    frontmost.bringToFront(FakeFrontmostApplication::app(22, QStringLiteral("org.example.browser")));
+    EXPECT_EQ(clipboard.pasteTarget()->processId, 22);
+
+    clipboard.stop();
+    frontmost.bringToFront(FakeFrontmostApplication::app(23, QStringLiteral("org.example.mail")));
+    EXPECT_EQ(clipboard.pasteTarget()->processId, 22) << "not followed while stopped";
+}
+
+TEST_F(ClipboardCaptureTest, ExpiryRunsOnATickAtMostEveryFifteenSeconds)
+{
+    UserDefaults::standard().setValue(QStringLiteral("clipboardSecretPolicy"), 1);
+    started();
+    pasteboard.copyText(secret);
+    tick();
+    ASSERT_EQ(clips().size(), 1);
+    // Copied at 0.5 s; expiry runs on the ticks at 0, 15, ..., 300 and 315 s.
+    scheduler.advance(ClipboardService::secretLifetime + 1);
+    EXPECT_EQ(clips().size(), 1) << "due since 300.5 s, but expiry last ran at 300 s";
+    scheduler.advance(ClipboardService::expiryInterval - 1);
+    EXPECT_TRUE(clips().isEmpty()) << "removed by the tick at 315 s";
+}

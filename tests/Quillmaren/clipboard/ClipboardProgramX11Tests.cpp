@@ -1,0 +1,218 @@
+// The clipboard history of the real program, run as its own process against a temporary home:
+// copies by other programs reach "Clipboard/history.json", and the history and the snippets
+// survive restarts and damage.
+#include "../../QuillmarenCore/ClipboardFixtures.hpp"
+#include "ChildProcess.hpp"
+#include "TemporaryHome.hpp"
+#include "clipboard/Snippet.hpp"
+#include "shell/AtomicFile.hpp"
+#include "shell/Places.hpp"
+
+#include "ClipboardHistory.hpp"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <sys/stat.h>
+
+using namespace ClipboardFixtures;
+
+namespace {
+
+constexpr int patience = ChildProcess::patience;
+
+QString clipboardFile(const QString& name)
+{
+    return App::supportDirectory() + QStringLiteral("/Clipboard/") + name;
+}
+
+QByteArray read(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+std::optional<ClipboardHistory> history()
+{
+    return JSONCoding::tryDecodeDocument<ClipboardHistory>(read(clipboardFile(QStringLiteral("history.json"))));
+}
+
+QStringList titles()
+{
+    QStringList list;
+    if (const auto saved = history()) {
+        for (const ClipboardItem& clip : saved->items)
+            list << clip.title();
+    }
+    return list;
+}
+
+int modeOf(const QString& path)
+{
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
+}
+
+// The real program, started once its panel window exists (it watches the clipboard from then on).
+class Program {
+public:
+    Program()
+    {
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.setStandardOutputFile(QProcess::nullDevice());
+        m_process.start(QStringLiteral(QUILLMAREN_EXECUTABLE), {});
+        m_started = m_process.waitForStarted(patience) && QTest::qWaitFor([&] { return hasWindow(); }, patience);
+    }
+    ~Program()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished(patience);
+        }
+    }
+    bool started() const { return m_started; }
+    // The quit request of the desktop; true for a clean exit.
+    bool quit()
+    {
+        m_process.terminate();
+        return m_process.waitForFinished(patience) && m_process.exitStatus() == QProcess::NormalExit
+            && m_process.exitCode() == 0;
+    }
+
+private:
+    bool hasWindow()
+    {
+        QProcess search;
+        search.start(QStringLiteral("xdotool"), {"search", "--pid", QString::number(m_process.processId())});
+        search.waitForFinished(patience);
+        return !search.readAllStandardOutput().trimmed().isEmpty();
+    }
+
+    QProcess m_process;
+    bool m_started = false;
+};
+
+bool copyWithXclip(const QStringList& arguments, const QByteArray& input = {})
+{
+    ChildProcess copy(QStringLiteral("xclip"), QStringList{"-selection", "clipboard"} + arguments, input);
+    return copy.waitForFinished();
+}
+
+bool historyShows(const QString& title)
+{
+    return QTest::qWaitFor([&] { return titles().contains(title); }, patience);
+}
+
+} // namespace
+
+TEST(ClipboardProgram, CopiesByOtherProgramsReachTheHistoryFile)
+{
+    TemporaryHome home;
+    Program program;
+    ASSERT_TRUE(program.started());
+
+    QElapsedTimer elapsed;
+    elapsed.start();
+    ASSERT_TRUE(copyWithXclip({}, "hello"));
+    ASSERT_TRUE(historyShows(QStringLiteral("hello")));
+    // For the record only: the watch reads the clipboard every half second and saves half a
+    // second after a change, so about 0.5 to 1.1 s.
+    std::cout << "[ measured ] copy to history.json: " << elapsed.elapsed() << " ms\n";
+    EXPECT_EQ(modeOf(clipboardFile(QStringLiteral("history.json"))), 0600);
+
+    QTemporaryDir folder;
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    const QString source = folder.filePath(QStringLiteral("some.png"));
+    ASSERT_TRUE(picture.save(source, "png"));
+    ASSERT_TRUE(copyWithXclip({"-t", "image/png", "-i", source}));
+    ASSERT_TRUE(historyShows(QStringLiteral("Image")));
+    const ClipboardItem image = history()->items.first();
+    ASSERT_TRUE(image.imageFileName());
+    const QString stored = clipboardFile(QStringLiteral("Images/") + *image.imageFileName());
+    EXPECT_EQ(read(stored), read(source));
+    EXPECT_EQ(modeOf(stored), 0600);
+    EXPECT_EQ(modeOf(clipboardFile(QStringLiteral("Images"))), 0700);
+
+    // A password manager's copy leaves the file as it was; the copy after it is recorded.
+    const QByteArray before = read(clipboardFile(QStringLiteral("history.json")));
+    {
+        ChildProcess manager(QStringLiteral(QUILLMAREN_TEST_CLIENT),
+                             {"offer", "text/plain=hunter2", "x-kde-passwordManagerHint=secret"});
+        ASSERT_TRUE(manager.waitForLine("ready"));
+        // The program has seen the change once it asks for the types.
+        ASSERT_TRUE(manager.waitForLine("asked types"));
+        EXPECT_EQ(read(clipboardFile(QStringLiteral("history.json"))), before);
+        ASSERT_TRUE(copyWithXclip({}, "after the password"));
+    }
+    ASSERT_TRUE(historyShows(QStringLiteral("after the password")));
+    EXPECT_FALSE(titles().contains(QStringLiteral("hunter2")));
+    EXPECT_FALSE(before.contains("hunter2"));
+    EXPECT_EQ(titles(), (QStringList{"after the password", "Image", "hello"}));
+
+    // Our own process quits cleanly, and the last state is on disk.
+    EXPECT_TRUE(program.quit());
+    EXPECT_EQ(titles(), (QStringList{"after the password", "Image", "hello"}));
+}
+
+TEST(ClipboardProgram, HistoryAndSnippetsSurviveRestartsWithTheirPinsAndOrder)
+{
+    TemporaryHome home;
+    const Date now = Date::fromDateTime(QDateTime::currentDateTimeUtc());
+    const ClipboardItem pinned = textClip(QStringLiteral("pinned long ago"), now.sinceReference - 5000);
+    ClipboardHistory seeded({textClip(QStringLiteral("newest"), now.sinceReference - 10),
+                             textClip(QStringLiteral("middle"), now.sinceReference - 20), pinned},
+                            100, QSet<QString>{pinned.contentHash()});
+    ASSERT_TRUE(AtomicFile::write(clipboardFile(QStringLiteral("history.json")), JSONCoding::encodeDocument(seeded)));
+    const QList<Snippet> snippets{{QUuid::createUuid(), QStringLiteral("Second"), QStringLiteral("two")},
+                                  {QUuid::createUuid(), QStringLiteral("First"), QStringLiteral("one")}};
+    const QByteArray snippetsFile = JSONCoding::encodeDocument(snippets);
+    ASSERT_TRUE(AtomicFile::write(clipboardFile(QStringLiteral("snippets.json")), snippetsFile));
+
+    {
+        Program program;
+        ASSERT_TRUE(program.started());
+        ASSERT_TRUE(copyWithXclip({}, "copied while running"));
+        ASSERT_TRUE(historyShows(QStringLiteral("copied while running")));
+        ASSERT_TRUE(program.quit());
+    }
+    const QStringList expected{"copied while running", "newest", "middle", "pinned long ago"};
+    EXPECT_EQ(titles(), expected);
+    ASSERT_TRUE(history()->pinnedHashes);
+    EXPECT_EQ(*history()->pinnedHashes, QSet<QString>{pinned.contentHash()});
+
+    {
+        Program again;
+        ASSERT_TRUE(again.started());
+        ASSERT_TRUE(again.quit());
+    }
+    EXPECT_EQ(titles(), expected);
+    EXPECT_EQ(*history()->pinnedHashes, QSet<QString>{pinned.contentHash()});
+    EXPECT_EQ(JSONCoding::tryDecodeDocument<QList<Snippet>>(read(clipboardFile(QStringLiteral("snippets.json")))),
+              snippets);
+}
+
+TEST(ClipboardProgram, AHistoryWithOneBadByteIsMovedAsideAndTheProgramStartsEmpty)
+{
+    TemporaryHome home;
+    ClipboardHistory seeded({textClip(QStringLiteral("worth keeping"), 700000000)}, 100);
+    QByteArray damaged = JSONCoding::encodeDocument(seeded);
+    damaged[damaged.indexOf("worth")] = '\xff';
+    ASSERT_TRUE(AtomicFile::write(clipboardFile(QStringLiteral("history.json")), damaged));
+
+    Program program;
+    ASSERT_TRUE(program.started());
+    EXPECT_EQ(read(clipboardFile(QStringLiteral("history.json.corrupt"))), damaged);
+    ASSERT_TRUE(copyWithXclip({}, "fresh start"));
+    ASSERT_TRUE(historyShows(QStringLiteral("fresh start")));
+    EXPECT_EQ(titles(), QStringList{"fresh start"});
+    EXPECT_EQ(read(clipboardFile(QStringLiteral("history.json.corrupt"))), damaged);
+    EXPECT_TRUE(program.quit());
+}

@@ -1,0 +1,256 @@
+// The clipboard service against the real X server: copies made by other programs (xclip, a
+// second Qt client), our own writes, the application in front, and text recognition.
+#include "ChildProcess.hpp"
+#include "FakeApplicationDirectory.hpp"
+#include "FakeSyntheticInput.hpp"
+#include "FakeTextRecognizer.hpp"
+#include "FakeFrontmostApplication.hpp"
+#include "InlineWorkQueue.hpp"
+#include "ManualScheduler.hpp"
+#include "TemporaryHome.hpp"
+#include "clipboard/ClipboardService.hpp"
+#include "platform/linux/DesktopEntryIndex.hpp"
+#include "platform/linux/TesseractTextRecognizer.hpp"
+#include "platform/linux/X11FrontmostApplication.hpp"
+#include "platform/linux/X11Pasteboard.hpp"
+#include "platform/linux/Xcb.hpp"
+#include "shell/Places.hpp"
+#include "shell/UserDefaults.hpp"
+
+#include <QDir>
+#include <QFile>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <sys/stat.h>
+
+namespace {
+
+const QString xclip = QStringLiteral("xclip");
+
+int modeOf(const QString& path)
+{
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
+}
+
+// The service over the real clipboard; the application in front and the keystrokes are fakes.
+class ClipboardX11 : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ClipboardService::Options options;
+        options.scheduler = &scheduler;
+        options.clock = &scheduler;
+        options.defaults = &UserDefaults::standard();
+        options.imageQueue = std::make_unique<InlineWorkQueue>();
+        options.saveQueue = std::make_unique<InlineWorkQueue>();
+        service = std::make_unique<ClipboardService>(
+            ClipboardService::Facilities{pasteboard, frontmost, keys, recognizer, applications}, std::move(options));
+        service->start();
+    }
+
+    void TearDown() override
+    {
+        // Taking the clipboard back ends the xclip processes that still serve it.
+        pasteboard.write(PasteboardContent{QStringLiteral("done"), std::nullopt, {}});
+    }
+
+    // Runs the event loop until the clipboard has changed since `count`, then lets the watch tick.
+    bool tickAfterChangeFrom(qint64 count)
+    {
+        if (!QTest::qWaitFor([&] { return pasteboard.changeCount() != count; }, ChildProcess::patience))
+            return false;
+        scheduler.advance(ClipboardService::pollInterval);
+        return true;
+    }
+    bool copyWithXclip(const QStringList& arguments, const QByteArray& input = {})
+    {
+        const qint64 before = pasteboard.changeCount();
+        ChildProcess copy(xclip, QStringList{"-selection", "clipboard"} + arguments, input);
+        return copy.waitForFinished() && tickAfterChangeFrom(before);
+    }
+    const QList<ClipboardItem>& clips() const { return service->history().items; }
+
+    TemporaryHome home;
+    ManualScheduler scheduler;
+    X11Pasteboard pasteboard;
+    FakeFrontmostApplication frontmost;
+    FakeSyntheticInput keys;
+    FakeTextRecognizer recognizer;
+    FakeApplicationDirectory applications;
+    std::unique_ptr<ClipboardService> service;
+};
+
+} // namespace
+
+TEST_F(ClipboardX11, TextCopiedByAnotherProgramIsCapturedOnce)
+{
+    ASSERT_TRUE(copyWithXclip({}, "hello from xclip"));
+    ASSERT_EQ(clips().size(), 1);
+    EXPECT_EQ(clips()[0].text(), QStringLiteral("hello from xclip"));
+    scheduler.advance(ClipboardService::pollInterval * 4);
+    EXPECT_EQ(clips().size(), 1);
+}
+
+TEST_F(ClipboardX11, AnImageCopiedAsPNGIsStoredAsAPrivateFile)
+{
+    QTemporaryDir folder;
+    QImage picture(64, 48, QImage::Format_RGB32);
+    picture.fill(Qt::magenta);
+    const QString source = folder.filePath(QStringLiteral("picture.png"));
+    ASSERT_TRUE(picture.save(source, "png"));
+    QFile file(source);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray png = file.readAll();
+
+    ASSERT_TRUE(copyWithXclip({"-t", "image/png", "-i", source}));
+    ASSERT_EQ(clips().size(), 1);
+    EXPECT_EQ(clips()[0].kind(), ClipboardItem::Kind::image);
+    const QString stored = service->imagesDirectory() + u'/' + *clips()[0].imageFileName();
+    QFile copy(stored);
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.readAll(), png);
+    EXPECT_EQ(modeOf(stored), 0600);
+    EXPECT_EQ(modeOf(service->imagesDirectory()), 0700);
+}
+
+TEST_F(ClipboardX11, ACopyWithThePasswordManagerHintIsNotCaptured)
+{
+    const qint64 before = pasteboard.changeCount();
+    ChildProcess manager(QStringLiteral(QUILLMAREN_TEST_CLIENT),
+                         {"offer", "text/plain=hunter2", "x-kde-passwordManagerHint=secret"});
+    ASSERT_TRUE(manager.waitForLine("ready"));
+    ASSERT_TRUE(tickAfterChangeFrom(before));
+    EXPECT_TRUE(clips().isEmpty());
+
+    // The same program copying without the hint is recorded.
+    const qint64 afterHint = pasteboard.changeCount();
+    ChildProcess plain(QStringLiteral(QUILLMAREN_TEST_CLIENT), {"offer", "text/plain=just text"});
+    ASSERT_TRUE(plain.waitForLine("ready"));
+    ASSERT_TRUE(tickAfterChangeFrom(afterHint));
+    ASSERT_EQ(clips().size(), 1);
+    EXPECT_EQ(clips()[0].text(), QStringLiteral("just text"));
+}
+
+TEST_F(ClipboardX11, OurOwnWritesAreNeverCaptured)
+{
+    service->copy(ClipboardItem(QUuid::createUuid(), ClipboardItem::Kind::text, QStringLiteral("ours"), {},
+                                std::nullopt, QStringLiteral("h"), Date{}, std::nullopt, std::nullopt));
+    const qint64 written = pasteboard.changeCount();
+    // Another program reads what we wrote; by the time it has it, the server's notices of our own
+    // ownership have reached us too.
+    ChildProcess reader(xclip, {"-selection", "clipboard", "-o"});
+    ASSERT_TRUE(reader.waitForFinished());
+    EXPECT_EQ(reader.output(), QByteArray("ours"));
+    EXPECT_EQ(pasteboard.changeCount(), written);
+    scheduler.advance(ClipboardService::pollInterval * 2);
+    EXPECT_TRUE(clips().isEmpty());
+
+    ASSERT_TRUE(copyWithXclip({}, "theirs"));
+    ASSERT_EQ(clips().size(), 1);
+    EXPECT_EQ(clips()[0].text(), QStringLiteral("theirs"));
+}
+
+TEST_F(ClipboardX11, FilesCopiedByAFileManagerBecomeOneFileClip)
+{
+    const qint64 before = pasteboard.changeCount();
+    ChildProcess manager(QStringLiteral(QUILLMAREN_TEST_CLIENT),
+                         {"offer", "x-special/gnome-copied-files=copy\nfile:///tmp/a%20b.txt\nfile:///tmp/c.txt",
+                          "text/plain=/tmp/a b.txt"});
+    ASSERT_TRUE(manager.waitForLine("ready"));
+    ASSERT_TRUE(tickAfterChangeFrom(before));
+    ASSERT_EQ(clips().size(), 1);
+    EXPECT_EQ(clips()[0].kind(), ClipboardItem::Kind::file);
+    EXPECT_EQ(clips()[0].filePaths(), (QStringList{"/tmp/a b.txt", "/tmp/c.txt"}));
+}
+
+TEST(FrontmostApplicationX11, TheFocusedClientIsReportedAndActivationsAreAnnounced)
+{
+    QTemporaryDir data;
+    QDir().mkpath(data.filePath(QStringLiteral("applications")));
+    QFile entry(data.filePath(QStringLiteral("applications/org.example.TestClient.desktop")));
+    ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
+    entry.write("[Desktop Entry]\nType=Application\nName=Test Client\nExec=" QUILLMAREN_TEST_CLIENT " editor\n");
+    entry.close();
+    XdgApplications::Options options;
+    options.dataDirectories = {data.path()};
+    DesktopEntryIndex index(options);
+    ASSERT_EQ(index.entries().size(), 1); // scanned before the window is looked at
+    auto frontmost = X11FrontmostApplication::create(index);
+    ASSERT_TRUE(frontmost);
+
+    ChildProcess editor(QStringLiteral(QUILLMAREN_TEST_CLIENT), {"editor"});
+    ASSERT_TRUE(editor.waitForLine("ready"));
+    std::optional<AppProcess> front;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        front = frontmost->current();
+        return front && front->processId == editor.processId();
+    }, ChildProcess::patience));
+    EXPECT_EQ(front->bundleIdentifier, QStringLiteral("org.example.TestClient")) << "matched by its program";
+    EXPECT_TRUE(front->isRegular);
+    EXPECT_FALSE(frontmost->isTerminated(*front));
+
+    // Acting as a window manager: the active-window hint changes on the root window, and the
+    // change is announced without anyone asking.
+    const auto display = openXcbConnection();
+    ASSERT_TRUE(display);
+    xcb_connection_t* c = display->connection;
+    auto atom = [c](const char* name) {
+        XcbReply<xcb_intern_atom_reply_t> reply(
+            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::uint16_t(std::strlen(name)), name), nullptr));
+        return reply->atom;
+    };
+    const xcb_window_t check = xcb_generate_id(c);
+    xcb_create_window(c, 0, check, display->root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0,
+                      nullptr);
+    const xcb_atom_t supported = atom("_NET_ACTIVE_WINDOW");
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, display->root, atom("_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW, 32, 1,
+                        &check);
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, display->root, atom("_NET_SUPPORTED"), XCB_ATOM_ATOM, 32, 1,
+                        &supported);
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, display->root, atom("_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW, 32, 1,
+                        &check);
+    xcb_flush(c);
+    QSignalSpy activated(frontmost.get(), &FrontmostApplication::activated);
+    const auto window = static_cast<xcb_window_t>(front->window);
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, display->root, atom("_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW, 32, 1,
+                        &window);
+    xcb_flush(c);
+    const bool announced = activated.wait(ChildProcess::patience);
+    for (const char* name : {"_NET_ACTIVE_WINDOW", "_NET_SUPPORTED", "_NET_SUPPORTING_WM_CHECK"})
+        xcb_delete_property(c, display->root, atom(name));
+    xcb_destroy_window(c, check);
+    xcb_flush(c);
+    xcb_disconnect(c);
+    ASSERT_TRUE(announced);
+    EXPECT_EQ(activated.last().at(0).value<AppProcess>().processId, editor.processId());
+}
+
+TEST(TextRecognitionX11, TwoRenderedLinesAreReadInOrder)
+{
+    QImage page(900, 260, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    {
+        QPainter painter(&page);
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(48);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(QPoint(40, 90), QStringLiteral("Quarterly report"));
+        painter.drawText(QPoint(40, 190), QStringLiteral("Invoice 4721"));
+    }
+    const TesseractTextRecognizer recognizer({QStringLiteral("en-US")});
+    EXPECT_EQ(recognizer.recognize(page), QStringLiteral("Quarterly report\nInvoice 4721"));
+
+    QImage blank(300, 200, QImage::Format_RGB32);
+    blank.fill(Qt::white);
+    EXPECT_EQ(recognizer.recognize(blank), QString());
+    EXPECT_EQ(recognizer.recognize(QImage()), QString());
+}

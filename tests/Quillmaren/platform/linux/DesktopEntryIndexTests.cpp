@@ -1,0 +1,103 @@
+#include "platform/linux/DesktopEntryIndex.hpp"
+#include "platform/linux/X11Pasteboard.hpp"
+#include "platform/linux/TesseractTextRecognizer.hpp"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+XdgApplications::Options fixtureFolders(const QString& locale = QStringLiteral("de_DE.UTF-8"))
+{
+    XdgApplications::Options options;
+    options.dataDirectories = {QStringLiteral(QUILLMAREN_TEST_DATA "/xdg/home"), QStringLiteral(QUILLMAREN_TEST_DATA "/xdg/system")};
+    options.locale = locale;
+    return options;
+}
+
+} // namespace
+
+TEST(DesktopEntryIndex, ListsApplicationEntriesByIdWithTheUsersCopyFirst)
+{
+    const DesktopEntryIndex index(fixtureFolders());
+    const auto editor = index.find(QStringLiteral("editor"));
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->name, QStringLiteral("Texteditor")) << "the user's entry, in the user's language";
+    EXPECT_EQ(editor->executable, QStringLiteral("editor"));
+    const auto viewer = index.find(QStringLiteral("vendor-viewer"));
+    ASSERT_TRUE(viewer) << "entries in subfolders are named with a dash";
+    EXPECT_EQ(viewer->name, QStringLiteral("Bildbetrachter"));
+    EXPECT_EQ(index.find(QStringLiteral("paint"))->executable, QStringLiteral("paint"));
+    EXPECT_FALSE(index.find(QStringLiteral("hidden-by-user"))) << "the user removed it";
+    EXPECT_FALSE(index.find(QStringLiteral("link"))) << "not an application";
+    EXPECT_FALSE(index.find(QStringLiteral("broken")));
+    EXPECT_TRUE(index.find(QStringLiteral("nodisplay"))) << "still an application with windows";
+}
+
+TEST(DesktopEntryIndex, WindowsAreMatchedToTheirApplication)
+{
+    const QList<DesktopEntryIndex::Entry> entries{
+        {"org.gnome.TextEditor", "/a", "Text Editor", "", "gnome-text-editor"},
+        {"firefox-esr", "/b", "Firefox", "Firefox-esr", "firefox-esr"},
+        {"org.kde.konsole", "/c", "Konsole", "", "konsole"},
+        {"code", "/d", "Code", "Code", "code"},
+    };
+    const struct {
+        const char* label;
+        DesktopEntryIndex::WindowNames names;
+        std::optional<QString> expected;
+    } cases[] = {
+        {"application id", {"org.gnome.TextEditor", "gnome-text-editor", "Gnome-text-editor", {}}, "org.gnome.TextEditor"},
+        {"declared window class", {"", "Navigator", "Firefox-esr", {}}, "firefox-esr"},
+        {"window class as the id, any case", {"", "konsole", "Org.kde.konsole", {}}, "org.kde.konsole"},
+        {"the program", {"", "main", "Main", {"code"}}, "code"},
+        {"unknown: the application id stands in", {"org.example.Tool", "tool", "Tool", {}}, "org.example.Tool"},
+        {"unknown: the window class stands in", {"", "keepassxc", "KeePassXC", {"keepassxc"}}, "KeePassXC"},
+        {"nothing known", {"", "", "", {}}, std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DesktopEntryIndex::resolve(entries, c.names), c.expected) << c.label;
+}
+
+TEST(DesktopEntryIndex, TheIdOfAnEntryFileFollowsItsFolder)
+{
+    const QStringList folders{"/home/u/.local/share", "/usr/share"};
+    EXPECT_EQ(DesktopEntryIndex::idOfFile("/usr/share/applications/org.gnome.Maps.desktop", folders), "org.gnome.Maps");
+    EXPECT_EQ(DesktopEntryIndex::idOfFile("/usr/share/applications/kde4/dolphin.desktop", folders), "kde4-dolphin");
+    EXPECT_EQ(DesktopEntryIndex::idOfFile("/home/u/.local/share/applications/../applications/x.desktop", folders), "x");
+    EXPECT_EQ(DesktopEntryIndex::idOfFile("/tmp/elsewhere/tool.desktop", folders), "tool");
+}
+
+TEST(X11Pasteboard, FileListsNameOnlyLocalFiles)
+{
+    EXPECT_EQ(X11Pasteboard::localFiles("file:///tmp/a%20b.txt\r\n# comment\r\nhttps://example.com/x\r\nfile:///tmp/c\r\n", false),
+              (QStringList{"/tmp/a b.txt", "/tmp/c"}));
+    EXPECT_EQ(X11Pasteboard::localFiles("cut\nfile:///home/u/one\nfile:///home/u/two", true),
+              (QStringList{"/home/u/one", "/home/u/two"}));
+    EXPECT_EQ(X11Pasteboard::localFiles("file://otherhost/tmp/x\nnot a url at all\n\n", false), QStringList());
+}
+
+TEST(TesseractTextRecognizer, LanguagesAreTheInstalledOnesOfTheInterfacePlusEnglish)
+{
+    QTemporaryDir folder;
+    for (const char* code : {"eng", "deu", "chi_tra", "jpn"}) {
+        QFile file(folder.filePath(QString::fromLatin1(code) + QStringLiteral(".traineddata")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const struct {
+        QStringList ui;
+        QStringList expected;
+    } cases[] = {
+        {{"de-DE"}, {"deu", "eng"}},
+        {{"zh-Hant-TW", "ja-JP"}, {"chi_tra", "jpn", "eng"}},
+        {{"zh-Hans-CN"}, {"eng"}}, // not installed
+        {{"fr-FR", "en-GB"}, {"eng"}},
+        {{"en-US"}, {"eng"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TesseractTextRecognizer::languages(c.ui, folder.path()), c.expected) << c.ui.join(u',').toStdString();
+    QTemporaryDir empty;
+    EXPECT_TRUE(TesseractTextRecognizer::languages({"de"}, empty.path()).isEmpty());
+}

@@ -1,0 +1,108 @@
+// A second X client for the x11 tests, run as its own process.
+//
+//   TestClient editor              a window with a focused text field; prints "ready" once it has
+//                                  the focus, "text <Base64 of the text>" on every change and
+//                                  "key <Qt key> <modifier names>" on every key press
+//   TestClient offer TYPE=VALUE... owns the clipboard with those types (values as UTF-8) and
+//                                  prints "ready"; prints "asked types" whenever another program
+//                                  asks which types it offers; quits once another program takes
+//                                  the clipboard
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QTimer>
+#include <QWindow>
+
+#include <cstdio>
+
+namespace {
+
+void say(const QByteArray& line)
+{
+    std::fputs((line + '\n').constData(), stdout);
+    std::fflush(stdout);
+}
+
+class KeyReporter : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            QByteArray modifiers;
+            if (key->modifiers() & Qt::ControlModifier)
+                modifiers += "ctrl,";
+            if (key->modifiers() & Qt::AltModifier)
+                modifiers += "alt,";
+            if (key->modifiers() & Qt::ShiftModifier)
+                modifiers += "shift,";
+            if (key->modifiers() & Qt::MetaModifier)
+                modifiers += "meta,";
+            say("key " + QByteArray::number(key->key()) + ' ' + (modifiers.isEmpty() ? "none" : modifiers.chopped(1)));
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// Clipboard content that tells when another program looks at it.
+class ReportingMimeData : public QMimeData {
+public:
+    QStringList formats() const override
+    {
+        say("asked types");
+        return QMimeData::formats();
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const QStringList arguments = app.arguments();
+    const QString mode = arguments.value(1);
+
+    if (mode == QLatin1String("editor")) {
+        auto* field = new QLineEdit;
+        field->setWindowTitle(QStringLiteral("Test editor"));
+        field->resize(320, 40);
+        KeyReporter reporter;
+        field->installEventFilter(&reporter);
+        QObject::connect(field, &QLineEdit::textChanged, [](const QString& text) { say("text " + text.toUtf8().toBase64()); });
+        bool announced = false;
+        QObject::connect(&app, &QGuiApplication::focusWindowChanged, [&](QWindow* window) {
+            if (window && !announced) {
+                announced = true;
+                say("ready");
+            }
+        });
+        field->show();
+        QTimer::singleShot(0, field, [field] {
+            field->activateWindow();
+            field->setFocus();
+        });
+        const int status = app.exec();
+        delete field;
+        return status;
+    }
+
+    if (mode == QLatin1String("offer")) {
+        auto* mime = new ReportingMimeData;
+        for (const QString& pair : arguments.mid(2)) {
+            const qsizetype equals = pair.indexOf(u'=');
+            if (equals > 0)
+                mime->setData(pair.left(equals), pair.mid(equals + 1).toUtf8());
+        }
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        clipboard->setMimeData(mime, QClipboard::Clipboard);
+        QObject::connect(clipboard, &QClipboard::changed, [clipboard](QClipboard::Mode changed) {
+            if (changed == QClipboard::Clipboard && !clipboard->ownsClipboard())
+                QCoreApplication::quit();
+        });
+        say("ready");
+        return app.exec();
+    }
+    return 2;
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "platform/Pasteboard.hpp"
+
+#include <QHash>
+#include <QList>
+
+// A clipboard in memory. Other programs' copies are made with the copy helpers (each is one
+// change); writes are recorded and become the content, as on the real clipboard. Content reads
+// are counted, so a test can see that a change was read once, or not at all.
+class FakePasteboard final : public Pasteboard {
+public:
+    qint64 count = 0;
+    Access accessValue = Access::allowed;
+    QStringList offered;
+    std::optional<QString> textValue;
+    QStringList files;
+    QHash<QString, QByteArray> bytes;
+    QList<PasteboardContent> writes;
+    mutable int contentReads = 0;
+
+    // Another program copies: replaces everything with the given types, text, files and data.
+    void copy(QStringList types, std::optional<QString> text = std::nullopt, QStringList paths = {},
+              QHash<QString, QByteArray> data = {})
+    {
+        offered = std::move(types);
+        textValue = std::move(text);
+        files = std::move(paths);
+        bytes = std::move(data);
+        ++count;
+    }
+    void copyText(const QString& text, QStringList extraTypes = {})
+    {
+        copy(QStringList{QStringLiteral("text/plain")} + extraTypes, text);
+    }
+    void copyImage(const QByteArray& data, const QString& type = QStringLiteral("image/png"))
+    {
+        copy({type}, std::nullopt, {}, {{type, data}});
+    }
+
+    qint64 changeCount() const override { return count; }
+    Access access() const override { return accessValue; }
+    QStringList types() const override
+    {
+        ++contentReads;
+        return offered;
+    }
+    QStringList filePaths() const override
+    {
+        ++contentReads;
+        return files;
+    }
+    std::optional<QString> text() const override
+    {
+        ++contentReads;
+        return textValue;
+    }
+    std::optional<QByteArray> data(const QString& type) const override
+    {
+        ++contentReads;
+        if (!bytes.contains(type))
+            return std::nullopt;
+        return bytes.value(type);
+    }
+    qint64 write(const PasteboardContent& content) override
+    {
+        writes.append(content);
+        offered.clear();
+        bytes.clear();
+        textValue = content.text;
+        files = content.filePaths;
+        if (content.text)
+            offered << QStringLiteral("text/plain");
+        if (content.png) {
+            offered << QStringLiteral("image/png");
+            bytes.insert(QStringLiteral("image/png"), *content.png);
+        }
+        if (!content.filePaths.isEmpty())
+            offered << QStringLiteral("text/uri-list");
+        return ++count;
+    }
+};
