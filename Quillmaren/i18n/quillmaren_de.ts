@@ -486,23 +486,6 @@
         <translation>Französisch</translation>
     </message>
     <message>
-        <source>Off</source>
-        <comment>Focus sound off</comment>
-        <translation>Aus</translation>
-    </message>
-    <message>
-        <source>Brown noise</source>
-        <translation>Braunes Rauschen</translation>
-    </message>
-    <message>
-        <source>Pink noise</source>
-        <translation>Rosa Rauschen</translation>
-    </message>
-    <message>
-        <source>White noise</source>
-        <translation>Weißes Rauschen</translation>
-    </message>
-    <message>
         <source>Millimeters</source>
         <translation>Millimeter</translation>
     </message>
@@ -686,6 +669,62 @@
         <source>Unknown</source>
         <translation>Unbekannt</translation>
     </message>
+    <message>
+        <source>Off</source>
+        <comment>Focus sound off</comment>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Brown noise</source>
+        <translation>Braunes Rauschen</translation>
+    </message>
+    <message>
+        <source>Pink noise</source>
+        <translation>Rosa Rauschen</translation>
+    </message>
+    <message>
+        <source>White noise</source>
+        <translation>Weißes Rauschen</translation>
+    </message>
+</context>
+<context>
+    <name>MirrorView</name>
+    <message>
+        <source>Starting camera…</source>
+        <translation>Kamera wird gestartet…</translation>
+    </message>
+    <message>
+        <source>Flip</source>
+        <translation>Spiegeln</translation>
+    </message>
+    <message>
+        <source>Check yourself before a call</source>
+        <translation>Vor dem Anruf kurz in den Spiegel schauen</translation>
+    </message>
+    <message>
+        <source>Allow Quillmaren to use the camera. It&apos;s only on while this tab is open.</source>
+        <translation>Erlaube Quillmaren, die Kamera zu verwenden. Sie ist nur eingeschaltet, solange dieser Tab geöffnet ist.</translation>
+    </message>
+    <message>
+        <source>Camera access is off</source>
+        <translation>Kamerazugriff ist deaktiviert</translation>
+    </message>
+    <message>
+        <source>Quillmaren may not open the camera. Check that your user is in the &quot;video&quot; group and that the camera&apos;s device can be opened, then check again.</source>
+        <translation>Quillmaren darf die Kamera nicht öffnen. Prüfe, ob dein Benutzer zur Gruppe „video“ gehört und sich das Gerät der Kamera öffnen lässt, und prüfe dann erneut.</translation>
+    </message>
+    <message>
+        <source>No camera found</source>
+        <translation>Keine Kamera gefunden</translation>
+    </message>
+    <message>
+        <source>Allow Access…</source>
+        <translation>Zugriff erlauben…</translation>
+    </message>
+    <message>
+        <source>Check Again</source>
+        <translation>Erneut prüfen</translation>
+    </message>
 </context>
 <context>
     <name>NotchActivity</name>
@@ -815,6 +854,37 @@
     <message>
         <source>This panel stays open while you work elsewhere. Click the header pin again to unpin.</source>
         <translation>Dieses Panel bleibt geöffnet, während du woanders arbeitest. Klicke erneut auf die Nadel oben, um es zu lösen.</translation>
+    </message>
+</context>
+<context>
+    <name>NowPlayingView</name>
+    <message>
+        <source>Previous</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Now Playing isn&apos;t available</source>
+        <translation>„Aktuelle Wiedergabe“ ist nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>No media player could be reached on the session bus.</source>
+        <translation>Über den Sitzungsbus war kein Mediaplayer erreichbar.</translation>
+    </message>
+    <message>
+        <source>Nothing is playing</source>
+        <translation>Es wird nichts wiedergegeben</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Wiedergabe</translation>
     </message>
 </context>
 <context>
@@ -1139,6 +1209,45 @@
     </message>
 </context>
 <context>
+    <name>SystemView</name>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>Arbeitsspeicher</translation>
+    </message>
+    <message>
+        <source>Disk</source>
+        <translation>Festplatte</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Netzwerk</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation>Batterie</translation>
+    </message>
+    <message>
+        <source>Charged</source>
+        <translation>Geladen</translation>
+    </message>
+    <message>
+        <source>Charging</source>
+        <translation>Wird geladen</translation>
+    </message>
+    <message>
+        <source>Plugged in</source>
+        <translation>Angeschlossen</translation>
+    </message>
+    <message>
+        <source>On battery</source>
+        <translation>Batteriebetrieb</translation>
+    </message>
+</context>
+<context>
     <name>TeleprompterView</name>
     <message>
         <source>Paste or type your script.</source>
@@ -1262,6 +1371,14 @@
 <context>
     <name>TodosView</name>
     <message>
+        <source>your task</source>
+        <translation>deine Aufgabe</translation>
+    </message>
+    <message>
+        <source>Focus started for %1</source>
+        <translation>Fokus gestartet für %1</translation>
+    </message>
+    <message>
         <source>Add a task</source>
         <translation>Aufgabe hinzufügen</translation>
     </message>
@@ -1316,14 +1433,6 @@
     <message>
         <source>Start New Session</source>
         <translation>Neue Sitzung starten</translation>
-    </message>
-    <message>
-        <source>your task</source>
-        <translation>deine Aufgabe</translation>
-    </message>
-    <message>
-        <source>Focus started for %1</source>
-        <translation>Fokus gestartet für %1</translation>
     </message>
 </context>
 <context>

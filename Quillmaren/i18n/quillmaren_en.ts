@@ -486,23 +486,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Off</source>
-        <comment>Focus sound off</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Brown noise</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pink noise</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>White noise</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Millimeters</source>
         <translation type="unfinished"></translation>
     </message>
@@ -686,6 +669,62 @@
         <source>Unknown</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Off</source>
+        <comment>Focus sound off</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brown noise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pink noise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White noise</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MirrorView</name>
+    <message>
+        <source>Starting camera…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check yourself before a call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allow Quillmaren to use the camera. It&apos;s only on while this tab is open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera access is off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quillmaren may not open the camera. Check that your user is in the &quot;video&quot; group and that the camera&apos;s device can be opened, then check again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No camera found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allow Access…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check Again</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>NotchActivity</name>
@@ -814,6 +853,37 @@
     </message>
     <message>
         <source>This panel stays open while you work elsewhere. Click the header pin again to unpin.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NowPlayingView</name>
+    <message>
+        <source>Previous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Now Playing isn&apos;t available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No media player could be reached on the session bus.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing is playing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1139,6 +1209,45 @@
     </message>
 </context>
 <context>
+    <name>SystemView</name>
+    <message>
+        <source>CPU</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Charged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Charging</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plugged in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On battery</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TeleprompterView</name>
     <message>
         <source>Paste or type your script.</source>
@@ -1262,6 +1371,14 @@
 <context>
     <name>TodosView</name>
     <message>
+        <source>your task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Focus started for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Add a task</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1315,14 +1432,6 @@
     </message>
     <message>
         <source>Start New Session</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>your task</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Focus started for %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -486,23 +486,6 @@
         <translation>Français</translation>
     </message>
     <message>
-        <source>Off</source>
-        <comment>Focus sound off</comment>
-        <translation>Désactivé</translation>
-    </message>
-    <message>
-        <source>Brown noise</source>
-        <translation>Bruit brun</translation>
-    </message>
-    <message>
-        <source>Pink noise</source>
-        <translation>Bruit rose</translation>
-    </message>
-    <message>
-        <source>White noise</source>
-        <translation>Bruit blanc</translation>
-    </message>
-    <message>
         <source>Millimeters</source>
         <translation>Millimètres</translation>
     </message>
@@ -686,6 +669,62 @@
         <source>Unknown</source>
         <translation>Inconnu</translation>
     </message>
+    <message>
+        <source>Off</source>
+        <comment>Focus sound off</comment>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>Brown noise</source>
+        <translation>Bruit brun</translation>
+    </message>
+    <message>
+        <source>Pink noise</source>
+        <translation>Bruit rose</translation>
+    </message>
+    <message>
+        <source>White noise</source>
+        <translation>Bruit blanc</translation>
+    </message>
+</context>
+<context>
+    <name>MirrorView</name>
+    <message>
+        <source>Starting camera…</source>
+        <translation>Démarrage de la caméra…</translation>
+    </message>
+    <message>
+        <source>Flip</source>
+        <translation>Retourner</translation>
+    </message>
+    <message>
+        <source>Check yourself before a call</source>
+        <translation>Vérifiez votre image avant un appel</translation>
+    </message>
+    <message>
+        <source>Allow Quillmaren to use the camera. It&apos;s only on while this tab is open.</source>
+        <translation>Autorisez Quillmaren à utiliser la caméra. Elle n’est allumée que lorsque cet onglet est ouvert.</translation>
+    </message>
+    <message>
+        <source>Camera access is off</source>
+        <translation>L’accès à la caméra est désactivé</translation>
+    </message>
+    <message>
+        <source>Quillmaren may not open the camera. Check that your user is in the &quot;video&quot; group and that the camera&apos;s device can be opened, then check again.</source>
+        <translation>Quillmaren n’a pas le droit d’ouvrir la caméra. Vérifiez que votre utilisateur fait partie du groupe « video » et que le périphérique de la caméra peut être ouvert, puis vérifiez à nouveau.</translation>
+    </message>
+    <message>
+        <source>No camera found</source>
+        <translation>Aucune caméra trouvée</translation>
+    </message>
+    <message>
+        <source>Allow Access…</source>
+        <translation>Autoriser l’accès…</translation>
+    </message>
+    <message>
+        <source>Check Again</source>
+        <translation>Vérifier à nouveau</translation>
+    </message>
 </context>
 <context>
     <name>NotchActivity</name>
@@ -815,6 +854,37 @@
     <message>
         <source>This panel stays open while you work elsewhere. Click the header pin again to unpin.</source>
         <translation>Ce panneau reste ouvert pendant que vous travaillez ailleurs. Cliquez à nouveau sur l’épingle de l’en-tête pour le détacher.</translation>
+    </message>
+</context>
+<context>
+    <name>NowPlayingView</name>
+    <message>
+        <source>Previous</source>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Now Playing isn&apos;t available</source>
+        <translation>« À l’écoute » n’est pas disponible</translation>
+    </message>
+    <message>
+        <source>No media player could be reached on the session bus.</source>
+        <translation>Aucun lecteur multimédia n’a pu être joint sur le bus de session.</translation>
+    </message>
+    <message>
+        <source>Nothing is playing</source>
+        <translation>Aucune lecture en cours</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Lecture</translation>
     </message>
 </context>
 <context>
@@ -1139,6 +1209,45 @@
     </message>
 </context>
 <context>
+    <name>SystemView</name>
+    <message>
+        <source>CPU</source>
+        <translation>Processeur</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>Mémoire</translation>
+    </message>
+    <message>
+        <source>Disk</source>
+        <translation>Disque</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Réseau</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation>Batterie</translation>
+    </message>
+    <message>
+        <source>Charged</source>
+        <translation>Chargée</translation>
+    </message>
+    <message>
+        <source>Charging</source>
+        <translation>En charge</translation>
+    </message>
+    <message>
+        <source>Plugged in</source>
+        <translation>Branchée</translation>
+    </message>
+    <message>
+        <source>On battery</source>
+        <translation>Sur batterie</translation>
+    </message>
+</context>
+<context>
     <name>TeleprompterView</name>
     <message>
         <source>Paste or type your script.</source>
@@ -1262,6 +1371,14 @@
 <context>
     <name>TodosView</name>
     <message>
+        <source>your task</source>
+        <translation>votre tâche</translation>
+    </message>
+    <message>
+        <source>Focus started for %1</source>
+        <translation>Concentration lancée pour %1</translation>
+    </message>
+    <message>
         <source>Add a task</source>
         <translation>Ajouter une tâche</translation>
     </message>
@@ -1316,14 +1433,6 @@
     <message>
         <source>Start New Session</source>
         <translation>Nouvelle session</translation>
-    </message>
-    <message>
-        <source>your task</source>
-        <translation>votre tâche</translation>
-    </message>
-    <message>
-        <source>Focus started for %1</source>
-        <translation>Concentration lancée pour %1</translation>
     </message>
 </context>
 <context>

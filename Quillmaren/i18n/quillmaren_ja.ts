@@ -485,23 +485,6 @@
         <translation>フランス語</translation>
     </message>
     <message>
-        <source>Off</source>
-        <comment>Focus sound off</comment>
-        <translation>オフ</translation>
-    </message>
-    <message>
-        <source>Brown noise</source>
-        <translation>ブラウンノイズ</translation>
-    </message>
-    <message>
-        <source>Pink noise</source>
-        <translation>ピンクノイズ</translation>
-    </message>
-    <message>
-        <source>White noise</source>
-        <translation>ホワイトノイズ</translation>
-    </message>
-    <message>
         <source>Millimeters</source>
         <translation>ミリメートル</translation>
     </message>
@@ -685,6 +668,62 @@
         <source>Unknown</source>
         <translation>不明</translation>
     </message>
+    <message>
+        <source>Off</source>
+        <comment>Focus sound off</comment>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>Brown noise</source>
+        <translation>ブラウンノイズ</translation>
+    </message>
+    <message>
+        <source>Pink noise</source>
+        <translation>ピンクノイズ</translation>
+    </message>
+    <message>
+        <source>White noise</source>
+        <translation>ホワイトノイズ</translation>
+    </message>
+</context>
+<context>
+    <name>MirrorView</name>
+    <message>
+        <source>Starting camera…</source>
+        <translation>カメラを起動しています…</translation>
+    </message>
+    <message>
+        <source>Flip</source>
+        <translation>反転</translation>
+    </message>
+    <message>
+        <source>Check yourself before a call</source>
+        <translation>通話の前に身だしなみをチェック</translation>
+    </message>
+    <message>
+        <source>Allow Quillmaren to use the camera. It&apos;s only on while this tab is open.</source>
+        <translation>Quillmaren にカメラの使用を許可してください。カメラはこのタブを開いている間だけオンになります。</translation>
+    </message>
+    <message>
+        <source>Camera access is off</source>
+        <translation>カメラへのアクセスがオフです</translation>
+    </message>
+    <message>
+        <source>Quillmaren may not open the camera. Check that your user is in the &quot;video&quot; group and that the camera&apos;s device can be opened, then check again.</source>
+        <translation>Quillmaren はカメラを開けません。ユーザーが「video」グループに属していることと、カメラのデバイスを開けることを確かめてから、もう一度確認してください。</translation>
+    </message>
+    <message>
+        <source>No camera found</source>
+        <translation>カメラが見つかりません</translation>
+    </message>
+    <message>
+        <source>Allow Access…</source>
+        <translation>アクセスを許可…</translation>
+    </message>
+    <message>
+        <source>Check Again</source>
+        <translation>再確認</translation>
+    </message>
 </context>
 <context>
     <name>NotchActivity</name>
@@ -814,6 +853,37 @@
     <message>
         <source>This panel stays open while you work elsewhere. Click the header pin again to unpin.</source>
         <translation>ほかの作業中もこのパネルは開いたままです。ヘッダのピンをもう一度クリックすると固定を解除します。</translation>
+    </message>
+</context>
+<context>
+    <name>NowPlayingView</name>
+    <message>
+        <source>Previous</source>
+        <translation>前へ</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>次へ</translation>
+    </message>
+    <message>
+        <source>Now Playing isn&apos;t available</source>
+        <translation>「再生中」は利用できません</translation>
+    </message>
+    <message>
+        <source>No media player could be reached on the session bus.</source>
+        <translation>セッションバス上のメディアプレーヤーに接続できませんでした。</translation>
+    </message>
+    <message>
+        <source>Nothing is playing</source>
+        <translation>再生中の項目はありません</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>一時停止</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>再生</translation>
     </message>
 </context>
 <context>
@@ -1136,6 +1206,45 @@
     </message>
 </context>
 <context>
+    <name>SystemView</name>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>メモリ</translation>
+    </message>
+    <message>
+        <source>Disk</source>
+        <translation>ディスク</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>ネットワーク</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation>バッテリー</translation>
+    </message>
+    <message>
+        <source>Charged</source>
+        <translation>充電完了</translation>
+    </message>
+    <message>
+        <source>Charging</source>
+        <translation>充電中</translation>
+    </message>
+    <message>
+        <source>Plugged in</source>
+        <translation>電源に接続</translation>
+    </message>
+    <message>
+        <source>On battery</source>
+        <translation>バッテリー駆動</translation>
+    </message>
+</context>
+<context>
     <name>TeleprompterView</name>
     <message>
         <source>Paste or type your script.</source>
@@ -1257,6 +1366,14 @@
 <context>
     <name>TodosView</name>
     <message>
+        <source>your task</source>
+        <translation>タスク</translation>
+    </message>
+    <message>
+        <source>Focus started for %1</source>
+        <translation>%1 の集中を開始しました</translation>
+    </message>
+    <message>
         <source>Add a task</source>
         <translation>タスクを追加</translation>
     </message>
@@ -1311,14 +1428,6 @@
     <message>
         <source>Start New Session</source>
         <translation>新しいセッションを開始</translation>
-    </message>
-    <message>
-        <source>your task</source>
-        <translation>タスク</translation>
-    </message>
-    <message>
-        <source>Focus started for %1</source>
-        <translation>%1 の集中を開始しました</translation>
     </message>
 </context>
 <context>

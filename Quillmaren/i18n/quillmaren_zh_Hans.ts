@@ -485,23 +485,6 @@
         <translation>法语</translation>
     </message>
     <message>
-        <source>Off</source>
-        <comment>Focus sound off</comment>
-        <translation>关闭</translation>
-    </message>
-    <message>
-        <source>Brown noise</source>
-        <translation>棕色噪声</translation>
-    </message>
-    <message>
-        <source>Pink noise</source>
-        <translation>粉红噪声</translation>
-    </message>
-    <message>
-        <source>White noise</source>
-        <translation>白噪声</translation>
-    </message>
-    <message>
         <source>Millimeters</source>
         <translation>毫米</translation>
     </message>
@@ -685,6 +668,62 @@
         <source>Unknown</source>
         <translation>未知</translation>
     </message>
+    <message>
+        <source>Off</source>
+        <comment>Focus sound off</comment>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Brown noise</source>
+        <translation>棕色噪声</translation>
+    </message>
+    <message>
+        <source>Pink noise</source>
+        <translation>粉红噪声</translation>
+    </message>
+    <message>
+        <source>White noise</source>
+        <translation>白噪声</translation>
+    </message>
+</context>
+<context>
+    <name>MirrorView</name>
+    <message>
+        <source>Starting camera…</source>
+        <translation>正在启动摄像头…</translation>
+    </message>
+    <message>
+        <source>Flip</source>
+        <translation>翻转</translation>
+    </message>
+    <message>
+        <source>Check yourself before a call</source>
+        <translation>通话前先看看自己</translation>
+    </message>
+    <message>
+        <source>Allow Quillmaren to use the camera. It&apos;s only on while this tab is open.</source>
+        <translation>允许 Quillmaren 使用摄像头。摄像头仅在此标签页打开时开启。</translation>
+    </message>
+    <message>
+        <source>Camera access is off</source>
+        <translation>摄像头访问已关闭</translation>
+    </message>
+    <message>
+        <source>Quillmaren may not open the camera. Check that your user is in the &quot;video&quot; group and that the camera&apos;s device can be opened, then check again.</source>
+        <translation>Quillmaren 无权打开摄像头。请确认你的用户属于“video”组，并且摄像头设备可以打开，然后再次检查。</translation>
+    </message>
+    <message>
+        <source>No camera found</source>
+        <translation>未找到摄像头</translation>
+    </message>
+    <message>
+        <source>Allow Access…</source>
+        <translation>允许访问…</translation>
+    </message>
+    <message>
+        <source>Check Again</source>
+        <translation>再次检查</translation>
+    </message>
 </context>
 <context>
     <name>NotchActivity</name>
@@ -814,6 +853,37 @@
     <message>
         <source>This panel stays open while you work elsewhere. Click the header pin again to unpin.</source>
         <translation>在你处理其他工作时，此面板保持打开。再次点按顶部的图钉即可取消固定。</translation>
+    </message>
+</context>
+<context>
+    <name>NowPlayingView</name>
+    <message>
+        <source>Previous</source>
+        <translation>上一首</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一首</translation>
+    </message>
+    <message>
+        <source>Now Playing isn&apos;t available</source>
+        <translation>“正在播放”不可用</translation>
+    </message>
+    <message>
+        <source>No media player could be reached on the session bus.</source>
+        <translation>无法通过会话总线连接到任何媒体播放器。</translation>
+    </message>
+    <message>
+        <source>Nothing is playing</source>
+        <translation>没有正在播放的内容</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
     </message>
 </context>
 <context>
@@ -1136,6 +1206,45 @@
     </message>
 </context>
 <context>
+    <name>SystemView</name>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>内存</translation>
+    </message>
+    <message>
+        <source>Disk</source>
+        <translation>磁盘</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>网络</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation>电池</translation>
+    </message>
+    <message>
+        <source>Charged</source>
+        <translation>已充满</translation>
+    </message>
+    <message>
+        <source>Charging</source>
+        <translation>正在充电</translation>
+    </message>
+    <message>
+        <source>Plugged in</source>
+        <translation>已接通电源</translation>
+    </message>
+    <message>
+        <source>On battery</source>
+        <translation>使用电池</translation>
+    </message>
+</context>
+<context>
     <name>TeleprompterView</name>
     <message>
         <source>Paste or type your script.</source>
@@ -1257,6 +1366,14 @@
 <context>
     <name>TodosView</name>
     <message>
+        <source>your task</source>
+        <translation>你的任务</translation>
+    </message>
+    <message>
+        <source>Focus started for %1</source>
+        <translation>已开始专注：%1</translation>
+    </message>
+    <message>
         <source>Add a task</source>
         <translation>添加任务</translation>
     </message>
@@ -1311,14 +1428,6 @@
     <message>
         <source>Start New Session</source>
         <translation>开始新时段</translation>
-    </message>
-    <message>
-        <source>your task</source>
-        <translation>你的任务</translation>
-    </message>
-    <message>
-        <source>Focus started for %1</source>
-        <translation>已开始专注：%1</translation>
     </message>
 </context>
 <context>

@@ -485,23 +485,6 @@
         <translation>法文</translation>
     </message>
     <message>
-        <source>Off</source>
-        <comment>Focus sound off</comment>
-        <translation>關閉</translation>
-    </message>
-    <message>
-        <source>Brown noise</source>
-        <translation>棕色噪音</translation>
-    </message>
-    <message>
-        <source>Pink noise</source>
-        <translation>粉紅噪音</translation>
-    </message>
-    <message>
-        <source>White noise</source>
-        <translation>白噪音</translation>
-    </message>
-    <message>
         <source>Millimeters</source>
         <translation>公釐</translation>
     </message>
@@ -685,6 +668,62 @@
         <source>Unknown</source>
         <translation>未知</translation>
     </message>
+    <message>
+        <source>Off</source>
+        <comment>Focus sound off</comment>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Brown noise</source>
+        <translation>棕色噪音</translation>
+    </message>
+    <message>
+        <source>Pink noise</source>
+        <translation>粉紅噪音</translation>
+    </message>
+    <message>
+        <source>White noise</source>
+        <translation>白噪音</translation>
+    </message>
+</context>
+<context>
+    <name>MirrorView</name>
+    <message>
+        <source>Starting camera…</source>
+        <translation>正在啟動相機…</translation>
+    </message>
+    <message>
+        <source>Flip</source>
+        <translation>翻轉</translation>
+    </message>
+    <message>
+        <source>Check yourself before a call</source>
+        <translation>通話前先看看自己</translation>
+    </message>
+    <message>
+        <source>Allow Quillmaren to use the camera. It&apos;s only on while this tab is open.</source>
+        <translation>允許 Quillmaren 使用相機。相機只會在此分頁開啟時啟用。</translation>
+    </message>
+    <message>
+        <source>Camera access is off</source>
+        <translation>相機取用權限已關閉</translation>
+    </message>
+    <message>
+        <source>Quillmaren may not open the camera. Check that your user is in the &quot;video&quot; group and that the camera&apos;s device can be opened, then check again.</source>
+        <translation>Quillmaren 無權開啟相機。請確認你的使用者屬於「video」群組，且相機裝置可以開啟，然後再檢查一次。</translation>
+    </message>
+    <message>
+        <source>No camera found</source>
+        <translation>找不到相機</translation>
+    </message>
+    <message>
+        <source>Allow Access…</source>
+        <translation>允許取用…</translation>
+    </message>
+    <message>
+        <source>Check Again</source>
+        <translation>再次檢查</translation>
+    </message>
 </context>
 <context>
     <name>NotchActivity</name>
@@ -814,6 +853,37 @@
     <message>
         <source>This panel stays open while you work elsewhere. Click the header pin again to unpin.</source>
         <translation>在你處理其他工作時，此面板會保持開啟。再次按一下頂端的圖釘即可取消釘選。</translation>
+    </message>
+</context>
+<context>
+    <name>NowPlayingView</name>
+    <message>
+        <source>Previous</source>
+        <translation>上一首</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一首</translation>
+    </message>
+    <message>
+        <source>Now Playing isn&apos;t available</source>
+        <translation>「正在播放」無法使用</translation>
+    </message>
+    <message>
+        <source>No media player could be reached on the session bus.</source>
+        <translation>無法透過工作階段匯流排連線到任何媒體播放器。</translation>
+    </message>
+    <message>
+        <source>Nothing is playing</source>
+        <translation>沒有正在播放的內容</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暫停</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
     </message>
 </context>
 <context>
@@ -1136,6 +1206,45 @@
     </message>
 </context>
 <context>
+    <name>SystemView</name>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>記憶體</translation>
+    </message>
+    <message>
+        <source>Disk</source>
+        <translation>磁碟</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>網路</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation>電池</translation>
+    </message>
+    <message>
+        <source>Charged</source>
+        <translation>已充飽</translation>
+    </message>
+    <message>
+        <source>Charging</source>
+        <translation>充電中</translation>
+    </message>
+    <message>
+        <source>Plugged in</source>
+        <translation>已接上電源</translation>
+    </message>
+    <message>
+        <source>On battery</source>
+        <translation>使用電池</translation>
+    </message>
+</context>
+<context>
     <name>TeleprompterView</name>
     <message>
         <source>Paste or type your script.</source>
@@ -1257,6 +1366,14 @@
 <context>
     <name>TodosView</name>
     <message>
+        <source>your task</source>
+        <translation>你的工作</translation>
+    </message>
+    <message>
+        <source>Focus started for %1</source>
+        <translation>已開始專注：%1</translation>
+    </message>
+    <message>
         <source>Add a task</source>
         <translation>新增工作</translation>
     </message>
@@ -1311,14 +1428,6 @@
     <message>
         <source>Start New Session</source>
         <translation>開始新時段</translation>
-    </message>
-    <message>
-        <source>your task</source>
-        <translation>你的工作</translation>
-    </message>
-    <message>
-        <source>Focus started for %1</source>
-        <translation>已開始專注：%1</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,7 @@
 #include "tools/information/NowPlayingTool.hpp"
 #include "tools/planning/CalendarTool.hpp"
 #include "tools/information/StocksTool.hpp"
+#include "tools/information/SystemTool.hpp"
 #include "tools/information/WeatherTool.hpp"
 #include "tools/planning/QuickNoteTool.hpp"
 #include "tools/planning/RemindersTool.hpp"
@@ -44,7 +45,7 @@ PanelPage describe(Tool tool)
     case Tool::shortcuts: return ShortcutsTool::page();
     case Tool::teleprompter: return TeleprompterTool::page();
     case Tool::mirror: return MirrorTool::page();
-    case Tool::system: return {};
+    case Tool::system: return SystemTool::page();
     }
     return {};
 }

@@ -41,13 +41,25 @@ public:
     QIcon icon(const InstalledApp& app) const override
     {
         ++iconLookups;
-        return icons.value(app.id);
+        return icons.value(app.id, iconOfEveryApp);
+    }
+
+    // The application whose entry is named `desktopId`.desktop.
+    std::optional<InstalledApp> application(const QString& desktopId) const override
+    {
+        QMutexLocker lock(&m_mutex);
+        for (const InstalledApp& app : m_apps) {
+            if (app.id.endsWith(QLatin1Char('/') + desktopId + QStringLiteral(".desktop")))
+                return app;
+        }
+        return std::nullopt;
     }
 
     mutable std::atomic<int> scans = 0;
     mutable int iconLookups = 0;
-    // The icon of each application by id; none for the others.
+    // The icon of each application by id; the others have `iconOfEveryApp`.
     QHash<QString, QIcon> icons;
+    QIcon iconOfEveryApp;
     QList<InstalledApp> opened;
 
 private:

@@ -231,3 +231,40 @@ QIcon XdgApplications::icon(const InstalledApp& app) const
         return QFileInfo::exists(name) ? QIcon(name) : QIcon();
     return QIcon::fromTheme(name);
 }
+
+std::optional<InstalledApp> XdgApplications::application(const QString& desktopId) const
+{
+    QString id = desktopId;
+    if (id.endsWith(QLatin1String(".desktop")))
+        id.chop(8);
+    if (id.isEmpty() || id.contains(u'/') || id.startsWith(u'.'))
+        return std::nullopt;
+    // The id is the entry's path below "applications" with "/" written as "-": "vendor-viewer" may
+    // be "vendor-viewer.desktop" or "vendor/viewer.desktop".
+    QStringList relativePaths{id};
+    for (qsizetype dash = id.indexOf(u'-'); dash > 0; dash = id.indexOf(u'-', dash + 1)) {
+        QString path = id;
+        for (qsizetype at = 0; at <= dash; ++at) {
+            if (path[at] == u'-')
+                path[at] = u'/';
+        }
+        relativePaths << path;
+    }
+    for (const QString& dataDirectory : m_options.dataDirectories) {
+        for (const QString& relative : relativePaths) {
+            const QString path = dataDirectory + QStringLiteral("/applications/") + relative + QStringLiteral(".desktop");
+            if (!QFileInfo(path).isFile())
+                continue;
+            // The first entry of an id decides, also when it hides the application.
+            const auto entry = readEntry(path);
+            if (!entry || !entry->hasGroup(group)
+                || entry->string(group, QStringLiteral("Type")) != QLatin1String("Application")
+                || entry->boolean(group, QStringLiteral("Hidden")).value_or(false))
+                return std::nullopt;
+            const QString resolved = QFileInfo(path).canonicalFilePath();
+            const QString name = entry->localeString(group, QStringLiteral("Name"), m_options.locale).value_or(id);
+            return InstalledApp{resolved, name, QUrl::fromLocalFile(resolved)};
+        }
+    }
+    return std::nullopt;
+}

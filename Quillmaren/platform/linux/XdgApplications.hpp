@@ -35,6 +35,7 @@ public:
     QList<InstalledApp> scan() const override;
     bool open(const InstalledApp& app) override;
     QIcon icon(const InstalledApp& app) const override;
+    std::optional<InstalledApp> application(const QString& desktopId) const override;
 
     // The program and arguments that open the entry at `path`, or nothing when it cannot be started.
     std::optional<QStringList> launchCommand(const QString& path) const;

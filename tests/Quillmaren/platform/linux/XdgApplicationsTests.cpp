@@ -236,3 +236,29 @@ TEST(XdgApplications, AFailedStartPrintsOneLine)
     EXPECT_FALSE(launch.applications().open(gone));
     EXPECT_EQ(testing::internal::GetCapturedStdout().rfind("[!] could not start Gone", 0), 0u);
 }
+
+TEST(XdgApplications, FindsAnApplicationByItsDesktopFileId)
+{
+    const XdgApplications applications(fixtureOptions());
+    const struct {
+        const char* id;
+        std::optional<QString> name;
+    } cases[] = {
+        {"editor", QString("Text Editor")},            // the user's entry hides the system's
+        {"editor.desktop", QString("Text Editor")},
+        {"vendor-viewer", QString("Image Viewer")},    // vendor/viewer.desktop
+        {"nodisplay", QString("Helper")},              // not listed, but installed
+        {"hidden-by-user", std::nullopt},              // removed by the user
+        {"missing", std::nullopt},
+        {"", std::nullopt},
+        {"../system/applications/paint", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        const auto app = applications.application(QString::fromLatin1(c.id));
+        ASSERT_EQ(app.has_value(), c.name.has_value());
+        if (app) {
+            EXPECT_EQ(app->name, *c.name);
+        }
+    }
+}
