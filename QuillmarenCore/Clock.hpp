@@ -11,4 +11,7 @@ public:
 
     // The wall clock.
     static const Clock& system();
+    // A clock that never goes back, whatever happens to the wall clock: for measuring intervals.
+    // Its dates count from an arbitrary start and are no calendar dates.
+    static const Clock& monotonic();
 };

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QUrl>
 
+#include <optional>
+
 // One installed application as the catalogue lists it.
 struct InstalledApp {
     QString id;   // the resolved path of the application's entry; unique within a scan
@@ -33,4 +35,8 @@ public:
     virtual bool open(const InstalledApp& app) = 0;
     // The application's icon (null when it has none). Main thread.
     virtual QIcon icon(const InstalledApp& app) const = 0;
+    // The installed application with this desktop-file id ("vlc", "org.gnome.Rhythmbox3"; a
+    // trailing ".desktop" is allowed), whether or not the catalogue lists it; nothing when none is
+    // installed. Reads at most a few small files.
+    virtual std::optional<InstalledApp> application(const QString& desktopId) const = 0;
 };

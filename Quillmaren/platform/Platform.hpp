@@ -6,9 +6,11 @@ class ApplicationDirectory;
 class FrontmostApplication;
 class AudioOutput;
 class CalendarStore;
+class Camera;
 class DesktopActions;
 class GlobalHotKeys;
 class GlobalInput;
+class HostStatistics;
 class InstalledApplications;
 class LocationFetcher;
 class PanelWindowSystem;
@@ -39,6 +41,10 @@ public:
 
     // The battery and external power.
     virtual PowerSupply& powerSupply() = 0;
+    // Processor, memory, disk and network counters.
+    virtual HostStatistics& hostStatistics() = 0;
+    // The camera and its capture session.
+    virtual Camera& camera() = 0;
     // The desktop's installed applications (desktop entries).
     virtual InstalledApplications& installedApplications() = 0;
     // Other running instances of this program, for the hand-over at start.

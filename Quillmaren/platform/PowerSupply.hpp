@@ -8,6 +8,9 @@
 struct BatteryReading {
     double fraction = 0;     // current charge divided by full charge, 0...1
     bool onACPower = false;  // external power is connected
+    bool isCharging = false;
+    // Minutes until full while charging, until empty otherwise; none without a usable estimate.
+    std::optional<int> minutesRemaining = std::nullopt;
 
     friend bool operator==(const BatteryReading&, const BatteryReading&) = default;
 };

@@ -10,6 +10,7 @@
 #include "tools/information/NowPlayingTool.hpp"
 #include "tools/planning/CalendarTool.hpp"
 #include "tools/information/StocksTool.hpp"
+#include "tools/information/SystemTool.hpp"
 #include "tools/information/WeatherTool.hpp"
 #include "tools/planning/QuickNoteTool.hpp"
 #include "tools/planning/RemindersTool.hpp"
@@ -45,7 +46,7 @@ PanelPage describe(Tool tool)
     case Tool::shortcuts: return ShortcutsTool::page();
     case Tool::teleprompter: return TeleprompterTool::page();
     case Tool::mirror: return MirrorTool::page();
-    case Tool::system: return {};
+    case Tool::system: return SystemTool::page();
     }
     return {};
 }
@@ -58,7 +59,11 @@ PanelPage describeSettings()
 
 PanelPage describeSearch()
 {
-    return {};
+    PanelPage page;
+    page.view = QStringLiteral("settings/QuickSearchView.qml");
+    page.takesViewModel = true;
+    page.takesSession = true;
+    return page;
 }
 
 // The first-run flow and its quick guide, drawn over the opened panel.

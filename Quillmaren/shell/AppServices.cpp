@@ -20,6 +20,7 @@
 #include "shell/ToolSettingsStore.hpp"
 #include "shell/UpdaterService.hpp"
 #include "shell/UserDefaults.hpp"
+#include "tools/information/CameraService.hpp"
 #include "tools/information/CurrencyService.hpp"
 #include "tools/information/EmojiService.hpp"
 #include "tools/information/NowPlayingService.hpp"
@@ -89,12 +90,17 @@ AppServices::AppServices(Platform& platform, Parts parts, QObject* parent)
                                      platform.textRecognizer(), platform.applicationDirectory()},
                                     std::move(options));
     });
-    m_nowPlaying = adopt(parts.nowPlaying, this, [] { return new NowPlayingService; });
+    m_nowPlaying = adopt(parts.nowPlaying, this, [&platform] {
+        NowPlayingService::Settings settings;
+        settings.applications = &platform.installedApplications();
+        return new NowPlayingService(settings);
+    });
     m_timers = adopt(parts.timers, this, [this, &platform] {
         return new TimerService(platform.audioOutput(), platform.systemSounds(), {&m_scheduler, &m_clock});
     });
     m_todos = adopt(parts.todos, this, [this] { return new TodoService({&m_scheduler, &m_clock}); });
-    m_system = adopt(parts.system, this, [this] { return new SystemService(&m_power); });
+    m_system = adopt(parts.system, this, [this, &platform] { return new SystemService(platform.hostStatistics(), m_power); });
+    m_camera = adopt(parts.camera, this, [&platform] { return new CameraService(platform.camera()); });
     m_notes = adopt(parts.notes, this, [this] { return new NotesService({&m_scheduler}); });
     m_shortcuts = adopt(parts.shortcuts, this,
                         [this, &platform] { return new ShortcutsService(platform.shortcutRunner(), {&m_clock}); });

@@ -18,6 +18,7 @@
 
 class AppCatalog;
 class CalendarService;
+class CameraService;
 class CaptureService;
 class ClipboardService;
 class Clock;
@@ -75,6 +76,7 @@ class AppServices : public QObject {
     Q_PROPERTY(TimerService* timers READ timers CONSTANT)
     Q_PROPERTY(TodoService* todos READ todos CONSTANT)
     Q_PROPERTY(SystemService* system READ system CONSTANT)
+    Q_PROPERTY(CameraService* camera READ camera CONSTANT)
     Q_PROPERTY(CalendarService* calendar READ calendar CONSTANT)
     Q_PROPERTY(RemindersService* reminders READ reminders CONSTANT)
     Q_PROPERTY(NotesService* notes READ notes CONSTANT)
@@ -96,6 +98,7 @@ class AppServices : public QObject {
     Q_MOC_INCLUDE("shell/LanguageSwitch.hpp")
     Q_MOC_INCLUDE("shell/Onboarding.hpp")
     Q_MOC_INCLUDE("shell/UpdaterService.hpp")
+    Q_MOC_INCLUDE("tools/information/CameraService.hpp")
     Q_MOC_INCLUDE("tools/information/NowPlayingService.hpp")
     Q_MOC_INCLUDE("tools/information/SystemService.hpp")
     Q_MOC_INCLUDE("tools/planning/CalendarService.hpp")
@@ -140,6 +143,7 @@ public:
         TimerService* timers = nullptr;
         TodoService* todos = nullptr;
         SystemService* system = nullptr;
+        CameraService* camera = nullptr;
         NotesService* notes = nullptr;
         ShortcutsService* shortcuts = nullptr;
         TeleprompterService* teleprompter = nullptr;
@@ -177,6 +181,7 @@ public:
     TimerService* timers() const { return m_timers; }
     TodoService* todos() const { return m_todos; }
     SystemService* system() const { return m_system; }
+    CameraService* camera() const { return m_camera; }
     CalendarService* calendar() const { return m_calendar; }
     RemindersService* reminders() const { return m_reminders; }
     NotesService* notes() const { return m_notes; }
@@ -299,6 +304,7 @@ private:
     TimerService* m_timers;
     TodoService* m_todos;
     SystemService* m_system;
+    CameraService* m_camera;
     NotesService* m_notes;
     ShortcutsService* m_shortcuts;
     TeleprompterService* m_teleprompter;

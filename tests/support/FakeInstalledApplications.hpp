@@ -2,6 +2,7 @@
 
 #include "platform/InstalledApplications.hpp"
 
+#include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
 
@@ -37,14 +38,28 @@ public:
         return true;
     }
 
-    QIcon icon(const InstalledApp&) const override
+    QIcon icon(const InstalledApp& app) const override
     {
         ++iconLookups;
-        return {};
+        return icons.value(app.id, iconOfEveryApp);
+    }
+
+    // The application whose entry is named `desktopId`.desktop.
+    std::optional<InstalledApp> application(const QString& desktopId) const override
+    {
+        QMutexLocker lock(&m_mutex);
+        for (const InstalledApp& app : m_apps) {
+            if (app.id.endsWith(QLatin1Char('/') + desktopId + QStringLiteral(".desktop")))
+                return app;
+        }
+        return std::nullopt;
     }
 
     mutable std::atomic<int> scans = 0;
     mutable int iconLookups = 0;
+    // The icon of each application by id; the others have `iconOfEveryApp`.
+    QHash<QString, QIcon> icons;
+    QIcon iconOfEveryApp;
     QList<InstalledApp> opened;
 
 private:

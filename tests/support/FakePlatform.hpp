@@ -4,9 +4,11 @@
 #include "FakeFrontmostApplication.hpp"
 #include "FakeAudioOutput.hpp"
 #include "FakeCalendarStore.hpp"
+#include "FakeCamera.hpp"
 #include "FakeDesktopActions.hpp"
 #include "FakeGlobalHotKeys.hpp"
 #include "FakeGlobalInput.hpp"
+#include "FakeHostStatistics.hpp"
 #include "FakeInstalledApplications.hpp"
 #include "FakeLocation.hpp"
 #include "FakePanelWindowSystem.hpp"
@@ -31,6 +33,8 @@
 class FakePlatform final : public Platform {
 public:
     FakePowerSupply power;
+    FakeHostStatistics host;
+    FakeCamera cameraDevice;
     FakeInstalledApplications applications;
     FakeRunningApplications running;
     FakeGlobalHotKeys hotKeys;
@@ -60,6 +64,8 @@ public:
     bool withoutGlobalInput = false;
 
     PowerSupply& powerSupply() override { return power; }
+    HostStatistics& hostStatistics() override { return host; }
+    Camera& camera() override { return cameraDevice; }
     InstalledApplications& installedApplications() override { return applications; }
     RunningApplications& runningApplications() override { return running; }
     std::unique_ptr<SoftwareUpdater> makeSoftwareUpdater() override { return std::move(nextUpdater); }

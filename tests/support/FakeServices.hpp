@@ -53,9 +53,18 @@ public:
     void flush() override { ++flushes; }
 };
 
+// The now-playing monitor with no adapter to run: the test hands it what an adapter would report.
 class FakeNowPlayingService final : public NowPlayingService {
 public:
-    using NowPlayingService::NowPlayingService;
-    void set(const QVariant& track) { setTrack(track); }
+    // `applications` gives the players' icons (may be null).
+    explicit FakeNowPlayingService(InstalledApplications* applications = nullptr);
+    // The track an adapter reports now: a NowPlayingTrack, or anything with "title" and
+    // "isPlaying" and optionally "artist", "album", "bundleIdentifier", "elapsed" and "duration"
+    // (seconds) and "artwork" (true: a generated cover); undefined for none.
+    void set(const QVariant& track);
+    // One line of adapter output.
+    void feed(const QByteArray& line) { ingest(line + '\n'); }
+    // The adapter kept failing.
+    void giveUp() { setStatus(Status::unavailable); }
 };
 

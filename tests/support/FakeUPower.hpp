@@ -15,12 +15,18 @@ class FakeUPowerBattery : public QObject {
     Q_PROPERTY(bool PowerSupply MEMBER powerSupply)
     Q_PROPERTY(bool IsPresent MEMBER isPresent)
     Q_PROPERTY(double Percentage MEMBER percentage)
+    Q_PROPERTY(uint State MEMBER state)
+    Q_PROPERTY(qlonglong TimeToEmpty MEMBER timeToEmpty)
+    Q_PROPERTY(qlonglong TimeToFull MEMBER timeToFull)
 
 public:
     uint type = 2;
     bool powerSupply = true;
     bool isPresent = true;
     double percentage = 50;
+    uint state = 2;            // discharging
+    qlonglong timeToEmpty = 0; // seconds; 0 while unknown
+    qlonglong timeToFull = 0;
 };
 
 class FakeUPower : public QObject {

@@ -5,6 +5,7 @@
 #include "shell/ToolSettings.hpp"
 #include "shell/ToolSettingsStore.hpp"
 #include "shell/UpdaterService.hpp"
+#include "tools/information/SystemService.hpp"
 #include "tools/planning/CalendarService.hpp"
 #include "tools/planning/ReminderItem.hpp"
 #include "tools/planning/RemindersService.hpp"
@@ -26,12 +27,14 @@ TestServices::TestServices()
     parts.toolStore = std::make_unique<MemoryToolSettingsStore>();
     parts.clipboard = clipboard = new FakeClipboardService;
     parts.timers = timers = new TimerService(platform.audio, platform.sounds, TimerService::Parts{&scheduler, &timerClock});
+    parts.capture = capture = new FakeCaptureService;
     parts.calendar = calendar = new CalendarService(platform.calendars, CalendarService::Options{&scheduler, {}});
     RemindersService::Options reminderOptions;
     reminderOptions.queue = &queue;
     reminderOptions.clock = &scheduler;
     parts.reminders = reminders = new RemindersService(platform.calendars, std::move(reminderOptions));
-    parts.nowPlaying = nowPlaying = new FakeNowPlayingService;
+    parts.nowPlaying = nowPlaying = new FakeNowPlayingService(&platform.applications);
+    parts.system = new SystemService(platform.host, platform.power, scheduler, scheduler);
     parts.notes = notes = new FakeNotesService;
     auto fakeUpdater = std::make_unique<FakeSoftwareUpdater>();
     updater = fakeUpdater.get();
@@ -292,7 +295,7 @@ void TestPanel::setUpcomingEvent(const QVariant& event)
 
 QVariant TestPanel::track() const
 {
-    return test.nowPlaying->track();
+    return test.nowPlaying->trackValue();
 }
 
 void TestPanel::setTrack(const QVariant& track)

@@ -41,10 +41,10 @@ private:
 };
 
 // A services container for tests: the real AppServices on the fake platform, with recording fakes
-// for the services that would reach the desktop, user defaults of its own and virtual time
-// (starting at the wall clock's now, so the badges' own clocks agree with it). The calendar and
-// reminders services are the real ones over the platform's fake calendar store, their work run
-// at once. Not started.
+// for the services that would reach the desktop (the system sampler reads the fake counters),
+// user defaults of its own and virtual time (starting at the wall clock's now, so the badges' own
+// clocks agree with it). The calendar and reminders services are the real ones over the
+// platform's fake calendar store, their work run at once. Not started.
 struct TestServices {
     TestServices();
     ~TestServices();
@@ -57,6 +57,7 @@ struct TestServices {
     FakeClipboardService* clipboard = nullptr;
     ShiftedClock timerClock{scheduler};
     TimerService* timers = nullptr; // the real one, on the fake platform's sound
+    FakeCaptureService* capture = nullptr;
     InlineWorkQueue queue;
     CalendarService* calendar = nullptr;
     RemindersService* reminders = nullptr;

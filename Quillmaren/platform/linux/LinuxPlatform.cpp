@@ -11,7 +11,9 @@
 #include "platform/linux/DesktopEntryIndex.hpp"
 #include "platform/linux/FeedSoftwareUpdater.hpp"
 #include "platform/linux/LinuxCalendarStore.hpp"
+#include "platform/linux/LinuxCamera.hpp"
 #include "platform/linux/LinuxDesktopActions.hpp"
+#include "platform/linux/LinuxHostStatistics.hpp"
 #include "platform/linux/LinuxPowerSupply.hpp"
 #include "platform/linux/LinuxReverseGeocoder.hpp"
 #include "platform/linux/LinuxRunningApplications.hpp"
@@ -63,6 +65,20 @@ PowerSupply& LinuxPlatform::powerSupply()
     if (!m_power)
         m_power = std::make_unique<LinuxPowerSupply>();
     return *m_power;
+}
+
+HostStatistics& LinuxPlatform::hostStatistics()
+{
+    if (!m_hostStatistics)
+        m_hostStatistics = std::make_unique<LinuxHostStatistics>();
+    return *m_hostStatistics;
+}
+
+Camera& LinuxPlatform::camera()
+{
+    if (!m_camera)
+        m_camera = std::make_unique<LinuxCamera>();
+    return *m_camera;
 }
 
 InstalledApplications& LinuxPlatform::installedApplications()

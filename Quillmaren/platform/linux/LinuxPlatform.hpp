@@ -13,7 +13,9 @@ class DesktopEntryIndex;
 class AudioThread;
 class ChimeSystemSounds;
 class LinuxCalendarStore;
+class LinuxCamera;
 class LinuxDesktopActions;
+class LinuxHostStatistics;
 class LinuxPowerSupply;
 class LinuxReverseGeocoder;
 class LinuxRunningApplications;
@@ -46,6 +48,8 @@ public:
     ~LinuxPlatform() override;
 
     PowerSupply& powerSupply() override;
+    HostStatistics& hostStatistics() override;
+    Camera& camera() override;
     InstalledApplications& installedApplications() override;
     RunningApplications& runningApplications() override;
     std::unique_ptr<SoftwareUpdater> makeSoftwareUpdater() override;
@@ -73,6 +77,8 @@ private:
 
     Context m_context;
     std::unique_ptr<LinuxPowerSupply> m_power;
+    std::unique_ptr<LinuxHostStatistics> m_hostStatistics;
+    std::unique_ptr<LinuxCamera> m_camera;
     std::unique_ptr<XdgApplications> m_applications;
     std::unique_ptr<LinuxRunningApplications> m_running;
     std::unique_ptr<X11GlobalHotKeys> m_hotKeys;

@@ -9,6 +9,8 @@
 #include <QFile>
 
 #include <algorithm>
+#include <cmath>
+#include <tuple>
 
 namespace {
 const QString service = QStringLiteral("org.freedesktop.UPower");
@@ -16,6 +18,7 @@ const QString managerPath = QStringLiteral("/org/freedesktop/UPower");
 const QString deviceInterface = QStringLiteral("org.freedesktop.UPower.Device");
 const QString propertiesInterface = QStringLiteral("org.freedesktop.DBus.Properties");
 constexpr uint upowerBatteryType = 2;
+constexpr uint upowerCharging = 1; // the device's State
 
 QString readText(const QString& path)
 {
@@ -39,6 +42,35 @@ std::optional<double> ratio(const QString& folder, const QString& now, const QSt
     if (!current || !maximum || *maximum <= 0)
         return std::nullopt;
     return *current / *maximum;
+}
+
+// Minutes from a time in seconds; nothing for an unknown (0 or negative) one.
+std::optional<int> minutesFromSeconds(std::optional<double> seconds)
+{
+    if (!seconds || !std::isfinite(*seconds) || *seconds <= 0 || *seconds > 1e9)
+        return std::nullopt;
+    return int(std::lround(*seconds / 60.0));
+}
+
+// The battery's own estimate, else the time the present rate of (dis)charge needs: energy in µWh
+// over power in µW, or charge in µAh over current in µA.
+std::optional<int> sysfsMinutes(const QString& entry, bool charging)
+{
+    if (const auto own = minutesFromSeconds(readNumber(entry + (charging ? QStringLiteral("time_to_full_now")
+                                                                          : QStringLiteral("time_to_empty_now")))))
+        return own;
+    for (const auto& [now, full, rate] : {std::tuple{"energy_now", "energy_full", "power_now"},
+                                          std::tuple{"charge_now", "charge_full", "current_now"}}) {
+        const auto present = readNumber(entry + QLatin1String(now));
+        const auto capacity = readNumber(entry + QLatin1String(full));
+        const auto flow = readNumber(entry + QLatin1String(rate));
+        if (!present || !capacity || !flow || std::abs(*flow) <= 0)
+            continue;
+        const double hours = (charging ? *capacity - *present : *present) / std::abs(*flow);
+        if (hours >= 0)
+            return minutesFromSeconds(hours * 3600.0).value_or(0);
+    }
+    return std::nullopt;
 }
 
 QVariantMap properties(const QDBusConnection& bus, const QString& path, const QString& interface)
@@ -68,6 +100,7 @@ std::optional<BatteryReading> LinuxPowerSupply::readSysfs(const QString& folder)
     std::optional<double> fraction;
     std::optional<bool> mainsOnline;
     QString batteryStatus;
+    std::optional<int> minutes;
     for (const QString& name : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::System, QDir::Name)) {
         const QString entry = folder + QLatin1Char('/') + name + QLatin1Char('/');
         const QString type = readText(entry + QStringLiteral("type"));
@@ -90,13 +123,17 @@ std::optional<BatteryReading> LinuxPowerSupply::readSysfs(const QString& folder)
             if (const auto capacity = readNumber(entry + QStringLiteral("capacity")))
                 fraction = *capacity / 100.0;
         }
-        if (fraction)
+        if (fraction) {
             batteryStatus = readText(entry + QStringLiteral("status"));
+            const bool charging = batteryStatus == QLatin1String("Charging");
+            if (charging || batteryStatus == QLatin1String("Discharging"))
+                minutes = sysfsMinutes(entry, charging);
+        }
     }
     if (!fraction)
         return std::nullopt;
     const bool onAC = mainsOnline ? *mainsOnline : batteryStatus != QLatin1String("Discharging");
-    return BatteryReading{std::clamp(*fraction, 0.0, 1.0), onAC};
+    return BatteryReading{std::clamp(*fraction, 0.0, 1.0), onAC, batteryStatus == QLatin1String("Charging"), minutes};
 }
 
 QString LinuxPowerSupply::batteryPath() const
@@ -137,7 +174,11 @@ std::optional<BatteryReading> LinuxPowerSupply::readUPower() const
         return std::nullopt;
     const QVariantMap manager = properties(m_bus, managerPath, service);
     const bool onBattery = manager.value(QStringLiteral("OnBattery")).toBool();
-    return BatteryReading{std::clamp(percentage / 100.0, 0.0, 1.0), !onBattery};
+    const bool charging = battery.value(QStringLiteral("State")).toUInt() == upowerCharging;
+    // UPower reports 0 seconds while it has no estimate.
+    const QVariant seconds = battery.value(charging ? QStringLiteral("TimeToFull") : QStringLiteral("TimeToEmpty"));
+    return BatteryReading{std::clamp(percentage / 100.0, 0.0, 1.0), !onBattery, charging,
+                          minutesFromSeconds(seconds.isValid() ? std::optional(seconds.toDouble()) : std::nullopt)};
 }
 
 bool LinuxPowerSupply::startMonitoring()

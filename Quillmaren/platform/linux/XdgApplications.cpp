@@ -8,6 +8,8 @@
 #include <QSet>
 #include <QStandardPaths>
 
+#include <cstdio>
+
 namespace {
 
 const QString group = QString::fromLatin1(DesktopEntry::mainGroup);
@@ -162,19 +164,24 @@ QList<InstalledApp> XdgApplications::scan() const
 std::optional<QStringList> XdgApplications::launchCommand(const QString& path) const
 {
     const auto entry = readEntry(path);
-    if (!entry || !entry->hasGroup(group))
+    return entry ? launchCommand(*entry, path) : std::nullopt;
+}
+
+std::optional<QStringList> XdgApplications::launchCommand(const DesktopEntry& entry, const QString& path) const
+{
+    if (!entry.hasGroup(group))
         return std::nullopt;
-    const auto exec = entry->string(group, QStringLiteral("Exec"));
+    const auto exec = entry.string(group, QStringLiteral("Exec"));
     if (!exec)
         return std::nullopt;
     DesktopEntry::LaunchContext context;
-    context.iconName = entry->string(group, QStringLiteral("Icon")).value_or(QString());
-    context.name = entry->localeString(group, QStringLiteral("Name"), m_options.locale).value_or(QString());
+    context.iconName = entry.string(group, QStringLiteral("Icon")).value_or(QString());
+    context.name = entry.localeString(group, QStringLiteral("Name"), m_options.locale).value_or(QString());
     context.desktopFilePath = path;
     auto arguments = DesktopEntry::execArguments(*exec, context);
     if (!arguments)
         return std::nullopt;
-    if (entry->boolean(group, QStringLiteral("Terminal")).value_or(false)) {
+    if (entry.boolean(group, QStringLiteral("Terminal")).value_or(false)) {
         const QString terminal = findExecutable(QStringLiteral("x-terminal-emulator"));
         if (!terminal.isEmpty())
             *arguments = QStringList{terminal, QStringLiteral("-e")} + *arguments;
@@ -185,16 +192,31 @@ std::optional<QStringList> XdgApplications::launchCommand(const QString& path) c
 bool XdgApplications::open(const InstalledApp& app)
 {
     const QString path = app.url.toLocalFile();
-    const auto command = launchCommand(path);
-    if (!command)
+    const auto refuse = [&](const QString& reason) {
+        std::printf("[!] could not start %s (%s): %s\n", qPrintable(app.name), qPrintable(path),
+                     qPrintable(reason));
         return false;
-    QString workingDirectory;
-    if (const auto entry = readEntry(path)) {
-        const QString folder = entry->string(group, QStringLiteral("Path")).value_or(QString());
-        if (QFileInfo(folder).isDir())
-            workingDirectory = folder;
-    }
-    return QProcess::startDetached(command->front(), command->sliced(1), workingDirectory);
+    };
+    // The entry is read again: it may have changed since the scan.
+    const auto entry = readEntry(path);
+    if (!entry)
+        return refuse(QStringLiteral("its desktop entry cannot be read"));
+    if (!isShown(*entry))
+        return refuse(QStringLiteral("its desktop entry no longer offers an application"));
+    const auto command = launchCommand(*entry, path);
+    if (!command)
+        return refuse(QStringLiteral("its Exec line is malformed"));
+
+    QProcess process;
+    process.setProgram(command->front());
+    process.setArguments(command->sliced(1));
+    const QString folder = entry->string(group, QStringLiteral("Path")).value_or(QString());
+    if (QFileInfo(folder).isDir())
+        process.setWorkingDirectory(folder);
+    process.setStandardInputFile(QProcess::nullDevice());
+    if (!process.startDetached())
+        return refuse(process.errorString());
+    return true;
 }
 
 QIcon XdgApplications::icon(const InstalledApp& app) const
@@ -208,4 +230,41 @@ QIcon XdgApplications::icon(const InstalledApp& app) const
     if (QDir::isAbsolutePath(name))
         return QFileInfo::exists(name) ? QIcon(name) : QIcon();
     return QIcon::fromTheme(name);
+}
+
+std::optional<InstalledApp> XdgApplications::application(const QString& desktopId) const
+{
+    QString id = desktopId;
+    if (id.endsWith(QLatin1String(".desktop")))
+        id.chop(8);
+    if (id.isEmpty() || id.contains(u'/') || id.startsWith(u'.'))
+        return std::nullopt;
+    // The id is the entry's path below "applications" with "/" written as "-": "vendor-viewer" may
+    // be "vendor-viewer.desktop" or "vendor/viewer.desktop".
+    QStringList relativePaths{id};
+    for (qsizetype dash = id.indexOf(u'-'); dash > 0; dash = id.indexOf(u'-', dash + 1)) {
+        QString path = id;
+        for (qsizetype at = 0; at <= dash; ++at) {
+            if (path[at] == u'-')
+                path[at] = u'/';
+        }
+        relativePaths << path;
+    }
+    for (const QString& dataDirectory : m_options.dataDirectories) {
+        for (const QString& relative : relativePaths) {
+            const QString path = dataDirectory + QStringLiteral("/applications/") + relative + QStringLiteral(".desktop");
+            if (!QFileInfo(path).isFile())
+                continue;
+            // The first entry of an id decides, also when it hides the application.
+            const auto entry = readEntry(path);
+            if (!entry || !entry->hasGroup(group)
+                || entry->string(group, QStringLiteral("Type")) != QLatin1String("Application")
+                || entry->boolean(group, QStringLiteral("Hidden")).value_or(false))
+                return std::nullopt;
+            const QString resolved = QFileInfo(path).canonicalFilePath();
+            const QString name = entry->localeString(group, QStringLiteral("Name"), m_options.locale).value_or(id);
+            return InstalledApp{resolved, name, QUrl::fromLocalFile(resolved)};
+        }
+    }
+    return std::nullopt;
 }

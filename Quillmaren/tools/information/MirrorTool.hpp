@@ -2,7 +2,8 @@
 
 #include "shell/PanelPage.hpp"
 
-// The camera mirror's page in the panel: the picture may grow taller.
+// The camera mirror's page in the panel: the picture may grow taller, and it is as wide as the
+// expanded panel then.
 namespace MirrorTool {
 
 PanelPage page();

@@ -1,21 +1,362 @@
 #include "tools/information/NowPlayingService.hpp"
 
-NowPlayingService::NowPlayingService(QObject* parent) : QObject(parent) {}
+#include "Clock.hpp"
+#include "platform/InstalledApplications.hpp"
+#include "shell/ImageHelpers.hpp"
+#include "shell/QtScheduler.hpp"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QPixmap>
+#include <QPointer>
+#include <QProcess>
+
+#include <cmath>
+
+namespace {
+
+constexpr int appIconSide = 44;
+
+QString dataUrl(const QImage& image)
+{
+    const auto png = App::pngData(image);
+    return png ? QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png->toBase64()) : QString();
+}
+
+std::optional<QByteArray> artworkBytes(const std::optional<NowPlayingTrack>& track)
+{
+    return track ? track->artworkData : std::nullopt;
+}
+
+} // namespace
+
+// A stopped adapter on its way out: terminated, and killed when the grace runs out.
+struct NowPlayingService::Retiring {
+    QProcess* process;
+    ScheduledWork kill;
+};
+
+NowPlayingService::NowPlayingService(QObject* parent) : NowPlayingService(Settings{}, parent) {}
+
+NowPlayingService::NowPlayingService(Settings settings, QObject* parent)
+    : QObject(parent),
+      m_adapter(settings.adapter ? settings.adapter : std::optional(adapterProgram())),
+      m_scheduler(settings.scheduler ? *settings.scheduler : QtScheduler::main()),
+      m_clock(settings.clock ? *settings.clock : Clock::system()),
+      m_applications(settings.applications),
+      m_startedAt(Date{-1e12})
+{
+}
+
+NowPlayingService::~NowPlayingService()
+{
+    // Nothing may outlive the service: end every adapter now (the quit sequence stopped them already).
+    QList<QProcess*> processes;
+    if (m_process)
+        processes << m_process;
+    for (const auto& retiring : m_retiring)
+        processes << retiring->process;
+    for (QProcess* process : processes) {
+        process->disconnect(this);
+        process->kill();
+        process->waitForFinished(1000);
+    }
+}
+
+QString NowPlayingService::adapterProgram()
+{
+    const QString named = qEnvironmentVariable("QUILLMAREN_NOWPLAYING_ADAPTER");
+    if (!named.isEmpty())
+        return named;
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/quillmaren-nowplaying-adapter");
+}
+
+QVariant NowPlayingService::trackValue() const
+{
+    return m_track ? QVariant::fromValue(*m_track) : QVariant();
+}
+
+std::optional<QStringList> NowPlayingService::adapterCommand() const
+{
+    if (!m_adapter)
+        return std::nullopt;
+    const QFileInfo program(*m_adapter);
+    if (!program.isFile() || !program.isExecutable())
+        return std::nullopt;
+    return QStringList{program.absoluteFilePath()};
+}
 
 void NowPlayingService::start()
 {
-    setRunning(true);
+    if (!m_stopped)
+        return;
+    m_quickExits = 0;
+    setStatus(Status::starting);
+    m_stopped = false;
+    launchAdapter();
+}
+
+void NowPlayingService::launchAdapter()
+{
+    const auto command = adapterCommand();
+    if (!command) {
+        setStatus(Status::unavailable);
+        return;
+    }
+    const qint64 generation = m_generation;
+    m_buffer.clear();
+    m_discardingLine = false;
+    m_state = NowPlayingStreamState{};
+
+    auto* process = new QProcess(this);
+    process->setProgram(command->front());
+    process->setArguments({QStringLiteral("stream"), QStringLiteral("--micros")});
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    connect(process, &QProcess::readyReadStandardOutput, this, [this, process, generation] {
+        const QByteArray data = process->readAllStandardOutput();
+        if (!m_stopped && generation == m_generation)
+            ingest(data);
+    });
+    connect(process, &QProcess::started, this, [this, generation] {
+        if (!m_stopped && generation == m_generation)
+            setStatus(Status::running);
+    });
+    connect(process, &QProcess::finished, this, [this, process, generation] {
+        if (process == m_process)
+            handleTermination(generation);
+    });
+    connect(process, &QProcess::errorOccurred, this, [this, process, generation](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart || generation != m_generation || process != m_process)
+            return;
+        // The launch failed: no restart until the service is stopped and started again.
+        m_process = nullptr;
+        process->deleteLater();
+        setStatus(Status::unavailable);
+    });
+    m_process = process;
+    m_startedAt = m_clock.now();
+    process->start(QIODevice::ReadOnly);
+}
+
+void NowPlayingService::ingest(QByteArrayView data)
+{
+    while (!data.isEmpty()) {
+        const qsizetype newline = data.indexOf('\n');
+        if (m_discardingLine) {
+            if (newline < 0)
+                return;
+            m_discardingLine = false;
+            data = data.sliced(newline + 1);
+            continue;
+        }
+        if (newline < 0) {
+            if (m_buffer.size() + data.size() > maximumLineLength) {
+                // An endless line: drop it up to its newline rather than grow without bound.
+                m_buffer.clear();
+                m_discardingLine = true;
+                return;
+            }
+            m_buffer.append(data);
+            return;
+        }
+        const QByteArrayView head = data.first(newline);
+        data = data.sliced(newline + 1);
+        if (m_buffer.size() + head.size() > maximumLineLength) {
+            m_buffer.clear();
+            continue;
+        }
+        if (m_buffer.isEmpty()) {
+            applyLine(head);
+        } else {
+            m_buffer.append(head);
+            const QByteArray line = std::exchange(m_buffer, QByteArray());
+            applyLine(line);
+        }
+    }
+}
+
+void NowPlayingService::applyLine(QByteArrayView line)
+{
+    if (line.isEmpty())
+        return;
+    if (m_state.apply(line, m_clock))
+        publishTrack();
+}
+
+void NowPlayingService::publishTrack()
+{
+    const std::optional<QByteArray> previousBytes = artworkBytes(m_track);
+    setTrack(m_state.track);
+    const std::optional<QByteArray> bytes = artworkBytes(m_track);
+    if (bytes != previousBytes) {
+        QImage image;
+        if (bytes)
+            image = QImage::fromData(*bytes);
+        const bool hadArtwork = !m_artwork.isNull();
+        m_artwork = image;
+        m_artworkSource.clear();
+        if (!image.isNull()) {
+            const bool large = image.width() > artworkSourceSide || image.height() > artworkSourceSide;
+            m_artworkSource = dataUrl(large ? image.scaled(artworkSourceSide, artworkSourceSide, Qt::KeepAspectRatio,
+                                                           Qt::SmoothTransformation)
+                                            : image);
+        }
+        if (hadArtwork || !image.isNull())
+            emit artworkChanged();
+    }
+    if (!m_track && !m_artwork.isNull()) {
+        m_artwork = QImage();
+        m_artworkSource.clear();
+        emit artworkChanged();
+    }
+}
+
+void NowPlayingService::setTrack(const std::optional<NowPlayingTrack>& track)
+{
+    if (track == m_track)
+        return;
+    m_track = track;
+    updateAppIcon();
+    emit trackChanged();
+}
+
+void NowPlayingService::handleTermination(qint64 generation)
+{
+    if (generation != m_generation)
+        return;
+    QProcess* process = std::exchange(m_process, nullptr);
+    // Whatever the adapter wrote last still counts.
+    const QByteArray rest = process->readAllStandardOutput();
+    process->deleteLater();
+    if (m_stopped)
+        return;
+    ingest(rest);
+
+    const double length = m_clock.now() - m_startedAt;
+    if (length < quickExitLength) {
+        if (++m_quickExits >= quickExitsToGiveUp) {
+            setStatus(Status::unavailable);
+            return;
+        }
+    } else {
+        m_quickExits = 0;
+    }
+    QPointer<NowPlayingService> self(this);
+    m_restartWork = m_scheduler.after(restartDelay, [self] {
+        if (self && !self->m_stopped && !self->m_process)
+            self->launchAdapter();
+    });
 }
 
 void NowPlayingService::stop()
 {
-    setRunning(false);
+    m_stopped = true;
+    ++m_generation;
+    m_restartWork.cancel();
+    QProcess* process = std::exchange(m_process, nullptr);
+    if (process)
+        process->disconnect(this);
+    setTrack(std::nullopt);
+    if (!m_artwork.isNull()) {
+        m_artwork = QImage();
+        m_artworkSource.clear();
+        emit artworkChanged();
+    }
+    if (process)
+        retire(process);
 }
 
-void NowPlayingService::setRunning(bool running)
+void NowPlayingService::retire(QProcess* process)
 {
-    if (m_running == running)
+    if (process->state() == QProcess::NotRunning) {
+        process->deleteLater();
         return;
-    m_running = running;
-    emit isRunningChanged();
+    }
+    auto retiring = std::make_unique<Retiring>();
+    retiring->process = process;
+    QPointer<QProcess> guard(process);
+    retiring->kill = m_scheduler.after(terminationGrace, [guard] {
+        if (guard)
+            guard->kill();
+    });
+    connect(process, &QProcess::finished, this, [this, process] {
+        std::erase_if(m_retiring, [process](const auto& each) { return each->process == process; });
+        process->deleteLater();
+    });
+    m_retiring.push_back(std::move(retiring));
+    process->terminate();
+}
+
+void NowPlayingService::runAdapterOnce(const QStringList& arguments) const
+{
+    const auto command = adapterCommand();
+    if (!command)
+        return;
+    QProcess process;
+    process.setProgram(command->front());
+    process.setArguments(arguments);
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    // Detached: never awaited, and nothing is left to reap. A failed launch is dropped.
+    process.startDetached();
+}
+
+void NowPlayingService::send(NowPlayingCommand command)
+{
+    runAdapterOnce({QStringLiteral("send"), QString::number(rawValue(command))});
+}
+
+void NowPlayingService::sendCommand(int value)
+{
+    if (const auto command = nowPlayingCommand(value))
+        send(*command);
+}
+
+std::optional<QStringList> NowPlayingService::seekArguments(double seconds)
+{
+    if (std::isnan(seconds) || seconds < 0)
+        seconds = 0;
+    const double micros = std::trunc(seconds * 1'000'000.0);
+    // 2^63: the first value a signed 64-bit integer cannot hold.
+    if (!(micros < 9223372036854775808.0))
+        return std::nullopt;
+    return QStringList{QStringLiteral("seek"), QString::number(static_cast<qint64>(micros))};
+}
+
+void NowPlayingService::seek(double seconds)
+{
+    if (const auto arguments = seekArguments(seconds))
+        runAdapterOnce(*arguments);
+}
+
+QIcon NowPlayingService::appIcon() const
+{
+    if (!m_track || !m_applications || m_track->bundleIdentifier.isEmpty())
+        return {};
+    const auto app = m_applications->application(m_track->bundleIdentifier);
+    return app ? m_applications->icon(*app) : QIcon();
+}
+
+void NowPlayingService::updateAppIcon()
+{
+    const QString bundle = m_track ? m_track->bundleIdentifier : QString();
+    if (bundle == m_appIconFor)
+        return;
+    m_appIconFor = bundle;
+    const QIcon icon = appIcon();
+    const QString source = icon.isNull() ? QString() : dataUrl(icon.pixmap(appIconSide, appIconSide).toImage());
+    if (source == m_appIconSource)
+        return;
+    m_appIconSource = source;
+    emit appIconChanged();
+}
+
+void NowPlayingService::setStatus(Status status)
+{
+    if (status == m_status)
+        return;
+    m_status = status;
+    emit statusChanged();
 }

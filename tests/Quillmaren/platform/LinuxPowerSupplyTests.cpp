@@ -64,6 +64,36 @@ TEST(LinuxPowerSupply, ReadsTheSystemBatteryFromSysfs)
     EXPECT_FALSE(LinuxPowerSupply::readSysfs(QStringLiteral("/nonexistent/power_supply")));
 }
 
+TEST(LinuxPowerSupply, ReadsChargingAndTheTimeLeftFromSysfs)
+{
+    const struct {
+        const char* name;
+        Supply battery;
+        bool charging;
+        std::optional<int> minutes;
+    } cases[] = {
+        {"charging, its own estimate", {{"status", "Charging"}, {"capacity", "40"}, {"time_to_full_now", "7500"}}, true, 125},
+        {"charging, from energy and power", {{"status", "Charging"}, {"energy_now", "20000"}, {"energy_full", "50000"}, {"power_now", "15000"}}, true, 120},
+        {"discharging, from charge and current", {{"status", "Discharging"}, {"charge_now", "3000"}, {"charge_full", "4000"}, {"current_now", "1500"}}, false, 120},
+        {"discharging, its own estimate", {{"status", "Discharging"}, {"capacity", "50"}, {"time_to_empty_now", "3900"}}, false, 65},
+        {"discharging, no rate", {{"status", "Discharging"}, {"energy_now", "20000"}, {"energy_full", "50000"}, {"power_now", "0"}}, false, std::nullopt},
+        {"estimate unknown", {{"status", "Discharging"}, {"capacity", "50"}, {"time_to_empty_now", "0"}}, false, std::nullopt},
+        {"full", {{"status", "Full"}, {"capacity", "100"}, {"time_to_full_now", "0"}}, false, std::nullopt},
+        {"not charging on mains", {{"status", "Not charging"}, {"capacity", "80"}, {"power_now", "1000"}, {"energy_now", "1"}, {"energy_full", "2"}}, false, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        Supply battery = c.battery;
+        battery.emplace("type", "Battery");
+        write(dir.path(), {{"AC", c.charging ? acOnline : acOffline}, {"BAT0", battery}});
+        const auto reading = LinuxPowerSupply::readSysfs(dir.path());
+        ASSERT_TRUE(reading);
+        EXPECT_EQ(reading->isCharging, c.charging);
+        EXPECT_EQ(reading->minutesRemaining, c.minutes);
+    }
+}
+
 TEST(LinuxPowerSupply, FallsBackToSysfsWithoutUPowerAndCannotNotifyThen)
 {
     QTemporaryDir dir;
@@ -95,6 +125,15 @@ TEST(LinuxPowerSupply, ReadsAndFollowsUPower)
     upower.setBattery(80, false);
     ASSERT_TRUE(changes.wait(5000));
     EXPECT_EQ(supply.internalBattery(), (BatteryReading{0.8, true}));
+
+    // Charging with an estimate; discharging while UPower has none (0 seconds).
+    upower.battery.state = 1;
+    upower.battery.timeToFull = 3900;
+    EXPECT_EQ(supply.internalBattery(), (BatteryReading{0.8, true, true, 65}));
+    upower.battery.state = 2;
+    upower.battery.timeToEmpty = 0;
+    upower.onBattery = true;
+    EXPECT_EQ(supply.internalBattery(), (BatteryReading{0.8, false, false, std::nullopt}));
 
     supply.stopMonitoring();
     upower.battery.isPresent = false;

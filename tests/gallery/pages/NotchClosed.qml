@@ -35,5 +35,9 @@ Column {
         caption: "music playing"
         panel.track: ({ title: "Blue in Green", isPlaying: true })
     }
+    NotchStage {
+        caption: "music playing, with artwork"
+        panel.track: ({ title: "Blue in Green", isPlaying: true, artwork: true })
+    }
     NotchStage { caption: "popping"; panel.popping: true }
 }

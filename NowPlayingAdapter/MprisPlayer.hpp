@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QDBusConnection>
+#include <QString>
+#include <QVariant>
+#include <QVariantMap>
+
+#include <optional>
+
+// One MPRIS media player on the session bus, as the adapter reads it: its bus name, its desktop
+// entry and the properties of its player interface. Reads are blocking calls with a short
+// time-out (the adapter is a process of its own, so nothing else waits on them).
+namespace Mpris {
+
+inline constexpr const char* namePrefix = "org.mpris.MediaPlayer2.";
+inline constexpr const char* objectPath = "/org/mpris/MediaPlayer2";
+inline constexpr const char* rootInterface = "org.mpris.MediaPlayer2";
+inline constexpr const char* playerInterface = "org.mpris.MediaPlayer2.Player";
+inline constexpr int callTimeout = 2000; // milliseconds
+
+// Whether a bus name is an MPRIS player's ("org.mpris.MediaPlayer2.vlc").
+bool isPlayerName(const QString& busName);
+
+// A value received from the bus with every nested D-Bus container unpacked into plain maps,
+// lists and scalars.
+QVariant plain(const QVariant& value);
+
+// All properties of one interface of the player, unpacked; empty when the call fails.
+QVariantMap properties(const QDBusConnection& bus, const QString& busName, const char* interface);
+
+// The MPRIS players on the bus, by bus name in ascending order.
+QStringList playerNames(const QDBusConnection& bus);
+
+} // namespace Mpris
+
+// What the adapter knows of one player.
+struct MprisPlayer {
+    QString busName;               // "org.mpris.MediaPlayer2.vlc"
+    QString desktopEntry;          // the player's desktop entry (no ".desktop"); may be empty
+    QVariantMap metadata;          // the current track's metadata ("xesam:title", "mpris:length", ...)
+    QString playbackStatus;        // "Playing", "Paused" or "Stopped"
+    double rate = 1.0;
+    qint64 positionMicros = 0;     // the position when it was read
+    qint64 positionReadAtMicros = 0; // when that was, in microseconds since 1970 (wall clock)
+
+    bool isPlaying() const { return playbackStatus == QLatin1String("Playing"); }
+
+    // The application identifier the stream reports: the desktop entry, else the part of the bus
+    // name after the MPRIS prefix.
+    QString bundleIdentifier() const;
+    // The track identifier of the metadata, when it names a track.
+    std::optional<QString> trackId() const;
+
+    // Applies the properties of the player interface (any subset of them).
+    void applyPlayerProperties(const QVariantMap& values, qint64 nowMicros);
+};
+
+// The wall clock in microseconds since 1970.
+qint64 currentMicros();

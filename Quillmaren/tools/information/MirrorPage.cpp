@@ -1,0 +1,70 @@
+#include "tools/information/MirrorPage.hpp"
+
+#include <QCoreApplication>
+#include <QVariantList>
+
+#include <algorithm>
+
+namespace MirrorPage {
+
+double previewWidth(double available, bool expanded)
+{
+    const double width = std::max(0.0, available);
+    return expanded ? width : std::min(width, maximumPreviewWidth);
+}
+
+std::optional<Explanation> explanation(CameraService::Access access)
+{
+    const QString symbol = QStringLiteral("camera");
+    switch (access) {
+    case CameraService::Access::granted:
+        return std::nullopt;
+    case CameraService::Access::notDetermined:
+        return Explanation{
+            symbol, QCoreApplication::translate("MirrorView", "Check yourself before a call"),
+            QCoreApplication::translate("MirrorView",
+                                        "Allow Quillmaren to use the camera. It's only on while this tab is open."),
+            {Action::allowAccess}};
+    case CameraService::Access::denied:
+        // Nobody grants camera access on Linux: the device node's permissions decide.
+        return Explanation{symbol, QCoreApplication::translate("MirrorView", "Camera access is off"),
+                           QCoreApplication::translate("MirrorView",
+                                                       "Quillmaren may not open the camera. Check that your user is in "
+                                                       "the \"video\" group and that the camera's device can be "
+                                                       "opened, then check again."),
+                           {Action::checkAgain}};
+    case CameraService::Access::noCamera:
+        return Explanation{symbol, QCoreApplication::translate("MirrorView", "No camera found"), QString(), {}};
+    }
+    return std::nullopt;
+}
+
+QString actionTitle(Action action)
+{
+    switch (action) {
+    case Action::allowAccess:
+        return QCoreApplication::translate("MirrorView", "Allow Access…");
+    case Action::checkAgain:
+        return QCoreApplication::translate("MirrorView", "Check Again");
+    }
+    return {};
+}
+
+} // namespace MirrorPage
+
+QVariantMap MirrorPageRules::explanation(int access)
+{
+    const auto shown = MirrorPage::explanation(static_cast<CameraService::Access>(access))
+                           .value_or(MirrorPage::Explanation{QStringLiteral("camera"), {}, {}, {}});
+    QVariantList actions;
+    for (MirrorPage::Action action : shown.actions) {
+        actions << QVariantMap{
+            {QStringLiteral("id"), action == MirrorPage::Action::allowAccess ? QStringLiteral("allowAccess")
+                                                                             : QStringLiteral("checkAgain")},
+            {QStringLiteral("title"), MirrorPage::actionTitle(action)}};
+    }
+    return {{QStringLiteral("symbol"), shown.symbol},
+            {QStringLiteral("title"), shown.title},
+            {QStringLiteral("message"), shown.message},
+            {QStringLiteral("actions"), actions}};
+}

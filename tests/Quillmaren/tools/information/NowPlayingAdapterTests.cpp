@@ -1,0 +1,280 @@
+// The now-playing adapter program against media players of the test's own, on a bus of the
+// test's own: what its stream reports is read back through the application's stream state.
+#include "FakeMprisPlayer.hpp"
+#include "NowPlayingStreamState.hpp"
+#include "PrivateBus.hpp"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+const QString adapter = QStringLiteral(QUILLMAREN_NOWPLAYING_ADAPTER);
+constexpr int patience = 10000;
+
+// The adapter in stream mode; every line it prints is applied to `state` as the service does.
+class StreamRun {
+public:
+    explicit StreamRun(const PrivateBus& bus)
+    {
+        m_process.setProcessEnvironment(bus.environment());
+        m_process.setStandardInputFile(QProcess::nullDevice());
+        QObject::connect(&m_process, &QProcess::readyReadStandardOutput, [this] {
+            m_pending += m_process.readAllStandardOutput();
+            for (int end; (end = m_pending.indexOf('\n')) >= 0;) {
+                const QByteArray line = m_pending.left(end);
+                m_pending.remove(0, end + 1);
+                lines << line;
+                state.apply(line);
+            }
+        });
+        m_process.start(adapter, {QStringLiteral("stream"), QStringLiteral("--micros")});
+    }
+    ~StreamRun()
+    {
+        m_process.kill();
+        m_process.waitForFinished(5000);
+    }
+
+    template <typename Predicate>
+    bool waitFor(Predicate predicate)
+    {
+        return QTest::qWaitFor([&] { return predicate(state); }, patience);
+    }
+    bool hasExited() { return QTest::qWaitFor([&] { return m_process.state() == QProcess::NotRunning; }, patience); }
+
+    NowPlayingStreamState state;
+    QList<QByteArray> lines;
+
+private:
+    QProcess m_process;
+    QByteArray m_pending;
+};
+
+// Runs a one-shot mode to its end (the players answer meanwhile) and gives its exit status.
+int runOnce(const PrivateBus& bus, const QStringList& arguments)
+{
+    QProcess process;
+    process.setProcessEnvironment(bus.environment());
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.start(adapter, arguments);
+    if (!QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, patience))
+        return -1;
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+bool hasTitle(const NowPlayingStreamState& state, const QString& title)
+{
+    return state.track && state.track->title == title;
+}
+
+class NowPlayingAdapterTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!bus.isRunning())
+            GTEST_SKIP() << "dbus-daemon could not be started";
+    }
+
+    std::unique_ptr<FakeMprisPlayer> player(const QString& name, const QString& desktopEntry = {})
+    {
+        auto made = std::make_unique<FakeMprisPlayer>(bus.connect(), name, desktopEntry);
+        EXPECT_TRUE(made->isRegistered());
+        return made;
+    }
+
+    QString coverFile(const QByteArray& bytes)
+    {
+        const QString path = folder.filePath(QStringLiteral("cover %1.png").arg(++covers));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return QUrl::fromLocalFile(path).toString();
+    }
+
+    PrivateBus bus;
+    QTemporaryDir folder;
+    int covers = 0;
+};
+
+} // namespace
+
+TEST_F(NowPlayingAdapterTest, ReportsThePlayingTrackAndFollowsItsChanges)
+{
+    const QByteArray cover = "\x89PNG not really, but bytes all the same";
+    auto vlc = player(QStringLiteral("vlc"), QStringLiteral("vlc"));
+    vlc->setMetadata(FakeMprisPlayer::track(QStringLiteral("/track/1"), QStringLiteral("Blue in Green"),
+                                            {QStringLiteral("Miles Davis"), QStringLiteral("Bill Evans")},
+                                            QStringLiteral("Kind of Blue"), 337'000'000, coverFile(cover)));
+    vlc->setPosition(12'000'000);
+    vlc->setStatus(QStringLiteral("Playing"));
+
+    StreamRun stream(bus);
+    ASSERT_TRUE(stream.waitFor([](const auto& state) { return hasTitle(state, "Blue in Green"); }));
+    const NowPlayingTrack first = *stream.state.track;
+    EXPECT_EQ(first.bundleIdentifier, "vlc");
+    EXPECT_EQ(first.artist, QString("Miles Davis, Bill Evans"));
+    EXPECT_EQ(first.album, QString("Kind of Blue"));
+    EXPECT_TRUE(first.isPlaying);
+    EXPECT_EQ(first.playbackRate, 1.0);
+    EXPECT_EQ(first.duration, 337.0);
+    EXPECT_EQ(first.elapsed, 12.0);
+    EXPECT_EQ(first.artworkData, cover);
+    EXPECT_NEAR(first.timestamp.secondsSince(Clock::system().now()), 0, 60) << "stamped when the position was read";
+    EXPECT_TRUE(stream.lines.first().contains("\"diff\":false"));
+
+    // A new track: a diff that changes what changed.
+    vlc->setMetadata(FakeMprisPlayer::track(QStringLiteral("/track/2"), QStringLiteral("So What"),
+                                            {QStringLiteral("Miles Davis")}, QStringLiteral("Kind of Blue"),
+                                            562'000'000));
+    vlc->setPosition(0);
+    ASSERT_TRUE(stream.waitFor([](const auto& state) { return hasTitle(state, "So What"); }));
+    EXPECT_EQ(stream.state.track->duration, 562.0);
+    EXPECT_EQ(stream.state.track->artist, QString("Miles Davis"));
+    EXPECT_EQ(stream.state.track->artworkData, std::nullopt) << "the new track names no cover";
+    EXPECT_TRUE(stream.lines.last().contains("\"diff\":true"));
+
+    // Paused: the position is read again with the change.
+    vlc->setPosition(95'500'000);
+    vlc->setStatus(QStringLiteral("Paused"));
+    ASSERT_TRUE(stream.waitFor([](const auto& state) { return state.track && !state.track->isPlaying; }));
+    EXPECT_EQ(stream.state.track->elapsed, 95.5);
+    EXPECT_EQ(stream.state.track->playbackRate, 0.0);
+
+    // A seek announces its position.
+    vlc->jumpTo(200'000'000);
+    ASSERT_TRUE(stream.waitFor([](const auto& state) { return state.track && state.track->elapsed == 200.0; }));
+
+    // The player quits: nothing is playing any more.
+    vlc->leave();
+    ASSERT_TRUE(stream.waitFor([](const auto& state) { return !state.track; }));
+    EXPECT_TRUE(stream.state.fields.empty());
+}
+
+TEST_F(NowPlayingAdapterTest, ArtworkComesOnlyFromSmallLocalFiles)
+{
+    const QString big = folder.filePath(QStringLiteral("huge.jpg"));
+    {
+        QFile file(big);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(9 * 1024 * 1024));
+    }
+    struct Case {
+        const char* name;
+        QString artUrl;
+        bool hasArtwork;
+    };
+    const Case cases[] = {
+        {"local file", coverFile("cover"), true},
+        {"remote address", QStringLiteral("https://covers.example.com/a.jpg"), false},
+        {"missing file", QUrl::fromLocalFile(folder.filePath(QStringLiteral("gone.png"))).toString(), false},
+        {"a folder", QUrl::fromLocalFile(folder.path()).toString(), false},
+        {"too large", QUrl::fromLocalFile(big).toString(), false},
+        {"not a URL", QStringLiteral("/etc/hostname"), false},
+    };
+    auto mpv = player(QStringLiteral("mpv"));
+    mpv->setStatus(QStringLiteral("Playing"));
+    StreamRun stream(bus);
+    int track = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString title = QString::fromLatin1(c.name);
+        mpv->setMetadata(FakeMprisPlayer::track(QStringLiteral("/t/%1").arg(++track), title, {}, {}, 1'000'000, c.artUrl));
+        ASSERT_TRUE(stream.waitFor([&](const auto& state) { return hasTitle(state, title); }));
+        EXPECT_EQ(stream.state.track->artworkData.has_value(), c.hasArtwork);
+        // Without a desktop entry the player is named by its bus name.
+        EXPECT_EQ(stream.state.track->bundleIdentifier, "mpv");
+    }
+}
+
+TEST_F(NowPlayingAdapterTest, PrefersThePlayerThatStartedPlayingLast)
+{
+    auto first = player(QStringLiteral("first"));
+    first->setMetadata(FakeMprisPlayer::track(QStringLiteral("/a"), QStringLiteral("A"), {}, {}, 1'000'000));
+    first->setStatus(QStringLiteral("Paused"));
+    StreamRun stream(bus);
+    ASSERT_TRUE(stream.waitFor([](const auto& state) { return hasTitle(state, "A"); }));
+
+    auto second = player(QStringLiteral("second"));
+    second->setMetadata(FakeMprisPlayer::track(QStringLiteral("/b"), QStringLiteral("B"), {}, {}, 1'000'000));
+    second->setStatus(QStringLiteral("Playing"));
+    ASSERT_TRUE(stream.waitFor([](const auto& state) { return hasTitle(state, "B"); }));
+
+    first->setStatus(QStringLiteral("Playing"));
+    ASSERT_TRUE(stream.waitFor([](const auto& state) { return hasTitle(state, "A"); }));
+
+    // The one on show pauses while another still plays: that one shows.
+    first->setStatus(QStringLiteral("Paused"));
+    ASSERT_TRUE(stream.waitFor([](const auto& state) { return hasTitle(state, "B"); }));
+
+    // Nothing plays: the player on show stays.
+    second->setStatus(QStringLiteral("Paused"));
+    ASSERT_TRUE(stream.waitFor([](const auto& state) { return state.track && !state.track->isPlaying; }));
+    EXPECT_EQ(stream.state.track->title, "B");
+}
+
+TEST_F(NowPlayingAdapterTest, OneShotModesCommandThePreferredPlayer)
+{
+    auto idle = player(QStringLiteral("idle"));
+    auto playing = player(QStringLiteral("playing"));
+    playing->setMetadata(FakeMprisPlayer::track(QStringLiteral("/org/example/track/7"), QStringLiteral("T"), {}, {},
+                                                200'000'000));
+    playing->setStatus(QStringLiteral("Playing"));
+    playing->setPosition(50'000'000);
+
+    const struct {
+        QStringList arguments;
+        QString call;
+    } cases[] = {
+        {{"send", "0"}, "Play"},
+        {{"send", "1"}, "Pause"},
+        {{"send", "2"}, "PlayPause"},
+        {{"send", "3"}, "Stop"},
+        {{"send", "4"}, "Next"},
+        {{"send", "5"}, "Previous"},
+        {{"seek", "150000000"}, "SetPosition /org/example/track/7 150000000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        playing->calls.clear();
+        EXPECT_EQ(runOnce(bus, c.arguments), 0);
+        EXPECT_EQ(playing->calls, QStringList{c.call});
+    }
+    EXPECT_TRUE(idle->calls.isEmpty());
+
+    // A track without an identifier is moved by the distance from where it is.
+    playing->setMetadata({{QStringLiteral("xesam:title"), QStringLiteral("Radio")}});
+    playing->calls.clear();
+    EXPECT_EQ(runOnce(bus, {"seek", "80000000"}), 0);
+    EXPECT_EQ(playing->calls, QStringList{"Seek 30000000"});
+
+    // Wrong arguments are refused before anything is sent.
+    for (const QStringList& wrong : {QStringList{"send", "6"}, QStringList{"send", "next"}, QStringList{"seek", "-1"},
+                                     QStringList{"seek"}, QStringList{"rewind", "1"}, QStringList{}})
+        EXPECT_EQ(runOnce(bus, wrong), 2) << wrong.join(u' ').toStdString();
+    EXPECT_EQ(playing->calls, QStringList{"Seek 30000000"});
+}
+
+TEST_F(NowPlayingAdapterTest, WithoutPlayersCommandsFailAndTheStreamReportsNothing)
+{
+    EXPECT_EQ(runOnce(bus, {"send", "2"}), 1);
+    StreamRun stream(bus);
+    ASSERT_TRUE(stream.waitFor([&](const auto&) { return !stream.lines.isEmpty(); }));
+    EXPECT_EQ(stream.lines.first(), R"({"diff":false,"payload":{},"type":"data"})");
+    EXPECT_FALSE(stream.state.track);
+}
+
+TEST_F(NowPlayingAdapterTest, StreamEndsWhenTheBusGoesAway)
+{
+    StreamRun stream(bus);
+    ASSERT_TRUE(stream.waitFor([&](const auto&) { return !stream.lines.isEmpty(); }));
+    bus.stop();
+    EXPECT_TRUE(stream.hasExited());
+}
