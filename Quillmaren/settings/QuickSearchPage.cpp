@@ -179,12 +179,8 @@ QList<QuickSearchPage::Entry> QuickSearchPage::entries()
                     QStringLiteral("screenshot capture screen grab image shelf"), [vm, capture] {
                         if (vm)
                             vm->notchClose();
-                        if (capture) {
-                            capture->capture([capture](const QString& imageFile) {
-                                if (capture)
-                                    capture->saveScreenshot(imageFile);
-                            });
-                        }
+                        if (capture)
+                            capture->screenshot();
                     }});
     builtIn.append({QStringLiteral("settings"), tr("Open Settings"), QStringLiteral("gearshape"), {},
                     QStringLiteral("preferences customize tools"), [vm] {

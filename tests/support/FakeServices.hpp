@@ -4,10 +4,13 @@
 #include "FakeFrontmostApplication.hpp"
 #include "FakePasteboard.hpp"
 #include "FakePowerSupply.hpp"
+#include "FakeRegionGrabber.hpp"
+#include "FakeSystemSounds.hpp"
 #include "FakeSyntheticInput.hpp"
 #include "FakeTextRecognizer.hpp"
 #include "InlineWorkQueue.hpp"
 #include "clipboard/ClipboardService.hpp"
+#include "shelf/CaptureService.hpp"
 #include "tools/information/NowPlayingService.hpp"
 #include "tools/planning/NotesService.hpp"
 #include "tools/planning/TimerService.hpp"
@@ -68,3 +71,26 @@ public:
     void giveUp() { setStatus(Status::unavailable); }
 };
 
+// The desktop the recording capture service is made over.
+struct FakeCaptureDesktop {
+    FakeRegionGrabber grabber;
+    FakeTextRecognizer recognizer;
+    FakePasteboard pasteboard;
+    FakeSystemSounds sounds;
+};
+
+// A capture service that records the captures it is asked to start and starts none.
+class FakeCaptureService final : private FakeCaptureDesktop, public CaptureService {
+public:
+    FakeCaptureService() : CaptureService({grabber, recognizer, pasteboard, sounds}, options()) {}
+    static Options options()
+    {
+        Options options;
+        options.queue = std::make_unique<InlineWorkQueue>();
+        return options;
+    }
+    QStringList calls;
+    void grabText() override { calls << QStringLiteral("grabText"); }
+    void screenshot() override { calls << QStringLiteral("screenshot"); }
+    void capture(Work) override { calls << QStringLiteral("capture"); }
+};

@@ -345,7 +345,7 @@ TEST_F(QuickSearchPageTest, ReturnRunsTheSelectedEntryOrTheFirst)
     session.setQuery(QStringLiteral("screen"));
     page.moveSelection(+1);
     page.runSelected();
-    EXPECT_EQ(capture.calls, QStringList{"capture"});
+    EXPECT_EQ(capture.calls, QStringList{"screenshot"});
 }
 
 TEST_F(QuickSearchPageTest, WhatEachKindOfEntryDoes)
@@ -360,7 +360,7 @@ TEST_F(QuickSearchPageTest, WhatEachKindOfEntryDoes)
         {"weather", ContentType::normal, true, {}},
         {"settings", ContentType::settings, true, {}},
         {"grabText", ContentType::search, false, {"grabText"}},
-        {"screenshot", ContentType::search, false, {"capture"}},
+        {"screenshot", ContentType::search, false, {"screenshot"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -375,11 +375,6 @@ TEST_F(QuickSearchPageTest, WhatEachKindOfEntryDoes)
         EXPECT_EQ(session.selectedID(), QStringLiteral("shelf")) << "a click leaves the selection alone";
     }
     EXPECT_EQ(tools.selectedTool(), Tool(Tool::weather));
-
-    // The screenshot's work puts the captured file on the shelf through the capture service.
-    ASSERT_TRUE(capture.pendingWork);
-    capture.pendingWork(QStringLiteral("/tmp/capture.png"));
-    EXPECT_EQ(capture.calls.last(), "saveScreenshot /tmp/capture.png");
 
     // An application is opened through the catalogue, then the panel closes.
     vm.notchOpen(NotchViewModel::OpenReason::click);
