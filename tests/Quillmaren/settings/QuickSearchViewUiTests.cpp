@@ -143,7 +143,7 @@ TEST_F(QuickSearchViewUi, AClickRunsTheRowAndNoMatchShowsTheEmptyState)
     ASSERT_TRUE(load());
     EXPECT_FALSE(PageHost::shown(item("quickSearchEmpty")));
     host.click(row(QStringLiteral("screenshot")));
-    EXPECT_EQ(panel.test.capture->calls, QStringList{"capture"});
+    EXPECT_EQ(panel.test.capture->calls, QStringList{"screenshot"});
     EXPECT_EQ(vm.status(), NotchViewModel::Status::closed);
     EXPECT_EQ(session.selectedID(), QStringLiteral("grabText")) << "a click leaves the selection";
 
@@ -155,7 +155,7 @@ TEST_F(QuickSearchViewUi, AClickRunsTheRowAndNoMatchShowsTheEmptyState)
     EXPECT_EQ(session.selectedID(), std::nullopt);
     press(Qt::Key_Return);
     press(Qt::Key_Down);
-    EXPECT_EQ(panel.test.capture->calls, QStringList{"capture"});
+    EXPECT_EQ(panel.test.capture->calls, QStringList{"screenshot"});
 }
 
 TEST_F(QuickSearchViewUi, TheQueryAndSelectionOutliveThePageAndTheListScrollsToTheSelection)
