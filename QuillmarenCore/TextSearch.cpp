@@ -79,12 +79,34 @@ void foldInto(QStringView text, bool turkic, QString& out)
     out += tail;
 }
 
+// The text decomposed, without its non-spacing and enclosing marks.
+QString withoutDiacritics(QStringView text)
+{
+    const QList<uint> decomposed = text.toString().normalized(QString::NormalizationForm_D).toUcs4();
+    QList<char32_t> kept;
+    kept.reserve(decomposed.size());
+    for (uint ucs : decomposed) {
+        const QChar::Category category = QChar::category(static_cast<char32_t>(ucs));
+        if (category != QChar::Mark_NonSpacing && category != QChar::Mark_Enclosing)
+            kept.append(static_cast<char32_t>(ucs));
+    }
+    return QString::fromUcs4(kept.constData(), kept.size());
+}
+
+// Folding comes first: it can add marks of its own (non-Turkic "İ" folds to "i" and a dot above).
+void foldInto(QStringView text, bool turkic, bool withoutMarks, QString& out)
+{
+    foldInto(text, turkic, out);
+    if (withoutMarks)
+        out = withoutDiacritics(out).normalized(QString::NormalizationForm_C);
+}
+
 } // namespace
 
-TextSearch::TextSearch(QStringView query, const QLocale& locale)
-    : m_turkic(usesTurkicCasing(locale))
+TextSearch::TextSearch(QStringView query, const QLocale& locale, Diacritics diacritics)
+    : m_turkic(usesTurkicCasing(locale)), m_ignoresDiacritics(diacritics == Diacritics::ignored)
 {
-    foldInto(query, m_turkic, m_needle);
+    foldInto(query, m_turkic, m_ignoresDiacritics, m_needle);
     m_needleIsAscii = QtPrivate::isAscii(QStringView(m_needle));
     m_folded = QStringMatcher(m_needle, Qt::CaseSensitive);
     m_ascii = QStringMatcher(m_needle, Qt::CaseInsensitive);
@@ -94,6 +116,13 @@ QString TextSearch::folded(QStringView text, const QLocale& locale)
 {
     QString out;
     foldInto(text, usesTurkicCasing(locale), out);
+    return out;
+}
+
+QString TextSearch::foldedWithoutDiacritics(QStringView text, const QLocale& locale)
+{
+    QString out;
+    foldInto(text, usesTurkicCasing(locale), true, out);
     return out;
 }
 
@@ -107,7 +136,7 @@ bool TextSearch::isFoundIn(QStringView text) const
         return m_needleIsAscii && m_ascii.indexIn(text) >= 0;
     }
     thread_local QString buffer;
-    foldInto(text, m_turkic, buffer);
+    foldInto(text, m_turkic, m_ignoresDiacritics, buffer);
     const bool found = m_folded.indexIn(QStringView(buffer)) >= 0;
     // The buffer is kept for the next text, but not the room a huge one needed.
     if (buffer.capacity() > 1 << 20)

@@ -1,5 +1,7 @@
 #include "shell/AppCatalog.hpp"
 
+#include "TextSearch.hpp"
+
 #include <QCoreApplication>
 #include <QLocale>
 #include <QPointer>
@@ -18,30 +20,6 @@ namespace {
 icu::UnicodeString icuText(const QString& text)
 {
     return icu::UnicodeString(reinterpret_cast<const UChar*>(text.utf16()), static_cast<int32_t>(text.size()));
-}
-
-// Full Unicode case folding ("Straße" and "STRASSE" fold alike), composed.
-QString foldCase(const QString& text)
-{
-    icu::UnicodeString folded = icuText(text.normalized(QString::NormalizationForm_C));
-    folded.foldCase();
-    return QString(reinterpret_cast<const QChar*>(folded.getBuffer()), folded.length())
-        .normalized(QString::NormalizationForm_C);
-}
-
-// Case folded, with every combining mark dropped from the decomposed text ("Café" -> "cafe").
-QString foldCaseAndDiacritics(const QString& text)
-{
-    const QList<uint> decomposed = text.normalized(QString::NormalizationForm_D).toUcs4();
-    QList<char32_t> kept;
-    kept.reserve(decomposed.size());
-    for (uint ucs : decomposed) {
-        const QChar::Category category = QChar::category(static_cast<char32_t>(ucs));
-        // Spacing marks are letters of their scripts (Indic vowel signs), not accents.
-        if (category != QChar::Mark_NonSpacing && category != QChar::Mark_Enclosing)
-            kept.append(static_cast<char32_t>(ucs));
-    }
-    return foldCase(QString::fromUcs4(kept.constData(), kept.size()));
 }
 
 QString trimSpacesAndTabs(const QString& text)
@@ -103,14 +81,14 @@ void AppCatalog::setApps(const QList<App>& apps)
 
 std::optional<int> AppCatalog::rank(const QString& name, const QString& query)
 {
-    const QString foldedQuery = foldCaseAndDiacritics(query);
-    const QString foldedName = foldCaseAndDiacritics(name);
+    const QString foldedQuery = TextSearch::foldedWithoutDiacritics(query);
+    const QString foldedName = TextSearch::foldedWithoutDiacritics(name);
     if (foldedName.startsWith(foldedQuery))
         return 0;
-    const QString caseQuery = foldCase(query);
+    const QString caseQuery = TextSearch::folded(query);
     static const QRegularExpression wordBreak(QStringLiteral("[ -]"));
     for (const QString& word : name.split(wordBreak, Qt::SkipEmptyParts)) {
-        if (foldCase(word).startsWith(caseQuery))
+        if (TextSearch::folded(word).startsWith(caseQuery))
             return 1;
     }
     if (foldedName.contains(foldedQuery))

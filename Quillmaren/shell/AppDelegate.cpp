@@ -75,7 +75,7 @@ void AppDelegate::applicationDidFinishLaunching()
     announceStart();
 
     QPointer<AppDelegate> self(this);
-    m_services->capture()->onTextCopied = [self](const QString&) {
+    m_services->capture()->onTextCopied = [self] {
         if (self)
             self->openTool(Tool::clipboard);
     };
@@ -226,11 +226,7 @@ void AppDelegate::onGrabText()
 void AppDelegate::onScreenshot()
 {
     closePanel();
-    QPointer<CaptureService> capture(m_services->capture());
-    capture->capture([capture](const QString& imageFile) {
-        if (capture)
-            capture->saveScreenshot(imageFile);
-    });
+    m_services->capture()->screenshot();
 }
 
 void AppDelegate::openTool(Tool tool)

@@ -7,6 +7,7 @@
 #include "shell/PanelPage.hpp"
 #include "shell/ToolSession.hpp"
 #include "tools/information/ConverterTool.hpp"
+#include "tools/information/EmojiTool.hpp"
 #include "tools/information/MirrorTool.hpp"
 #include "tools/information/NowPlayingTool.hpp"
 #include "tools/planning/CalendarTool.hpp"
@@ -43,7 +44,7 @@ PanelPage describe(Tool tool)
     case Tool::weather: return WeatherTool::page();
     case Tool::stocks: return StocksTool::page();
     case Tool::converter: return ConverterTool::page();
-    case Tool::emoji: return {};
+    case Tool::emoji: return EmojiTool::page();
     case Tool::shortcuts: return ShortcutsTool::page();
     case Tool::teleprompter: return TeleprompterTool::page();
     case Tool::mirror: return MirrorTool::page();
@@ -60,7 +61,11 @@ PanelPage describeSettings()
 
 PanelPage describeSearch()
 {
-    return {};
+    PanelPage page;
+    page.view = QStringLiteral("settings/QuickSearchView.qml");
+    page.takesViewModel = true;
+    page.takesSession = true;
+    return page;
 }
 
 // The first-run flow and its quick guide, drawn over the opened panel.

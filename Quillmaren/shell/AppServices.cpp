@@ -26,6 +26,7 @@
 #include "shell/UserDefaults.hpp"
 #include "tools/information/CameraService.hpp"
 #include "tools/information/CurrencyService.hpp"
+#include "tools/information/EmojiService.hpp"
 #include "tools/information/NowPlayingService.hpp"
 #include "tools/information/StocksService.hpp"
 #include "tools/information/SystemService.hpp"
@@ -108,7 +109,11 @@ AppServices::AppServices(Platform& platform, Parts parts, QObject* parent)
     m_shortcuts = adopt(parts.shortcuts, this,
                         [this, &platform] { return new ShortcutsService(platform.shortcutRunner(), {&m_clock}); });
     m_teleprompter = adopt(parts.teleprompter, this, [this] { return new TeleprompterService({&m_clock, &m_scheduler}); });
-    m_capture = adopt(parts.capture, this, [] { return new CaptureService; });
+    m_capture = adopt(parts.capture, this, [&platform] {
+        return new CaptureService({platform.regionGrabber(), platform.textRecognizer(), platform.pasteboard(),
+                                   platform.systemSounds()},
+                                  {});
+    });
     ShelfActions::Parts shelfParts;
     shelfParts.desktop = &platform.desktopActions();
     shelfParts.sharing = &platform.sharing();
@@ -162,6 +167,12 @@ AppServices::AppServices(Platform& platform, Parts parts, QObject* parent)
         auto* currency = new CurrencyService(web);
         currency->restore();
         return currency;
+    });
+    m_emoji = adopt(parts.emoji, this, [&] {
+        EmojiService::Options options;
+        options.scheduler = &m_scheduler;
+        return new EmojiService({platform.pasteboard(), platform.frontmostApplication(), platform.syntheticInput()},
+                                std::move(options));
     });
 }
 

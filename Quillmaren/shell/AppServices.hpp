@@ -23,6 +23,7 @@ class CaptureService;
 class ClipboardService;
 class Clock;
 class CurrencyService;
+class EmojiService;
 class HotKeys;
 class LaunchAtLogin;
 class NotesService;
@@ -118,9 +119,11 @@ class AppServices : public QObject {
     Q_PROPERTY(WeatherService* weather READ weather CONSTANT)
     Q_PROPERTY(StocksService* stocks READ stocks CONSTANT)
     Q_PROPERTY(CurrencyService* currency READ currency CONSTANT)
+    Q_PROPERTY(EmojiService* emoji READ emoji CONSTANT)
     Q_MOC_INCLUDE("tools/information/WeatherService.hpp")
     Q_MOC_INCLUDE("tools/information/StocksService.hpp")
     Q_MOC_INCLUDE("tools/information/CurrencyService.hpp")
+    Q_MOC_INCLUDE("tools/information/EmojiService.hpp")
     Q_PROPERTY(bool showNotchActivity READ showNotchActivity WRITE setShowNotchActivity NOTIFY showNotchActivityChanged)
     Q_PROPERTY(bool showMusicStatus READ showMusicStatus WRITE setShowMusicStatus NOTIFY showMusicStatusChanged)
     Q_PROPERTY(bool showMeetingStatus READ showMeetingStatus WRITE setShowMeetingStatus NOTIFY showMeetingStatusChanged)
@@ -163,6 +166,7 @@ public:
         WeatherService* weather = nullptr;
         StocksService* stocks = nullptr;
         CurrencyService* currency = nullptr;
+        EmojiService* emoji = nullptr;
     };
 
     static constexpr double activityRefreshInterval = 30;
@@ -207,6 +211,7 @@ public:
     WeatherService* weather() const { return m_weather; }
     StocksService* stocks() const { return m_stocks; }
     CurrencyService* currency() const { return m_currency; }
+    EmojiService* emoji() const { return m_emoji; }
     // The one client of the web services.
     WebClient* web() const { return m_web; }
     // The in-app language switch; its string tables are installed when the container is made.
@@ -338,6 +343,7 @@ private:
     WeatherService* m_weather;
     StocksService* m_stocks;
     CurrencyService* m_currency;
+    EmojiService* m_emoji;
 
     bool m_showNotchActivity;
     bool m_showMusicStatus;

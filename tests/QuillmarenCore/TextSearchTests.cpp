@@ -2,17 +2,35 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
+namespace {
+
+const QLocale english(QLocale::English, QLocale::UnitedStates);
+const QLocale turkish(QLocale::Turkish, QLocale::Turkey);
+
+struct Case {
+    const char16_t* query;
+    const char16_t* text;
+    const QLocale& locale;
+    bool found;
+};
+
+void expectFound(std::initializer_list<Case> cases, TextSearch::Diacritics diacritics)
+{
+    for (const Case& c : cases) {
+        const QString query = QString::fromUtf16(c.query);
+        const QString text = QString::fromUtf16(c.text);
+        EXPECT_EQ(TextSearch(query, c.locale, diacritics).isFoundIn(text), c.found)
+            << query.toStdString() << " in " << text.toStdString() << " (" << c.locale.name().toStdString() << ")";
+    }
+}
+
+} // namespace
+
 TEST(TextSearch, CaseInsensitiveWithDiacriticsSignificant)
 {
-    const QLocale english(QLocale::English, QLocale::UnitedStates);
-    const QLocale turkish(QLocale::Turkish, QLocale::Turkey);
-    struct Case {
-        const char16_t* query;
-        const char16_t* text;
-        const QLocale& locale;
-        bool found;
-    };
-    const Case cases[] = {
+    expectFound({
         {u"", u"anything", english, true},
         {u"", u"", english, true},
         {u"hello", u"Say HELLO there", english, true},
@@ -35,13 +53,7 @@ TEST(TextSearch, CaseInsensitiveWithDiacriticsSignificant)
         {u"ist", u"İSTANBUL", turkish, true},
         {u"IST", u"istanbul", turkish, false},
         {u"İST", u"istanbul", turkish, true},
-    };
-    for (const Case& c : cases) {
-        const QString query = QString::fromUtf16(c.query);
-        const QString text = QString::fromUtf16(c.text);
-        EXPECT_EQ(TextSearch(query, c.locale).isFoundIn(text), c.found)
-            << query.toStdString() << " in " << text.toStdString() << " (" << c.locale.name().toStdString() << ")";
-    }
+    }, TextSearch::Diacritics::significant);
 
     // Folding may make a text much longer: each ligature below becomes three letters.
     const QString ligatures = QString(100, QChar(0xfb03)) + QStringLiteral("ÉTÉ");
@@ -49,4 +61,26 @@ TEST(TextSearch, CaseInsensitiveWithDiacriticsSignificant)
     EXPECT_TRUE(TextSearch(QStringLiteral("ffiété"), english).isFoundIn(ligatures));
     EXPECT_FALSE(TextSearch(QStringLiteral("ffiete"), english).isFoundIn(ligatures));
     EXPECT_EQ(TextSearch::folded(QStringLiteral("Straße \u212b"), english), QStringLiteral("strasse \u00e5"));
+}
+
+TEST(TextSearch, IgnoringDiacritics)
+{
+    expectFound({
+        {u"resume", u"Résumé", english, true},
+        {u"RÉSUMÉ", u"resume.pdf", english, true},
+        {u"ÉMOJI", u"Emoji emoji", english, true},
+        {u"cafe", u"cafe\u0301", english, true},             // decomposed text
+        {u"cafe\u0301", u"CAFE", english, true},             // decomposed query
+        {u"straße", u"STRASSE", english, true},
+        {u"istanbul", u"İSTANBUL", english, true},           // the dot that folding adds goes too
+        {u"ø", u"o", english, false},                        // a letter of its own, not an accent
+        {u"한국", u"한국어", english, true},                    // syllables compare whole
+        {u"한", u"하", english, false},
+        {u"नमस्ते", u"नमस्ते", english, true},
+        {u"isp", u"ISPARTA", turkish, false},
+        {u"ısp", u"ISPARTA", turkish, true},
+        {u"note", u"Quick Note", english, true},
+        {u"notes", u"Quick Note", english, false},
+    }, TextSearch::Diacritics::ignored);
+    EXPECT_EQ(TextSearch::foldedWithoutDiacritics(QStringLiteral("Crème BRÛLÉE"), english), QStringLiteral("creme brulee"));
 }

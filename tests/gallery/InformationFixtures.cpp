@@ -8,6 +8,7 @@
 #include "shell/ToolSession.hpp"
 #include "shell/UserDefaults.hpp"
 #include "tools/information/CurrencyService.hpp"
+#include "tools/information/EmojiService.hpp"
 #include "tools/information/StocksService.hpp"
 #include "tools/information/WeatherService.hpp"
 
@@ -103,6 +104,7 @@ InformationFixtures::InformationFixtures(QObject* parent)
       m_defaults(std::make_unique<UserDefaults>(m_folder.filePath(QStringLiteral("gallery.conf")))),
       m_scheduler(std::make_unique<PromptScheduler>()),
       m_platform(std::make_unique<FakePlatform>()),
+      m_noKeys(std::make_unique<FakeSyntheticInput>()),
       m_web(new WebClient(*m_scheduler, this))
 {
     // Renders reach no server: no address is one that may be reached.
@@ -187,6 +189,29 @@ CurrencyService* InformationFixtures::currency(const QString& scenario)
         currency->setIsLoading(true);
     }
     return currency;
+}
+
+EmojiService* InformationFixtures::emoji(const QString& scenario)
+{
+    const bool trusted = scenario != QLatin1String("untrusted");
+    m_noKeys->trusted = false;
+    // The user works in an editor; the insertions go there.
+    m_platform->frontmost.front = FakeFrontmostApplication::app(77, QStringLiteral("org.example.Editor"));
+    EmojiService::Options options;
+    options.scheduler = m_scheduler.get();
+    options.persists = false;
+    auto* emoji = new EmojiService({m_platform->clipboard, m_platform->frontmost, trusted ? m_platform->keys : *m_noKeys},
+                                   std::move(options), this);
+    for (const char* recent : {"🚀", "☕", "🐱", "❤️", "👍", "😂"})
+        emoji->insert(QString::fromUtf8(recent));
+    return emoji;
+}
+
+ToolSession* InformationFixtures::flagsSession()
+{
+    auto* session = new ToolSession(this);
+    session->setOnlyFlags(true);
+    return session;
 }
 
 ToolSession* InformationFixtures::session(bool searching, const QString& query)

@@ -7,6 +7,8 @@
 #include <memory>
 
 class CurrencyService;
+class EmojiService;
+class FakeSyntheticInput;
 class FakePlatform;
 class PromptScheduler;
 class StocksService;
@@ -33,6 +35,11 @@ public:
     Q_INVOKABLE StocksService* stocks(const QString& scenario, const QString& selected = {});
     // "rates" (rates updated 3 hours ago), "failed", "loading".
     Q_INVOKABLE CurrencyService* currency(const QString& scenario);
+    // "recents" (six recent emoji, the last one pasted), "untrusted" (no synthetic key presses:
+    // the last one only copied).
+    Q_INVOKABLE EmojiService* emoji(const QString& scenario);
+    // A session with the emoji page's flags filter on.
+    Q_INVOKABLE ToolSession* flagsSession();
     // A session searching for `query` when `searching`.
     Q_INVOKABLE ToolSession* session(bool searching = false, const QString& query = {});
     // Stores the converter's category in the user defaults the page reads.
@@ -43,6 +50,7 @@ private:
     std::unique_ptr<UserDefaults> m_defaults;
     std::unique_ptr<PromptScheduler> m_scheduler;
     std::unique_ptr<FakePlatform> m_platform;
+    std::unique_ptr<FakeSyntheticInput> m_noKeys;
     WebClient* m_web;
 };
 

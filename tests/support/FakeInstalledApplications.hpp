@@ -2,6 +2,7 @@
 
 #include "platform/InstalledApplications.hpp"
 
+#include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
 
@@ -37,10 +38,10 @@ public:
         return true;
     }
 
-    QIcon icon(const InstalledApp&) const override
+    QIcon icon(const InstalledApp& app) const override
     {
         ++iconLookups;
-        return iconOfEveryApp;
+        return icons.value(app.id, iconOfEveryApp);
     }
 
     // The application whose entry is named `desktopId`.desktop.
@@ -56,6 +57,8 @@ public:
 
     mutable std::atomic<int> scans = 0;
     mutable int iconLookups = 0;
+    // The icon of each application by id; the others have `iconOfEveryApp`.
+    QHash<QString, QIcon> icons;
     QIcon iconOfEveryApp;
     QList<InstalledApp> opened;
 

@@ -4,6 +4,8 @@
 #include "FakeFrontmostApplication.hpp"
 #include "FakePasteboard.hpp"
 #include "FakePowerSupply.hpp"
+#include "FakeRegionGrabber.hpp"
+#include "FakeSystemSounds.hpp"
 #include "FakeSyntheticInput.hpp"
 #include "FakeTextRecognizer.hpp"
 #include "InlineWorkQueue.hpp"
@@ -69,16 +71,26 @@ public:
     void giveUp() { setStatus(Status::unavailable); }
 };
 
-class FakeCaptureService final : public CaptureService {
-public:
-    QStringList calls;
-    Work pendingWork;
-    void grabText() override { calls << QStringLiteral("grabText"); }
-    void capture(Work work) override
-    {
-        calls << QStringLiteral("capture");
-        pendingWork = std::move(work);
-    }
-    void saveScreenshot(const QString& file) override { calls << QStringLiteral("saveScreenshot ") + file; }
+// The desktop the recording capture service is made over.
+struct FakeCaptureDesktop {
+    FakeRegionGrabber grabber;
+    FakeTextRecognizer recognizer;
+    FakePasteboard pasteboard;
+    FakeSystemSounds sounds;
 };
 
+// A capture service that records the captures it is asked to start and starts none.
+class FakeCaptureService final : private FakeCaptureDesktop, public CaptureService {
+public:
+    FakeCaptureService() : CaptureService({grabber, recognizer, pasteboard, sounds}, options()) {}
+    static Options options()
+    {
+        Options options;
+        options.queue = std::make_unique<InlineWorkQueue>();
+        return options;
+    }
+    QStringList calls;
+    void grabText() override { calls << QStringLiteral("grabText"); }
+    void screenshot() override { calls << QStringLiteral("screenshot"); }
+    void capture(Work) override { calls << QStringLiteral("capture"); }
+};

@@ -5,6 +5,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 PageHost* currentHost = nullptr;
 QtMessageHandler previousHandler = nullptr;
@@ -83,6 +85,25 @@ QList<QQuickItem*> named(QQuickItem* root, const QString& objectName, bool first
 QList<QQuickItem*> PageHost::items(const QString& objectName) const
 {
     return named(m_window.contentItem(), objectName, false);
+}
+
+QList<QQuickItem*> PageHost::visibleItemsNamedLike(const QString& prefix) const
+{
+    QList<QQuickItem*> found;
+    QList<QQuickItem*> pending;
+    if (m_page)
+        pending << m_page.get();
+    while (!pending.isEmpty()) {
+        QQuickItem* next = pending.takeFirst();
+        if (next->objectName().startsWith(prefix) && next->isVisible())
+            found << next;
+        pending << next->childItems();
+    }
+    std::sort(found.begin(), found.end(), [](QQuickItem* a, QQuickItem* b) {
+        const QPointF pa = a->mapToScene(QPointF()), pb = b->mapToScene(QPointF());
+        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+    });
+    return found;
 }
 
 QQuickItem* PageHost::within(QQuickItem* root, const QString& objectName)

@@ -39,6 +39,9 @@ public:
     QQuickItem* item(const QString& objectName) const;
     // Every item with this objectName, in tree order.
     QList<QQuickItem*> items(const QString& objectName) const;
+    // The visible items of the page whose objectName begins with `prefix`, in reading order (top
+    // to bottom, then left to right on the screen).
+    QList<QQuickItem*> visibleItemsNamedLike(const QString& prefix) const;
     // The first item with this objectName in the tree below `root` (itself included), or null.
     static QQuickItem* within(QQuickItem* root, const QString& objectName);
     // The "text" of every shown item with this objectName, in tree order.

@@ -27,6 +27,7 @@ TestServices::TestServices()
     parts.toolStore = std::make_unique<MemoryToolSettingsStore>();
     parts.clipboard = clipboard = new FakeClipboardService;
     parts.timers = timers = new TimerService(platform.audio, platform.sounds, TimerService::Parts{&scheduler, &timerClock});
+    parts.capture = capture = new FakeCaptureService;
     parts.calendar = calendar = new CalendarService(platform.calendars, CalendarService::Options{&scheduler, {}});
     RemindersService::Options reminderOptions;
     reminderOptions.queue = &queue;

@@ -58,6 +58,7 @@ struct TestServices {
     FakeClipboardService* clipboard = nullptr;
     ShiftedClock timerClock{scheduler};
     TimerService* timers = nullptr; // the real one, on the fake platform's sound
+    FakeCaptureService* capture = nullptr;
     InlineWorkQueue queue;
     CalendarService* calendar = nullptr;
     RemindersService* reminders = nullptr;

@@ -28,5 +28,6 @@ private:
     void check();
 
     int m_handle = -1;
+    bool m_reported = false;
     QFileSystemWatcher* m_watcher = nullptr;
 };

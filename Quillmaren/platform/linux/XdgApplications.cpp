@@ -8,6 +8,8 @@
 #include <QSet>
 #include <QStandardPaths>
 
+#include <cstdio>
+
 namespace {
 
 const QString group = QString::fromLatin1(DesktopEntry::mainGroup);
@@ -162,19 +164,24 @@ QList<InstalledApp> XdgApplications::scan() const
 std::optional<QStringList> XdgApplications::launchCommand(const QString& path) const
 {
     const auto entry = readEntry(path);
-    if (!entry || !entry->hasGroup(group))
+    return entry ? launchCommand(*entry, path) : std::nullopt;
+}
+
+std::optional<QStringList> XdgApplications::launchCommand(const DesktopEntry& entry, const QString& path) const
+{
+    if (!entry.hasGroup(group))
         return std::nullopt;
-    const auto exec = entry->string(group, QStringLiteral("Exec"));
+    const auto exec = entry.string(group, QStringLiteral("Exec"));
     if (!exec)
         return std::nullopt;
     DesktopEntry::LaunchContext context;
-    context.iconName = entry->string(group, QStringLiteral("Icon")).value_or(QString());
-    context.name = entry->localeString(group, QStringLiteral("Name"), m_options.locale).value_or(QString());
+    context.iconName = entry.string(group, QStringLiteral("Icon")).value_or(QString());
+    context.name = entry.localeString(group, QStringLiteral("Name"), m_options.locale).value_or(QString());
     context.desktopFilePath = path;
     auto arguments = DesktopEntry::execArguments(*exec, context);
     if (!arguments)
         return std::nullopt;
-    if (entry->boolean(group, QStringLiteral("Terminal")).value_or(false)) {
+    if (entry.boolean(group, QStringLiteral("Terminal")).value_or(false)) {
         const QString terminal = findExecutable(QStringLiteral("x-terminal-emulator"));
         if (!terminal.isEmpty())
             *arguments = QStringList{terminal, QStringLiteral("-e")} + *arguments;
@@ -185,16 +192,31 @@ std::optional<QStringList> XdgApplications::launchCommand(const QString& path) c
 bool XdgApplications::open(const InstalledApp& app)
 {
     const QString path = app.url.toLocalFile();
-    const auto command = launchCommand(path);
-    if (!command)
+    const auto refuse = [&](const QString& reason) {
+        std::printf("[!] could not start %s (%s): %s\n", qPrintable(app.name), qPrintable(path),
+                     qPrintable(reason));
         return false;
-    QString workingDirectory;
-    if (const auto entry = readEntry(path)) {
-        const QString folder = entry->string(group, QStringLiteral("Path")).value_or(QString());
-        if (QFileInfo(folder).isDir())
-            workingDirectory = folder;
-    }
-    return QProcess::startDetached(command->front(), command->sliced(1), workingDirectory);
+    };
+    // The entry is read again: it may have changed since the scan.
+    const auto entry = readEntry(path);
+    if (!entry)
+        return refuse(QStringLiteral("its desktop entry cannot be read"));
+    if (!isShown(*entry))
+        return refuse(QStringLiteral("its desktop entry no longer offers an application"));
+    const auto command = launchCommand(*entry, path);
+    if (!command)
+        return refuse(QStringLiteral("its Exec line is malformed"));
+
+    QProcess process;
+    process.setProgram(command->front());
+    process.setArguments(command->sliced(1));
+    const QString folder = entry->string(group, QStringLiteral("Path")).value_or(QString());
+    if (QFileInfo(folder).isDir())
+        process.setWorkingDirectory(folder);
+    process.setStandardInputFile(QProcess::nullDevice());
+    if (!process.startDetached())
+        return refuse(process.errorString());
+    return true;
 }
 
 QIcon XdgApplications::icon(const InstalledApp& app) const

@@ -15,7 +15,9 @@
 // not installed) and entries that are not applications are left out.
 //
 // Applications are started by splitting their Exec line into a program and its arguments and
-// starting that program directly: never through a shell.
+// starting that program directly: never through a shell, with no input. The entry is read again
+// for the start, and one that no longer offers an application is not started. A start that fails
+// prints one "[!] " line.
 class XdgApplications final : public InstalledApplications {
 public:
     struct Options {
@@ -45,6 +47,7 @@ public:
     static std::optional<DesktopEntry> readEntry(const QString& path);
 
 private:
+    std::optional<QStringList> launchCommand(const DesktopEntry& entry, const QString& path) const;
     bool isShown(const DesktopEntry& entry) const;
     QString findExecutable(const QString& name) const;
 

@@ -3,6 +3,7 @@
 // survive restarts and damage.
 #include "../../QuillmarenCore/ClipboardFixtures.hpp"
 #include "ChildProcess.hpp"
+#include "ProgramUnderTest.hpp"
 #include "TemporaryHome.hpp"
 #include "clipboard/Snippet.hpp"
 #include "shell/AtomicFile.hpp"
@@ -60,45 +61,6 @@ int modeOf(const QString& path)
     return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
 }
 
-// The real program, started once its panel window exists (it watches the clipboard from then on).
-class Program {
-public:
-    Program()
-    {
-        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.setStandardOutputFile(QProcess::nullDevice());
-        m_process.start(QStringLiteral(QUILLMAREN_EXECUTABLE), {});
-        m_started = m_process.waitForStarted(patience) && QTest::qWaitFor([&] { return hasWindow(); }, patience);
-    }
-    ~Program()
-    {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.kill();
-            m_process.waitForFinished(patience);
-        }
-    }
-    bool started() const { return m_started; }
-    // The quit request of the desktop; true for a clean exit.
-    bool quit()
-    {
-        m_process.terminate();
-        return m_process.waitForFinished(patience) && m_process.exitStatus() == QProcess::NormalExit
-            && m_process.exitCode() == 0;
-    }
-
-private:
-    bool hasWindow()
-    {
-        QProcess search;
-        search.start(QStringLiteral("xdotool"), {"search", "--pid", QString::number(m_process.processId())});
-        search.waitForFinished(patience);
-        return !search.readAllStandardOutput().trimmed().isEmpty();
-    }
-
-    QProcess m_process;
-    bool m_started = false;
-};
-
 bool copyWithXclip(const QStringList& arguments, const QByteArray& input = {})
 {
     ChildProcess copy(QStringLiteral("xclip"), QStringList{"-selection", "clipboard"} + arguments, input);
@@ -115,7 +77,7 @@ bool historyShows(const QString& title)
 TEST(ClipboardProgram, CopiesByOtherProgramsReachTheHistoryFile)
 {
     TemporaryHome home;
-    Program program;
+    ProgramUnderTest program;
     ASSERT_TRUE(program.started());
 
     QElapsedTimer elapsed;
@@ -177,7 +139,7 @@ TEST(ClipboardProgram, HistoryAndSnippetsSurviveRestartsWithTheirPinsAndOrder)
     ASSERT_TRUE(AtomicFile::write(clipboardFile(QStringLiteral("snippets.json")), snippetsFile));
 
     {
-        Program program;
+        ProgramUnderTest program;
         ASSERT_TRUE(program.started());
         ASSERT_TRUE(copyWithXclip({}, "copied while running"));
         ASSERT_TRUE(historyShows(QStringLiteral("copied while running")));
@@ -189,7 +151,7 @@ TEST(ClipboardProgram, HistoryAndSnippetsSurviveRestartsWithTheirPinsAndOrder)
     EXPECT_EQ(*history()->pinnedHashes, QSet<QString>{pinned.contentHash()});
 
     {
-        Program again;
+        ProgramUnderTest again;
         ASSERT_TRUE(again.started());
         ASSERT_TRUE(again.quit());
     }
@@ -207,7 +169,7 @@ TEST(ClipboardProgram, AHistoryWithOneBadByteIsMovedAsideAndTheProgramStartsEmpt
     damaged[damaged.indexOf("worth")] = '\xff';
     ASSERT_TRUE(AtomicFile::write(clipboardFile(QStringLiteral("history.json")), damaged));
 
-    Program program;
+    ProgramUnderTest program;
     ASSERT_TRUE(program.started());
     EXPECT_EQ(read(clipboardFile(QStringLiteral("history.json.corrupt"))), damaged);
     ASSERT_TRUE(copyWithXclip({}, "fresh start"));

@@ -1,11 +1,14 @@
 #include "FakePlatform.hpp"
 #include "FakeServices.hpp"
+#include "InlineWorkQueue.hpp"
 #include "ManualScheduler.hpp"
+#include "ShelfTesting.hpp"
 #include "TemporaryHome.hpp"
 #include "notch/NotchViewModel.hpp"
 #include "notch/NotchWindowController.hpp"
 #include "platform/linux/X11GlobalHotKeys.hpp"
 #include "settings/NotchSettingsModel.hpp"
+#include "shelf/CaptureService.hpp"
 #include "shell/AppDelegate.hpp"
 #include "shell/AppServices.hpp"
 #include "shell/HotKeys.hpp"
@@ -19,6 +22,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QPointer>
 #include <QTest>
 #include <QProcess>
@@ -37,6 +41,8 @@ protected:
     {
         QDir().mkpath(App::supportDirectory());
         QDir().mkpath(App::appTemporaryDirectory());
+        // Private, as the program entry leaves it: captures refuse a scratch folder others can enter.
+        QFile::setPermissions(App::appTemporaryDirectory(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         writeIdentifierFile(QString::number(QCoreApplication::applicationPid()).toUtf8());
         // Earlier tests on this X server may have left the pointer resting on the notch, which
         // would open the panel by hover; start from the bottom-left corner instead.
@@ -55,7 +61,11 @@ protected:
         services.defaults = &UserDefaults::standard();
         services.toolStore = std::make_unique<MemoryToolSettingsStore>();
         services.clipboard = clipboard = new FakeClipboardService;
-        services.capture = capture = new FakeCaptureService;
+        CaptureService::Options capturing;
+        capturing.shelf = shelf.shelf.get();
+        capturing.queue = std::make_unique<InlineWorkQueue>();
+        services.capture = capture = new CaptureService(
+            {platform.grabber, platform.recognizer, platform.clipboard, platform.sounds}, std::move(capturing));
         services.updater = new UpdaterService(nullptr); // no update checks from tests
         AppDelegate::Parts parts;
         parts.platform = &platform;
@@ -84,7 +94,8 @@ protected:
     ManualScheduler scheduler;
     FakeGlobalHotKeys* hotKeys = nullptr;
     FakeClipboardService* clipboard = nullptr;
-    FakeCaptureService* capture = nullptr;
+    TestShelf shelf{scheduler};
+    CaptureService* capture = nullptr;
     int quits = 0;
 };
 } // namespace
@@ -159,27 +170,46 @@ TEST_F(AppDelegateX11, CaptureHotKeysCloseThePanelAndReopenOnTheirTool)
     delegate->applicationDidFinishLaunching();
     scheduler.advance(0.1);
     ASSERT_EQ(vm(*delegate)->status(), NotchViewModel::Status::opened);
+    platform.grabber.picture = QImage(40, 20, QImage::Format_RGB32);
+    platform.grabber.picture.fill(Qt::darkCyan);
+    platform.recognizer.text = QStringLiteral("recognised");
 
     hotKeys->release(HotKeys::grabText);
     EXPECT_EQ(vm(*delegate)->status(), NotchViewModel::Status::closed);
-    EXPECT_EQ(capture->calls, QStringList{"grabText"});
-    capture->onTextCopied(QStringLiteral("recognised"));
+    ASSERT_TRUE(platform.grabber.isWaiting());
+    platform.grabber.finish(true);
+    EXPECT_EQ(platform.clipboard.text(), QStringLiteral("recognised"));
     EXPECT_EQ(vm(*delegate)->status(), NotchViewModel::Status::opened);
     EXPECT_EQ(delegate->services()->tools()->selectedTool(), Tool(Tool::clipboard));
 
     hotKeys->release(HotKeys::screenshot);
     EXPECT_EQ(vm(*delegate)->status(), NotchViewModel::Status::closed);
-    ASSERT_TRUE(capture->pendingWork);
-    capture->pendingWork(QStringLiteral("/tmp/shot.png"));
-    EXPECT_EQ(capture->calls.last(), QStringLiteral("saveScreenshot /tmp/shot.png"));
-    capture->onScreenshotSaved();
+    ASSERT_TRUE(platform.grabber.isWaiting());
+    platform.grabber.finish(true);
+    ASSERT_EQ(shelf->itemCount(), 1);
     EXPECT_EQ(delegate->services()->tools()->selectedTool(), Tool(Tool::shelf));
     EXPECT_EQ(vm(*delegate)->status(), NotchViewModel::Status::opened);
+}
 
-    // A disabled tool is not reopened.
-    vm(*delegate)->notchClose();
+TEST_F(AppDelegateX11, ACaptureForADisabledToolCompletesButLeavesThePanelClosed)
+{
+    auto delegate = make();
+    delegate->applicationDidFinishLaunching();
+    scheduler.advance(0.1);
+    delegate->services()->tools()->setEnabled(Tool::shelf, false);
     delegate->services()->tools()->setEnabled(Tool::clipboard, false);
-    capture->onTextCopied(QStringLiteral("recognised"));
+    platform.grabber.picture = QImage(40, 20, QImage::Format_RGB32);
+    platform.grabber.picture.fill(Qt::darkCyan);
+    platform.recognizer.text = QStringLiteral("recognised");
+
+    hotKeys->release(HotKeys::screenshot);
+    platform.grabber.finish(true);
+    EXPECT_EQ(shelf->itemCount(), 1) << "the screenshot is on the shelf all the same";
+    EXPECT_EQ(vm(*delegate)->status(), NotchViewModel::Status::closed);
+
+    hotKeys->release(HotKeys::grabText);
+    platform.grabber.finish(true);
+    EXPECT_EQ(platform.clipboard.text(), QStringLiteral("recognised")) << "the text is copied all the same";
     EXPECT_EQ(vm(*delegate)->status(), NotchViewModel::Status::closed);
 }
 

@@ -22,6 +22,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
 #include <sys/stat.h>
 
 namespace {
@@ -309,4 +311,24 @@ TEST(ProgramEntry, QuitOnTheMenuEndsTheProgram)
     driver.releaseButton(1);
     expectCleanExit(instance);
     EXPECT_FALSE(QFileInfo::exists(App::processIdentifierFile())) << "the quit sequence ran";
+}
+
+TEST(ExecutableWatch, ADeletionBeforeTheWatchBeganIsReportedToo)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("program"));
+    ASSERT_TRUE(AtomicFile::write(path, "x"));
+    // The running program's own link (/proc/self/exe) leads to its file even once the file is
+    // gone; the test's stand-in is the /proc link of a descriptor held open across the deletion.
+    const int held = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    const QString procLink = QStringLiteral("/proc/self/fd/%1").arg(held);
+    ASSERT_TRUE(QFile::remove(path));
+    ExecutableWatch watch(procLink);
+    ASSERT_TRUE(watch.isActive());
+    QSignalSpy deleted(&watch, &ExecutableWatch::deleted);
+    ASSERT_TRUE(deleted.wait(patience));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(deleted.count(), 1);
+    ::close(held);
 }

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -113,6 +114,127 @@ TEST(XdgApplications, TheCatalogueFindsTheApplicationsOfThisMachine)
             found = found || match.id == app.id;
         EXPECT_TRUE(found) << app.name.toStdString();
     }
+}
+
+namespace {
+
+// A desktop entry in a folder of its own, for an application that records how it was started.
+struct RecordedLaunch {
+    QTemporaryDir folder;
+
+    QString recorder() const { return fixtures + "/bin/record-argv"; }
+    QString record() const { return folder.filePath("argv"); }
+    QString path(const QString& name) const { return folder.filePath(name); }
+
+    // Writes "applications/app.desktop" with these lines after the group header.
+    InstalledApp entry(const QByteArray& lines)
+    {
+        QDir().mkpath(folder.filePath("applications"));
+        QFile file(folder.filePath("applications/app.desktop"));
+        file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        file.write("[Desktop Entry]\nType=Application\nName=Recorder\n" + lines);
+        file.close();
+        const QString resolved = QFileInfo(file.fileName()).canonicalFilePath();
+        return InstalledApp{resolved, "Recorder", QUrl::fromLocalFile(resolved)};
+    }
+    XdgApplications applications() const
+    {
+        XdgApplications::Options options = fixtureOptions();
+        options.dataDirectories = {folder.path()};
+        return XdgApplications(options);
+    }
+    // The recorded fields: standard input, working folder, arguments.
+    QStringList fields()
+    {
+        QFile file(record());
+        if (!QTest::qWaitFor([&] { return file.exists(); }, 15000) || !file.open(QIODevice::ReadOnly))
+            return {};
+        QList<QByteArray> parts = file.readAll().split('\0');
+        parts.removeLast(); // after the last separator
+        QStringList result;
+        for (const QByteArray& part : parts)
+            result << QString::fromUtf8(part);
+        QFile::remove(record());
+        return result;
+    }
+};
+
+} // namespace
+
+// Whatever an Exec line holds, the program it names is started directly with the arguments the
+// desktop-entry rules give: shell syntax arrives as plain text and is never run.
+TEST(XdgApplications, ExecLinesStartTheirProgramDirectlyWithExactlyTheirArguments)
+{
+    RecordedLaunch launch;
+    const QByteArray start = "Exec=\"" + launch.recorder().toUtf8() + "\" \"" + launch.record().toUtf8() + "\" ";
+    const QString victim = launch.path("victim");
+    ASSERT_TRUE(QDir().mkpath(victim));
+    struct Case {
+        QByteArray exec;
+        QStringList arguments;
+    };
+    const Case cases[] = {
+        {"-c \"touch " + launch.path("x").toUtf8() + "\"", {"-c", "touch " + launch.path("x")}},
+        {"; rm -rf " + victim.toUtf8(), {";", "rm", "-rf", victim}},
+        {"`touch " + launch.path("y").toUtf8() + "` $(touch " + launch.path("z").toUtf8() + ")",
+         {"`touch", launch.path("y") + "`", "$(touch", launch.path("z") + ")"}},
+        {"| tee " + launch.path("piped").toUtf8() + " && echo > " + launch.path("redirected").toUtf8(),
+         {"|", "tee", launch.path("piped"), "&&", "echo", ">", launch.path("redirected")}},
+        // Quoting: the value's own escapes first (\\ is one backslash), then the Exec rules.
+        {"\"a \\\\\"quoted\\\\\" \\\\$HOME\" 'single' \"\"", {"a \"quoted\" $HOME", "'single'", ""}},
+        // Field codes: no files or addresses are handed over, the icon, name and entry are.
+        {"%f %U %i %c %k 100%%\nIcon=recorder-icon",
+         {"--icon", "recorder-icon", "Recorder", launch.path("applications/app.desktop"), "100%"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.exec.toStdString());
+        const InstalledApp app = launch.entry(start + c.exec + "\n");
+        XdgApplications applications = launch.applications();
+        ASSERT_TRUE(applications.open(app));
+        const QStringList fields = launch.fields();
+        ASSERT_GE(fields.size(), 2);
+        EXPECT_EQ(fields[0], "/dev/null") << "no input";
+        EXPECT_EQ(fields.mid(2), c.arguments);
+    }
+    for (const char* made : {"x", "y", "z", "piped", "redirected"})
+        EXPECT_FALSE(QFileInfo::exists(launch.path(made))) << made;
+    EXPECT_TRUE(QFileInfo(victim).isDir());
+
+    // The entry's Path is the working folder.
+    const InstalledApp inFolder = launch.entry(start + "\nPath=" + victim.toUtf8() + "\n");
+    ASSERT_TRUE(launch.applications().open(inFolder));
+    EXPECT_EQ(launch.fields().value(1), victim);
+}
+
+// The entry is read again for the start: one that no longer offers an application, or whose
+// program cannot be started, is not started, and one line says why.
+TEST(XdgApplications, AFailedStartPrintsOneLine)
+{
+    RecordedLaunch launch;
+    const QByteArray recorder = "Exec=\"" + launch.recorder().toUtf8() + "\" \"" + launch.record().toUtf8() + "\"\n";
+    const QByteArray cases[] = {
+        recorder + "Hidden=true\n",
+        recorder + "NoDisplay=true\n",
+        recorder + "TryExec=/nonexistent/tool\n",
+        "Exec=\"unclosed\n",
+        "Exec=" + launch.path("not-a-program").toUtf8() + "\n",
+    };
+    for (const QByteArray& lines : cases) {
+        SCOPED_TRACE(lines.toStdString());
+        const InstalledApp app = launch.entry(lines);
+        testing::internal::CaptureStdout();
+        const bool started = launch.applications().open(app);
+        const std::string printed = testing::internal::GetCapturedStdout();
+        EXPECT_FALSE(started);
+        EXPECT_EQ(printed.rfind("[!] could not start Recorder (" + app.id.toStdString() + "): ", 0), 0u) << printed;
+        EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 1) << printed;
+    }
+    EXPECT_FALSE(QFileInfo::exists(launch.record()));
+
+    const InstalledApp gone{launch.path("gone.desktop"), "Gone", QUrl::fromLocalFile(launch.path("gone.desktop"))};
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(launch.applications().open(gone));
+    EXPECT_EQ(testing::internal::GetCapturedStdout().rfind("[!] could not start Gone", 0), 0u);
 }
 
 TEST(XdgApplications, FindsAnApplicationByItsDesktopFileId)

@@ -2,21 +2,16 @@
 // tool page asks that server (and no other) and shows what it answered. A picture of each page is
 // kept in the build folder's gallery (x11-*.png), to be looked at.
 #include "FakeHttpServer.hpp"
+#include "ScreenPictures.hpp"
 #include "TemporaryHome.hpp"
 #include "shell/AtomicFile.hpp"
 #include "shell/Places.hpp"
 #include "shell/UserDefaults.hpp"
 
-#include <QDir>
-#include <QImage>
 #include <QProcess>
 #include <QTest>
 
 #include <gtest/gtest.h>
-
-#include <xcb/xcb.h>
-
-#include <cstdlib>
 
 namespace {
 
@@ -65,59 +60,11 @@ void prepareHome(const QString& tool, const QString& converterCategory = {})
         << error.toStdString();
 }
 
-// The whole screen as the X server holds it.
-QImage screen()
-{
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    QImage image;
-    if (!xcb_connection_has_error(connection)) {
-        const xcb_screen_t* root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-        xcb_get_image_reply_t* reply = xcb_get_image_reply(
-            connection,
-            xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, root->root, 0, 0, root->width_in_pixels,
-                          root->height_in_pixels, ~0u),
-            nullptr);
-        if (reply && reply->depth == 24 && xcb_get_image_data_length(reply) == root->width_in_pixels * root->height_in_pixels * 4) {
-            image = QImage(xcb_get_image_data(reply), root->width_in_pixels, root->height_in_pixels, QImage::Format_RGB32)
-                        .copy();
-        }
-        std::free(reply);
-    }
-    xcb_disconnect(connection);
-    return image;
-}
-
-// Whether anything at all is drawn: the bare screen is one colour.
-bool showsSomething(const QImage& image)
-{
-    const QRgb first = image.isNull() ? 0 : image.pixel(0, 0) & 0xffffff;
-    for (int y = 0; y < image.height(); y += 4) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); x += 2) {
-            if ((line[x] & 0xffffff) != first)
-                return true;
-        }
-    }
-    return false;
-}
-
 // Waits until the panel is drawn and has stopped changing (its animations over), and keeps a
 // picture of it.
 void keepPicture(const QString& name)
 {
-    QImage previous;
-    int unchanged = 0;
-    QTest::qWaitFor(
-        [&] {
-            const QImage now = screen();
-            unchanged = now == previous && showsSomething(now) ? unchanged + 1 : 0;
-            previous = now;
-            return unchanged >= 10;
-        },
-        patience);
-    const QString folder = QStringLiteral(QUILLMAREN_SCREENSHOTS);
-    QDir().mkpath(folder);
-    previous.save(folder + QStringLiteral("/x11-") + name + QStringLiteral(".png"));
+    ScreenPictures::keep(QStringLiteral(QUILLMAREN_SCREENSHOTS), name, patience);
 }
 
 struct RunningProgram {

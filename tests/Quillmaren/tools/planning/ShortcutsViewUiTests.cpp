@@ -23,20 +23,8 @@ protected:
     // The names of the tiles shown, in grid order.
     QStringList tiles()
     {
-        QList<QQuickItem*> found;
-        QList<QQuickItem*> pending{host.page()};
-        while (!pending.isEmpty()) {
-            QQuickItem* next = pending.takeFirst();
-            if (next->objectName().startsWith(QLatin1String("shortcutTile_")) && next->isVisible())
-                found << next;
-            pending << next->childItems();
-        }
-        std::sort(found.begin(), found.end(), [](QQuickItem* a, QQuickItem* b) {
-            const QPointF pa = a->mapToScene(QPointF()), pb = b->mapToScene(QPointF());
-            return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
-        });
         QStringList names;
-        for (QQuickItem* tile : found)
+        for (QQuickItem* tile : host.visibleItemsNamedLike(QStringLiteral("shortcutTile_")))
             names << tile->objectName().mid(13);
         return names;
     }

@@ -1,0 +1,156 @@
+import QtQuick
+import QtQuick.Controls
+import Quillmaren
+
+// The emoji tool's page: a search field, the flags filter, what happened to the last emoji and,
+// where emoji cannot be pasted straight into other windows, a chip that checks again; below them
+// a grid of 16 columns with the recent emoji first and then the results. A click on an emoji
+// inserts it.
+Item {
+    id: root
+
+    required property EmojiService emoji
+    required property ToolSession session
+
+    objectName: "emojiView"
+
+    EmojiPage {
+        id: page
+        emoji: root.emoji
+        session: root.session
+    }
+
+    // The chip follows the current answer each time the page is built.
+    Component.onCompleted: root.emoji.checkDirectInsertion()
+
+    Column {
+        anchors.fill: parent
+        spacing: 6
+
+        Row {
+            id: header
+            width: parent.width
+            height: 28
+            spacing: 8
+
+            GlassField {
+                id: searchField
+                anchors.verticalCenter: parent.verticalCenter
+                width: header.width - flagsChip.width - header.spacing
+                       - (statusText.visible ? statusText.width + header.spacing : 0)
+                       - (insertChip.visible ? insertChip.width + header.spacing : 0)
+                Row {
+                    anchors.fill: parent
+                    spacing: 4
+                    SymbolImage {
+                        id: searchSymbol
+                        anchors.verticalCenter: parent.verticalCenter
+                        symbol: "magnifyingglass"
+                        color: Design.secondaryForeground
+                    }
+                    PlainTextField {
+                        objectName: "emojiSearchField"
+                        width: parent.width - searchSymbol.width - parent.spacing
+                        height: parent.height
+                        placeholder: qsTr("Search emoji")
+                        text: root.session.query
+                        onTextEdited: root.session.query = text
+                        focus: true
+                    }
+                }
+            }
+
+            ChipStyle {
+                id: flagsChip
+                objectName: "flagsChip"
+                anchors.verticalCenter: parent.verticalCenter
+                isSelected: root.session.onlyFlags
+                onClicked: root.session.onlyFlags = !root.session.onlyFlags
+                SymbolImage {
+                    width: 14
+                    symbol: "flag"
+                    fill: flagsChip.isSelected
+                }
+                HelpTag { text: qsTr("Flags"); hovered: flagsChip.hovered; pressed: flagsChip.pressed }
+            }
+
+            Row {
+                id: statusText
+                objectName: "emojiStatus"
+                anchors.verticalCenter: parent.verticalCenter
+                visible: page.status !== ""
+                readonly property string text: page.status
+                Repeater {
+                    model: page.statusPieces
+                    Text {
+                        required property string modelData
+                        required property int index
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: modelData
+                        textFormat: Text.PlainText
+                        color: Design.secondaryForeground
+                        font.family: index === 1 ? page.fontFamily : Qt.application.font.family
+                        font.pixelSize: Design.textSize("footnote")
+                    }
+                }
+            }
+
+            ChipStyle {
+                id: insertChip
+                objectName: "insertDirectlyChip"
+                anchors.verticalCenter: parent.verticalCenter
+                visible: !root.emoji.canInsertDirectly
+                text: qsTr("Insert Directly…")
+                textSize: Design.textSize("callout")
+                onClicked: root.emoji.checkDirectInsertion()
+                HelpTag {
+                    text: qsTr("Quillmaren pastes emoji into the window you're using with synthetic key presses, which need the XTEST extension of the X server. Without it, emoji are copied.")
+                    hovered: insertChip.hovered
+                    pressed: insertChip.pressed
+                }
+            }
+        }
+
+        GridView {
+            id: grid
+            objectName: "emojiGrid"
+            width: parent.width
+            height: parent.height - header.height - parent.spacing
+            clip: true
+            model: page
+            // 16 flexible columns, each at least 28 wide, 2 apart; rows 2 apart.
+            cellWidth: Math.max(28 + 2, Math.floor((width + 2) / 16))
+            cellHeight: 30 + 2
+            boundsBehavior: Flickable.StopAtBounds
+            RememberScroll.session: root.session
+            ScrollBar.vertical: ScrollBar {}
+
+            delegate: Item {
+                id: cell
+                required property string emoji
+                required property string help
+                required property bool isRecent
+                width: grid.cellWidth
+                height: grid.cellHeight
+
+                IconButtonStyle {
+                    id: button
+                    objectName: cell.isRecent ? "recentCell" : "resultCell"
+                    anchors.centerIn: parent
+                    width: 32
+                    height: 30
+                    onClicked: root.emoji.insert(cell.emoji)
+                    Text {
+                        objectName: "emojiGlyph"
+                        text: cell.emoji
+                        textFormat: Text.PlainText
+                        font.family: page.fontFamily
+                        font.pixelSize: 22
+                        color: Design.primaryForeground
+                    }
+                    HelpTag { text: cell.help; hovered: button.hovered; pressed: button.pressed }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,99 @@
+// Quick search in the real program, driven with synthetic keys on the X server: the panel's
+// Ctrl+K, a typed query and Return. Pictures of the steps are kept in the build folder's gallery
+// (x11-quicksearch-*.png), to be looked at.
+#include "ScreenPictures.hpp"
+#include "SearchTesting.hpp"
+#include "TemporaryHome.hpp"
+#include "XTestDriver.hpp"
+#include "shell/AtomicFile.hpp"
+#include "shell/Places.hpp"
+#include "shell/UserDefaults.hpp"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QScreen>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int patience = 15000; // ms; for a loaded machine, never a timing assertion
+constexpr std::uint32_t returnKey = 0xff0d;
+
+QByteArray selectedTool()
+{
+    QFile file(App::supportDirectory() + QStringLiteral("/Config/selectedTool"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The fixture applications as the desktop would have them installed: their entries and their
+// icons in the user's data folder.
+void installApplications(const TemporaryHome& home)
+{
+    const QString from = SearchSamples::folder();
+    const QString applications = home.dataHome() + QStringLiteral("/applications");
+    const QString icons = home.dataHome() + QStringLiteral("/icons/hicolor/64x64/apps");
+    ASSERT_TRUE(QDir().mkpath(applications));
+    ASSERT_TRUE(QDir().mkpath(icons));
+    for (const QString& name : QDir(from + QStringLiteral("/applications")).entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(from + QStringLiteral("/applications/") + name, applications + u'/' + name));
+    for (const QString& name : QDir(from + QStringLiteral("/icons")).entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(from + QStringLiteral("/icons/") + name, icons + u'/' + name));
+}
+
+void keepPicture(const QString& name)
+{
+    ScreenPictures::keep(QStringLiteral(QUILLMAREN_SCREENSHOTS), QStringLiteral("quicksearch-") + name, patience);
+}
+
+void type(XTestDriver& keys, const char* text)
+{
+    for (const char* c = text; *c; ++c)
+        keys.tap({static_cast<std::uint32_t>(*c)});
+}
+
+} // namespace
+
+TEST(QuickSearchX11, CtrlKTypingAndReturnOpenTheTimersPage)
+{
+    XTestDriver keys;
+    ASSERT_TRUE(keys.isAvailable());
+    TemporaryHome home;
+    UserDefaults defaults(App::configDirectory() + QStringLiteral("/Quillmaren.conf"));
+    defaults.setValue(QStringLiteral("hasCompletedOnboarding"), true);
+    defaults.sync();
+    QString error;
+    ASSERT_TRUE(AtomicFile::write(App::supportDirectory() + QStringLiteral("/Config/selectedTool"), "\"system\"", &error))
+        << error.toStdString();
+    installApplications(home);
+
+    QProcess program;
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start(QStringLiteral(QUILLMAREN_EXECUTABLE), {});
+    ASSERT_TRUE(program.waitForStarted(patience));
+    // The first start opens the panel at the top of the screen; a click into it gives it the keyboard.
+    ScreenPictures::settled(patience);
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    keys.moveTo(screen.center().x(), 150);
+    keys.pressButton(1);
+    keys.releaseButton(1);
+    ScreenPictures::settled(patience);
+
+    keys.tap({XTestDriver::controlL, 'k'});
+    ScreenPictures::settled(patience);
+    type(keys, "tim");
+    keepPicture(QStringLiteral("tim"));
+    EXPECT_EQ(selectedTool(), "\"system\"") << "nothing chosen yet";
+
+    keys.tap({returnKey});
+    EXPECT_TRUE(QTest::qWaitFor([] { return selectedTool() == "\"timers\""; }, patience)) << selectedTool().toStdString();
+    keepPicture(QStringLiteral("timers"));
+    EXPECT_EQ(program.state(), QProcess::Running);
+
+    program.terminate();
+    ASSERT_TRUE(program.waitForFinished(patience));
+    EXPECT_EQ(program.exitCode(), 0);
+}

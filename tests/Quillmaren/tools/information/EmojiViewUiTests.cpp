@@ -1,0 +1,126 @@
+// The emoji page over the real emoji service on fake desktop facilities, in virtual time.
+#include "FakeFrontmostApplication.hpp"
+#include "FakePasteboard.hpp"
+#include "FakeSyntheticInput.hpp"
+#include "InlineWorkQueue.hpp"
+#include "ManualScheduler.hpp"
+#include "PageHost.hpp"
+#include "TemporaryHome.hpp"
+#include "shell/ToolSession.hpp"
+#include "tools/information/EmojiService.hpp"
+
+#include <QQuickItem>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class EmojiViewUi : public PageTest {
+protected:
+    EmojiViewUi()
+    {
+        frontmost.front = FakeFrontmostApplication::app(77, QStringLiteral("org.example.Editor"));
+        frontmost.onActivate = [this](const AppProcess& app) { frontmost.front = app; };
+        input.frontmost = &frontmost;
+    }
+
+    QQuickItem* load()
+    {
+        EmojiService::Options options;
+        options.scheduler = &scheduler;
+        options.saves = &saves;
+        service = std::make_unique<EmojiService>(EmojiService::Facilities{pasteboard, frontmost, input}, std::move(options));
+        return loadPage(QStringLiteral("tools/information/EmojiView.qml"),
+                        {{"emoji", QVariant::fromValue(service.get())}, {"session", QVariant::fromValue(&session)}});
+    }
+
+    QList<QQuickItem*> cells(const char* kind) const { return host.items(QString::fromUtf8(kind)); }
+    // The emoji shown by the first `count` cells of the grid, recents and results alike.
+    QStringList firstShown(int count) const
+    {
+        QList<QQuickItem*> all = host.items(QStringLiteral("recentCell")) + host.items(QStringLiteral("resultCell"));
+        std::sort(all.begin(), all.end(), [](QQuickItem* a, QQuickItem* b) {
+            const QPointF pa = a->mapToScene({}), pb = b->mapToScene({});
+            return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+        });
+        QStringList shown;
+        for (QQuickItem* cell : all.first(std::min<qsizetype>(count, all.size())))
+            shown << PageHost::within(cell, QStringLiteral("emojiGlyph"))->property("text").toString();
+        return shown;
+    }
+
+    TemporaryHome home;
+    ManualScheduler scheduler;
+    InlineWorkQueue saves;
+    FakePasteboard pasteboard;
+    FakeFrontmostApplication frontmost;
+    FakeSyntheticInput input;
+    ToolSession session;
+    std::unique_ptr<EmojiService> service;
+};
+
+} // namespace
+
+TEST_F(EmojiViewUi, AClickedEmojiIsInsertedAndLeadsTheRecents)
+{
+    ASSERT_TRUE(load());
+    EXPECT_TRUE(cells("recentCell").isEmpty());
+    EXPECT_FALSE(PageHost::shown(item("emojiStatus")));
+    EXPECT_FALSE(PageHost::shown(item("insertDirectlyChip")));
+
+    const QList<QQuickItem*> results = cells("resultCell");
+    ASSERT_GT(results.size(), 2);
+    host.click(results.at(2));
+    const QString third = service->lastInserted().value_or(QString());
+    ASSERT_FALSE(third.isEmpty());
+    EXPECT_EQ(pasteboard.text(), third);
+    scheduler.advance(EmojiService::pasteDelay);
+    host.settle();
+    EXPECT_EQ(input.posted.size(), 1);
+    EXPECT_EQ(host.shownTexts(QStringLiteral("emojiStatus")), QStringList{"Inserted " + third});
+    ASSERT_EQ(cells("recentCell").size(), 1);
+    EXPECT_EQ(firstShown(1), QStringList{third}) << "the recents come first";
+}
+
+TEST_F(EmojiViewUi, TypingHidesTheRecentsAndTheFlagsChipFiltersAnEmptyQuery)
+{
+    ASSERT_TRUE(load());
+    service->insert(QStringLiteral("🐱"));
+    host.settle();
+    ASSERT_EQ(cells("recentCell").size(), 1);
+
+    session.setQuery(QStringLiteral("flag france"));
+    host.settle();
+    EXPECT_TRUE(cells("recentCell").isEmpty());
+    EXPECT_EQ(firstShown(5), QStringList{"🇫🇷"});
+
+    session.setQuery(QString());
+    host.click(item("flagsChip"));
+    EXPECT_TRUE(session.onlyFlags());
+    EXPECT_TRUE(cells("recentCell").isEmpty());
+    for (const QString& shown : firstShown(8))
+        EXPECT_EQ(shown.size(), 4) << "two regional indicators: " << shown.toStdString();
+
+    session.setQuery(QStringLiteral("zzzz no such emoji"));
+    host.settle();
+    EXPECT_TRUE(cells("resultCell").isEmpty()) << "no match leaves the grid empty";
+}
+
+TEST_F(EmojiViewUi, WithoutSyntheticKeyPressesTheChipShowsAndTheEmojiIsCopied)
+{
+    input.trusted = false;
+    ASSERT_TRUE(load());
+    ASSERT_TRUE(PageHost::shown(item("insertDirectlyChip")));
+    host.click(cells("resultCell").value(0));
+    scheduler.advance(1);
+    host.settle();
+    const QString first = service->lastInserted().value_or(QString());
+    EXPECT_EQ(host.shownTexts(QStringLiteral("emojiStatus")), QStringList{"Copied " + first});
+    EXPECT_TRUE(input.posted.isEmpty());
+    EXPECT_TRUE(PageHost::shown(item("insertDirectlyChip")));
+
+    // Once the server offers them, the chip's check finds it and goes away.
+    input.trusted = true;
+    host.click(item("insertDirectlyChip"));
+    EXPECT_FALSE(PageHost::shown(item("insertDirectlyChip")));
+}
