@@ -15,9 +15,9 @@ Column {
     }
     SettingsStage {
         id: dragging
-        caption: "dragging Calendar between Clipboard and Now Playing"
+        caption: "dragging To-Dos between Clipboard and Now Playing"
         page: "Tools"
-        Component.onCompleted: view.toolOrder.dragToolAt("calendar", 70)
+        Component.onCompleted: view.toolOrder.dragToolAt("todos", 70)
     }
     SettingsStage {
         id: menu
