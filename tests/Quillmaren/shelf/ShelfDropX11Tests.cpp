@@ -3,6 +3,7 @@
 #include "QuickItems.hpp"
 #include "ShelfTesting.hpp"
 #include "TemporaryHome.hpp"
+#include "TestFiles.hpp"
 #include "notch/NotchViewModel.hpp"
 #include "notch/NotchWindowController.hpp"
 #include "platform/linux/LinuxDesktopActions.hpp"
@@ -71,8 +72,8 @@ TEST(ShelfDropX11, AFileDroppedOnThePanelLandsOnTheShelf)
         EXPECT_EQ(item.fileName, "Quarterly report.txt");
         EXPECT_EQ(item.storageURL(), TrayDrop::DropItem::copiedItemsDirectory() + "/" + JSONCoding::uuidText(item.id)
                                          + "/Quarterly report.txt");
-        EXPECT_EQ(ShelfTesting::contents(item.storageURL()), "numbers");
-        EXPECT_EQ(ShelfTesting::contents(file), "numbers");
+        EXPECT_EQ(TestFiles::read(item.storageURL()), "numbers");
+        EXPECT_EQ(TestFiles::read(file), "numbers");
         // The new tile is on the page.
         window->grabWindow();
         EXPECT_TRUE(findQuickItem(window->contentItem(), "dropItem_Quarterly report.txt"));

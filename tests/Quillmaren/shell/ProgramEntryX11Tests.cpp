@@ -1,5 +1,6 @@
 // The start and quit of the real program, run as separate processes against a temporary home.
 #include "TemporaryHome.hpp"
+#include "TestFiles.hpp"
 #include "XTestDriver.hpp"
 #include "platform/linux/ExecutableWatch.hpp"
 #include "platform/linux/LinuxRunningApplications.hpp"
@@ -28,7 +29,7 @@
 
 namespace {
 
-constexpr int patience = 15000; // ms; generous for a loaded machine, never a timing assertion
+constexpr int programPatience = 15000; // ms; generous for a loaded machine, never a timing assertion
 
 QByteArray identifierFile()
 {
@@ -46,15 +47,16 @@ void startInstance(QProcess& process, const QString& program = QStringLiteral(QU
 {
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.start(program, {});
-    ASSERT_TRUE(process.waitForStarted(patience)) << process.errorString().toStdString();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return fileNames(process); }, patience));
+    ASSERT_TRUE(process.waitForStarted(programPatience)) << process.errorString().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fileNames(process); }, programPatience));
 }
 
 void expectCleanExit(QProcess& process)
 {
     // It may have ended already, noticed while the test waited for something else.
-    if (process.state() != QProcess::NotRunning)
-        ASSERT_TRUE(process.waitForFinished(patience));
+    if (process.state() != QProcess::NotRunning) {
+        ASSERT_TRUE(process.waitForFinished(programPatience));
+    }
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(process.exitCode(), 0);
 }
@@ -64,12 +66,6 @@ bool isAlive(const QProcess& process)
     return process.state() == QProcess::Running && ::kill(static_cast<pid_t>(process.processId()), 0) == 0;
 }
 
-int modeOf(const QString& path)
-{
-    struct stat info {};
-    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? static_cast<int>(info.st_mode & 07777) : -1;
-}
-
 } // namespace
 
 TEST(ProgramEntry, ASecondStartTakesOverAndAnUnrelatedProcessIsLeftAlone)
@@ -77,9 +73,9 @@ TEST(ProgramEntry, ASecondStartTakesOverAndAnUnrelatedProcessIsLeftAlone)
     TemporaryHome home;
     QProcess first;
     startInstance(first);
-    EXPECT_EQ(modeOf(App::processIdentifierFile()), 0600);
-    EXPECT_EQ(modeOf(App::supportDirectory()), 0700);
-    EXPECT_EQ(modeOf(App::appTemporaryDirectory()), 0700);
+    EXPECT_EQ(TestFiles::mode(App::processIdentifierFile()), 0600);
+    EXPECT_EQ(TestFiles::mode(App::supportDirectory()), 0700);
+    EXPECT_EQ(TestFiles::mode(App::appTemporaryDirectory()), 0700);
 
     // Recognised as an instance of the program, by user and executable file.
     EXPECT_TRUE(LinuxRunningApplications(QStringLiteral(QUILLMAREN_EXECUTABLE)).isInstanceOfThisProgram(first.processId()));
@@ -95,7 +91,7 @@ TEST(ProgramEntry, ASecondStartTakesOverAndAnUnrelatedProcessIsLeftAlone)
     // Another program's process named in the file: the running instance gives way by itself ...
     QProcess unrelated;
     unrelated.start(QStringLiteral("sleep"), {QStringLiteral("30")});
-    ASSERT_TRUE(unrelated.waitForStarted(patience));
+    ASSERT_TRUE(unrelated.waitForStarted(programPatience));
     QString error;
     ASSERT_TRUE(AtomicFile::write(App::processIdentifierFile(), QByteArray::number(unrelated.processId()), &error))
         << error.toStdString();
@@ -114,7 +110,7 @@ TEST(ProgramEntry, ASecondStartTakesOverAndAnUnrelatedProcessIsLeftAlone)
     EXPECT_FALSE(QFileInfo::exists(App::appTemporaryDirectory()));
     EXPECT_TRUE(isAlive(unrelated));
     unrelated.kill();
-    unrelated.waitForFinished(patience);
+    unrelated.waitForFinished(programPatience);
 }
 
 TEST(ProgramEntry, AStartEmptiesTheScratchFolderAndDeletingTheIdentifierFileEndsTheInstance)
@@ -151,7 +147,7 @@ TEST(ProgramEntry, AnIdentifierFileThatCannotBeWrittenEndsTheStartWithTheErrorAl
     QProcess instance;
     instance.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     instance.start(QStringLiteral(QUILLMAREN_EXECUTABLE), {});
-    ASSERT_TRUE(instance.waitForStarted(patience));
+    ASSERT_TRUE(instance.waitForStarted(programPatience));
 
     QByteArray window;
     ASSERT_TRUE(QTest::qWaitFor(
@@ -159,16 +155,16 @@ TEST(ProgramEntry, AnIdentifierFileThatCannotBeWrittenEndsTheStartWithTheErrorAl
             QProcess search;
             search.start(QStringLiteral("xdotool"), {"search", "--pid", QString::number(instance.processId()),
                                                      "--name", "^Error$"});
-            search.waitForFinished(patience);
+            search.waitForFinished(programPatience);
             window = search.readAllStandardOutput().split('\n').value(0).trimmed();
             return !window.isEmpty();
         },
-        patience));
+        programPatience));
     EXPECT_TRUE(isAlive(instance)); // waiting for the user
     EXPECT_TRUE(QFileInfo(App::appTemporaryDirectory()).isDir());
 
     QProcess::execute(QStringLiteral("xdotool"), {"windowfocus", "--sync", QString::fromLatin1(window), "key", "Return"});
-    ASSERT_TRUE(instance.waitForFinished(patience));
+    ASSERT_TRUE(instance.waitForFinished(programPatience));
     EXPECT_EQ(instance.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(instance.exitCode(), 1);
 }
@@ -186,7 +182,7 @@ TEST(ExecutableWatch, ReportsADeletionButNotARename)
     ASSERT_TRUE(QFile::rename(path, renamed));
     ASSERT_TRUE(QFile::remove(renamed));
     // Folder changes arrive in order, so a report for the rename would come first.
-    ASSERT_TRUE(deleted.wait(patience));
+    ASSERT_TRUE(deleted.wait(programPatience));
     QCoreApplication::processEvents();
     EXPECT_EQ(deleted.count(), 1);
 }
@@ -196,7 +192,7 @@ TEST(LinuxRunningApplications, RecognisesOnlyOtherInstancesOfThisExecutable)
     LinuxRunningApplications applications;
     QProcess unrelated;
     unrelated.start(QStringLiteral("sleep"), {QStringLiteral("30")});
-    ASSERT_TRUE(unrelated.waitForStarted(patience));
+    ASSERT_TRUE(unrelated.waitForStarted(programPatience));
     const qint64 refused[] = {-1, 0, 1, ::getpid(), unrelated.processId(), 2147483647};
     for (const qint64 pid : refused) {
         EXPECT_FALSE(applications.isInstanceOfThisProgram(pid)) << pid;
@@ -204,7 +200,7 @@ TEST(LinuxRunningApplications, RecognisesOnlyOtherInstancesOfThisExecutable)
     }
     EXPECT_TRUE(isAlive(unrelated));
     unrelated.kill();
-    unrelated.waitForFinished(patience);
+    unrelated.waitForFinished(programPatience);
 }
 
 TEST(ProgramEntry, HostileSettingsAreSetAsideAndEveryFileIsPrivateUnderAnOpenUmask)
@@ -229,9 +225,9 @@ TEST(ProgramEntry, HostileSettingsAreSetAsideAndEveryFileIsPrivateUnderAnOpenUma
     ::umask(previous);
     // Both are read while the program starts: the tool settings first, the panel's settings
     // once the panel is built.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(config + "/selectedTool.corrupt"); }, patience))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(config + "/selectedTool.corrupt"); }, programPatience))
         << "the pipe, moved aside unread";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo(config + "/openMode.corrupt").isSymLink(); }, patience))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo(config + "/openMode.corrupt").isSymLink(); }, programPatience))
         << "the device link, moved aside";
     EXPECT_FALSE(QFileInfo::exists(config + "/.toolOrder.partial-Ab12Cd")) << "an interrupted write's leftover";
     instance.terminate();
@@ -250,7 +246,7 @@ TEST(ProgramEntry, HostileSettingsAreSetAsideAndEveryFileIsPrivateUnderAnOpenUma
             if (entry.isSymLink())
                 continue;
             SCOPED_TRACE(entry.filePath().toStdString());
-            EXPECT_EQ(modeOf(entry.filePath()), entry.isDir() ? 0700 : 0600);
+            EXPECT_EQ(TestFiles::mode(entry.filePath()), entry.isDir() ? 0700 : 0600);
         }
     }
 }
@@ -266,10 +262,10 @@ TEST(ProgramEntry, HandOversInARowKeepTheHotKeys)
         auto next = std::make_unique<QProcess>();
         next->setProcessChannelMode(QProcess::MergedChannels);
         next->start(QStringLiteral(QUILLMAREN_EXECUTABLE), {});
-        ASSERT_TRUE(next->waitForStarted(patience));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return fileNames(*next); }, patience));
+        ASSERT_TRUE(next->waitForStarted(programPatience));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return fileNames(*next); }, programPatience));
         // Running means announced: the hot keys are asked for before the start line is printed.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return next->bytesAvailable() > 0 && next->canReadLine(); }, patience));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return next->bytesAvailable() > 0 && next->canReadLine(); }, programPatience));
         if (!instances.empty()) {
             expectCleanExit(*instances.back());
             instances.pop_back();
@@ -327,7 +323,7 @@ TEST(ExecutableWatch, ADeletionBeforeTheWatchBeganIsReportedToo)
     ExecutableWatch watch(procLink);
     ASSERT_TRUE(watch.isActive());
     QSignalSpy deleted(&watch, &ExecutableWatch::deleted);
-    ASSERT_TRUE(deleted.wait(patience));
+    ASSERT_TRUE(deleted.wait(programPatience));
     QCoreApplication::processEvents();
     EXPECT_EQ(deleted.count(), 1);
     ::close(held);

@@ -87,8 +87,9 @@ TEST(AudioPlayback, ASecondOfBrownNoiseReachesTheSessionsSink)
     QSignalSpy failed(&output, &AudioOutput::failed);
 
     MonitorRecorder monitor;
-    if (monitor.available())
+    if (monitor.available()) {
         ASSERT_TRUE(monitor.start());
+    }
     engine.play(FocusSound::brown, 0.5f);
     // Waits for the sound server, not for a delay: done once a second of samples went out.
     const bool played = QTest::qWaitFor(
@@ -105,8 +106,9 @@ TEST(AudioPlayback, ASecondOfBrownNoiseReachesTheSessionsSink)
     ASSERT_TRUE(failed.isEmpty()) << failed.first().first().toString().toStdString();
     EXPECT_TRUE(played) << "pulled " << output.pulledFrames() << " frames";
     EXPECT_EQ(engine.playing(), FocusSound::off);
-    if (monitor.available())
+    if (monitor.available()) {
         EXPECT_GT(monitor.rms(), 0.005) << "the sink's monitor heard " << monitor.frames() << " frames";
+    }
 }
 
 TEST(AudioPlayback, ChimesPlayToTheEndAndUnknownNamesPlayNothing)

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int patience = 15000; // ms; for a loaded machine, never a timing assertion
+constexpr int webPatience = 15000; // ms; for a loaded machine, never a timing assertion
 
 QByteArray forecastBody()
 {
@@ -62,9 +62,9 @@ void prepareHome(const QString& tool, const QString& converterCategory = {})
 
 // Waits until the panel is drawn and has stopped changing (its animations over), and keeps a
 // picture of it.
-void keepPicture(const QString& name)
+void keepWebPicture(const QString& name)
 {
-    ScreenPictures::keep(QStringLiteral(QUILLMAREN_SCREENSHOTS), name, patience);
+    ScreenPictures::keep(QStringLiteral(QUILLMAREN_SCREENSHOTS), name, webPatience);
 }
 
 struct RunningProgram {
@@ -83,7 +83,7 @@ struct RunningProgram {
     ~RunningProgram()
     {
         process.terminate();
-        if (!process.waitForFinished(patience))
+        if (!process.waitForFinished(webPatience))
             process.kill();
     }
 };
@@ -99,15 +99,15 @@ TEST(WebToolsX11, TheWeatherPageShowsTheLocalForecast)
     server.answer(QStringLiteral("/v1/forecast"), FakeHttpServer::Reply::ok(forecastBody()));
     prepareHome(QStringLiteral("weather"));
     RunningProgram program(server.url());
-    ASSERT_TRUE(program.process.waitForStarted(patience));
+    ASSERT_TRUE(program.process.waitForStarted(webPatience));
 
-    ASSERT_TRUE(server.waitForRequests(1, patience));
+    ASSERT_TRUE(server.waitForRequests(1, webPatience));
     const auto& request = server.requests().at(0);
     EXPECT_EQ(request.path, QStringLiteral("/v1/forecast"));
     EXPECT_EQ(request.query.queryItemValue(QStringLiteral("latitude")), QStringLiteral("52.5"));
     EXPECT_EQ(request.query.queryItemValue(QStringLiteral("longitude")), QStringLiteral("13.25"));
     EXPECT_EQ(request.header("User-Agent"), userAgent);
-    keepPicture(QStringLiteral("weather"));
+    keepWebPicture(QStringLiteral("weather"));
     EXPECT_EQ(program.process.state(), QProcess::Running);
 }
 
@@ -121,15 +121,15 @@ TEST(WebToolsX11, TheStocksPageShowsTheLocalQuotes)
     }
     prepareHome(QStringLiteral("stocks"));
     RunningProgram program(server.url());
-    ASSERT_TRUE(program.process.waitForStarted(patience));
+    ASSERT_TRUE(program.process.waitForStarted(webPatience));
 
-    ASSERT_TRUE(server.waitForRequests(4, patience));
+    ASSERT_TRUE(server.waitForRequests(4, webPatience));
     for (const auto& request : server.requests()) {
         EXPECT_TRUE(request.path.startsWith(QStringLiteral("/v8/finance/chart/"))) << request.path.toStdString();
         EXPECT_EQ(request.query.toString(), QStringLiteral("interval=5m&range=1d"));
         EXPECT_EQ(request.header("User-Agent"), userAgent);
     }
-    keepPicture(QStringLiteral("stocks"));
+    keepWebPicture(QStringLiteral("stocks"));
 }
 
 TEST(WebToolsX11, TheConverterConvertsWithTheLocalRates)
@@ -139,13 +139,13 @@ TEST(WebToolsX11, TheConverterConvertsWithTheLocalRates)
     server.answer(QStringLiteral("/v6/latest/USD"), FakeHttpServer::Reply::ok(ratesBody()));
     prepareHome(QStringLiteral("converter"), QStringLiteral("currency"));
     RunningProgram program(server.url());
-    ASSERT_TRUE(program.process.waitForStarted(patience));
+    ASSERT_TRUE(program.process.waitForStarted(webPatience));
 
-    ASSERT_TRUE(server.waitForRequests(1, patience));
+    ASSERT_TRUE(server.waitForRequests(1, webPatience));
     EXPECT_EQ(server.requests().at(0).target, "/v6/latest/USD");
     EXPECT_EQ(server.requests().at(0).header("User-Agent"), userAgent);
-    keepPicture(QStringLiteral("converter"));
+    keepWebPicture(QStringLiteral("converter"));
     // Saved for the next start.
     EXPECT_TRUE(QTest::qWaitFor(
-        [] { return QFile::exists(App::supportDirectory() + QStringLiteral("/Converter/rates.json")); }, patience));
+        [] { return QFile::exists(App::supportDirectory() + QStringLiteral("/Converter/rates.json")); }, webPatience));
 }
