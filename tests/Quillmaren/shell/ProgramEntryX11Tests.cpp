@@ -1,4 +1,5 @@
 // The start and quit of the real program, run as separate processes against a temporary home.
+#include "ScreenPictures.hpp"
 #include "TemporaryHome.hpp"
 #include "TestFiles.hpp"
 #include "XTestDriver.hpp"
@@ -296,11 +297,12 @@ TEST(ProgramEntry, QuitOnTheMenuEndsTheProgram)
     // display: the 640-wide panel with 16 points of margin, the menu button at the header's end.
     const QRect display = QGuiApplication::primaryScreen()->geometry();
     const int centre = display.x() + display.width() / 2;
-    QTest::qWait(1000); // the panel's window maps and opens; no state of the other process to poll
+    // The panel's window maps and opens: wait until its picture stands still.
+    ScreenPictures::settled(programPatience);
     driver.moveTo(centre + 320 - 16 - 14, display.y() + 16 + 12);
     driver.pressButton(1);
     driver.releaseButton(1);
-    QTest::qWait(500);
+    ScreenPictures::settled(programPatience); // the menu page has slid in
     // The fourth of four tiles in a 560-wide row under the header.
     driver.moveTo(centre - 280 + 3 * 142 + 66, display.y() + 56 + 105);
     driver.pressButton(1);
