@@ -58,11 +58,22 @@ QImage settled(int patience)
     return previous;
 }
 
-void keep(const QString& folder, const QString& name, int patience)
+namespace {
+void save(const QImage& picture, const QString& folder, const QString& name)
 {
-    const QImage picture = settled(patience);
     QDir().mkpath(folder);
     picture.save(folder + QStringLiteral("/x11-") + name + QStringLiteral(".png"));
+}
+} // namespace
+
+void keep(const QString& folder, const QString& name, int patience)
+{
+    save(settled(patience), folder, name);
+}
+
+void keepAsIs(const QString& folder, const QString& name)
+{
+    save(screen(), folder, name);
 }
 
 } // namespace ScreenPictures

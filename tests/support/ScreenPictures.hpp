@@ -15,5 +15,8 @@ bool showsSomething(const QImage& image);
 QImage settled(int patience);
 // Waits for a settled screen and keeps its picture as "<folder>/x11-<name>.png", to be looked at.
 void keep(const QString& folder, const QString& name, int patience);
+// Keeps the screen as it is now, for a picture that never stands still (an equalizer, a running
+// clock), as "<folder>/x11-<name>.png".
+void keepAsIs(const QString& folder, const QString& name);
 
 } // namespace ScreenPictures
