@@ -70,37 +70,17 @@ TEST(EmojiInsertionX11, AnEmojiClickedInThePanelArrivesInTheOtherProgramsTextFie
 namespace {
 
 // Where the first emoji of the grid is drawn: the top-left glyph in colour in the panel (the
-// panel's own symbols are grey; a thin coloured ring is no glyph: a glyph fills its box).
+// panel's own symbols are grey).
 std::optional<QPoint> firstEmoji(const QImage& screen)
 {
-    const QRect area = ScreenText::panelArea();
-    const auto colourful = [&](int x, int y) {
-        const QColor colour = screen.pixelColor(x, y);
-        const int high = std::max({colour.red(), colour.green(), colour.blue()});
-        const int low = std::min({colour.red(), colour.green(), colour.blue()});
-        return high > 120 && high - low > 80;
-    };
-    const auto filled = [&](const QRect& box) {
-        int count = 0;
-        for (int y = box.top(); y <= box.bottom(); ++y) {
-            for (int x = box.left(); x <= box.right(); ++x)
-                count += colourful(x, y) ? 1 : 0;
-        }
-        return count;
-    };
-    constexpr int glyph = 18;
-    for (int top = area.top(); top <= area.bottom() - glyph; ++top) {
-        for (int x = area.left(); x <= area.right() - glyph; ++x) {
-            if (colourful(x, top) && filled(QRect(x - glyph / 2, top, glyph, glyph)) > glyph * glyph / 3) {
-                // The glyph row found: its leftmost glyph.
-                for (int left = area.left(); left <= x; ++left) {
-                    if (filled(QRect(left, top, 1, glyph)) > 3)
-                        return QPoint(left + glyph / 2 + 2, top + glyph / 2 + 2);
-                }
-            }
-        }
-    }
-    return std::nullopt;
+    return ScreenPictures::filledSpot(
+        screen, ScreenText::panelArea(),
+        [](QColor colour) {
+            const int high = std::max({colour.red(), colour.green(), colour.blue()});
+            const int low = std::min({colour.red(), colour.green(), colour.blue()});
+            return high > 120 && high - low > 80;
+        },
+        18);
 }
 
 QString clipboardText()
