@@ -43,18 +43,23 @@ TEST(SystemMonitorX11, TheCpuAndMemoryFiguresChangeUnderLoad)
     ASSERT_TRUE(showsFigures(first)) << first.toStdString();
     ScreenPictures::keepAsIs(QStringLiteral(QUILLMAREN_SCREENSHOTS), QStringLiteral("system-before"));
 
-    // Load on every processor and two gigabytes written, until both figures have moved.
+    // Two gigabytes written, and every processor kept busy with what no other process wants
+    // (niced: the program and the test still get their turns), until both figures have moved. A
+    // machine that other work already keeps at 100% cannot show the CPU figure rise.
     std::vector<std::unique_ptr<ChildProcess>> busy;
-    for (int i = 0; i < QThread::idealThreadCount(); ++i)
-        busy.push_back(std::make_unique<ChildProcess>(QStringLiteral("sh"), QStringList{"-c", "while :; do :; done"}));
     busy.push_back(std::make_unique<ChildProcess>(
         QStringLiteral("python3"), QStringList{"-c", "import time; held = b'x' * (2 << 30); time.sleep(120)"}));
+    for (int i = 0; i < QThread::idealThreadCount(); ++i) {
+        busy.push_back(std::make_unique<ChildProcess>(QStringLiteral("nice"),
+                                                      QStringList{"-n", "19", "sh", "-c", "while :; do :; done"}));
+    }
     const QString cpuBefore = percentages(first).value(0);
     const QString memoryBefore = percentages(first).value(1);
+    const bool saturated = cpuBefore == QLatin1String("100");
     const QString second = ScreenText::waitFor(
         area,
         [&](const QString& text) {
-            return showsFigures(text) && percentages(text).value(0) != cpuBefore
+            return showsFigures(text) && (saturated || percentages(text).value(0) != cpuBefore)
                 && percentages(text).value(1) != memoryBefore;
         },
         2 * ChildProcess::patience);
@@ -65,8 +70,11 @@ TEST(SystemMonitorX11, TheCpuAndMemoryFiguresChangeUnderLoad)
               << "%, memory " << memoryBefore.toStdString() << "% then " << percentages(second).value(1).toStdString()
               << "% under load\n";
     EXPECT_NE(percentages(second).value(1), memoryBefore) << first.toStdString() << "\n---\n" << second.toStdString();
-    if (cpuBefore == QLatin1String("100") && percentages(second).value(0) == cpuBefore)
-        GTEST_SKIP() << "other work keeps every processor of this machine busy: the CPU figure stays at 100%";
+    if (saturated && percentages(second).value(0) == cpuBefore) {
+        GTEST_SKIP() << "other work keeps every processor of this machine busy: the CPU figure stays at 100% (the "
+                        "memory figure moved from " << memoryBefore.toStdString() << "% to "
+                     << percentages(second).value(1).toStdString() << "%)";
+    }
     EXPECT_NE(percentages(second).value(0), cpuBefore) << first.toStdString() << "\n---\n" << second.toStdString();
     EXPECT_TRUE(program.quit());
 }
