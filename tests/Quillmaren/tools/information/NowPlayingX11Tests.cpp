@@ -25,8 +25,8 @@ QString adapterProgram()
     return QFileInfo(QStringLiteral(QUILLMAREN_EXECUTABLE)).dir().filePath(QStringLiteral("quillmaren-nowplaying-adapter"));
 }
 
-// Lit pixels beside the closed notch (180 wide, 24 high, at the top centre), where the badge
-// draws its artwork or note on the left and its equalizer on the right.
+// Lit pixels beside the closed notch (180 wide, 24 high, at the top centre), clear of its
+// shoulders, where the badge draws its artwork or note on the left and its equalizer on the right.
 int litBesideTheNotch()
 {
     const QImage screen = ScreenPictures::screen();
@@ -34,7 +34,7 @@ int litBesideTheNotch()
     const int centre = display.center().x();
     int lit = 0;
     for (int y = display.y(); y < display.y() + 24; ++y) {
-        for (int offset = 96; offset < 170; ++offset) {
+        for (int offset = 104; offset < 170; ++offset) {
             for (const int x : {centre - offset, centre + offset}) {
                 const QColor colour = screen.pixelColor(x, y);
                 if (std::max({colour.red(), colour.green(), colour.blue()}) > 80)
