@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <iostream>
+#include <vector>
 
 namespace {
 
@@ -43,12 +44,11 @@ TEST(SystemMonitorX11, TheCpuAndMemoryFiguresChangeUnderLoad)
     ASSERT_TRUE(showsFigures(first)) << first.toStdString();
     ScreenPictures::keepAsIs(QStringLiteral(QUILLMAREN_SCREENSHOTS), QStringLiteral("system-before"));
 
-    // Two gigabytes written, and every processor kept busy with what no other process wants
-    // (niced: the program and the test still get their turns), until both figures have moved. A
-    // machine that other work already keeps at 100% cannot show the CPU figure rise.
+    // Two gigabytes written by this test, and every processor kept busy with what no other process
+    // wants (niced: the program and the test still get their turns), until both figures have
+    // moved. A machine that other work already keeps at 100% cannot show the CPU figure rise.
+    std::vector<char> held(std::size_t(2) << 30, 'x');
     std::vector<std::unique_ptr<ChildProcess>> busy;
-    busy.push_back(std::make_unique<ChildProcess>(
-        QStringLiteral("python3"), QStringList{"-c", "import time; held = b'x' * (2 << 30); time.sleep(120)"}));
     for (int i = 0; i < QThread::idealThreadCount(); ++i) {
         busy.push_back(std::make_unique<ChildProcess>(QStringLiteral("nice"),
                                                       QStringList{"-n", "19", "sh", "-c", "while :; do :; done"}));
@@ -65,6 +65,7 @@ TEST(SystemMonitorX11, TheCpuAndMemoryFiguresChangeUnderLoad)
         2 * ChildProcess::patience);
     ScreenPictures::keepAsIs(QStringLiteral(QUILLMAREN_SCREENSHOTS), QStringLiteral("system-under-load"));
     busy.clear();
+    std::vector<char>().swap(held);
     ASSERT_TRUE(showsFigures(second)) << second.toStdString();
     std::cout << "[ shown ] CPU " << cpuBefore.toStdString() << "% then " << percentages(second).value(0).toStdString()
               << "%, memory " << memoryBefore.toStdString() << "% then " << percentages(second).value(1).toStdString()
