@@ -1,5 +1,7 @@
 // The start and quit of the real program, run as separate processes against a temporary home.
+#include "ProgramUnderTest.hpp"
 #include "ScreenPictures.hpp"
+#include "ScreenText.hpp"
 #include "TemporaryHome.hpp"
 #include "TestFiles.hpp"
 #include "XTestDriver.hpp"
@@ -12,6 +14,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -24,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <iostream>
 #include <fcntl.h>
 #include <unistd.h>
 #include <sys/stat.h>
@@ -65,6 +69,24 @@ void expectCleanExit(QProcess& process)
 bool isAlive(const QProcess& process)
 {
     return process.state() == QProcess::Running && ::kill(static_cast<pid_t>(process.processId()), 0) == 0;
+}
+
+// Chooses Quit on the menu of the open panel, whose window is at the top of the primary display:
+// the 640-wide panel with 16 points of margin, the menu button at the header's end, and Quit the
+// fourth of four tiles in a 560-wide row under the header.
+void chooseQuitOnTheMenu(XTestDriver& driver)
+{
+    const QRect display = QGuiApplication::primaryScreen()->geometry();
+    const int centre = display.x() + display.width() / 2;
+    // The panel's window maps and opens: wait until its picture stands still.
+    ScreenPictures::settled(programPatience);
+    driver.moveTo(centre + 320 - 16 - 14, display.y() + 16 + 12);
+    driver.pressButton(1);
+    driver.releaseButton(1);
+    ScreenPictures::settled(programPatience); // the menu page has slid in
+    driver.moveTo(centre - 280 + 3 * 142 + 66, display.y() + 56 + 105);
+    driver.pressButton(1);
+    driver.releaseButton(1);
 }
 
 } // namespace
@@ -253,16 +275,23 @@ TEST(ProgramEntry, HostileSettingsAreSetAsideAndEveryFileIsPrivateUnderAnOpenUma
 }
 
 // Each new start takes the hot keys over from the instance it replaces, however quickly they
-// follow each other: the old instance's grabs are gone before the new one asks for them.
+// follow each other: the old instance's grabs are gone before the new one asks for them. After
+// twenty, the hot key opens the last instance's panel, and Quit on its menu ends it.
 TEST(ProgramEntry, HandOversInARowKeepTheHotKeys)
 {
+    XTestDriver driver;
+    ASSERT_TRUE(driver.isAvailable());
     TemporaryHome home;
+    ASSERT_TRUE(ProgramUnderTest::prepareProfile(QStringLiteral("shelf")));
+    const QRect display = QGuiApplication::primaryScreen()->geometry();
+    driver.moveTo(display.x() + 5, display.bottom() - 5); // away from the notch
     std::vector<std::unique_ptr<QProcess>> instances;
     for (int round = 0; round < 20; ++round) {
         SCOPED_TRACE(round);
         auto next = std::make_unique<QProcess>();
         next->setProcessChannelMode(QProcess::MergedChannels);
-        next->start(QStringLiteral(QUILLMAREN_EXECUTABLE), {});
+        // As at login: the panel stays closed until the hot key opens it.
+        next->start(QStringLiteral(QUILLMAREN_EXECUTABLE), {QStringLiteral("--login")});
         ASSERT_TRUE(next->waitForStarted(programPatience));
         ASSERT_TRUE(QTest::qWaitFor([&] { return fileNames(*next); }, programPatience));
         // Running means announced: the hot keys are asked for before the start line is printed.
@@ -275,8 +304,32 @@ TEST(ProgramEntry, HandOversInARowKeepTheHotKeys)
         EXPECT_FALSE(output.contains("held by another program")) << output.toStdString();
         instances.push_back(std::move(next));
     }
-    instances.back()->terminate();
-    expectCleanExit(*instances.back());
+    QProcess& last = *instances.back();
+    // The hot key works on the panel's window, which comes up once the instance runs.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            QProcess search;
+            search.start(QStringLiteral("xdotool"), {"search", "--pid", QString::number(last.processId())});
+            search.waitForFinished(programPatience);
+            return !search.readAllStandardOutput().trimmed().isEmpty();
+        },
+        programPatience));
+
+    driver.tap({XTestDriver::controlL, XTestDriver::altL, 'n'});
+    const QString shown = ScreenText::waitFor(
+        ScreenText::panelArea(), [](const QString& text) { return text.contains(QStringLiteral("Drag files here")); },
+        programPatience);
+    EXPECT_TRUE(shown.contains(QStringLiteral("Drag files here")))
+        << "the shelf page, read: " << shown.toStdString() << "\nthe instance said: " << last.readAll().toStdString();
+    ScreenPictures::keep(QStringLiteral(QUILLMAREN_SCREENSHOTS), QStringLiteral("handover-hotkey"), programPatience);
+
+    chooseQuitOnTheMenu(driver);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    expectCleanExit(last);
+    // For the record only: the quit is due a moment after the panel starts closing.
+    std::cout << "[ measured ] Quit on the menu to the end of the process: " << elapsed.elapsed() << " ms\n";
+    EXPECT_FALSE(QFileInfo::exists(App::processIdentifierFile())) << "the quit sequence ran";
 }
 
 // The menu's Quit ends the real program the normal way, although the menu page goes away with the
@@ -293,20 +346,8 @@ TEST(ProgramEntry, QuitOnTheMenuEndsTheProgram)
     driver.moveTo(5, 900); // away from the notch
     QProcess instance;
     startInstance(instance);
-    // The first start opens the panel by itself; its window comes up at the top of the primary
-    // display: the 640-wide panel with 16 points of margin, the menu button at the header's end.
-    const QRect display = QGuiApplication::primaryScreen()->geometry();
-    const int centre = display.x() + display.width() / 2;
-    // The panel's window maps and opens: wait until its picture stands still.
-    ScreenPictures::settled(programPatience);
-    driver.moveTo(centre + 320 - 16 - 14, display.y() + 16 + 12);
-    driver.pressButton(1);
-    driver.releaseButton(1);
-    ScreenPictures::settled(programPatience); // the menu page has slid in
-    // The fourth of four tiles in a 560-wide row under the header.
-    driver.moveTo(centre - 280 + 3 * 142 + 66, display.y() + 56 + 105);
-    driver.pressButton(1);
-    driver.releaseButton(1);
+    // The first start opens the panel by itself.
+    chooseQuitOnTheMenu(driver);
     expectCleanExit(instance);
     EXPECT_FALSE(QFileInfo::exists(App::processIdentifierFile())) << "the quit sequence ran";
 }

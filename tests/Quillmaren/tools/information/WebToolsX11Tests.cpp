@@ -1,14 +1,19 @@
 // The real program with its web services pointed at a local server through the environment: each
-// tool page asks that server (and no other) and shows what it answered. A picture of each page is
-// kept in the build folder's gallery (x11-*.png), to be looked at.
+// tool page asks that server (and no other) and shows what it answered, read off the screen with
+// the program's text recognition. A picture of each page is kept in the build folder's gallery
+// (x11-*.png), to be looked at.
 #include "FakeHttpServer.hpp"
 #include "ScreenPictures.hpp"
+#include "ScreenText.hpp"
 #include "TemporaryHome.hpp"
 #include "shell/AtomicFile.hpp"
 #include "shell/Places.hpp"
 #include "shell/UserDefaults.hpp"
 
 #include <QProcess>
+#include <QRegularExpression>
+
+#include <algorithm>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -67,6 +72,19 @@ void keepWebPicture(const QString& name)
     ScreenPictures::keep(QStringLiteral(QUILLMAREN_SCREENSHOTS), name, webPatience);
 }
 
+// The panel's text once it shows every one of `expected`; what was read last otherwise.
+QString panelTextShowing(const QStringList& expected)
+{
+    return ScreenText::waitFor(
+        ScreenText::panelArea(),
+        [&](const QString& text) {
+            return std::all_of(expected.begin(), expected.end(), [&](const QString& part) { return text.contains(part); });
+        },
+        webPatience);
+}
+
+#define EXPECT_SHOWN(text, part) EXPECT_TRUE((text).contains(part)) << "read: " << (text).toStdString()
+
 struct RunningProgram {
     QProcess process;
 
@@ -107,6 +125,9 @@ TEST(WebToolsX11, TheWeatherPageShowsTheLocalForecast)
     EXPECT_EQ(request.query.queryItemValue(QStringLiteral("latitude")), QStringLiteral("52.5"));
     EXPECT_EQ(request.query.queryItemValue(QStringLiteral("longitude")), QStringLiteral("13.25"));
     EXPECT_EQ(request.header("User-Agent"), userAgent);
+    const QString shown = panelTextShowing({"27°", "Testville"});
+    EXPECT_SHOWN(shown, "27°");
+    EXPECT_SHOWN(shown, "Testville");
     keepWebPicture(QStringLiteral("weather"));
     EXPECT_EQ(program.process.state(), QProcess::Running);
 }
@@ -129,6 +150,9 @@ TEST(WebToolsX11, TheStocksPageShowsTheLocalQuotes)
         EXPECT_EQ(request.query.toString(), QStringLiteral("interval=5m&range=1d"));
         EXPECT_EQ(request.header("User-Agent"), userAgent);
     }
+    const QString shown = panelTextShowing({"123.45", "AAPL"});
+    EXPECT_SHOWN(shown, "123.45");
+    EXPECT_SHOWN(shown, "AAPL");
     keepWebPicture(QStringLiteral("stocks"));
 }
 
@@ -144,6 +168,13 @@ TEST(WebToolsX11, TheConverterConvertsWithTheLocalRates)
     ASSERT_TRUE(server.waitForRequests(1, webPatience));
     EXPECT_EQ(server.requests().at(0).target, "/v6/latest/USD");
     EXPECT_EQ(server.requests().at(0).header("User-Agent"), userAgent);
+    // 1 USD = 0.5 EUR: the amount, both currencies and the result.
+    const QString shown = panelTextShowing({"US Dollar (USD)", "Euro (EUR)", "0.5"});
+    EXPECT_SHOWN(shown, "US Dollar (USD)");
+    EXPECT_SHOWN(shown, "Euro (EUR)");
+    // The amount and the result share a row, the swap button between them.
+    EXPECT_TRUE(shown.contains(QRegularExpression(QStringLiteral("(^|\\n)1 .*\\b0\\.5($|\\n)"))))
+        << "read: " << shown.toStdString();
     keepWebPicture(QStringLiteral("converter"));
     // Saved for the next start.
     EXPECT_TRUE(QTest::qWaitFor(
