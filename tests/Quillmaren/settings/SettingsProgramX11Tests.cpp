@@ -21,7 +21,7 @@ using namespace ProgramPanel;
 
 namespace {
 
-QByteArray read(const QString& path)
+QByteArray fileBytes(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -75,7 +75,7 @@ int bluePixels(const QRect& area)
 
 QByteArray processIdentifier()
 {
-    return read(App::processIdentifierFile());
+    return fileBytes(App::processIdentifierFile());
 }
 
 } // namespace
@@ -98,7 +98,7 @@ TEST(SettingsProgramX11, LaunchAtLoginWritesAnEntryThatStartsThisProgramWithLogi
     keepPicture(QStringLiteral("launch-at-login"));
 
     // Read as the desktop reads it.
-    const auto desktop = DesktopEntry::parse(read(entry));
+    const auto desktop = DesktopEntry::parse(fileBytes(entry));
     ASSERT_TRUE(desktop);
     const auto exec = desktop->string(QString::fromLatin1(DesktopEntry::mainGroup), QStringLiteral("Exec"));
     ASSERT_TRUE(exec);
@@ -200,7 +200,7 @@ TEST(SettingsProgramX11, TheFirstStartShowsTheFirstRunFlowAndGetStartedStoresIts
     click(driver, trailingButton);
     EXPECT_TRUE(QTest::qWaitFor(
         [] { return UserDefaults(defaultsFile()).boolValue(QStringLiteral("hasCompletedOnboarding"), false); }, patience))
-        << read(defaultsFile()).toStdString();
+        << fileBytes(defaultsFile()).toStdString();
     EXPECT_TRUE(program.quit());
     EXPECT_TRUE(UserDefaults(defaultsFile()).boolValue(QStringLiteral("hasCompletedOnboarding"), false));
 }

@@ -144,8 +144,8 @@ TEST(ShelfDropX11, InTheRealProgramAFileDraggedFromAnotherProgramLandsOnTheShelf
             return !copy.isEmpty();
         },
         ChildProcess::patience));
-    EXPECT_EQ(ShelfTesting::contents(copy), "numbers");
-    EXPECT_EQ(ShelfTesting::contents(file), "numbers");
+    EXPECT_EQ(TestFiles::read(copy), "numbers");
+    EXPECT_EQ(TestFiles::read(file), "numbers");
     // The tile names the file truncated in the middle ("Quarte…rt.txt").
     const auto namesTheFile = [](const QString& text) {
         return text.contains(QStringLiteral("Quarte")) && text.contains(QStringLiteral("rt.txt"));
