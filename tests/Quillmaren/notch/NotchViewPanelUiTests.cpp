@@ -12,6 +12,7 @@
 #include "shell/PersistWriter.hpp"
 
 #include <QGuiApplication>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
@@ -102,4 +103,24 @@ TEST_F(NotchViewPanel, OpenedPanelShowsTheHeaderAndItsTabsSwitchThePage)
     click("headerButton_menu");
     EXPECT_EQ(vm->contentType(), NotchViewModel::ContentType::menu);
     EXPECT_TRUE(item("notchMenuView"));
+}
+
+TEST_F(NotchViewPanel, ThePageIsBuiltOnceAndKeptHiddenWhileThePanelIsClosed)
+{
+    NotchViewModel* vm = controller->vm();
+    EXPECT_FALSE(item("toolPage_shelf")) << "nothing is built before the panel first opens";
+    vm->notchOpen(NotchViewModel::OpenReason::click);
+    QPointer<QQuickItem> page = item("toolPage_shelf");
+    ASSERT_TRUE(page && page->isVisible());
+
+    vm->notchClose();
+    QQuickItem* container = item("panelContainer");
+    ASSERT_TRUE(container);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !container->isVisible(); }, 5000)) << "hidden once it has faded";
+    EXPECT_TRUE(page) << "kept";
+    EXPECT_FALSE(page->isVisible());
+
+    vm->notchOpen(NotchViewModel::OpenReason::click);
+    EXPECT_EQ(item("toolPage_shelf"), page.data()) << "the same page, not a new one";
+    EXPECT_TRUE(page->isVisible());
 }
