@@ -53,6 +53,7 @@ struct Memory {
 
 struct RunResult {
     double startToMapMs = 0;
+    double cpuToMap = 0;
     Memory afterStart;
     double idleCpu = 0;
     double idleRun = 0;
@@ -229,6 +230,8 @@ std::optional<RunResult> runOnce(const Settings& settings, QTextStream& log)
     RunResult result;
     result.startToMapMs = double(clock.nsecsElapsed()) / 1e6;
     const qint64 pid = program.processId();
+    // The start's own work, which a busy machine does not stretch as it stretches the wall time.
+    result.cpuToMap = usageOf(pid).runSeconds;
 
     // Start-up work that finishes after the first frame (fonts, services) is not idling.
     pause(5000);
@@ -342,6 +345,7 @@ int main(int argc, char** argv)
 
     const QList<Row> rows = {
         {"start → first mapped window", "ms", [](const RunResult& r) { return r.startToMapMs; }, 400, 0},
+        {"CPU until the first mapped window", "s", [](const RunResult& r) { return r.cpuToMap; }, NAN, 3},
         {"RSS after start", "MiB", [](const RunResult& r) { return r.afterStart.rssMiB; }, 110, 1},
         {"PSS after start", "MiB", [](const RunResult& r) { return r.afterStart.pssMiB; }, NAN, 1},
         {"idle CPU per 60 s, panel closed (ticks)", "s", [](const RunResult& r) { return r.idleCpu; }, 0.02, 3},
