@@ -60,6 +60,14 @@ public:
 
     void click(const QString& name)
     {
+        // The opened content takes the pointer only inside the black shape, which grows for a
+        // moment after opening.
+        if (controller->vm()->status() == NotchViewModel::Status::opened) {
+            EXPECT_TRUE(QTest::qWaitFor([&] {
+                QQuickItem* shape = item(QStringLiteral("notchShape"));
+                return shape && shape->height() == controller->vm()->openedPanelSize().height();
+            }, 5000));
+        }
         QQuickItem* target = item(name);
         ASSERT_TRUE(target && target->isVisible()) << name.toStdString();
         const QPoint centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint();
