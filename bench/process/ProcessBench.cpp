@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -39,11 +40,39 @@ struct Settings {
     QString backend; // empty: the program's own choice
 };
 
-// CPU time and wake-ups of a process, summed over its threads.
+// CPU time and wake-ups of a process's threads.
+struct ThreadUsage {
+    double runSeconds = 0; // run time to the nanosecond (schedstat)
+    qint64 wakeUps = 0;    // voluntary context switches: each is a sleep that ended in a wake-up
+};
 struct Usage {
-    double cpuSeconds = 0;   // utime + stime of the whole process (clock ticks)
-    double runSeconds = 0;   // the threads' run time to the nanosecond (schedstat)
-    qint64 wakeUps = 0;      // voluntary context switches: each is a sleep that ended in a wake-up
+    double cpuSeconds = 0; // utime + stime of the whole process, ended threads included (clock ticks)
+    QHash<QString, ThreadUsage> threads;
+
+    // What the threads alive at both readings did in between, and the whole process's CPU.
+    struct Delta {
+        double cpuSeconds = 0;
+        double runSeconds = 0;
+        qint64 wakeUps = 0;
+    };
+    Delta since(const Usage& earlier) const
+    {
+        Delta delta;
+        delta.cpuSeconds = cpuSeconds - earlier.cpuSeconds;
+        for (auto it = threads.cbegin(); it != threads.cend(); ++it) {
+            const ThreadUsage before = earlier.threads.value(it.key());
+            delta.runSeconds += it->runSeconds - before.runSeconds;
+            delta.wakeUps += it->wakeUps - before.wakeUps;
+        }
+        return delta;
+    }
+    double runSeconds() const
+    {
+        double sum = 0;
+        for (const ThreadUsage& thread : threads)
+            sum += thread.runSeconds;
+        return sum;
+    }
 };
 
 struct Memory {
@@ -82,12 +111,13 @@ Usage usageOf(qint64 pid)
         usage.cpuSeconds = double(fields[11].toLongLong() + fields[12].toLongLong()) / double(sysconf(_SC_CLK_TCK));
     for (const QString& task : QDir(base + QStringLiteral("/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         const QString folder = base + QStringLiteral("/task/") + task;
+        ThreadUsage& thread = usage.threads[task];
         const QList<QByteArray> sched = readFile(folder + QStringLiteral("/schedstat")).trimmed().split(' ');
         if (!sched.isEmpty())
-            usage.runSeconds += sched[0].toDouble() / 1e9;
+            thread.runSeconds = sched[0].toDouble() / 1e9;
         for (const QByteArray& line : readFile(folder + QStringLiteral("/status")).split('\n'))
             if (line.startsWith("voluntary_ctxt_switches:"))
-                usage.wakeUps += line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
+                thread.wakeUps = line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
     }
     return usage;
 }
@@ -231,7 +261,7 @@ std::optional<RunResult> runOnce(const Settings& settings, QTextStream& log)
     result.startToMapMs = double(clock.nsecsElapsed()) / 1e6;
     const qint64 pid = program.processId();
     // The start's own work, which a busy machine does not stretch as it stretches the wall time.
-    result.cpuToMap = usageOf(pid).runSeconds;
+    result.cpuToMap = usageOf(pid).runSeconds();
 
     // Start-up work that finishes after the first frame (fonts, services) is not idling.
     pause(5000);
@@ -241,9 +271,10 @@ std::optional<RunResult> runOnce(const Settings& settings, QTextStream& log)
     pause(settings.idleSeconds * 1000);
     const Usage idleEnd = usageOf(pid);
     const double minutes = settings.idleSeconds / 60.0;
-    result.idleCpu = (idleEnd.cpuSeconds - idleStart.cpuSeconds) / minutes;
-    result.idleRun = (idleEnd.runSeconds - idleStart.runSeconds) / minutes;
-    result.idleWakeUpsPerMinute = double(idleEnd.wakeUps - idleStart.wakeUps) / minutes;
+    const Usage::Delta idle = idleEnd.since(idleStart);
+    result.idleCpu = idle.cpuSeconds / minutes;
+    result.idleRun = idle.runSeconds / minutes;
+    result.idleWakeUpsPerMinute = double(idle.wakeUps) / minutes;
 
     qputenv("DISPLAY", display.name().toLatin1());
     XTestDriver keys;
@@ -272,8 +303,9 @@ std::optional<RunResult> runOnce(const Settings& settings, QTextStream& log)
     pause(settleAfterCyclesSeconds * 1000);
     const Usage afterEnd = usageOf(pid);
     const double afterMinutes = settleAfterCyclesSeconds / 60.0;
-    result.idleAfterCyclesWakeUpsPerMinute = double(afterEnd.wakeUps - afterStart.wakeUps) / afterMinutes;
-    result.idleAfterCyclesRun = (afterEnd.runSeconds - afterStart.runSeconds) / afterMinutes;
+    const Usage::Delta afterCycles = afterEnd.since(afterStart);
+    result.idleAfterCyclesWakeUpsPerMinute = double(afterCycles.wakeUps) / afterMinutes;
+    result.idleAfterCyclesRun = afterCycles.runSeconds / afterMinutes;
 
     if (program.state() != QProcess::Running) {
         log << "  the program ended during the run\n";
