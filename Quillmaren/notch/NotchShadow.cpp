@@ -17,12 +17,12 @@ namespace NotchShadowImage {
 namespace {
 
 // The body's radius as NotchShape::outline caps it.
-double cappedRadius(QSizeF body, double radius)
+double shadowCappedRadius(QSizeF body, double radius)
 {
     return std::max(0.0, std::min({radius, body.width() / 2, body.height()}));
 }
 
-std::vector<float> kernel()
+std::vector<float> shadowKernel()
 {
     std::vector<float> weights(2 * reach + 1);
     float sum = 0;
@@ -37,9 +37,9 @@ std::vector<float> kernel()
 }
 
 // One pass of the separable blur over a coverage plane, along rows or columns.
-std::vector<float> blurred(const std::vector<float>& plane, int width, int height, bool alongRows)
+std::vector<float> blurredShadowPlane(const std::vector<float>& plane, int width, int height, bool alongRows)
 {
-    static const std::vector<float> weights = kernel();
+    static const std::vector<float> weights = shadowKernel();
     std::vector<float> result(plane.size(), 0.0f);
     const int length = alongRows ? width : height;
     const int lines = alongRows ? height : width;
@@ -76,7 +76,7 @@ QSize pictureBody(QSizeF body, double radius)
 
 QImage render(QSize body, double radius)
 {
-    const double r = cappedRadius(body, radius);
+    const double r = shadowCappedRadius(body, radius);
     const int shoulder = int(std::ceil(r));
     const int width = body.width() + 2 * shoulder + 2 * reach;
     const int height = body.height() + 2 * reach;
@@ -94,7 +94,7 @@ QImage render(QSize body, double radius)
         for (int x = 0; x < width; ++x)
             plane[std::size_t(y * width + x)] = line[x] / 255.0f;
     }
-    plane = blurred(blurred(plane, width, height, true), width, height, false);
+    plane = blurredShadowPlane(blurredShadowPlane(plane, width, height, true), width, height, false);
 
     QImage shadow(width, height, QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < height; ++y) {
@@ -109,7 +109,7 @@ QImage render(QSize body, double radius)
 
 QMarginsF borders(QSize body, double radius)
 {
-    const int shoulder = int(std::ceil(cappedRadius(QSizeF(body), radius)));
+    const int shoulder = int(std::ceil(shadowCappedRadius(QSizeF(body), radius)));
     const int width = body.width() + 2 * shoulder + 2 * reach;
     const int height = body.height() + 2 * reach;
     // Only the middle row and column stretch: in a picture of the stretchable body they lie
@@ -125,7 +125,7 @@ namespace {
 
 // Pictures made so far, by radius and body: a handful for the whole run (closed, popping and
 // opened, and the short bodies of the growing panel's first frames).
-QImage cachedPicture(QSize body, double radius)
+QImage cachedShadowPicture(QSize body, double radius)
 {
     static QMutex mutex;
     static QHash<QString, QImage> pictures;
@@ -184,7 +184,7 @@ QSGNode* NotchShadow::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
     }
     const QSize pictureBody = NotchShadowImage::pictureBody(body, m_radius);
     if (m_pictureRadius != m_radius || m_pictureBody != pictureBody) {
-        const QImage picture = cachedPicture(pictureBody, m_radius);
+        const QImage picture = cachedShadowPicture(pictureBody, m_radius);
         // The node owns its texture and deletes the one it replaces.
         node->setTexture(window()->createTextureFromImage(picture));
         const QMarginsF borders = NotchShadowImage::borders(pictureBody, m_radius);

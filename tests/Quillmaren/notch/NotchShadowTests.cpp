@@ -4,7 +4,7 @@
 
 namespace {
 
-int alphaAt(const QImage& picture, int x, int y)
+int shadowAlphaAt(const QImage& picture, int x, int y)
 {
     return qAlpha(picture.pixel(x, y));
 }
@@ -34,17 +34,17 @@ TEST(NotchShadow, PictureIsTheBlurredOutlineWithRoomForItsReach)
         const int bottom = reach + c.body.height();
         const int middle = left + c.body.width() / 2;
         // Dark over the body, fading out across its edge, gone where the blur cannot reach.
-        EXPECT_GT(alphaAt(picture, middle, reach + c.body.height() / 2), 200);
-        EXPECT_NEAR((alphaAt(picture, middle, bottom - 1) + alphaAt(picture, middle, bottom)) / 2.0, 128, 8)
+        EXPECT_GT(shadowAlphaAt(picture, middle, reach + c.body.height() / 2), 200);
+        EXPECT_NEAR((shadowAlphaAt(picture, middle, bottom - 1) + shadowAlphaAt(picture, middle, bottom)) / 2.0, 128, 8)
             << "half way across the bottom edge";
-        EXPECT_GT(alphaAt(picture, middle, bottom + 4), alphaAt(picture, middle, bottom + 10));
-        EXPECT_EQ(alphaAt(picture, middle, picture.height() - 1), 0);
-        EXPECT_EQ(alphaAt(picture, 0, reach + c.body.height() / 2), 0);
+        EXPECT_GT(shadowAlphaAt(picture, middle, bottom + 4), shadowAlphaAt(picture, middle, bottom + 10));
+        EXPECT_EQ(shadowAlphaAt(picture, middle, picture.height() - 1), 0);
+        EXPECT_EQ(shadowAlphaAt(picture, 0, reach + c.body.height() / 2), 0);
         // Black throughout, and the same on both sides.
         for (int y = 0; y < picture.height(); y += 3) {
             for (int x = 0; x < picture.width() / 2; x += 3) {
                 ASSERT_EQ(picture.pixel(x, y) & 0xffffff, 0u);
-                ASSERT_NEAR(alphaAt(picture, x, y), alphaAt(picture, picture.width() - 1 - x, y), 1) << x << "," << y;
+                ASSERT_NEAR(shadowAlphaAt(picture, x, y), shadowAlphaAt(picture, picture.width() - 1 - x, y), 1) << x << "," << y;
             }
         }
     }
@@ -56,8 +56,8 @@ TEST(NotchShadow, ShouldersCastTheirShadowAlongTheTopEdge)
     const int reach = NotchShadowImage::reach;
     // Beside the body at the top edge lies the shoulder; further down, only the body's side.
     const int outside = reach + 32 - 8; // 8 points out from the body's left side
-    EXPECT_GT(alphaAt(picture, outside, reach + 1), 100);
-    EXPECT_LT(alphaAt(picture, outside, reach + 60), 60);
+    EXPECT_GT(shadowAlphaAt(picture, outside, reach + 1), 100);
+    EXPECT_LT(shadowAlphaAt(picture, outside, reach + 60), 60);
 }
 
 TEST(NotchShadow, OnlyTheMiddleRowAndColumnStretch)
@@ -78,7 +78,7 @@ TEST(NotchShadow, OnlyTheMiddleRowAndColumnStretch)
     const int column = int(borders.left());
     const int row = int(borders.top());
     for (int y = 0; y < picture.height(); ++y)
-        EXPECT_NEAR(alphaAt(picture, column, y), alphaAt(picture, column - 1, y), 1) << "row " << y;
+        EXPECT_NEAR(shadowAlphaAt(picture, column, y), shadowAlphaAt(picture, column - 1, y), 1) << "row " << y;
     for (int x = 0; x < picture.width(); ++x)
-        EXPECT_NEAR(alphaAt(picture, x, row), alphaAt(picture, x, row - 1), 1) << "column " << x;
+        EXPECT_NEAR(shadowAlphaAt(picture, x, row), shadowAlphaAt(picture, x, row - 1), 1) << "column " << x;
 }
