@@ -98,6 +98,8 @@ void AppDelegate::applicationDidFinishLaunching()
                 self->checkSingleInstance();
         });
     }
+    // A change between the start's write and the watch is seen too.
+    checkSingleInstance();
     rebuildApplicationWindows();
 }
 
