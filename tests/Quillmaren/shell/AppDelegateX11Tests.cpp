@@ -244,6 +244,14 @@ TEST_F(AppDelegateX11, QuitsOnceTheFileNamesAnotherProcess)
         EXPECT_EQ(quits > 0, c.quits);
         writeIdentifierFile(own);
     }
+
+    // Changed after the start wrote it but before the watch began: seen when the launch completes.
+    quits = 0;
+    auto late = make({"quillmaren", "--login"});
+    writeIdentifierFile("1");
+    late->applicationDidFinishLaunching();
+    EXPECT_GT(quits, 0);
+    writeIdentifierFile(own);
 }
 
 TEST_F(AppDelegateX11, TheFileChangingWakesTheCheckAndNothingRunsOnAClockWhileClosed)
