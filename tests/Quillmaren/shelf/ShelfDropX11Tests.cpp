@@ -58,7 +58,12 @@ TEST(ShelfDropX11, AFileDroppedOnThePanelLandsOnTheShelf)
         scheduler.advance(NotchWindowController::bootDelay);
         services.tools()->select(Tool::shelf);
         controller.vm()->notchOpen(NotchViewModel::OpenReason::drag);
-        window->grabWindow();
+        // The page takes drops only inside the black shape, which grows as the panel opens.
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            window->grabWindow();
+            QQuickItem* shape = findQuickItem(window->contentItem(), "notchShape");
+            return shape && shape->height() == controller.vm()->openedPanelSize().height();
+        }, 5000));
         QCoreApplication::processEvents();
 
         QQuickItem* page = findQuickItem(window->contentItem(), "trayView");
