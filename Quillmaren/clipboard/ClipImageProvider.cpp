@@ -37,20 +37,18 @@ public:
         QMutexLocker lock(&m_mutex);
         return QQuickTextureFactory::textureFactoryForImage(m_image);
     }
-    QString errorString() const override
-    {
-        QMutexLocker lock(&m_mutex);
-        return m_error;
-    }
 
     void finish(QImage image)
     {
         {
             QMutexLocker lock(&m_mutex);
-            if (image.isNull())
-                m_error = QStringLiteral("no picture");
-            else if (m_requestedSize.isValid() && image.size() != m_requestedSize)
+            if (image.isNull()) {
+                // Not an error to the engine (which would log one): one clear pixel.
+                image = QImage(1, 1, QImage::Format_ARGB32_Premultiplied);
+                image.fill(Qt::transparent);
+            } else if (m_requestedSize.isValid() && image.size() != m_requestedSize) {
                 image = image.scaled(m_requestedSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            }
             m_image = std::move(image);
         }
         emit finished();
@@ -62,7 +60,6 @@ private:
     QSize m_requestedSize;
     mutable QMutex m_mutex;
     QImage m_image;
-    QString m_error;
 };
 
 struct ClipImageProvider::Sources {

@@ -27,6 +27,11 @@ struct TextCase {
     std::optional<QString> subtitle;
 };
 
+void PrintTo(const TextCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class RowTexts : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(RowTexts, TitleAndSubtitle)
