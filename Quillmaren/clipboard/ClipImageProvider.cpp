@@ -13,12 +13,12 @@
 
 namespace {
 
-QString hex(const QString& text)
+QString hexOfText(const QString& text)
 {
     return QString::fromLatin1(text.toUtf8().toHex());
 }
 
-QString unhex(QStringView text)
+QString textOfHex(QStringView text)
 {
     return QString::fromUtf8(QByteArray::fromHex(text.toLatin1()));
 }
@@ -87,12 +87,12 @@ QString ClipImageProvider::thumbnailSource(const QString& clipId)
 
 QString ClipImageProvider::fileIconSource(const QString& path)
 {
-    return QStringLiteral("image://%1/file/%2").arg(QLatin1String(name), hex(path));
+    return QStringLiteral("image://%1/file/%2").arg(QLatin1String(name), hexOfText(path));
 }
 
 QString ClipImageProvider::appIconSource(const QString& identifier)
 {
-    return QStringLiteral("image://%1/app/%2").arg(QLatin1String(name), hex(identifier));
+    return QStringLiteral("image://%1/app/%2").arg(QLatin1String(name), hexOfText(identifier));
 }
 
 void ClipImageProvider::addClipboard(ClipboardService* clipboard)
@@ -145,13 +145,13 @@ QQuickImageResponse* ClipImageProvider::requestImageResponse(const QString& id, 
         };
     } else if (kind == QLatin1String("file")) {
         // Reading the type may look into the file: here, on the engine's image thread.
-        const QMimeType type = QMimeDatabase().mimeTypeForFile(unhex(argument));
+        const QMimeType type = QMimeDatabase().mimeTypeForFile(textOfHex(argument));
         work = [response, iconName = type.iconName(), generic = type.genericIconName()] {
             const QIcon icon = QIcon::fromTheme(iconName, QIcon::fromTheme(generic));
             response->finish(icon.isNull() ? QImage() : icon.pixmap(fileIconSide, fileIconSide).toImage());
         };
     } else if (kind == QLatin1String("app")) {
-        work = [sources = m_sources, response, identifier = unhex(argument)] {
+        work = [sources = m_sources, response, identifier = textOfHex(argument)] {
             QList<QPointer<AppCatalog>> catalogues;
             {
                 QMutexLocker lock(&sources->mutex);
