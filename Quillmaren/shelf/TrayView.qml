@@ -3,7 +3,6 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import QtQuick.Shapes
 import QtQuick.Templates as T
-import Qt5Compat.GraphicalEffects
 import Quillmaren
 
 // The shelf's page: the shelved files as a row of tiles inside a dashed frame, or, while the
@@ -30,26 +29,18 @@ Item {
     }
 
     // While files are imported, a blue glow pulses around the frame every 1.5 seconds.
-    Rectangle {
-        id: glowSource
-        anchors.fill: parent
-        radius: 12
-        color: "transparent"
-        border.width: 2
-        border.color: "#2F80FF"
-        visible: false
-    }
-    Glow {
+    FrameGlow {
         id: glow
         objectName: "loadingGlow"
-        anchors.fill: glowSource
-        source: glowSource
-        radius: 25
-        samples: 51
+        anchors.fill: parent
+        anchors.margins: -reach
+        reach: 25
+        radius: 12
+        lineWidth: 2
         spread: 0.3
         color: "#2F80FF"
-        transparentBorder: true
         opacity: 0
+        visible: opacity > 0
         SequentialAnimation {
             running: page.tvm.isLoading > 0
             loops: Animation.Infinite
