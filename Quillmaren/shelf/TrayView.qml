@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import QtQuick.Shapes
 import QtQuick.Templates as T
 import Quillmaren
 
@@ -58,28 +57,11 @@ Item {
     }
 
     // The dashed frame, stroked inside the page's bounds.
-    Shape {
-        id: frame
+    DashedFrame {
         anchors.fill: parent
-        readonly property real inset: 0.75
-        readonly property real r: 12 - inset
-        ShapePath {
-            strokeColor: Qt.rgba(1, 1, 1, 0.18)
-            strokeWidth: 1.5
-            fillColor: "transparent"
-            strokeStyle: ShapePath.DashLine
-            dashPattern: [6 / 1.5, 5 / 1.5]
-            startX: frame.inset + frame.r
-            startY: frame.inset
-            PathLine { x: frame.width - frame.inset - frame.r; y: frame.inset }
-            PathArc { x: frame.width - frame.inset; y: frame.inset + frame.r; radiusX: frame.r; radiusY: frame.r }
-            PathLine { x: frame.width - frame.inset; y: frame.height - frame.inset - frame.r }
-            PathArc { x: frame.width - frame.inset - frame.r; y: frame.height - frame.inset; radiusX: frame.r; radiusY: frame.r }
-            PathLine { x: frame.inset + frame.r; y: frame.height - frame.inset }
-            PathArc { x: frame.inset; y: frame.height - frame.inset - frame.r; radiusX: frame.r; radiusY: frame.r }
-            PathLine { x: frame.inset; y: frame.inset + frame.r }
-            PathArc { x: frame.inset + frame.r; y: frame.inset; radiusX: frame.r; radiusY: frame.r }
-        }
+        color: Qt.rgba(1, 1, 1, 0.18)
+        lineWidth: 1.5
+        radius: 12
     }
 
     Item {
