@@ -1,5 +1,7 @@
 #include "shelf/DashedFrame.hpp"
 
+#include "shell/PaintedProperty.hpp"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -11,31 +13,19 @@ DashedFrame::DashedFrame(QQuickItem* parent) : QQuickPaintedItem(parent)
 
 void DashedFrame::setColor(const QColor& color)
 {
-    if (m_color == color)
-        return;
-    m_color = color;
-    emit appearanceChanged();
-    update();
+    setPaintedProperty(*this, m_color, color, &DashedFrame::appearanceChanged);
 }
 
 void DashedFrame::setLineWidth(double width)
 {
     width = std::max(0.0, width);
-    if (m_lineWidth == width)
-        return;
-    m_lineWidth = width;
-    emit appearanceChanged();
-    update();
+    setPaintedProperty(*this, m_lineWidth, width, &DashedFrame::appearanceChanged);
 }
 
 void DashedFrame::setRadius(double radius)
 {
     radius = std::max(0.0, radius);
-    if (m_radius == radius)
-        return;
-    m_radius = radius;
-    emit appearanceChanged();
-    update();
+    setPaintedProperty(*this, m_radius, radius, &DashedFrame::appearanceChanged);
 }
 
 QPainterPath DashedFrame::outline(QSizeF size, double lineWidth, double radius)

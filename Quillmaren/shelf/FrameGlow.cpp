@@ -1,6 +1,7 @@
 #include "shelf/FrameGlow.hpp"
 
 #include "shell/ImageHelpers.hpp"
+#include "shell/PaintedProperty.hpp"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -13,35 +14,34 @@ FrameGlow::FrameGlow(QQuickItem* parent) : QQuickPaintedItem(parent)
     setAntialiasing(true);
 }
 
-template <typename T> void FrameGlow::change(T& field, const T& value)
-{
-    if (field == value)
-        return;
-    field = value;
-    m_picture = QImage();
-    emit appearanceChanged();
-    update();
-}
-
 void FrameGlow::setColor(const QColor& color)
 {
-    change(m_color, color);
+    if (setPaintedProperty(*this, m_color, color, &FrameGlow::appearanceChanged))
+        m_picture = QImage();
 }
+
 void FrameGlow::setRadius(double radius)
 {
-    change(m_radius, std::max(0.0, radius));
+    if (setPaintedProperty(*this, m_radius, std::max(0.0, radius), &FrameGlow::appearanceChanged))
+        m_picture = QImage();
 }
+
 void FrameGlow::setLineWidth(double width)
 {
-    change(m_lineWidth, std::max(0.0, width));
+    if (setPaintedProperty(*this, m_lineWidth, std::max(0.0, width), &FrameGlow::appearanceChanged))
+        m_picture = QImage();
 }
+
 void FrameGlow::setReach(int reach)
 {
-    change(m_reach, std::max(0, reach));
+    if (setPaintedProperty(*this, m_reach, std::max(0, reach), &FrameGlow::appearanceChanged))
+        m_picture = QImage();
 }
+
 void FrameGlow::setSpread(double spread)
 {
-    change(m_spread, std::clamp(spread, 0.0, 0.95));
+    if (setPaintedProperty(*this, m_spread, std::clamp(spread, 0.0, 0.95), &FrameGlow::appearanceChanged))
+        m_picture = QImage();
 }
 
 QImage FrameGlow::render(QSize size, const QColor& color, double radius, double lineWidth, int reach, double spread)

@@ -42,8 +42,6 @@ signals:
     void appearanceChanged();
 
 private:
-    template <typename T> void change(T& field, const T& value);
-
     QColor m_color = Qt::white;
     double m_radius = 0;
     double m_lineWidth = 2;

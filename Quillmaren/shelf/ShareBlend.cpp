@@ -1,5 +1,7 @@
 #include "shelf/ShareBlend.hpp"
 
+#include "shell/PaintedProperty.hpp"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -36,20 +38,12 @@ void ShareBlend::setColors(const QVariantList& colors)
 
 void ShareBlend::setPhase(double phase)
 {
-    if (m_phase == phase)
-        return;
-    m_phase = phase;
-    emit appearanceChanged();
-    update();
+    setPaintedProperty(*this, m_phase, phase, &ShareBlend::appearanceChanged);
 }
 
 void ShareBlend::setRadius(double radius)
 {
-    if (m_radius == radius)
-        return;
-    m_radius = radius;
-    emit appearanceChanged();
-    update();
+    setPaintedProperty(*this, m_radius, radius, &ShareBlend::appearanceChanged);
 }
 
 void ShareBlend::paint(QPainter* painter)

@@ -1,5 +1,7 @@
 #include "shell/ArcRing.hpp"
 
+#include "shell/PaintedProperty.hpp"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -10,34 +12,29 @@ ArcRing::ArcRing(QQuickItem* parent) : QQuickPaintedItem(parent)
     setAntialiasing(true);
 }
 
-template <typename T> void ArcRing::change(T& field, const T& value)
-{
-    if (field == value)
-        return;
-    field = value;
-    emit appearanceChanged();
-    update();
-}
-
 void ArcRing::setColor(const QColor& color)
 {
-    change(m_color, color);
+    setPaintedProperty(*this, m_color, color, &ArcRing::appearanceChanged);
 }
+
 void ArcRing::setTrackColor(const QColor& color)
 {
-    change(m_trackColor, color);
+    setPaintedProperty(*this, m_trackColor, color, &ArcRing::appearanceChanged);
 }
+
 void ArcRing::setLineWidth(double width)
 {
-    change(m_lineWidth, std::max(0.0, width));
+    setPaintedProperty(*this, m_lineWidth, std::max(0.0, width), &ArcRing::appearanceChanged);
 }
+
 void ArcRing::setStartAngle(double degrees)
 {
-    change(m_startAngle, degrees);
+    setPaintedProperty(*this, m_startAngle, degrees, &ArcRing::appearanceChanged);
 }
+
 void ArcRing::setSweepAngle(double degrees)
 {
-    change(m_sweepAngle, degrees);
+    setPaintedProperty(*this, m_sweepAngle, degrees, &ArcRing::appearanceChanged);
 }
 
 void ArcRing::paint(QPainter* painter)

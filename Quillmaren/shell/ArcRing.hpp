@@ -37,8 +37,6 @@ signals:
     void appearanceChanged();
 
 private:
-    template <typename T> void change(T& field, const T& value);
-
     QColor m_color = Qt::white;
     QColor m_trackColor = Qt::transparent;
     double m_lineWidth = 2;

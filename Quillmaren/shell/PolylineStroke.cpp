@@ -1,5 +1,7 @@
 #include "shell/PolylineStroke.hpp"
 
+#include "shell/PaintedProperty.hpp"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -11,30 +13,18 @@ PolylineStroke::PolylineStroke(QQuickItem* parent) : QQuickPaintedItem(parent)
 
 void PolylineStroke::setPoints(const QList<QPointF>& points)
 {
-    if (m_points == points)
-        return;
-    m_points = points;
-    emit appearanceChanged();
-    update();
+    setPaintedProperty(*this, m_points, points, &PolylineStroke::appearanceChanged);
 }
 
 void PolylineStroke::setColor(const QColor& color)
 {
-    if (m_color == color)
-        return;
-    m_color = color;
-    emit appearanceChanged();
-    update();
+    setPaintedProperty(*this, m_color, color, &PolylineStroke::appearanceChanged);
 }
 
 void PolylineStroke::setLineWidth(double width)
 {
     width = std::max(0.0, width);
-    if (m_lineWidth == width)
-        return;
-    m_lineWidth = width;
-    emit appearanceChanged();
-    update();
+    setPaintedProperty(*this, m_lineWidth, width, &PolylineStroke::appearanceChanged);
 }
 
 void PolylineStroke::paint(QPainter* painter)

@@ -1,5 +1,7 @@
 #include "shell/RoundedPicture.hpp"
 
+#include "shell/PaintedProperty.hpp"
+
 #include <QPainter>
 #include <QQmlEngine>
 #include <QQmlFile>
@@ -30,20 +32,12 @@ void RoundedPicture::setSource(const QUrl& source)
 void RoundedPicture::setRadius(double radius)
 {
     radius = std::max(0.0, radius);
-    if (m_radius == radius)
-        return;
-    m_radius = radius;
-    emit radiusChanged();
-    update();
+    setPaintedProperty(*this, m_radius, radius, &RoundedPicture::radiusChanged);
 }
 
 void RoundedPicture::setMirrored(bool mirrored)
 {
-    if (m_mirrored == mirrored)
-        return;
-    m_mirrored = mirrored;
-    emit mirroredChanged();
-    update();
+    setPaintedProperty(*this, m_mirrored, mirrored, &RoundedPicture::mirroredChanged);
 }
 
 QVideoSink* RoundedPicture::videoSink()
