@@ -1,0 +1,153 @@
+import QtQuick
+import QtQuick.Templates as T
+import Quillmaren
+
+// The clipboard page's settings menu, behind the ellipsis button of its header: pausing capture,
+// the retention and secret-policy choices, the excluded applications, "Paste on click" and direct
+// paste. Every entry writes its setting at once; there is no apply step.
+//
+//     ClipboardSettingsMenu { id: menu; clipboard: root.clipboard; actions: actions; bounds: root }
+//     onClicked: menu.openUnder(settingsButton)
+SettingsMenu {
+    id: menu
+
+    required property ClipboardService clipboard
+    required property ClipActions actions
+
+    objectName: "clipboardSettingsMenu"
+
+    ClipboardSettingsMenuModel {
+        id: menuModel
+        clipboard: menu.clipboard
+    }
+
+    SettingsMenuItem {
+        objectName: "pauseCaptureEntry"
+        text: qsTr("Pause Capture")
+        checkable: true
+        checked: menu.clipboard.capturePaused
+        onTriggered: menu.clipboard.capturePaused = checked
+    }
+
+    SettingsMenu {
+        id: retentionMenu
+        objectName: "retentionMenu"
+        title: qsTr("Auto-delete Unpinned Clips")
+        bounds: menu.bounds
+        leftMargin: menu.leftMargin
+        rightMargin: menu.rightMargin
+        topMargin: menu.topMargin
+        bottomMargin: menu.bottomMargin
+
+        SettingsMenuItem {
+            text: qsTr("Keep clips for")
+            enabled: false
+        }
+        Repeater {
+            model: menuModel.retentionChoices
+            delegate: SettingsMenuItem {
+                required property var modelData
+                required property int index
+                objectName: "retentionChoice_" + index
+                text: modelData.title
+                checked: modelData.checked
+                onTriggered: menu.clipboard.retentionDays = modelData.value
+            }
+        }
+        SettingsMenuItem {
+            text: qsTr("Applies immediately. Favorites are kept.")
+            enabled: false
+        }
+    }
+
+    SettingsMenu {
+        id: secretsMenu
+        objectName: "secretPolicyMenu"
+        title: qsTr("Sensitive Data (Keys, Tokens)")
+        bounds: menu.bounds
+        leftMargin: menu.leftMargin
+        rightMargin: menu.rightMargin
+        topMargin: menu.topMargin
+        bottomMargin: menu.bottomMargin
+
+        SettingsMenuItem {
+            text: qsTr("When copied")
+            enabled: false
+        }
+        Repeater {
+            model: menuModel.secretPolicyChoices
+            delegate: SettingsMenuItem {
+                required property var modelData
+                required property int index
+                objectName: "secretPolicyChoice_" + index
+                text: modelData.title
+                checked: modelData.checked
+                onTriggered: menu.clipboard.secretPolicy = modelData.value
+            }
+        }
+        SettingsMenuItem {
+            text: qsTr("Detected clips are masked in the list. Pinned clips are never deleted.")
+            enabled: false
+        }
+    }
+
+    SettingsMenu {
+        id: exclusionsMenu
+        objectName: "excludedAppsMenu"
+        title: qsTr("Excluded Apps")
+        bounds: menu.bounds
+        leftMargin: menu.leftMargin
+        rightMargin: menu.rightMargin
+        topMargin: menu.topMargin
+        bottomMargin: menu.bottomMargin
+
+        SettingsMenuItem {
+            objectName: "chooseExcludedAppEntry"
+            text: qsTr("Choose Application…")
+            onTriggered: Qt.callLater(() => menu.clipboard.chooseExcludedApp())
+        }
+        Repeater {
+            model: menuModel.exclusions
+            delegate: SettingsMenuItem {
+                required property var modelData
+                objectName: "excludedApp_" + modelData.identifier
+                text: modelData.title
+                onTriggered: menu.clipboard.setExcluded(modelData.identifier, false)
+            }
+        }
+        SettingsMenuItem {
+            text: qsTr("Skips new captures while an excluded app is active.")
+            enabled: false
+        }
+    }
+
+    T.MenuSeparator {
+        implicitHeight: 9
+        contentItem: Rectangle {
+            implicitHeight: 1
+            color: Qt.rgba(1, 1, 1, 0.14)
+        }
+        leftPadding: 6
+        rightPadding: 6
+        topPadding: 4
+        bottomPadding: 4
+    }
+
+    SettingsMenuItem {
+        objectName: "pasteOnClickEntry"
+        text: qsTr("Paste on click")
+        checkable: true
+        checked: menu.actions.pasteOnClick
+        onTriggered: menu.actions.pasteOnClick = checked
+    }
+    SettingsMenuItem {
+        objectName: "directPasteEntry"
+        text: qsTr("Check Direct Paste Again")
+        onTriggered: menu.clipboard.requestAccessibility()
+    }
+    SettingsMenuItem {
+        objectName: "directPasteLine"
+        text: qsTr("Direct paste sends Ctrl+V through the X server's XTEST extension.")
+        enabled: false
+    }
+}
