@@ -138,6 +138,12 @@ void ClipboardService::refreshAccess()
     }
 }
 
+void ClipboardService::askForAccess()
+{
+    (void)m_pasteboard.text();
+    refreshAccess();
+}
+
 std::optional<QByteArray> ClipboardService::capturedImageData(const QStringList& types) const
 {
     if (types.contains(pngType))

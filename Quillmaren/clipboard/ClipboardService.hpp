@@ -186,6 +186,9 @@ public:
     // One tick of the watch.
     void poll();
     Q_INVOKABLE void refreshAccess();
+    // Reads the clipboard's text once (where the system asks the user before a program reads the
+    // clipboard, that read is what asks), then reads access again.
+    Q_INVOKABLE void askForAccess();
 
     // Applies the secret policy and the retention.
     void expireItems();

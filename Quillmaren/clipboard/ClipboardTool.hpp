@@ -2,7 +2,7 @@
 
 #include "shell/PanelPage.hpp"
 
-// The clipboard tool's page in the panel: the history may grow taller.
+// The clipboard tool's page in the panel (ClipboardView): the history may grow taller.
 namespace ClipboardTool {
 
 PanelPage page();

@@ -139,6 +139,20 @@ QIcon AppCatalog::icon(const App& app)
     return *found;
 }
 
+QIcon AppCatalog::iconOfInstalled(const QString& desktopId)
+{
+    if (desktopId.isEmpty())
+        return {};
+    auto found = m_installed.constFind(desktopId);
+    if (found == m_installed.constEnd()) {
+        const std::optional<App> app = m_applications.application(desktopId);
+        if (!app)
+            return {};
+        found = m_installed.insert(desktopId, *app);
+    }
+    return icon(*found);
+}
+
 bool AppCatalog::open(const App& app)
 {
     return m_applications.open(app);

@@ -60,6 +60,9 @@ public:
 
     // The application's icon, looked up once and kept.
     QIcon icon(const App& app);
+    // The icon of the installed application with this desktop-file id; null when none is
+    // installed (asked again next time) or it has no icon. An application found is kept.
+    QIcon iconOfInstalled(const QString& desktopId);
     // Starts the application.
     bool open(const App& app);
 
@@ -81,4 +84,5 @@ private:
     QList<App> m_apps;
     std::optional<Date> m_lastScan;
     QHash<QString, QIcon> m_icons;
+    QHash<QString, App> m_installed; // by desktop-file id
 };

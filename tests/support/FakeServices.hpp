@@ -44,6 +44,8 @@ public:
         return options;
     }
     QStringList calls;
+    // The clipboard it watches (its access, its content).
+    FakePasteboard& fakePasteboard() { return pasteboard; }
     void start() override { calls << QStringLiteral("start"); ClipboardService::start(); }
     void stop() override { calls << QStringLiteral("stop"); ClipboardService::stop(); }
     void finalizeDeletion() override { calls << QStringLiteral("finalizeDeletion"); }

@@ -1,0 +1,256 @@
+// The clipboard page's state over the real service on fakes: which content shows, the listed
+// rows with their shortcut numbers, the bars and the empty states.
+#include "ClipboardTesting.hpp"
+#include "clipboard/ClipboardPage.hpp"
+#include "shell/ToolSession.hpp"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Kind = ClipboardItem::Kind;
+using Access = Pasteboard::Access;
+
+class ClipboardPageTest : public ::testing::Test {
+protected:
+    ClipboardPageTest()
+    {
+        test.make();
+        page.setClipboard(test.service.get());
+        page.setSession(&session);
+        page.setClock(test.scheduler);
+    }
+
+    // A text clip copied `minutesAgo` before now, with its text as its content hash.
+    ClipboardItem text(const QString& text, double minutesAgo = 1)
+    {
+        return ClipboardItem(QUuid::createUuid(), Kind::text, text, {}, std::nullopt, text,
+                             test.scheduler.now() - minutesAgo * 60, std::nullopt, std::nullopt);
+    }
+
+    // A history of the clips, newest first as given.
+    void show(const QList<ClipboardItem>& clips)
+    {
+        test.service->setHistory(ClipboardHistory(clips, ClipboardService::defaultLimit));
+    }
+
+    QStringList titles() const
+    {
+        QStringList shown;
+        for (const ClipboardPage::Row& row : page.rows())
+            shown << row.title;
+        return shown;
+    }
+
+    ClipboardTesting test;
+    ToolSession session;
+    ClipboardPage page;
+};
+
+TEST_F(ClipboardPageTest, ContentFollowsAccessThenTheSnippetsSwitch)
+{
+    struct Case {
+        Access access;
+        bool snippets;
+        ClipboardPage::Content content;
+        const char* title;
+        bool offersAllow;
+    };
+    for (const Case& c : {Case{Access::allowed, false, ClipboardPage::Content::history, "Allow clipboard access", false},
+                          Case{Access::allowed, true, ClipboardPage::Content::snippets, "Allow clipboard access", false},
+                          Case{Access::needsPermission, true, ClipboardPage::Content::accessCard,
+                               "Allow clipboard access", true},
+                          Case{Access::denied, false, ClipboardPage::Content::accessCard, "Clipboard access is off",
+                               false}}) {
+        test.pasteboard.accessValue = c.access;
+        session.setShowSnippets(c.snippets);
+        page.refreshAccess();
+        EXPECT_EQ(page.content(), c.content) << int(c.access) << c.snippets;
+        EXPECT_EQ(page.accessTitle(), QString::fromUtf8(c.title));
+        EXPECT_EQ(page.offersAllowAccess(), c.offersAllow);
+    }
+}
+
+TEST_F(ClipboardPageTest, AccessIsReadAgainWhenThePageIsBuilt)
+{
+    test.pasteboard.accessValue = Access::denied;
+    page.componentComplete();
+    EXPECT_TRUE(page.showsAccessCard());
+    test.pasteboard.accessValue = Access::allowed;
+    page.componentComplete();
+    EXPECT_TRUE(page.showsHistory());
+}
+
+TEST_F(ClipboardPageTest, SearchPromptFollowsTheMode)
+{
+    EXPECT_EQ(page.searchPrompt(), "Search");
+    session.setShowSnippets(true);
+    EXPECT_EQ(page.searchPrompt(), "Search snippets");
+}
+
+TEST_F(ClipboardPageTest, PinnedFirstAndOnlyTheFirstNineRowsHaveShortcuts)
+{
+    QList<ClipboardItem> clips;
+    for (int i = 1; i <= 12; ++i)
+        clips << text(QStringLiteral("clip %1").arg(i), i);
+    show(clips);
+    test.service->togglePin(clips.at(10).id()); // "clip 11"
+    test.service->togglePin(clips.at(4).id());  // "clip 5"
+
+    ASSERT_EQ(page.count(), 12);
+    EXPECT_EQ(titles().first(3), (QStringList{"clip 5", "clip 11", "clip 1"}));
+    for (int i = 0; i < 12; ++i) {
+        const ClipboardPage::Row& row = page.rows().at(i);
+        EXPECT_EQ(row.shortcut, i < 9 ? i + 1 : 0) << i;
+        EXPECT_EQ(row.shortcutHint, i < 9 ? QStringLiteral("Ctrl+%1").arg(i + 1) : QString()) << i;
+    }
+    EXPECT_TRUE(page.rows().at(0).isPinned);
+    EXPECT_FALSE(page.rows().at(2).isPinned);
+}
+
+TEST_F(ClipboardPageTest, ShortcutHelpFollowsTheClickSetting)
+{
+    show({text(QStringLiteral("a")), text(QStringLiteral("b")), text(QStringLiteral("c"))});
+    page.setPasteOnClick(false);
+    EXPECT_EQ(page.rows().at(2).shortcutHelp, "Press Ctrl+3 to copy");
+    EXPECT_EQ(page.clickHelp(), "Click to copy");
+    page.setPasteOnClick(true);
+    EXPECT_EQ(page.rows().at(2).shortcutHelp, "Press Ctrl+3 to paste");
+    EXPECT_EQ(page.clickHelp(), "Click to paste");
+    EXPECT_EQ(page.copiedMark(), "Selected");
+}
+
+TEST_F(ClipboardPageTest, FiltersNarrowTheRowsAndTheEmptyStateSaysWhy)
+{
+    EXPECT_FALSE(page.hasHistory());
+    EXPECT_EQ(page.emptyTitle(), "Nothing copied yet");
+    EXPECT_EQ(page.emptySymbol(), "list.clipboard");
+    EXPECT_EQ(page.emptyMessage(), "Copy something and it shows up here.");
+
+    show({text(QStringLiteral("alpha")), text(QStringLiteral("beta"))});
+    EXPECT_TRUE(page.hasHistory());
+    EXPECT_EQ(page.emptyTitle(), "");
+
+    session.setQuery(QStringLiteral("  ALP \n"));
+    EXPECT_EQ(titles(), QStringList{"alpha"});
+    session.setQuery(QStringLiteral("gamma"));
+    EXPECT_EQ(page.count(), 0);
+    EXPECT_EQ(page.emptyTitle(), "No matches");
+    EXPECT_EQ(page.emptySymbol(), "magnifyingglass");
+    EXPECT_EQ(page.emptyMessage(), "");
+    session.setQuery({});
+
+    session.setPinnedOnly(true);
+    EXPECT_EQ(page.emptyTitle(), "No matches");
+    session.setPinnedOnly(false);
+    EXPECT_EQ(page.count(), 2);
+}
+
+TEST_F(ClipboardPageTest, AChipNeverDeselectsItselfOnlyAllClears)
+{
+    page.setFilterIndex(2);
+    EXPECT_EQ(session.filter(), Kind::link);
+    EXPECT_EQ(page.filterIndex(), 2);
+    page.setFilterIndex(2);
+    EXPECT_EQ(session.filter(), Kind::link);
+    page.setFilterIndex(0);
+    EXPECT_EQ(session.filter(), std::nullopt);
+    session.setFilter(Kind::file);
+    EXPECT_EQ(page.filterIndex(), 4);
+
+    const QVariantList options = ClipboardPage::filterOptions();
+    QStringList symbols;
+    for (const QVariant& option : options)
+        symbols << option.toMap().value(QStringLiteral("symbol")).toString();
+    EXPECT_EQ(symbols, (QStringList{"square.grid.2x2", "text.alignleft", "link", "photo", "doc"}));
+}
+
+TEST_F(ClipboardPageTest, SelectedCountCountsOnlyListedClips)
+{
+    show({text(QStringLiteral("alpha")), text(QStringLiteral("beta")), text(QStringLiteral("gamma"))});
+    const QString alpha = page.rows().at(0).id;
+    const QString gamma = page.rows().at(2).id;
+    page.toggleSelection(gamma);
+    page.toggleSelection(alpha);
+    EXPECT_EQ(page.selectedCount(), 2);
+    EXPECT_EQ(page.selectedListedIDs(), (QStringList{alpha, gamma})); // list order, not selection order
+    EXPECT_TRUE(page.rows().at(0).isSelected);
+    EXPECT_EQ(page.selectionText(), "2 selected");
+
+    QSignalSpy changes(&page, &ClipboardPage::selectionChanged);
+    session.setQuery(QStringLiteral("gam"));
+    EXPECT_EQ(page.selectedCount(), 1);
+    EXPECT_EQ(page.selectedIDs().size(), 2);
+    EXPECT_GE(changes.count(), 1);
+    session.setQuery({});
+    EXPECT_EQ(page.selectedCount(), 2);
+
+    page.toggleSelection(alpha);
+    EXPECT_EQ(page.selectedIDs(), QStringList{gamma});
+    page.clearSelection();
+    EXPECT_EQ(page.selectedCount(), 0);
+}
+
+TEST_F(ClipboardPageTest, BarsFollowTheService)
+{
+    const ClipboardItem a = text(QStringLiteral("alpha"));
+    const ClipboardItem b = text(QStringLiteral("beta"));
+    show({a, b});
+    EXPECT_EQ(page.undoMessage(), "");
+    test.service->deleteItem(a);
+    test.service->deleteItem(b);
+    EXPECT_EQ(page.undoMessage(), "2 clips deleted");
+    test.service->undoDelete();
+    EXPECT_EQ(page.undoMessage(), "");
+
+    EXPECT_FALSE(page.showsPausedBanner());
+    test.service->setCapturePaused(true);
+    EXPECT_TRUE(page.showsPausedBanner());
+}
+
+TEST_F(ClipboardPageTest, StatusLineHidesWhatWentWellAndKeepsTheLastFailure)
+{
+    const ClipboardItem words = text(QStringLiteral("words"));
+    const ClipboardItem picture(QUuid::createUuid(), Kind::image, std::nullopt, {}, QStringLiteral("Gone.png"),
+                                QStringLiteral("img"), test.scheduler.now(), std::nullopt, std::nullopt);
+    show({words, picture});
+    EXPECT_EQ(page.statusMessage(), "");
+    test.service->copy(words);
+    EXPECT_EQ(page.statusMessage(), "");
+    test.service->copy(picture);
+    EXPECT_EQ(page.statusMessage(), "Image file is missing");
+    test.service->copy(words);
+    EXPECT_EQ(page.statusMessage(), "");
+}
+
+TEST_F(ClipboardPageTest, RowsChangeInPlaceWhenClipsArriveAndLeave)
+{
+    const ClipboardItem a = text(QStringLiteral("alpha"), 3);
+    const ClipboardItem b = text(QStringLiteral("beta"), 2);
+    show({b, a});
+    QSignalSpy resets(&page, &QAbstractItemModel::modelReset);
+    QSignalSpy inserts(&page, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removals(&page, &QAbstractItemModel::rowsRemoved);
+    const ClipboardItem c = text(QStringLiteral("gamma"), 1);
+    show({c, b, a});
+    EXPECT_EQ(inserts.count(), 1);
+    show({c, a});
+    EXPECT_EQ(removals.count(), 1);
+    EXPECT_EQ(resets.count(), 0);
+    EXPECT_EQ(titles(), (QStringList{"gamma", "alpha"}));
+    // The shortcut numbers follow the new places.
+    EXPECT_EQ(page.rows().at(1).shortcut, 2);
+}
+
+TEST_F(ClipboardPageTest, AgesAreWorkedOutWhenTheRowsAre)
+{
+    show({text(QStringLiteral("a"), 5)});
+    EXPECT_EQ(page.rows().at(0).ageText, "5m");
+    test.scheduler.advance(3600);
+    show({text(QStringLiteral("b"), 0)} + test.service->history().items);
+    EXPECT_EQ(page.rows().at(1).ageText, "1h");
+}
+
+} // namespace

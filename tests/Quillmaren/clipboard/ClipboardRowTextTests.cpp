@@ -1,0 +1,156 @@
+// What a clipboard row says about its clip: title, second line, age, icon and help texts.
+#include "clipboard/ClipboardRowText.hpp"
+
+#include <QUuid>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Kind = ClipboardItem::Kind;
+
+ClipboardItem clip(Kind kind, std::optional<QString> text, QStringList paths = {},
+                   std::optional<QString> ocrText = std::nullopt)
+{
+    return ClipboardItem(QUuid::createUuid(), kind, std::move(text), std::move(paths),
+                         kind == Kind::image ? std::optional<QString>(QStringLiteral("A.png")) : std::nullopt,
+                         QStringLiteral("hash"), Date{0}, std::nullopt, std::move(ocrText));
+}
+
+const QString bullets = QString(8, QChar(0x2022));
+const QString token = QStringLiteral("ghp_") + QString(32, u'a') + QStringLiteral("WXYZ");
+
+struct TextCase {
+    const char* name;
+    ClipboardItem clip;
+    QString title;
+    std::optional<QString> subtitle;
+};
+
+class RowTexts : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(RowTexts, TitleAndSubtitle)
+{
+    const TextCase& c = GetParam();
+    EXPECT_EQ(ClipboardRowText::title(c.clip), c.title);
+    EXPECT_EQ(ClipboardRowText::subtitle(c.clip, QStringLiteral("/home/al")), c.subtitle);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, RowTexts,
+    ::testing::Values(
+        TextCase{"TextFlowsOnOneLine", clip(Kind::text, QStringLiteral("  hello\n\nworld  ")), "hello world", {}},
+        TextCase{"TabsAndCarriageReturns", clip(Kind::text, QStringLiteral("a\t\tb\r\nc")), "a b c", {}},
+        TextCase{"AbsentText", clip(Kind::text, std::nullopt), "", {}},
+        TextCase{"ShortSecretIsAllBullets", clip(Kind::text, QStringLiteral("token=abcdef")), bullets,
+                 QStringLiteral("Sensitive · hidden")},
+        TextCase{"LongSecretKeepsItsEnds", clip(Kind::text, token), QStringLiteral("ghp_") + bullets + "WXYZ",
+                 QStringLiteral("Sensitive · hidden")},
+        TextCase{"LinkShowsItsHost", clip(Kind::link, QStringLiteral(" https://example.org/a?b=c \n")),
+                 " https://example.org/a?b=c ", QStringLiteral("example.org")},
+        TextCase{"LinkWithoutHost", clip(Kind::link, QStringLiteral("mailto:al@example.org")),
+                 "mailto:al@example.org", {}},
+        TextCase{"LinkThatDoesNotParse", clip(Kind::link, QStringLiteral("\nhttp://exa mple.org\nmore")),
+                 "http://exa mple.org", {}},
+        TextCase{"ImageWithoutRecognisedText", clip(Kind::image, std::nullopt), "Image",
+                 QStringLiteral("Image · original kept")},
+        TextCase{"ImageWithBlankRecognisedText", clip(Kind::image, std::nullopt, {}, QStringLiteral("\n  \n")),
+                 "Image", QStringLiteral("Image · original kept")},
+        TextCase{"ImageShowsFirstRecognisedLine",
+                 clip(Kind::image, std::nullopt, {}, QStringLiteral("\nInvoice 42\nTotal")), "Image",
+                 QStringLiteral("Image · Invoice 42")},
+        TextCase{"ImageLineCutTo80", clip(Kind::image, std::nullopt, {}, QString(120, u'x') + "\nnext"), "Image",
+                 QStringLiteral("Image · ") + QString(80, u'x')},
+        TextCase{"FileInHome", clip(Kind::file, std::nullopt, {"/home/al/Documents/a.txt"}), "a.txt",
+                 QStringLiteral("~/Documents")},
+        TextCase{"FileRightInHome", clip(Kind::file, std::nullopt, {"/home/al/a.txt"}), "a.txt", QStringLiteral("~")},
+        TextCase{"FileInAnotherHomeWithTheSameStart",
+                 clip(Kind::file, std::nullopt, {"/home/alice/docs/a.txt"}), "a.txt",
+                 QStringLiteral("/home/alice/docs")},
+        TextCase{"FolderClip", clip(Kind::file, std::nullopt, {"/srv/data/"}), "data", QStringLiteral("/srv")},
+        TextCase{"ThreeFiles", clip(Kind::file, std::nullopt, {"/tmp/a.txt", "/tmp/b.txt", "/home/al/c.txt"}),
+                 "a.txt and 2 more", QStringLiteral("3 files")},
+        TextCase{"NoFiles", clip(Kind::file, std::nullopt), "", {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RowText, TextTitleLooksAtTheFirst600CharactersOnly)
+{
+    const QString text = QString(599, u'a') + QStringLiteral("b") + QString(4400, u'c');
+    const QString title = ClipboardRowText::title(clip(Kind::text, text));
+    EXPECT_EQ(title.size(), 600);
+    EXPECT_TRUE(title.endsWith(u'b'));
+}
+
+TEST(RowText, TitleLines)
+{
+    EXPECT_EQ(ClipboardRowText::titleLines(clip(Kind::text, QStringLiteral("a"))), 2);
+    EXPECT_EQ(ClipboardRowText::titleLines(clip(Kind::text, token)), 2);
+    EXPECT_EQ(ClipboardRowText::titleLines(clip(Kind::link, QStringLiteral("https://a.b"))), 1);
+    EXPECT_EQ(ClipboardRowText::titleLines(clip(Kind::file, std::nullopt, {"/a"})), 1);
+}
+
+TEST(RowText, HomeIsAbbreviatedOnlyAsAWholeLeadingFolder)
+{
+    struct Case {
+        const char* path;
+        const char* home;
+        const char* shown;
+    };
+    for (const Case& c : {Case{"/home/al/docs", "/home/al", "~/docs"}, Case{"/home/al", "/home/al", "~"},
+                          Case{"/home/al/docs", "/home/al/", "~/docs"}, Case{"/home/alice/docs", "/home/al", "/home/alice/docs"},
+                          Case{"/srv/home/al/x", "/home/al", "/srv/home/al/x"}, Case{"/home/al/x", "", "/home/al/x"},
+                          Case{"/etc", "/", "/etc"}}) {
+        EXPECT_EQ(ClipboardRowText::abbreviatingHome(QString::fromUtf8(c.path), QString::fromUtf8(c.home)),
+                  QString::fromUtf8(c.shown))
+            << c.path << " under " << c.home;
+    }
+}
+
+TEST(RowText, Ages)
+{
+    const Date now{1000000};
+    struct Case {
+        double secondsAgo;
+        const char* text;
+    };
+    for (const Case& c : {Case{0, "now"}, Case{59, "now"}, Case{60, "1m"}, Case{59 * 60 + 59, "59m"},
+                          Case{119 * 60, "1h"}, Case{1439 * 60, "23h"}, Case{1440 * 60, "1d"},
+                          Case{40 * 1440 * 60, "40d"}, Case{-3600, "now"}}) {
+        EXPECT_EQ(ClipboardRowText::ageText(now - c.secondsAgo, now), QString::fromUtf8(c.text)) << c.secondsAgo;
+    }
+}
+
+TEST(RowText, HelpTexts)
+{
+    EXPECT_EQ(ClipboardRowText::shortcutHint(3), "Ctrl+3");
+    EXPECT_EQ(ClipboardRowText::shortcutHelp(3, false), "Press Ctrl+3 to copy");
+    EXPECT_EQ(ClipboardRowText::shortcutHelp(3, true), "Press Ctrl+3 to paste");
+    EXPECT_EQ(ClipboardRowText::clickHelp(false), "Click to copy");
+    EXPECT_EQ(ClipboardRowText::clickHelp(true), "Click to paste");
+    EXPECT_EQ(ClipboardRowText::copiedMark(false), "Copied");
+    EXPECT_EQ(ClipboardRowText::copiedMark(true), "Selected");
+}
+
+TEST(RowText, AgeHelpIsTheCopyTimeInTheLocale)
+{
+    const Date copied = Date::fromDateTime(QDateTime(QDate(2026, 3, 4), QTime(15, 7), QTimeZone::utc()));
+    const QString english = ClipboardRowText::ageHelp(copied, QLocale(QLocale::English, QLocale::UnitedStates),
+                                                      QTimeZone::utc());
+    EXPECT_TRUE(english.contains(QLatin1String("Mar 4, 2026"))) << english.toStdString();
+    EXPECT_TRUE(english.contains(QLatin1String("3:07"))) << english.toStdString();
+    EXPECT_FALSE(english.contains(QLatin1String("Wednesday"))) << english.toStdString();
+}
+
+TEST(RowText, Icons)
+{
+    using Icon = ClipboardRowText::Icon;
+    EXPECT_EQ(ClipboardRowText::icon(clip(Kind::text, token)), (Icon{"key.fill", "orange", false, std::nullopt}));
+    EXPECT_EQ(ClipboardRowText::icon(clip(Kind::text, QStringLiteral("a"))), (Icon{"text.alignleft", "secondary", false, std::nullopt}));
+    EXPECT_EQ(ClipboardRowText::icon(clip(Kind::link, QStringLiteral("https://a.b"))), (Icon{"link", "blue", false, std::nullopt}));
+    EXPECT_EQ(ClipboardRowText::icon(clip(Kind::image, std::nullopt)), (Icon{"photo", "secondary", true, std::nullopt}));
+    EXPECT_EQ(ClipboardRowText::icon(clip(Kind::file, std::nullopt, {"/a/b.pdf", "/c"})),
+              (Icon{"doc", "orange", false, QStringLiteral("/a/b.pdf")}));
+    EXPECT_EQ(ClipboardRowText::icon(clip(Kind::file, std::nullopt)), (Icon{"doc", "orange", false, std::nullopt}));
+}
+
+} // namespace
