@@ -71,11 +71,6 @@ QStringList ClipActions::selectedIDs() const
     return ids;
 }
 
-QString ClipActions::selectionText() const
-{
-    return tr("%n selected", nullptr, static_cast<int>(selectedIDs().size()));
-}
-
 void ClipActions::click(const QString& id, Qt::KeyboardModifiers modifiers)
 {
     if (!m_clipboard)

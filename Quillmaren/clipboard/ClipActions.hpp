@@ -39,12 +39,12 @@ class ClipActions : public QObject {
     // counts as well.
     Q_PROPERTY(bool optionKeyPressed READ optionKeyPressed WRITE setOptionKeyPressed NOTIFY optionKeyPressedChanged)
     Q_PROPERTY(bool pasteOnClick READ pasteOnClick WRITE setPasteOnClick NOTIFY pasteOnClickChanged)
+    // Every selected identifier, listed or not, in the order of selecting.
+    Q_PROPERTY(QStringList selection READ selection NOTIFY selectionChanged)
     // Whether anything is selected, listed or not (the selection bar shows then).
     Q_PROPERTY(bool hasSelection READ hasSelection NOTIFY selectionChanged)
     // The selected clips that are listed, in list order.
     Q_PROPERTY(QStringList selectedIDs READ selectedIDs NOTIFY selectionChanged)
-    // "2 selected": the number of selectedIDs.
-    Q_PROPERTY(QString selectionText READ selectionText NOTIFY selectionChanged)
     // The clip that shows the copied mark; empty for none.
     Q_PROPERTY(QString copiedID READ copiedID NOTIFY copiedIDChanged)
 
@@ -68,7 +68,6 @@ public:
     // Every selected identifier, in the order of selecting.
     const QStringList& selection() const { return m_selection; }
     QStringList selectedIDs() const;
-    QString selectionText() const;
     QString copiedID() const { return m_mark ? m_mark->id() : QString(); }
 
     // A click on a listed clip with these modifiers held: Ctrl toggles the selection; with a
