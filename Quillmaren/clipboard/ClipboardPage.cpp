@@ -90,6 +90,21 @@ ClipboardPage::Row ClipboardPage::row(const ClipboardItem& clip, bool pinned, in
     return row;
 }
 
+ClipboardService* ClipboardPage::clipboard() const
+{
+    return m_clipboard;
+}
+
+ToolSession* ClipboardPage::session() const
+{
+    return m_session;
+}
+
+AppCatalog* ClipboardPage::apps() const
+{
+    return m_apps;
+}
+
 void ClipboardPage::setClipboard(ClipboardService* clipboard)
 {
     if (m_clipboard == clipboard)
@@ -322,8 +337,6 @@ bool ClipboardPage::offersDirectPaste() const
 
 QString ClipboardPage::emptySymbol() const
 {
-    if (!m_rows.isEmpty())
-        return {};
     return hasHistory() ? QStringLiteral("magnifyingglass") : QStringLiteral("list.clipboard");
 }
 

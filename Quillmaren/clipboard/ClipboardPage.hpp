@@ -150,11 +150,11 @@ public:
     static Row row(const ClipboardItem& clip, bool pinned, int position, Date now, const QString& homePath,
                    bool pasteOnClick);
 
-    ClipboardService* clipboard() const { return m_clipboard; }
+    ClipboardService* clipboard() const;
     void setClipboard(ClipboardService* clipboard);
-    ToolSession* session() const { return m_session; }
+    ToolSession* session() const;
     void setSession(ToolSession* session);
-    AppCatalog* apps() const { return m_apps; }
+    AppCatalog* apps() const;
     void setApps(AppCatalog* apps);
     bool pasteOnClick() const;
     void setPasteOnClick(bool paste);

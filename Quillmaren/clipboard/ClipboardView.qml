@@ -21,12 +21,12 @@ Item {
 
     // The page's state, for the parts built over it.
     readonly property alias page: clipPage
-    readonly property alias actions: actions
+    readonly property alias actions: clipActions
     readonly property alias selectionActions: selectionActions
     readonly property alias snippetsArea: snippetsArea
     readonly property alias settingsMenuButton: settingsMenuButton
     // The clip that shows the copied mark, "" for none.
-    readonly property string copiedID: actions.copiedID
+    readonly property string copiedID: clipActions.copiedID
     // The clip under the pointer, "" for none.
     property string hoveredID: ""
 
@@ -42,11 +42,11 @@ Item {
         clipboard: root.clipboard
         session: root.session
         apps: root.apps
-        selectedIDs: actions.selection
+        selectedIDs: clipActions.selection
     }
 
     ClipActions {
-        id: actions
+        id: clipActions
         clipboard: root.clipboard
         listedIDs: clipPage.listedIDs
         optionKeyPressed: root.vm.optionKeyPressed
@@ -65,19 +65,19 @@ Item {
     ClipboardSettingsMenu {
         id: settingsMenu
         clipboard: root.clipboard
-        actions: actions
+        actions: clipActions
         bounds: root
     }
     ClipMenu {
         id: clipMenu
-        actions: actions
+        actions: clipActions
         bounds: root
     }
 
     // Ctrl+1..9 paste the listed clips, only while the history shows.
     ListShortcuts {
         enabled: clipPage.showsHistory
-        onActivated: (number) => actions.pasteListed(number)
+        onActivated: (number) => clipActions.pasteListed(number)
     }
 
     // 1. The access card.
@@ -210,7 +210,7 @@ Item {
                 anchors.fill: parent
                 clipboard: root.clipboard
                 query: root.session.query
-                pasteOnClick: actions.pasteOnClick
+                pasteOnClick: clipActions.pasteOnClick
                 menuBounds: root
             }
         }
@@ -235,7 +235,7 @@ Item {
                 objectName: "selectionActions"
                 Layout.alignment: Qt.AlignVCenter
                 spacing: 6
-                SelectionActions { actions: actions }
+                SelectionActions { actions: clipActions }
             }
             IconButtonStyle {
                 id: clearSelectionButton
@@ -244,7 +244,7 @@ Item {
                 implicitWidth: 24
                 implicitHeight: 24
                 Accessible.name: qsTr("Clear selection")
-                onClicked: actions.clearSelection()
+                onClicked: clipActions.clearSelection()
                 SymbolImage { symbol: "xmark" }
                 HelpTag { text: qsTr("Clear selection"); hovered: clearSelectionButton.hovered; pressed: clearSelectionButton.pressed }
             }
@@ -421,7 +421,7 @@ Item {
                             justCopied: root.copiedID === container.clipId
                             copiedMark: clipPage.copiedMark
                             clickHelp: clipPage.clickHelp
-                            onClicked: actions.handleClick(container.clipId)
+                            onClicked: clipActions.handleClick(container.clipId)
                         }
 
                         IconButtonStyle {

@@ -149,7 +149,8 @@ TEST_F(ClipActionsTest, TheSelectionCountsAndPastesOnlyListedClipsInListOrder)
 
     // A search hides A: it stays selected but is not counted; the search cleared, it is back.
     list({b, c});
-    EXPECT_EQ(actions->selectionText(), QStringLiteral("1 selected"));
+    EXPECT_EQ(actions->selectedIDs(), QStringList{id(c)});
+    EXPECT_EQ(actions->selection().size(), 2);
     list({a, b, c});
     EXPECT_EQ(actions->selectedIDs().size(), 2);
 

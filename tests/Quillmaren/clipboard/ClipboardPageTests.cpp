@@ -195,12 +195,9 @@ TEST_F(ClipboardPageTest, SelectedCountCountsOnlyListedClips)
 
 TEST_F(ClipboardPageTest, BarsFollowTheService)
 {
-    const ClipboardItem a = text(QStringLiteral("alpha"));
-    const ClipboardItem b = text(QStringLiteral("beta"));
-    show({a, b});
+    show({text(QStringLiteral("alpha")), text(QStringLiteral("beta"))});
     EXPECT_EQ(page.undoMessage(), "");
-    test.service->deleteItem(a);
-    test.service->deleteItem(b);
+    test.service->clearUnpinned();
     EXPECT_EQ(page.undoMessage(), "2 clips deleted");
     test.service->undoDelete();
     EXPECT_EQ(page.undoMessage(), "");
@@ -249,7 +246,7 @@ TEST_F(ClipboardPageTest, AgesAreWorkedOutWhenTheRowsAre)
     show({text(QStringLiteral("a"), 5)});
     EXPECT_EQ(page.rows().at(0).ageText, "5m");
     test.scheduler.advance(3600);
-    show({text(QStringLiteral("b"), 0)} + test.service->history().items);
+    show(QList<ClipboardItem>{text(QStringLiteral("b"), 0)} + test.service->history().items);
     EXPECT_EQ(page.rows().at(1).ageText, "1h");
 }
 

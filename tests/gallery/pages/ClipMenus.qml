@@ -14,7 +14,7 @@ Rectangle {
         clips: ["Meeting notes: move the demo up front", "file:/home/al/Documents/Invoice 42.pdf"]
     }
     ClipActions {
-        id: actions
+        id: clipActions
         clipboard: fixture.service
     }
 
@@ -48,7 +48,7 @@ Rectangle {
                     }
                     ClipMenu {
                         id: menu
-                        actions: actions
+                        actions: clipActions
                         bounds: area
                     }
                     Timer {
@@ -58,7 +58,7 @@ Rectangle {
                             const ids = fixture.clipIDs;
                             menu.clipId = ids[frame.modelData.index];
                             if (frame.modelData.index === 0) {
-                                actions.toggleSelection(menu.clipId);
+                                clipActions.toggleSelection(menu.clipId);
                                 fixture.service.togglePin(menu.clipId);
                             }
                             menu.openUnder(button);

@@ -18,7 +18,7 @@ Rectangle {
         Component.onCompleted: service.capturePaused = true
     }
     ClipActions {
-        id: actions
+        id: clipActions
         clipboard: fixture.service
     }
 
@@ -44,7 +44,7 @@ Rectangle {
             ClipboardSettingsMenu {
                 id: menu
                 clipboard: fixture.service
-                actions: actions
+                actions: clipActions
                 bounds: area
             }
             Timer {
