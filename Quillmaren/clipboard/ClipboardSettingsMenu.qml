@@ -9,7 +9,7 @@ import Quillmaren
 //     ClipboardSettingsMenu { id: menu; clipboard: root.clipboard; actions: actions; bounds: root }
 //     onClicked: menu.openUnder(settingsButton)
 SettingsMenu {
-    id: menu
+    id: settingsMenu
 
     required property ClipboardService clipboard
     required property ClipActions actions
@@ -18,26 +18,26 @@ SettingsMenu {
 
     ClipboardSettingsMenuModel {
         id: menuModel
-        clipboard: menu.clipboard
+        clipboard: settingsMenu.clipboard
     }
 
     SettingsMenuItem {
         objectName: "pauseCaptureEntry"
         text: qsTr("Pause Capture")
         checkable: true
-        checked: menu.clipboard.capturePaused
-        onTriggered: menu.clipboard.capturePaused = checked
+        checked: settingsMenu.clipboard.capturePaused
+        onTriggered: settingsMenu.clipboard.capturePaused = checked
     }
 
     SettingsMenu {
         id: retentionMenu
         objectName: "retentionMenu"
         title: qsTr("Auto-delete Unpinned Clips")
-        bounds: menu.bounds
-        leftMargin: menu.leftMargin
-        rightMargin: menu.rightMargin
-        topMargin: menu.topMargin
-        bottomMargin: menu.bottomMargin
+        bounds: settingsMenu.bounds
+        leftMargin: settingsMenu.leftMargin
+        rightMargin: settingsMenu.rightMargin
+        topMargin: settingsMenu.topMargin
+        bottomMargin: settingsMenu.bottomMargin
 
         SettingsMenuItem {
             text: qsTr("Keep clips for")
@@ -51,7 +51,7 @@ SettingsMenu {
                 objectName: "retentionChoice_" + index
                 text: modelData.title
                 checked: modelData.checked
-                onTriggered: menu.clipboard.retentionDays = modelData.value
+                onTriggered: settingsMenu.clipboard.retentionDays = modelData.value
             }
         }
         SettingsMenuItem {
@@ -64,11 +64,11 @@ SettingsMenu {
         id: secretsMenu
         objectName: "secretPolicyMenu"
         title: qsTr("Sensitive Data (Keys, Tokens)")
-        bounds: menu.bounds
-        leftMargin: menu.leftMargin
-        rightMargin: menu.rightMargin
-        topMargin: menu.topMargin
-        bottomMargin: menu.bottomMargin
+        bounds: settingsMenu.bounds
+        leftMargin: settingsMenu.leftMargin
+        rightMargin: settingsMenu.rightMargin
+        topMargin: settingsMenu.topMargin
+        bottomMargin: settingsMenu.bottomMargin
 
         SettingsMenuItem {
             text: qsTr("When copied")
@@ -82,7 +82,7 @@ SettingsMenu {
                 objectName: "secretPolicyChoice_" + index
                 text: modelData.title
                 checked: modelData.checked
-                onTriggered: menu.clipboard.secretPolicy = modelData.value
+                onTriggered: settingsMenu.clipboard.secretPolicy = modelData.value
             }
         }
         SettingsMenuItem {
@@ -95,16 +95,16 @@ SettingsMenu {
         id: exclusionsMenu
         objectName: "excludedAppsMenu"
         title: qsTr("Excluded Apps")
-        bounds: menu.bounds
-        leftMargin: menu.leftMargin
-        rightMargin: menu.rightMargin
-        topMargin: menu.topMargin
-        bottomMargin: menu.bottomMargin
+        bounds: settingsMenu.bounds
+        leftMargin: settingsMenu.leftMargin
+        rightMargin: settingsMenu.rightMargin
+        topMargin: settingsMenu.topMargin
+        bottomMargin: settingsMenu.bottomMargin
 
         SettingsMenuItem {
             objectName: "chooseExcludedAppEntry"
             text: qsTr("Choose Application…")
-            onTriggered: Qt.callLater(() => menu.clipboard.chooseExcludedApp())
+            onTriggered: Qt.callLater(() => settingsMenu.clipboard.chooseExcludedApp())
         }
         Repeater {
             model: menuModel.exclusions
@@ -112,7 +112,11 @@ SettingsMenu {
                 required property var modelData
                 objectName: "excludedApp_" + modelData.identifier
                 text: modelData.title
-                onTriggered: menu.clipboard.setExcluded(modelData.identifier, false)
+                onTriggered: {
+                    const clipboard = settingsMenu.clipboard;
+                    const identifier = modelData.identifier;
+                    Qt.callLater(() => clipboard.setExcluded(identifier, false));
+                }
             }
         }
         SettingsMenuItem {
@@ -137,13 +141,13 @@ SettingsMenu {
         objectName: "pasteOnClickEntry"
         text: qsTr("Paste on click")
         checkable: true
-        checked: menu.actions.pasteOnClick
-        onTriggered: menu.actions.pasteOnClick = checked
+        checked: settingsMenu.actions.pasteOnClick
+        onTriggered: settingsMenu.actions.pasteOnClick = checked
     }
     SettingsMenuItem {
         objectName: "directPasteEntry"
         text: qsTr("Check Direct Paste Again")
-        onTriggered: menu.clipboard.requestAccessibility()
+        onTriggered: settingsMenu.clipboard.requestAccessibility()
     }
     SettingsMenuItem {
         objectName: "directPasteLine"

@@ -52,6 +52,7 @@ protected:
         ASSERT_TRUE(button);
         const QPoint centre = button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint();
         QTest::mouseMove(&host.window(), centre);
+        host.settle();
         QTest::mouseClick(&host.window(), Qt::LeftButton, modifiers, centre);
         host.settle();
     }
@@ -112,8 +113,10 @@ protected:
     }
     void closeMenus()
     {
-        QTest::keyClick(&host.window(), Qt::Key_Escape);
-        QTest::keyClick(&host.window(), Qt::Key_Escape);
+        for (const char* name : {"clipMenu", "clipboardSettingsMenu"}) {
+            if (QObject* menu = host.page()->findChild<QObject*>(QLatin1String(name)))
+                QMetaObject::invokeMethod(menu, "close");
+        }
         host.settle();
     }
 
