@@ -41,6 +41,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace JSONCoding {
@@ -280,138 +281,73 @@ struct Coder<std::optional<T>> {
     }
 };
 
-namespace detail {
+// The containers written as a JSON array of their elements, in their order of iteration.
 template <typename Container>
-Json encodeArray(const Container& values)
-{
-    Json array = Json::array();
-    for (const auto& value : values)
-        array.push_back(Coder<std::decay_t<decltype(value)>>::encode(value));
-    return array;
-}
+struct IsArrayContainer : std::false_type {};
+template <typename T>
+struct IsArrayContainer<std::vector<T>> : std::true_type {};
+template <typename T>
+struct IsArrayContainer<QList<T>> : std::true_type {};
+template <typename T>
+struct IsArrayContainer<std::set<T>> : std::true_type {};
+template <typename T>
+struct IsArrayContainer<QSet<T>> : std::true_type {};
 
 template <typename Container>
-void writeArray(Writer& writer, const Container& values)
-{
-    writer.beginArray();
-    for (const auto& value : values)
-        Coder<std::decay_t<decltype(value)>>::write(writer, value);
-    writer.endArray();
-}
+concept ArrayContainer = IsArrayContainer<Container>::value;
 
-template <typename T, typename Insert>
-void readArray(Reader& reader, Insert&& insert)
-{
-    for (auto elements = reader.array(); elements.next();)
-        insert(Coder<T>::read(reader));
-}
+template <ArrayContainer Container>
+struct Coder<Container> {
+    using Element = typename Container::value_type;
 
-template <typename T, typename Insert>
-void decodeArray(const Json& json, Insert&& insert)
-{
-    if (!json.is_array())
-        typeMismatch("an array", json);
-    std::size_t index = 0;
-    for (const auto& element : json) {
-        try {
-            insert(Coder<T>::decode(element));
-        } catch (const DecodeError& error) {
-            throw DecodeError("[" + std::to_string(index) + "]: " + error.what());
+    static Json encode(const Container& values)
+    {
+        Json array = Json::array();
+        for (const auto& value : values)
+            array.push_back(Coder<Element>::encode(value));
+        return array;
+    }
+    static void write(Writer& writer, const Container& values)
+        requires StreamWritable<Element>
+    {
+        writer.beginArray();
+        for (const auto& value : values)
+            Coder<Element>::write(writer, value);
+        writer.endArray();
+    }
+    static Container read(Reader& reader)
+        requires StreamReadable<Element>
+    {
+        Container values;
+        for (auto elements = reader.array(); elements.next();)
+            add(values, Coder<Element>::read(reader));
+        return values;
+    }
+    // An element that fails names its index: "[2]: expected a string, found a number".
+    static Container decode(const Json& json)
+    {
+        if (!json.is_array())
+            typeMismatch("an array", json);
+        Container values;
+        std::size_t index = 0;
+        for (const auto& element : json) {
+            try {
+                add(values, Coder<Element>::decode(element));
+            } catch (const DecodeError& error) {
+                throw DecodeError("[" + std::to_string(index) + "]: " + error.what());
+            }
+            ++index;
         }
-        ++index;
+        return values;
     }
-}
-} // namespace detail
 
-template <typename T>
-struct Coder<std::vector<T>> {
-    static Json encode(const std::vector<T>& values) { return detail::encodeArray(values); }
-    static void write(Writer& writer, const std::vector<T>& values)
-        requires StreamWritable<T>
+private:
+    static void add(Container& values, Element&& value)
     {
-        detail::writeArray(writer, values);
-    }
-    static std::vector<T> read(Reader& reader)
-        requires StreamReadable<T>
-    {
-        std::vector<T> values;
-        detail::readArray<T>(reader, [&](T&& value) { values.push_back(std::move(value)); });
-        return values;
-    }
-    static std::vector<T> decode(const Json& json)
-    {
-        std::vector<T> values;
-        detail::decodeArray<T>(json, [&](T&& value) { values.push_back(std::move(value)); });
-        return values;
-    }
-};
-
-template <typename T>
-struct Coder<QList<T>> {
-    static Json encode(const QList<T>& values) { return detail::encodeArray(values); }
-    static void write(Writer& writer, const QList<T>& values)
-        requires StreamWritable<T>
-    {
-        detail::writeArray(writer, values);
-    }
-    static QList<T> read(Reader& reader)
-        requires StreamReadable<T>
-    {
-        QList<T> values;
-        detail::readArray<T>(reader, [&](T&& value) { values.append(std::move(value)); });
-        return values;
-    }
-    static QList<T> decode(const Json& json)
-    {
-        QList<T> values;
-        detail::decodeArray<T>(json, [&](T&& value) { values.append(std::move(value)); });
-        return values;
-    }
-};
-
-template <typename T>
-struct Coder<std::set<T>> {
-    static Json encode(const std::set<T>& values) { return detail::encodeArray(values); }
-    static void write(Writer& writer, const std::set<T>& values)
-        requires StreamWritable<T>
-    {
-        detail::writeArray(writer, values);
-    }
-    static std::set<T> read(Reader& reader)
-        requires StreamReadable<T>
-    {
-        std::set<T> values;
-        detail::readArray<T>(reader, [&](T&& value) { values.insert(std::move(value)); });
-        return values;
-    }
-    static std::set<T> decode(const Json& json)
-    {
-        std::set<T> values;
-        detail::decodeArray<T>(json, [&](T&& value) { values.insert(std::move(value)); });
-        return values;
-    }
-};
-
-template <typename T>
-struct Coder<QSet<T>> {
-    static Json encode(const QSet<T>& values) { return detail::encodeArray(values); }
-    static void write(Writer& writer, const QSet<T>& values)
-        requires StreamWritable<T>
-    {
-        detail::writeArray(writer, values);
-    }
-    static QSet<T> read(Reader& reader)
-        requires StreamReadable<T>
-    {
-        QSet<T> values;
-        detail::readArray<T>(reader, [&](T&& value) { values.insert(std::move(value)); });
-        return values;
-    }
-    static QSet<T> decode(const Json& json)
-    {
-        QSet<T> values;
-        detail::decodeArray<T>(json, [&](T&& value) { values.insert(std::move(value)); });
-        return values;
+        if constexpr (requires { values.push_back(std::move(value)); })
+            values.push_back(std::move(value));
+        else
+            values.insert(std::move(value));
     }
 };
 

@@ -13,12 +13,12 @@
 
 namespace {
 
-QString hex(const QString& text)
+QString hexOfText(const QString& text)
 {
     return QString::fromLatin1(text.toUtf8().toHex());
 }
 
-QString unhex(QStringView text)
+QString textOfHex(QStringView text)
 {
     return QString::fromUtf8(QByteArray::fromHex(text.toLatin1()));
 }
@@ -37,20 +37,18 @@ public:
         QMutexLocker lock(&m_mutex);
         return QQuickTextureFactory::textureFactoryForImage(m_image);
     }
-    QString errorString() const override
-    {
-        QMutexLocker lock(&m_mutex);
-        return m_error;
-    }
 
     void finish(QImage image)
     {
         {
             QMutexLocker lock(&m_mutex);
-            if (image.isNull())
-                m_error = QStringLiteral("no picture");
-            else if (m_requestedSize.isValid() && image.size() != m_requestedSize)
+            if (image.isNull()) {
+                // Not an error to the engine (which would log one): one clear pixel.
+                image = QImage(1, 1, QImage::Format_ARGB32_Premultiplied);
+                image.fill(Qt::transparent);
+            } else if (m_requestedSize.isValid() && image.size() != m_requestedSize) {
                 image = image.scaled(m_requestedSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            }
             m_image = std::move(image);
         }
         emit finished();
@@ -62,7 +60,6 @@ private:
     QSize m_requestedSize;
     mutable QMutex m_mutex;
     QImage m_image;
-    QString m_error;
 };
 
 struct ClipImageProvider::Sources {
@@ -90,12 +87,12 @@ QString ClipImageProvider::thumbnailSource(const QString& clipId)
 
 QString ClipImageProvider::fileIconSource(const QString& path)
 {
-    return QStringLiteral("image://%1/file/%2").arg(QLatin1String(name), hex(path));
+    return QStringLiteral("image://%1/file/%2").arg(QLatin1String(name), hexOfText(path));
 }
 
 QString ClipImageProvider::appIconSource(const QString& identifier)
 {
-    return QStringLiteral("image://%1/app/%2").arg(QLatin1String(name), hex(identifier));
+    return QStringLiteral("image://%1/app/%2").arg(QLatin1String(name), hexOfText(identifier));
 }
 
 void ClipImageProvider::addClipboard(ClipboardService* clipboard)
@@ -148,13 +145,13 @@ QQuickImageResponse* ClipImageProvider::requestImageResponse(const QString& id, 
         };
     } else if (kind == QLatin1String("file")) {
         // Reading the type may look into the file: here, on the engine's image thread.
-        const QMimeType type = QMimeDatabase().mimeTypeForFile(unhex(argument));
+        const QMimeType type = QMimeDatabase().mimeTypeForFile(textOfHex(argument));
         work = [response, iconName = type.iconName(), generic = type.genericIconName()] {
             const QIcon icon = QIcon::fromTheme(iconName, QIcon::fromTheme(generic));
             response->finish(icon.isNull() ? QImage() : icon.pixmap(fileIconSide, fileIconSide).toImage());
         };
     } else if (kind == QLatin1String("app")) {
-        work = [sources = m_sources, response, identifier = unhex(argument)] {
+        work = [sources = m_sources, response, identifier = textOfHex(argument)] {
             QList<QPointer<AppCatalog>> catalogues;
             {
                 QMutexLocker lock(&sources->mutex);

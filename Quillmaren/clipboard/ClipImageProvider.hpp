@@ -17,7 +17,7 @@ class QQmlEngine;
 //   file/<hex path>       the icon of the file's type from the desktop's icon theme;
 //   app/<hex identifier>  the icon of the application a clip was copied from.
 // A source without a picture (no thumbnail, no icon for the type, an application that is not
-// installed) fails to load, and the row keeps its symbol. Nothing is drawn on the main thread but
+// installed) loads as a single clear pixel (`isPicture` false), and the row keeps its symbol. Nothing is drawn on the main thread but
 // the theme's icons: the file's type is read on the engine's image thread, thumbnails are
 // decoded on the service's queue.
 class ClipImageProvider final : public QQuickAsyncImageProvider {

@@ -25,13 +25,13 @@
 
 namespace {
 
-struct FilterOption {
+struct ClipFilterOption {
     const char* title;
     const char* symbol;
     std::optional<ClipboardItem::Kind> kind;
 };
 
-constexpr FilterOption filters[] = {
+constexpr ClipFilterOption clipFilters[] = {
     {QT_TRANSLATE_NOOP("ClipboardView", "All"), "square.grid.2x2", std::nullopt},
     {QT_TRANSLATE_NOOP("ClipboardView", "Text"), "text.alignleft", ClipboardItem::Kind::text},
     {QT_TRANSLATE_NOOP("ClipboardView", "Links"), "link", ClipboardItem::Kind::link},
@@ -215,7 +215,7 @@ QString ClipboardPage::searchPrompt() const
 QVariantList ClipboardPage::filterOptions()
 {
     QVariantList options;
-    for (const FilterOption& option : filters) {
+    for (const ClipFilterOption& option : clipFilters) {
         options.append(QVariantMap{
             {QStringLiteral("title"), QCoreApplication::translate("ClipboardView", option.title)},
             {QStringLiteral("symbol"), QString::fromLatin1(option.symbol)},
@@ -226,24 +226,24 @@ QVariantList ClipboardPage::filterOptions()
 }
 
 namespace {
-constexpr SharedControls::Spring filterSpring{0.25, 0.85};
+constexpr SharedControls::Spring clipFilterSpring{0.25, 0.85};
 }
 
 QEasingCurve ClipboardPage::filterEasing()
 {
-    return filterSpring.easingCurve();
+    return clipFilterSpring.easingCurve();
 }
 
 int ClipboardPage::filterDuration()
 {
-    return int(std::lround(filterSpring.settleDuration() * 1000));
+    return int(std::lround(clipFilterSpring.settleDuration() * 1000));
 }
 
 int ClipboardPage::filterIndex() const
 {
     const std::optional<ClipboardItem::Kind> kind = m_session ? m_session->filter() : std::nullopt;
-    for (int i = 0; i < int(std::size(filters)); ++i) {
-        if (filters[i].kind == kind)
+    for (int i = 0; i < int(std::size(clipFilters)); ++i) {
+        if (clipFilters[i].kind == kind)
             return i;
     }
     return 0;
@@ -251,8 +251,8 @@ int ClipboardPage::filterIndex() const
 
 void ClipboardPage::setFilterIndex(int index)
 {
-    if (m_session && index >= 0 && index < int(std::size(filters)))
-        m_session->setFilter(filters[index].kind);
+    if (m_session && index >= 0 && index < int(std::size(clipFilters)))
+        m_session->setFilter(clipFilters[index].kind);
 }
 
 bool ClipboardPage::hasHistory() const

@@ -58,7 +58,10 @@ RowButtonStyle {
             anchors.verticalCenter: parent.verticalCenter
             width: 34
             height: 34
-            readonly property bool showsPicture: thumbnail.status === Image.Ready || fileIcon.status === Image.Ready
+            // A source without a picture loads as one clear pixel.
+            readonly property bool showsThumbnail: thumbnail.status === Image.Ready && thumbnail.implicitWidth > 1
+            readonly property bool showsFileIcon: fileIcon.status === Image.Ready && fileIcon.implicitWidth > 1
+            readonly property bool showsPicture: showsThumbnail || showsFileIcon
 
             Rectangle {
                 objectName: "clipSymbolTile"
@@ -80,7 +83,7 @@ RowButtonStyle {
 
             Item {
                 anchors.fill: parent
-                visible: thumbnail.status === Image.Ready
+                visible: icon.showsThumbnail
                 layer.enabled: visible
                 layer.effect: OpacityMask {
                     maskSource: Rectangle { width: icon.width; height: icon.height; radius: 7 }
@@ -99,7 +102,7 @@ RowButtonStyle {
             // The thumbnail's thin inner border.
             Rectangle {
                 anchors.fill: parent
-                visible: thumbnail.status === Image.Ready
+                visible: icon.showsThumbnail
                 radius: 7
                 antialiasing: true
                 color: "transparent"
@@ -111,7 +114,7 @@ RowButtonStyle {
                 id: fileIcon
                 objectName: "clipFileIcon"
                 anchors.fill: parent
-                visible: status === Image.Ready
+                visible: icon.showsFileIcon
                 source: row.fileIconSource
                 asynchronous: true
                 fillMode: Image.PreserveAspectFit
@@ -234,7 +237,7 @@ RowButtonStyle {
                         id: appIcon
                         objectName: "sourceAppIcon"
                         anchors.verticalCenter: parent.verticalCenter
-                        visible: status === Image.Ready
+                        visible: status === Image.Ready && implicitWidth > 1
                         width: 12
                         height: 12
                         source: row.appIconSource

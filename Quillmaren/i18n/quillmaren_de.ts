@@ -152,6 +152,83 @@
     </message>
 </context>
 <context>
+    <name>ClipboardRow</name>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 und %n weitere</numerusform>
+            <numerusform>%1 und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Sensitive · hidden</source>
+        <translation>Vertraulich · verborgen</translation>
+    </message>
+    <message>
+        <source>Image · original kept</source>
+        <translation>Bild · Original behalten</translation>
+    </message>
+    <message>
+        <source>Image · %1</source>
+        <translation>Bild · %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n Datei</numerusform>
+            <numerusform>%n Dateien</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>now</source>
+        <translation>jetzt</translation>
+    </message>
+    <message>
+        <source>%1m</source>
+        <translation>%1 Min.</translation>
+    </message>
+    <message>
+        <source>%1h</source>
+        <translation>%1 Std.</translation>
+    </message>
+    <message>
+        <source>%1d</source>
+        <translation>%1 T.</translation>
+    </message>
+    <message>
+        <source>Click to paste</source>
+        <translation>Klicken zum Einfügen</translation>
+    </message>
+    <message>
+        <source>Click to copy</source>
+        <translation>Klicken zum Kopieren</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>Ausgewählt</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Kopiert</translation>
+    </message>
+    <message>
+        <source>Ctrl+%1</source>
+        <translation>Strg+%1</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+%1 to paste</source>
+        <translation>Mit Strg+%1 einfügen</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+%1 to copy</source>
+        <translation>Mit Strg+%1 kopieren</translation>
+    </message>
+</context>
+<context>
     <name>ClipboardService</name>
     <message>
         <source>Copied text in image</source>
@@ -227,6 +304,127 @@
     <message>
         <source>Skip new clipboard captures while this app is active. Existing clips are kept.</source>
         <translation>Neue Inhalte der Zwischenablage werden nicht erfasst, solange diese App aktiv ist. Vorhandene Einträge bleiben erhalten.</translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardView</name>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Dateien</translation>
+    </message>
+    <message>
+        <source>Clipboard access is off</source>
+        <translation>Zugriff auf die Zwischenablage ist aus</translation>
+    </message>
+    <message>
+        <source>Allow clipboard access</source>
+        <translation>Zugriff auf die Zwischenablage erlauben</translation>
+    </message>
+    <message>
+        <source>Search snippets</source>
+        <translation>Textbausteine durchsuchen</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected</source>
+        <translation>
+            <numerusform>%n ausgewählt</numerusform>
+            <numerusform>%n ausgewählt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n clips deleted</source>
+        <translation>
+            <numerusform>%n Eintrag gelöscht</numerusform>
+            <numerusform>%n Einträge gelöscht</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>Keine Treffer</translation>
+    </message>
+    <message>
+        <source>Nothing copied yet</source>
+        <translation>Noch nichts kopiert</translation>
+    </message>
+    <message>
+        <source>Copy something and it shows up here.</source>
+        <translation>Kopiere etwas, dann erscheint es hier.</translation>
+    </message>
+    <message>
+        <source>Your desktop asks before apps read the clipboard in the background. Allow Quillmaren to read it, then check again. History stays on this computer.</source>
+        <translation>Deine Arbeitsumgebung fragt, bevor Apps die Zwischenablage im Hintergrund lesen. Erlaube Quillmaren das Lesen und prüfe dann erneut. Der Verlauf bleibt auf diesem Computer.</translation>
+    </message>
+    <message>
+        <source>Allow Access…</source>
+        <translation>Zugriff erlauben …</translation>
+    </message>
+    <message>
+        <source>Check Again</source>
+        <translation>Erneut prüfen</translation>
+    </message>
+    <message>
+        <source>Favorites only</source>
+        <translation>Nur Favoriten</translation>
+    </message>
+    <message>
+        <source>Snippets</source>
+        <translation>Textbausteine</translation>
+    </message>
+    <message>
+        <source>Clipboard actions</source>
+        <translation>Aktionen der Zwischenablage</translation>
+    </message>
+    <message>
+        <source>Clear unpinned clips</source>
+        <translation>Nicht angeheftete Einträge löschen</translation>
+    </message>
+    <message>
+        <source>Clear selection</source>
+        <translation>Auswahl aufheben</translation>
+    </message>
+    <message>
+        <source>Clipboard capture paused</source>
+        <translation>Aufzeichnung der Zwischenablage pausiert</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Fortsetzen</translation>
+    </message>
+    <message>
+        <source>Enable Direct Paste…</source>
+        <translation>Direktes Einfügen aktivieren …</translation>
+    </message>
+    <message>
+        <source>Unpin clip</source>
+        <translation>Eintrag lösen</translation>
+    </message>
+    <message>
+        <source>Pin clip</source>
+        <translation>Eintrag anheften</translation>
+    </message>
+    <message>
+        <source>Clip actions</source>
+        <translation>Aktionen für den Eintrag</translation>
     </message>
 </context>
 <context>

@@ -152,6 +152,83 @@
     </message>
 </context>
 <context>
+    <name>ClipboardRow</name>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 et %n autre</numerusform>
+            <numerusform>%1 et %n autres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Sensitive · hidden</source>
+        <translation>Sensible · masqué</translation>
+    </message>
+    <message>
+        <source>Image · original kept</source>
+        <translation>Image · original conservé</translation>
+    </message>
+    <message>
+        <source>Image · %1</source>
+        <translation>Image · %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n fichier</numerusform>
+            <numerusform>%n fichiers</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>now</source>
+        <translation>à l’instant</translation>
+    </message>
+    <message>
+        <source>%1m</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>%1d</source>
+        <translation>%1 j</translation>
+    </message>
+    <message>
+        <source>Click to paste</source>
+        <translation>Cliquer pour coller</translation>
+    </message>
+    <message>
+        <source>Click to copy</source>
+        <translation>Cliquer pour copier</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>Sélectionné</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Copié</translation>
+    </message>
+    <message>
+        <source>Ctrl+%1</source>
+        <translation>Ctrl+%1</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+%1 to paste</source>
+        <translation>Appuyez sur Ctrl+%1 pour coller</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+%1 to copy</source>
+        <translation>Appuyez sur Ctrl+%1 pour copier</translation>
+    </message>
+</context>
+<context>
     <name>ClipboardService</name>
     <message>
         <source>Copied text in image</source>
@@ -227,6 +304,127 @@
     <message>
         <source>Skip new clipboard captures while this app is active. Existing clips are kept.</source>
         <translation>Ignorer les nouvelles captures du presse-papiers tant que cette app est active. Les éléments existants sont conservés.</translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardView</name>
+    <message>
+        <source>All</source>
+        <translation>Tout</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Liens</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Fichiers</translation>
+    </message>
+    <message>
+        <source>Clipboard access is off</source>
+        <translation>L’accès au presse-papiers est désactivé</translation>
+    </message>
+    <message>
+        <source>Allow clipboard access</source>
+        <translation>Autoriser l’accès au presse-papiers</translation>
+    </message>
+    <message>
+        <source>Search snippets</source>
+        <translation>Rechercher des extraits</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected</source>
+        <translation>
+            <numerusform>%n sélectionné</numerusform>
+            <numerusform>%n sélectionnés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n clips deleted</source>
+        <translation>
+            <numerusform>%n élément supprimé</numerusform>
+            <numerusform>%n éléments supprimés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>Aucun résultat</translation>
+    </message>
+    <message>
+        <source>Nothing copied yet</source>
+        <translation>Rien n’a encore été copié</translation>
+    </message>
+    <message>
+        <source>Copy something and it shows up here.</source>
+        <translation>Copiez quelque chose et cela apparaîtra ici.</translation>
+    </message>
+    <message>
+        <source>Your desktop asks before apps read the clipboard in the background. Allow Quillmaren to read it, then check again. History stays on this computer.</source>
+        <translation>Votre bureau demande l’autorisation avant que les apps lisent le presse-papiers en arrière-plan. Autorisez Quillmaren à le lire, puis vérifiez à nouveau. L’historique reste sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>Allow Access…</source>
+        <translation>Autoriser l’accès…</translation>
+    </message>
+    <message>
+        <source>Check Again</source>
+        <translation>Vérifier à nouveau</translation>
+    </message>
+    <message>
+        <source>Favorites only</source>
+        <translation>Favoris uniquement</translation>
+    </message>
+    <message>
+        <source>Snippets</source>
+        <translation>Extraits</translation>
+    </message>
+    <message>
+        <source>Clipboard actions</source>
+        <translation>Actions du presse-papiers</translation>
+    </message>
+    <message>
+        <source>Clear unpinned clips</source>
+        <translation>Effacer les éléments non épinglés</translation>
+    </message>
+    <message>
+        <source>Clear selection</source>
+        <translation>Effacer la sélection</translation>
+    </message>
+    <message>
+        <source>Clipboard capture paused</source>
+        <translation>Capture du presse-papiers en pause</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Reprendre</translation>
+    </message>
+    <message>
+        <source>Enable Direct Paste…</source>
+        <translation>Activer le collage direct…</translation>
+    </message>
+    <message>
+        <source>Unpin clip</source>
+        <translation>Désépingler l’élément</translation>
+    </message>
+    <message>
+        <source>Pin clip</source>
+        <translation>Épingler l’élément</translation>
+    </message>
+    <message>
+        <source>Clip actions</source>
+        <translation>Actions de l’élément</translation>
     </message>
 </context>
 <context>

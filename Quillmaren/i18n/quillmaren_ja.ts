@@ -152,6 +152,81 @@
     </message>
 </context>
 <context>
+    <name>ClipboardRow</name>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 ほか %n 件</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>Sensitive · hidden</source>
+        <translation>機密 · 非表示</translation>
+    </message>
+    <message>
+        <source>Image · original kept</source>
+        <translation>画像 · 元の画像を保持</translation>
+    </message>
+    <message>
+        <source>Image · %1</source>
+        <translation>画像 · %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n 個のファイル</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>now</source>
+        <translation>今</translation>
+    </message>
+    <message>
+        <source>%1m</source>
+        <translation>%1分</translation>
+    </message>
+    <message>
+        <source>%1h</source>
+        <translation>%1時間</translation>
+    </message>
+    <message>
+        <source>%1d</source>
+        <translation>%1日</translation>
+    </message>
+    <message>
+        <source>Click to paste</source>
+        <translation>クリックしてペースト</translation>
+    </message>
+    <message>
+        <source>Click to copy</source>
+        <translation>クリックしてコピー</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>選択済み</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>コピーしました</translation>
+    </message>
+    <message>
+        <source>Ctrl+%1</source>
+        <translation>Ctrl+%1</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+%1 to paste</source>
+        <translation>Ctrl+%1 を押してペースト</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+%1 to copy</source>
+        <translation>Ctrl+%1 を押してコピー</translation>
+    </message>
+</context>
+<context>
     <name>ClipboardService</name>
     <message>
         <source>Copied text in image</source>
@@ -226,6 +301,125 @@
     <message>
         <source>Skip new clipboard captures while this app is active. Existing clips are kept.</source>
         <translation>このアプリがアクティブな間は、クリップボードの新しい内容を記録しません。既存の項目は残ります。</translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardView</name>
+    <message>
+        <source>All</source>
+        <translation>すべて</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>リンク</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>Clipboard access is off</source>
+        <translation>クリップボードへのアクセスがオフです</translation>
+    </message>
+    <message>
+        <source>Allow clipboard access</source>
+        <translation>クリップボードへのアクセスを許可</translation>
+    </message>
+    <message>
+        <source>Search snippets</source>
+        <translation>スニペットを検索</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>検索</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected</source>
+        <translation>
+            <numerusform>%n 件を選択中</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n clips deleted</source>
+        <translation>
+            <numerusform>%n 件の項目を削除しました</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>一致する項目はありません</translation>
+    </message>
+    <message>
+        <source>Nothing copied yet</source>
+        <translation>まだ何もコピーされていません</translation>
+    </message>
+    <message>
+        <source>Copy something and it shows up here.</source>
+        <translation>何かをコピーするとここに表示されます。</translation>
+    </message>
+    <message>
+        <source>Your desktop asks before apps read the clipboard in the background. Allow Quillmaren to read it, then check again. History stays on this computer.</source>
+        <translation>デスクトップは、アプリがバックグラウンドでクリップボードを読み取る前に確認します。Quillmaren に読み取りを許可してから、もう一度確認してください。履歴はこのコンピュータ内に保存されます。</translation>
+    </message>
+    <message>
+        <source>Allow Access…</source>
+        <translation>アクセスを許可…</translation>
+    </message>
+    <message>
+        <source>Check Again</source>
+        <translation>再確認</translation>
+    </message>
+    <message>
+        <source>Favorites only</source>
+        <translation>お気に入りのみ</translation>
+    </message>
+    <message>
+        <source>Snippets</source>
+        <translation>スニペット</translation>
+    </message>
+    <message>
+        <source>Clipboard actions</source>
+        <translation>クリップボードの操作</translation>
+    </message>
+    <message>
+        <source>Clear unpinned clips</source>
+        <translation>ピン留めしていない項目を消去</translation>
+    </message>
+    <message>
+        <source>Clear selection</source>
+        <translation>選択を解除</translation>
+    </message>
+    <message>
+        <source>Clipboard capture paused</source>
+        <translation>クリップボードの記録を一時停止中</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>再開</translation>
+    </message>
+    <message>
+        <source>Enable Direct Paste…</source>
+        <translation>直接ペーストを有効にする…</translation>
+    </message>
+    <message>
+        <source>Unpin clip</source>
+        <translation>項目のピン留めを外す</translation>
+    </message>
+    <message>
+        <source>Pin clip</source>
+        <translation>項目をピン留め</translation>
+    </message>
+    <message>
+        <source>Clip actions</source>
+        <translation>項目の操作</translation>
     </message>
 </context>
 <context>

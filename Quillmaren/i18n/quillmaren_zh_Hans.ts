@@ -152,6 +152,81 @@
     </message>
 </context>
 <context>
+    <name>ClipboardRow</name>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 等 %n 个</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <source>Sensitive · hidden</source>
+        <translation>敏感 · 已隐藏</translation>
+    </message>
+    <message>
+        <source>Image · original kept</source>
+        <translation>图片 · 已保留原图</translation>
+    </message>
+    <message>
+        <source>Image · %1</source>
+        <translation>图片 · %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n 个文件</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>now</source>
+        <translation>刚刚</translation>
+    </message>
+    <message>
+        <source>%1m</source>
+        <translation>%1分钟</translation>
+    </message>
+    <message>
+        <source>%1h</source>
+        <translation>%1小时</translation>
+    </message>
+    <message>
+        <source>%1d</source>
+        <translation>%1天</translation>
+    </message>
+    <message>
+        <source>Click to paste</source>
+        <translation>点击以粘贴</translation>
+    </message>
+    <message>
+        <source>Click to copy</source>
+        <translation>点击以复制</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>已选择</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>已复制</translation>
+    </message>
+    <message>
+        <source>Ctrl+%1</source>
+        <translation>Ctrl+%1</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+%1 to paste</source>
+        <translation>按 Ctrl+%1 粘贴</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+%1 to copy</source>
+        <translation>按 Ctrl+%1 复制</translation>
+    </message>
+</context>
+<context>
     <name>ClipboardService</name>
     <message>
         <source>Copied text in image</source>
@@ -226,6 +301,125 @@
     <message>
         <source>Skip new clipboard captures while this app is active. Existing clips are kept.</source>
         <translation>此应用处于活跃状态时，不记录新的剪贴板内容。现有条目会保留。</translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardView</name>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>文本</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>链接</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>Clipboard access is off</source>
+        <translation>剪贴板访问已关闭</translation>
+    </message>
+    <message>
+        <source>Allow clipboard access</source>
+        <translation>允许访问剪贴板</translation>
+    </message>
+    <message>
+        <source>Search snippets</source>
+        <translation>搜索片段</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected</source>
+        <translation>
+            <numerusform>已选择 %n 项</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n clips deleted</source>
+        <translation>
+            <numerusform>已删除 %n 个条目</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>无匹配项</translation>
+    </message>
+    <message>
+        <source>Nothing copied yet</source>
+        <translation>尚未复制任何内容</translation>
+    </message>
+    <message>
+        <source>Copy something and it shows up here.</source>
+        <translation>复制内容后会显示在这里。</translation>
+    </message>
+    <message>
+        <source>Your desktop asks before apps read the clipboard in the background. Allow Quillmaren to read it, then check again. History stays on this computer.</source>
+        <translation>桌面环境会在应用于后台读取剪贴板前询问。请允许 Quillmaren 读取剪贴板，然后再次检查。历史记录只保存在这台电脑上。</translation>
+    </message>
+    <message>
+        <source>Allow Access…</source>
+        <translation>允许访问…</translation>
+    </message>
+    <message>
+        <source>Check Again</source>
+        <translation>再次检查</translation>
+    </message>
+    <message>
+        <source>Favorites only</source>
+        <translation>仅收藏</translation>
+    </message>
+    <message>
+        <source>Snippets</source>
+        <translation>片段</translation>
+    </message>
+    <message>
+        <source>Clipboard actions</source>
+        <translation>剪贴板操作</translation>
+    </message>
+    <message>
+        <source>Clear unpinned clips</source>
+        <translation>清除未固定的条目</translation>
+    </message>
+    <message>
+        <source>Clear selection</source>
+        <translation>清除所选</translation>
+    </message>
+    <message>
+        <source>Clipboard capture paused</source>
+        <translation>剪贴板记录已暂停</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>Enable Direct Paste…</source>
+        <translation>启用直接粘贴…</translation>
+    </message>
+    <message>
+        <source>Unpin clip</source>
+        <translation>取消固定条目</translation>
+    </message>
+    <message>
+        <source>Pin clip</source>
+        <translation>固定条目</translation>
+    </message>
+    <message>
+        <source>Clip actions</source>
+        <translation>条目操作</translation>
     </message>
 </context>
 <context>

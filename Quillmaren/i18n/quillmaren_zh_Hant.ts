@@ -152,6 +152,81 @@
     </message>
 </context>
 <context>
+    <name>ClipboardRow</name>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 等 %n 個</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>圖片</translation>
+    </message>
+    <message>
+        <source>Sensitive · hidden</source>
+        <translation>敏感 · 已隱藏</translation>
+    </message>
+    <message>
+        <source>Image · original kept</source>
+        <translation>圖片 · 已保留原圖</translation>
+    </message>
+    <message>
+        <source>Image · %1</source>
+        <translation>圖片 · %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n 個檔案</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>now</source>
+        <translation>剛剛</translation>
+    </message>
+    <message>
+        <source>%1m</source>
+        <translation>%1分鐘</translation>
+    </message>
+    <message>
+        <source>%1h</source>
+        <translation>%1小時</translation>
+    </message>
+    <message>
+        <source>%1d</source>
+        <translation>%1天</translation>
+    </message>
+    <message>
+        <source>Click to paste</source>
+        <translation>按一下以貼上</translation>
+    </message>
+    <message>
+        <source>Click to copy</source>
+        <translation>按一下以拷貝</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>已選取</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>已拷貝</translation>
+    </message>
+    <message>
+        <source>Ctrl+%1</source>
+        <translation>Ctrl+%1</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+%1 to paste</source>
+        <translation>按 Ctrl+%1 貼上</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+%1 to copy</source>
+        <translation>按 Ctrl+%1 拷貝</translation>
+    </message>
+</context>
+<context>
     <name>ClipboardService</name>
     <message>
         <source>Copied text in image</source>
@@ -226,6 +301,125 @@
     <message>
         <source>Skip new clipboard captures while this app is active. Existing clips are kept.</source>
         <translation>此應用程式處於使用中時，不記錄新的剪貼簿內容。現有項目會保留。</translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardView</name>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>文字</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>連結</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>圖片</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>檔案</translation>
+    </message>
+    <message>
+        <source>Clipboard access is off</source>
+        <translation>剪貼板取用已關閉</translation>
+    </message>
+    <message>
+        <source>Allow clipboard access</source>
+        <translation>允許取用剪貼板</translation>
+    </message>
+    <message>
+        <source>Search snippets</source>
+        <translation>搜尋片段</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜尋</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected</source>
+        <translation>
+            <numerusform>已選取 %n 項</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n clips deleted</source>
+        <translation>
+            <numerusform>已刪除 %n 個項目</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>沒有相符項目</translation>
+    </message>
+    <message>
+        <source>Nothing copied yet</source>
+        <translation>尚未拷貝任何內容</translation>
+    </message>
+    <message>
+        <source>Copy something and it shows up here.</source>
+        <translation>拷貝內容後會顯示在這裡。</translation>
+    </message>
+    <message>
+        <source>Your desktop asks before apps read the clipboard in the background. Allow Quillmaren to read it, then check again. History stays on this computer.</source>
+        <translation>桌面環境會在 App 於背景讀取剪貼板前詢問。請允許 Quillmaren 讀取剪貼板，然後再次檢查。歷史記錄只會保留在這台電腦上。</translation>
+    </message>
+    <message>
+        <source>Allow Access…</source>
+        <translation>允許取用…</translation>
+    </message>
+    <message>
+        <source>Check Again</source>
+        <translation>再次檢查</translation>
+    </message>
+    <message>
+        <source>Favorites only</source>
+        <translation>僅限收藏</translation>
+    </message>
+    <message>
+        <source>Snippets</source>
+        <translation>片段</translation>
+    </message>
+    <message>
+        <source>Clipboard actions</source>
+        <translation>剪貼板動作</translation>
+    </message>
+    <message>
+        <source>Clear unpinned clips</source>
+        <translation>清除未釘選的項目</translation>
+    </message>
+    <message>
+        <source>Clear selection</source>
+        <translation>清除選取</translation>
+    </message>
+    <message>
+        <source>Clipboard capture paused</source>
+        <translation>剪貼板記錄已暫停</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>繼續</translation>
+    </message>
+    <message>
+        <source>Enable Direct Paste…</source>
+        <translation>啟用直接貼上…</translation>
+    </message>
+    <message>
+        <source>Unpin clip</source>
+        <translation>取消釘選項目</translation>
+    </message>
+    <message>
+        <source>Pin clip</source>
+        <translation>釘選項目</translation>
+    </message>
+    <message>
+        <source>Clip actions</source>
+        <translation>項目動作</translation>
     </message>
 </context>
 <context>

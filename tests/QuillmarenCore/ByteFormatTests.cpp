@@ -1,4 +1,5 @@
 #include "ByteFormat.hpp"
+#include "QtPrinters.hpp"
 
 #include <gtest/gtest.h>
 
@@ -10,11 +11,6 @@
 #include <locale>
 #include <sstream>
 #include <string>
-
-static void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

@@ -5,12 +5,12 @@
 using Kind = ClipboardItem::Kind;
 
 namespace {
-struct Case {
+struct ClassifierCase {
     const char16_t* text;
     Kind expected;
 };
 
-const Case cases[] = {
+const ClassifierCase classifierCases[] = {
     {u"https://example.com", Kind::link},
     {u"http://example.com/path?q=1#top", Kind::link},
     {u"  HTTPS://Example.COM/a \n", Kind::link},
@@ -37,7 +37,7 @@ const Case cases[] = {
 
 TEST(ClipboardClassifier, KindOfText)
 {
-    for (const Case& c : cases) {
+    for (const ClassifierCase& c : classifierCases) {
         const QString text = QString::fromUtf16(c.text);
         EXPECT_EQ(ClipboardClassifier::kind(text), c.expected) << text.toStdString();
     }

@@ -2,6 +2,7 @@
 
 #include "ClipboardHash.hpp"
 #include "ClipboardItem.hpp"
+#include "QtPrinters.hpp"
 
 #include <QString>
 #include <QStringList>
@@ -11,11 +12,6 @@
 #include <ostream>
 
 // Readable failure messages.
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-
 inline void PrintTo(const ClipboardItem& item, std::ostream* out)
 {
     *out << ClipboardItem::rawValue(item.kind()).toStdString() << " \"" << item.title().toStdString() << "\" @"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-struct Case {
+struct PrivacyCase {
     QStringList types;
     std::optional<QString> source;
     bool skipped;
@@ -14,7 +14,7 @@ TEST(ClipboardPrivacy, ShouldSkip)
 {
     const QString plain = QStringLiteral("text/plain");
     const QString html = QStringLiteral("text/html");
-    const Case cases[] = {
+    const PrivacyCase cases[] = {
         // Marker types decide whatever the source.
         {{plain, QStringLiteral("org.nspasteboard.ConcealedType"), html}, std::nullopt, true},
         {{plain, QStringLiteral("org.nspasteboard.ConcealedType")}, QStringLiteral("org.gnome.TextEditor"), true},
@@ -41,7 +41,7 @@ TEST(ClipboardPrivacy, ShouldSkip)
         {{plain, html}, std::nullopt, false},
         {{}, std::nullopt, false},
     };
-    for (const Case& c : cases) {
+    for (const PrivacyCase& c : cases) {
         EXPECT_EQ(ClipboardPrivacy::shouldSkip(c.types, c.source), c.skipped)
             << c.types.join(u',').toStdString() << " from " << c.source.value_or(QStringLiteral("-")).toStdString();
     }

@@ -11,14 +11,14 @@ QString repeat(const char* piece, qsizetype times)
     return QString::fromUtf8(piece).repeated(times);
 }
 
-struct Case {
+struct SecretCase {
     const char* name;
     QString text;
     bool secret;
 };
 
 // Synthetic credentials of every pattern's form, and near misses that must not count.
-std::vector<Case> cases()
+std::vector<SecretCase> secretCases()
 {
     const QString letters20 = repeat("a", 20);
     return {
@@ -108,7 +108,7 @@ std::vector<Case> cases()
 
 TEST(ClipboardSecrets, Patterns)
 {
-    for (const Case& c : cases())
+    for (const SecretCase& c : secretCases())
         EXPECT_EQ(ClipboardSecrets::isSecret(c.text), c.secret) << c.name;
 }
 

@@ -1,4 +1,5 @@
 #include "EmojiCatalog.hpp"
+#include "QtPrinters.hpp"
 
 #include <gtest/gtest.h>
 
@@ -6,11 +7,6 @@
 
 #include <optional>
 #include <string>
-
-static void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace {
 
@@ -167,8 +163,9 @@ TEST(EmojiCatalog, FlagsFromRegionsOrderedByName)
             EXPECT_TRUE(c >= 0x1F1E6 && c <= 0x1F1FF);
         EXPECT_TRUE(flag.isFlag);
         EXPECT_TRUE(flag.keywords.startsWith(QStringLiteral("flag ")));
-        if (i > 0) // scalar order of the text, so names with a non-ASCII initial come after z
+        if (i > 0) { // scalar order of the text, so names with a non-ASCII initial come after z
             EXPECT_LT(flags[i - 1].keywords.toStdU32String(), flag.keywords.toStdU32String());
+        }
         if (flag.keywords.endsWith(QStringLiteral(" zw")))
             zimbabwe = i;
         if (flag.keywords.endsWith(QStringLiteral(" ax")))

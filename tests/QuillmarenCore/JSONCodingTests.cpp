@@ -4,6 +4,9 @@
 
 #include <cmath>
 #include <limits>
+#include <set>
+#include <type_traits>
+#include <vector>
 
 using namespace JSONCoding;
 
@@ -200,4 +203,44 @@ TEST(JSONCoding, MapsAndSets)
     const std::set<QString> hashes{"a", "b"};
     EXPECT_EQ(decodeDocument<std::set<QString>>(encodeDocument(hashes)), hashes);
     EXPECT_EQ(parse(encodeDocument(std::set<QString>{})), Json::array());
+}
+
+// Every container written as an array takes the same path: both forms agree, an element that
+// fails names its index, and anything but an array is refused.
+template <typename Container>
+class JSONArrayContainers : public ::testing::Test {};
+using ArrayContainers = ::testing::Types<std::vector<QString>, QList<QString>, std::set<QString>, QSet<QString>,
+                                         std::vector<std::optional<std::int64_t>>, QList<Date>>;
+TYPED_TEST_SUITE(JSONArrayContainers, ArrayContainers);
+
+TYPED_TEST(JSONArrayContainers, RoundTripBothFormsAndErrors)
+{
+    using Container = TypeParam;
+    using Element = typename Container::value_type;
+    Container values;
+    if constexpr (std::is_same_v<Element, QString>)
+        values = Container{QStringLiteral("a/b"), QStringLiteral("ü"), QString()};
+    else if constexpr (std::is_same_v<Element, Date>)
+        values = Container{Date{0.5}, Date{-3}};
+    else
+        values = Container{std::int64_t(1), std::nullopt, std::int64_t(-7)};
+
+    const QByteArray bytes = encodeDocument(values);
+    EXPECT_EQ(bytes, serialize(encode(values))) << "written straight and through the tree alike";
+    EXPECT_EQ(parse(bytes).size(), values.size());
+    EXPECT_EQ(decodeDocument<Container>(bytes), values);
+    EXPECT_EQ(decode<Container>(parse(bytes)), values);
+    EXPECT_EQ(decodeDocument<Container>("[]"), Container{});
+
+    const char* wrongElement = std::is_same_v<Element, QString> ? R"(["a",2])" : R"([1,"two"])";
+    try {
+        decodeDocument<Container>(wrongElement);
+        ADD_FAILURE() << "an element of the wrong kind was accepted";
+    } catch (const DecodeError& error) {
+        EXPECT_EQ(std::string(error.what()).rfind("[1]: expected ", 0), 0u) << error.what();
+    }
+    for (const char* notAnArray : {R"({"a":1})", "\"a\"", "null", "3"}) {
+        SCOPED_TRACE(notAnArray);
+        EXPECT_FALSE(tryDecodeDocument<Container>(notAnArray).has_value());
+    }
 }

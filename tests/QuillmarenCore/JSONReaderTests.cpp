@@ -47,8 +47,9 @@ std::optional<T> expectAgreement(QByteArrayView bytes, Direct direct)
     const std::optional<T> tree = readThroughTree<T>(bytes);
     const std::optional<T> fast = readDirectly<T>(bytes);
     EXPECT_EQ(fast.has_value(), direct == Direct::reads);
-    if (fast)
+    if (fast) {
         EXPECT_EQ(fast, tree);
+    }
     EXPECT_EQ(tryDecodeDocument<T>(bytes), tree);
     return tree;
 }
@@ -241,8 +242,9 @@ TEST(JSONReader, ClipsAgreeWithTheTree)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const auto clip = expectAgreement<ClipboardItem>(view(c.json), c.direct);
-        if (clip && c.text)
+        if (clip && c.text) {
             EXPECT_EQ(clip->text(), c.text);
+        }
     }
     // The documents that do read, read fully.
     const auto clip = decodeDocument<ClipboardItem>(view("{" + base + R"(,"text":"t","sourceApp":"s"})"));

@@ -66,8 +66,9 @@ TEST(JSONWriter, StringsMatchTheTree)
         SCOPED_TRACE(c.name);
         const QByteArray bytes = encodeDocument(c.text);
         EXPECT_EQ(bytes, treeBytes(c.text));
-        if (c.readsBack)
+        if (c.readsBack) {
             EXPECT_EQ(decodeDocument<QString>(bytes), c.text);
+        }
         // In a container, where the writer places the commas.
         const QList<QString> list{c.text, c.text};
         EXPECT_EQ(encodeDocument(list), treeBytes(list));

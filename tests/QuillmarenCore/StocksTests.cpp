@@ -1,3 +1,4 @@
+#include "QtPrinters.hpp"
 #include "Stocks.hpp"
 
 #include <gtest/gtest.h>
@@ -6,11 +7,6 @@
 
 #include <cmath>
 #include <optional>
-
-static void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace {
 
@@ -73,8 +69,9 @@ TEST(Stocks, NormalizeAcceptsAndRejects)
         SCOPED_TRACE(c.typed);
         const auto normalized = Stocks::normalize(QString::fromUtf8(c.typed));
         ASSERT_EQ(normalized.has_value(), c.symbol.has_value());
-        if (normalized)
+        if (normalized) {
             EXPECT_EQ(*normalized, QString::fromLatin1(*c.symbol));
+        }
     }
 }
 
@@ -101,8 +98,9 @@ TEST(Stocks, ChartRequestKeepsTheSymbolInOnePathSegment)
         SCOPED_TRACE(c.symbol);
         const auto url = Stocks::chartURL(base, QString::fromUtf8(c.symbol), QStringLiteral("1d"), QStringLiteral("5m"));
         ASSERT_EQ(url.has_value(), c.url.has_value());
-        if (url)
+        if (url) {
             EXPECT_EQ(url->toEncoded(), QByteArray(*c.url));
+        }
     }
 }
 

@@ -39,8 +39,9 @@ TEST(CPUTicks, UsageFromTwoSamples)
         SCOPED_TRACE(c.name);
         const auto usage = CPUTicks::usage(c.from, c.to);
         ASSERT_EQ(usage.has_value(), c.usage.has_value());
-        if (usage)
+        if (usage) {
             EXPECT_DOUBLE_EQ(*usage, *c.usage);
+        }
     }
 }
 

@@ -6,19 +6,19 @@
 
 namespace {
 
-const QLocale english(QLocale::English, QLocale::UnitedStates);
+const QLocale usEnglish(QLocale::English, QLocale::UnitedStates);
 const QLocale turkish(QLocale::Turkish, QLocale::Turkey);
 
-struct Case {
+struct SearchCase {
     const char16_t* query;
     const char16_t* text;
     const QLocale& locale;
     bool found;
 };
 
-void expectFound(std::initializer_list<Case> cases, TextSearch::Diacritics diacritics)
+void expectFound(std::initializer_list<SearchCase> cases, TextSearch::Diacritics diacritics)
 {
-    for (const Case& c : cases) {
+    for (const SearchCase& c : cases) {
         const QString query = QString::fromUtf16(c.query);
         const QString text = QString::fromUtf16(c.text);
         EXPECT_EQ(TextSearch(query, c.locale, diacritics).isFoundIn(text), c.found)
@@ -31,23 +31,23 @@ void expectFound(std::initializer_list<Case> cases, TextSearch::Diacritics diacr
 TEST(TextSearch, CaseInsensitiveWithDiacriticsSignificant)
 {
     expectFound({
-        {u"", u"anything", english, true},
-        {u"", u"", english, true},
-        {u"hello", u"Say HELLO there", english, true},
-        {u"HeLLo", u"say hello", english, true},
-        {u"hello!", u"say hello", english, false},
-        {u"straße", u"STRASSE 5", english, true},
-        {u"STRASSE", u"Straße", english, true},
-        {u"résumé", u"RÉSUMÉ.pdf", english, true},
-        {u"resume", u"résumé", english, false},
-        {u"résumé", u"resume", english, false},
-        {u"résumé", u"re\u0301sume\u0301", english, true},   // decomposed text
-        {u"re\u0301sume\u0301", u"RÉSUMÉ", english, true},   // decomposed query
-        {u"cafe", u"cafe\u0301", english, false},
-        {u"σοφία", u"ΣΟΦΊΑ", english, true},
-        {u"\u212a", u"k", english, true},                    // Kelvin sign folds to k
-        {u"ü", u"plain ascii", english, false},
-        {u"isp", u"ISPARTA", english, true},
+        {u"", u"anything", usEnglish, true},
+        {u"", u"", usEnglish, true},
+        {u"hello", u"Say HELLO there", usEnglish, true},
+        {u"HeLLo", u"say hello", usEnglish, true},
+        {u"hello!", u"say hello", usEnglish, false},
+        {u"straße", u"STRASSE 5", usEnglish, true},
+        {u"STRASSE", u"Straße", usEnglish, true},
+        {u"résumé", u"RÉSUMÉ.pdf", usEnglish, true},
+        {u"resume", u"résumé", usEnglish, false},
+        {u"résumé", u"resume", usEnglish, false},
+        {u"résumé", u"re\u0301sume\u0301", usEnglish, true},   // decomposed text
+        {u"re\u0301sume\u0301", u"RÉSUMÉ", usEnglish, true},   // decomposed query
+        {u"cafe", u"cafe\u0301", usEnglish, false},
+        {u"σοφία", u"ΣΟΦΊΑ", usEnglish, true},
+        {u"\u212a", u"k", usEnglish, true},                    // Kelvin sign folds to k
+        {u"ü", u"plain ascii", usEnglish, false},
+        {u"isp", u"ISPARTA", usEnglish, true},
         {u"isp", u"ISPARTA", turkish, false},
         {u"ısp", u"ISPARTA", turkish, true},
         {u"ist", u"İSTANBUL", turkish, true},
@@ -57,30 +57,30 @@ TEST(TextSearch, CaseInsensitiveWithDiacriticsSignificant)
 
     // Folding may make a text much longer: each ligature below becomes three letters.
     const QString ligatures = QString(100, QChar(0xfb03)) + QStringLiteral("ÉTÉ");
-    EXPECT_TRUE(TextSearch(QStringLiteral("ffiffiffi"), english).isFoundIn(ligatures));
-    EXPECT_TRUE(TextSearch(QStringLiteral("ffiété"), english).isFoundIn(ligatures));
-    EXPECT_FALSE(TextSearch(QStringLiteral("ffiete"), english).isFoundIn(ligatures));
-    EXPECT_EQ(TextSearch::folded(QStringLiteral("Straße \u212b"), english), QStringLiteral("strasse \u00e5"));
+    EXPECT_TRUE(TextSearch(QStringLiteral("ffiffiffi"), usEnglish).isFoundIn(ligatures));
+    EXPECT_TRUE(TextSearch(QStringLiteral("ffiété"), usEnglish).isFoundIn(ligatures));
+    EXPECT_FALSE(TextSearch(QStringLiteral("ffiete"), usEnglish).isFoundIn(ligatures));
+    EXPECT_EQ(TextSearch::folded(QStringLiteral("Straße \u212b"), usEnglish), QStringLiteral("strasse \u00e5"));
 }
 
 TEST(TextSearch, IgnoringDiacritics)
 {
     expectFound({
-        {u"resume", u"Résumé", english, true},
-        {u"RÉSUMÉ", u"resume.pdf", english, true},
-        {u"ÉMOJI", u"Emoji emoji", english, true},
-        {u"cafe", u"cafe\u0301", english, true},             // decomposed text
-        {u"cafe\u0301", u"CAFE", english, true},             // decomposed query
-        {u"straße", u"STRASSE", english, true},
-        {u"istanbul", u"İSTANBUL", english, true},           // the dot that folding adds goes too
-        {u"ø", u"o", english, false},                        // a letter of its own, not an accent
-        {u"한국", u"한국어", english, true},                    // syllables compare whole
-        {u"한", u"하", english, false},
-        {u"नमस्ते", u"नमस्ते", english, true},
+        {u"resume", u"Résumé", usEnglish, true},
+        {u"RÉSUMÉ", u"resume.pdf", usEnglish, true},
+        {u"ÉMOJI", u"Emoji emoji", usEnglish, true},
+        {u"cafe", u"cafe\u0301", usEnglish, true},             // decomposed text
+        {u"cafe\u0301", u"CAFE", usEnglish, true},             // decomposed query
+        {u"straße", u"STRASSE", usEnglish, true},
+        {u"istanbul", u"İSTANBUL", usEnglish, true},           // the dot that folding adds goes too
+        {u"ø", u"o", usEnglish, false},                        // a letter of its own, not an accent
+        {u"한국", u"한국어", usEnglish, true},                    // syllables compare whole
+        {u"한", u"하", usEnglish, false},
+        {u"नमस्ते", u"नमस्ते", usEnglish, true},
         {u"isp", u"ISPARTA", turkish, false},
         {u"ısp", u"ISPARTA", turkish, true},
-        {u"note", u"Quick Note", english, true},
-        {u"notes", u"Quick Note", english, false},
+        {u"note", u"Quick Note", usEnglish, true},
+        {u"notes", u"Quick Note", usEnglish, false},
     }, TextSearch::Diacritics::ignored);
-    EXPECT_EQ(TextSearch::foldedWithoutDiacritics(QStringLiteral("Crème BRÛLÉE"), english), QStringLiteral("creme brulee"));
+    EXPECT_EQ(TextSearch::foldedWithoutDiacritics(QStringLiteral("Crème BRÛLÉE"), usEnglish), QStringLiteral("creme brulee"));
 }

@@ -7,12 +7,22 @@
 //                                  prints "ready"; prints "asked types" whenever another program
 //                                  asks which types it offers; quits once another program takes
 //                                  the clipboard
+//   TestClient drag FILE           a window that drags FILE (as a file URL, offering a copy) out
+//                                  through X11 drag and drop once the left button is pressed on it
+//                                  and the pointer moves; prints "ready <x> <y>" (its centre on the
+//                                  screen) once shown, "dragging" when the drag starts, "action
+//                                  <copy|move|link|none>" whenever the target under the pointer
+//                                  answers differently, and "dropped <action>" when the drag ends
 #include <QApplication>
 #include <QClipboard>
+#include <QDrag>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QTimer>
+#include <QUrl>
 #include <QWindow>
 
 #include <cstdio>
@@ -56,6 +66,45 @@ public:
     }
 };
 
+QByteArray actionName(Qt::DropAction action)
+{
+    switch (action) {
+    case Qt::CopyAction: return "copy";
+    case Qt::MoveAction: return "move";
+    case Qt::LinkAction: return "link";
+    default: return "none";
+    }
+}
+
+// Drags its file out once the pointer moves with the left button held.
+class DragSource : public QLabel {
+public:
+    explicit DragSource(const QString& path) : QLabel(QStringLiteral("Drag me")), m_path(path)
+    {
+        setAlignment(Qt::AlignCenter);
+    }
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override
+    {
+        if (!(event->buttons() & Qt::LeftButton) || m_dragging)
+            return;
+        m_dragging = true;
+        auto* drag = new QDrag(this);
+        auto* mime = new QMimeData;
+        mime->setUrls({QUrl::fromLocalFile(m_path)});
+        drag->setMimeData(mime);
+        QObject::connect(drag, &QDrag::actionChanged, [](Qt::DropAction action) { say("action " + actionName(action)); });
+        say("dragging");
+        const Qt::DropAction result = drag->exec(Qt::CopyAction);
+        say("dropped " + actionName(result));
+    }
+
+private:
+    QString m_path;
+    bool m_dragging = false;
+};
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -86,6 +135,23 @@ int main(int argc, char** argv)
         const int status = app.exec();
         delete field;
         return status;
+    }
+
+    if (mode == QLatin1String("drag")) {
+        DragSource source(arguments.value(2));
+        source.setWindowTitle(QStringLiteral("Test drag source"));
+        source.setGeometry(100, 400, 200, 120);
+        bool announced = false;
+        QObject::connect(&app, &QGuiApplication::focusWindowChanged, [&](QWindow* window) {
+            if (window && !announced) {
+                announced = true;
+                const QPoint centre = source.mapToGlobal(source.rect().center());
+                say("ready " + QByteArray::number(centre.x()) + ' ' + QByteArray::number(centre.y()));
+            }
+        });
+        source.show();
+        QTimer::singleShot(0, &source, [&source] { source.activateWindow(); });
+        return app.exec();
     }
 
     if (mode == QLatin1String("offer")) {

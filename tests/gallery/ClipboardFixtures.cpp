@@ -1,5 +1,6 @@
 #include "ClipboardFixtures.hpp"
 
+#include "Clock.hpp"
 #include "FakeInstalledApplications.hpp"
 #include "FakeServices.hpp"
 #include "InlineWorkQueue.hpp"
@@ -121,7 +122,8 @@ ClipboardService* ClipboardFixtures::clipboard(const QString& scenario)
         return &service;
     }
 
-    const Date now = made->scheduler.now();
+    // The page ages clips by the wall clock.
+    const Date now = Clock::system().now();
     const QString imageName = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper() + QStringLiteral(".png");
     const QString imagesFolder = service.imagesDirectory();
     QDir().mkpath(imagesFolder);
@@ -156,8 +158,7 @@ ClipboardService* ClipboardFixtures::clipboard(const QString& scenario)
     if (scenario == QLatin1String("paused")) {
         service.setCapturePaused(true);
     } else if (scenario == QLatin1String("deleted")) {
-        service.deleteItem(clips.at(3));
-        service.deleteItem(clips.at(5));
+        service.clearUnpinned();
     } else if (scenario == QLatin1String("failed")) {
         service.copy(clip(Kind::image, std::nullopt, {}, QStringLiteral("Gone.png"), 1, std::nullopt, std::nullopt));
     }

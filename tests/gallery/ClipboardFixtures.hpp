@@ -22,7 +22,7 @@ public:
 
     // "clips" (a text from the editor, a link, an image with its thumbnail and recognised text, a
     // file, a secret; the link pinned), "empty", "paused" (the clips, capture paused), "deleted"
-    // (the clips after deleting two, the undo pending), "failed" (the clips, the last copy failed), "denied" (no access to the clipboard).
+    // (the unpinned clips cleared, the undo pending), "failed" (the clips, the last copy failed), "denied" (no access to the clipboard).
     Q_INVOKABLE ClipboardService* clipboard(const QString& scenario);
     // The installed applications: a text editor with an icon, which copied the text clip.
     Q_INVOKABLE AppCatalog* apps();

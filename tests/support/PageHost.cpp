@@ -9,14 +9,14 @@
 
 namespace {
 PageHost* currentHost = nullptr;
-QtMessageHandler previousHandler = nullptr;
+QtMessageHandler previousPageHandler = nullptr;
 
 void collectWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (currentHost && type != QtDebugMsg && type != QtInfoMsg && message.contains(QLatin1String(".qml")))
         currentHost->warnings << message;
-    if (previousHandler)
-        previousHandler(type, context, message);
+    if (previousPageHandler)
+        previousPageHandler(type, context, message);
 }
 } // namespace
 
@@ -24,13 +24,13 @@ PageHost::PageHost()
 {
     m_engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     currentHost = this;
-    previousHandler = qInstallMessageHandler(collectWarnings);
+    previousPageHandler = qInstallMessageHandler(collectWarnings);
 }
 
 PageHost::~PageHost()
 {
     m_page.reset();
-    qInstallMessageHandler(previousHandler);
+    qInstallMessageHandler(previousPageHandler);
     currentHost = nullptr;
 }
 

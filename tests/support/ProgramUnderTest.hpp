@@ -1,6 +1,9 @@
 #pragma once
 
 #include "ChildProcess.hpp"
+#include "shell/AtomicFile.hpp"
+#include "shell/Places.hpp"
+#include "shell/UserDefaults.hpp"
 
 #include <QProcess>
 #include <QStringList>
@@ -10,11 +13,15 @@
 // at a TemporaryHome first), started once its panel window exists. Killed when the object goes.
 class ProgramUnderTest {
 public:
-    ProgramUnderTest()
+    // `arguments` for the program's command line ("--login" keeps the panel closed); `environment`
+    // for overrides (service addresses, the adapter's path).
+    explicit ProgramUnderTest(const QStringList& arguments = {},
+                              const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
     {
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process.setStandardOutputFile(QProcess::nullDevice());
-        m_process.start(QStringLiteral(QUILLMAREN_EXECUTABLE), {});
+        m_process.setProcessEnvironment(environment);
+        m_process.start(QStringLiteral(QUILLMAREN_EXECUTABLE), arguments);
         m_started = m_process.waitForStarted(ChildProcess::patience)
             && QTest::qWaitFor([&] { return hasWindow(); }, ChildProcess::patience);
     }
@@ -28,7 +35,20 @@ public:
     ProgramUnderTest(const ProgramUnderTest&) = delete;
     ProgramUnderTest& operator=(const ProgramUnderTest&) = delete;
 
+    // The files of a profile whose first run is done (its flow would cover the panel), opening on
+    // `tool`'s page when one is named. Call before the start, with the test's home in place.
+    static bool prepareProfile(const QString& tool = {})
+    {
+        UserDefaults defaults(App::configDirectory() + QStringLiteral("/Quillmaren.conf"));
+        defaults.setValue(QStringLiteral("hasCompletedOnboarding"), true);
+        defaults.sync();
+        return tool.isEmpty()
+            || AtomicFile::write(App::supportDirectory() + QStringLiteral("/Config/selectedTool"),
+                                 '"' + tool.toUtf8() + '"');
+    }
+
     bool started() const { return m_started; }
+    bool isRunning() const { return m_process.state() == QProcess::Running; }
     qint64 processId() const { return m_process.processId(); }
     // The quit request of the desktop; true for a clean exit.
     bool quit()

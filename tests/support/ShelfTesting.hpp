@@ -37,9 +37,6 @@ namespace ShelfTesting {
 
 // Writes a file (and its folders); returns its path.
 QString put(const QString& path, const QByteArray& bytes);
-QByteArray contents(const QString& path);
-// The permission bits of a file, -1 when it is missing.
-int modeOf(const QString& path);
 // A small PNG of one colour.
 QByteArray png(int width, int height, Qt::GlobalColor color);
 

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr std::uint32_t sourcePager = 2; // _NET_ACTIVE_WINDOW source: a pager acting for the user
 
 template <typename T>
 using Reply = XcbReply<T>;
@@ -282,7 +281,7 @@ bool X11FrontmostApplication::activate(const AppProcess& app)
         return false;
     const xcb_atom_t hint = atom("_NET_ACTIVE_WINDOW");
     if (windowManagerServes(hint)) {
-        sendRootMessage(m_connection, m_root, window, hint, sourcePager, serverTime(), 0);
+        sendRootMessage(m_connection, m_root, window, hint, ewmhSourcePager, serverTime(), 0);
         xcb_flush(m_connection);
         keepQueuedEvents();
         return true;

@@ -21,7 +21,6 @@ constexpr std::uint8_t shapeKindBounding = 0; // ShapeBounding of the SHAPE exte
 constexpr std::uint8_t shapeKindInput = 2;    // ShapeInput
 constexpr std::uint32_t allDesktops = 0xFFFFFFFF;
 constexpr std::uint32_t netWmStateAdd = 1;
-constexpr std::uint32_t sourcePager = 2; // _NET_ACTIVE_WINDOW source: a pager-like tool acting for the user
 
 template <typename T>
 using Reply = XcbReply<T>;
@@ -104,7 +103,7 @@ void X11PanelWindowSystem::preparePanel(QWindow* window)
         xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, desktop, XCB_ATOM_CARDINAL, 32, 1, &allDesktops);
     } else {
         sendToRoot(c, id, state, netWmStateAdd, skipTaskbar, skipPager);
-        sendToRoot(c, id, desktop, allDesktops, sourcePager, 0);
+        sendToRoot(c, id, desktop, allDesktops, ewmhSourcePager, 0);
     }
     xcb_flush(c);
 }
@@ -184,7 +183,7 @@ void X11PanelWindowSystem::restoreActiveWindow(QWindow* panel)
     const xcb_window_t previous = m_previousWindow;
     m_previousWindow = 0;
     if (previous && windowManagerPresent(c)) {
-        sendToRoot(c, previous, atom(c, "_NET_ACTIVE_WINDOW"), sourcePager, XCB_CURRENT_TIME,
+        sendToRoot(c, previous, atom(c, "_NET_ACTIVE_WINDOW"), ewmhSourcePager, XCB_CURRENT_TIME,
                    panel ? static_cast<xcb_window_t>(panel->winId()) : 0);
     } else {
         // No window manager to ask: move the focus ourselves. The remembered window may be gone

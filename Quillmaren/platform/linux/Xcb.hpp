@@ -4,6 +4,7 @@
 
 #include <xcb/xcb.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -33,6 +34,10 @@ std::optional<XcbConnection> openXcbConnection();
 // 1 Lock, 2 Control, 3 Mod1, ... 7 Mod5) and each key code bound to it. False when the server
 // did not answer.
 bool forEachModifierKey(xcb_connection_t* connection, const std::function<void(int modifier, xcb_keycode_t code)>& visit);
+
+// The source indication of EWMH requests such as _NET_ACTIVE_WINDOW: a pager-like tool acting for
+// the user (the window manager honours it where it might refuse an application's own request).
+inline constexpr std::uint32_t ewmhSourcePager = 2;
 
 // Sends a 32-bit client message about `window` to the root window, the way EWMH requests reach
 // the window manager.

@@ -1,6 +1,7 @@
 // Watching the clipboard: what each change becomes, in which order, and what is never recorded.
 #include "../../QuillmarenCore/ClipboardFixtures.hpp"
 #include "ClipboardTesting.hpp"
+#include "TestFiles.hpp"
 
 #include "ClipboardHash.hpp"
 
@@ -14,7 +15,7 @@ using namespace ClipboardFixtures;
 
 namespace {
 
-const QString secret = QStringLiteral("ghp_") + QStringLiteral("A1").repeated(18);
+const QString secretText = QStringLiteral("ghp_") + QStringLiteral("A1").repeated(18);
 
 class ClipboardCaptureTest : public ::testing::Test, public ClipboardTesting {
 protected:
@@ -32,12 +33,6 @@ protected:
         return QDir(imagePath(QString())).entryList({QStringLiteral("*.png")}, QDir::Files);
     }
 };
-
-int modeOf(const QString& path)
-{
-    struct stat info {};
-    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
-}
 
 } // namespace
 
@@ -109,13 +104,13 @@ TEST_F(ClipboardCaptureTest, UnderNeverASecretIsNotRecordedEvenWithAnImage)
 {
     UserDefaults::standard().setValue(QStringLiteral("clipboardSecretPolicy"), 0);
     started();
-    pasteboard.copy({"text/plain", "image/png"}, secret, {}, {{"image/png", image(Qt::red)}});
+    pasteboard.copy({"text/plain", "image/png"}, secretText, {}, {{"image/png", image(Qt::red)}});
     tick();
     EXPECT_TRUE(clips().isEmpty());
     EXPECT_TRUE(pngFiles().isEmpty());
 
     service->setSecretPolicy(ClipboardService::SecretPolicy::expire);
-    pasteboard.copyText(secret);
+    pasteboard.copyText(secretText);
     tick();
     EXPECT_EQ(clips().size(), 1) << "recorded under expire";
 }
@@ -156,8 +151,8 @@ TEST_F(ClipboardCaptureTest, ImagesAreStoredAsPrivatePNGFilesWithTheirRecognised
     EXPECT_EQ(readFile(imagePath(*clip.imageFileName())), png) << "PNG is kept byte for byte";
     EXPECT_EQ(clip.contentHash(), ClipboardHash::of(png));
     EXPECT_EQ(clip.ocrText(), QStringLiteral("INVOICE 42"));
-    EXPECT_EQ(modeOf(imagePath(*clip.imageFileName())), 0600);
-    EXPECT_EQ(modeOf(imagePath(QString())), 0700);
+    EXPECT_EQ(TestFiles::mode(imagePath(*clip.imageFileName())), 0600);
+    EXPECT_EQ(TestFiles::mode(imagePath(QString())), 0700);
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9A-F-]{36}\\.png$")).match(*clip.imageFileName()).hasMatch());
 
     // Other image types become PNG files; an empty recognition is no text.
@@ -335,7 +330,7 @@ TEST_F(ClipboardCaptureTest, ExpiryRunsOnATickAtMostEveryFifteenSeconds)
 {
     UserDefaults::standard().setValue(QStringLiteral("clipboardSecretPolicy"), 1);
     started();
-    pasteboard.copyText(secret);
+    pasteboard.copyText(secretText);
     tick();
     ASSERT_EQ(clips().size(), 1);
     // Copied at 0.5 s; expiry runs on the ticks at 0, 15, ..., 300 and 315 s.

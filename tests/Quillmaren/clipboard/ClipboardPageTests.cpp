@@ -11,7 +11,7 @@
 namespace {
 
 using Kind = ClipboardItem::Kind;
-using Access = Pasteboard::Access;
+using PasteboardAccess = Pasteboard::Access;
 
 class ClipboardPageTest : public ::testing::Test {
 protected:
@@ -51,18 +51,18 @@ protected:
 
 TEST_F(ClipboardPageTest, ContentFollowsAccessThenTheSnippetsSwitch)
 {
-    struct Case {
+    struct AccessCase {
         Access access;
         bool snippets;
         ClipboardPage::Content content;
         const char* title;
         bool offersAllow;
     };
-    for (const Case& c : {Case{Access::allowed, false, ClipboardPage::Content::history, "Allow clipboard access", false},
-                          Case{Access::allowed, true, ClipboardPage::Content::snippets, "Allow clipboard access", false},
-                          Case{Access::needsPermission, true, ClipboardPage::Content::accessCard,
+    for (const AccessCase& c : {AccessCase{PasteboardAccess::allowed, false, ClipboardPage::Content::history, "Allow clipboard access", false},
+                          AccessCase{PasteboardAccess::allowed, true, ClipboardPage::Content::snippets, "Allow clipboard access", false},
+                          AccessCase{PasteboardAccess::needsPermission, true, ClipboardPage::Content::accessCard,
                                "Allow clipboard access", true},
-                          Case{Access::denied, false, ClipboardPage::Content::accessCard, "Clipboard access is off",
+                          AccessCase{PasteboardAccess::denied, false, ClipboardPage::Content::accessCard, "Clipboard access is off",
                                false}}) {
         test.pasteboard.accessValue = c.access;
         session.setShowSnippets(c.snippets);
@@ -75,10 +75,10 @@ TEST_F(ClipboardPageTest, ContentFollowsAccessThenTheSnippetsSwitch)
 
 TEST_F(ClipboardPageTest, AccessIsReadAgainWhenThePageIsBuilt)
 {
-    test.pasteboard.accessValue = Access::denied;
+    test.pasteboard.accessValue = PasteboardAccess::denied;
     page.componentComplete();
     EXPECT_TRUE(page.showsAccessCard());
-    test.pasteboard.accessValue = Access::allowed;
+    test.pasteboard.accessValue = PasteboardAccess::allowed;
     page.componentComplete();
     EXPECT_TRUE(page.showsHistory());
 }

@@ -5,6 +5,7 @@
 #include "ChildProcess.hpp"
 #include "ProgramUnderTest.hpp"
 #include "TemporaryHome.hpp"
+#include "TestFiles.hpp"
 #include "clipboard/Snippet.hpp"
 #include "shell/AtomicFile.hpp"
 #include "shell/Places.hpp"
@@ -27,7 +28,7 @@ using namespace ClipboardFixtures;
 
 namespace {
 
-constexpr int patience = ChildProcess::patience;
+constexpr int clipboardPatience = ChildProcess::patience;
 
 QString clipboardFile(const QString& name)
 {
@@ -55,12 +56,6 @@ QStringList titles()
     return list;
 }
 
-int modeOf(const QString& path)
-{
-    struct stat info {};
-    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
-}
-
 bool copyWithXclip(const QStringList& arguments, const QByteArray& input = {})
 {
     ChildProcess copy(QStringLiteral("xclip"), QStringList{"-selection", "clipboard"} + arguments, input);
@@ -69,7 +64,7 @@ bool copyWithXclip(const QStringList& arguments, const QByteArray& input = {})
 
 bool historyShows(const QString& title)
 {
-    return QTest::qWaitFor([&] { return titles().contains(title); }, patience);
+    return QTest::qWaitFor([&] { return titles().contains(title); }, clipboardPatience);
 }
 
 } // namespace
@@ -87,7 +82,7 @@ TEST(ClipboardProgram, CopiesByOtherProgramsReachTheHistoryFile)
     // For the record only: the watch reads the clipboard every half second and saves half a
     // second after a change, so about 0.5 to 1.1 s.
     std::cout << "[ measured ] copy to history.json: " << elapsed.elapsed() << " ms\n";
-    EXPECT_EQ(modeOf(clipboardFile(QStringLiteral("history.json"))), 0600);
+    EXPECT_EQ(TestFiles::mode(clipboardFile(QStringLiteral("history.json"))), 0600);
 
     QTemporaryDir folder;
     QImage picture(40, 30, QImage::Format_RGB32);
@@ -100,8 +95,8 @@ TEST(ClipboardProgram, CopiesByOtherProgramsReachTheHistoryFile)
     ASSERT_TRUE(image.imageFileName());
     const QString stored = clipboardFile(QStringLiteral("Images/") + *image.imageFileName());
     EXPECT_EQ(read(stored), read(source));
-    EXPECT_EQ(modeOf(stored), 0600);
-    EXPECT_EQ(modeOf(clipboardFile(QStringLiteral("Images"))), 0700);
+    EXPECT_EQ(TestFiles::mode(stored), 0600);
+    EXPECT_EQ(TestFiles::mode(clipboardFile(QStringLiteral("Images"))), 0700);
 
     // A password manager's copy leaves the file as it was; the copy after it is recorded.
     const QByteArray before = read(clipboardFile(QStringLiteral("history.json")));

@@ -9,7 +9,7 @@ namespace {
 
 using Kind = ClipboardItem::Kind;
 
-ClipboardItem clip(Kind kind, std::optional<QString> text, QStringList paths = {},
+ClipboardItem rowClip(Kind kind, std::optional<QString> text, QStringList paths = {},
                    std::optional<QString> ocrText = std::nullopt)
 {
     return ClipboardItem(QUuid::createUuid(), kind, std::move(text), std::move(paths),
@@ -17,21 +17,26 @@ ClipboardItem clip(Kind kind, std::optional<QString> text, QStringList paths = {
                          QStringLiteral("hash"), Date{0}, std::nullopt, std::move(ocrText));
 }
 
-const QString bullets = QString(8, QChar(0x2022));
-const QString token = QStringLiteral("ghp_") + QString(32, u'a') + QStringLiteral("WXYZ");
+const QString rowBullets = QString(8, QChar(0x2022));
+const QString rowToken = QStringLiteral("ghp_") + QString(32, u'a') + QStringLiteral("WXYZ");
 
-struct TextCase {
+struct RowTextCase {
     const char* name;
     ClipboardItem clip;
     QString title;
     std::optional<QString> subtitle;
 };
 
-class RowTexts : public ::testing::TestWithParam<TextCase> {};
+void PrintTo(const RowTextCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class RowTexts : public ::testing::TestWithParam<RowTextCase> {};
 
 TEST_P(RowTexts, TitleAndSubtitle)
 {
-    const TextCase& c = GetParam();
+    const RowTextCase& c = GetParam();
     EXPECT_EQ(ClipboardRowText::title(c.clip), c.title);
     EXPECT_EQ(ClipboardRowText::subtitle(c.clip, QStringLiteral("/home/al")), c.subtitle);
 }
@@ -39,54 +44,54 @@ TEST_P(RowTexts, TitleAndSubtitle)
 INSTANTIATE_TEST_SUITE_P(
     Kinds, RowTexts,
     ::testing::Values(
-        TextCase{"TextFlowsOnOneLine", clip(Kind::text, QStringLiteral("  hello\n\nworld  ")), "hello world", {}},
-        TextCase{"TabsAndCarriageReturns", clip(Kind::text, QStringLiteral("a\t\tb\r\nc")), "a b c", {}},
-        TextCase{"AbsentText", clip(Kind::text, std::nullopt), "", {}},
-        TextCase{"ShortSecretIsAllBullets", clip(Kind::text, QStringLiteral("token=abcdef")), bullets,
+        RowTextCase{"TextFlowsOnOneLine", rowClip(Kind::text, QStringLiteral("  hello\n\nworld  ")), "hello world", {}},
+        RowTextCase{"TabsAndCarriageReturns", rowClip(Kind::text, QStringLiteral("a\t\tb\r\nc")), "a b c", {}},
+        RowTextCase{"AbsentText", rowClip(Kind::text, std::nullopt), "", {}},
+        RowTextCase{"ShortSecretIsAllBullets", rowClip(Kind::text, QStringLiteral("token=abcdef")), rowBullets,
                  QStringLiteral("Sensitive · hidden")},
-        TextCase{"LongSecretKeepsItsEnds", clip(Kind::text, token), QStringLiteral("ghp_") + bullets + "WXYZ",
+        RowTextCase{"LongSecretKeepsItsEnds", rowClip(Kind::text, rowToken), QStringLiteral("ghp_") + rowBullets + "WXYZ",
                  QStringLiteral("Sensitive · hidden")},
-        TextCase{"LinkShowsItsHost", clip(Kind::link, QStringLiteral(" https://example.org/a?b=c \n")),
+        RowTextCase{"LinkShowsItsHost", rowClip(Kind::link, QStringLiteral(" https://example.org/a?b=c \n")),
                  " https://example.org/a?b=c ", QStringLiteral("example.org")},
-        TextCase{"LinkWithoutHost", clip(Kind::link, QStringLiteral("mailto:al@example.org")),
+        RowTextCase{"LinkWithoutHost", rowClip(Kind::link, QStringLiteral("mailto:al@example.org")),
                  "mailto:al@example.org", {}},
-        TextCase{"LinkThatDoesNotParse", clip(Kind::link, QStringLiteral("\nhttp://exa mple.org\nmore")),
+        RowTextCase{"LinkThatDoesNotParse", rowClip(Kind::link, QStringLiteral("\nhttp://exa mple.org\nmore")),
                  "http://exa mple.org", {}},
-        TextCase{"ImageWithoutRecognisedText", clip(Kind::image, std::nullopt), "Image",
+        RowTextCase{"ImageWithoutRecognisedText", rowClip(Kind::image, std::nullopt), "Image",
                  QStringLiteral("Image · original kept")},
-        TextCase{"ImageWithBlankRecognisedText", clip(Kind::image, std::nullopt, {}, QStringLiteral("\n  \n")),
+        RowTextCase{"ImageWithBlankRecognisedText", rowClip(Kind::image, std::nullopt, {}, QStringLiteral("\n  \n")),
                  "Image", QStringLiteral("Image · original kept")},
-        TextCase{"ImageShowsFirstRecognisedLine",
-                 clip(Kind::image, std::nullopt, {}, QStringLiteral("\nInvoice 42\nTotal")), "Image",
+        RowTextCase{"ImageShowsFirstRecognisedLine",
+                 rowClip(Kind::image, std::nullopt, {}, QStringLiteral("\nInvoice 42\nTotal")), "Image",
                  QStringLiteral("Image · Invoice 42")},
-        TextCase{"ImageLineCutTo80", clip(Kind::image, std::nullopt, {}, QString(120, u'x') + "\nnext"), "Image",
+        RowTextCase{"ImageLineCutTo80", rowClip(Kind::image, std::nullopt, {}, QString(120, u'x') + "\nnext"), "Image",
                  QStringLiteral("Image · ") + QString(80, u'x')},
-        TextCase{"FileInHome", clip(Kind::file, std::nullopt, {"/home/al/Documents/a.txt"}), "a.txt",
+        RowTextCase{"FileInHome", rowClip(Kind::file, std::nullopt, {"/home/al/Documents/a.txt"}), "a.txt",
                  QStringLiteral("~/Documents")},
-        TextCase{"FileRightInHome", clip(Kind::file, std::nullopt, {"/home/al/a.txt"}), "a.txt", QStringLiteral("~")},
-        TextCase{"FileInAnotherHomeWithTheSameStart",
-                 clip(Kind::file, std::nullopt, {"/home/alice/docs/a.txt"}), "a.txt",
+        RowTextCase{"FileRightInHome", rowClip(Kind::file, std::nullopt, {"/home/al/a.txt"}), "a.txt", QStringLiteral("~")},
+        RowTextCase{"FileInAnotherHomeWithTheSameStart",
+                 rowClip(Kind::file, std::nullopt, {"/home/alice/docs/a.txt"}), "a.txt",
                  QStringLiteral("/home/alice/docs")},
-        TextCase{"FolderClip", clip(Kind::file, std::nullopt, {"/srv/data/"}), "data", QStringLiteral("/srv")},
-        TextCase{"ThreeFiles", clip(Kind::file, std::nullopt, {"/tmp/a.txt", "/tmp/b.txt", "/home/al/c.txt"}),
+        RowTextCase{"FolderClip", rowClip(Kind::file, std::nullopt, {"/srv/data/"}), "data", QStringLiteral("/srv")},
+        RowTextCase{"ThreeFiles", rowClip(Kind::file, std::nullopt, {"/tmp/a.txt", "/tmp/b.txt", "/home/al/c.txt"}),
                  "a.txt and 2 more", QStringLiteral("3 files")},
-        TextCase{"NoFiles", clip(Kind::file, std::nullopt), "", {}}),
+        RowTextCase{"NoFiles", rowClip(Kind::file, std::nullopt), "", {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RowText, TextTitleLooksAtTheFirst600CharactersOnly)
 {
     const QString text = QString(599, u'a') + QStringLiteral("b") + QString(4400, u'c');
-    const QString title = ClipboardRowText::title(clip(Kind::text, text));
+    const QString title = ClipboardRowText::title(rowClip(Kind::text, text));
     EXPECT_EQ(title.size(), 600);
     EXPECT_TRUE(title.endsWith(u'b'));
 }
 
 TEST(RowText, TitleLines)
 {
-    EXPECT_EQ(ClipboardRowText::titleLines(clip(Kind::text, QStringLiteral("a"))), 2);
-    EXPECT_EQ(ClipboardRowText::titleLines(clip(Kind::text, token)), 2);
-    EXPECT_EQ(ClipboardRowText::titleLines(clip(Kind::link, QStringLiteral("https://a.b"))), 1);
-    EXPECT_EQ(ClipboardRowText::titleLines(clip(Kind::file, std::nullopt, {"/a"})), 1);
+    EXPECT_EQ(ClipboardRowText::titleLines(rowClip(Kind::text, QStringLiteral("a"))), 2);
+    EXPECT_EQ(ClipboardRowText::titleLines(rowClip(Kind::text, rowToken)), 2);
+    EXPECT_EQ(ClipboardRowText::titleLines(rowClip(Kind::link, QStringLiteral("https://a.b"))), 1);
+    EXPECT_EQ(ClipboardRowText::titleLines(rowClip(Kind::file, std::nullopt, {"/a"})), 1);
 }
 
 TEST(RowText, HomeIsAbbreviatedOnlyAsAWholeLeadingFolder)
@@ -144,13 +149,13 @@ TEST(RowText, AgeHelpIsTheCopyTimeInTheLocale)
 TEST(RowText, Icons)
 {
     using Icon = ClipboardRowText::Icon;
-    EXPECT_EQ(ClipboardRowText::icon(clip(Kind::text, token)), (Icon{"key.fill", "orange", false, std::nullopt}));
-    EXPECT_EQ(ClipboardRowText::icon(clip(Kind::text, QStringLiteral("a"))), (Icon{"text.alignleft", "secondary", false, std::nullopt}));
-    EXPECT_EQ(ClipboardRowText::icon(clip(Kind::link, QStringLiteral("https://a.b"))), (Icon{"link", "blue", false, std::nullopt}));
-    EXPECT_EQ(ClipboardRowText::icon(clip(Kind::image, std::nullopt)), (Icon{"photo", "secondary", true, std::nullopt}));
-    EXPECT_EQ(ClipboardRowText::icon(clip(Kind::file, std::nullopt, {"/a/b.pdf", "/c"})),
+    EXPECT_EQ(ClipboardRowText::icon(rowClip(Kind::text, rowToken)), (Icon{"key.fill", "orange", false, std::nullopt}));
+    EXPECT_EQ(ClipboardRowText::icon(rowClip(Kind::text, QStringLiteral("a"))), (Icon{"text.alignleft", "secondary", false, std::nullopt}));
+    EXPECT_EQ(ClipboardRowText::icon(rowClip(Kind::link, QStringLiteral("https://a.b"))), (Icon{"link", "blue", false, std::nullopt}));
+    EXPECT_EQ(ClipboardRowText::icon(rowClip(Kind::image, std::nullopt)), (Icon{"photo", "secondary", true, std::nullopt}));
+    EXPECT_EQ(ClipboardRowText::icon(rowClip(Kind::file, std::nullopt, {"/a/b.pdf", "/c"})),
               (Icon{"doc", "orange", false, QStringLiteral("/a/b.pdf")}));
-    EXPECT_EQ(ClipboardRowText::icon(clip(Kind::file, std::nullopt)), (Icon{"doc", "orange", false, std::nullopt}));
+    EXPECT_EQ(ClipboardRowText::icon(rowClip(Kind::file, std::nullopt)), (Icon{"doc", "orange", false, std::nullopt}));
 }
 
 } // namespace

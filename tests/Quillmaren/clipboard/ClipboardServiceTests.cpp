@@ -1,6 +1,7 @@
 // The clipboard service's state: loading and repair, settings, expiry and saving.
 #include "../../QuillmarenCore/ClipboardFixtures.hpp"
 #include "ClipboardTesting.hpp"
+#include "TestFiles.hpp"
 
 #include "ClipboardSecrets.hpp"
 
@@ -29,12 +30,6 @@ protected:
         return list;
     }
 };
-
-int modeOf(const QString& path)
-{
-    struct stat info {};
-    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
-}
 
 } // namespace
 
@@ -239,7 +234,7 @@ TEST_F(ClipboardServiceTest, ThreeChangesAFifthOfASaveDelayApartGiveOneWriteWith
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->items.size(), 3);
     EXPECT_EQ(saved->items.first().text(), QStringLiteral("three"));
-    EXPECT_EQ(modeOf(historyPath()), 0600);
+    EXPECT_EQ(TestFiles::mode(historyPath()), 0600);
 }
 
 TEST_F(ClipboardServiceTest, AtQuitQueuedSavesLandFirstAndTheLastStateLast)

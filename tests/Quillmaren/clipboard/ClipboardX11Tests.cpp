@@ -8,6 +8,7 @@
 #include "InlineWorkQueue.hpp"
 #include "ManualScheduler.hpp"
 #include "TemporaryHome.hpp"
+#include "TestFiles.hpp"
 #include "clipboard/ClipboardService.hpp"
 #include "platform/linux/DesktopEntryIndex.hpp"
 #include "platform/linux/TesseractTextRecognizer.hpp"
@@ -33,12 +34,6 @@
 namespace {
 
 const QString xclip = QStringLiteral("xclip");
-
-int modeOf(const QString& path)
-{
-    struct stat info {};
-    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
-}
 
 // The service over the real clipboard; the application in front and the keystrokes are fakes.
 class ClipboardX11 : public ::testing::Test {
@@ -117,8 +112,8 @@ TEST_F(ClipboardX11, AnImageCopiedAsPNGIsStoredAsAPrivateFile)
     QFile copy(stored);
     ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
     EXPECT_EQ(copy.readAll(), png);
-    EXPECT_EQ(modeOf(stored), 0600);
-    EXPECT_EQ(modeOf(service->imagesDirectory()), 0700);
+    EXPECT_EQ(TestFiles::mode(stored), 0600);
+    EXPECT_EQ(TestFiles::mode(service->imagesDirectory()), 0700);
 }
 
 TEST_F(ClipboardX11, ACopyWithThePasswordManagerHintIsNotCaptured)

@@ -21,7 +21,7 @@
 
 namespace {
 
-ClipboardItem textClip(const QString& text)
+ClipboardItem pasteClip(const QString& text)
 {
     return ClipboardItem(QUuid::createUuid(), ClipboardItem::Kind::text, text, {}, std::nullopt, QStringLiteral("h"),
                          Date{}, std::nullopt, std::nullopt);
@@ -91,7 +91,7 @@ protected:
 TEST_F(DirectPasteX11, ATextClipArrivesInTheOtherProgramsTextField)
 {
     const QString text = QStringLiteral("Grüße aus dem Panel — 42");
-    service->pasteIntoPreviousApp(textClip(text));
+    service->pasteIntoPreviousApp(pasteClip(text));
     ASSERT_TRUE(editorShows(text)) << editor->output().toStdString();
     EXPECT_EQ(service->actionMessage(), QStringLiteral("Paste sent"));
     EXPECT_TRUE(service->history().items.isEmpty()) << "the pasted clip is not captured again";
@@ -102,7 +102,7 @@ TEST_F(DirectPasteX11, AHeldAltDoesNotReachTheTarget)
     XTestDriver keyboard;
     ASSERT_TRUE(keyboard.isAvailable());
     keyboard.pressKey(XTestDriver::altL); // Alt of Alt+Return, still down
-    service->pasteIntoPreviousApp(textClip(QStringLiteral("with alt held")));
+    service->pasteIntoPreviousApp(pasteClip(QStringLiteral("with alt held")));
     const bool pasted = editorShows(QStringLiteral("with alt held"));
     keyboard.releaseKey(XTestDriver::altL);
     ASSERT_TRUE(pasted) << editor->output().toStdString();
@@ -117,7 +117,7 @@ TEST_F(DirectPasteX11, AHeldAltDoesNotReachTheTarget)
 
 TEST_F(DirectPasteX11, PasteEachTypesTheClipsWithATabBetween)
 {
-    service->pasteEach({textClip(QStringLiteral("one")), textClip(QStringLiteral("two"))});
+    service->pasteEach({pasteClip(QStringLiteral("one")), pasteClip(QStringLiteral("two"))});
     // A line edit takes the Tab as a move of the focus; what arrives before it is the first clip.
     ASSERT_TRUE(editorShows(QStringLiteral("one"))) << editor->output().toStdString();
     ASSERT_TRUE(QTest::qWaitFor([&] { return service->actionMessage() == QStringLiteral("Pasted 2 clips"); },

@@ -1,4 +1,5 @@
 #include "TemporaryHome.hpp"
+#include "TestFiles.hpp"
 #include "clipboard/SnippetStore.hpp"
 #include "shell/Places.hpp"
 
@@ -30,12 +31,6 @@ void writeSnippets(const QByteArray& bytes)
     QFile file(snippetsPath());
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(bytes);
-}
-
-int modeOf(const QString& path)
-{
-    struct stat info {};
-    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
 }
 
 QString repeated(const QString& piece, int times)
@@ -91,8 +86,8 @@ TEST(SnippetStore, AddsNewestFirstAndWritesAPrivateCompactArray)
     EXPECT_FALSE(file.contains('\n') || file.contains(": ")) << "compact";
     EXPECT_TRUE(file.startsWith("[{")) << file.toStdString();
     EXPECT_TRUE(file.contains(second.id.toString(QUuid::WithoutBraces).toUpper().toUtf8()));
-    EXPECT_EQ(modeOf(snippetsPath()), 0600);
-    EXPECT_EQ(modeOf(QFileInfo(snippetsPath()).absolutePath()), 0700);
+    EXPECT_EQ(TestFiles::mode(snippetsPath()), 0600);
+    EXPECT_EQ(TestFiles::mode(QFileInfo(snippetsPath()).absolutePath()), 0700);
 
     SnippetStore reloaded;
     EXPECT_EQ(reloaded.items(), (QList<Snippet>{second, first}));

@@ -9,17 +9,17 @@ using namespace NotchActivity;
 
 namespace {
 
-const Date now{700000000.0};
+const Date activityNow{700000000.0};
 
 Event meetingIn(double seconds, bool allDay = false)
 {
-    return Event{QStringLiteral("Design review"), now + seconds, allDay};
+    return Event{QStringLiteral("Design review"), activityNow + seconds, allDay};
 }
 
 Inputs base()
 {
     Inputs in;
-    in.now = now;
+    in.now = activityNow;
     return in;
 }
 
@@ -52,7 +52,7 @@ std::vector<PriorityCase> priorityCases()
         in.timerRunning = false;
         in.upcomingEvent = meetingIn(600);
     }, Kind::activityText, 100, 80);
-    add("due reminder", [](Inputs& in) { in.dueReminder = Reminder{QStringLiteral("Call"), now + 300}; },
+    add("due reminder", [](Inputs& in) { in.dueReminder = Reminder{QStringLiteral("Call"), activityNow + 300}; },
         Kind::activityText, 100, 80);
     add("reminder without a due date gives no text", [](Inputs& in) {
         in.dueReminder = Reminder{QStringLiteral("Call"), std::nullopt};
@@ -115,7 +115,7 @@ TEST(NotchActivity, MeetingRowBeatsReminderAndNamesItsTool)
     Inputs in = base();
     // 700000000 s after 2001-01-01 is 2023-03-08 20:26:40 UTC; the meeting starts 10 minutes on.
     in.upcomingEvent = meetingIn(600);
-    in.dueReminder = Reminder{QStringLiteral("Call"), now + 300};
+    in.dueReminder = Reminder{QStringLiteral("Call"), activityNow + 300};
     Item item = decide(in, english, utc);
     ASSERT_TRUE(item.text);
     EXPECT_EQ(item.text->tool, Tool(Tool::calendar));
@@ -197,7 +197,7 @@ TEST(NotchActivity, TimerAndEqualizerLooks)
 TEST(NotchActivity, TimesShowHoursAndMinutesOnly)
 {
     Inputs in = base();
-    in.dueReminder = Reminder{QStringLiteral("Call"), now + 300};
+    in.dueReminder = Reminder{QStringLiteral("Call"), activityNow + 300};
     // The C locale's short style carries seconds; the badge leaves them out.
     EXPECT_EQ(decide(in, QLocale::c(), QTimeZone::utc()).text->text, QStringLiteral("20:31"));
     EXPECT_EQ(decide(in, QLocale(QLocale::German, QLocale::Germany), QTimeZone::utc()).text->text,

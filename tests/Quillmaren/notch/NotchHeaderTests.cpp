@@ -7,7 +7,7 @@
 
 namespace {
 
-QStringList names(const QList<Tool>& tools)
+QStringList headerToolNames(const QList<Tool>& tools)
 {
     QStringList result;
     for (Tool tool : tools)
@@ -71,14 +71,14 @@ TEST(NotchHeader, TabsKeepTheSelectedToolAndTheGridListsTheRest)
         SCOPED_TRACE(c.name);
         auto tools = settings(c.selected);
         const ToolSplit split = tools->split(c.capacity);
-        EXPECT_EQ(names(split.visible), c.tabs);
+        EXPECT_EQ(headerToolNames(split.visible), c.tabs);
         // The grid: exactly the enabled tools without a tab, in the user's order.
         QStringList expected;
         for (Tool tool : tools->enabledTools()) {
             if (!split.visible.contains(tool))
                 expected << tool.rawValue();
         }
-        EXPECT_EQ(names(NotchHeader::overflowTools(*tools, c.capacity)), expected);
+        EXPECT_EQ(headerToolNames(NotchHeader::overflowTools(*tools, c.capacity)), expected);
         EXPECT_EQ(split.visible.size() + expected.size(), tools->enabledTools().size());
     }
 }
@@ -95,7 +95,7 @@ TEST(NotchHeader, NoGridWhenEveryToolHasATab)
     // Two enabled tools at the floor capacity both get a tab.
     disabled << "todos" << "weather" << "emoji" << "system";
     auto two = settings("clipboard", disabled);
-    EXPECT_EQ(names(two->split(2).visible), (QStringList{"shelf", "clipboard"}));
+    EXPECT_EQ(headerToolNames(two->split(2).visible), (QStringList{"shelf", "clipboard"}));
     EXPECT_TRUE(NotchHeader::overflowTools(*two, 2).isEmpty());
 }
 

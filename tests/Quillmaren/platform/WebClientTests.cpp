@@ -12,7 +12,7 @@ namespace {
 
 using Failure = WebResponse::Failure;
 
-struct Fixture {
+struct WebClientFixture {
     FakeHttpServer server;
     ManualScheduler time;
     WebClient web{time};
@@ -45,7 +45,7 @@ TEST(WebClient, AnswersCarryStatusAndBodyWhateverTheStatus)
     for (const Case& c : {Case{200, R"({"ok":true})"}, Case{404, R"({"error":"missing"})"}, Case{500, "oops"},
                           Case{400, "bad"}, Case{401, "who"}, Case{418, "teapot"}, Case{503, "later"},
                           Case{200, ""}}) {
-        Fixture f;
+        WebClientFixture f;
         f.server.answer(QStringLiteral("/thing"), FakeHttpServer::Reply::with(c.status, c.body));
         const auto answer = f.fetch(f.at(QStringLiteral("/thing")));
         ASSERT_TRUE(answer) << c.status;
@@ -58,7 +58,7 @@ TEST(WebClient, AnswersCarryStatusAndBodyWhateverTheStatus)
 
 TEST(WebClient, SendsAnHonestUserAgentUnlessTheCallerNamesAnother)
 {
-    Fixture f;
+    WebClientFixture f;
     f.server.answer(QStringLiteral("/a"), FakeHttpServer::Reply::ok("{}"));
     ASSERT_TRUE(f.fetch(f.at(QStringLiteral("/a"))));
     ASSERT_TRUE(f.fetch(f.at(QStringLiteral("/a")), {}, QStringLiteral("Custom/2")));
@@ -71,7 +71,7 @@ TEST(WebClient, SendsAnHonestUserAgentUnlessTheCallerNamesAnother)
 TEST(WebClient, BodiesOverTheLimitAreRefusedWhetherAnnouncedOrNot)
 {
     for (bool announced : {true, false}) {
-        Fixture f;
+        WebClientFixture f;
         f.server.answer(QStringLiteral("/big"), FakeHttpServer::Reply::filler(50 * 1024 * 1024, announced));
         const auto answer = f.fetch(f.at(QStringLiteral("/big")));
         ASSERT_TRUE(answer) << announced;
@@ -80,7 +80,7 @@ TEST(WebClient, BodiesOverTheLimitAreRefusedWhetherAnnouncedOrNot)
         EXPECT_FALSE(answer->status);
     }
     // Exactly at the limit is fine.
-    Fixture f;
+    WebClientFixture f;
     f.server.answer(QStringLiteral("/edge"), FakeHttpServer::Reply::filler(1000));
     const auto answer = f.fetch(f.at(QStringLiteral("/edge")), WebClient::Limits{30, 1000});
     ASSERT_TRUE(answer);
@@ -90,7 +90,7 @@ TEST(WebClient, BodiesOverTheLimitAreRefusedWhetherAnnouncedOrNot)
 
 TEST(WebClient, ADroppedConnectionIsATransportFailure)
 {
-    Fixture f;
+    WebClientFixture f;
     f.server.answer(QStringLiteral("/drop"), FakeHttpServer::Reply::dropped());
     const auto answer = f.fetch(f.at(QStringLiteral("/drop")));
     ASSERT_TRUE(answer);
@@ -100,7 +100,7 @@ TEST(WebClient, ADroppedConnectionIsATransportFailure)
 
 TEST(WebClient, ASlowAnswerTimesOutInVirtualTime)
 {
-    Fixture f;
+    WebClientFixture f;
     f.server.answer(QStringLiteral("/slow"), FakeHttpServer::Reply::ok("{}").heldBack());
     std::optional<WebResponse> answer;
     WebRequest request = f.web.get(f.at(QStringLiteral("/slow")), WebClient::Limits{10, 1024},
@@ -119,7 +119,7 @@ TEST(WebClient, ASlowAnswerTimesOutInVirtualTime)
 
 TEST(WebClient, ACancelledRequestNeverAnswers)
 {
-    Fixture f;
+    WebClientFixture f;
     f.server.answer(QStringLiteral("/held"), FakeHttpServer::Reply::ok("{}").heldBack());
     int answers = 0;
     {
@@ -151,7 +151,7 @@ TEST(WebClient, OnlyHttpsAndLocalHttpMayBeReached)
     }
 
     // A refused address is answered like any failure, and nothing is sent.
-    Fixture f;
+    WebClientFixture f;
     const auto answer = f.fetch(QUrl(QStringLiteral("http://example.com/")));
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->failure, Failure::notPermitted);

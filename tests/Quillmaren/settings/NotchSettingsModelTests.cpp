@@ -17,7 +17,7 @@
 
 namespace {
 
-const WeatherPlace berlin{QStringLiteral("Berlin"), QStringLiteral("Germany"), 52.52, 13.41};
+const WeatherPlace berlinPlace{QStringLiteral("Berlin"), QStringLiteral("Germany"), 52.52, 13.41};
 
 const QByteArray forecast = R"({"timezone":"Europe/Berlin",
     "current":{"temperature_2m":21,"apparent_temperature":20.5,"weather_code":2,"wind_speed_10m":12.2,"is_day":1},
@@ -87,7 +87,7 @@ TEST(NotchSettingsModel, MissingValuesReadAsTheirDefaults)
 TEST(NotchSettingsModel, NewUnitsFetchTheForecastOnceAndTheSameUnitsNot)
 {
     Settings s;
-    s.weather->setPlace(berlin);
+    s.weather->setPlace(berlinPlace);
     EXPECT_EQ(s.weather->status(), WeatherService::Status::idle) << "nothing is fetched by opening";
 
     s.model.setWeatherUnits(QStringLiteral("fahrenheit"));

@@ -1,3 +1,4 @@
+#include "QtPrinters.hpp"
 #include "TemporaryHome.hpp"
 #include "TestPanel.hpp"
 #include "settings/QuickSearchPage.hpp"
@@ -11,11 +12,6 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
-
-static void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int patience = 15000; // ms; for a loaded machine, never a timing assertion
+constexpr int searchPatience = 15000; // ms; for a loaded machine, never a timing assertion
 constexpr std::uint32_t returnKey = 0xff0d;
 
 QByteArray selectedTool()
@@ -44,9 +44,9 @@ void installApplications(const TemporaryHome& home)
         ASSERT_TRUE(QFile::copy(from + QStringLiteral("/icons/") + name, icons + u'/' + name));
 }
 
-void keepPicture(const QString& name)
+void keepSearchPicture(const QString& name)
 {
-    ScreenPictures::keep(QStringLiteral(QUILLMAREN_SCREENSHOTS), QStringLiteral("quicksearch-") + name, patience);
+    ScreenPictures::keep(QStringLiteral(QUILLMAREN_SCREENSHOTS), QStringLiteral("quicksearch-") + name, searchPatience);
 }
 
 void type(XTestDriver& keys, const char* text)
@@ -73,27 +73,27 @@ TEST(QuickSearchX11, CtrlKTypingAndReturnOpenTheTimersPage)
     QProcess program;
     program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     program.start(QStringLiteral(QUILLMAREN_EXECUTABLE), {});
-    ASSERT_TRUE(program.waitForStarted(patience));
+    ASSERT_TRUE(program.waitForStarted(searchPatience));
     // The first start opens the panel at the top of the screen; a click into it gives it the keyboard.
-    ScreenPictures::settled(patience);
+    ScreenPictures::settled(searchPatience);
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     keys.moveTo(screen.center().x(), 150);
     keys.pressButton(1);
     keys.releaseButton(1);
-    ScreenPictures::settled(patience);
+    ScreenPictures::settled(searchPatience);
 
     keys.tap({XTestDriver::controlL, 'k'});
-    ScreenPictures::settled(patience);
+    ScreenPictures::settled(searchPatience);
     type(keys, "tim");
-    keepPicture(QStringLiteral("tim"));
+    keepSearchPicture(QStringLiteral("tim"));
     EXPECT_EQ(selectedTool(), "\"system\"") << "nothing chosen yet";
 
     keys.tap({returnKey});
-    EXPECT_TRUE(QTest::qWaitFor([] { return selectedTool() == "\"timers\""; }, patience)) << selectedTool().toStdString();
-    keepPicture(QStringLiteral("timers"));
+    EXPECT_TRUE(QTest::qWaitFor([] { return selectedTool() == "\"timers\""; }, searchPatience)) << selectedTool().toStdString();
+    keepSearchPicture(QStringLiteral("timers"));
     EXPECT_EQ(program.state(), QProcess::Running);
 
     program.terminate();
-    ASSERT_TRUE(program.waitForFinished(patience));
+    ASSERT_TRUE(program.waitForFinished(searchPatience));
     EXPECT_EQ(program.exitCode(), 0);
 }

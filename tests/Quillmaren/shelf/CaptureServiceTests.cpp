@@ -6,6 +6,7 @@
 #include "ManualScheduler.hpp"
 #include "ShelfTesting.hpp"
 #include "TemporaryHome.hpp"
+#include "TestFiles.hpp"
 #include "shelf/CaptureService.hpp"
 #include "shelf/TrayDrop.hpp"
 #include "shell/Places.hpp"
@@ -266,8 +267,8 @@ TEST_F(CaptureServiceTest, ThePictureLiesInAFreshPrivateFolderOfTheScratchFolder
     const QString path = grabber.paths.last();
     const QFileInfo folder(QFileInfo(path).absolutePath());
     EXPECT_EQ(folder.dir().absolutePath(), QDir(App::appTemporaryDirectory()).absolutePath());
-    EXPECT_EQ(ShelfTesting::modeOf(folder.absoluteFilePath()), 0700);
-    EXPECT_EQ(ShelfTesting::modeOf(App::appTemporaryDirectory()), 0700);
+    EXPECT_EQ(TestFiles::mode(folder.absoluteFilePath()), 0700);
+    EXPECT_EQ(TestFiles::mode(App::appTemporaryDirectory()), 0700);
     EXPECT_EQ(QFileInfo(path).fileName(), QStringLiteral("Screenshot 2026-03-04 at 09.05.07.png"));
     EXPECT_FALSE(QFileInfo::exists(path)) << "nothing lies there before the grabber writes";
     grabber.finish(false);

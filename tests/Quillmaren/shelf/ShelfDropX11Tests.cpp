@@ -1,8 +1,14 @@
+#include "ChildProcess.hpp"
 #include "FakePlatform.hpp"
 #include "ManualScheduler.hpp"
+#include "ProgramUnderTest.hpp"
 #include "QuickItems.hpp"
+#include "ScreenPictures.hpp"
+#include "ScreenText.hpp"
 #include "ShelfTesting.hpp"
 #include "TemporaryHome.hpp"
+#include "TestFiles.hpp"
+#include "XTestDriver.hpp"
 #include "notch/NotchViewModel.hpp"
 #include "notch/NotchWindowController.hpp"
 #include "platform/linux/LinuxDesktopActions.hpp"
@@ -13,6 +19,7 @@
 #include "shell/ToolSettings.hpp"
 #include "shell/UserDefaults.hpp"
 
+#include <QDirIterator>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QQuickItem>
@@ -71,8 +78,8 @@ TEST(ShelfDropX11, AFileDroppedOnThePanelLandsOnTheShelf)
         EXPECT_EQ(item.fileName, "Quarterly report.txt");
         EXPECT_EQ(item.storageURL(), TrayDrop::DropItem::copiedItemsDirectory() + "/" + JSONCoding::uuidText(item.id)
                                          + "/Quarterly report.txt");
-        EXPECT_EQ(ShelfTesting::contents(item.storageURL()), "numbers");
-        EXPECT_EQ(ShelfTesting::contents(file), "numbers");
+        EXPECT_EQ(TestFiles::read(item.storageURL()), "numbers");
+        EXPECT_EQ(TestFiles::read(file), "numbers");
         // The new tile is on the page.
         window->grabWindow();
         EXPECT_TRUE(findQuickItem(window->contentItem(), "dropItem_Quarterly report.txt"));
@@ -81,4 +88,70 @@ TEST(ShelfDropX11, AFileDroppedOnThePanelLandsOnTheShelf)
     shelf.setItems(before);
     PersistWriter::shared().flush();
     UserDefaults::resetStandard();
+}
+
+// The real program, with a real X11 drag and drop from another program: the file dragged over the
+// closed notch opens the panel on the shelf, and dropped there its copy lands in CopiedItems and
+// its tile on the page.
+TEST(ShelfDropX11, InTheRealProgramAFileDraggedFromAnotherProgramLandsOnTheShelf)
+{
+    XTestDriver pointer;
+    ASSERT_TRUE(pointer.isAvailable());
+    TemporaryHome home;
+    const QString file = ShelfTesting::put(home.path() + "/Desktop/Quarterly report.txt", "numbers");
+    ASSERT_TRUE(ProgramUnderTest::prepareProfile(QStringLiteral("shelf")));
+    const QRect display = QGuiApplication::primaryScreen()->geometry();
+    pointer.moveTo(display.x() + 5, display.bottom() - 5); // away from the notch
+    ProgramUnderTest program({QStringLiteral("--login")}); // the panel stays closed
+    ASSERT_TRUE(program.started());
+
+    ChildProcess source(QStringLiteral(QUILLMAREN_TEST_CLIENT), {QStringLiteral("drag"), file});
+    QList<QByteArray> ready;
+    ASSERT_TRUE(source.waitForLineWhere([&](const QByteArray& line) {
+        ready = line.split(' ');
+        return ready.size() == 3 && ready[0] == "ready";
+    })) << source.output().toStdString();
+    const QPoint start(ready[1].toInt(), ready[2].toInt());
+
+    // Picked up in the other program ...
+    pointer.moveTo(start.x(), start.y());
+    pointer.pressButton(1);
+    for (int step = 1; step <= 4; ++step)
+        pointer.moveTo(start.x() + 10 * step, start.y() - 10 * step);
+    ASSERT_TRUE(source.waitForLine("dragging")) << source.output().toStdString();
+    // ... carried over the closed notch, which opens the panel on the shelf page ...
+    const int centre = display.center().x();
+    pointer.moveTo(centre, display.y() + 40);
+    pointer.moveTo(centre, display.y() + 10);
+    const QString page = ScreenText::waitFor(
+        ScreenText::panelArea(), [](const QString& text) { return text.contains(QStringLiteral("Drag files here")); },
+        ChildProcess::patience);
+    ASSERT_TRUE(page.contains(QStringLiteral("Drag files here"))) << page.toStdString();
+    // ... and into the shelf's drop area, which fills the page right of the sharing tile.
+    pointer.moveTo(centre + 100, display.y() + 100);
+    pointer.moveTo(centre + 150, display.y() + 120);
+    ASSERT_TRUE(source.waitForLine("action copy")) << source.output().toStdString();
+    pointer.releaseButton(1);
+    EXPECT_TRUE(source.waitForLine("dropped copy")) << source.output().toStdString();
+
+    // The copy is below CopiedItems, the user's file untouched, and the tile is on the page.
+    QString copy;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            QDirIterator found(TrayDrop::DropItem::copiedItemsDirectory(), {QStringLiteral("Quarterly report.txt")},
+                               QDir::Files, QDirIterator::Subdirectories);
+            copy = found.hasNext() ? found.next() : QString();
+            return !copy.isEmpty();
+        },
+        ChildProcess::patience));
+    EXPECT_EQ(ShelfTesting::contents(copy), "numbers");
+    EXPECT_EQ(ShelfTesting::contents(file), "numbers");
+    // The tile names the file truncated in the middle ("Quarte…rt.txt").
+    const auto namesTheFile = [](const QString& text) {
+        return text.contains(QStringLiteral("Quarte")) && text.contains(QStringLiteral("rt.txt"));
+    };
+    const QString shelf = ScreenText::waitFor(ScreenText::panelArea(), namesTheFile, ChildProcess::patience);
+    EXPECT_TRUE(namesTheFile(shelf)) << shelf.toStdString();
+    ScreenPictures::keep(QStringLiteral(QUILLMAREN_SCREENSHOTS), QStringLiteral("shelf-dropped"), ChildProcess::patience);
+    EXPECT_TRUE(program.quit());
 }

@@ -3,6 +3,7 @@
 #include "QuickItems.hpp"
 #include "ShelfTesting.hpp"
 #include "ShelfTestingTypes.hpp"
+#include "TestFiles.hpp"
 #include "TestPanel.hpp"
 #include "TemporaryHome.hpp"
 #include "shelf/DropItemPreview.hpp"
@@ -298,5 +299,5 @@ TEST_F(ShelfViewUi, FilesDroppedOnThePageLandOnTheShelf)
     EXPECT_FALSE(item("trayView")->property("targeting").toBool());
     EXPECT_TRUE(QTest::qWaitFor([&] { return shelf->itemCount() == 1 && shelf->isLoading() == 0; }));
     EXPECT_EQ(shelf->items().first().fileName, "report.txt");
-    EXPECT_EQ(ShelfTesting::contents(shelf->items().first().storageURL()), "report");
+    EXPECT_EQ(TestFiles::read(shelf->items().first().storageURL()), "report");
 }

@@ -1,5 +1,6 @@
 #include "ShelfTesting.hpp"
 #include "TemporaryHome.hpp"
+#include "TestFiles.hpp"
 #include "shelf/TrayDrop+DropItem.hpp"
 #include "shell/FileCopy.hpp"
 #include "shell/Places.hpp"
@@ -16,10 +17,8 @@
 #include <limits>
 #include <sys/stat.h>
 
-using ShelfTesting::contents;
-using ShelfTesting::modeOf;
 using ShelfTesting::put;
-using Item = TrayDropItem;
+using StoredItem = TrayDropItem;
 
 namespace {
 
@@ -27,7 +26,7 @@ const Date now{800000000.0};
 
 QString copiedItems()
 {
-    return Item::copiedItemsDirectory();
+    return StoredItem::copiedItemsDirectory();
 }
 
 JSONCoding::Json storedItem(const std::string& fileName)
@@ -65,7 +64,7 @@ TEST(TrayDropItem, ExpiryRule)
         {"copied in the future", true, k, -50, false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Item::expired(c.copyExists, c.interval, c.age), c.expired) << c.name;
+        EXPECT_EQ(StoredItem::expired(c.copyExists, c.interval, c.age), c.expired) << c.name;
 }
 
 TEST(TrayDropItem, CreatingCopiesTheFileIntoItsOwnPrivateFolder)
@@ -73,7 +72,7 @@ TEST(TrayDropItem, CreatingCopiesTheFileIntoItsOwnPrivateFolder)
     TemporaryHome home;
     const QString source = put(home.path() + "/Desktop/cat.png", ShelfTesting::png(300, 150, Qt::red));
     QString error;
-    const auto item = Item::create(source, now, &error);
+    const auto item = StoredItem::create(source, now, &error);
     ASSERT_TRUE(item) << error.toStdString();
 
     EXPECT_FALSE(item->id.isNull());
@@ -81,9 +80,9 @@ TEST(TrayDropItem, CreatingCopiesTheFileIntoItsOwnPrivateFolder)
     EXPECT_EQ(item->size, QFileInfo(source).size());
     EXPECT_EQ(item->copiedDate, now);
     EXPECT_EQ(item->storageURL(), copiedItems() + "/" + JSONCoding::uuidText(item->id) + "/cat.png");
-    EXPECT_EQ(contents(item->storageURL()), contents(source));
-    EXPECT_EQ(modeOf(item->storageURL()), 0600);
-    EXPECT_EQ(modeOf(item->folder()), 0700);
+    EXPECT_EQ(TestFiles::read(item->storageURL()), TestFiles::read(source));
+    EXPECT_EQ(TestFiles::mode(item->storageURL()), 0600);
+    EXPECT_EQ(TestFiles::mode(item->folder()), 0700);
     // The preview is the picture itself, at most 128 across.
     const QImage preview = QImage::fromData(item->workspacePreviewImageData, "PNG");
     EXPECT_EQ(preview.size(), QSize(128, 64));
@@ -92,11 +91,11 @@ TEST(TrayDropItem, CreatingCopiesTheFileIntoItsOwnPrivateFolder)
     EXPECT_TRUE(item->shouldClean(3600, now + 3600.001));
 
     // Two files with one name: two items, two folders, both reachable.
-    const auto twin = Item::create(put(home.path() + "/Other/cat.png", "other"), now);
+    const auto twin = StoredItem::create(put(home.path() + "/Other/cat.png", "other"), now);
     ASSERT_TRUE(twin);
     EXPECT_NE(twin->id, item->id);
-    EXPECT_EQ(contents(twin->storageURL()), "other");
-    EXPECT_EQ(contents(item->storageURL()), contents(source));
+    EXPECT_EQ(TestFiles::read(twin->storageURL()), "other");
+    EXPECT_EQ(TestFiles::read(item->storageURL()), TestFiles::read(source));
 
     // A copy deleted by hand has expired, whatever the interval.
     QFile::remove(item->storageURL());
@@ -114,7 +113,7 @@ TEST(TrayDropItem, AFolderIsCopiedWholeAndCountsAsEmpty)
                                                   | QFileDevice::ReadOther | QFileDevice::ExeOther);
     ASSERT_TRUE(QFile::link("src/main.cpp", folder + "/latest"));
 
-    const auto item = Item::create(folder + "/", now);
+    const auto item = StoredItem::create(folder + "/", now);
     ASSERT_TRUE(item);
     EXPECT_EQ(item->fileName, "Project");
     EXPECT_EQ(item->size, 0);
@@ -123,13 +122,13 @@ TEST(TrayDropItem, AFolderIsCopiedWholeAndCountsAsEmpty)
     published.addTypeIcon();
     EXPECT_FALSE(published.workspacePreviewImageData.isEmpty()); // the folder icon
     const QString copy = item->storageURL();
-    EXPECT_EQ(contents(copy + "/src/main.cpp"), "int main() {}");
-    EXPECT_EQ(contents(copy + "/.env"), "secret");
+    EXPECT_EQ(TestFiles::read(copy + "/src/main.cpp"), "int main() {}");
+    EXPECT_EQ(TestFiles::read(copy + "/.env"), "secret");
     EXPECT_TRUE(QFileInfo(copy + "/latest").isSymLink());
     EXPECT_EQ(QFileInfo(copy + "/latest").symLinkTarget(), copy + "/src/main.cpp");
-    EXPECT_EQ(modeOf(copy), 0700);
-    EXPECT_EQ(modeOf(copy + "/src/main.cpp"), 0600);
-    EXPECT_EQ(modeOf(copy + "/run.sh"), 0700); // still runnable by its owner, by nobody else
+    EXPECT_EQ(TestFiles::mode(copy), 0700);
+    EXPECT_EQ(TestFiles::mode(copy + "/src/main.cpp"), 0600);
+    EXPECT_EQ(TestFiles::mode(copy + "/run.sh"), 0700); // still runnable by its owner, by nobody else
 }
 
 TEST(TrayDropItem, AFailedCreationLeavesNothingBehind)
@@ -145,7 +144,7 @@ TEST(TrayDropItem, AFailedCreationLeavesNothingBehind)
         if (source == unreadable && root)
             continue; // root reads everything
         QString error;
-        EXPECT_FALSE(Item::create(source, now, &error)) << source.toStdString();
+        EXPECT_FALSE(StoredItem::create(source, now, &error)) << source.toStdString();
         EXPECT_FALSE(error.isEmpty()) << source.toStdString();
         if (source != "/") {
             EXPECT_TRUE(error.contains(QFileInfo(source).fileName())) << error.toStdString();
@@ -158,7 +157,7 @@ TEST(TrayDropItem, AFailedCreationLeavesNothingBehind)
 TEST(TrayDropItem, EncodesAllFiveFieldsAndReadsThemBack)
 {
     TemporaryHome home;
-    const auto item = Item::create(put(home.path() + "/dot.png", ShelfTesting::png(4, 4, Qt::blue)), Date{799999123.25});
+    const auto item = StoredItem::create(put(home.path() + "/dot.png", ShelfTesting::png(4, 4, Qt::blue)), Date{799999123.25});
     ASSERT_TRUE(item);
     ASSERT_FALSE(item->workspacePreviewImageData.isEmpty());
 
@@ -179,11 +178,11 @@ TEST(TrayDropItem, EncodesAllFiveFieldsAndReadsThemBack)
     for (const char* key : {"id", "fileName", "size", "copiedDate", "workspacePreviewImageData"}) {
         JSONCoding::Json partial = storedItem("a.txt");
         partial.erase(key);
-        EXPECT_THROW(Item::fromJson(partial), JSONCoding::DecodeError) << key;
+        EXPECT_THROW(StoredItem::fromJson(partial), JSONCoding::DecodeError) << key;
     }
     JSONCoding::Json wrongType = storedItem("a.txt");
     wrongType["size"] = "4";
-    EXPECT_THROW(Item::fromJson(wrongType), JSONCoding::DecodeError);
+    EXPECT_THROW(StoredItem::fromJson(wrongType), JSONCoding::DecodeError);
     // Two equal items make no shelf.
     const JSONCoding::Json twice = JSONCoding::Json::array({storedItem("a.txt"), storedItem("a.txt")});
     EXPECT_THROW(TrayDropItemList::fromJson(twice), JSONCoding::DecodeError);
@@ -195,17 +194,17 @@ TEST(TrayDropItem, NamesThatLeaveTheItemsFolderDoNotDecode)
     for (const std::string& name : refused) {
         if (name == "..\\..")
             continue; // a backslash is an ordinary character on Linux
-        EXPECT_THROW(Item::fromJson(storedItem(name)), JSONCoding::DecodeError) << name;
+        EXPECT_THROW(StoredItem::fromJson(storedItem(name)), JSONCoding::DecodeError) << name;
     }
     for (const std::string name : {"...", ".hidden", "..\\..", "report 2024.pdf", "日本語.txt"})
-        EXPECT_EQ(Item::fromJson(storedItem(name)).fileName, QString::fromStdString(name)) << name;
+        EXPECT_EQ(StoredItem::fromJson(storedItem(name)).fileName, QString::fromStdString(name)) << name;
 }
 
 TEST(TrayDropItem, RemovingFilesDeletesTheCopyAndItsEmptyFolderOnly)
 {
     TemporaryHome home;
-    const auto lone = Item::create(put(home.path() + "/a.txt", "a"), now);
-    const auto crowded = Item::create(put(home.path() + "/b.txt", "b"), now);
+    const auto lone = StoredItem::create(put(home.path() + "/a.txt", "a"), now);
+    const auto crowded = StoredItem::create(put(home.path() + "/b.txt", "b"), now);
     ASSERT_TRUE(lone && crowded);
     // Someone put a file of their own into the second item's folder.
     const QString stranger = put(crowded->folder() + "/.notes", "mine");
@@ -215,7 +214,7 @@ TEST(TrayDropItem, RemovingFilesDeletesTheCopyAndItsEmptyFolderOnly)
 
     EXPECT_FALSE(QFileInfo::exists(lone->folder()));
     EXPECT_FALSE(QFileInfo::exists(crowded->storageURL()));
-    EXPECT_EQ(contents(stranger), "mine");
+    EXPECT_EQ(TestFiles::read(stranger), "mine");
     EXPECT_TRUE(QFileInfo(copiedItems()).isDir());
 
     // The last item going leaves "CopiedItems" itself in place, also when empty.
@@ -236,25 +235,25 @@ TEST(TrayDropItem, AnItemThatPointsOutsideItsFolderIsNeverDeletedOrExported)
     const QString precious = put(documents + "/thesis.tex", "years of work");
 
     // The item's folder is a link into the user's documents.
-    Item linkedFolder = *Item::create(put(home.path() + "/x/thesis.tex", "copy"), now);
+    StoredItem linkedFolder = *StoredItem::create(put(home.path() + "/x/thesis.tex", "copy"), now);
     ASSERT_TRUE(FileCopy::removeItem(linkedFolder.folder()));
     ASSERT_TRUE(QFile::link(documents, linkedFolder.folder()));
     // The copy is a link to the user's file.
-    Item linkedCopy = *Item::create(put(home.path() + "/y/thesis.tex", "copy"), now);
+    StoredItem linkedCopy = *StoredItem::create(put(home.path() + "/y/thesis.tex", "copy"), now);
     ASSERT_TRUE(QFile::remove(linkedCopy.storageURL()));
     ASSERT_TRUE(QFile::link(precious, linkedCopy.storageURL()));
     // A name that climbs out (only a hand-made item can hold one).
-    Item climbing = linkedCopy;
+    StoredItem climbing = linkedCopy;
     climbing.fileName = "../../..";
 
-    for (const Item& item : {linkedFolder, linkedCopy, climbing}) {
+    for (const StoredItem& item : {linkedFolder, linkedCopy, climbing}) {
         EXPECT_FALSE(item.isInsideOwnFolder()) << item.fileName.toStdString();
         item.removeFiles();
         QString error;
         EXPECT_FALSE(item.exportCopy(&error));
         EXPECT_FALSE(error.isEmpty());
     }
-    EXPECT_EQ(contents(precious), "years of work");
+    EXPECT_EQ(TestFiles::read(precious), "years of work");
     EXPECT_TRUE(QFileInfo(copiedItems()).isDir());
     EXPECT_TRUE(QFileInfo(App::supportDirectory()).isDir());
 }
@@ -263,7 +262,7 @@ TEST(TrayDropItem, EveryDragOutExportsAFreshCopyIntoTheScratchFolder)
 {
     TemporaryHome home;
     ASSERT_TRUE(ScratchFolder::prepare());
-    const auto item = Item::create(put(home.path() + "/notes.md", "# notes"), now);
+    const auto item = StoredItem::create(put(home.path() + "/notes.md", "# notes"), now);
     ASSERT_TRUE(item);
 
     const auto first = item->exportCopy();
@@ -275,11 +274,11 @@ TEST(TrayDropItem, EveryDragOutExportsAFreshCopyIntoTheScratchFolder)
         EXPECT_EQ(info.fileName(), "notes.md");
         EXPECT_EQ(info.dir().dirName().size(), 36);
         EXPECT_EQ(QFileInfo(info.absolutePath()).absolutePath(), App::appTemporaryDirectory());
-        EXPECT_EQ(contents(exported), "# notes");
+        EXPECT_EQ(TestFiles::read(exported), "# notes");
     }
     // Removing the item does not take back what was delivered.
     item->removeFiles();
-    EXPECT_EQ(contents(*first), "# notes");
+    EXPECT_EQ(TestFiles::read(*first), "# notes");
 
     // Without the copy there is nothing to export.
     QString error;

@@ -2,6 +2,7 @@
 #include "ManualClock.hpp"
 #include "ShelfTesting.hpp"
 #include "TemporaryHome.hpp"
+#include "TestFiles.hpp"
 #include "shelf/TrayDrop.hpp"
 #include "shell/FileStorage.hpp"
 #include "shell/PersistWriter.hpp"
@@ -19,8 +20,6 @@
 
 #include <limits>
 
-using ShelfTesting::contents;
-using ShelfTesting::modeOf;
 using ShelfTesting::put;
 using Choice = TrayDrop::FileStorageTime;
 using Unit = TrayDrop::CustomstorageTimeUnit;
@@ -28,7 +27,7 @@ using Item = TrayDrop::DropItem;
 
 namespace {
 
-QString configFile(const QString& key)
+QString trayConfigFile(const QString& key)
 {
     return FileStorage::configDirectory() + QLatin1Char('/') + key;
 }
@@ -361,10 +360,10 @@ TEST_F(TrayDropTest, DroppingThreeFilesPutsTheirCopiesInFrontInReverseOrder)
         EXPECT_EQ(seen[i].events, seen[1].events) << i;
 
     for (const Item& item : shelf->items()) {
-        EXPECT_EQ(modeOf(item.storageURL()), 0600) << item.fileName.toStdString();
+        EXPECT_EQ(TestFiles::mode(item.storageURL()), 0600) << item.fileName.toStdString();
         EXPECT_TRUE(item.storageURL().startsWith(TrayDrop::DropItem::copiedItemsDirectory() + "/"));
     }
-    EXPECT_EQ(contents(shelf->items()[2].storageURL()), "A");
+    EXPECT_EQ(TestFiles::read(shelf->items()[2].storageURL()), "A");
 
     // The shelf survives a restart.
     PersistWriter::shared().flush();
@@ -480,10 +479,10 @@ TEST_F(TrayDropTest, RetentionSettingsPersistAndEveryChangeRecomputesTheInterval
         EXPECT_EQ(shelf->emptyHint(), "Drag files here to keep them for 3 weeks");
     }
     PersistWriter::shared().flush();
-    EXPECT_EQ(contents(configFile("selectedFileStorageTime")), "\"Custom\"");
-    EXPECT_EQ(contents(configFile("customStorageTime")), "3");
-    EXPECT_EQ(contents(configFile("customStorageTimeUnit")), "\"Weeks\"");
-    EXPECT_EQ(contents(configFile("keepInterval")), "1814400.0");
+    EXPECT_EQ(TestFiles::read(trayConfigFile("selectedFileStorageTime")), "\"Custom\"");
+    EXPECT_EQ(TestFiles::read(trayConfigFile("customStorageTime")), "3");
+    EXPECT_EQ(TestFiles::read(trayConfigFile("customStorageTimeUnit")), "\"Weeks\"");
+    EXPECT_EQ(TestFiles::read(trayConfigFile("keepInterval")), "1814400.0");
 
     TestShelf again(scheduler);
     EXPECT_EQ(again->selectedFileStorageTime(), Choice::custom);
@@ -495,15 +494,15 @@ TEST_F(TrayDropTest, RetentionSettingsPersistAndEveryChangeRecomputesTheInterval
     again->setSelectedFileStorageTime(Choice::never);
     QCoreApplication::processEvents();
     PersistWriter::shared().flush();
-    EXPECT_EQ(contents(configFile("keepInterval")), "1814400.0");
+    EXPECT_EQ(TestFiles::read(trayConfigFile("keepInterval")), "1814400.0");
 }
 
 TEST_F(TrayDropTest, ACustomCountBelowOneCountsAsOne)
 {
-    put(configFile("selectedFileStorageTime"), "\"Custom\"");
-    put(configFile("customStorageTime"), "0");
+    put(trayConfigFile("selectedFileStorageTime"), "\"Custom\"");
+    put(trayConfigFile("customStorageTime"), "0");
     const Item item = ShelfTesting::makeItem(home.path(), "a.txt", scheduler.now() - 60);
-    put(configFile("TrayDropItems"), JSONCoding::encodeDocument(TrayDropItemList{{item}}));
+    put(trayConfigFile("TrayDropItems"), JSONCoding::encodeDocument(TrayDropItemList{{item}}));
 
     TestShelf shelf(scheduler);
     EXPECT_EQ(shelf->customStorageTime(), 1);
@@ -516,14 +515,14 @@ TEST_F(TrayDropTest, ACustomCountBelowOneCountsAsOne)
         EXPECT_EQ(shelf->customStorageTime(), 1) << count;
     }
     PersistWriter::shared().flush();
-    EXPECT_EQ(contents(configFile("customStorageTime")), "1");
+    EXPECT_EQ(TestFiles::read(trayConfigFile("customStorageTime")), "1");
 }
 
 TEST_F(TrayDropTest, UnreadableSettingsStartFromTheirDefaults)
 {
-    put(configFile("selectedFileStorageTime"), "\"2 Weeks\"");
-    put(configFile("customStorageTimeUnit"), "\"days\"");
-    put(configFile("keepInterval"), "\"long\"");
+    put(trayConfigFile("selectedFileStorageTime"), "\"2 Weeks\"");
+    put(trayConfigFile("customStorageTimeUnit"), "\"days\"");
+    put(trayConfigFile("keepInterval"), "\"long\"");
     TestShelf shelf(scheduler);
     EXPECT_EQ(shelf->selectedFileStorageTime(), Choice::oneDay);
     EXPECT_EQ(shelf->customStorageTimeUnit(), Unit::days);
@@ -535,15 +534,15 @@ TEST_F(TrayDropTest, AShelfListThatDoesNotDecodeIsSetAsideWithItsCopiesKept)
     const Item item = ShelfTesting::makeItem(home.path(), "a.txt", scheduler.now());
     QByteArray list = JSONCoding::encodeDocument(TrayDropItemList{{item}});
     list.replace("\"size\"", "\"bytes\"");
-    put(configFile("TrayDropItems"), list);
+    put(trayConfigFile("TrayDropItems"), list);
 
     TestShelf shelf(scheduler);
     shelf->cleanExpired();
     EXPECT_TRUE(shelf->items().isEmpty());
-    EXPECT_EQ(contents(configFile("TrayDropItems.corrupt")), list);
+    EXPECT_EQ(TestFiles::read(trayConfigFile("TrayDropItems.corrupt")), list);
     EXPECT_TRUE(QFileInfo::exists(item.storageURL()));
     PersistWriter::shared().flush();
-    EXPECT_EQ(contents(configFile("TrayDropItems")), "[]");
+    EXPECT_EQ(TestFiles::read(trayConfigFile("TrayDropItems")), "[]");
 }
 
 TEST_F(TrayDropTest, AHandEditedListNamingParentFoldersDeletesNothingOutside)
@@ -551,7 +550,7 @@ TEST_F(TrayDropTest, AHandEditedListNamingParentFoldersDeletesNothingOutside)
     ASSERT_TRUE(ScratchFolder::prepare());
     // Everything a crafted list could aim at: the support folder, the user's home, their documents.
     const QString precious = put(home.path() + "/home/Documents/thesis.tex", "years of work");
-    const QString setting = put(configFile("hoverDelay"), "0.15");
+    const QString setting = put(trayConfigFile("hoverDelay"), "0.15");
     const Item real = ShelfTesting::makeItem(home.path(), "real.txt", scheduler.now() - 1e6);
     QDir().mkpath(TrayDrop::DropItem::copiedItemsDirectory());
     const QStringList before = allFiles(home.path());
@@ -559,7 +558,7 @@ TEST_F(TrayDropTest, AHandEditedListNamingParentFoldersDeletesNothingOutside)
     for (const char* name : {"../..", "..", "../../..", "../../../../home/Documents"}) {
         JSONCoding::Json entry = real.toJson();
         entry["fileName"] = name;
-        put(configFile("TrayDropItems"), JSONCoding::serialize(JSONCoding::Json::array({entry})));
+        put(trayConfigFile("TrayDropItems"), JSONCoding::serialize(JSONCoding::Json::array({entry})));
         TestShelf shelf(scheduler);
         shelf->setSelectedFileStorageTime(Choice::oneHour);
         QCoreApplication::processEvents();
@@ -568,8 +567,8 @@ TEST_F(TrayDropTest, AHandEditedListNamingParentFoldersDeletesNothingOutside)
         shelf->purgeDeleted();
         shelf->setItems({});
         PersistWriter::shared().flush();
-        EXPECT_EQ(contents(precious), "years of work") << name;
-        EXPECT_EQ(contents(setting), "0.15") << name;
+        EXPECT_EQ(TestFiles::read(precious), "years of work") << name;
+        EXPECT_EQ(TestFiles::read(setting), "0.15") << name;
         EXPECT_TRUE(QFileInfo::exists(real.storageURL())) << name;
     }
     // Nothing that existed before is gone (new files: settings and the set-aside lists).

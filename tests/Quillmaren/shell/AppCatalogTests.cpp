@@ -26,13 +26,13 @@ QStringList names(const QList<InstalledApp>& apps)
     return result;
 }
 
-struct Fixture {
+struct AppCatalogFixture {
     FakeInstalledApplications applications;
     ManualClock clock;
     InlineWorkQueue queue;
     AppCatalog catalog{applications, clock, &queue};
 
-    explicit Fixture(const QStringList& installed = {})
+    explicit AppCatalogFixture(const QStringList& installed = {})
     {
         applications.setApps(appsNamed(installed));
     }
@@ -73,7 +73,7 @@ TEST(AppCatalog, RanksPrefixThenWordStartThenContainment)
 
 TEST(AppCatalog, SearchOrdersByRankThenByName)
 {
-    Fixture f({"Tool 10", "Toolbox", "My Tool", "Tool 2", "Atool", "tool 2", "Unrelated"});
+    AppCatalogFixture f({"Tool 10", "Toolbox", "My Tool", "Tool 2", "Atool", "tool 2", "Unrelated"});
     EXPECT_TRUE(f.catalog.search("tool", 6).isEmpty()) << "nothing before the first scan";
     f.scan();
 
@@ -92,7 +92,7 @@ TEST(AppCatalog, SearchOrdersByRankThenByName)
 
 TEST(AppCatalog, RescansAtMostOnceAMinuteInVirtualTime)
 {
-    Fixture f({"Editor"});
+    AppCatalogFixture f({"Editor"});
     QSignalSpy changed(&f.catalog, &AppCatalog::appsChanged);
     f.scan();
     EXPECT_EQ(f.applications.scans, 1);
@@ -137,7 +137,7 @@ TEST(AppCatalog, ScansOnABackgroundThread)
 
 TEST(AppCatalog, IconsAreLookedUpOnceAndAppsOpenedById)
 {
-    Fixture f({"Editor", "Browser"});
+    AppCatalogFixture f({"Editor", "Browser"});
     f.scan();
     const InstalledApp editor = f.catalog.apps().front();
     f.catalog.icon(editor);

@@ -224,8 +224,9 @@ TEST_F(AppServicesTest, DueReminderAtTheBoundaries)
         storeReminders({reminderDueIn(QStringLiteral("a"), c.dueIn)});
         services->start();
         ASSERT_EQ(services->dueReminder().has_value(), c.due);
-        if (c.due)
+        if (c.due) {
             EXPECT_EQ(services->dueReminder()->id, QStringLiteral("a"));
+        }
     }
 
     // The first that qualifies in the service's order; a later refresh picks up one that came into range.

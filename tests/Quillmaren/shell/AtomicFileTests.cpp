@@ -1,4 +1,5 @@
 #include "TemporaryHome.hpp"
+#include "TestFiles.hpp"
 #include "shell/AtomicFile.hpp"
 
 #include <QDateTime>
@@ -13,24 +14,12 @@
 
 namespace {
 
-int modeOf(const QString& path)
-{
-    struct stat info {};
-    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? static_cast<int>(info.st_mode & 07777) : -1;
-}
-
-void put(const QString& path, const QByteArray& bytes)
+void writeFile(const QString& path, const QByteArray& bytes)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(bytes);
-}
-
-QByteArray contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
 }
 
 // Sets the process's umask for the lifetime of the object.
@@ -46,8 +35,8 @@ TEST(AtomicFile, ReadsOnlyRegularFilesUpToTheirCap)
 {
     QTemporaryDir dir;
     const QString regular = dir.filePath("regular");
-    put(regular, "abc");
-    put(dir.filePath("large"), QByteArray(101, 'x'));
+    writeFile(regular, "abc");
+    writeFile(dir.filePath("large"), QByteArray(101, 'x'));
     ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath("pipe")).constData(), 0600), 0);
     ASSERT_TRUE(QFile::link(regular, dir.filePath("linkToRegular")));
     ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), dir.filePath("linkToZero")));
@@ -82,13 +71,13 @@ TEST(AtomicFile, UnusableDocumentsAreSetAsideKeepingEveryEarlierCopy)
     QTemporaryDir dir;
     const QString path = dir.filePath("toolOrder");
     for (const QByteArray& bad : {QByteArray("first"), QByteArray("second"), QByteArray("third")}) {
-        put(path, bad);
+        writeFile(path, bad);
         EXPECT_TRUE(AtomicFile::moveAside(path));
         EXPECT_FALSE(QFileInfo::exists(path));
     }
-    EXPECT_EQ(contents(path + ".corrupt"), "first");
-    EXPECT_EQ(contents(path + ".corrupt-2"), "second");
-    EXPECT_EQ(contents(path + ".corrupt-3"), "third");
+    EXPECT_EQ(TestFiles::read(path + ".corrupt"), "first");
+    EXPECT_EQ(TestFiles::read(path + ".corrupt-2"), "second");
+    EXPECT_EQ(TestFiles::read(path + ".corrupt-3"), "third");
 
     // A pipe in the document's place is moved aside without ever being opened for reading.
     ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
@@ -104,10 +93,10 @@ TEST(AtomicFile, WritesArePrivateWhateverTheUmask)
     const QString path = dir.filePath("Support/Todos/todos.json");
     QString error;
     ASSERT_TRUE(AtomicFile::write(path, "[]", &error)) << error.toStdString();
-    EXPECT_EQ(contents(path), "[]");
-    EXPECT_EQ(modeOf(path), 0600);
-    EXPECT_EQ(modeOf(dir.filePath("Support/Todos")), 0700);
-    EXPECT_EQ(modeOf(dir.filePath("Support")), 0700);
+    EXPECT_EQ(TestFiles::read(path), "[]");
+    EXPECT_EQ(TestFiles::mode(path), 0600);
+    EXPECT_EQ(TestFiles::mode(dir.filePath("Support/Todos")), 0700);
+    EXPECT_EQ(TestFiles::mode(dir.filePath("Support")), 0700);
     // Nothing of the write is left beside the document.
     EXPECT_EQ(QDir(dir.filePath("Support/Todos")).entryList(QDir::Files | QDir::Hidden), QStringList{"todos.json"});
 }
@@ -119,7 +108,7 @@ TEST(AtomicFile, StalePartialFilesOfOurNamingAreRemovedAndNothingElse)
     const QStringList kept{"Config/toolOrder", "Todos/todos.json.partial-Ab12Cd", "Todos/.todos.json.partial-abc",
                            "CopiedItems/ID/.notes.partial-Ab12Cd"};
     for (const QString& file : stale + kept)
-        put(dir.filePath(file), "x");
+        writeFile(dir.filePath(file), "x");
     // Left by writes cut short long ago; a write going on right now keeps its file.
     const QDateTime longAgo = QDateTime::currentDateTime().addSecs(-3600);
     for (const QString& file : stale + kept) {
@@ -127,9 +116,9 @@ TEST(AtomicFile, StalePartialFilesOfOurNamingAreRemovedAndNothingElse)
         ASSERT_TRUE(touched.open(QIODevice::ReadWrite));
         ASSERT_TRUE(touched.setFileTime(longAgo, QFileDevice::FileModificationTime));
     }
-    put(dir.filePath("Config/.selectedTool.partial-Zz99Yy"), "being written");
+    writeFile(dir.filePath("Config/.selectedTool.partial-Zz99Yy"), "being written");
     QTemporaryDir outside;
-    put(outside.filePath(".elsewhere.partial-Ab12Cd"), "x");
+    writeFile(outside.filePath(".elsewhere.partial-Ab12Cd"), "x");
     ASSERT_TRUE(QFile::link(outside.path(), dir.filePath("linked")));
 
     EXPECT_EQ(AtomicFile::removeStalePartialFiles(dir.path(), {QStringLiteral("CopiedItems")}), 2);

@@ -1,4 +1,5 @@
 #include "TemporaryHome.hpp"
+#include "TestFiles.hpp"
 #include "shell/JSONStore.hpp"
 #include "shell/Places.hpp"
 
@@ -39,21 +40,7 @@ struct Place {
     }
 };
 
-int modeOf(const QString& path)
-{
-    struct stat info {};
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
-        return -1;
-    return static_cast<int>(info.st_mode & 07777);
-}
-
-QByteArray contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void put(const QString& path, const QByteArray& bytes)
+void putDocument(const QString& path, const QByteArray& bytes)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
@@ -73,12 +60,12 @@ TEST(JSONStore, SaveCreatesPrivateFoldersAndFileAndLoadsTheSameValueBack)
 
     const Place place{QStringLiteral("Zürich / Kreis 1"), 47.3769, Date{757382400.125}, std::nullopt};
     EXPECT_TRUE(store.save(place));
-    EXPECT_EQ(modeOf(store.url()), 0600);
-    EXPECT_EQ(modeOf(App::supportDirectory() + "/Weather"), 0700);
-    EXPECT_EQ(modeOf(App::supportDirectory()), 0700);
+    EXPECT_EQ(TestFiles::mode(store.url()), 0600);
+    EXPECT_EQ(TestFiles::mode(App::supportDirectory() + "/Weather"), 0700);
+    EXPECT_EQ(TestFiles::mode(App::supportDirectory()), 0700);
     EXPECT_EQ(store.load(), place);
     // The stored form is the coding layer's compact document, fractions of a second kept.
-    EXPECT_EQ(JSONCoding::parse(contents(store.url())),
+    EXPECT_EQ(JSONCoding::parse(TestFiles::read(store.url())),
               JSONCoding::Json::parse(R"({"name":"Zürich / Kreis 1","latitude":47.3769,"savedAt":757382400.125})"));
 }
 
@@ -86,11 +73,11 @@ TEST(JSONStore, SaveTightensALooserExistingFile)
 {
     TemporaryHome home;
     const JSONStore<std::vector<QString>> store(QStringLiteral("Emoji/recents.json"));
-    put(store.url(), "[\"x\"]");
+    putDocument(store.url(), "[\"x\"]");
     QFile::setPermissions(store.url(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther);
-    ASSERT_EQ(modeOf(store.url()), 0604);
+    ASSERT_EQ(TestFiles::mode(store.url()), 0604);
     store.save({QStringLiteral("😀")});
-    EXPECT_EQ(modeOf(store.url()), 0600);
+    EXPECT_EQ(TestFiles::mode(store.url()), 0600);
     EXPECT_EQ(store.load(), std::vector<QString>{QStringLiteral("😀")});
 }
 
@@ -111,13 +98,13 @@ TEST(JSONStore, AnUndecodableDocumentIsMovedAsideBeforeTheNextSave)
         SCOPED_TRACE(c.what);
         TemporaryHome home;
         const JSONStore<Place> store(QStringLiteral("Weather/place.json"));
-        put(store.url(), c.bytes);
+        putDocument(store.url(), c.bytes);
         EXPECT_EQ(store.load(), std::nullopt);
         EXPECT_FALSE(QFileInfo::exists(store.url()));
-        EXPECT_EQ(contents(store.url() + ".corrupt"), c.bytes);
+        EXPECT_EQ(TestFiles::read(store.url() + ".corrupt"), c.bytes);
 
         store.save(Place{QStringLiteral("Bern"), 46.9, Date{0}, QStringLiteral("CH")});
-        EXPECT_EQ(contents(store.url() + ".corrupt"), c.bytes);
+        EXPECT_EQ(TestFiles::read(store.url() + ".corrupt"), c.bytes);
         EXPECT_EQ(store.load()->country, QStringLiteral("CH"));
     }
 }
@@ -137,7 +124,7 @@ TEST(JSONStore, AFailedSavePrintsOneLineAndKeepsTheOldFile)
     const JSONStore<Place> store(QStringLiteral("Weather/place.json"));
     const Place good{QStringLiteral("Bern"), 46.9, Date{0}, std::nullopt};
     ASSERT_TRUE(store.save(good));
-    const QByteArray before = contents(store.url());
+    const QByteArray before = TestFiles::read(store.url());
 
     testing::internal::CaptureStdout();
     const bool savedNaN = store.save(Place{QStringLiteral("Nowhere"), std::nan(""), Date{0}, std::nullopt});
@@ -145,10 +132,10 @@ TEST(JSONStore, AFailedSavePrintsOneLineAndKeepsTheOldFile)
     EXPECT_FALSE(savedNaN);
     EXPECT_EQ(printed.rfind("[!] failed to save place.json: ", 0), 0u) << printed;
     EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 1);
-    EXPECT_EQ(contents(store.url()), before);
+    EXPECT_EQ(TestFiles::read(store.url()), before);
 
     // A folder that cannot be created (a file stands in its way): the same line.
-    put(App::supportDirectory() + "/Blocked", "a file");
+    putDocument(App::supportDirectory() + "/Blocked", "a file");
     const JSONStore<Place> blocked(QStringLiteral("Blocked/place.json"));
     testing::internal::CaptureStdout();
     const bool saved = blocked.save(good);

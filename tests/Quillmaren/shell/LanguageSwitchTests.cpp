@@ -132,3 +132,25 @@ TEST_F(LanguageSwitchTest, ARepeatedChoiceReplacesThePendingOffer)
     EXPECT_EQ(prompt.messages.size(), 1);
     EXPECT_EQ(stored(), QStringList{QStringLiteral("ja")});
 }
+
+// Counted texts take the language's own plural forms, English ones included ("1 word", not "1 words").
+TEST_F(LanguageSwitchTest, CountedTextsTakeEachLanguagesPluralForms)
+{
+    struct Case {
+        QString system;
+        int count;
+        QString expected;
+    };
+    const Case cases[] = {
+        {QStringLiteral("en-US"), 1, QStringLiteral("1 word")},
+        {QStringLiteral("en-GB"), 2, QStringLiteral("2 words")},
+        {QStringLiteral("de"), 1, QStringLiteral("1 Wort")},
+        {QStringLiteral("de"), 5, QStringLiteral("5 Wörter")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.system.toStdString() + " " + std::to_string(c.count));
+        auto& languages = makeSwitch({c.system});
+        languages.installAtLaunch();
+        EXPECT_EQ(QCoreApplication::translate("QuickNotePage", "%n words", nullptr, c.count), c.expected);
+    }
+}

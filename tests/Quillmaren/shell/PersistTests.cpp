@@ -1,4 +1,5 @@
 #include "TemporaryHome.hpp"
+#include "TestFiles.hpp"
 #include "shell/ConfigKeys.hpp"
 #include "shell/FileStorage.hpp"
 #include "shell/PublishedPersist.hpp"
@@ -15,26 +16,12 @@
 
 namespace {
 
-int modeOf(const QString& path)
-{
-    struct stat info {};
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
-        return -1;
-    return static_cast<int>(info.st_mode & 07777);
-}
-
-QByteArray contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
 QString configFile(const QString& key)
 {
     return FileStorage::configDirectory() + QLatin1Char('/') + key;
 }
 
-void put(const QString& key, const QByteArray& bytes)
+void putConfig(const QString& key, const QByteArray& bytes)
 {
     QDir().mkpath(FileStorage::configDirectory());
     QFile file(configFile(key));
@@ -99,10 +86,10 @@ TEST(Persist, FirstStartWritesEveryKeyWithItsDefaultAsABareValue)
     };
     for (const auto& [key, json] : expected) {
         SCOPED_TRACE(key);
-        EXPECT_EQ(JSONCoding::parse(contents(configFile(key))), JSONCoding::Json::parse(json));
-        EXPECT_EQ(modeOf(configFile(key)), 0600);
+        EXPECT_EQ(JSONCoding::parse(TestFiles::read(configFile(key))), JSONCoding::Json::parse(json));
+        EXPECT_EQ(TestFiles::mode(configFile(key)), 0600);
     }
-    EXPECT_EQ(modeOf(FileStorage::configDirectory()), 0700);
+    EXPECT_EQ(TestFiles::mode(FileStorage::configDirectory()), 0700);
 }
 
 TEST(Persist, AStoredValueIsLoadedAndAnUnreadableOneFallsBackAndIsKeptAside)
@@ -126,14 +113,15 @@ TEST(Persist, AStoredValueIsLoadedAndAnUnreadableOneFallsBackAndIsKeptAside)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TemporaryHome home;
-        put(QStringLiteral("toolOrder"), c.stored);
+        putConfig(QStringLiteral("toolOrder"), c.stored);
         Persist<QStringList> order(QStringLiteral("toolOrder"), fallback);
         EXPECT_EQ(order.value(), c.expected);
         flush();
-        EXPECT_EQ(JSONCoding::decodeDocument<QStringList>(contents(configFile("toolOrder"))), c.expected);
+        EXPECT_EQ(JSONCoding::decodeDocument<QStringList>(TestFiles::read(configFile("toolOrder"))), c.expected);
         EXPECT_EQ(QFileInfo::exists(configFile("toolOrder.corrupt")), c.setAside);
-        if (c.setAside)
-            EXPECT_EQ(contents(configFile("toolOrder.corrupt")), c.stored);
+        if (c.setAside) {
+            EXPECT_EQ(TestFiles::read(configFile("toolOrder.corrupt")), c.stored);
+        }
     }
 }
 
@@ -149,7 +137,7 @@ TEST(Persist, ASettingThatIsAPipeOrADeviceIsSetAsideAndTheDefaultUsed)
     EXPECT_EQ(order.value(), fallback);
     EXPECT_EQ(disabled.value(), QStringList{});
     flush();
-    EXPECT_EQ(JSONCoding::decodeDocument<QStringList>(contents(configFile("toolOrder"))), fallback);
+    EXPECT_EQ(JSONCoding::decodeDocument<QStringList>(TestFiles::read(configFile("toolOrder"))), fallback);
     EXPECT_TRUE(QFileInfo(configFile("toolOrder.corrupt")).exists());
     EXPECT_TRUE(QFileInfo(configFile("toolsDisabled.corrupt")).isSymLink());
     EXPECT_TRUE(QFileInfo(configFile("toolsDisabled")).isFile());
@@ -176,8 +164,8 @@ TEST(Persist, WritesOnlyChangedEncodingsInAssignmentOrder)
     for (qint64 i = 0; i < 200; ++i)
         counter.set(i);
     flush();
-    EXPECT_EQ(contents(configFile("customStorageTime")), "199");
-    EXPECT_EQ(contents(configFile("selectedTool")), "\"todos\"");
+    EXPECT_EQ(TestFiles::read(configFile("customStorageTime")), "199");
+    EXPECT_EQ(TestFiles::read(configFile("selectedTool")), "\"todos\"");
 }
 
 TEST(Persist, AValueThatCannotBeEncodedLeavesTheFileAlone)
@@ -187,7 +175,7 @@ TEST(Persist, AValueThatCannotBeEncodedLeavesTheFileAlone)
     delay.set(0.5);
     delay.set(std::nan(""));
     flush();
-    EXPECT_EQ(contents(configFile("hoverDelay")), "0.5");
+    EXPECT_EQ(TestFiles::read(configFile("hoverDelay")), "0.5");
     EXPECT_TRUE(std::isnan(delay.value()));
 }
 
@@ -202,16 +190,16 @@ TEST(Persist, ADeletedConfigFolderComesBackWithTheNextChangedValue)
     EXPECT_FALSE(QFileInfo::exists(configFile("largePanel")));
     large.set(true);
     flush();
-    EXPECT_EQ(contents(configFile("largePanel")), "true");
+    EXPECT_EQ(TestFiles::read(configFile("largePanel")), "true");
 }
 
 TEST(Persist, AFileThatIsNoKeyIsNeverTouched)
 {
     TemporaryHome home;
-    put(QStringLiteral("notes"), "anything");
+    putConfig(QStringLiteral("notes"), "anything");
     Persist<bool> haptic(QStringLiteral("hapticFeedback"), true);
     flush();
-    EXPECT_EQ(contents(configFile("notes")), "anything");
+    EXPECT_EQ(TestFiles::read(configFile("notes")), "anything");
 }
 
 TEST(PublishedPersist, AnnouncesEveryAssignmentAndFeedsSubscribers)
@@ -240,5 +228,5 @@ TEST(PublishedPersist, AnnouncesEveryAssignmentAndFeedsSubscribers)
     EXPECT_EQ(received, (QStringList{"system", "de", "de"}));
     EXPECT_EQ(language.value(), QStringLiteral("fr"));
     flush();
-    EXPECT_EQ(contents(configFile("selectedLanguage")), "\"fr\"");
+    EXPECT_EQ(TestFiles::read(configFile("selectedLanguage")), "\"fr\"");
 }

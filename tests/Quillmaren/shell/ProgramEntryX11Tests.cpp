@@ -1,5 +1,9 @@
 // The start and quit of the real program, run as separate processes against a temporary home.
+#include "ProgramUnderTest.hpp"
+#include "ScreenPictures.hpp"
+#include "ScreenText.hpp"
 #include "TemporaryHome.hpp"
+#include "TestFiles.hpp"
 #include "XTestDriver.hpp"
 #include "platform/linux/ExecutableWatch.hpp"
 #include "platform/linux/LinuxRunningApplications.hpp"
@@ -10,6 +14,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -22,13 +27,14 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <iostream>
 #include <fcntl.h>
 #include <unistd.h>
 #include <sys/stat.h>
 
 namespace {
 
-constexpr int patience = 15000; // ms; generous for a loaded machine, never a timing assertion
+constexpr int programPatience = 15000; // ms; generous for a loaded machine, never a timing assertion
 
 QByteArray identifierFile()
 {
@@ -46,15 +52,16 @@ void startInstance(QProcess& process, const QString& program = QStringLiteral(QU
 {
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.start(program, {});
-    ASSERT_TRUE(process.waitForStarted(patience)) << process.errorString().toStdString();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return fileNames(process); }, patience));
+    ASSERT_TRUE(process.waitForStarted(programPatience)) << process.errorString().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fileNames(process); }, programPatience));
 }
 
 void expectCleanExit(QProcess& process)
 {
     // It may have ended already, noticed while the test waited for something else.
-    if (process.state() != QProcess::NotRunning)
-        ASSERT_TRUE(process.waitForFinished(patience));
+    if (process.state() != QProcess::NotRunning) {
+        ASSERT_TRUE(process.waitForFinished(programPatience));
+    }
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(process.exitCode(), 0);
 }
@@ -64,10 +71,22 @@ bool isAlive(const QProcess& process)
     return process.state() == QProcess::Running && ::kill(static_cast<pid_t>(process.processId()), 0) == 0;
 }
 
-int modeOf(const QString& path)
+// Chooses Quit on the menu of the open panel, whose window is at the top of the primary display:
+// the 640-wide panel with 16 points of margin, the menu button at the header's end, and Quit the
+// fourth of four tiles in a 560-wide row under the header.
+void chooseQuitOnTheMenu(XTestDriver& driver)
 {
-    struct stat info {};
-    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? static_cast<int>(info.st_mode & 07777) : -1;
+    const QRect display = QGuiApplication::primaryScreen()->geometry();
+    const int centre = display.x() + display.width() / 2;
+    // The panel's window maps and opens: wait until its picture stands still.
+    ScreenPictures::settled(programPatience);
+    driver.moveTo(centre + 320 - 16 - 14, display.y() + 16 + 12);
+    driver.pressButton(1);
+    driver.releaseButton(1);
+    ScreenPictures::settled(programPatience); // the menu page has slid in
+    driver.moveTo(centre - 280 + 3 * 142 + 66, display.y() + 56 + 105);
+    driver.pressButton(1);
+    driver.releaseButton(1);
 }
 
 } // namespace
@@ -77,9 +96,9 @@ TEST(ProgramEntry, ASecondStartTakesOverAndAnUnrelatedProcessIsLeftAlone)
     TemporaryHome home;
     QProcess first;
     startInstance(first);
-    EXPECT_EQ(modeOf(App::processIdentifierFile()), 0600);
-    EXPECT_EQ(modeOf(App::supportDirectory()), 0700);
-    EXPECT_EQ(modeOf(App::appTemporaryDirectory()), 0700);
+    EXPECT_EQ(TestFiles::mode(App::processIdentifierFile()), 0600);
+    EXPECT_EQ(TestFiles::mode(App::supportDirectory()), 0700);
+    EXPECT_EQ(TestFiles::mode(App::appTemporaryDirectory()), 0700);
 
     // Recognised as an instance of the program, by user and executable file.
     EXPECT_TRUE(LinuxRunningApplications(QStringLiteral(QUILLMAREN_EXECUTABLE)).isInstanceOfThisProgram(first.processId()));
@@ -95,7 +114,7 @@ TEST(ProgramEntry, ASecondStartTakesOverAndAnUnrelatedProcessIsLeftAlone)
     // Another program's process named in the file: the running instance gives way by itself ...
     QProcess unrelated;
     unrelated.start(QStringLiteral("sleep"), {QStringLiteral("30")});
-    ASSERT_TRUE(unrelated.waitForStarted(patience));
+    ASSERT_TRUE(unrelated.waitForStarted(programPatience));
     QString error;
     ASSERT_TRUE(AtomicFile::write(App::processIdentifierFile(), QByteArray::number(unrelated.processId()), &error))
         << error.toStdString();
@@ -114,7 +133,7 @@ TEST(ProgramEntry, ASecondStartTakesOverAndAnUnrelatedProcessIsLeftAlone)
     EXPECT_FALSE(QFileInfo::exists(App::appTemporaryDirectory()));
     EXPECT_TRUE(isAlive(unrelated));
     unrelated.kill();
-    unrelated.waitForFinished(patience);
+    unrelated.waitForFinished(programPatience);
 }
 
 TEST(ProgramEntry, AStartEmptiesTheScratchFolderAndDeletingTheIdentifierFileEndsTheInstance)
@@ -151,7 +170,7 @@ TEST(ProgramEntry, AnIdentifierFileThatCannotBeWrittenEndsTheStartWithTheErrorAl
     QProcess instance;
     instance.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     instance.start(QStringLiteral(QUILLMAREN_EXECUTABLE), {});
-    ASSERT_TRUE(instance.waitForStarted(patience));
+    ASSERT_TRUE(instance.waitForStarted(programPatience));
 
     QByteArray window;
     ASSERT_TRUE(QTest::qWaitFor(
@@ -159,16 +178,16 @@ TEST(ProgramEntry, AnIdentifierFileThatCannotBeWrittenEndsTheStartWithTheErrorAl
             QProcess search;
             search.start(QStringLiteral("xdotool"), {"search", "--pid", QString::number(instance.processId()),
                                                      "--name", "^Error$"});
-            search.waitForFinished(patience);
+            search.waitForFinished(programPatience);
             window = search.readAllStandardOutput().split('\n').value(0).trimmed();
             return !window.isEmpty();
         },
-        patience));
+        programPatience));
     EXPECT_TRUE(isAlive(instance)); // waiting for the user
     EXPECT_TRUE(QFileInfo(App::appTemporaryDirectory()).isDir());
 
     QProcess::execute(QStringLiteral("xdotool"), {"windowfocus", "--sync", QString::fromLatin1(window), "key", "Return"});
-    ASSERT_TRUE(instance.waitForFinished(patience));
+    ASSERT_TRUE(instance.waitForFinished(programPatience));
     EXPECT_EQ(instance.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(instance.exitCode(), 1);
 }
@@ -186,7 +205,7 @@ TEST(ExecutableWatch, ReportsADeletionButNotARename)
     ASSERT_TRUE(QFile::rename(path, renamed));
     ASSERT_TRUE(QFile::remove(renamed));
     // Folder changes arrive in order, so a report for the rename would come first.
-    ASSERT_TRUE(deleted.wait(patience));
+    ASSERT_TRUE(deleted.wait(programPatience));
     QCoreApplication::processEvents();
     EXPECT_EQ(deleted.count(), 1);
 }
@@ -196,7 +215,7 @@ TEST(LinuxRunningApplications, RecognisesOnlyOtherInstancesOfThisExecutable)
     LinuxRunningApplications applications;
     QProcess unrelated;
     unrelated.start(QStringLiteral("sleep"), {QStringLiteral("30")});
-    ASSERT_TRUE(unrelated.waitForStarted(patience));
+    ASSERT_TRUE(unrelated.waitForStarted(programPatience));
     const qint64 refused[] = {-1, 0, 1, ::getpid(), unrelated.processId(), 2147483647};
     for (const qint64 pid : refused) {
         EXPECT_FALSE(applications.isInstanceOfThisProgram(pid)) << pid;
@@ -204,7 +223,7 @@ TEST(LinuxRunningApplications, RecognisesOnlyOtherInstancesOfThisExecutable)
     }
     EXPECT_TRUE(isAlive(unrelated));
     unrelated.kill();
-    unrelated.waitForFinished(patience);
+    unrelated.waitForFinished(programPatience);
 }
 
 TEST(ProgramEntry, HostileSettingsAreSetAsideAndEveryFileIsPrivateUnderAnOpenUmask)
@@ -229,9 +248,9 @@ TEST(ProgramEntry, HostileSettingsAreSetAsideAndEveryFileIsPrivateUnderAnOpenUma
     ::umask(previous);
     // Both are read while the program starts: the tool settings first, the panel's settings
     // once the panel is built.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(config + "/selectedTool.corrupt"); }, patience))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(config + "/selectedTool.corrupt"); }, programPatience))
         << "the pipe, moved aside unread";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo(config + "/openMode.corrupt").isSymLink(); }, patience))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo(config + "/openMode.corrupt").isSymLink(); }, programPatience))
         << "the device link, moved aside";
     EXPECT_FALSE(QFileInfo::exists(config + "/.toolOrder.partial-Ab12Cd")) << "an interrupted write's leftover";
     instance.terminate();
@@ -250,26 +269,33 @@ TEST(ProgramEntry, HostileSettingsAreSetAsideAndEveryFileIsPrivateUnderAnOpenUma
             if (entry.isSymLink())
                 continue;
             SCOPED_TRACE(entry.filePath().toStdString());
-            EXPECT_EQ(modeOf(entry.filePath()), entry.isDir() ? 0700 : 0600);
+            EXPECT_EQ(TestFiles::mode(entry.filePath()), entry.isDir() ? 0700 : 0600);
         }
     }
 }
 
 // Each new start takes the hot keys over from the instance it replaces, however quickly they
-// follow each other: the old instance's grabs are gone before the new one asks for them.
+// follow each other: the old instance's grabs are gone before the new one asks for them. After
+// twenty, the hot key opens the last instance's panel, and Quit on its menu ends it.
 TEST(ProgramEntry, HandOversInARowKeepTheHotKeys)
 {
+    XTestDriver driver;
+    ASSERT_TRUE(driver.isAvailable());
     TemporaryHome home;
+    ASSERT_TRUE(ProgramUnderTest::prepareProfile(QStringLiteral("shelf")));
+    const QRect display = QGuiApplication::primaryScreen()->geometry();
+    driver.moveTo(display.x() + 5, display.bottom() - 5); // away from the notch
     std::vector<std::unique_ptr<QProcess>> instances;
     for (int round = 0; round < 20; ++round) {
         SCOPED_TRACE(round);
         auto next = std::make_unique<QProcess>();
         next->setProcessChannelMode(QProcess::MergedChannels);
-        next->start(QStringLiteral(QUILLMAREN_EXECUTABLE), {});
-        ASSERT_TRUE(next->waitForStarted(patience));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return fileNames(*next); }, patience));
+        // As at login: the panel stays closed until the hot key opens it.
+        next->start(QStringLiteral(QUILLMAREN_EXECUTABLE), {QStringLiteral("--login")});
+        ASSERT_TRUE(next->waitForStarted(programPatience));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return fileNames(*next); }, programPatience));
         // Running means announced: the hot keys are asked for before the start line is printed.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return next->bytesAvailable() > 0 && next->canReadLine(); }, patience));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return next->bytesAvailable() > 0 && next->canReadLine(); }, programPatience));
         if (!instances.empty()) {
             expectCleanExit(*instances.back());
             instances.pop_back();
@@ -278,8 +304,32 @@ TEST(ProgramEntry, HandOversInARowKeepTheHotKeys)
         EXPECT_FALSE(output.contains("held by another program")) << output.toStdString();
         instances.push_back(std::move(next));
     }
-    instances.back()->terminate();
-    expectCleanExit(*instances.back());
+    QProcess& last = *instances.back();
+    // The hot key works on the panel's window, which comes up once the instance runs.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            QProcess search;
+            search.start(QStringLiteral("xdotool"), {"search", "--pid", QString::number(last.processId())});
+            search.waitForFinished(programPatience);
+            return !search.readAllStandardOutput().trimmed().isEmpty();
+        },
+        programPatience));
+
+    driver.tap({XTestDriver::controlL, XTestDriver::altL, 'n'});
+    const QString shown = ScreenText::waitFor(
+        ScreenText::panelArea(), [](const QString& text) { return text.contains(QStringLiteral("Drag files here")); },
+        programPatience);
+    EXPECT_TRUE(shown.contains(QStringLiteral("Drag files here")))
+        << "the shelf page, read: " << shown.toStdString() << "\nthe instance said: " << last.readAll().toStdString();
+    ScreenPictures::keep(QStringLiteral(QUILLMAREN_SCREENSHOTS), QStringLiteral("handover-hotkey"), programPatience);
+
+    chooseQuitOnTheMenu(driver);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    expectCleanExit(last);
+    // For the record only: the quit is due a moment after the panel starts closing.
+    std::cout << "[ measured ] Quit on the menu to the end of the process: " << elapsed.elapsed() << " ms\n";
+    EXPECT_FALSE(QFileInfo::exists(App::processIdentifierFile())) << "the quit sequence ran";
 }
 
 // The menu's Quit ends the real program the normal way, although the menu page goes away with the
@@ -296,19 +346,8 @@ TEST(ProgramEntry, QuitOnTheMenuEndsTheProgram)
     driver.moveTo(5, 900); // away from the notch
     QProcess instance;
     startInstance(instance);
-    // The first start opens the panel by itself; its window comes up at the top of the primary
-    // display: the 640-wide panel with 16 points of margin, the menu button at the header's end.
-    const QRect display = QGuiApplication::primaryScreen()->geometry();
-    const int centre = display.x() + display.width() / 2;
-    QTest::qWait(1000); // the panel's window maps and opens; no state of the other process to poll
-    driver.moveTo(centre + 320 - 16 - 14, display.y() + 16 + 12);
-    driver.pressButton(1);
-    driver.releaseButton(1);
-    QTest::qWait(500);
-    // The fourth of four tiles in a 560-wide row under the header.
-    driver.moveTo(centre - 280 + 3 * 142 + 66, display.y() + 56 + 105);
-    driver.pressButton(1);
-    driver.releaseButton(1);
+    // The first start opens the panel by itself.
+    chooseQuitOnTheMenu(driver);
     expectCleanExit(instance);
     EXPECT_FALSE(QFileInfo::exists(App::processIdentifierFile())) << "the quit sequence ran";
 }
@@ -327,7 +366,7 @@ TEST(ExecutableWatch, ADeletionBeforeTheWatchBeganIsReportedToo)
     ExecutableWatch watch(procLink);
     ASSERT_TRUE(watch.isActive());
     QSignalSpy deleted(&watch, &ExecutableWatch::deleted);
-    ASSERT_TRUE(deleted.wait(patience));
+    ASSERT_TRUE(deleted.wait(programPatience));
     QCoreApplication::processEvents();
     EXPECT_EQ(deleted.count(), 1);
     ::close(held);

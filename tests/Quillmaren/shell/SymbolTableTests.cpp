@@ -70,8 +70,9 @@ TEST(SymbolTable, NoTwoNamesLookTheSameUnlessTheTableSaysSo)
                 || (b.sameAs && QLatin1String(b.sameAs) == QLatin1String(a.symbol));
             EXPECT_TRUE(declared) << a.symbol << " and " << b.symbol << " look the same";
         }
-        if (entries[i].sameAs)
+        if (entries[i].sameAs) {
             EXPECT_NE(SymbolTable::find(QString::fromLatin1(entries[i].sameAs)), nullptr) << entries[i].symbol;
+        }
     }
     // The pin the header shows while the panel is not pinned is not the pinned one.
     EXPECT_EQ(SymbolTable::drawing(QStringLiteral("pin")), SymbolTable::Drawing::outline);

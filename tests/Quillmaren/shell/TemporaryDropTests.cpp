@@ -1,5 +1,6 @@
 #include "FakeDropItem.hpp"
 #include "TemporaryHome.hpp"
+#include "TestFiles.hpp"
 #include "platform/linux/MimeDropItems.hpp"
 #include "shell/AtomicFile.hpp"
 #include "shell/Places.hpp"
@@ -18,13 +19,7 @@
 
 namespace {
 
-QByteArray contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-QString put(const QString& path, const QByteArray& bytes)
+QString putFile(const QString& path, const QByteArray& bytes)
 {
     EXPECT_TRUE(AtomicFile::write(path, bytes));
     return path;
@@ -46,39 +41,39 @@ void expectCopyPlace(const QString& copy, const QString& name)
 TEST(TemporaryDrop, TwoFilesWithOneNameGetTwoFolders)
 {
     TemporaryHome home;
-    const QString a = put(home.path() + "/a/report.txt", "first");
-    const QString b = put(home.path() + "/b/report.txt", "second");
+    const QString a = putFile(home.path() + "/a/report.txt", "first");
+    const QString b = putFile(home.path() + "/b/report.txt", "second");
     const auto first = App::copyToTemporaryDrop(a);
     const auto second = App::copyToTemporaryDrop(b);
     ASSERT_TRUE(first && second);
     expectCopyPlace(*first, "report.txt");
     expectCopyPlace(*second, "report.txt");
     EXPECT_NE(*first, *second);
-    EXPECT_EQ(contents(*first), "first");
-    EXPECT_EQ(contents(*second), "second");
+    EXPECT_EQ(TestFiles::read(*first), "first");
+    EXPECT_EQ(TestFiles::read(*second), "second");
 }
 
 TEST(TemporaryDrop, AFolderIsCopiedWholeWithItsLinksKeptAsLinks)
 {
     TemporaryHome home;
     const QString folder = home.path() + "/Photos";
-    put(folder + "/2024/beach.jpg", "jpeg");
-    put(folder + "/.hidden", "h");
+    putFile(folder + "/2024/beach.jpg", "jpeg");
+    putFile(folder + "/.hidden", "h");
     ASSERT_TRUE(QFile::link("2024/beach.jpg", folder + "/latest"));
     // Given with a trailing slash, as some drops name folders.
     const auto copy = App::copyToTemporaryDrop(folder + "/");
     ASSERT_TRUE(copy);
     expectCopyPlace(*copy, "Photos");
-    EXPECT_EQ(contents(*copy + "/2024/beach.jpg"), "jpeg");
-    EXPECT_EQ(contents(*copy + "/.hidden"), "h");
+    EXPECT_EQ(TestFiles::read(*copy + "/2024/beach.jpg"), "jpeg");
+    EXPECT_EQ(TestFiles::read(*copy + "/.hidden"), "h");
     EXPECT_TRUE(QFileInfo(*copy + "/latest").isSymLink());
-    EXPECT_EQ(contents(*copy + "/latest"), "jpeg");
+    EXPECT_EQ(TestFiles::read(*copy + "/latest"), "jpeg");
 }
 
 TEST(TemporaryDrop, RefusesWhatHasNoUsableName)
 {
     TemporaryHome home;
-    const QString file = put(home.path() + "/x/a.txt", "a");
+    const QString file = putFile(home.path() + "/x/a.txt", "a");
     const QString fifo = home.path() + "/x/pipe";
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     const std::optional<QString> refused[] = {
@@ -97,8 +92,8 @@ TEST(TemporaryDrop, RefusesWhatHasNoUsableName)
 TEST(TemporaryDrop, ADropSucceedsOnlyWhenEveryItemYieldsACopy)
 {
     TemporaryHome home;
-    const QString a = put(home.path() + "/a.txt", "a");
-    const QString data = put(home.path() + "/downloaded.png", "png");
+    const QString a = putFile(home.path() + "/a.txt", "a");
+    const QString data = putFile(home.path() + "/downloaded.png", "png");
     int failures = 0;
     const auto countFailure = [&] { ++failures; };
 
@@ -112,7 +107,7 @@ TEST(TemporaryDrop, ADropSucceedsOnlyWhenEveryItemYieldsACopy)
     ASSERT_TRUE(copies);
     ASSERT_EQ(copies->size(), 2);
     EXPECT_EQ(QFileInfo(copies->at(0)).fileName(), "a.txt");
-    EXPECT_EQ(contents(copies->at(1)), "png");
+    EXPECT_EQ(TestFiles::read(copies->at(1)), "png");
     EXPECT_EQ(failures, 0);
 
     const auto failed = App::fileURLs({std::make_shared<FakeDropItem>(a), std::make_shared<FakeDropItem>(std::nullopt),
@@ -125,7 +120,7 @@ TEST(TemporaryDrop, ADropSucceedsOnlyWhenEveryItemYieldsACopy)
 TEST(MimeDropItems, LocalFilesAndADraggedImageBecomeCopies)
 {
     TemporaryHome home;
-    const QString a = put(home.path() + "/a.txt", "a");
+    const QString a = putFile(home.path() + "/a.txt", "a");
 
     QMimeData files;
     files.setUrls({QUrl::fromLocalFile(a), QUrl(QStringLiteral("https://example.org/page"))});

@@ -34,11 +34,11 @@ QList<Tool> defaultOrderWithout(QList<Tool> front)
     return order;
 }
 
-struct Fixture {
+struct ToolSettingsFixture {
     MemoryToolSettingsStore* store;
     std::unique_ptr<ToolSettings> settings;
 
-    explicit Fixture(QStringList order = ToolSettingsStore::defaultOrderNames(), QSet<QString> disabled = {},
+    explicit ToolSettingsFixture(QStringList order = ToolSettingsStore::defaultOrderNames(), QSet<QString> disabled = {},
                      QString selected = "shelf")
     {
         auto owned = std::make_unique<MemoryToolSettingsStore>(order, disabled, selected);
@@ -128,17 +128,17 @@ TEST(ToolSettings, EffectiveOrderCleansUpTheStoredNames)
         {ToolSettingsStore::defaultOrderNames(), defaultOrderWithout({})},
     };
     for (const auto& c : cases) {
-        Fixture f(c.stored);
+        ToolSettingsFixture f(c.stored);
         EXPECT_EQ(names(f.settings->order()), names(c.expected)) << c.stored.join(",").toStdString();
         EXPECT_EQ(f.store->orderNames(), c.stored) << "reading never rewrites";
     }
-    Fixture f({"weather", "bogus", "weather", "shelf"});
+    ToolSettingsFixture f({"weather", "bogus", "weather", "shelf"});
     EXPECT_EQ(f.settings->storedOrder(), (QList<Tool>{Tool::weather, Tool::weather, Tool::shelf}));
 }
 
 TEST(ToolSettings, AllToolsDisabledLeavesTheFirstOfTheOrder)
 {
-    Fixture f({"todos", "shelf"}, allNames());
+    ToolSettingsFixture f({"todos", "shelf"}, allNames());
     EXPECT_EQ(f.settings->enabledTools(), (QList<Tool>{Tool::todos}));
     EXPECT_TRUE(f.settings->isEnabled(Tool::todos));
     EXPECT_FALSE(f.settings->isEnabled(Tool::shelf));
@@ -161,7 +161,7 @@ TEST(ToolSettings, TheLastEnabledToolCannotBeDisabled)
     disabled.remove("clipboard");
     disabled.remove("weather");
     disabled.insert("unknown");
-    Fixture f(ToolSettingsStore::defaultOrderNames(), disabled);
+    ToolSettingsFixture f(ToolSettingsStore::defaultOrderNames(), disabled);
     QSignalSpy willChange(f.settings.get(), &ToolSettings::willChange);
 
     f.settings->setEnabled(Tool::weather, false);
@@ -177,7 +177,7 @@ TEST(ToolSettings, TheLastEnabledToolCannotBeDisabled)
 
 TEST(ToolSettings, SelectionFollowsTheEnabledTools)
 {
-    Fixture f(ToolSettingsStore::defaultOrderNames(), {"teleprompter", "shelf"}, "teleprompter");
+    ToolSettingsFixture f(ToolSettingsStore::defaultOrderNames(), {"teleprompter", "shelf"}, "teleprompter");
     EXPECT_EQ(f.settings->selectedTool(), Tool(Tool::clipboard));
     f.settings->setEnabled(Tool::teleprompter, true);
     EXPECT_EQ(f.settings->selectedTool(), Tool(Tool::teleprompter));
@@ -195,9 +195,9 @@ TEST(ToolSettings, SelectionFollowsTheEnabledTools)
     EXPECT_EQ(changed.count(), 1);
 
     for (const char* stored : {"", "nonsense"}) {
-        Fixture unknown(ToolSettingsStore::defaultOrderNames(), {}, stored);
+        ToolSettingsFixture unknown(ToolSettingsStore::defaultOrderNames(), {}, stored);
         EXPECT_EQ(unknown.settings->selectedTool(), Tool(Tool::shelf));
-        Fixture shelfOff(ToolSettingsStore::defaultOrderNames(), {"shelf"}, stored);
+        ToolSettingsFixture shelfOff(ToolSettingsStore::defaultOrderNames(), {"shelf"}, stored);
         EXPECT_EQ(shelfOff.settings->selectedTool(), Tool(Tool::clipboard));
     }
 }
@@ -222,7 +222,7 @@ TEST(ToolSettings, SplitKeepsTheSelectedToolVisible)
         {e, 3, {a, e}, {b, c, d}},
     };
     for (const auto& k : cases) {
-        Fixture f(ToolSettingsStore::defaultOrderNames(), disabled, k.selected.rawValue());
+        ToolSettingsFixture f(ToolSettingsStore::defaultOrderNames(), disabled, k.selected.rawValue());
         const ToolSplit split = f.settings->split(k.capacity);
         EXPECT_EQ(names(split.visible), names(k.visible)) << k.selected.rawValue().toStdString() << " " << k.capacity;
         EXPECT_EQ(names(split.overflow), names(k.overflow)) << k.selected.rawValue().toStdString() << " " << k.capacity;
@@ -231,7 +231,7 @@ TEST(ToolSettings, SplitKeepsTheSelectedToolVisible)
 
 TEST(ToolSettings, FavoritesMoveToTheFrontAndAreEnabled)
 {
-    Fixture f(ToolSettingsStore::defaultOrderNames(), {"calendar", "weather", "gone"});
+    ToolSettingsFixture f(ToolSettingsStore::defaultOrderNames(), {"calendar", "weather", "gone"});
     f.settings->applyFavorites({Tool::calendar, Tool::shelf});
     EXPECT_EQ(names(f.settings->order()), names(defaultOrderWithout({Tool::shelf, Tool::calendar})));
     EXPECT_EQ(f.store->disabledNames(), (QSet<QString>{"weather"}));
@@ -246,7 +246,7 @@ TEST(ToolSettings, FavoritesMoveToTheFrontAndAreEnabled)
 
 TEST(ToolSettings, SetOrderStoresAsGivenAndAnnounces)
 {
-    Fixture f;
+    ToolSettingsFixture f;
     QSignalSpy changed(f.settings.get(), &ToolSettings::changed);
     f.settings->setOrder({Tool::system, Tool::system, Tool::mirror});
     EXPECT_EQ(f.store->orderNames(), (QStringList{"system", "system", "mirror"}));
@@ -259,7 +259,7 @@ TEST(ToolSettings, SetOrderStoresAsGivenAndAnnounces)
 }
 
 namespace {
-QByteArray configFile(const QString& key)
+QByteArray storedConfig(const QString& key)
 {
     QFile file(FileStorage::configDirectory() + "/" + key);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -280,18 +280,18 @@ TEST(ToolSettings, PersistsThroughTheConfigSettings)
     {
         ToolSettings settings;
         PersistWriter::shared().flush();
-        EXPECT_EQ(JSONCoding::parse(configFile("toolOrder")), JSONCoding::parse(JSONCoding::encodeDocument(
+        EXPECT_EQ(JSONCoding::parse(storedConfig("toolOrder")), JSONCoding::parse(JSONCoding::encodeDocument(
                                                                    ToolSettingsStore::defaultOrderNames())));
-        EXPECT_EQ(configFile("toolsDisabled"), "[]");
-        EXPECT_EQ(configFile("selectedTool"), "\"shelf\"");
+        EXPECT_EQ(storedConfig("toolsDisabled"), "[]");
+        EXPECT_EQ(storedConfig("selectedTool"), "\"shelf\"");
 
         settings.setOrder({Tool::weather, Tool::shelf});
         settings.setEnabled(Tool::mirror, false);
         settings.select(Tool::weather);
         PersistWriter::shared().flush();
-        EXPECT_EQ(configFile("toolOrder"), "[\"weather\",\"shelf\"]");
-        EXPECT_EQ(configFile("toolsDisabled"), "[\"mirror\"]");
-        EXPECT_EQ(configFile("selectedTool"), "\"weather\"");
+        EXPECT_EQ(storedConfig("toolOrder"), "[\"weather\",\"shelf\"]");
+        EXPECT_EQ(storedConfig("toolsDisabled"), "[\"mirror\"]");
+        EXPECT_EQ(storedConfig("selectedTool"), "\"weather\"");
     }
     ToolSettings reopened;
     EXPECT_EQ(reopened.order().mid(0, 2), (QList<Tool>{Tool::weather, Tool::shelf}));
@@ -311,5 +311,5 @@ TEST(ToolSettings, UnreadableConfigFilesGiveTheDefaults)
     EXPECT_TRUE(settings.isEnabled(Tool::weather));
     EXPECT_EQ(settings.selectedTool(), Tool(Tool::shelf));
     PersistWriter::shared().flush();
-    EXPECT_EQ(configFile("selectedTool"), "\"shelf\"");
+    EXPECT_EQ(storedConfig("selectedTool"), "\"shelf\"");
 }

@@ -9,11 +9,11 @@
 
 namespace {
 
-struct Fixture {
+struct UpdaterServiceFixture {
     FakeSoftwareUpdater* updater;
     std::unique_ptr<UpdaterService> service;
 
-    explicit Fixture(bool automatic = true, bool canCheck = true)
+    explicit UpdaterServiceFixture(bool automatic = true, bool canCheck = true)
     {
         auto owned = std::make_unique<FakeSoftwareUpdater>();
         owned->automatic = automatic;
@@ -29,7 +29,7 @@ const AvailableUpdate update{"2.0.0", "2.0", QUrl("https://example.org/2.0")};
 
 TEST(UpdaterService, MirrorsTheUpdaterOnTheMainThread)
 {
-    Fixture f(false, true);
+    UpdaterServiceFixture f(false, true);
     EXPECT_EQ(f.updater->starts, 1);
     EXPECT_EQ(f.updater->delegate != nullptr, true);
     EXPECT_FALSE(f.service->automaticallyChecks());
@@ -51,7 +51,7 @@ TEST(UpdaterService, MirrorsTheUpdaterOnTheMainThread)
 
 TEST(UpdaterService, AutomaticChecksAlwaysWriteThrough)
 {
-    Fixture f;
+    UpdaterServiceFixture f;
     QSignalSpy changed(f.service.get(), &UpdaterService::automaticallyChecksChanged);
     f.service->setAutomaticallyChecks(false);
     EXPECT_FALSE(f.updater->automatic);
@@ -62,7 +62,7 @@ TEST(UpdaterService, AutomaticChecksAlwaysWriteThrough)
 
 TEST(UpdaterService, KeepsAScheduledUpdateFoundOutOfFocusAsAReminder)
 {
-    Fixture f;
+    UpdaterServiceFixture f;
     QSignalSpy changed(f.service.get(), &UpdaterService::availableVersionChanged);
 
     EXPECT_TRUE(f.updater->findUpdate(update, false, true)) << "in focus the framework shows it";

@@ -1,3 +1,4 @@
+#include "TestFiles.hpp"
 #include "shell/UserDefaults.hpp"
 
 #include <QDir>
@@ -10,11 +11,6 @@
 #include <unistd.h>
 
 namespace {
-int modeOf(const QString& path)
-{
-    struct stat info {};
-    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? static_cast<int>(info.st_mode & 07777) : -1;
-}
 } // namespace
 
 TEST(UserDefaults, TheFileAndItsFolderArePrivateWhateverTheUmask)
@@ -34,9 +30,9 @@ TEST(UserDefaults, TheFileAndItsFolderArePrivateWhateverTheUmask)
         EXPECT_EQ(again.stringValue(QStringLiteral("accentColor")), QStringLiteral("blue"));
     }
     ::umask(previous);
-    EXPECT_EQ(modeOf(path), 0600);
-    EXPECT_EQ(modeOf(QFileInfo(path).absolutePath()), 0700);
-    EXPECT_EQ(modeOf(dir.filePath("config")), 0700);
+    EXPECT_EQ(TestFiles::mode(path), 0600);
+    EXPECT_EQ(TestFiles::mode(QFileInfo(path).absolutePath()), 0700);
+    EXPECT_EQ(TestFiles::mode(dir.filePath("config")), 0700);
 }
 
 TEST(UserDefaults, APipeInTheFilesPlaceIsSetAsideInsteadOfHangingTheStart)

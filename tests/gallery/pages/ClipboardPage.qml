@@ -5,7 +5,7 @@ import "information"
 
 // The clipboard page: every kind of clip (a text with the icon of the editor it came from, a
 // pinned link, an image with its thumbnail and recognised text, a file, a secret, three files);
-// two clips selected; the undo bar after deleting two; capture paused.
+// two clips selected; the undo bar after clearing the unpinned clips; capture paused.
 Column {
     spacing: 2
 
@@ -39,7 +39,7 @@ Column {
         }
     }
     PageStage {
-        caption: "two clips deleted: the undo bar"
+        caption: "the unpinned clips cleared: the undo bar"
         pageHeight: 320
         ClipboardView {
             anchors.fill: parent

@@ -1,5 +1,6 @@
 // Real sound through the test session's audio server (a PulseAudio null sink that `quill test`
 // starts). Where the session has no audio output these tests skip.
+#include "MonitorRecorder.hpp"
 #include "platform/linux/AudioThread.hpp"
 #include "platform/linux/ChimeSystemSounds.hpp"
 #include "platform/linux/QtAudioOutput.hpp"
@@ -27,54 +28,6 @@ bool hasAudioOutput()
     return !QMediaDevices::defaultAudioOutput().isNull();
 }
 
-// Records what the default output plays, from its monitor source, with the sound server's own
-// recorder (parec, which comes with pulseaudio), as mono float samples.
-class MonitorRecorder {
-public:
-    MonitorRecorder()
-    {
-        m_process.setProgram(QStandardPaths::findExecutable(QStringLiteral("parec")));
-        m_process.setArguments({QStringLiteral("--device=%1.monitor").arg(QString::fromUtf8(
-                                    QMediaDevices::defaultAudioOutput().id())),
-                                QStringLiteral("--raw"), QStringLiteral("--format=float32le"),
-                                QStringLiteral("--channels=1"), QStringLiteral("--rate=44100"),
-                                QStringLiteral("--latency-msec=50")});
-        m_process.setStandardInputFile(QProcess::nullDevice());
-        QObject::connect(&m_process, &QProcess::readyReadStandardOutput, &m_process, [this] {
-            m_bytes += m_process.readAllStandardOutput();
-        });
-    }
-    ~MonitorRecorder() { stop(); }
-
-    bool available() const { return !m_process.program().isEmpty(); }
-    bool start()
-    {
-        m_process.start();
-        return m_process.waitForStarted(10000);
-    }
-    void stop()
-    {
-        if (m_process.state() == QProcess::NotRunning)
-            return;
-        m_process.kill();
-        m_process.waitForFinished(10000);
-    }
-
-    qint64 frames() const { return m_bytes.size() / qint64(sizeof(float)); }
-    double rms() const
-    {
-        const auto* samples = reinterpret_cast<const float*>(m_bytes.constData());
-        double sum = 0;
-        for (qint64 i = 0; i < frames(); ++i)
-            sum += double(samples[i]) * samples[i];
-        return frames() ? std::sqrt(sum / double(frames())) : 0;
-    }
-
-private:
-    QProcess m_process;
-    QByteArray m_bytes;
-};
-
 } // namespace
 
 TEST(AudioPlayback, ASecondOfBrownNoiseReachesTheSessionsSink)
@@ -87,8 +40,9 @@ TEST(AudioPlayback, ASecondOfBrownNoiseReachesTheSessionsSink)
     QSignalSpy failed(&output, &AudioOutput::failed);
 
     MonitorRecorder monitor;
-    if (monitor.available())
+    if (monitor.available()) {
         ASSERT_TRUE(monitor.start());
+    }
     engine.play(FocusSound::brown, 0.5f);
     // Waits for the sound server, not for a delay: done once a second of samples went out.
     const bool played = QTest::qWaitFor(
@@ -105,8 +59,9 @@ TEST(AudioPlayback, ASecondOfBrownNoiseReachesTheSessionsSink)
     ASSERT_TRUE(failed.isEmpty()) << failed.first().first().toString().toStdString();
     EXPECT_TRUE(played) << "pulled " << output.pulledFrames() << " frames";
     EXPECT_EQ(engine.playing(), FocusSound::off);
-    if (monitor.available())
+    if (monitor.available()) {
         EXPECT_GT(monitor.rms(), 0.005) << "the sink's monitor heard " << monitor.frames() << " frames";
+    }
 }
 
 TEST(AudioPlayback, ChimesPlayToTheEndAndUnknownNamesPlayNothing)

@@ -15,7 +15,7 @@
 namespace {
 
 // A feed whose answer the test sets; requests are recorded and answered at once.
-struct Fixture {
+struct FeedSoftwareUpdaterFixture {
     TemporaryHome home;
     ManualScheduler scheduler;
     std::optional<QByteArray> answer = QByteArray(R"({"version":"0.9.0","displayVersion":"0.9 Beta","url":"https://example.org/0.9"})");
@@ -28,7 +28,7 @@ struct Fixture {
     FeedSoftwareUpdater* updater = nullptr;
     std::unique_ptr<UpdaterService> service;
 
-    Fixture()
+    FeedSoftwareUpdaterFixture()
     {
         UserDefaults::standard().setValue(FeedSoftwareUpdater::feedKey, QStringLiteral("https://updates.example.org/feed.json"));
         FeedSoftwareUpdater::Interface interface;
@@ -61,7 +61,7 @@ struct Fixture {
 
 TEST(FeedSoftwareUpdater, AScheduledCheckOutOfFocusLeavesAReminder)
 {
-    Fixture f;
+    FeedSoftwareUpdaterFixture f;
     EXPECT_TRUE(f.service->canCheckForUpdates());
     EXPECT_TRUE(f.service->automaticallyChecks());
     f.scheduler.advance(FeedSoftwareUpdater::firstCheckDelay - 1);
@@ -87,7 +87,7 @@ TEST(FeedSoftwareUpdater, AScheduledCheckOutOfFocusLeavesAReminder)
 
 TEST(FeedSoftwareUpdater, InFocusTheUpdateIsShownAtOnce)
 {
-    Fixture f;
+    FeedSoftwareUpdaterFixture f;
     f.inFocus = true;
     f.scheduler.advance(FeedSoftwareUpdater::firstCheckDelay);
     EXPECT_EQ(f.shown.size(), 1);
@@ -110,7 +110,7 @@ TEST(FeedSoftwareUpdater, UserChecksReportTheirOutcome)
         {"network failure", std::nullopt, 0, 0, 1},
     };
     for (const auto& c : cases) {
-        Fixture f;
+        FeedSoftwareUpdaterFixture f;
         f.answer = c.answer;
         f.service->controller()->checkForUpdates();
         EXPECT_EQ(f.shown.size(), c.shown) << c.why;
@@ -133,7 +133,7 @@ TEST(FeedSoftwareUpdater, OnlyASafeFeedIsFetchedAndOnlyAWebPageOffered)
         {"not a url", false},
     };
     for (const auto& feed : feeds) {
-        Fixture f;
+        FeedSoftwareUpdaterFixture f;
         UserDefaults::standard().setValue(FeedSoftwareUpdater::feedKey, QString(feed.feed));
         f.service->controller()->checkForUpdates();
         EXPECT_EQ(f.requests.size(), feed.fetched ? 1 : 0) << feed.feed;
@@ -152,7 +152,7 @@ TEST(FeedSoftwareUpdater, OnlyASafeFeedIsFetchedAndOnlyAWebPageOffered)
 
 TEST(FeedSoftwareUpdater, WithoutAFeedNothingIsEverFetched)
 {
-    Fixture f;
+    FeedSoftwareUpdaterFixture f;
     UserDefaults::standard().remove(FeedSoftwareUpdater::feedKey);
     f.scheduler.advance(FeedSoftwareUpdater::firstCheckDelay + 2 * FeedSoftwareUpdater::checkInterval);
     f.service->controller()->checkForUpdates();
@@ -161,7 +161,7 @@ TEST(FeedSoftwareUpdater, WithoutAFeedNothingIsEverFetched)
 
 TEST(FeedSoftwareUpdater, TurningAutomaticChecksOffStopsTheSchedule)
 {
-    Fixture f;
+    FeedSoftwareUpdaterFixture f;
     f.service->setAutomaticallyChecks(false);
     EXPECT_FALSE(UserDefaults::standard().boolValue(FeedSoftwareUpdater::automaticKey, true));
     f.scheduler.advance(2 * FeedSoftwareUpdater::checkInterval);

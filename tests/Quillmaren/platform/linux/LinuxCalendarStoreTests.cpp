@@ -22,8 +22,8 @@
 
 namespace {
 
-const QString fixtures = QStringLiteral(QUILLMAREN_TEST_DATA "/calendars");
-const QTimeZone berlin("Europe/Berlin");
+const QString calendarFixtures = QStringLiteral(QUILLMAREN_TEST_DATA "/calendars");
+const QTimeZone berlinZone("Europe/Berlin");
 
 void copyTree(const QString& from, const QString& to)
 {
@@ -56,19 +56,19 @@ void writeFile(const QString& path, const QByteArray& bytes)
 Date berlinTime(const char* text)
 {
     const QDateTime local = QDateTime::fromString(QString::fromLatin1(text), QStringLiteral("yyyy-MM-dd HH:mm"));
-    return Date::fromDateTime(QDateTime(local.date(), local.time(), berlin));
+    return Date::fromDateTime(QDateTime(local.date(), local.time(), berlinZone));
 }
 
 QString berlinText(Date date)
 {
-    return date.toDateTime().toTimeZone(berlin).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    return date.toDateTime().toTimeZone(berlinZone).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
 }
 
 class LinuxCalendarStoreTest : public ::testing::Test {
 protected:
     LinuxCalendarStoreTest()
     {
-        copyTree(fixtures, root.path());
+        copyTree(calendarFixtures, root.path());
         consent = true;
     }
 
@@ -77,7 +77,7 @@ protected:
         LinuxCalendarStore::Options options;
         options.scheduler = &scheduler;
         options.clock = &scheduler;
-        options.localZone = berlin;
+        options.localZone = berlinZone;
         options.detectedPaths = {collections(), errands()};
         options.settings.accessAllowed = [this] { return consent; };
         options.settings.setAccessAllowed = [this](bool allowed) { consent = allowed; };

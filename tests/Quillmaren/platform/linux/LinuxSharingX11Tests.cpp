@@ -3,6 +3,7 @@
 #include "ManualScheduler.hpp"
 #include "ShelfTesting.hpp"
 #include "TemporaryHome.hpp"
+#include "TestFiles.hpp"
 #include "platform/linux/LinuxSharing.hpp"
 #include "shelf/ShelfActions.hpp"
 
@@ -97,7 +98,7 @@ TEST(LinuxSharing, EmailAttachesEveryFileAsItsOwnArgument)
     const QList<SharingService> services = servicesOf(sharing);
     ASSERT_EQ(names(services), QStringList{"email=Email"});
     sharing.perform(services.first(), {plain, crafted});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ShelfTesting::contents(record).count('\n') == 4; }, 15000));
-    EXPECT_EQ(ShelfTesting::contents(record), "--attach\n" + plain.toUtf8() + "\n--attach\n" + crafted.toUtf8() + "\n");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return TestFiles::read(record).count('\n') == 4; }, 15000));
+    EXPECT_EQ(TestFiles::read(record), "--attach\n" + plain.toUtf8() + "\n--attach\n" + crafted.toUtf8() + "\n");
     EXPECT_FALSE(QFile::exists(home.path() + "/pwned"));
 }

@@ -37,7 +37,7 @@ public:
     void requestUpdate(int = 0) override { ++requests; }
 };
 
-struct Fixture {
+struct PositioningLocationFetcherFixture {
     FakePositionSource* source = nullptr;
     PositioningLocationFetcher fetcher{[this](QObject* parent) { return source = new FakePositionSource(parent); }};
     std::optional<LocationFetcher::Result> first;
@@ -67,7 +67,7 @@ TEST(PositioningLocationFetcher, ThePositionSourceDecidesTheOutcome)
              Case{"service gone", [](FakePositionSource& s) { s.fail(QGeoPositionInfoSource::ClosedError); },
                   Failure::failed},
          }) {
-        Fixture f;
+        PositioningLocationFetcherFixture f;
         f.ask(f.first);
         ASSERT_TRUE(f.source) << c.what;
         EXPECT_EQ(f.source->requests, 1) << c.what;
@@ -81,7 +81,7 @@ TEST(PositioningLocationFetcher, ThePositionSourceDecidesTheOutcome)
 
 TEST(PositioningLocationFetcher, OneRequestAtATime)
 {
-    Fixture f;
+    PositioningLocationFetcherFixture f;
     f.ask(f.first);
     f.ask(f.second);
     // The second is refused on the next turn; the first still waits.
@@ -99,7 +99,7 @@ TEST(PositioningLocationFetcher, OneRequestAtATime)
 
 TEST(PositioningLocationFetcher, ACancelledRequestStopsLookingAndNeverAnswers)
 {
-    Fixture f;
+    PositioningLocationFetcherFixture f;
     f.ask(f.first);
     f.fetcher.cancel();
     EXPECT_EQ(f.source->stops, 1);

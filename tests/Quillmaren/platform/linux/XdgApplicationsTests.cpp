@@ -24,7 +24,7 @@ XdgApplications::Options fixtureOptions(const QString& locale = "C.UTF-8")
     return options;
 }
 
-QStringList names(const QList<InstalledApp>& apps)
+QStringList appNames(const QList<InstalledApp>& apps)
 {
     QStringList result;
     for (const InstalledApp& app : apps)
@@ -39,7 +39,7 @@ TEST(XdgApplications, ListsTheEntriesADesktopShows)
     const QList<InstalledApp> apps = XdgApplications(fixtureOptions()).scan();
     // The user's entries first; an entry of the user's hides the system's entry of the same id
     // (Text Editor over System Editor, Hidden over Was Shown); subfolders prefix the id.
-    EXPECT_EQ(names(apps),
+    EXPECT_EQ(appNames(apps),
               (QStringList{"Text Editor", "Console Tool", "For GNOME", "Paint Studio", "Shell Tool", "Image Viewer"}));
     const QString paint = QFileInfo(fixtures + "/system/applications/paint.desktop").canonicalFilePath();
     ASSERT_EQ(apps.size(), 6);
@@ -47,8 +47,8 @@ TEST(XdgApplications, ListsTheEntriesADesktopShows)
     EXPECT_EQ(apps[3].url, QUrl::fromLocalFile(paint));
 
     const QList<InstalledApp> german = XdgApplications(fixtureOptions("de_DE.UTF-8")).scan();
-    EXPECT_TRUE(names(german).contains("Texteditor"));
-    EXPECT_TRUE(names(german).contains("Bildbetrachter"));
+    EXPECT_TRUE(appNames(german).contains("Texteditor"));
+    EXPECT_TRUE(appNames(german).contains("Bildbetrachter"));
 }
 
 TEST(XdgApplications, AnEntryReachedThroughALinkIsListedOnce)
@@ -62,12 +62,12 @@ TEST(XdgApplications, AnEntryReachedThroughALinkIsListedOnce)
     XdgApplications::Options options = fixtureOptions();
     options.dataDirectories = {fixtures + "/system", links.path()};
     QList<InstalledApp> apps = XdgApplications(options).scan();
-    EXPECT_EQ(names(apps).count("Paint Studio"), 1);
+    EXPECT_EQ(appNames(apps).count("Paint Studio"), 1);
 
     options.dataDirectories = {links.path(), fixtures + "/system"};
     apps = XdgApplications(options).scan();
-    EXPECT_EQ(names(apps).count("Paint Studio"), 1);
-    EXPECT_EQ(names(apps).front(), "Paint Studio");
+    EXPECT_EQ(appNames(apps).count("Paint Studio"), 1);
+    EXPECT_EQ(appNames(apps).front(), "Paint Studio");
 
     options.dataDirectories = {links.path() + "/missing", links.path() + "/applications"};
     EXPECT_TRUE(XdgApplications(options).scan().isEmpty()) << "missing folders contribute nothing";

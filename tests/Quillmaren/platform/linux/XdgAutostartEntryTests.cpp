@@ -108,8 +108,9 @@ TEST(XdgAutostartEntry, ACommandIsWrittenSoThatNothingInItBecomesSomethingElse)
     };
     for (const Case& c : cases) {
         EXPECT_EQ(DesktopEntry::execLine(c.arguments), c.line);
-        if (!c.arguments.join(QString()).contains(u'%'))
+        if (!c.arguments.join(QString()).contains(u'%')) {
             EXPECT_EQ(DesktopEntry::execArguments(c.line, {}), c.arguments) << c.line.toStdString();
+        }
     }
     // The string escapes of the file on top: a backslash doubles, a line break is written out.
     EXPECT_EQ(DesktopEntry::escapeString(QStringLiteral("a\\b\nc")), QStringLiteral("a\\\\b\\nc"));

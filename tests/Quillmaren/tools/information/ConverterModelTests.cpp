@@ -30,13 +30,13 @@ public:
     using CurrencyService::setFailed;
 };
 
-struct Fixture {
+struct ConverterModelFixture {
     WebServiceHarness h;
     std::unique_ptr<HeldRates> currency;
     ToolSession session;
     ConverterModel model;
 
-    explicit Fixture(const QLocale& locale = usEnglish)
+    explicit ConverterModelFixture(const QLocale& locale = usEnglish)
     {
         // Nothing may be fetched: no address is reachable.
         h.defaults.setValue(QLatin1String(CurrencyService::addressKey), QStringLiteral("about:blank"));
@@ -66,7 +66,7 @@ TEST(ConverterModel, TheFirstLaunchOpensOnLengthInTheLocalSystem)
     };
     for (const Case& c : {Case{usEnglish, "mi → km", "1.60934"}, Case{ukEnglish, "km → mi", "0.621371"},
                           Case{german, "km → mi", "0.621371"}}) {
-        Fixture f(c.locale);
+        ConverterModelFixture f(c.locale);
         f.model.prepareUnits();
         EXPECT_EQ(f.model.category(), UnitCategory::length);
         EXPECT_EQ(f.pair(), QString::fromUtf8(c.pair)) << c.locale.name().toStdString();
@@ -77,7 +77,7 @@ TEST(ConverterModel, TheFirstLaunchOpensOnLengthInTheLocalSystem)
 
 TEST(ConverterModel, TheAmountIsReadLeniently)
 {
-    Fixture f;
+    ConverterModelFixture f;
     const ConversionUnit km = UnitCatalog::units(UnitCategory::length)[3];
     const ConversionUnit m = UnitCatalog::units(UnitCategory::length)[2];
     const ConversionUnit kg = UnitCatalog::units(UnitCategory::mass)[2];
@@ -111,7 +111,7 @@ TEST(ConverterModel, CurrencyAmountsKeepTwoDigitsOrSixForTinyOnes)
         EXPECT_EQ(ConverterModel::currencyAmount(c.value, usEnglish), QString::fromUtf8(c.english)) << c.value;
         EXPECT_EQ(ConverterModel::currencyAmount(c.value, german), QString::fromUtf8(c.german)) << c.value;
     }
-    Fixture f;
+    ConverterModelFixture f;
     const ConversionUnit km = UnitCatalog::units(UnitCategory::length)[3];
     EXPECT_EQ(f.model.formatResult(std::nullopt, km), QStringLiteral("–"));
     EXPECT_EQ(f.model.formatResult(1234.5678, km), QStringLiteral("1234.57"));
@@ -119,7 +119,7 @@ TEST(ConverterModel, CurrencyAmountsKeepTwoDigitsOrSixForTinyOnes)
 
 TEST(ConverterModel, SwappingTurnsTheResultIntoTheAmount)
 {
-    Fixture f(ukEnglish);
+    ConverterModelFixture f(ukEnglish);
     f.model.prepareUnits(); // km → mi
     f.model.swapUnits();
     EXPECT_EQ(f.pair(), QStringLiteral("mi → km"));
@@ -149,7 +149,7 @@ TEST(ConverterModel, TheDefaultCurrencyPair)
              Case{ukEnglish, {{QStringLiteral("AUD"), 1.5}}, "- → -"},
              Case{ukEnglish, {}, "- → -"},
          }) {
-        Fixture f(c.locale);
+        ConverterModelFixture f(c.locale);
         if (!c.table.empty())
             f.currency->setRates(rates(c.table));
         f.model.selectCategory(UnitCategory::currency);
@@ -159,7 +159,7 @@ TEST(ConverterModel, TheDefaultCurrencyPair)
 
 TEST(ConverterModel, ChoosingCategories)
 {
-    Fixture f;
+    ConverterModelFixture f;
     f.model.prepareUnits();
     f.model.selectCategory(UnitCategory::temperature);
     EXPECT_EQ(f.h.defaults.stringValue(QStringLiteral("converterCategory")), QStringLiteral("temperature"));
@@ -183,7 +183,7 @@ TEST(ConverterModel, ChoosingCategories)
 
 TEST(ConverterModel, TheStripLeavesOutTheChosenUnits)
 {
-    Fixture f(ukEnglish);
+    ConverterModelFixture f(ukEnglish);
     f.currency->setRates(rates(common));
     f.model.selectCategory(UnitCategory::currency); // USD → GBP
     QStringList symbols;
@@ -197,7 +197,7 @@ TEST(ConverterModel, TheStripLeavesOutTheChosenUnits)
 
 TEST(ConverterModel, TheFirstRatesFillThePairWhileThePageWaits)
 {
-    Fixture f(ukEnglish);
+    ConverterModelFixture f(ukEnglish);
     f.h.defaults.setValue(QStringLiteral("converterCategory"), QStringLiteral("currency"));
     f.model.prepareUnits();
     EXPECT_TRUE(f.model.showsSpinner());
@@ -214,7 +214,7 @@ TEST(ConverterModel, TheFirstRatesFillThePairWhileThePageWaits)
 
 TEST(ConverterModel, NewRatesKeepTheChosenPairWithTheNewFactors)
 {
-    Fixture f(ukEnglish);
+    ConverterModelFixture f(ukEnglish);
     f.currency->setRates(rates(common));
     f.model.selectCategory(UnitCategory::currency);
     f.model.chooseTo(QStringLiteral("currency.CHF"));
@@ -242,7 +242,7 @@ TEST(ConverterModel, NewRatesKeepTheChosenPairWithTheNewFactors)
 
 TEST(ConverterModel, TheAttributionSaysWhenTheRatesWereUpdated)
 {
-    Fixture f;
+    ConverterModelFixture f;
     f.h.defaults.setValue(QStringLiteral("converterCategory"), QStringLiteral("currency"));
     EXPECT_EQ(f.model.attribution(), QString());
     struct Case {

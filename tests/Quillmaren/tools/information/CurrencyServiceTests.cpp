@@ -28,11 +28,11 @@ CurrencyRates ratesAt(Date updatedAt, double euro = 0.9)
                          {{QStringLiteral("EUR"), euro}, {QStringLiteral("GBP"), 0.8}, {QStringLiteral("USD"), 1}}};
 }
 
-struct Fixture {
+struct CurrencyServiceFixture {
     WebServiceHarness h;
     std::unique_ptr<CurrencyService> currency;
 
-    Fixture() { h.pointAt(CurrencyService::addressKey); }
+    CurrencyServiceFixture() { h.pointAt(CurrencyService::addressKey); }
 
     CurrencyService& make(std::optional<CurrencyRates> cached = std::nullopt)
     {
@@ -57,7 +57,7 @@ TEST(CurrencyService, FreshRatesAreNotFetchedAgain)
     };
     for (const Case& c : {Case{11 * 3600 + 59 * 60, false}, Case{43199.9, false}, Case{43200, true},
                           Case{3 * 86400, true}, Case{-86400, false}}) {
-        Fixture f;
+        CurrencyServiceFixture f;
         f.h.server.answer(ratesPath, FakeHttpServer::Reply::ok(ratesBody(f.h.time.now())));
         CurrencyService& currency = f.make(ratesAt(f.h.time.now() - c.ageSeconds));
         currency.refreshIfNeeded();
@@ -69,7 +69,7 @@ TEST(CurrencyService, FreshRatesAreNotFetchedAgain)
 
 TEST(CurrencyService, WithRatesHeldAnAttemptWaitsAnHour)
 {
-    Fixture f;
+    CurrencyServiceFixture f;
     // The provider's own update time stays old.
     f.h.server.answer(ratesPath, FakeHttpServer::Reply::ok(ratesBody(f.h.time.now() - 86400)));
     CurrencyService& currency = f.make(ratesAt(f.h.time.now() - 86400));
@@ -88,7 +88,7 @@ TEST(CurrencyService, WithRatesHeldAnAttemptWaitsAnHour)
 
 TEST(CurrencyService, WithoutRatesAFailureShowsAndTheNextCallFetchesAtOnce)
 {
-    Fixture f;
+    CurrencyServiceFixture f;
     f.h.server.answer(ratesPath, FakeHttpServer::Reply::dropped());
     CurrencyService& currency = f.make();
     currency.refreshIfNeeded();
@@ -114,7 +114,7 @@ TEST(CurrencyService, WithRatesHeldAFailureIsSilent)
                               FakeHttpServer::Reply::ok(R"({"result":"success","base_code":"USD",
                                   "time_last_update_unix":1,"rates":{}})"),
                               FakeHttpServer::Reply::filler(4 * 1024 * 1024)}) {
-        Fixture f;
+        CurrencyServiceFixture f;
         f.h.server.answer(ratesPath, reply);
         const CurrencyRates old = ratesAt(f.h.time.now() - 86400);
         CurrencyService& currency = f.make(old);
@@ -127,7 +127,7 @@ TEST(CurrencyService, WithRatesHeldAFailureIsSilent)
 
 TEST(CurrencyService, TheStatusIsNotLookedAtAndTheRatesAreSavedPrivately)
 {
-    Fixture f;
+    CurrencyServiceFixture f;
     f.h.server.answer(ratesPath, FakeHttpServer::Reply::with(500, ratesBody(f.h.time.now() - 60, 0.92)));
     CurrencyService& currency = f.make();
     currency.refreshIfNeeded();
@@ -149,7 +149,7 @@ TEST(CurrencyService, TheStatusIsNotLookedAtAndTheRatesAreSavedPrivately)
 
 TEST(CurrencyService, TheSameRatesAnnounceNothingButAreWrittenAgain)
 {
-    Fixture f;
+    CurrencyServiceFixture f;
     const Date updated = f.h.time.now() - 86400;
     f.h.server.answer(ratesPath, FakeHttpServer::Reply::ok(ratesBody(updated)));
     CurrencyService& currency = f.make(ratesAt(updated));
@@ -163,7 +163,7 @@ TEST(CurrencyService, TheSameRatesAnnounceNothingButAreWrittenAgain)
 
 TEST(CurrencyService, ACacheThatDoesNotReadMeansNoRates)
 {
-    Fixture f;
+    CurrencyServiceFixture f;
     f.h.writeFile(QStringLiteral("Converter/rates.json"), R"({"base":"USD"})");
     CurrencyService& currency = f.make();
     EXPECT_FALSE(currency.rates());

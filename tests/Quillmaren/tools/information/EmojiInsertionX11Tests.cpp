@@ -2,6 +2,9 @@
 // clipboard, the focus handed back and a real Ctrl+V through XTest.
 #include "ChildProcess.hpp"
 #include "PageHost.hpp"
+#include "ProgramUnderTest.hpp"
+#include "ScreenPictures.hpp"
+#include "ScreenText.hpp"
 #include "TemporaryHome.hpp"
 #include "XTestDriver.hpp"
 #include "platform/linux/DesktopEntryIndex.hpp"
@@ -12,8 +15,10 @@
 #include "shell/ToolSession.hpp"
 #include "tools/information/EmojiService.hpp"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QQuickItem>
+#include <QScreen>
 
 #include <gtest/gtest.h>
 
@@ -60,4 +65,68 @@ TEST(EmojiInsertionX11, AnEmojiClickedInThePanelArrivesInTheOtherProgramsTextFie
     EXPECT_TRUE(QTest::qWaitFor([&] { return service.lastWasPasted(); }, ChildProcess::patience));
     EXPECT_EQ(service.recents(), QStringList{popper});
     EXPECT_TRUE(host.warnings.isEmpty()) << host.warnings.join('\n').toStdString();
+}
+
+namespace {
+
+// Where the first emoji of the grid is drawn: the top-left glyph in colour in the panel (the
+// panel's own symbols are grey).
+std::optional<QPoint> firstEmoji(const QImage& screen)
+{
+    return ScreenPictures::filledSpot(
+        screen, ScreenText::panelArea(),
+        [](QColor colour) {
+            const int high = std::max({colour.red(), colour.green(), colour.blue()});
+            const int low = std::min({colour.red(), colour.green(), colour.blue()});
+            return high > 120 && high - low > 80;
+        },
+        18);
+}
+
+QString clipboardText()
+{
+    ChildProcess paste(QStringLiteral("xclip"), {"-o", "-selection", "clipboard"});
+    paste.waitForFinished();
+    return QString::fromUtf8(paste.output());
+}
+
+} // namespace
+
+// The real program: a click on an emoji of its page puts the emoji on the clipboard, where another
+// program reads it, and pastes it into the window that had the focus before.
+TEST(EmojiInsertionX11, InTheRealProgramAClickedEmojiIsOnTheClipboardAndInTheEditor)
+{
+    TemporaryHome home;
+    XTestDriver pointer;
+    ASSERT_TRUE(pointer.isAvailable());
+    const QRect display = QGuiApplication::primaryScreen()->geometry();
+    ChildProcess editor(QStringLiteral(QUILLMAREN_TEST_CLIENT), {"editor"});
+    ASSERT_TRUE(editor.waitForLine("ready"));
+    // Resting on the notch: the panel that opens by itself stays open under the pointer.
+    pointer.moveTo(display.center().x(), display.y() + 8);
+
+    ASSERT_TRUE(ProgramUnderTest::prepareProfile(QStringLiteral("emoji")));
+    ProgramUnderTest program;
+    ASSERT_TRUE(program.started());
+    // The panel opens by itself on the emoji page; its grid starts with the catalogue.
+    std::optional<QPoint> cell;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (cell = firstEmoji(ScreenPictures::settled(ChildProcess::patience))).has_value(); },
+                                ChildProcess::patience));
+    pointer.moveTo(cell->x(), cell->y());
+    pointer.pressButton(1);
+    pointer.releaseButton(1);
+
+    ASSERT_TRUE(editor.waitForLineWhere([](const QByteArray& line) { return line.startsWith("text "); }))
+        << editor.output().toStdString() << " clipboard: " << clipboardText().toStdString();
+    const QByteArray line = editor.lines().last();
+    const QString pasted = QString::fromUtf8(QByteArray::fromBase64(line.mid(5)));
+    EXPECT_FALSE(pasted.isEmpty());
+    EXPECT_GT(pasted.front().unicode(), 0x7f) << pasted.toStdString() << " is no emoji";
+    EXPECT_EQ(clipboardText(), pasted);
+    QFile recents(App::supportDirectory() + QStringLiteral("/Emoji/recents.json"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return recents.exists(); }, ChildProcess::patience));
+    ASSERT_TRUE(recents.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(recents.readAll()).contains(pasted));
+    ScreenPictures::keep(QStringLiteral(QUILLMAREN_SCREENSHOTS), QStringLiteral("emoji-inserted"), ChildProcess::patience);
+    EXPECT_TRUE(program.quit());
 }

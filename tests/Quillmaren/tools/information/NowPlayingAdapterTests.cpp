@@ -17,7 +17,7 @@
 namespace {
 
 const QString adapter = QStringLiteral(QUILLMAREN_NOWPLAYING_ADAPTER);
-constexpr int patience = 10000;
+constexpr int adapterPatience = 10000;
 
 // The adapter in stream mode; every line it prints is applied to `state` as the service does.
 class StreamRun {
@@ -46,9 +46,9 @@ public:
     template <typename Predicate>
     bool waitFor(Predicate predicate)
     {
-        return QTest::qWaitFor([&] { return predicate(state); }, patience);
+        return QTest::qWaitFor([&] { return predicate(state); }, adapterPatience);
     }
-    bool hasExited() { return QTest::qWaitFor([&] { return m_process.state() == QProcess::NotRunning; }, patience); }
+    bool hasExited() { return QTest::qWaitFor([&] { return m_process.state() == QProcess::NotRunning; }, adapterPatience); }
 
     NowPlayingStreamState state;
     QList<QByteArray> lines;
@@ -65,7 +65,7 @@ int runOnce(const PrivateBus& bus, const QStringList& arguments)
     process.setProcessEnvironment(bus.environment());
     process.setStandardInputFile(QProcess::nullDevice());
     process.start(adapter, arguments);
-    if (!QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, patience))
+    if (!QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, adapterPatience))
         return -1;
     return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
 }

@@ -12,7 +12,7 @@
 
 namespace {
 
-class FedService : public NowPlayingService {
+class FedPlayerService : public NowPlayingService {
 public:
     using NowPlayingService::NowPlayingService;
     void feed(const QByteArray& payload)
@@ -35,7 +35,7 @@ protected:
         settings.adapter = adapter;
         settings.scheduler = &scheduler;
         settings.clock = &scheduler;
-        service = std::make_unique<FedService>(settings);
+        service = std::make_unique<FedPlayerService>(settings);
         model.setService(service.get());
     }
 
@@ -57,7 +57,7 @@ protected:
 
     QTemporaryDir folder;
     ManualScheduler scheduler;
-    std::unique_ptr<FedService> service;
+    std::unique_ptr<FedPlayerService> service;
     NowPlayingViewModel model{scheduler, scheduler};
 };
 

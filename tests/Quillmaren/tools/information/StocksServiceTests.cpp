@@ -27,11 +27,11 @@ QString chartPath(const QString& symbol)
 
 const QStringList defaults{QStringLiteral("AAPL"), QStringLiteral("MSFT"), QStringLiteral("NVDA"), QStringLiteral("^GSPC")};
 
-struct Fixture {
+struct StocksServiceFixture {
     WebServiceHarness h;
     std::unique_ptr<StocksService> stocks;
 
-    Fixture()
+    StocksServiceFixture()
     {
         h.pointAt(StocksService::addressKey);
         // Every watched symbol has a quote unless a test says otherwise.
@@ -73,7 +73,7 @@ TEST(StocksService, TheWatchListComesFromItsFileElseTheDefaultList)
                           Case{QByteArray("[1,2]"), defaults}, Case{QByteArray("not json"), defaults},
                           Case{QByteArray("[]"), {}},
                           Case{QByteArray(R"(["tsla","BRK-B"])"), {QStringLiteral("tsla"), QStringLiteral("BRK-B")}}}) {
-        Fixture f;
+        StocksServiceFixture f;
         StocksService& stocks = f.make(c.file);
         const std::string label = c.file ? c.file->toStdString() : "(no file)";
         EXPECT_EQ(stocks.symbols(), c.expected) << label;
@@ -84,7 +84,7 @@ TEST(StocksService, TheWatchListComesFromItsFileElseTheDefaultList)
 
 TEST(StocksService, AnEmptyWatchListSendsNothing)
 {
-    Fixture f;
+    StocksServiceFixture f;
     StocksService& stocks = f.make(QByteArray("[]"));
     QSignalSpy loading(&stocks, &StocksService::isLoadingChanged);
     stocks.start();
@@ -95,7 +95,7 @@ TEST(StocksService, AnEmptyWatchListSendsNothing)
 
 TEST(StocksService, StartingRefreshesEverySymbolAndThenEveryMinute)
 {
-    Fixture f;
+    StocksServiceFixture f;
     f.h.server.answer(chartPath(QStringLiteral("NVDA")), FakeHttpServer::Reply::with(404, chartBody("NVDA", 1, 1)));
     StocksService& stocks = f.make();
     stocks.start();
@@ -121,7 +121,7 @@ TEST(StocksService, StartingRefreshesEverySymbolAndThenEveryMinute)
 
 TEST(StocksService, ARefreshDuringARefreshIsSkipped)
 {
-    Fixture f;
+    StocksServiceFixture f;
     f.h.server.answer(chartPath(QStringLiteral("AAPL")), FakeHttpServer::Reply::ok(chartBody("AAPL", 1, 1)).heldBack());
     StocksService& stocks = f.make();
     stocks.start();
@@ -136,7 +136,7 @@ TEST(StocksService, ARefreshDuringARefreshIsSkipped)
 
 TEST(StocksService, TheMinuteRefreshRunsWhileAnyPageIsVisible)
 {
-    Fixture f;
+    StocksServiceFixture f;
     StocksService& stocks = f.make(QByteArray("[]")); // no requests to wait for
     stocks.start();
     stocks.start();
@@ -154,7 +154,7 @@ TEST(StocksService, TheMinuteRefreshRunsWhileAnyPageIsVisible)
 
 TEST(StocksService, AQuoteNotInTimeFails)
 {
-    Fixture f;
+    StocksServiceFixture f;
     f.h.server.answer(chartPath(QStringLiteral("MSFT")), FakeHttpServer::Reply::ok(chartBody("MSFT", 1, 1)).heldBack());
     StocksService& stocks = f.make();
     stocks.start();
@@ -167,7 +167,7 @@ TEST(StocksService, AQuoteNotInTimeFails)
 
 TEST(StocksService, AddingAWatchedSymbolOnlySelectsIt)
 {
-    Fixture f;
+    StocksServiceFixture f;
     StocksService& stocks = f.make();
     stocks.select(QStringLiteral("MSFT"));
     EXPECT_TRUE(f.add(QStringLiteral(" aapl ")));
@@ -179,7 +179,7 @@ TEST(StocksService, AddingAWatchedSymbolOnlySelectsIt)
 
 TEST(StocksService, TextThatIsNoSymbolIsRefusedWithoutARequest)
 {
-    Fixture f;
+    StocksServiceFixture f;
     StocksService& stocks = f.make();
     for (const QString& text : {QString(), QStringLiteral("   "), QStringLiteral("AB CD"), QStringLiteral("ABCDEFGHIJKLMNOP"),
                                 QStringLiteral("../x"), QStringLiteral("A/B"), QStringLiteral("A?B")}) {
@@ -191,7 +191,7 @@ TEST(StocksService, TextThatIsNoSymbolIsRefusedWithoutARequest)
 
 TEST(StocksService, AddingFetchesOnceAndWatchesWhatWasFound)
 {
-    Fixture f;
+    StocksServiceFixture f;
     f.h.server.answer(chartPath(QStringLiteral("XYZ1")), FakeHttpServer::Reply::ok(chartBody("XYZ1", 12.5, 12)));
     StocksService& stocks = f.make();
     EXPECT_TRUE(f.add(QStringLiteral("xyz1")));
@@ -210,7 +210,7 @@ TEST(StocksService, AddingFetchesOnceAndWatchesWhatWasFound)
 
 TEST(StocksService, TheUserAgentIsASetting)
 {
-    Fixture f;
+    StocksServiceFixture f;
     f.h.defaults.setValue(QLatin1String(StocksService::userAgentKey), QStringLiteral("Example/1.0"));
     f.h.server.answer(chartPath(QStringLiteral("XYZ1")), FakeHttpServer::Reply::ok(chartBody("XYZ1", 1, 1)));
     f.make();
@@ -223,7 +223,7 @@ TEST(StocksService, ASymbolNotFoundChangesNothing)
     for (const auto& reply : {FakeHttpServer::Reply::with(404, chartBody("ZZZZ", 1, 1)),
                               FakeHttpServer::Reply::ok(R"({"chart":{"result":null,"error":{"description":"No data"}}})"),
                               FakeHttpServer::Reply::dropped()}) {
-        Fixture f;
+        StocksServiceFixture f;
         f.h.server.answer(chartPath(QStringLiteral("ZZZZ")), reply);
         StocksService& stocks = f.make();
         QSignalSpy symbols(&stocks, &StocksService::symbolsChanged);
@@ -240,7 +240,7 @@ TEST(StocksService, ASymbolNotFoundChangesNothing)
 
 TEST(StocksService, TwoAdditionsOfOneSymbolListItOnce)
 {
-    Fixture f;
+    StocksServiceFixture f;
     f.h.server.answer(chartPath(QStringLiteral("XYZ1")), FakeHttpServer::Reply::ok(chartBody("XYZ1", 3, 2)).heldBack());
     StocksService& stocks = f.make();
     std::optional<bool> first;
@@ -258,7 +258,7 @@ TEST(StocksService, TwoAdditionsOfOneSymbolListItOnce)
 
 TEST(StocksService, RemovingDropsEveryEntryAndReselects)
 {
-    Fixture f;
+    StocksServiceFixture f;
     StocksService& stocks = f.make(QByteArray(R"(["AAPL","MSFT","AAPL"])"));
     stocks.start();
     ASSERT_TRUE(f.waitForRefresh());
@@ -281,7 +281,7 @@ TEST(StocksService, RemovingDropsEveryEntryAndReselects)
 
 TEST(StocksService, ASymbolRemovedDuringARefreshDoesNotComeBack)
 {
-    Fixture f;
+    StocksServiceFixture f;
     f.h.server.answer(chartPath(QStringLiteral("NVDA")), FakeHttpServer::Reply::ok(chartBody("NVDA", 5, 4)).heldBack());
     StocksService& stocks = f.make();
     stocks.start();

@@ -33,13 +33,13 @@ const WeatherPlace berlin{QStringLiteral("Berlin"), QStringLiteral("Land Berlin,
 const QString forecastPath = QStringLiteral("/v1/forecast");
 const QString searchPath = QStringLiteral("/v1/search");
 
-struct Fixture {
+struct WeatherServiceFixture {
     WebServiceHarness h;
     FakeLocationFetcher locator;
     FakeReverseGeocoder geocoder;
     std::unique_ptr<WeatherService> weather;
 
-    Fixture()
+    WeatherServiceFixture()
     {
         h.pointAt(WeatherService::forecastAddressKey);
         h.pointAt(WeatherService::geocodingAddressKey);
@@ -80,7 +80,7 @@ struct Fixture {
 
 TEST(WeatherService, WithoutAPlaceNothingIsFetched)
 {
-    Fixture f;
+    WeatherServiceFixture f;
     WeatherService& weather = f.make();
     QSignalSpy state(&weather, &WeatherService::stateChanged);
     weather.fetch();
@@ -93,7 +93,7 @@ TEST(WeatherService, WithoutAPlaceNothingIsFetched)
 
 TEST(WeatherService, ChoosingAPlaceSavesItPrivatelyAndFetchesItsForecast)
 {
-    Fixture f;
+    WeatherServiceFixture f;
     f.h.server.answer(forecastPath, FakeHttpServer::Reply::ok(forecastBody(21.4)));
     WeatherService& weather = f.make();
     weather.choose(berlin);
@@ -114,7 +114,7 @@ TEST(WeatherService, ChoosingAPlaceSavesItPrivatelyAndFetchesItsForecast)
     EXPECT_EQ(status.st_mode & 0777, 0600u);
     // The next start restores it without downloading.
     const QByteArray saved = f.h.file(QStringLiteral("Weather/place.json"));
-    Fixture again;
+    WeatherServiceFixture again;
     again.h.writeFile(QStringLiteral("Weather/place.json"), saved);
     WeatherService& restored = again.make();
     EXPECT_EQ(restored.place(), berlin);
@@ -126,7 +126,7 @@ TEST(WeatherService, ChoosingAPlaceSavesItPrivatelyAndFetchesItsForecast)
 TEST(WeatherService, APlaceFileThatDoesNotReadGivesNoPlace)
 {
     for (const QByteArray& content : {QByteArray("{\"name\":\"Berlin\"}"), QByteArray("[1,2]"), QByteArray("\xff\xfe")}) {
-        Fixture f;
+        WeatherServiceFixture f;
         f.h.writeFile(QStringLiteral("Weather/place.json"), content);
         EXPECT_FALSE(f.make().place()) << content.toStdString();
     }
@@ -134,7 +134,7 @@ TEST(WeatherService, APlaceFileThatDoesNotReadGivesNoPlace)
 
 TEST(WeatherService, AnAnswerOtherThan200IsRetriedOnceThenFailsKeepingTheOldForecast)
 {
-    Fixture f;
+    WeatherServiceFixture f;
     f.h.server.answer(forecastPath, FakeHttpServer::Reply::ok(forecastBody(21.4)));
     WeatherService& weather = f.make();
     weather.choose(berlin);
@@ -159,7 +159,7 @@ TEST(WeatherService, AnAnswerOtherThan200IsRetriedOnceThenFailsKeepingTheOldFore
 
 TEST(WeatherService, TheSecondAttemptCanSucceed)
 {
-    Fixture f;
+    WeatherServiceFixture f;
     f.h.server.answerNext(forecastPath, FakeHttpServer::Reply::dropped());
     f.h.server.answer(forecastPath, FakeHttpServer::Reply::ok(forecastBody(12)));
     WeatherService& weather = f.make();
@@ -173,7 +173,7 @@ TEST(WeatherService, TheSecondAttemptCanSucceed)
 
 TEST(WeatherService, OnlyTheNewestDownloadIsApplied)
 {
-    Fixture f;
+    WeatherServiceFixture f;
     f.h.server.answerNext(forecastPath, FakeHttpServer::Reply::ok(forecastBody(5)).heldBack());
     f.h.server.answer(forecastPath, FakeHttpServer::Reply::ok(forecastBody(25)));
     WeatherService& weather = f.make();
@@ -191,7 +191,7 @@ TEST(WeatherService, OnlyTheNewestDownloadIsApplied)
 
 TEST(WeatherService, AHugeBodyIsRefusedBeforeDecoding)
 {
-    Fixture f;
+    WeatherServiceFixture f;
     f.h.server.answer(forecastPath, FakeHttpServer::Reply::filler(50 * 1024 * 1024));
     WeatherService& weather = f.make();
     weather.choose(berlin);
@@ -204,7 +204,7 @@ TEST(WeatherService, AHugeBodyIsRefusedBeforeDecoding)
 
 TEST(WeatherService, AForecastIsStaleAfter900Seconds)
 {
-    Fixture f;
+    WeatherServiceFixture f;
     f.h.server.answer(forecastPath, FakeHttpServer::Reply::ok(forecastBody(21)));
     WeatherService& weather = f.make();
     weather.choose(berlin);
@@ -232,7 +232,7 @@ TEST(WeatherService, TheUnitsFollowTheSettingElseTheLocale)
     for (const Case& c : {Case{"celsius", us, false}, Case{"fahrenheit", uk, true}, Case{nullptr, us, true},
                           Case{nullptr, uk, false}, Case{"auto", us, true}, Case{"Fahrenheit", uk, false},
                           Case{"CELSIUS", us, true}}) {
-        Fixture f;
+        WeatherServiceFixture f;
         if (c.setting)
             f.h.defaults.setValue(QLatin1String(WeatherService::unitsKey), QString::fromLatin1(c.setting));
         f.h.locale = c.locale;
@@ -254,7 +254,7 @@ TEST(WeatherService, TheUnitsFollowTheSettingElseTheLocale)
 
 TEST(WeatherService, SearchNeedsTwoCharactersAndIgnoresTheStatus)
 {
-    Fixture f;
+    WeatherServiceFixture f;
     WeatherService& weather = f.make();
     std::optional<WeatherService::Places> result;
     const auto search = [&](const QString& query) {
@@ -292,7 +292,7 @@ TEST(WeatherService, TheCurrentLocationBecomesThePlace)
     for (const Case& c : {Case{std::nullopt, QStringLiteral("Current location")},
                           Case{QString(), QStringLiteral("Current location")},
                           Case{QStringLiteral("Potsdam"), QStringLiteral("Potsdam")}}) {
-        Fixture f;
+        WeatherServiceFixture f;
         f.geocoder.name = c.city;
         f.h.server.answer(forecastPath, FakeHttpServer::Reply::ok(forecastBody(18)));
         WeatherService& weather = f.make();
@@ -317,19 +317,19 @@ TEST(WeatherService, LocationFailuresLeaveEverythingAsItWas)
 {
     struct Case {
         const char* what;
-        std::function<void(Fixture&)> fail;
+        std::function<void(WeatherServiceFixture&)> fail;
         QString message;
     };
     const QString denied = QStringLiteral(
         "Location access is off. Search for a city instead, or allow it in your desktop's privacy settings.");
     const QString failed = QStringLiteral("Couldn't get your location.");
     for (const Case& c : {
-             Case{"denied", [](Fixture& f) { f.locator.answer(LocationFetcher::Failure::denied); }, denied},
-             Case{"failed", [](Fixture& f) { f.locator.answer(LocationFetcher::Failure::failed); }, failed},
+             Case{"denied", [](WeatherServiceFixture& f) { f.locator.answer(LocationFetcher::Failure::denied); }, denied},
+             Case{"failed", [](WeatherServiceFixture& f) { f.locator.answer(LocationFetcher::Failure::failed); }, failed},
              // No answer within 30 seconds: the request is given up.
-             Case{"timed out", [](Fixture& f) { f.h.time.advance(WeatherService::locationTimeLimit); }, failed},
+             Case{"timed out", [](WeatherServiceFixture& f) { f.h.time.advance(WeatherService::locationTimeLimit); }, failed},
          }) {
-        Fixture f;
+        WeatherServiceFixture f;
         WeatherService& weather = f.make();
         std::optional<std::optional<QString>> outcome;
         weather.useCurrentLocation([&](std::optional<QString> message) { outcome = message; });
@@ -350,7 +350,7 @@ TEST(WeatherService, LocationFailuresLeaveEverythingAsItWas)
 
 TEST(WeatherService, ASecondLocationRequestWhileOneWaitsIsRefused)
 {
-    Fixture f;
+    WeatherServiceFixture f;
     WeatherService& weather = f.make();
     std::optional<std::optional<QString>> first;
     std::optional<std::optional<QString>> second;

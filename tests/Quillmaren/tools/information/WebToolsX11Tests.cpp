@@ -1,21 +1,26 @@
 // The real program with its web services pointed at a local server through the environment: each
-// tool page asks that server (and no other) and shows what it answered. A picture of each page is
-// kept in the build folder's gallery (x11-*.png), to be looked at.
+// tool page asks that server (and no other) and shows what it answered, read off the screen with
+// the program's text recognition. A picture of each page is kept in the build folder's gallery
+// (x11-*.png), to be looked at.
 #include "FakeHttpServer.hpp"
 #include "ScreenPictures.hpp"
+#include "ScreenText.hpp"
 #include "TemporaryHome.hpp"
 #include "shell/AtomicFile.hpp"
 #include "shell/Places.hpp"
 #include "shell/UserDefaults.hpp"
 
 #include <QProcess>
+#include <QRegularExpression>
+
+#include <algorithm>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-constexpr int patience = 15000; // ms; for a loaded machine, never a timing assertion
+constexpr int webPatience = 15000; // ms; for a loaded machine, never a timing assertion
 
 QByteArray forecastBody()
 {
@@ -62,10 +67,23 @@ void prepareHome(const QString& tool, const QString& converterCategory = {})
 
 // Waits until the panel is drawn and has stopped changing (its animations over), and keeps a
 // picture of it.
-void keepPicture(const QString& name)
+void keepWebPicture(const QString& name)
 {
-    ScreenPictures::keep(QStringLiteral(QUILLMAREN_SCREENSHOTS), name, patience);
+    ScreenPictures::keep(QStringLiteral(QUILLMAREN_SCREENSHOTS), name, webPatience);
 }
+
+// The panel's text once it shows every one of `expected`; what was read last otherwise.
+QString panelTextShowing(const QStringList& expected)
+{
+    return ScreenText::waitFor(
+        ScreenText::panelArea(),
+        [&](const QString& text) {
+            return std::all_of(expected.begin(), expected.end(), [&](const QString& part) { return text.contains(part); });
+        },
+        webPatience);
+}
+
+#define EXPECT_SHOWN(text, part) EXPECT_TRUE((text).contains(part)) << "read: " << (text).toStdString()
 
 struct RunningProgram {
     QProcess process;
@@ -83,7 +101,7 @@ struct RunningProgram {
     ~RunningProgram()
     {
         process.terminate();
-        if (!process.waitForFinished(patience))
+        if (!process.waitForFinished(webPatience))
             process.kill();
     }
 };
@@ -99,15 +117,18 @@ TEST(WebToolsX11, TheWeatherPageShowsTheLocalForecast)
     server.answer(QStringLiteral("/v1/forecast"), FakeHttpServer::Reply::ok(forecastBody()));
     prepareHome(QStringLiteral("weather"));
     RunningProgram program(server.url());
-    ASSERT_TRUE(program.process.waitForStarted(patience));
+    ASSERT_TRUE(program.process.waitForStarted(webPatience));
 
-    ASSERT_TRUE(server.waitForRequests(1, patience));
+    ASSERT_TRUE(server.waitForRequests(1, webPatience));
     const auto& request = server.requests().at(0);
     EXPECT_EQ(request.path, QStringLiteral("/v1/forecast"));
     EXPECT_EQ(request.query.queryItemValue(QStringLiteral("latitude")), QStringLiteral("52.5"));
     EXPECT_EQ(request.query.queryItemValue(QStringLiteral("longitude")), QStringLiteral("13.25"));
     EXPECT_EQ(request.header("User-Agent"), userAgent);
-    keepPicture(QStringLiteral("weather"));
+    const QString shown = panelTextShowing({"27°", "Testville"});
+    EXPECT_SHOWN(shown, "27°");
+    EXPECT_SHOWN(shown, "Testville");
+    keepWebPicture(QStringLiteral("weather"));
     EXPECT_EQ(program.process.state(), QProcess::Running);
 }
 
@@ -121,15 +142,18 @@ TEST(WebToolsX11, TheStocksPageShowsTheLocalQuotes)
     }
     prepareHome(QStringLiteral("stocks"));
     RunningProgram program(server.url());
-    ASSERT_TRUE(program.process.waitForStarted(patience));
+    ASSERT_TRUE(program.process.waitForStarted(webPatience));
 
-    ASSERT_TRUE(server.waitForRequests(4, patience));
+    ASSERT_TRUE(server.waitForRequests(4, webPatience));
     for (const auto& request : server.requests()) {
         EXPECT_TRUE(request.path.startsWith(QStringLiteral("/v8/finance/chart/"))) << request.path.toStdString();
         EXPECT_EQ(request.query.toString(), QStringLiteral("interval=5m&range=1d"));
         EXPECT_EQ(request.header("User-Agent"), userAgent);
     }
-    keepPicture(QStringLiteral("stocks"));
+    const QString shown = panelTextShowing({"123.45", "AAPL"});
+    EXPECT_SHOWN(shown, "123.45");
+    EXPECT_SHOWN(shown, "AAPL");
+    keepWebPicture(QStringLiteral("stocks"));
 }
 
 TEST(WebToolsX11, TheConverterConvertsWithTheLocalRates)
@@ -139,13 +163,20 @@ TEST(WebToolsX11, TheConverterConvertsWithTheLocalRates)
     server.answer(QStringLiteral("/v6/latest/USD"), FakeHttpServer::Reply::ok(ratesBody()));
     prepareHome(QStringLiteral("converter"), QStringLiteral("currency"));
     RunningProgram program(server.url());
-    ASSERT_TRUE(program.process.waitForStarted(patience));
+    ASSERT_TRUE(program.process.waitForStarted(webPatience));
 
-    ASSERT_TRUE(server.waitForRequests(1, patience));
+    ASSERT_TRUE(server.waitForRequests(1, webPatience));
     EXPECT_EQ(server.requests().at(0).target, "/v6/latest/USD");
     EXPECT_EQ(server.requests().at(0).header("User-Agent"), userAgent);
-    keepPicture(QStringLiteral("converter"));
+    // 1 USD = 0.5 EUR: the amount, both currencies and the result.
+    const QString shown = panelTextShowing({"US Dollar (USD)", "Euro (EUR)", "0.5"});
+    EXPECT_SHOWN(shown, "US Dollar (USD)");
+    EXPECT_SHOWN(shown, "Euro (EUR)");
+    // The amount and the result share a row, the swap button between them.
+    EXPECT_TRUE(shown.contains(QRegularExpression(QStringLiteral("(^|\\n)1 .*\\b0\\.5($|\\n)"))))
+        << "read: " << shown.toStdString();
+    keepWebPicture(QStringLiteral("converter"));
     // Saved for the next start.
     EXPECT_TRUE(QTest::qWaitFor(
-        [] { return QFile::exists(App::supportDirectory() + QStringLiteral("/Converter/rates.json")); }, patience));
+        [] { return QFile::exists(App::supportDirectory() + QStringLiteral("/Converter/rates.json")); }, webPatience));
 }

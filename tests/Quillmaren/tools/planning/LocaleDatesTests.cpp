@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-const QTimeZone berlin("Europe/Berlin");
+const QTimeZone berlinTime("Europe/Berlin");
 
 using CalendarSamples::inBerlin;
 } // namespace
@@ -36,9 +36,9 @@ TEST(LocaleDates, EachLocaleKeepsItsOwnOrderAndNames)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.locale.name().toStdString());
         const Date date = inBerlin(3, 4, 12);
-        EXPECT_EQ(LocaleDates::monthAndYear(date, c.locale, berlin), QString::fromUtf8(c.monthAndYear));
-        EXPECT_EQ(LocaleDates::weekdayMonthDay(date, c.locale, berlin), QString::fromUtf8(c.weekdayMonthDay));
-        EXPECT_EQ(LocaleDates::monthDay(date, c.locale, berlin), QString::fromUtf8(c.monthDay));
+        EXPECT_EQ(LocaleDates::monthAndYear(date, c.locale, berlinTime), QString::fromUtf8(c.monthAndYear));
+        EXPECT_EQ(LocaleDates::weekdayMonthDay(date, c.locale, berlinTime), QString::fromUtf8(c.weekdayMonthDay));
+        EXPECT_EQ(LocaleDates::monthDay(date, c.locale, berlinTime), QString::fromUtf8(c.monthDay));
     }
     // The day is the zone's: 23:30 in Berlin on the 3rd is already the 4th in Tokyo.
     EXPECT_EQ(LocaleDates::monthDay(inBerlin(3, 3, 23, 30), QLocale(QLocale::English, QLocale::UnitedStates),
@@ -72,7 +72,7 @@ TEST(ReminderDue, LabelsCountCalendarDays)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(ReminderDue::label(c.due, c.now, english, berlin), QString::fromLatin1(c.label));
+        EXPECT_EQ(ReminderDue::label(c.due, c.now, english, berlinTime), QString::fromLatin1(c.label));
     }
     EXPECT_TRUE(ReminderDue::isOverdue(inBerlin(3, 10, 0), inBerlin(3, 10, 12))) << "due today without a time";
     EXPECT_FALSE(ReminderDue::isOverdue(inBerlin(3, 10, 18), inBerlin(3, 10, 12)));
@@ -83,11 +83,11 @@ TEST(CalendarEvent, TimeTextAndSubtitle)
     const QLocale english(QLocale::English, QLocale::UnitedStates);
     CalendarEvent event{QStringLiteral("a"), QStringLiteral("Standup"), inBerlin(3, 10, 9, 41), inBerlin(3, 10, 10),
         false, QStringLiteral("Room 2"), QColor()};
-    EXPECT_EQ(event.timeText(english, berlin), QStringLiteral("9:41 AM"));
-    EXPECT_EQ(event.subtitle(english, berlin), QStringLiteral("9:41 AM · Room 2"));
-    EXPECT_EQ(event.timeText(QLocale(QLocale::German, QLocale::Germany), berlin), QStringLiteral("09:41"));
+    EXPECT_EQ(event.timeText(english, berlinTime), QStringLiteral("9:41 AM"));
+    EXPECT_EQ(event.subtitle(english, berlinTime), QStringLiteral("9:41 AM · Room 2"));
+    EXPECT_EQ(event.timeText(QLocale(QLocale::German, QLocale::Germany), berlinTime), QStringLiteral("09:41"));
     EXPECT_EQ(event.timeText(english, QTimeZone("America/New_York")), QStringLiteral("4:41 AM"));
     event.location.reset();
     event.isAllDay = true;
-    EXPECT_EQ(event.subtitle(english, berlin), QStringLiteral("All day"));
+    EXPECT_EQ(event.subtitle(english, berlinTime), QStringLiteral("All day"));
 }

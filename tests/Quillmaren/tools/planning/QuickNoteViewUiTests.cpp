@@ -48,8 +48,9 @@ TEST_F(QuickNoteViewUi, PlaceholderCountsAndFooterFollowTheNote)
         EXPECT_EQ(item("notePlaceholder")->isVisible(), c.placeholder) << c.name;
         QQuickItem* counts = item("noteCounts");
         EXPECT_EQ(counts->isVisible(), !c.counts.isEmpty()) << c.name;
-        if (!c.counts.isEmpty())
+        if (!c.counts.isEmpty()) {
             EXPECT_EQ(counts->property("text").toString(), c.counts) << c.name;
+        }
         QQuickItem* footer = item("noteFooter");
         EXPECT_EQ(footer->isEnabled(), !c.counts.isEmpty()) << c.name;
         EXPECT_EQ(footer->opacity(), c.counts.isEmpty() ? 0.5 : 1.0) << c.name;

@@ -22,7 +22,7 @@ QString scriptPath()
 {
     return folder() + QStringLiteral("/script.txt");
 }
-QString settingsPath()
+QString teleprompterSettingsPath()
 {
     return folder() + QStringLiteral("/settings.json");
 }
@@ -78,10 +78,12 @@ TEST_F(TeleprompterServiceTest, StoredFilesDecideTheStart)
     };
     for (const Case& c : cases) {
         QDir(folder()).removeRecursively();
-        if (!c.settings.isEmpty())
-            ASSERT_TRUE(TestFiles::write(settingsPath(), c.settings));
-        if (c.script != "<none>")
+        if (!c.settings.isEmpty()) {
+            ASSERT_TRUE(TestFiles::write(teleprompterSettingsPath(), c.settings));
+        }
+        if (c.script != "<none>") {
             ASSERT_TRUE(TestFiles::write(scriptPath(), c.script));
+        }
         testing::internal::CaptureStdout();
         auto prompter = make();
         testing::internal::GetCapturedStdout();
@@ -150,9 +152,9 @@ TEST_F(TeleprompterServiceTest, EveryAssignmentOfASettingSavesAllThree)
     prompter->setSpeed(40); // the value it holds: saved, not announced
     EXPECT_EQ(speed.count(), 0);
     EXPECT_EQ(writer.jobsQueued, 1);
-    EXPECT_EQ(JSONCoding::decodeDocument<TeleprompterSettings>(TestFiles::read(settingsPath())),
+    EXPECT_EQ(JSONCoding::decodeDocument<TeleprompterSettings>(TestFiles::read(teleprompterSettingsPath())),
               (TeleprompterSettings{40, 24, false}));
-    EXPECT_EQ(TestFiles::mode(settingsPath()), 0600);
+    EXPECT_EQ(TestFiles::mode(teleprompterSettingsPath()), 0600);
 
     prompter->setSpeed(55.5);
     prompter->setFontSize(30);
@@ -161,7 +163,7 @@ TEST_F(TeleprompterServiceTest, EveryAssignmentOfASettingSavesAllThree)
     EXPECT_EQ(speed.count(), 1);
     EXPECT_EQ(mirrored.count(), 1);
     EXPECT_EQ(writer.jobsQueued, 5);
-    EXPECT_EQ(JSONCoding::decodeDocument<TeleprompterSettings>(TestFiles::read(settingsPath())),
+    EXPECT_EQ(JSONCoding::decodeDocument<TeleprompterSettings>(TestFiles::read(teleprompterSettingsPath())),
               (TeleprompterSettings{55.5, 30, true}));
 
     // A new instance reads them back, in reading mode when there is a script.
@@ -224,5 +226,5 @@ TEST_F(TeleprompterServiceTest, WaitingForSavesLandsWhatTheWriterThreadStillHold
     prompter.flush();
     prompter.waitForSaves();
     EXPECT_EQ(TestFiles::read(scriptPath()), "typed just before quitting");
-    EXPECT_EQ(JSONCoding::decodeDocument<TeleprompterSettings>(TestFiles::read(settingsPath())).speed, 70);
+    EXPECT_EQ(JSONCoding::decodeDocument<TeleprompterSettings>(TestFiles::read(teleprompterSettingsPath())).speed, 70);
 }

@@ -277,10 +277,11 @@ TEST_F(TimerServiceTest, SkipMovesOnWithoutASoundOrASession)
         EXPECT_EQ(service->timer().completedFocusSessions, 0);
         EXPECT_TRUE(sounds.played.isEmpty());
         expectSynchronised(*service);
-        if (row.status == PomodoroTimer::Status::running)
+        if (row.status == PomodoroTimer::Status::running) {
             EXPECT_EQ(DurationFormat::clock(service->timer().remaining(scheduler.now())),
                       row.phase == PomodoroPhase::focus ? "25:00" : "05:00")
                 << "the next phase counts down its full length at once";
+        }
     }
 }
 

@@ -1,0 +1,78 @@
+// Focus noise in the real program: with brown noise chosen, starting the focus timer on the
+// timers page plays it into the test session's sound server (a PulseAudio null sink), whose
+// monitor hears it; before the start the monitor hears silence.
+#include "ChildProcess.hpp"
+#include "MonitorRecorder.hpp"
+#include "ProgramUnderTest.hpp"
+#include "ScreenPictures.hpp"
+#include "ScreenText.hpp"
+#include "TemporaryHome.hpp"
+#include "XTestDriver.hpp"
+#include "shell/AtomicFile.hpp"
+#include "shell/Places.hpp"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+
+namespace {
+
+constexpr int soundPatience = ChildProcess::patience;
+constexpr qint64 halfASecond = 44100 / 2; // frames
+
+// The start button of the timers page: the orange disc beside the clock.
+std::optional<QPoint> startButton(const QImage& screen)
+{
+    return ScreenPictures::filledSpot(
+        screen, ScreenText::panelArea(),
+        [](QColor colour) { return colour.red() > 200 && colour.green() > 100 && colour.green() < 200 && colour.blue() < 80; },
+        24);
+}
+
+} // namespace
+
+TEST(FocusSoundX11, StartingTheFocusTimerPlaysTheChosenNoise)
+{
+    if (QMediaDevices::defaultAudioOutput().isNull())
+        GTEST_SKIP() << "this session has no audio output (quill test starts a PulseAudio null sink; it could not start here)";
+    XTestDriver pointer;
+    ASSERT_TRUE(pointer.isAvailable());
+    TemporaryHome home;
+    ASSERT_TRUE(ProgramUnderTest::prepareProfile(QStringLiteral("timers")));
+    ASSERT_TRUE(AtomicFile::write(
+        App::supportDirectory() + QStringLiteral("/Timers/settings.json"),
+        R"({"config":{"focus":1500,"shortBreak":300,"longBreak":900,"sessionsBeforeLongBreak":4,"autoStartNext":false},)"
+        R"("sound":"brown","volume":0.5})"));
+    // Resting on the notch: the panel that opens by itself stays open under the pointer.
+    const QRect display = QGuiApplication::primaryScreen()->geometry();
+    pointer.moveTo(display.center().x(), display.y() + 8);
+    ProgramUnderTest program;
+    ASSERT_TRUE(program.started());
+
+    std::optional<QPoint> start;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (start = startButton(ScreenPictures::settled(soundPatience))).has_value(); },
+                                soundPatience));
+    {
+        MonitorRecorder silence;
+        ASSERT_TRUE(silence.available()) << "parec is missing";
+        ASSERT_TRUE(silence.start());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return silence.frames() >= halfASecond; }, soundPatience));
+        EXPECT_LT(silence.rms(), 0.001) << "nothing plays before the timer starts";
+    }
+
+    MonitorRecorder monitor;
+    ASSERT_TRUE(monitor.start());
+    pointer.moveTo(start->x(), start->y());
+    pointer.pressButton(1);
+    pointer.releaseButton(1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return monitor.frames() >= 2 * halfASecond && monitor.rms() > 0.005; }, soundPatience))
+        << "the sink's monitor heard " << monitor.frames() << " frames at RMS " << monitor.rms();
+    std::cout << "[ measured ] the sink's monitor: RMS " << monitor.rms() << " over " << monitor.frames() << " frames\n";
+    const QString page = ScreenText::read(ScreenPictures::screen(), ScreenText::panelArea());
+    EXPECT_FALSE(page.contains(QStringLiteral("25:00"))) << "the clock runs: " << page.toStdString();
+    ScreenPictures::keepAsIs(QStringLiteral(QUILLMAREN_SCREENSHOTS), QStringLiteral("timers-running"));
+    EXPECT_TRUE(program.quit());
+}
