@@ -11,13 +11,13 @@ using namespace ClipboardFixtures;
 
 namespace {
 
-const AppProcess editor = FakeFrontmostApplication::app(30, QStringLiteral("org.example.editor"));
+const AppProcess editorApp = FakeFrontmostApplication::app(30, QStringLiteral("org.example.editor"));
 
 class ClipActionsTest : public ::testing::Test, public ClipboardTesting {
 protected:
     void SetUp() override
     {
-        frontmost.front = editor;
+        frontmost.front = editorApp;
         ClipboardService& clipboard = make();
         clipboard.setHistory(ClipboardHistory({a, b, c}, 100));
         actions = std::make_unique<ClipActions>();

@@ -52,7 +52,7 @@ protected:
 TEST_F(ClipboardPageTest, ContentFollowsAccessThenTheSnippetsSwitch)
 {
     struct AccessCase {
-        Access access;
+        PasteboardAccess access;
         bool snippets;
         ClipboardPage::Content content;
         const char* title;
