@@ -97,7 +97,7 @@ QString MprisPlayer::bundleIdentifier() const
 std::optional<QString> MprisPlayer::trackId() const
 {
     const QString id = metadata.value(QStringLiteral("mpris:trackid")).toString();
-    // The specification's marker for "no track".
+    // MPRIS names this object path when a player has no current track.
     if (id.isEmpty() || id == QLatin1String("/org/mpris/MediaPlayer2/TrackList/NoTrack"))
         return std::nullopt;
     return id;

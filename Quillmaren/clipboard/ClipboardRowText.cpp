@@ -67,7 +67,7 @@ QString title(const ClipboardItem& clip)
         const QString first = lastComponent(paths.first()).toString();
         if (paths.size() == 1)
             return first;
-        return QCoreApplication::translate("ClipboardRow", "%1 and %n more", nullptr, int(paths.size() - 1))
+        return QCoreApplication::translate("ClipboardRow", "%1 and %n more", nullptr, static_cast<int>(paths.size()) - 1)
             .arg(first);
     }
     }
@@ -120,7 +120,7 @@ std::optional<QString> subtitle(const ClipboardItem& clip, const QString& homePa
             return std::nullopt;
         if (paths.size() == 1)
             return abbreviatingHome(parentFolder(paths.first()), homePath);
-        return QCoreApplication::translate("ClipboardRow", "%n files", nullptr, int(paths.size()));
+        return QCoreApplication::translate("ClipboardRow", "%n files", nullptr, static_cast<int>(paths.size()));
     }
     }
     return std::nullopt;

@@ -85,13 +85,17 @@ void ClipboardService::start()
     m_activationObserver =
         connect(&m_frontmost, &FrontmostApplication::activated, this, &ClipboardService::observeActivation);
     QPointer<ClipboardService> self(this);
+    const bool announced = m_pasteboard.observeChanges([self] {
+        if (self && self->isPolling())
+            self->poll();
+    });
     m_timer = m_scheduler.every(
-        pollInterval,
+        announced ? expiryInterval : pollInterval,
         [self] {
             if (self)
                 self->poll();
         },
-        pollTolerance);
+        announced ? expiryInterval / 10 : pollTolerance);
     emit isPollingChanged();
 }
 
@@ -101,6 +105,7 @@ void ClipboardService::stop()
     disconnect(m_activationObserver);
     if (!m_timer.isPending())
         return;
+    m_pasteboard.observeChanges({});
     m_timer.cancel();
     emit isPollingChanged();
 }

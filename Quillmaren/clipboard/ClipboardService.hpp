@@ -77,6 +77,8 @@ public:
 
     // Unpinned secret text clips older than this go under `expire`.
     static constexpr double secretLifetime = 300;
+    // A clipboard that announces its changes is read on each change, and the rest of a poll
+    // (expiry, access) runs every `expiryInterval`; any other is polled every `pollInterval`.
     static constexpr double pollInterval = 0.5;
     static constexpr double pollTolerance = 0.2;
     // Expiry runs on a poll tick at most this often.

@@ -13,6 +13,8 @@ Item {
 
     required property NotchViewModel vm
     required property AppServices services
+    // Whether the panel shows this content; it is kept, hidden, while the panel is closed.
+    property bool shown: true
     readonly property ToolSettings tools: services.tools
 
     readonly property string pageKind: NotchContent.pageKind(vm.contentType)
@@ -190,6 +192,7 @@ Item {
         id: settingsPage
         PanelPageLoader {
             pageName: "settings"
+            shown: content.shown
             services: content.services
             vm: content.vm
             standInSymbol: "gearshape"
@@ -201,6 +204,7 @@ Item {
         id: searchPage
         PanelPageLoader {
             pageName: "search"
+            shown: content.shown
             services: content.services
             vm: content.vm
             standInSymbol: "magnifyingglass"
@@ -216,6 +220,7 @@ Item {
             // The tool this page was built for.
             readonly property tool tool: content.selectedTool
             pageName: tool.rawValue
+            shown: content.shown
             services: content.services
             vm: content.vm
             standInSymbol: tool.symbol

@@ -93,11 +93,6 @@ double revealOpacity(double amount)
     return std::clamp(amount, 0.0, 1.0);
 }
 
-double revealBlur(double amount)
-{
-    return (1 - std::clamp(amount, 0.0, 1.0)) * 8;
-}
-
 double revealScale(double amount)
 {
     return 0.94 + 0.06 * std::clamp(amount, 0.0, 1.0);

@@ -46,9 +46,8 @@ bool dragEnterOpens(Status status);
 // pinned, nor while the pointer is over the opened panel (grown by -`inset` on every side).
 bool dragExitCloses(bool pinned, QPointF pointer, const QRectF& openedPanelRect, double inset);
 
-// How the opened content enters: opacity, blur radius and scale for `amount` 0 to 1.
+// How the opened content enters: opacity and scale for `amount` 0 to 1.
 double revealOpacity(double amount);
-double revealBlur(double amount);
 double revealScale(double amount);
 
 } // namespace NotchShape
@@ -75,7 +74,6 @@ public:
     // Reads the pointer's global position now.
     Q_INVOKABLE static bool dragExitCloses(bool pinned, const QRectF& openedPanelRect, double inset);
     Q_INVOKABLE static double revealOpacity(double amount) { return NotchShape::revealOpacity(amount); }
-    Q_INVOKABLE static double revealBlur(double amount) { return NotchShape::revealBlur(amount); }
     Q_INVOKABLE static double revealScale(double amount) { return NotchShape::revealScale(amount); }
 
     // The view model's open reason and content type of a case name ("drag", "menu").

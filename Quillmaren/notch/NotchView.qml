@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Quillmaren
 
 // The root view of the panel window: the black notch shape that grows into the opened panel,
@@ -86,23 +85,16 @@ Item {
         Behavior on width { NumberAnimation { duration: root.springDuration; easing: root.springEasing } }
         Behavior on height { NumberAnimation { duration: root.springDuration; easing: root.springEasing } }
 
-        // The shadow is cast by a copy of the outline, so the outline itself stays untouched.
-        NotchShapeOutline {
-            id: shadowCaster
-            visible: false
+        // The shadow, stretched from a picture made once for the status's radius.
+        NotchShadow {
+            id: shadow
+            objectName: "notchShadow"
             x: -radius
-            bodyWidth: shapeBox.width
-            bodyHeight: shapeBox.height
-            radius: outline.radius
-        }
-        DropShadow {
-            anchors.fill: shadowCaster
-            source: shadowCaster
-            radius: 16
-            samples: 33
-            color: "black"
-            transparentBorder: true
+            width: shapeBox.width + 2 * radius
+            height: shapeBox.height
+            radius: root.radius
             opacity: NotchLayout.shadowOpacity(root.status)
+            visible: opacity > 0
             Behavior on opacity { NumberAnimation { duration: root.springDuration; easing: root.springEasing } }
         }
 
@@ -205,21 +197,17 @@ Item {
         width: shapeBox.width
         height: shapeBox.height
         visible: container.present
-        layer.enabled: visible
-        layer.effect: OpacityMask {
-            maskSource: Item {
-                width: panelClip.width
-                height: panelClip.height
-                Rectangle { width: parent.width; height: parent.height; radius: root.radius }
-                Rectangle { width: parent.width; height: Math.min(parent.height, root.radius) }
-            }
-        }
+        // Clipped to the body's rectangle: the content's margins keep it clear of the rounded
+        // bottom corners.
+        clip: true
 
         Item {
             id: container
             objectName: "panelContainer"
             property real amount: 0
             readonly property bool shown: root.opened
+            // The content is built when the panel first opens and kept, hidden, from then on.
+            property bool built: shown
             // Shown, or fading out after the panel closed.
             readonly property bool present: shown || fadeOut.running
 
@@ -229,6 +217,7 @@ Item {
 
             onShownChanged: {
                 if (shown) {
+                    built = true;
                     fadeOut.stop();
                     opacity = 1;
                     if (root.reduceMotion) {
@@ -271,14 +260,12 @@ Item {
                 opacity: NotchLayout.revealOpacity(container.amount)
                 scale: NotchLayout.revealScale(container.amount)
                 transformOrigin: Item.Top
-                layer.enabled: container.amount < 1
-                layer.effect: FastBlur { radius: NotchLayout.revealBlur(container.amount) }
 
                 Loader {
                     id: panelContent
                     anchors.fill: parent
                     anchors.margins: root.vm.spacing
-                    active: container.present
+                    active: container.built
                     sourceComponent: Column {
                         spacing: root.vm.spacing
                         // Under the first-run flow: neither drawn nor taking the pointer.
@@ -295,6 +282,7 @@ Item {
                         NotchContentView {
                             width: parent.width
                             height: parent.height - y
+                            shown: container.present
                             vm: root.vm
                             services: root.services
                         }

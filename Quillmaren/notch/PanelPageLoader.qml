@@ -3,7 +3,8 @@ import Quillmaren
 
 // Builds one page of the panel as the services container describes it: its view file with the
 // properties it declares, or the stand-in of a page not built yet. It tells the container when
-// the page appears and when it goes away.
+// the page appears and when it goes away: when it is built or destroyed while the panel shows
+// it, and when the panel closes over it or opens on it again.
 Loader {
     id: host
 
@@ -15,6 +16,8 @@ Loader {
     required property string standInTitle
     // The page as it was built; the names above may follow a newer selection before this goes.
     property string builtName
+    // Whether the panel shows the page (it is kept while the panel is closed).
+    property bool shown: true
 
     Component.onCompleted: {
         builtName = pageName;
@@ -23,7 +26,9 @@ Loader {
             setSource(url, services.pageProperties(pageName, vm));
         else
             setSource("ToolPlaceholderPage.qml", { symbol: standInSymbol, title: standInTitle });
-        services.pageAppeared(pageName);
+        if (shown)
+            services.pageAppeared(pageName);
     }
-    Component.onDestruction: services.pageDisappeared(builtName)
+    onShownChanged: shown ? services.pageAppeared(builtName) : services.pageDisappeared(builtName)
+    Component.onDestruction: if (shown) services.pageDisappeared(builtName)
 }

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <functional>
 #include <optional>
 
 // What one write puts on the clipboard. Any mix of the three; nothing at all clears it.
@@ -47,4 +48,13 @@ public:
 
     // Replaces the content. Returns the change count afterwards.
     virtual qint64 write(const PasteboardContent& content) = 0;
+
+    // Has `observer` called, from the event loop, after each change that moves the counter (an
+    // empty one stops the calls), and returns true; a clipboard that cannot announce its changes
+    // returns false and is polled instead.
+    virtual bool observeChanges(std::function<void()> observer)
+    {
+        Q_UNUSED(observer);
+        return false;
+    }
 };

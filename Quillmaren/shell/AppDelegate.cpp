@@ -12,6 +12,7 @@
 #include "shell/HotKeys.hpp"
 #include "shell/Places.hpp"
 #include "shell/SingleInstance.hpp"
+#include "shell/SingleInstanceWatch.hpp"
 #include "shell/ToolSettings.hpp"
 #include "shell/UserDefaults.hpp"
 
@@ -87,10 +88,18 @@ void AppDelegate::applicationDidFinishLaunching()
     m_isLaunchedAtLogin = launchedAtLogin(m_arguments);
     EventMonitors::start(m_platform.globalInput());
     m_services->start();
-    m_timer = m_scheduler.every(1.0, [self] {
-        if (self)
-            self->timerTick();
-    });
+    // A newer instance replaces "ProcessIdentifier", a cleanup removes it: either ends this one
+    // at once. Only where the folder cannot be watched is the file read every second.
+    m_instanceWatch = new SingleInstanceWatch(App::processIdentifierFile(), this);
+    connect(m_instanceWatch, &SingleInstanceWatch::changed, this, &AppDelegate::checkSingleInstance);
+    if (!m_instanceWatch->isWatching()) {
+        m_timer = m_scheduler.every(1.0, [self] {
+            if (self)
+                self->checkSingleInstance();
+        });
+    }
+    // A change between the start's write and the watch is seen too.
+    checkSingleInstance();
     rebuildApplicationWindows();
 }
 
@@ -162,8 +171,30 @@ void AppDelegate::rebuildApplicationWindows()
             screen, panelFrame(screen->geometry()), *m_services, m_platform, m_scheduler);
         if (m_isFirstOpen && !m_isLaunchedAtLogin)
             m_mainWindowController->openAfterCreate = true;
+        if (NotchViewModel* vm = m_mainWindowController->vm())
+            connect(vm, &NotchViewModel::statusChanged, this, &AppDelegate::followPanelStatus);
     }
     m_isFirstOpen = false;
+    followPanelStatus();
+}
+
+void AppDelegate::followPanelStatus()
+{
+    // Other applications' windows may come up over the opened panel: once a second, while it is
+    // open, it is brought to the front again.
+    NotchWindowController* controller = m_mainWindowController.get();
+    const bool opened = controller && controller->vm() && controller->vm()->status() == NotchViewModel::Status::opened;
+    if (!opened) {
+        m_frontTimer.cancel();
+        return;
+    }
+    if (m_frontTimer.isPending())
+        return;
+    QPointer<AppDelegate> self(this);
+    m_frontTimer = m_scheduler.every(1.0, [self] {
+        if (self)
+            self->bringPanelToFront();
+    });
 }
 
 bool AppDelegate::applicationShouldHandleReopen()
@@ -173,16 +204,11 @@ bool AppDelegate::applicationShouldHandleReopen()
     return true;
 }
 
-void AppDelegate::timerTick()
-{
-    QPointer<AppDelegate> self(this);
-    checkSingleInstance();
-    if (self)
-        bringPanelToFront();
-}
-
 void AppDelegate::checkSingleInstance()
 {
+    // The quit sequence removes the file itself.
+    if (m_terminated)
+        return;
     if (!SingleInstance::namesThisProcess())
         m_quit();
 }
@@ -243,6 +269,7 @@ void AppDelegate::applicationWillTerminate()
         return;
     m_terminated = true;
     m_timer.cancel();
+    m_frontTimer.cancel();
     TrayDrop::shared().purgeDeleted();
     TrayDrop::shared().waitForCleanup();
     m_services->stop();

@@ -18,13 +18,18 @@ class HotKeys;
 class NotchWindowController;
 class Platform;
 class QScreen;
+class SingleInstanceWatch;
 class UserDefaults;
 
 // Turns the started process into the running utility: registers the three global hot keys,
 // routes the capture callbacks to the panel, starts the shared event monitors and the services
-// container, keeps the single-instance rule alive with a one-second check, and builds the panel
-// window on the chosen display, again whenever the displays change. The application's quit
+// container, keeps the single-instance rule alive, and builds the panel window on the chosen
+// display, again whenever the displays change. The application's quit
 // (QCoreApplication::aboutToQuit) runs the quit sequence.
+//
+// Nothing of it runs on a clock while the panel is closed: the single-instance check follows
+// changes of "ProcessIdentifier" and its folder (a one-second check only where the folder cannot
+// be watched), and the opened panel is kept in front once a second only while it is open.
 //
 // A launch from the desktop's autostart carries the argument "--login" (the autostart entry's
 // Exec line adds it); such a launch does not open the panel by itself.
@@ -78,14 +83,15 @@ public:
     // Selects an enabled tool and opens the panel on it; nothing for a disabled tool or no panel.
     void openTool(Tool tool);
 
-    // The once-a-second work: quit unless "ProcessIdentifier" names this process; keep an opened
-    // panel in front.
-    void timerTick();
+    // The single-instance check: quit unless "ProcessIdentifier" names this process.
+    void checkSingleInstance();
+    // Whether the once-a-second step that keeps the opened panel in front is scheduled.
+    bool keepsPanelInFront() const { return m_frontTimer.isPending(); }
 
 private:
     void announceStart();
-    void checkSingleInstance();
     void bringPanelToFront();
+    void followPanelStatus();
     QScreen* screenForPanel() const;
     void observeScreen(QScreen* screen);
     void displaysChanged();
@@ -102,7 +108,9 @@ private:
     std::unique_ptr<NotchWindowController> m_mainWindowController;
     AppServices* m_services;
     HotKeys* m_hotKeys;
-    ScheduledWork m_timer;
+    SingleInstanceWatch* m_instanceWatch = nullptr;
+    ScheduledWork m_timer; // the single-instance check on a clock, where the folder is not watched
+    ScheduledWork m_frontTimer;
     bool m_terminated = false;
     bool m_rebuildPending = false;
 };

@@ -18,6 +18,10 @@ public:
     QHash<QString, QByteArray> bytes;
     QList<PasteboardContent> writes;
     mutable int contentReads = 0;
+    // Whether this clipboard announces its changes (as the desktop's does); each copy then calls
+    // the observer at once.
+    bool announcesChanges = false;
+    std::function<void()> changeObserver;
 
     // Another program copies: replaces everything with the given types, text, files and data.
     void copy(QStringList types, std::optional<QString> text = std::nullopt, QStringList paths = {},
@@ -28,6 +32,8 @@ public:
         files = std::move(paths);
         bytes = std::move(data);
         ++count;
+        if (announcesChanges && changeObserver)
+            changeObserver();
     }
     void copyText(const QString& text, QStringList extraTypes = {})
     {
@@ -39,6 +45,11 @@ public:
     }
 
     qint64 changeCount() const override { return count; }
+    bool observeChanges(std::function<void()> observer) override
+    {
+        changeObserver = std::move(observer);
+        return announcesChanges;
+    }
     Access access() const override { return accessValue; }
     QStringList types() const override
     {

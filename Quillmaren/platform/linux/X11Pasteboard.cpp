@@ -27,6 +27,18 @@ void X11Pasteboard::clipboardChanged(int mode)
     if (m_clipboard->ownsClipboard())
         return;
     ++m_count;
+    // Outside the clipboard's own notice: the observer reads the new content.
+    if (m_observer)
+        QMetaObject::invokeMethod(this, [this] {
+            if (m_observer)
+                m_observer();
+        }, Qt::QueuedConnection);
+}
+
+bool X11Pasteboard::observeChanges(std::function<void()> observer)
+{
+    m_observer = std::move(observer);
+    return true;
 }
 
 template <typename Read>

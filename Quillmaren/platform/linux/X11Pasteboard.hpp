@@ -32,6 +32,8 @@ public:
     std::optional<QString> text() const override;
     std::optional<QByteArray> data(const QString& type) const override;
     qint64 write(const PasteboardContent& content) override;
+    // The display announces every change of the selection's owner (XFixes).
+    bool observeChanges(std::function<void()> observer) override;
 
     // The local files named by a "text/uri-list" or "x-special/gnome-copied-files" document.
     static QStringList localFiles(const QByteArray& document, bool fileManagerList);
@@ -45,5 +47,6 @@ private:
     QClipboard* m_clipboard;
     qint64 m_count = 0;
     bool m_writing = false;
+    std::function<void()> m_observer;
     mutable qint64 m_hungAt = -1;
 };

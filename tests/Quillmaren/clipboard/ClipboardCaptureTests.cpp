@@ -339,3 +339,24 @@ TEST_F(ClipboardCaptureTest, ExpiryRunsOnATickAtMostEveryFifteenSeconds)
     scheduler.advance(ClipboardService::expiryInterval - 1);
     EXPECT_TRUE(clips().isEmpty()) << "removed by the tick at 315 s";
 }
+
+TEST_F(ClipboardCaptureTest, AClipboardThatAnnouncesItsChangesIsReadOnEachChangeAndNotPolled)
+{
+    pasteboard.announcesChanges = true;
+    ClipboardService& clipboard = started();
+    EXPECT_TRUE(clipboard.isPolling());
+    EXPECT_EQ(scheduler.nextDueIn(), ClipboardService::expiryInterval) << "no half-second poll";
+
+    pasteboard.copyText(QStringLiteral("first"));
+    ASSERT_EQ(clips().size(), 1) << "read at once, without a tick";
+    EXPECT_EQ(clips().first().text(), QStringLiteral("first"));
+    const int reads = pasteboard.contentReads;
+    scheduler.advance(ClipboardService::expiryInterval);
+    EXPECT_EQ(pasteboard.contentReads, reads) << "an unchanged clipboard is not read again";
+
+    // Stopped: changes are neither announced to it nor read.
+    clipboard.stop();
+    EXPECT_FALSE(pasteboard.changeObserver);
+    pasteboard.copyText(QStringLiteral("second"));
+    EXPECT_EQ(clips().size(), 1);
+}

@@ -10,7 +10,7 @@
 
 namespace {
 
-using Kind = ClipboardItem::Kind;
+using ClipKind = ClipboardItem::Kind;
 using PasteboardAccess = Pasteboard::Access;
 
 class ClipboardPageTest : public ::testing::Test {
@@ -26,7 +26,7 @@ protected:
     // A text clip copied `minutesAgo` before now, with its text as its content hash.
     ClipboardItem text(const QString& text, double minutesAgo = 1)
     {
-        return ClipboardItem(QUuid::createUuid(), Kind::text, text, {}, std::nullopt, text,
+        return ClipboardItem(QUuid::createUuid(), ClipKind::text, text, {}, std::nullopt, text,
                              test.scheduler.now() - minutesAgo * 60, std::nullopt, std::nullopt);
     }
 
@@ -151,13 +151,13 @@ TEST_F(ClipboardPageTest, FiltersNarrowTheRowsAndTheEmptyStateSaysWhy)
 TEST_F(ClipboardPageTest, AChipNeverDeselectsItselfOnlyAllClears)
 {
     page.setFilterIndex(2);
-    EXPECT_EQ(session.filter(), Kind::link);
+    EXPECT_EQ(session.filter(), ClipKind::link);
     EXPECT_EQ(page.filterIndex(), 2);
     page.setFilterIndex(2);
-    EXPECT_EQ(session.filter(), Kind::link);
+    EXPECT_EQ(session.filter(), ClipKind::link);
     page.setFilterIndex(0);
     EXPECT_EQ(session.filter(), std::nullopt);
-    session.setFilter(Kind::file);
+    session.setFilter(ClipKind::file);
     EXPECT_EQ(page.filterIndex(), 4);
 
     const QVariantList options = ClipboardPage::filterOptions();
@@ -210,7 +210,7 @@ TEST_F(ClipboardPageTest, BarsFollowTheService)
 TEST_F(ClipboardPageTest, StatusLineHidesWhatWentWellAndKeepsTheLastFailure)
 {
     const ClipboardItem words = text(QStringLiteral("words"));
-    const ClipboardItem picture(QUuid::createUuid(), Kind::image, std::nullopt, {}, QStringLiteral("Gone.png"),
+    const ClipboardItem picture(QUuid::createUuid(), ClipKind::image, std::nullopt, {}, QStringLiteral("Gone.png"),
                                 QStringLiteral("img"), test.scheduler.now(), std::nullopt, std::nullopt);
     show({words, picture});
     EXPECT_EQ(page.statusMessage(), "");

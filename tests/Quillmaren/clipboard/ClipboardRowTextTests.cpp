@@ -7,13 +7,13 @@
 
 namespace {
 
-using Kind = ClipboardItem::Kind;
+using ClipKind = ClipboardItem::Kind;
 
-ClipboardItem rowClip(Kind kind, std::optional<QString> text, QStringList paths = {},
+ClipboardItem rowClip(ClipKind kind, std::optional<QString> text, QStringList paths = {},
                    std::optional<QString> ocrText = std::nullopt)
 {
     return ClipboardItem(QUuid::createUuid(), kind, std::move(text), std::move(paths),
-                         kind == Kind::image ? std::optional<QString>(QStringLiteral("A.png")) : std::nullopt,
+                         kind == ClipKind::image ? std::optional<QString>(QStringLiteral("A.png")) : std::nullopt,
                          QStringLiteral("hash"), Date{0}, std::nullopt, std::move(ocrText));
 }
 
@@ -44,54 +44,54 @@ TEST_P(RowTexts, TitleAndSubtitle)
 INSTANTIATE_TEST_SUITE_P(
     Kinds, RowTexts,
     ::testing::Values(
-        RowTextCase{"TextFlowsOnOneLine", rowClip(Kind::text, QStringLiteral("  hello\n\nworld  ")), "hello world", {}},
-        RowTextCase{"TabsAndCarriageReturns", rowClip(Kind::text, QStringLiteral("a\t\tb\r\nc")), "a b c", {}},
-        RowTextCase{"AbsentText", rowClip(Kind::text, std::nullopt), "", {}},
-        RowTextCase{"ShortSecretIsAllBullets", rowClip(Kind::text, QStringLiteral("token=abcdef")), rowBullets,
+        RowTextCase{"TextFlowsOnOneLine", rowClip(ClipKind::text, QStringLiteral("  hello\n\nworld  ")), "hello world", {}},
+        RowTextCase{"TabsAndCarriageReturns", rowClip(ClipKind::text, QStringLiteral("a\t\tb\r\nc")), "a b c", {}},
+        RowTextCase{"AbsentText", rowClip(ClipKind::text, std::nullopt), "", {}},
+        RowTextCase{"ShortSecretIsAllBullets", rowClip(ClipKind::text, QStringLiteral("token=abcdef")), rowBullets,
                  QStringLiteral("Sensitive · hidden")},
-        RowTextCase{"LongSecretKeepsItsEnds", rowClip(Kind::text, rowToken), QStringLiteral("ghp_") + rowBullets + "WXYZ",
+        RowTextCase{"LongSecretKeepsItsEnds", rowClip(ClipKind::text, rowToken), QStringLiteral("ghp_") + rowBullets + "WXYZ",
                  QStringLiteral("Sensitive · hidden")},
-        RowTextCase{"LinkShowsItsHost", rowClip(Kind::link, QStringLiteral(" https://example.org/a?b=c \n")),
+        RowTextCase{"LinkShowsItsHost", rowClip(ClipKind::link, QStringLiteral(" https://example.org/a?b=c \n")),
                  " https://example.org/a?b=c ", QStringLiteral("example.org")},
-        RowTextCase{"LinkWithoutHost", rowClip(Kind::link, QStringLiteral("mailto:al@example.org")),
+        RowTextCase{"LinkWithoutHost", rowClip(ClipKind::link, QStringLiteral("mailto:al@example.org")),
                  "mailto:al@example.org", {}},
-        RowTextCase{"LinkThatDoesNotParse", rowClip(Kind::link, QStringLiteral("\nhttp://exa mple.org\nmore")),
+        RowTextCase{"LinkThatDoesNotParse", rowClip(ClipKind::link, QStringLiteral("\nhttp://exa mple.org\nmore")),
                  "http://exa mple.org", {}},
-        RowTextCase{"ImageWithoutRecognisedText", rowClip(Kind::image, std::nullopt), "Image",
+        RowTextCase{"ImageWithoutRecognisedText", rowClip(ClipKind::image, std::nullopt), "Image",
                  QStringLiteral("Image · original kept")},
-        RowTextCase{"ImageWithBlankRecognisedText", rowClip(Kind::image, std::nullopt, {}, QStringLiteral("\n  \n")),
+        RowTextCase{"ImageWithBlankRecognisedText", rowClip(ClipKind::image, std::nullopt, {}, QStringLiteral("\n  \n")),
                  "Image", QStringLiteral("Image · original kept")},
         RowTextCase{"ImageShowsFirstRecognisedLine",
-                 rowClip(Kind::image, std::nullopt, {}, QStringLiteral("\nInvoice 42\nTotal")), "Image",
+                 rowClip(ClipKind::image, std::nullopt, {}, QStringLiteral("\nInvoice 42\nTotal")), "Image",
                  QStringLiteral("Image · Invoice 42")},
-        RowTextCase{"ImageLineCutTo80", rowClip(Kind::image, std::nullopt, {}, QString(120, u'x') + "\nnext"), "Image",
+        RowTextCase{"ImageLineCutTo80", rowClip(ClipKind::image, std::nullopt, {}, QString(120, u'x') + "\nnext"), "Image",
                  QStringLiteral("Image · ") + QString(80, u'x')},
-        RowTextCase{"FileInHome", rowClip(Kind::file, std::nullopt, {"/home/al/Documents/a.txt"}), "a.txt",
+        RowTextCase{"FileInHome", rowClip(ClipKind::file, std::nullopt, {"/home/al/Documents/a.txt"}), "a.txt",
                  QStringLiteral("~/Documents")},
-        RowTextCase{"FileRightInHome", rowClip(Kind::file, std::nullopt, {"/home/al/a.txt"}), "a.txt", QStringLiteral("~")},
+        RowTextCase{"FileRightInHome", rowClip(ClipKind::file, std::nullopt, {"/home/al/a.txt"}), "a.txt", QStringLiteral("~")},
         RowTextCase{"FileInAnotherHomeWithTheSameStart",
-                 rowClip(Kind::file, std::nullopt, {"/home/alice/docs/a.txt"}), "a.txt",
+                 rowClip(ClipKind::file, std::nullopt, {"/home/alice/docs/a.txt"}), "a.txt",
                  QStringLiteral("/home/alice/docs")},
-        RowTextCase{"FolderClip", rowClip(Kind::file, std::nullopt, {"/srv/data/"}), "data", QStringLiteral("/srv")},
-        RowTextCase{"ThreeFiles", rowClip(Kind::file, std::nullopt, {"/tmp/a.txt", "/tmp/b.txt", "/home/al/c.txt"}),
+        RowTextCase{"FolderClip", rowClip(ClipKind::file, std::nullopt, {"/srv/data/"}), "data", QStringLiteral("/srv")},
+        RowTextCase{"ThreeFiles", rowClip(ClipKind::file, std::nullopt, {"/tmp/a.txt", "/tmp/b.txt", "/home/al/c.txt"}),
                  "a.txt and 2 more", QStringLiteral("3 files")},
-        RowTextCase{"NoFiles", rowClip(Kind::file, std::nullopt), "", {}}),
+        RowTextCase{"NoFiles", rowClip(ClipKind::file, std::nullopt), "", {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RowText, TextTitleLooksAtTheFirst600CharactersOnly)
 {
     const QString text = QString(599, u'a') + QStringLiteral("b") + QString(4400, u'c');
-    const QString title = ClipboardRowText::title(rowClip(Kind::text, text));
+    const QString title = ClipboardRowText::title(rowClip(ClipKind::text, text));
     EXPECT_EQ(title.size(), 600);
     EXPECT_TRUE(title.endsWith(u'b'));
 }
 
 TEST(RowText, TitleLines)
 {
-    EXPECT_EQ(ClipboardRowText::titleLines(rowClip(Kind::text, QStringLiteral("a"))), 2);
-    EXPECT_EQ(ClipboardRowText::titleLines(rowClip(Kind::text, rowToken)), 2);
-    EXPECT_EQ(ClipboardRowText::titleLines(rowClip(Kind::link, QStringLiteral("https://a.b"))), 1);
-    EXPECT_EQ(ClipboardRowText::titleLines(rowClip(Kind::file, std::nullopt, {"/a"})), 1);
+    EXPECT_EQ(ClipboardRowText::titleLines(rowClip(ClipKind::text, QStringLiteral("a"))), 2);
+    EXPECT_EQ(ClipboardRowText::titleLines(rowClip(ClipKind::text, rowToken)), 2);
+    EXPECT_EQ(ClipboardRowText::titleLines(rowClip(ClipKind::link, QStringLiteral("https://a.b"))), 1);
+    EXPECT_EQ(ClipboardRowText::titleLines(rowClip(ClipKind::file, std::nullopt, {"/a"})), 1);
 }
 
 TEST(RowText, HomeIsAbbreviatedOnlyAsAWholeLeadingFolder)
@@ -149,13 +149,13 @@ TEST(RowText, AgeHelpIsTheCopyTimeInTheLocale)
 TEST(RowText, Icons)
 {
     using Icon = ClipboardRowText::Icon;
-    EXPECT_EQ(ClipboardRowText::icon(rowClip(Kind::text, rowToken)), (Icon{"key.fill", "orange", false, std::nullopt}));
-    EXPECT_EQ(ClipboardRowText::icon(rowClip(Kind::text, QStringLiteral("a"))), (Icon{"text.alignleft", "secondary", false, std::nullopt}));
-    EXPECT_EQ(ClipboardRowText::icon(rowClip(Kind::link, QStringLiteral("https://a.b"))), (Icon{"link", "blue", false, std::nullopt}));
-    EXPECT_EQ(ClipboardRowText::icon(rowClip(Kind::image, std::nullopt)), (Icon{"photo", "secondary", true, std::nullopt}));
-    EXPECT_EQ(ClipboardRowText::icon(rowClip(Kind::file, std::nullopt, {"/a/b.pdf", "/c"})),
+    EXPECT_EQ(ClipboardRowText::icon(rowClip(ClipKind::text, rowToken)), (Icon{"key.fill", "orange", false, std::nullopt}));
+    EXPECT_EQ(ClipboardRowText::icon(rowClip(ClipKind::text, QStringLiteral("a"))), (Icon{"text.alignleft", "secondary", false, std::nullopt}));
+    EXPECT_EQ(ClipboardRowText::icon(rowClip(ClipKind::link, QStringLiteral("https://a.b"))), (Icon{"link", "blue", false, std::nullopt}));
+    EXPECT_EQ(ClipboardRowText::icon(rowClip(ClipKind::image, std::nullopt)), (Icon{"photo", "secondary", true, std::nullopt}));
+    EXPECT_EQ(ClipboardRowText::icon(rowClip(ClipKind::file, std::nullopt, {"/a/b.pdf", "/c"})),
               (Icon{"doc", "orange", false, QStringLiteral("/a/b.pdf")}));
-    EXPECT_EQ(ClipboardRowText::icon(rowClip(Kind::file, std::nullopt)), (Icon{"doc", "orange", false, std::nullopt}));
+    EXPECT_EQ(ClipboardRowText::icon(rowClip(ClipKind::file, std::nullopt)), (Icon{"doc", "orange", false, std::nullopt}));
 }
 
 } // namespace

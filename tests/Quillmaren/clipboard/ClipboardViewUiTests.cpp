@@ -13,7 +13,7 @@
 
 namespace {
 
-using Kind = ClipboardItem::Kind;
+using ClipKind = ClipboardItem::Kind;
 
 class ClipboardViewUi : public PageTest {
 protected:
@@ -37,7 +37,7 @@ protected:
 
     ClipboardItem text(const QString& text, int minutesAgo = 1)
     {
-        return ClipboardItem(QUuid::createUuid(), Kind::text, text, {}, std::nullopt, text,
+        return ClipboardItem(QUuid::createUuid(), ClipKind::text, text, {}, std::nullopt, text,
                              panel.scheduler.now() - minutesAgo * 60.0, std::nullopt, std::nullopt);
     }
     void show(const QList<ClipboardItem>& clips)
@@ -190,11 +190,11 @@ TEST_F(ClipboardViewUi, FilterChipsNeverDeselectThemselves)
     ASSERT_TRUE(load());
     host.click(item("filterChip_link"));
     host.settle();
-    EXPECT_EQ(session()->filter(), Kind::link);
+    EXPECT_EQ(session()->filter(), ClipKind::link);
     EXPECT_EQ(host.shownTexts(QStringLiteral("emptyStateTitle")), QStringList{"No matches"});
     host.click(item("filterChip_link"));
     host.settle();
-    EXPECT_EQ(session()->filter(), Kind::link);
+    EXPECT_EQ(session()->filter(), ClipKind::link);
     host.click(item("filterChip_square.grid.2x2"));
     host.settle();
     EXPECT_EQ(session()->filter(), std::nullopt);

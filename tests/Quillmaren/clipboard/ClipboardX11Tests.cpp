@@ -57,12 +57,13 @@ protected:
         pasteboard.write(PasteboardContent{QStringLiteral("done"), std::nullopt, {}});
     }
 
-    // Runs the event loop until the clipboard has changed since `count`, then lets the watch tick.
+    // Runs the event loop until the clipboard has changed since `count` and the service has read
+    // the change it was told of; the clock does not move.
     bool tickAfterChangeFrom(qint64 count)
     {
         if (!QTest::qWaitFor([&] { return pasteboard.changeCount() != count; }, ChildProcess::patience))
             return false;
-        scheduler.advance(ClipboardService::pollInterval);
+        QCoreApplication::sendPostedEvents();
         return true;
     }
     bool copyWithXclip(const QStringList& arguments, const QByteArray& input = {})

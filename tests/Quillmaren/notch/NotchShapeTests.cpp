@@ -75,12 +75,10 @@ TEST(NotchShape, DragsOpenAClosedPanelAndCloseItWhenLeavingElsewhere)
 TEST(NotchShape, RevealGoesFromHiddenToUnchanged)
 {
     EXPECT_EQ(NotchShape::revealOpacity(0), 0);
-    EXPECT_EQ(NotchShape::revealBlur(0), 8);
     EXPECT_DOUBLE_EQ(NotchShape::revealScale(0), 0.94);
     EXPECT_EQ(NotchShape::revealOpacity(1), 1);
-    EXPECT_EQ(NotchShape::revealBlur(1), 0);
     EXPECT_DOUBLE_EQ(NotchShape::revealScale(1), 1);
-    EXPECT_DOUBLE_EQ(NotchShape::revealBlur(0.5), 4);
+    EXPECT_DOUBLE_EQ(NotchShape::revealScale(0.5), 0.97);
 }
 
 TEST(NotchShape, TheOutlineHasRoundedCornersAndConcaveShoulders)

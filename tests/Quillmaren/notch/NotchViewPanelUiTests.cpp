@@ -12,6 +12,7 @@
 #include "shell/PersistWriter.hpp"
 
 #include <QGuiApplication>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
@@ -59,6 +60,14 @@ public:
 
     void click(const QString& name)
     {
+        // The opened content takes the pointer only inside the black shape, which grows for a
+        // moment after opening.
+        if (controller->vm()->status() == NotchViewModel::Status::opened) {
+            EXPECT_TRUE(QTest::qWaitFor([&] {
+                QQuickItem* shape = item(QStringLiteral("notchShape"));
+                return shape && shape->height() == controller->vm()->openedPanelSize().height();
+            }, 5000));
+        }
         QQuickItem* target = item(name);
         ASSERT_TRUE(target && target->isVisible()) << name.toStdString();
         const QPoint centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint();
@@ -102,4 +111,24 @@ TEST_F(NotchViewPanel, OpenedPanelShowsTheHeaderAndItsTabsSwitchThePage)
     click("headerButton_menu");
     EXPECT_EQ(vm->contentType(), NotchViewModel::ContentType::menu);
     EXPECT_TRUE(item("notchMenuView"));
+}
+
+TEST_F(NotchViewPanel, ThePageIsBuiltOnceAndKeptHiddenWhileThePanelIsClosed)
+{
+    NotchViewModel* vm = controller->vm();
+    EXPECT_FALSE(item("toolPage_shelf")) << "nothing is built before the panel first opens";
+    vm->notchOpen(NotchViewModel::OpenReason::click);
+    QPointer<QQuickItem> page = item("toolPage_shelf");
+    ASSERT_TRUE(page && page->isVisible());
+
+    vm->notchClose();
+    QQuickItem* container = item("panelContainer");
+    ASSERT_TRUE(container);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !container->isVisible(); }, 5000)) << "hidden once it has faded";
+    EXPECT_TRUE(page) << "kept";
+    EXPECT_FALSE(page->isVisible());
+
+    vm->notchOpen(NotchViewModel::OpenReason::click);
+    EXPECT_EQ(item("toolPage_shelf"), page.data()) << "the same page, not a new one";
+    EXPECT_TRUE(page->isVisible());
 }

@@ -6,6 +6,7 @@
 #include "ProgramUnderTest.hpp"
 #include "ScreenPictures.hpp"
 #include "TemporaryHome.hpp"
+#include "TestFiles.hpp"
 #include "XTestDriver.hpp"
 #include "platform/linux/DesktopEntry.hpp"
 #include "shell/Places.hpp"
@@ -17,45 +18,39 @@
 
 #include <gtest/gtest.h>
 
-using namespace ProgramPanel;
-
 namespace {
 
-QByteArray read(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+constexpr int settingsPatience = ProgramPanel::patience; // ms; for a loaded machine, never a timing assertion
 
-QString defaultsFile()
+QString settingsDefaultsFile()
 {
     return App::configDirectory() + QStringLiteral("/Quillmaren.conf");
 }
 
-QString storedText(const QString& key)
+QString storedDefault(const QString& key)
 {
-    return UserDefaults(defaultsFile()).stringValue(key);
+    return UserDefaults(settingsDefaultsFile()).stringValue(key);
 }
 
-void keepPicture(const QString& name)
+void keepSettingsPicture(const QString& name)
 {
-    ScreenPictures::keep(QStringLiteral(QUILLMAREN_SCREENSHOTS), QStringLiteral("settings-") + name, patience);
+    ScreenPictures::keep(QStringLiteral(QUILLMAREN_SCREENSHOTS), QStringLiteral("settings-") + name, settingsPatience);
 }
 
 // The settings' General page, through the header's menu and its Settings tile.
 void openSettings(XTestDriver& driver)
 {
-    ScreenPictures::settled(patience);
-    click(driver, topCentre() + QPoint(320 - 16 - 14, 16 + 12));
-    ScreenPictures::settled(patience); // the menu page has slid in
-    click(driver, topCentre() + QPoint(-280 + 66, 56 + 70));
-    ASSERT_TRUE(waitForText(pageArea(), QStringLiteral("Launch at Login")));
+    ScreenPictures::settled(settingsPatience);
+    ProgramPanel::click(driver, ProgramPanel::topCentre() + QPoint(320 - 16 - 14, 16 + 12));
+    ScreenPictures::settled(settingsPatience); // the menu page has slid in
+    ProgramPanel::click(driver, ProgramPanel::topCentre() + QPoint(-280 + 66, 56 + 70));
+    ASSERT_TRUE(ProgramPanel::waitForText(ProgramPanel::pageArea(), QStringLiteral("Launch at Login")));
 }
 
 // The General page's rows: 32 high, the first centred 47 below the page's top; two columns.
 QPoint generalRow(int row, int x)
 {
-    return {topCentre().x() + x, pageOrigin().y() + 47 + 32 * row};
+    return {ProgramPanel::topCentre().x() + x, ProgramPanel::pageOrigin().y() + 47 + 32 * row};
 }
 
 // Pixels of the system blue (the "Blue" accent) in an area of the screen.
@@ -73,9 +68,9 @@ int bluePixels(const QRect& area)
     return count;
 }
 
-QByteArray processIdentifier()
+QByteArray runningInstance()
 {
-    return read(App::processIdentifierFile());
+    return TestFiles::read(App::processIdentifierFile());
 }
 
 } // namespace
@@ -85,20 +80,20 @@ TEST(SettingsProgramX11, LaunchAtLoginWritesAnEntryThatStartsThisProgramWithLogi
     XTestDriver driver;
     ASSERT_TRUE(driver.isAvailable());
     TemporaryHome home;
-    prepareHome();
-    driver.moveTo(topCentre().x(), topCentre().y() + 200);
+    ProgramPanel::prepareHome();
+    driver.moveTo(ProgramPanel::topCentre().x(), ProgramPanel::topCentre().y() + 200);
     const QString entry = home.configHome() + QStringLiteral("/autostart/org.quillmaren.Quillmaren.desktop");
 
     ProgramUnderTest program;
     ASSERT_TRUE(program.started());
     openSettings(driver);
     ASSERT_FALSE(QFile::exists(entry));
-    click(driver, generalRow(3, 290)); // Launch at Login's switch, at the right column's end
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(entry); }, patience));
-    keepPicture(QStringLiteral("launch-at-login"));
+    ProgramPanel::click(driver, generalRow(3, 290)); // Launch at Login's switch, at the right column's end
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(entry); }, settingsPatience));
+    keepSettingsPicture(QStringLiteral("launch-at-login"));
 
     // Read as the desktop reads it.
-    const auto desktop = DesktopEntry::parse(read(entry));
+    const auto desktop = DesktopEntry::parse(TestFiles::read(entry));
     ASSERT_TRUE(desktop);
     const auto exec = desktop->string(QString::fromLatin1(DesktopEntry::mainGroup), QStringLiteral("Exec"));
     ASSERT_TRUE(exec);
@@ -113,13 +108,14 @@ TEST(SettingsProgramX11, LaunchAtLoginWritesAnEntryThatStartsThisProgramWithLogi
     QProcess login;
     login.setProcessChannelMode(QProcess::MergedChannels);
     login.start(command.at(0), command.mid(1));
-    ASSERT_TRUE(login.waitForStarted(patience));
+    ASSERT_TRUE(login.waitForStarted(settingsPatience));
     EXPECT_TRUE(
-        QTest::qWaitFor([&] { return processIdentifier() == QByteArray::number(login.processId()); }, patience));
+        QTest::qWaitFor([&] { return runningInstance() == QByteArray::number(login.processId()); }, settingsPatience));
     // Running once it says so; only then does it take a quit request.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return login.canReadLine() && login.readAll().contains("is running"); }, patience));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return login.canReadLine() && login.readAll().contains("is running"); },
+                                settingsPatience));
     login.terminate();
-    EXPECT_TRUE(login.waitForFinished(patience));
+    EXPECT_TRUE(login.waitForFinished(settingsPatience));
     EXPECT_EQ(login.exitCode(), 0);
 }
 
@@ -128,26 +124,28 @@ TEST(SettingsProgramX11, AChordRecordedForThePanelTogglesItAtOnce)
     XTestDriver driver;
     ASSERT_TRUE(driver.isAvailable());
     TemporaryHome home;
-    prepareHome();
-    driver.moveTo(topCentre().x(), topCentre().y() + 200);
+    ProgramPanel::prepareHome();
+    driver.moveTo(ProgramPanel::topCentre().x(), ProgramPanel::topCentre().y() + 200);
 
     ProgramUnderTest program;
     ASSERT_TRUE(program.started());
     openSettings(driver);
-    click(driver, generalRow(2, -90)); // the Shortcut recorder, in the left column
+    ProgramPanel::click(driver, generalRow(2, -90)); // the Shortcut recorder, in the left column
     driver.tap({XTestDriver::controlL, XTestDriver::altL, 'j'});
-    ASSERT_TRUE(QTest::qWaitFor([] { return storedText(QStringLiteral("KeyboardShortcuts_toggleNotch")) == "Ctrl+Alt+J"; },
-                                patience))
-        << storedText(QStringLiteral("KeyboardShortcuts_toggleNotch")).toStdString();
+    const QString chordKey = QStringLiteral("KeyboardShortcuts_toggleNotch");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return storedDefault(chordKey) == "Ctrl+Alt+J"; }, settingsPatience))
+        << storedDefault(chordKey).toStdString();
 
     // From anywhere: the new chord closes the open panel and opens it again.
-    driver.moveTo(5, topCentre().y() + 900);
-    const QRect page(pageOrigin(), QSize(600, 150));
+    driver.moveTo(5, ProgramPanel::topCentre().y() + 900);
+    const QRect page(ProgramPanel::pageOrigin(), QSize(600, 150));
     driver.tap({XTestDriver::controlL, XTestDriver::altL, 'j'});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !showsSomething(page); }, patience)) << "closed by the chord";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !ProgramPanel::showsSomething(page); }, settingsPatience))
+        << "closed by the chord";
     driver.tap({XTestDriver::controlL, XTestDriver::altL, 'j'});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return showsSomething(page); }, patience)) << "opened by the chord";
-    keepPicture(QStringLiteral("opened-by-recorded-chord"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ProgramPanel::showsSomething(page); }, settingsPatience))
+        << "opened by the chord";
+    keepSettingsPicture(QStringLiteral("opened-by-recorded-chord"));
     EXPECT_TRUE(program.quit());
 }
 
@@ -156,26 +154,28 @@ TEST(SettingsProgramX11, ChoosingBlueTintsThePanelAtOnce)
     XTestDriver driver;
     ASSERT_TRUE(driver.isAvailable());
     TemporaryHome home;
-    prepareHome();
-    driver.moveTo(topCentre().x(), topCentre().y() + 200);
+    ProgramPanel::prepareHome();
+    driver.moveTo(ProgramPanel::topCentre().x(), ProgramPanel::topCentre().y() + 200);
 
     ProgramUnderTest program;
     ASSERT_TRUE(program.started());
     openSettings(driver);
-    click(driver, topCentre() + QPoint(-50, 56 + 12)); // "Panel" in the page picker
-    ASSERT_TRUE(waitForText(pageArea(), QStringLiteral("Accent Color")));
-    driver.moveTo(topCentre().x(), topCentre().y() + 300); // off the swatches: no hover scale
-    ScreenPictures::settled(patience);
-    const int before = bluePixels(openArea());
-    keepPicture(QStringLiteral("accent-before"));
+    ProgramPanel::click(driver, ProgramPanel::topCentre() + QPoint(-50, 56 + 12)); // "Panel" in the page picker
+    ASSERT_TRUE(ProgramPanel::waitForText(ProgramPanel::pageArea(), QStringLiteral("Accent Color")));
+    // Off the swatches: no hover scale.
+    driver.moveTo(ProgramPanel::topCentre().x(), ProgramPanel::topCentre().y() + 300);
+    ScreenPictures::settled(settingsPatience);
+    const int before = bluePixels(ProgramPanel::openArea());
+    keepSettingsPicture(QStringLiteral("accent-before"));
 
-    click(driver, topCentre() + QPoint(2, 56 + 144)); // the Blue swatch, third of the row
-    EXPECT_TRUE(QTest::qWaitFor([] { return storedText(QStringLiteral("accentColor")) == "blue"; }, patience));
-    driver.moveTo(topCentre().x(), topCentre().y() + 300);
+    ProgramPanel::click(driver, ProgramPanel::topCentre() + QPoint(2, 56 + 144)); // the Blue swatch, third of the row
+    EXPECT_TRUE(
+        QTest::qWaitFor([] { return storedDefault(QStringLiteral("accentColor")) == "blue"; }, settingsPatience));
+    driver.moveTo(ProgramPanel::topCentre().x(), ProgramPanel::topCentre().y() + 300);
     // The panel's accented parts (the selected swatch's ring, the switch that is on) turn blue.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return bluePixels(openArea()) > before + 150; }, patience))
-        << before << " -> " << bluePixels(openArea());
-    keepPicture(QStringLiteral("accent-blue"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bluePixels(ProgramPanel::openArea()) > before + 150; }, settingsPatience))
+        << before << " -> " << bluePixels(ProgramPanel::openArea());
+    keepSettingsPicture(QStringLiteral("accent-blue"));
     EXPECT_TRUE(program.quit());
 }
 
@@ -184,23 +184,24 @@ TEST(SettingsProgramX11, TheFirstStartShowsTheFirstRunFlowAndGetStartedStoresIts
     XTestDriver driver;
     ASSERT_TRUE(driver.isAvailable());
     TemporaryHome home; // fresh folders: nothing written before the start
-    driver.moveTo(topCentre().x(), topCentre().y() + 200);
+    driver.moveTo(ProgramPanel::topCentre().x(), ProgramPanel::topCentre().y() + 200);
 
     ProgramUnderTest program;
     ASSERT_TRUE(program.started());
-    ASSERT_TRUE(waitForText(openArea(), QStringLiteral("Make the notch yours")));
-    keepPicture(QStringLiteral("first-run"));
-    EXPECT_FALSE(UserDefaults(defaultsFile()).boolValue(QStringLiteral("hasCompletedOnboarding"), false));
+    ASSERT_TRUE(ProgramPanel::waitForText(ProgramPanel::openArea(), QStringLiteral("Make the notch yours")));
+    keepSettingsPicture(QStringLiteral("first-run"));
+    EXPECT_FALSE(UserDefaults(settingsDefaultsFile()).boolValue(QStringLiteral("hasCompletedOnboarding"), false));
 
     // "Continue", then "Get Started", at the same place: the flow's trailing button, at the
     // bottom of its 380-high body.
-    const QPoint trailingButton = topCentre() + QPoint(260, 380 - 27);
-    click(driver, trailingButton);
-    ASSERT_TRUE(waitForText(openArea(), QStringLiteral("Getting around")));
-    click(driver, trailingButton);
-    EXPECT_TRUE(QTest::qWaitFor(
-        [] { return UserDefaults(defaultsFile()).boolValue(QStringLiteral("hasCompletedOnboarding"), false); }, patience))
-        << read(defaultsFile()).toStdString();
+    const QPoint trailingButton = ProgramPanel::topCentre() + QPoint(260, 380 - 27);
+    ProgramPanel::click(driver, trailingButton);
+    ASSERT_TRUE(ProgramPanel::waitForText(ProgramPanel::openArea(), QStringLiteral("Getting around")));
+    ProgramPanel::click(driver, trailingButton);
+    const auto completed = [] {
+        return UserDefaults(settingsDefaultsFile()).boolValue(QStringLiteral("hasCompletedOnboarding"), false);
+    };
+    EXPECT_TRUE(QTest::qWaitFor(completed, settingsPatience)) << TestFiles::read(settingsDefaultsFile()).toStdString();
     EXPECT_TRUE(program.quit());
-    EXPECT_TRUE(UserDefaults(defaultsFile()).boolValue(QStringLiteral("hasCompletedOnboarding"), false));
+    EXPECT_TRUE(completed());
 }

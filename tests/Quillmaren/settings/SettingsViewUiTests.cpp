@@ -627,6 +627,11 @@ TEST_F(PanelUi, StepChangesAnimateUnlessMotionIsReduced)
         ASSERT_TRUE(shows("firstRun"));
         QObject* animation = host.page()->findChild<QObject*>(QStringLiteral("stepAnimation"));
         ASSERT_TRUE(animation);
+        // The flow takes the pointer only inside the black shape, which grows as the panel opens.
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            QQuickItem* shape = find("notchShape");
+            return shape && shape->height() == panel->vm()->openedPanelSize().height();
+        }, 5000));
         QQuickItem* next = find("primaryButton");
         const QPointF centre = next->mapToScene(QPointF(next->width() / 2, next->height() / 2));
         QTest::mouseClick(&host.window(), Qt::LeftButton, {}, centre.toPoint());

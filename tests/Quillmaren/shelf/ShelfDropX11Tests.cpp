@@ -58,7 +58,12 @@ TEST(ShelfDropX11, AFileDroppedOnThePanelLandsOnTheShelf)
         scheduler.advance(NotchWindowController::bootDelay);
         services.tools()->select(Tool::shelf);
         controller.vm()->notchOpen(NotchViewModel::OpenReason::drag);
-        window->grabWindow();
+        // The page takes drops only inside the black shape, which grows as the panel opens.
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            window->grabWindow();
+            QQuickItem* shape = findQuickItem(window->contentItem(), "notchShape");
+            return shape && shape->height() == controller.vm()->openedPanelSize().height();
+        }, 5000));
         QCoreApplication::processEvents();
 
         QQuickItem* page = findQuickItem(window->contentItem(), "trayView");
@@ -144,8 +149,8 @@ TEST(ShelfDropX11, InTheRealProgramAFileDraggedFromAnotherProgramLandsOnTheShelf
             return !copy.isEmpty();
         },
         ChildProcess::patience));
-    EXPECT_EQ(ShelfTesting::contents(copy), "numbers");
-    EXPECT_EQ(ShelfTesting::contents(file), "numbers");
+    EXPECT_EQ(TestFiles::read(copy), "numbers");
+    EXPECT_EQ(TestFiles::read(file), "numbers");
     // The tile names the file truncated in the middle ("Quarte…rt.txt").
     const auto namesTheFile = [](const QString& text) {
         return text.contains(QStringLiteral("Quarte")) && text.contains(QStringLiteral("rt.txt"));

@@ -11,6 +11,7 @@
 #include "shelf/CaptureService.hpp"
 #include "shell/AppDelegate.hpp"
 #include "shell/AppServices.hpp"
+#include "shell/AtomicFile.hpp"
 #include "shell/HotKeys.hpp"
 #include "shell/Places.hpp"
 #include "shell/ToolSettings.hpp"
@@ -31,6 +32,8 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStandardPaths>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -213,7 +216,7 @@ TEST_F(AppDelegateX11, ACaptureForADisabledToolCompletesButLeavesThePanelClosed)
     EXPECT_EQ(vm(*delegate)->status(), NotchViewModel::Status::closed);
 }
 
-TEST_F(AppDelegateX11, QuitsWithinASecondOnceTheFileNamesAnotherProcess)
+TEST_F(AppDelegateX11, QuitsOnceTheFileNamesAnotherProcess)
 {
     struct Case {
         const char* name;
@@ -228,19 +231,59 @@ TEST_F(AppDelegateX11, QuitsWithinASecondOnceTheFileNamesAnotherProcess)
         {"empty", "", true},
         {"missing", std::nullopt, true},
     };
+    auto delegate = make({"quillmaren", "--login"});
+    delegate->applicationDidFinishLaunching();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         quits = 0;
-        auto delegate = make({"quillmaren", "--login"});
-        delegate->applicationDidFinishLaunching();
         if (c.content)
             writeIdentifierFile(*c.content);
         else
             QFile::remove(App::processIdentifierFile());
-        scheduler.advance(1);
+        delegate->checkSingleInstance();
         EXPECT_EQ(quits > 0, c.quits);
         writeIdentifierFile(own);
     }
+
+    // Changed after the start wrote it but before the watch began: seen when the launch completes.
+    quits = 0;
+    auto late = make({"quillmaren", "--login"});
+    writeIdentifierFile("1");
+    late->applicationDidFinishLaunching();
+    EXPECT_GT(quits, 0);
+    writeIdentifierFile(own);
+}
+
+TEST_F(AppDelegateX11, TheFileChangingWakesTheCheckAndNothingRunsOnAClockWhileClosed)
+{
+    const QByteArray own = QString::number(QCoreApplication::applicationPid()).toUtf8();
+    auto delegate = make({"quillmaren", "--login"});
+    delegate->applicationDidFinishLaunching();
+    scheduler.advance(1);
+    EXPECT_FALSE(delegate->keepsPanelInFront());
+
+    // A newer instance replaces the file (a rename into the folder), a cleanup removes it, an
+    // editor rewrites it in place: each ends this instance without any clock moving.
+    const std::function<void()> changes[] = {
+        [] { ASSERT_TRUE(AtomicFile::write(App::processIdentifierFile(), "1")); },
+        [] { QFile::remove(App::processIdentifierFile()); },
+        [] { writeIdentifierFile("2"); },
+    };
+    for (const auto& change : changes) {
+        writeIdentifierFile(own);
+        QCoreApplication::processEvents();
+        quits = 0;
+        change();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return quits > 0; }, 5000));
+    }
+
+    // Kept in front once a second only while the panel is open.
+    writeIdentifierFile(own);
+    hotKeys->release(HotKeys::toggleNotch);
+    ASSERT_EQ(vm(*delegate)->status(), NotchViewModel::Status::opened);
+    EXPECT_TRUE(delegate->keepsPanelInFront());
+    hotKeys->release(HotKeys::toggleNotch);
+    EXPECT_FALSE(delegate->keepsPanelInFront());
 }
 
 TEST_F(AppDelegateX11, QuitStopsTheServicesAndReleasesOnlyWhatIsStillOurs)

@@ -3,13 +3,17 @@
 #include "shell/AtomicFile.hpp"
 #include "shell/Places.hpp"
 #include "shell/SingleInstance.hpp"
+#include "shell/SingleInstanceWatch.hpp"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <unistd.h>
 
 namespace {
@@ -134,5 +138,34 @@ TEST(SingleInstance, QuitRemovesTheFilesOnlyWhileTheyAreOurs)
         SingleInstance::releaseIfOwned();
         EXPECT_EQ(QFileInfo::exists(App::processIdentifierFile()), !removed);
         EXPECT_EQ(QFileInfo::exists(App::appTemporaryDirectory()), !removed);
+    }
+}
+
+TEST(SingleInstance, TheWatchAnnouncesEveryWayTheFileCanChange)
+{
+    TemporaryHome home;
+    putIdentifierFile(ownIdentifier());
+    SingleInstanceWatch watch(App::processIdentifierFile());
+    ASSERT_TRUE(watch.isWatching());
+    QSignalSpy changes(&watch, &SingleInstanceWatch::changed);
+
+    const struct {
+        const char* name;
+        std::function<void()> change;
+    } cases[] = {
+        {"replaced by a rename, as a newer instance writes it", [] { AtomicFile::write(App::processIdentifierFile(), "1"); }},
+        {"rewritten in place", [] { putIdentifierFile("2"); }},
+        {"replaced again: the new file is followed too", [] { AtomicFile::write(App::processIdentifierFile(), "3"); }},
+        {"removed", [] { QFile::remove(App::processIdentifierFile()); }},
+        {"written again after its removal", [] { putIdentifierFile(ownIdentifier()); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Whatever the previous step still announces arrives before this one starts.
+        QTest::qWait(0);
+        QCoreApplication::processEvents();
+        changes.clear();
+        c.change();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !changes.isEmpty(); }, 5000));
     }
 }

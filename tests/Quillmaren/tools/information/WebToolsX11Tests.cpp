@@ -49,7 +49,7 @@ QByteArray ratesBody()
 }
 
 // The program's files for a start on `tool`'s page, past the first-run flow.
-void prepareHome(const QString& tool, const QString& converterCategory = {})
+void prepareWebHome(const QString& tool, const QString& converterCategory = {})
 {
     UserDefaults defaults(App::configDirectory() + QStringLiteral("/Quillmaren.conf"));
     defaults.setValue(QStringLiteral("hasCompletedOnboarding"), true);
@@ -115,7 +115,7 @@ TEST(WebToolsX11, TheWeatherPageShowsTheLocalForecast)
     TemporaryHome home;
     FakeHttpServer server;
     server.answer(QStringLiteral("/v1/forecast"), FakeHttpServer::Reply::ok(forecastBody()));
-    prepareHome(QStringLiteral("weather"));
+    prepareWebHome(QStringLiteral("weather"));
     RunningProgram program(server.url());
     ASSERT_TRUE(program.process.waitForStarted(webPatience));
 
@@ -140,7 +140,7 @@ TEST(WebToolsX11, TheStocksPageShowsTheLocalQuotes)
         server.answer(QStringLiteral("/v8/finance/chart/") + QString::fromLatin1(symbol),
                       FakeHttpServer::Reply::ok(chartBody(QString::fromLatin1(symbol), 123.45)));
     }
-    prepareHome(QStringLiteral("stocks"));
+    prepareWebHome(QStringLiteral("stocks"));
     RunningProgram program(server.url());
     ASSERT_TRUE(program.process.waitForStarted(webPatience));
 
@@ -161,7 +161,7 @@ TEST(WebToolsX11, TheConverterConvertsWithTheLocalRates)
     TemporaryHome home;
     FakeHttpServer server;
     server.answer(QStringLiteral("/v6/latest/USD"), FakeHttpServer::Reply::ok(ratesBody()));
-    prepareHome(QStringLiteral("converter"), QStringLiteral("currency"));
+    prepareWebHome(QStringLiteral("converter"), QStringLiteral("currency"));
     RunningProgram program(server.url());
     ASSERT_TRUE(program.process.waitForStarted(webPatience));
 

@@ -1,0 +1,203 @@
+#include "notch/NotchShadow.hpp"
+
+#include "notch/NotchShape.hpp"
+
+#include <QHash>
+#include <QMutex>
+#include <QPainter>
+#include <QQuickWindow>
+#include <QSGNinePatchNode>
+#include <QSGTexture>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace NotchShadowImage {
+namespace {
+
+// The body's radius as NotchShape::outline caps it.
+double shadowCappedRadius(QSizeF body, double radius)
+{
+    return std::max(0.0, std::min({radius, body.width() / 2, body.height()}));
+}
+
+std::vector<float> shadowKernel()
+{
+    std::vector<float> weights(2 * reach + 1);
+    float sum = 0;
+    for (int i = -reach; i <= reach; ++i) {
+        const float w = float(std::exp(-(i * i) / (2 * deviation * deviation)));
+        weights[std::size_t(i + reach)] = w;
+        sum += w;
+    }
+    for (float& w : weights)
+        w /= sum;
+    return weights;
+}
+
+// One pass of the separable blur over a coverage plane, along rows or columns.
+std::vector<float> blurredShadowPlane(const std::vector<float>& plane, int width, int height, bool alongRows)
+{
+    static const std::vector<float> weights = shadowKernel();
+    std::vector<float> result(plane.size(), 0.0f);
+    const int length = alongRows ? width : height;
+    const int lines = alongRows ? height : width;
+    for (int line = 0; line < lines; ++line) {
+        for (int at = 0; at < length; ++at) {
+            float sum = 0;
+            for (int k = -reach; k <= reach; ++k) {
+                const int from = at + k;
+                if (from < 0 || from >= length)
+                    continue;
+                const int index = alongRows ? line * width + from : from * width + line;
+                sum += plane[std::size_t(index)] * weights[std::size_t(k + reach)];
+            }
+            result[std::size_t(alongRows ? line * width + at : at * width + line)] = sum;
+        }
+    }
+    return result;
+}
+
+} // namespace
+
+QSizeF stretchableBody(double radius)
+{
+    const double side = 2 * std::max(0.0, radius) + 2 * reach + 1;
+    return {side, side};
+}
+
+QSize pictureBody(QSizeF body, double radius)
+{
+    const QSizeF stretchable = stretchableBody(radius);
+    return {int(std::ceil(std::min(std::max(0.0, body.width()), stretchable.width()))),
+            int(std::ceil(std::min(std::max(0.0, body.height()), stretchable.height())))};
+}
+
+QImage render(QSize body, double radius)
+{
+    const double r = shadowCappedRadius(body, radius);
+    const int shoulder = int(std::ceil(r));
+    const int width = body.width() + 2 * shoulder + 2 * reach;
+    const int height = body.height() + 2 * reach;
+    QImage coverage(width, height, QImage::Format_Alpha8);
+    coverage.fill(0);
+    {
+        QPainter painter(&coverage);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.translate(shoulder + reach, reach);
+        painter.fillPath(NotchShape::outline(QSizeF(body), r), Qt::black);
+    }
+    std::vector<float> plane(std::size_t(width) * std::size_t(height));
+    for (int y = 0; y < height; ++y) {
+        const uchar* line = coverage.constScanLine(y);
+        for (int x = 0; x < width; ++x)
+            plane[std::size_t(y * width + x)] = line[x] / 255.0f;
+    }
+    plane = blurredShadowPlane(blurredShadowPlane(plane, width, height, true), width, height, false);
+
+    QImage shadow(width, height, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(shadow.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const int alpha = std::clamp(int(std::lround(plane[std::size_t(y * width + x)] * 255)), 0, 255);
+            line[x] = qRgba(0, 0, 0, alpha);
+        }
+    }
+    return shadow;
+}
+
+QMarginsF borders(QSize body, double radius)
+{
+    const int shoulder = int(std::ceil(shadowCappedRadius(QSizeF(body), radius)));
+    const int width = body.width() + 2 * shoulder + 2 * reach;
+    const int height = body.height() + 2 * reach;
+    // Only the middle row and column stretch: in a picture of the stretchable body they lie
+    // beyond the reach of the corners and shoulders; a smaller picture is drawn at its own size.
+    const int left = (width - 1) / 2;
+    const int top = (height - 1) / 2;
+    return {double(left), double(top), double(width - 1 - left), double(height - 1 - top)};
+}
+
+} // namespace NotchShadowImage
+
+namespace {
+
+// Pictures made so far, by radius and body: a handful for the whole run (closed, popping and
+// opened, and the short bodies of the growing panel's first frames).
+QImage cachedShadowPicture(QSize body, double radius)
+{
+    static QMutex mutex;
+    static QHash<QString, QImage> pictures;
+    const QString key = QStringLiteral("%1/%2x%3").arg(radius).arg(body.width()).arg(body.height());
+    QMutexLocker lock(&mutex);
+    if (const auto found = pictures.constFind(key); found != pictures.constEnd())
+        return *found;
+    if (pictures.size() > 32)
+        pictures.clear();
+    const QImage picture = NotchShadowImage::render(body, radius);
+    pictures.insert(key, picture);
+    return picture;
+}
+
+} // namespace
+
+NotchShadow::NotchShadow(QQuickItem* parent) : QQuickItem(parent)
+{
+    setFlag(ItemHasContents);
+}
+
+void NotchShadow::setRadius(double radius)
+{
+    if (qFuzzyCompare(m_radius, radius))
+        return;
+    m_radius = radius;
+    emit radiusChanged();
+    update();
+}
+
+void NotchShadow::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
+{
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size())
+        update();
+}
+
+QSizeF NotchShadow::bodySize() const
+{
+    // The item covers the body and a shoulder of `radius` on each side.
+    return {std::max(0.0, width() - 2 * m_radius), height()};
+}
+
+QSGNode* NotchShadow::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
+{
+    auto* node = static_cast<QSGNinePatchNode*>(oldNode);
+    const QSizeF body = bodySize();
+    if (body.isEmpty() || !window()) {
+        delete node;
+        m_pictureRadius = -1;
+        return nullptr;
+    }
+    if (!node) {
+        node = window()->createNinePatchNode();
+        m_pictureRadius = -1;
+    }
+    const QSize pictureBody = NotchShadowImage::pictureBody(body, m_radius);
+    if (m_pictureRadius != m_radius || m_pictureBody != pictureBody) {
+        const QImage picture = cachedShadowPicture(pictureBody, m_radius);
+        // The node owns its texture and deletes the one it replaces.
+        node->setTexture(window()->createTextureFromImage(picture));
+        const QMarginsF borders = NotchShadowImage::borders(pictureBody, m_radius);
+        node->setPadding(borders.left(), borders.top(), borders.right(), borders.bottom());
+        m_pictureRadius = m_radius;
+        m_pictureBody = pictureBody;
+    }
+    // The picture's outline has shoulders of the capped radius; the item's of `radius`.
+    const double r = std::max(0.0, std::min({m_radius, body.width() / 2, body.height()}));
+    const double shoulderGap = m_radius - std::ceil(r);
+    const double reach = NotchShadowImage::reach;
+    node->setBounds(QRectF(shoulderGap - reach, -reach, width() - 2 * shoulderGap + 2 * reach, height() + 2 * reach));
+    node->setDevicePixelRatio(1);
+    node->update();
+    return node;
+}

@@ -1,0 +1,423 @@
+// The whole program's cost, measured from outside: each run starts the real program in an X
+// server of its own (Xvfb) with private folders and reads /proc while it
+//   - starts (start → its first mapped window; memory once it has settled),
+//   - idles with the panel closed (CPU seconds and wake-ups over the idle window),
+//   - opens and closes the panel by its hot key, Ctrl+Alt+N (CPU per cycle; memory after 10 and
+//     after all cycles).
+// It prints the median of the runs with their spread, against the goals.
+//
+//   QuillmarenProcessBench [--runs N] [--idle SECONDS] [--cycles N] [--program PATH]
+//                          [--backend opengl|software]
+#include "XTestDriver.hpp"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QHash>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QThread>
+
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <optional>
+#include <unistd.h>
+
+namespace {
+
+struct Settings {
+    int runs = 5;
+    int idleSeconds = 60;
+    int cycles = 50;
+    QString program = QStringLiteral(QUILLMAREN_EXECUTABLE);
+    QString backend; // empty: the program's own choice
+};
+
+// CPU time and wake-ups of a process's threads.
+struct ThreadUsage {
+    double runSeconds = 0; // run time to the nanosecond (schedstat)
+    qint64 wakeUps = 0;    // voluntary context switches: each is a sleep that ended in a wake-up
+};
+struct Usage {
+    double cpuSeconds = 0; // utime + stime of the whole process, ended threads included (clock ticks)
+    QHash<QString, ThreadUsage> threads;
+
+    // What the threads alive at both readings did in between, and the whole process's CPU.
+    struct Delta {
+        double cpuSeconds = 0;
+        double runSeconds = 0;
+        qint64 wakeUps = 0;
+    };
+    Delta since(const Usage& earlier) const
+    {
+        Delta delta;
+        delta.cpuSeconds = cpuSeconds - earlier.cpuSeconds;
+        for (auto it = threads.cbegin(); it != threads.cend(); ++it) {
+            const ThreadUsage before = earlier.threads.value(it.key());
+            delta.runSeconds += it->runSeconds - before.runSeconds;
+            delta.wakeUps += it->wakeUps - before.wakeUps;
+        }
+        return delta;
+    }
+    double runSeconds() const
+    {
+        double sum = 0;
+        for (const ThreadUsage& thread : threads)
+            sum += thread.runSeconds;
+        return sum;
+    }
+};
+
+struct Memory {
+    double rssMiB = 0;
+    double pssMiB = 0;
+};
+
+struct RunResult {
+    double startToMapMs = 0;
+    double cpuToMap = 0;
+    Memory afterStart;
+    double idleCpu = 0;
+    double idleRun = 0;
+    double idleWakeUpsPerMinute = 0;
+    double cpuPerCycle = 0;
+    Memory afterTenCycles;
+    Memory afterCycles;
+    double idleAfterCyclesWakeUpsPerMinute = 0;
+    double idleAfterCyclesRun = 0;
+};
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+Usage usageOf(qint64 pid)
+{
+    Usage usage;
+    const QString base = QStringLiteral("/proc/%1").arg(pid);
+    // Fields 14 and 15 (after the command in parentheses) are utime and stime.
+    const QByteArray stat = readFile(base + QStringLiteral("/stat"));
+    const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() > 12)
+        usage.cpuSeconds = double(fields[11].toLongLong() + fields[12].toLongLong()) / double(sysconf(_SC_CLK_TCK));
+    for (const QString& task : QDir(base + QStringLiteral("/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString folder = base + QStringLiteral("/task/") + task;
+        ThreadUsage& thread = usage.threads[task];
+        const QList<QByteArray> sched = readFile(folder + QStringLiteral("/schedstat")).trimmed().split(' ');
+        if (!sched.isEmpty())
+            thread.runSeconds = sched[0].toDouble() / 1e9;
+        for (const QByteArray& line : readFile(folder + QStringLiteral("/status")).split('\n'))
+            if (line.startsWith("voluntary_ctxt_switches:"))
+                thread.wakeUps = line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
+    }
+    return usage;
+}
+
+Memory memoryOf(qint64 pid)
+{
+    Memory memory;
+    for (const QByteArray& line : readFile(QStringLiteral("/proc/%1/smaps_rollup").arg(pid)).split('\n')) {
+        const QList<QByteArray> parts = line.simplified().split(' ');
+        if (parts.size() < 2)
+            continue;
+        if (parts[0] == "Rss:")
+            memory.rssMiB = parts[1].toDouble() / 1024;
+        else if (parts[0] == "Pss:")
+            memory.pssMiB = parts[1].toDouble() / 1024;
+    }
+    return memory;
+}
+
+void pause(int ms)
+{
+    QThread::msleep(static_cast<unsigned long>(ms));
+}
+
+// An X server of the run's own; it picks a free display number and tells it on its output.
+class PrivateDisplay {
+public:
+    PrivateDisplay()
+    {
+        m_server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                                                QStringLiteral("-screen"), QStringLiteral("0"),
+                                                QStringLiteral("1920x1080x24"), QStringLiteral("+extension"),
+                                                QStringLiteral("GLX"), QStringLiteral("+render"),
+                                                QStringLiteral("-noreset"), QStringLiteral("-nolisten"),
+                                                QStringLiteral("tcp")});
+        if (!m_server.waitForStarted(10000))
+            return;
+        QByteArray number;
+        while (!number.contains('\n') && m_server.waitForReadyRead(10000))
+            number += m_server.readAllStandardOutput();
+        if (number.trimmed().isEmpty())
+            return;
+        m_name = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
+    }
+    ~PrivateDisplay()
+    {
+        m_server.terminate();
+        if (!m_server.waitForFinished(5000))
+            m_server.kill();
+        m_server.waitForFinished(5000);
+    }
+    QString name() const { return m_name; }
+
+private:
+    QProcess m_server;
+    QString m_name;
+};
+
+// Waits for the first top-level window mapped on the display, at most `limitMs`.
+class MapWatch {
+public:
+    explicit MapWatch(const QString& display)
+    {
+        m_connection = xcb_connect(display.toLatin1().constData(), nullptr);
+        if (xcb_connection_has_error(m_connection))
+            return;
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
+        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(m_connection, screen->root, XCB_CW_EVENT_MASK, &mask);
+        xcb_flush(m_connection);
+    }
+    ~MapWatch() { xcb_disconnect(m_connection); }
+
+    bool waitForMap(int limitMs)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < limitMs) {
+            while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection)) {
+                const bool mapped = (event->response_type & 0x7f) == XCB_MAP_NOTIFY;
+                free(event);
+                if (mapped)
+                    return true;
+            }
+            if (xcb_connection_has_error(m_connection))
+                return false;
+            pause(1);
+        }
+        return false;
+    }
+
+private:
+    xcb_connection_t* m_connection = nullptr;
+};
+
+std::optional<RunResult> runOnce(const Settings& settings, QTextStream& log)
+{
+    QTemporaryDir home;
+    PrivateDisplay display;
+    if (display.name().isEmpty()) {
+        log << "  no X server (Xvfb) could be started\n";
+        return std::nullopt;
+    }
+    const QString root = home.path();
+    for (const char* folder : {"home", "data", "config/org.quillmaren.Quillmaren", "cache", "run"})
+        QDir().mkpath(root + QLatin1Char('/') + QLatin1String(folder));
+    QFile::setPermissions(root + QStringLiteral("/run"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    // A user past the first-run flow: opening the panel shows the selected tool's page.
+    QFile defaults(root + QStringLiteral("/config/org.quillmaren.Quillmaren/Quillmaren.conf"));
+    if (defaults.open(QIODevice::WriteOnly))
+        defaults.write("[General]\nhasCompletedOnboarding=true\n");
+    defaults.close();
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), display.name());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("HOME"), root + QStringLiteral("/home"));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), root + QStringLiteral("/data"));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), root + QStringLiteral("/config"));
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), root + QStringLiteral("/cache"));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), root + QStringLiteral("/run"));
+    if (!settings.backend.isEmpty())
+        environment.insert(QStringLiteral("QT_QUICK_BACKEND"), settings.backend == QLatin1String("opengl")
+                                                                   ? QStringLiteral("rhi")
+                                                                   : settings.backend);
+
+    MapWatch mapWatch(display.name());
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.setStandardOutputFile(QProcess::nullDevice());
+    program.setStandardErrorFile(root + QStringLiteral("/program.log"));
+    QElapsedTimer clock;
+    clock.start();
+    // Started as the desktop starts it at login: the panel stays closed.
+    program.start(settings.program, {QStringLiteral("--login")});
+    if (!program.waitForStarted(10000) || !mapWatch.waitForMap(20000)) {
+        log << "  the program did not show its window\n";
+        return std::nullopt;
+    }
+    RunResult result;
+    result.startToMapMs = double(clock.nsecsElapsed()) / 1e6;
+    const qint64 pid = program.processId();
+    // The start's own work, which a busy machine does not stretch as it stretches the wall time.
+    result.cpuToMap = usageOf(pid).runSeconds();
+
+    // Start-up work that finishes after the first frame (fonts, services) is not idling.
+    pause(5000);
+    result.afterStart = memoryOf(pid);
+
+    const Usage idleStart = usageOf(pid);
+    pause(settings.idleSeconds * 1000);
+    const Usage idleEnd = usageOf(pid);
+    const double minutes = settings.idleSeconds / 60.0;
+    const Usage::Delta idle = idleEnd.since(idleStart);
+    result.idleCpu = idle.cpuSeconds / minutes;
+    result.idleRun = idle.runSeconds / minutes;
+    result.idleWakeUpsPerMinute = double(idle.wakeUps) / minutes;
+
+    qputenv("DISPLAY", display.name().toLatin1());
+    XTestDriver keys;
+    if (!keys.isAvailable()) {
+        log << "  no XTEST on the private display\n";
+        return std::nullopt;
+    }
+    const Usage cyclesStart = usageOf(pid);
+    for (int cycle = 1; cycle <= settings.cycles; ++cycle) {
+        for (int press = 0; press < 2; ++press) {
+            keys.tap({XTestDriver::controlL, XTestDriver::altL, 'n'});
+            // The spring of the panel settles within half a second.
+            pause(600);
+        }
+        if (cycle == 10)
+            result.afterTenCycles = memoryOf(pid);
+    }
+    const Usage cyclesEnd = usageOf(pid);
+    result.cpuPerCycle = (cyclesEnd.cpuSeconds - cyclesStart.cpuSeconds) / std::max(1, settings.cycles);
+    result.afterCycles = memoryOf(pid);
+
+    // Closed again: whatever the open panel started has stopped.
+    const int settleAfterCyclesSeconds = std::max(10, settings.idleSeconds / 3);
+    pause(2000);
+    const Usage afterStart = usageOf(pid);
+    pause(settleAfterCyclesSeconds * 1000);
+    const Usage afterEnd = usageOf(pid);
+    const double afterMinutes = settleAfterCyclesSeconds / 60.0;
+    const Usage::Delta afterCycles = afterEnd.since(afterStart);
+    result.idleAfterCyclesWakeUpsPerMinute = double(afterCycles.wakeUps) / afterMinutes;
+    result.idleAfterCyclesRun = afterCycles.runSeconds / afterMinutes;
+
+    if (program.state() != QProcess::Running) {
+        log << "  the program ended during the run\n";
+        return std::nullopt;
+    }
+    program.terminate();
+    if (!program.waitForFinished(10000))
+        program.kill();
+    program.waitForFinished(5000);
+    return result;
+}
+
+double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const qsizetype n = values.size();
+    if (n == 0)
+        return NAN;
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+struct Row {
+    QString figure;
+    QString unit;
+    std::function<double(const RunResult&)> value;
+    double goal; // NAN: no goal
+    int decimals;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    Settings settings;
+    const QStringList arguments = app.arguments();
+    for (qsizetype i = 1; i + 1 < arguments.size(); i += 2) {
+        const QString& name = arguments[i];
+        const QString& value = arguments[i + 1];
+        if (name == QLatin1String("--runs"))
+            settings.runs = std::max(1, value.toInt());
+        else if (name == QLatin1String("--idle"))
+            settings.idleSeconds = std::max(1, value.toInt());
+        else if (name == QLatin1String("--cycles"))
+            settings.cycles = std::max(10, value.toInt());
+        else if (name == QLatin1String("--program"))
+            settings.program = value;
+        else if (name == QLatin1String("--backend"))
+            settings.backend = value;
+    }
+
+    QTextStream out(stdout);
+    out << "Quillmaren process benchmark: " << settings.runs << " runs, idle " << settings.idleSeconds << " s, "
+        << settings.cycles << " open/close cycles" << (settings.backend.isEmpty() ? QString() : ", backend " + settings.backend)
+        << "\n";
+    out.flush();
+    QList<RunResult> results;
+    for (int run = 1; run <= settings.runs; ++run) {
+        out << "run " << run << "…\n";
+        out.flush();
+        if (const auto result = runOnce(settings, out))
+            results.append(*result);
+        out.flush();
+    }
+    if (results.isEmpty()) {
+        out << "no run completed\n";
+        return 1;
+    }
+
+    const QList<Row> rows = {
+        {"start → first mapped window", "ms", [](const RunResult& r) { return r.startToMapMs; }, 400, 0},
+        {"CPU until the first mapped window", "s", [](const RunResult& r) { return r.cpuToMap; }, NAN, 3},
+        {"RSS after start", "MiB", [](const RunResult& r) { return r.afterStart.rssMiB; }, 110, 1},
+        {"PSS after start", "MiB", [](const RunResult& r) { return r.afterStart.pssMiB; }, NAN, 1},
+        {"idle CPU per 60 s, panel closed (ticks)", "s", [](const RunResult& r) { return r.idleCpu; }, 0.02, 3},
+        {"idle run time per 60 s (schedstat)", "s", [](const RunResult& r) { return r.idleRun; }, 0.02, 4},
+        {"idle wake-ups per minute", "", [](const RunResult& r) { return r.idleWakeUpsPerMinute; }, 10, 1},
+        {"CPU per open/close cycle", "s", [](const RunResult& r) { return r.cpuPerCycle; }, 0.2, 3},
+        {"RSS after 10 cycles", "MiB", [](const RunResult& r) { return r.afterTenCycles.rssMiB; }, NAN, 1},
+        {"RSS after all cycles", "MiB", [](const RunResult& r) { return r.afterCycles.rssMiB; }, NAN, 1},
+        {"PSS after all cycles", "MiB", [](const RunResult& r) { return r.afterCycles.pssMiB; }, NAN, 1},
+        {"RSS growth after the first 10 cycles", "MiB",
+         [](const RunResult& r) { return r.afterCycles.rssMiB - r.afterTenCycles.rssMiB; }, 5, 1},
+        {"idle run time per 60 s after the cycles", "s", [](const RunResult& r) { return r.idleAfterCyclesRun; }, 0.02, 4},
+        {"idle wake-ups per minute after the cycles", "", [](const RunResult& r) { return r.idleAfterCyclesWakeUpsPerMinute; }, 10, 1},
+    };
+    out << "\n";
+    out << QStringLiteral("%1 | %2 | %3 | %4\n")
+               .arg(QStringLiteral("figure"), -42)
+               .arg(QStringLiteral("median"), 10)
+               .arg(QStringLiteral("min – max"), -21)
+               .arg(QStringLiteral("goal"));
+    bool allMet = true;
+    for (const Row& row : rows) {
+        QList<double> values;
+        for (const RunResult& result : results)
+            values.append(row.value(result));
+        const double middle = median(values);
+        const auto [low, high] = std::minmax_element(values.cbegin(), values.cend());
+        QString goal;
+        if (!std::isnan(row.goal)) {
+            const bool met = middle <= row.goal;
+            allMet = allMet && met;
+            goal = QStringLiteral("≤ %1 %2").arg(row.goal).arg(met ? QStringLiteral("met") : QStringLiteral("MISSED"));
+        }
+        out << QStringLiteral("%1 | %2 | %3 | %4\n")
+                   .arg(row.figure + (row.unit.isEmpty() ? QString() : " (" + row.unit + ")"), -42)
+                   .arg(middle, 10, 'f', row.decimals)
+                   .arg(QStringLiteral("%1 – %2").arg(*low, 0, 'f', row.decimals).arg(*high, 0, 'f', row.decimals), -21)
+                   .arg(goal);
+    }
+    out << "\n" << (allMet ? "every goal met" : "some goals missed") << " (" << results.size() << " of "
+        << settings.runs << " runs completed)\n";
+    return 0;
+}

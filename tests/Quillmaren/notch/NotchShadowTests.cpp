@@ -1,0 +1,84 @@
+#include "notch/NotchShadow.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+int shadowAlphaAt(const QImage& picture, int x, int y)
+{
+    return qAlpha(picture.pixel(x, y));
+}
+
+} // namespace
+
+TEST(NotchShadow, PictureIsTheBlurredOutlineWithRoomForItsReach)
+{
+    struct Case {
+        const char* name;
+        QSize body;
+        double radius;
+    };
+    const Case cases[] = {
+        {"opened radius, stretchable body", {97, 97}, 32},
+        {"popping notch", {180, 36}, 10},
+        {"closed notch", {176, 32}, 8},
+        {"no radius", {60, 60}, 0},
+    };
+    const int reach = NotchShadowImage::reach;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QImage picture = NotchShadowImage::render(c.body, c.radius);
+        const int shoulder = int(std::ceil(c.radius));
+        ASSERT_EQ(picture.size(), QSize(c.body.width() + 2 * shoulder + 2 * reach, c.body.height() + 2 * reach));
+        const int left = reach + shoulder; // the body's left side
+        const int bottom = reach + c.body.height();
+        const int middle = left + c.body.width() / 2;
+        // Dark over the body, fading out across its edge, gone where the blur cannot reach.
+        EXPECT_GT(shadowAlphaAt(picture, middle, reach + c.body.height() / 2), 200);
+        EXPECT_NEAR((shadowAlphaAt(picture, middle, bottom - 1) + shadowAlphaAt(picture, middle, bottom)) / 2.0, 128, 8)
+            << "half way across the bottom edge";
+        EXPECT_GT(shadowAlphaAt(picture, middle, bottom + 4), shadowAlphaAt(picture, middle, bottom + 10));
+        EXPECT_EQ(shadowAlphaAt(picture, middle, picture.height() - 1), 0);
+        EXPECT_EQ(shadowAlphaAt(picture, 0, reach + c.body.height() / 2), 0);
+        // Black throughout, and the same on both sides.
+        for (int y = 0; y < picture.height(); y += 3) {
+            for (int x = 0; x < picture.width() / 2; x += 3) {
+                ASSERT_EQ(picture.pixel(x, y) & 0xffffff, 0u);
+                ASSERT_NEAR(shadowAlphaAt(picture, x, y), shadowAlphaAt(picture, picture.width() - 1 - x, y), 1) << x << "," << y;
+            }
+        }
+    }
+}
+
+TEST(NotchShadow, ShouldersCastTheirShadowAlongTheTopEdge)
+{
+    const QImage picture = NotchShadowImage::render({97, 97}, 32);
+    const int reach = NotchShadowImage::reach;
+    // Beside the body at the top edge lies the shoulder; further down, only the body's side.
+    const int outside = reach + 32 - 8; // 8 points out from the body's left side
+    EXPECT_GT(shadowAlphaAt(picture, outside, reach + 1), 100);
+    EXPECT_LT(shadowAlphaAt(picture, outside, reach + 60), 60);
+}
+
+TEST(NotchShadow, OnlyTheMiddleRowAndColumnStretch)
+{
+    const double radius = 32;
+    const QSizeF stretchable = NotchShadowImage::stretchableBody(radius);
+    const QSize body = NotchShadowImage::pictureBody({640, 320}, radius);
+    EXPECT_EQ(QSizeF(body), stretchable) << "a large body takes the stretchable picture";
+    EXPECT_EQ(NotchShadowImage::pictureBody({180, 36}, radius), QSize(int(stretchable.width()), 36))
+        << "a short body gets a picture of its own height";
+
+    const QImage picture = NotchShadowImage::render(body, radius);
+    const QMarginsF borders = NotchShadowImage::borders(body, radius);
+    EXPECT_EQ(borders.left() + borders.right() + 1, picture.width());
+    EXPECT_EQ(borders.top() + borders.bottom() + 1, picture.height());
+    // The stretched column looks like its neighbours: the corners' and shoulders' shadow ends
+    // before it, so stretching it draws the long straight edge of a large panel.
+    const int column = int(borders.left());
+    const int row = int(borders.top());
+    for (int y = 0; y < picture.height(); ++y)
+        EXPECT_NEAR(shadowAlphaAt(picture, column, y), shadowAlphaAt(picture, column - 1, y), 1) << "row " << y;
+    for (int x = 0; x < picture.width(); ++x)
+        EXPECT_NEAR(shadowAlphaAt(picture, x, row), shadowAlphaAt(picture, x, row - 1), 1) << "column " << x;
+}
