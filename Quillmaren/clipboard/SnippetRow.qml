@@ -32,6 +32,17 @@ Item {
         onTapped: rowMenu.openAtPointer()
     }
 
+    // Dragging the row out of the panel hands over its text.
+    Drag.active: dragHandler.active
+    Drag.dragType: Drag.Automatic
+    Drag.supportedActions: Qt.CopyAction
+    Drag.mimeData: ({ "text/plain": row.snippet.text })
+    DragHandler {
+        id: dragHandler
+        target: null
+        acceptedButtons: Qt.LeftButton
+    }
+
     RowButtonStyle {
         id: button
         objectName: "snippetButton"
@@ -44,17 +55,6 @@ Item {
         Item {
             width: button.width
             height: 54
-
-            // Dragging the row out of the panel hands over its text.
-            Drag.active: dragHandler.active
-            Drag.dragType: Drag.Automatic
-            Drag.supportedActions: Qt.CopyAction
-            Drag.mimeData: ({ "text/plain": row.snippet.text })
-            DragHandler {
-                id: dragHandler
-                target: null
-                acceptedButtons: Qt.LeftButton
-            }
 
             Rectangle {
                 id: icon

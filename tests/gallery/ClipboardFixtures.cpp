@@ -21,8 +21,8 @@
 namespace {
 
 // A clipboard service over fakes, with settings of its own, in virtual time.
-struct GalleryClipboard : FakeClipboardDesktop {
-    explicit GalleryClipboard(const QString& settings) : defaults(settings)
+struct FixtureClipboard : FakeClipboardDesktop {
+    explicit FixtureClipboard(const QString& settings) : defaults(settings)
     {
         ClipboardService::Options options;
         options.scheduler = &scheduler;
@@ -57,13 +57,13 @@ QImage picture()
 
 // The service keeps its images below the support folder it finds as it is made: a folder of the
 // gallery's own, and only for that moment, so nothing else the gallery runs looks there.
-std::shared_ptr<GalleryClipboard> makeClipboard(const QString& folder)
+std::shared_ptr<FixtureClipboard> makeClipboard(const QString& folder)
 {
     const bool wasSet = qEnvironmentVariableIsSet("XDG_DATA_HOME");
     const QByteArray saved = qgetenv("XDG_DATA_HOME");
     qputenv("XDG_DATA_HOME", QFile::encodeName(folder + QStringLiteral("/data")));
     App::resolvePlaces();
-    auto made = std::make_shared<GalleryClipboard>(folder + QStringLiteral("/") + QUuid::createUuid().toString(QUuid::Id128)
+    auto made = std::make_shared<FixtureClipboard>(folder + QStringLiteral("/") + QUuid::createUuid().toString(QUuid::Id128)
                                                    + QStringLiteral(".conf"));
     if (wasSet)
         qputenv("XDG_DATA_HOME", saved);
@@ -77,7 +77,7 @@ std::shared_ptr<GalleryClipboard> makeClipboard(const QString& folder)
 
 struct ClipboardFixtures::Parts {
     QTemporaryDir folder;
-    QList<std::shared_ptr<GalleryClipboard>> clipboards;
+    QList<std::shared_ptr<FixtureClipboard>> clipboards;
     FakeInstalledApplications installed;
     std::unique_ptr<AppCatalog> apps;
     QList<std::shared_ptr<ToolSession>> sessions;

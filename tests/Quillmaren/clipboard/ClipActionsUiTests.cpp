@@ -33,7 +33,8 @@ protected:
                                     {{"clipboard", QVariant::fromValue(service.get())},
                                      {"apps", QVariant::fromValue(panel.services()->apps())},
                                      {"vm", QVariant::fromValue(panel.vm())},
-                                     {"session", QVariant::fromValue(session())}});
+                                     {"session", QVariant::fromValue(session())}},
+                                    QSize(608, 320));
         host.settle();
         return page;
     }

@@ -24,7 +24,8 @@ protected:
     {
         return loadPage(QStringLiteral("clipboard/SnippetsView.qml"),
                         {{QStringLiteral("clipboard"), QVariant::fromValue(service.get())},
-                         {QStringLiteral("query"), query}});
+                         {QStringLiteral("query"), query}},
+                        QSize(608, 900));
     }
     SnippetStore& store() { return *service->snippets(); }
     // Adds "Snippet 1" (oldest) to "Snippet <count>" (newest, listed first).

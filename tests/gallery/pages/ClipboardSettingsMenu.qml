@@ -9,6 +9,7 @@ Rectangle {
     width: frame.implicitWidth + 40
     height: frame.implicitHeight + 40
     color: "#15171a"
+    property bool galleryBusy: true
 
     GalleryClipboard {
         id: fixture
@@ -67,7 +68,13 @@ Rectangle {
                             entry.triggered();
                         }
                     }
+                    done.start();
                 }
+            }
+            Timer {
+                id: done
+                interval: 300
+                onTriggered: galleryBusy = false
             }
         }
     }
