@@ -5,17 +5,10 @@
 //   sampleSnippets  that many of a fixed list of everyday snippets, before `snippets`
 //   excluded    excluded application identifiers; `appNames` names them ("<id>=<name>")
 //   retentionDays
-#include "FakeApplicationDirectory.hpp"
-#include "FakeFrontmostApplication.hpp"
-#include "FakePasteboard.hpp"
-#include "FakeSyntheticInput.hpp"
-#include "FakeTextRecognizer.hpp"
-#include "InlineWorkQueue.hpp"
-#include "ManualScheduler.hpp"
+#include "ClipboardFixtures.hpp"
 #include "ClipboardHash.hpp"
 #include "clipboard/ClipboardService.hpp"
 #include "clipboard/SnippetStore.hpp"
-#include "shell/UserDefaults.hpp"
 
 #include <QCoreApplication>
 #include <QQmlEngine>
@@ -43,26 +36,16 @@ class GalleryClipboard : public QObject, public QQmlParserStatus {
 
 public:
     explicit GalleryClipboard(QObject* parent = nullptr)
-        : QObject(parent), m_defaults(m_dir.filePath(QStringLiteral("gallery.conf")))
+        : QObject(parent), m_fixture(m_dir.filePath(QStringLiteral("gallery.conf")))
     {
-        ClipboardService::Options options;
-        options.scheduler = &m_scheduler;
-        options.clock = &m_scheduler;
-        options.defaults = &m_defaults;
-        options.imageQueue = std::make_unique<InlineWorkQueue>();
-        options.saveQueue = std::make_unique<InlineWorkQueue>();
-        options.persists = false;
-        m_service = std::make_unique<ClipboardService>(
-            ClipboardService::Facilities{m_pasteboard, m_frontmost, m_keys, m_recognizer, m_applications},
-            std::move(options));
-        QQmlEngine::setObjectOwnership(m_service.get(), QQmlEngine::CppOwnership);
+        QQmlEngine::setObjectOwnership(m_fixture.service.get(), QQmlEngine::CppOwnership);
     }
 
-    ClipboardService* service() const { return m_service.get(); }
+    ClipboardService* service() const { return m_fixture.service.get(); }
     QStringList clipIDs() const
     {
         QStringList ids;
-        for (const ClipboardItem& clip : m_service->history().items)
+        for (const ClipboardItem& clip : m_fixture.service->history().items)
             ids << JSONCoding::uuidText(clip.id());
         return ids;
     }
@@ -71,12 +54,12 @@ public:
     void componentComplete() override
     {
         for (const QString& entry : std::as_const(m_appNames))
-            m_applications.names.insert(entry.section(u'=', 0, 0), entry.section(u'=', 1));
+            m_fixture.applications.names.insert(entry.section(u'=', 0, 0), entry.section(u'=', 1));
         QList<ClipboardItem> items;
         double age = 0;
         for (const QString& entry : std::as_const(m_clips))
-            items.append(clip(entry, m_scheduler.now().sinceReference - (age += 90)));
-        m_service->setHistory(ClipboardHistory(items, ClipboardService::defaultLimit));
+            items.append(clip(entry, m_fixture.scheduler.now().sinceReference - (age += 90)));
+        m_fixture.service->setHistory(ClipboardHistory(items, ClipboardService::defaultLimit));
         static const QStringList samples{
             QStringLiteral("Signature|Best regards,\nAl Moreau\nQuillmaren Team"),
             QStringLiteral("Address|12 Rue des Lilas\n75011 Paris"),
@@ -95,10 +78,10 @@ public:
         snippets += m_snippets;
         // The store lists the newest first: add the last entry first.
         for (auto it = snippets.crbegin(); it != snippets.crend(); ++it)
-            m_service->snippets()->add(it->section(u'|', 0, 0), it->section(u'|', 1).replace(QStringLiteral("\\n"), QStringLiteral("\n")));
+            m_fixture.service->snippets()->add(it->section(u'|', 0, 0), it->section(u'|', 1).replace(QStringLiteral("\\n"), QStringLiteral("\n")));
         for (const QString& identifier : std::as_const(m_excluded))
-            m_service->setExcluded(identifier, true);
-        m_service->setRetentionDays(m_retentionDays);
+            m_fixture.service->setExcluded(identifier, true);
+        m_fixture.service->setRetentionDays(m_retentionDays);
     }
 
 private:
@@ -120,14 +103,7 @@ private:
     }
 
     QTemporaryDir m_dir;
-    UserDefaults m_defaults;
-    ManualScheduler m_scheduler;
-    FakePasteboard m_pasteboard;
-    FakeFrontmostApplication m_frontmost;
-    FakeSyntheticInput m_keys;
-    FakeTextRecognizer m_recognizer;
-    FakeApplicationDirectory m_applications;
-    std::unique_ptr<ClipboardService> m_service;
+    FixtureClipboard m_fixture;
     QStringList m_clips;
     QStringList m_snippets;
     int m_sampleSnippets = 0;

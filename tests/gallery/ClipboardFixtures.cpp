@@ -18,26 +18,20 @@
 #include <QTemporaryDir>
 #include <QQmlEngine>
 
-namespace {
+FixtureClipboard::FixtureClipboard(const QString& settings) : defaults(settings)
+{
+    ClipboardService::Options options;
+    options.scheduler = &scheduler;
+    options.clock = &scheduler;
+    options.defaults = &defaults;
+    options.imageQueue = std::make_unique<InlineWorkQueue>();
+    options.saveQueue = std::make_unique<InlineWorkQueue>();
+    options.persists = false;
+    service = std::make_unique<ClipboardService>(
+        ClipboardService::Facilities{pasteboard, frontmost, input, recognizer, applications}, std::move(options));
+}
 
-// A clipboard service over fakes, with settings of its own, in virtual time.
-struct FixtureClipboard : FakeClipboardDesktop {
-    explicit FixtureClipboard(const QString& settings) : defaults(settings)
-    {
-        ClipboardService::Options options;
-        options.scheduler = &scheduler;
-        options.clock = &scheduler;
-        options.defaults = &defaults;
-        options.imageQueue = std::make_unique<InlineWorkQueue>();
-        options.saveQueue = std::make_unique<InlineWorkQueue>();
-        options.persists = false;
-        service = std::make_unique<ClipboardService>(
-            ClipboardService::Facilities{pasteboard, frontmost, input, recognizer, applications}, std::move(options));
-    }
-    UserDefaults defaults;
-    ManualScheduler scheduler;
-    std::unique_ptr<ClipboardService> service;
-};
+namespace {
 
 // A picture worth a thumbnail: a sunset over a sea.
 QImage picture()

@@ -20,14 +20,7 @@ protected:
     }
     void TearDown() override { page.reset(); }
 
-    SnippetStore& store() { return *service->snippets(); }
     SnippetEditor& editor() { return *page->editor(); }
-    // Adds snippets named "Snippet 1" (the oldest) to "Snippet <count>" (the newest, listed first).
-    void addSnippets(int count)
-    {
-        for (int i = 1; i <= count; ++i)
-            store().add(QStringLiteral("Snippet %1").arg(i), QStringLiteral("text %1").arg(i));
-    }
     QStringList shown() const
     {
         QStringList rows;

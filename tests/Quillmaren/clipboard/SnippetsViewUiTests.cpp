@@ -27,13 +27,6 @@ protected:
                          {QStringLiteral("query"), query}},
                         QSize(608, 900));
     }
-    SnippetStore& store() { return *service->snippets(); }
-    // Adds "Snippet 1" (oldest) to "Snippet <count>" (newest, listed first).
-    void addSnippets(int count)
-    {
-        for (int i = 1; i <= count; ++i)
-            store().add(QStringLiteral("Snippet %1").arg(i), QStringLiteral("text %1").arg(i));
-    }
     // The names and shortcut hints of the rows on screen, top to bottom.
     QStringList rows() const
     {
