@@ -64,7 +64,7 @@ void ClipActions::readPasteOnClick()
     emit pasteOnClickChanged();
 }
 
-QStringList ClipActions::selectedIDs() const
+QStringList ClipActions::selectedItems() const
 {
     QStringList ids = m_listedIDs;
     ids.removeIf([this](const QString& id) { return !m_selection.contains(id); });
@@ -135,7 +135,7 @@ void ClipActions::saveAsSnippet(const QString& id)
 
 void ClipActions::pasteSelection(PasteMode mode)
 {
-    const QStringList ids = selectedIDs();
+    const QStringList ids = selectedItems();
     if (!m_clipboard || ids.isEmpty())
         return;
     if (mode == PasteMode::together)

@@ -44,7 +44,7 @@ class ClipActions : public QObject {
     // Whether anything is selected, listed or not (the selection bar shows then).
     Q_PROPERTY(bool hasSelection READ hasSelection NOTIFY selectionChanged)
     // The selected clips that are listed, in list order.
-    Q_PROPERTY(QStringList selectedIDs READ selectedIDs NOTIFY selectionChanged)
+    Q_PROPERTY(QStringList selectedItems READ selectedItems NOTIFY selectionChanged)
     // The clip that shows the copied mark; empty for none.
     Q_PROPERTY(QString copiedID READ copiedID NOTIFY copiedIDChanged)
 
@@ -67,7 +67,7 @@ public:
     bool hasSelection() const { return !m_selection.isEmpty(); }
     // Every selected identifier, in the order of selecting.
     const QStringList& selection() const { return m_selection; }
-    QStringList selectedIDs() const;
+    QStringList selectedItems() const;
     QString copiedID() const { return m_mark ? m_mark->id() : QString(); }
 
     // A click on a listed clip with these modifiers held: Ctrl toggles the selection; with a
@@ -86,9 +86,11 @@ public:
     // Keeps the text of a text clip as a new snippet (named after its first line) and says so;
     // a clip without text does nothing.
     Q_INVOKABLE void saveAsSnippet(const QString& id);
+    enum class PasteMode { together, each };
     // The listed selected clips joined into one and pasted, or pasted one by one with a Tab
     // between; the selection is then emptied. With no selected clip listed, nothing happens and
     // the selection stays.
+    void pasteSelection(PasteMode mode);
     Q_INVOKABLE void pasteTogether();
     Q_INVOKABLE void pasteEach();
     // Ctrl+`number`: pastes the listed clip at that position (1 to 9); false when there is none.
@@ -107,8 +109,6 @@ signals:
     void copiedIDChanged();
 
 private:
-    enum class PasteMode { together, each };
-    void pasteSelection(PasteMode mode);
     void readPasteOnClick();
 
     UserDefaults& m_defaults;

@@ -144,15 +144,15 @@ TEST_F(ClipActionsTest, TheSelectionCountsAndPastesOnlyListedClipsInListOrder)
 {
     actions->toggleSelection(id(c));
     actions->toggleSelection(id(a));
-    EXPECT_EQ(actions->selectedIDs(), (QStringList{id(a), id(c)}));
-    EXPECT_EQ(actions->selectedIDs().size(), 2);
+    EXPECT_EQ(actions->selectedItems(), (QStringList{id(a), id(c)}));
+    EXPECT_EQ(actions->selectedItems().size(), 2);
 
     // A search hides A: it stays selected but is not counted; the search cleared, it is back.
     list({b, c});
-    EXPECT_EQ(actions->selectedIDs(), QStringList{id(c)});
+    EXPECT_EQ(actions->selectedItems(), QStringList{id(c)});
     EXPECT_EQ(actions->selection().size(), 2);
     list({a, b, c});
-    EXPECT_EQ(actions->selectedIDs().size(), 2);
+    EXPECT_EQ(actions->selectedItems().size(), 2);
 
     // Every selected clip hidden: nothing is pasted and the selection stays.
     list({b});
