@@ -439,9 +439,19 @@ void ClipboardPage::rebuild()
 
 // Moves the rows to `next` in small steps where it can (rows leaving, rows arriving, rows
 // changing in place), so that the list keeps its place and its rows' state.
+QStringList ClipboardPage::listedIDs() const
+{
+    QStringList ids;
+    ids.reserve(m_rows.size());
+    for (const Row& row : m_rows)
+        ids.append(row.id);
+    return ids;
+}
+
 void ClipboardPage::apply(QList<Row> next)
 {
     const int countBefore = count();
+    const QStringList listedBefore = listedIDs();
     QSet<QString> nextIds;
     for (const Row& row : next)
         nextIds.insert(row.id);
@@ -481,6 +491,8 @@ void ClipboardPage::apply(QList<Row> next)
     }
     if (count() != countBefore)
         emit countChanged();
+    if (listedIDs() != listedBefore)
+        emit listedIDsChanged();
 }
 
 int ClipboardPage::rowCount(const QModelIndex& parent) const

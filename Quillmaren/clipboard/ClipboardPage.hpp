@@ -54,6 +54,8 @@ class ClipboardPage : public QAbstractListModel, public QQmlParserStatus {
     Q_PROPERTY(bool showsSnippets READ showsSnippets NOTIFY contentChanged)
     Q_PROPERTY(bool showsHistory READ showsHistory NOTIFY contentChanged)
     Q_PROPERTY(int count READ count NOTIFY countChanged)
+    // The listed clips' identifiers, in list order.
+    Q_PROPERTY(QStringList listedIDs READ listedIDs NOTIFY listedIDsChanged)
 
     // The access card.
     Q_PROPERTY(QString accessTitle READ accessTitle NOTIFY contentChanged)
@@ -166,6 +168,7 @@ public:
     bool showsHistory() const { return content() == Content::history; }
     int count() const { return static_cast<int>(m_rows.size()); }
     const QList<Row>& rows() const { return m_rows; }
+    QStringList listedIDs() const;
     QString accessTitle() const;
     bool offersAllowAccess() const;
     QString searchPrompt() const;
@@ -215,6 +218,7 @@ signals:
     void pasteOnClickChanged();
     void contentChanged();
     void countChanged();
+    void listedIDsChanged();
     void filterIndexChanged();
     void historyStateChanged();
     void selectionChanged();

@@ -67,8 +67,8 @@ QString title(const ClipboardItem& clip)
         const QString first = lastComponent(paths.first()).toString();
         if (paths.size() == 1)
             return first;
-        return QCoreApplication::translate("ClipboardRow", "%1 and %n more", nullptr, static_cast<int>(paths.size()) - 1)
-            .arg(first);
+        const int more = static_cast<int>(paths.size()) - 1;
+        return QCoreApplication::translate("ClipboardRow", "%1 and %n more", nullptr, more).arg(first);
     }
     }
     return {};
@@ -120,7 +120,8 @@ std::optional<QString> subtitle(const ClipboardItem& clip, const QString& homePa
             return std::nullopt;
         if (paths.size() == 1)
             return abbreviatingHome(parentFolder(paths.first()), homePath);
-        return QCoreApplication::translate("ClipboardRow", "%n files", nullptr, static_cast<int>(paths.size()));
+        const int count = static_cast<int>(paths.size());
+        return QCoreApplication::translate("ClipboardRow", "%n files", nullptr, count);
     }
     }
     return std::nullopt;

@@ -159,6 +159,13 @@ public:
     QString imagesDirectory() const { return m_imagesDirectory; }
     // The staged deletion (clips and their pins), for the undo bar.
     const QList<ClipboardItem>& deletedItems() const { return m_deletedItems; }
+    // The scheduler and clock the service runs on; the pages' timed marks use them too.
+    Scheduler& scheduler() const { return m_scheduler; }
+    const Clock& clock() const { return m_clock; }
+    // The clip with this identifier in the history, if any.
+    std::optional<ClipboardItem> item(const QString& id) const;
+    // Reports the outcome of a user action (the status text); the pages' own actions use it too.
+    void setActionMessage(const QString& message);
 
     // Settings. Each assignment, also of the value held, stores the user default and takes its
     // effect; observers hear only of real changes.
@@ -279,7 +286,6 @@ private:
     void load();
     void removeUnreferencedImages();
     void setAccess(Access access);
-    void setActionMessage(const QString& message);
     void setDeletedCount(int count);
     void setCanPasteDirectly(bool can);
     QString actionMessageText() const;
@@ -294,7 +300,6 @@ private:
     void waitForFocus(AppProcess target, QList<ClipboardItem> clips, int attempt);
     void pasteEachStep(AppProcess target, QList<ClipboardItem> clips, int index, int pasted);
     void after(double seconds, std::function<void()> next);
-    std::optional<ClipboardItem> item(const QString& id) const;
     QList<ClipboardItem> items(const QStringList& ids) const;
 
     // Deletion

@@ -9,9 +9,8 @@ import Quillmaren
 // line as they apply, and the list of clips or an empty state. Everything it says and lists comes
 // from ClipboardPage.
 //
-// Places others build on: `selectionActions` (the selection bar's buttons), `settingsMenuButton`
-// and `clipMenuRequested` (the menus), `snippetsArea` (the snippets), `clipClicked` (what a click
-// on a clip does: by default it copies the clip and shows the copied mark).
+// What the user does with the clips (clicks, selection, the clip and settings menus, Ctrl+1..9)
+// is ClipActions; the snippets are SnippetsView.
 Item {
     id: root
 
@@ -22,11 +21,12 @@ Item {
 
     // The page's state, for the parts built over it.
     readonly property alias page: clipPage
+    readonly property alias actions: clipActions
     readonly property alias selectionActions: selectionActions
     readonly property alias snippetsArea: snippetsArea
     readonly property alias settingsMenuButton: settingsMenuButton
     // The clip that shows the copied mark, "" for none.
-    property string copiedID: ""
+    readonly property string copiedID: clipActions.copiedID
     // The clip under the pointer, "" for none.
     property string hoveredID: ""
 
@@ -34,9 +34,6 @@ Item {
     // ask for their menus.
     signal settingsMenuRequested(Item button)
     signal clipMenuRequested(string clipId, Item button)
-    // A click on a clip; a handler that takes over sets `clickHandled`.
-    property bool clickHandled: false
-    signal clipClicked(string clipId)
 
     objectName: "clipboardView"
 
@@ -45,35 +42,42 @@ Item {
         clipboard: root.clipboard
         session: root.session
         apps: root.apps
+        selectedIDs: clipActions.selection
     }
 
-    function click(clipId) {
-        root.clickHandled = false;
-        root.clipClicked(clipId);
-        if (root.clickHandled)
-            return;
-        if (clipPage.selectedIDs.length > 0) {
-            clipPage.toggleSelection(clipId);
-            return;
-        }
-        if (root.vm.optionKeyPressed) {
-            root.clipboard.deleteItem(clipId);
-            return;
-        }
-        if (clipPage.pasteOnClick)
-            root.clipboard.pasteItem(clipId);
+    ClipActions {
+        id: clipActions
+        clipboard: root.clipboard
+        listedIDs: clipPage.listedIDs
+        optionKeyPressed: root.vm.optionKeyPressed
+    }
+
+    onSettingsMenuRequested: (button) => settingsMenu.openUnder(button)
+    // From the row's menu button under it, from a secondary click on the row at the pointer.
+    onClipMenuRequested: (clipId, button) => {
+        clipMenu.clipId = clipId;
+        if (button)
+            clipMenu.openUnder(button);
         else
-            root.clipboard.copyItem(clipId);
-        root.copiedID = clipId;
-        copiedTimer.clipId = clipId;
-        copiedTimer.restart();
+            clipMenu.openAtPointer();
     }
 
-    Timer {
-        id: copiedTimer
-        property string clipId
-        interval: 1400
-        onTriggered: if (root.copiedID === clipId) root.copiedID = ""
+    ClipboardSettingsMenu {
+        id: settingsMenu
+        clipboard: root.clipboard
+        actions: clipActions
+        bounds: root
+    }
+    ClipMenu {
+        id: clipMenu
+        actions: clipActions
+        bounds: root
+    }
+
+    // Ctrl+1..9 paste the listed clips, only while the history shows.
+    ListShortcuts {
+        enabled: clipPage.showsHistory
+        onActivated: (number) => clipActions.pasteListed(number)
     }
 
     // 1. The access card.
@@ -201,6 +205,14 @@ Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
             visible: clipPage.showsSnippets
+
+            SnippetsView {
+                anchors.fill: parent
+                clipboard: root.clipboard
+                query: root.session.query
+                pasteOnClick: clipActions.pasteOnClick
+                menuBounds: root
+            }
         }
 
         // The selection bar.
@@ -223,6 +235,7 @@ Item {
                 objectName: "selectionActions"
                 Layout.alignment: Qt.AlignVCenter
                 spacing: 6
+                SelectionActions { actions: clipActions }
             }
             IconButtonStyle {
                 id: clearSelectionButton
@@ -231,7 +244,7 @@ Item {
                 implicitWidth: 24
                 implicitHeight: 24
                 Accessible.name: qsTr("Clear selection")
-                onClicked: clipPage.clearSelection()
+                onClicked: clipActions.clearSelection()
                 SymbolImage { symbol: "xmark" }
                 HelpTag { text: qsTr("Clear selection"); hovered: clearSelectionButton.hovered; pressed: clearSelectionButton.pressed }
             }
@@ -373,7 +386,7 @@ Item {
                     }
                     TapHandler {
                         acceptedButtons: Qt.RightButton
-                        onTapped: root.clipMenuRequested(container.clipId, container)
+                        onTapped: root.clipMenuRequested(container.clipId, null)
                     }
                     DragHandler {
                         target: null
@@ -408,7 +421,7 @@ Item {
                             justCopied: root.copiedID === container.clipId
                             copiedMark: clipPage.copiedMark
                             clickHelp: clipPage.clickHelp
-                            onClicked: root.click(container.clipId)
+                            onClicked: clipActions.handleClick(container.clipId)
                         }
 
                         IconButtonStyle {

@@ -152,14 +152,57 @@
     </message>
 </context>
 <context>
-    <name>ClipboardRow</name>
-    <message numerus="yes">
-        <source>%1 and %n more</source>
-        <translation>
-            <numerusform>%1 und %n weitere</numerusform>
-            <numerusform>%1 und %n weitere</numerusform>
-        </translation>
+    <name>ClipActions</name>
+    <message>
+        <source>Saved as snippet</source>
+        <translation>Als Textbaustein gespeichert</translation>
     </message>
+</context>
+<context>
+    <name>ClipMenu</name>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Paste into Previous App</source>
+        <translation>In vorherige App einfügen</translation>
+    </message>
+    <message>
+        <source>Copy Text in Image</source>
+        <translation>Text im Bild kopieren</translation>
+    </message>
+    <message>
+        <source>Paste as Plain Text</source>
+        <translation>Als reinen Text einfügen</translation>
+    </message>
+    <message>
+        <source>Save as Snippet</source>
+        <translation>Als Textbaustein speichern</translation>
+    </message>
+    <message>
+        <source>Deselect</source>
+        <translation>Auswahl aufheben</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>Unpin</source>
+        <translation>Lösen</translation>
+    </message>
+    <message>
+        <source>Pin</source>
+        <translation>Anheften</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardRow</name>
     <message>
         <source>Image</source>
         <translation>Bild</translation>
@@ -175,13 +218,6 @@
     <message>
         <source>Image · %1</source>
         <translation>Bild · %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n files</source>
-        <translation>
-            <numerusform>%n Datei</numerusform>
-            <numerusform>%n Dateien</numerusform>
-        </translation>
     </message>
     <message>
         <source>now</source>
@@ -226,6 +262,20 @@
     <message>
         <source>Press Ctrl+%1 to copy</source>
         <translation>Mit Strg+%1 kopieren</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 und %n weitere</numerusform>
+            <numerusform>%1 und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n Datei</numerusform>
+            <numerusform>%n Dateien</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -304,6 +354,96 @@
     <message>
         <source>Skip new clipboard captures while this app is active. Existing clips are kept.</source>
         <translation>Neue Inhalte der Zwischenablage werden nicht erfasst, solange diese App aktiv ist. Vorhandene Einträge bleiben erhalten.</translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardSettingsMenu</name>
+    <message>
+        <source>Pause Capture</source>
+        <translation>Erfassung pausieren</translation>
+    </message>
+    <message>
+        <source>Auto-delete Unpinned Clips</source>
+        <translation>Nicht angeheftete Clips automatisch löschen</translation>
+    </message>
+    <message>
+        <source>Keep clips for</source>
+        <translation>Clips behalten für</translation>
+    </message>
+    <message>
+        <source>Applies immediately. Favorites are kept.</source>
+        <translation>Gilt sofort. Favoriten bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>Sensitive Data (Keys, Tokens)</source>
+        <translation>Vertrauliche Daten (Schlüssel, Tokens)</translation>
+    </message>
+    <message>
+        <source>When copied</source>
+        <translation>Beim Kopieren</translation>
+    </message>
+    <message>
+        <source>Detected clips are masked in the list. Pinned clips are never deleted.</source>
+        <translation>Erkannte Clips werden in der Liste maskiert. Angeheftete Clips werden nie gelöscht.</translation>
+    </message>
+    <message>
+        <source>Excluded Apps</source>
+        <translation>Ausgeschlossene Apps</translation>
+    </message>
+    <message>
+        <source>Choose Application…</source>
+        <translation>Programm auswählen …</translation>
+    </message>
+    <message>
+        <source>Skips new captures while an excluded app is active.</source>
+        <translation>Erfasst nichts, solange eine ausgeschlossene App aktiv ist.</translation>
+    </message>
+    <message>
+        <source>Paste on click</source>
+        <translation>Beim Klicken einfügen</translation>
+    </message>
+    <message>
+        <source>Check Direct Paste Again</source>
+        <translation>Direktes Einfügen erneut prüfen</translation>
+    </message>
+    <message>
+        <source>Direct paste sends Ctrl+V through the X server&apos;s XTEST extension.</source>
+        <translation>Direktes Einfügen sendet Strg+V über die XTEST-Erweiterung des X-Servers.</translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardSettingsMenuModel</name>
+    <message>
+        <source>Forever</source>
+        <translation>Für immer</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 Tag</translation>
+    </message>
+    <message>
+        <source>7 days</source>
+        <translation>7 Tage</translation>
+    </message>
+    <message>
+        <source>30 days</source>
+        <translation>30 Tage</translation>
+    </message>
+    <message>
+        <source>Never save</source>
+        <translation>Nie speichern</translation>
+    </message>
+    <message>
+        <source>Delete after 5 minutes</source>
+        <translation>Nach 5 Minuten löschen</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Behalten</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>%1 entfernen</translation>
     </message>
 </context>
 <context>
@@ -1649,6 +1789,25 @@
     </message>
 </context>
 <context>
+    <name>SelectionActions</name>
+    <message>
+        <source>Paste Together</source>
+        <translation>Zusammen einfügen</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <source>Paste Each, Tab Between</source>
+        <translation>Einzeln einfügen, Tab dazwischen</translation>
+    </message>
+    <message>
+        <source>Alt+Return</source>
+        <translation>Alt+Eingabe</translation>
+    </message>
+</context>
+<context>
     <name>Share</name>
     <message>
         <source>Selected sharing service not available</source>
@@ -1742,6 +1901,85 @@
     <message>
         <source>Click to stop</source>
         <translation>Zum Anhalten klicken</translation>
+    </message>
+</context>
+<context>
+    <name>SnippetEditorCard</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+</context>
+<context>
+    <name>SnippetRow</name>
+    <message>
+        <source>Edit snippet</source>
+        <translation>Textbaustein bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
+<context>
+    <name>SnippetsPage</name>
+    <message>
+        <source>Ctrl+%1</source>
+        <translation>Strg+%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n snippets</source>
+        <translation>
+            <numerusform>%n Textbaustein</numerusform>
+            <numerusform>%n Textbausteine</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>Keine Treffer</translation>
+    </message>
+    <message>
+        <source>No snippets yet</source>
+        <translation>Noch keine Textbausteine</translation>
+    </message>
+    <message>
+        <source>Save text you paste often. Snippets are never deleted automatically.</source>
+        <translation>Speichere Text, den du oft einfügst. Textbausteine werden nie automatisch gelöscht.</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>Ausgewählt</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Kopiert</translation>
+    </message>
+</context>
+<context>
+    <name>SnippetsView</name>
+    <message>
+        <source>New Snippet</source>
+        <translation>Neuer Textbaustein</translation>
     </message>
 </context>
 <context>

@@ -152,14 +152,57 @@
     </message>
 </context>
 <context>
-    <name>ClipboardRow</name>
-    <message numerus="yes">
-        <source>%1 and %n more</source>
-        <translation>
-            <numerusform>%1 et %n autre</numerusform>
-            <numerusform>%1 et %n autres</numerusform>
-        </translation>
+    <name>ClipActions</name>
+    <message>
+        <source>Saved as snippet</source>
+        <translation>Enregistré comme extrait</translation>
     </message>
+</context>
+<context>
+    <name>ClipMenu</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Paste into Previous App</source>
+        <translation>Coller dans l’app précédente</translation>
+    </message>
+    <message>
+        <source>Copy Text in Image</source>
+        <translation>Copier le texte de l’image</translation>
+    </message>
+    <message>
+        <source>Paste as Plain Text</source>
+        <translation>Coller en texte brut</translation>
+    </message>
+    <message>
+        <source>Save as Snippet</source>
+        <translation>Enregistrer comme extrait</translation>
+    </message>
+    <message>
+        <source>Deselect</source>
+        <translation>Désélectionner</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Sélectionner</translation>
+    </message>
+    <message>
+        <source>Unpin</source>
+        <translation>Désépingler</translation>
+    </message>
+    <message>
+        <source>Pin</source>
+        <translation>Épingler</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardRow</name>
     <message>
         <source>Image</source>
         <translation>Image</translation>
@@ -175,13 +218,6 @@
     <message>
         <source>Image · %1</source>
         <translation>Image · %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n files</source>
-        <translation>
-            <numerusform>%n fichier</numerusform>
-            <numerusform>%n fichiers</numerusform>
-        </translation>
     </message>
     <message>
         <source>now</source>
@@ -226,6 +262,20 @@
     <message>
         <source>Press Ctrl+%1 to copy</source>
         <translation>Appuyez sur Ctrl+%1 pour copier</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 et %n autre</numerusform>
+            <numerusform>%1 et %n autres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n fichier</numerusform>
+            <numerusform>%n fichiers</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -304,6 +354,96 @@
     <message>
         <source>Skip new clipboard captures while this app is active. Existing clips are kept.</source>
         <translation>Ignorer les nouvelles captures du presse-papiers tant que cette app est active. Les éléments existants sont conservés.</translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardSettingsMenu</name>
+    <message>
+        <source>Pause Capture</source>
+        <translation>Suspendre la capture</translation>
+    </message>
+    <message>
+        <source>Auto-delete Unpinned Clips</source>
+        <translation>Supprimer automatiquement les éléments non épinglés</translation>
+    </message>
+    <message>
+        <source>Keep clips for</source>
+        <translation>Conserver les éléments pendant</translation>
+    </message>
+    <message>
+        <source>Applies immediately. Favorites are kept.</source>
+        <translation>S’applique immédiatement. Les favoris sont conservés.</translation>
+    </message>
+    <message>
+        <source>Sensitive Data (Keys, Tokens)</source>
+        <translation>Données sensibles (clés, jetons)</translation>
+    </message>
+    <message>
+        <source>When copied</source>
+        <translation>Lors de la copie</translation>
+    </message>
+    <message>
+        <source>Detected clips are masked in the list. Pinned clips are never deleted.</source>
+        <translation>Les éléments détectés sont masqués dans la liste. Les éléments épinglés ne sont jamais supprimés.</translation>
+    </message>
+    <message>
+        <source>Excluded Apps</source>
+        <translation>Apps exclues</translation>
+    </message>
+    <message>
+        <source>Choose Application…</source>
+        <translation>Choisir une application…</translation>
+    </message>
+    <message>
+        <source>Skips new captures while an excluded app is active.</source>
+        <translation>Aucune capture tant qu’une app exclue est active.</translation>
+    </message>
+    <message>
+        <source>Paste on click</source>
+        <translation>Coller au clic</translation>
+    </message>
+    <message>
+        <source>Check Direct Paste Again</source>
+        <translation>Vérifier à nouveau le collage direct</translation>
+    </message>
+    <message>
+        <source>Direct paste sends Ctrl+V through the X server&apos;s XTEST extension.</source>
+        <translation>Le collage direct envoie Ctrl+V via l’extension XTEST du serveur X.</translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardSettingsMenuModel</name>
+    <message>
+        <source>Forever</source>
+        <translation>Toujours</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 jour</translation>
+    </message>
+    <message>
+        <source>7 days</source>
+        <translation>7 jours</translation>
+    </message>
+    <message>
+        <source>30 days</source>
+        <translation>30 jours</translation>
+    </message>
+    <message>
+        <source>Never save</source>
+        <translation>Ne jamais enregistrer</translation>
+    </message>
+    <message>
+        <source>Delete after 5 minutes</source>
+        <translation>Supprimer après 5 minutes</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Conserver</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Retirer %1</translation>
     </message>
 </context>
 <context>
@@ -1649,6 +1789,25 @@
     </message>
 </context>
 <context>
+    <name>SelectionActions</name>
+    <message>
+        <source>Paste Together</source>
+        <translation>Coller ensemble</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Paste Each, Tab Between</source>
+        <translation>Coller un par un, tabulation entre</translation>
+    </message>
+    <message>
+        <source>Alt+Return</source>
+        <translation>Alt+Retour</translation>
+    </message>
+</context>
+<context>
     <name>Share</name>
     <message>
         <source>Selected sharing service not available</source>
@@ -1742,6 +1901,85 @@
     <message>
         <source>Click to stop</source>
         <translation>Cliquez pour arrêter</translation>
+    </message>
+</context>
+<context>
+    <name>SnippetEditorCard</name>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+</context>
+<context>
+    <name>SnippetRow</name>
+    <message>
+        <source>Edit snippet</source>
+        <translation>Modifier l’extrait</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
+    <name>SnippetsPage</name>
+    <message>
+        <source>Ctrl+%1</source>
+        <translation>Ctrl+%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n snippets</source>
+        <translation>
+            <numerusform>%n extrait</numerusform>
+            <numerusform>%n extraits</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>Aucun résultat</translation>
+    </message>
+    <message>
+        <source>No snippets yet</source>
+        <translation>Aucun extrait pour l’instant</translation>
+    </message>
+    <message>
+        <source>Save text you paste often. Snippets are never deleted automatically.</source>
+        <translation>Enregistrez le texte que vous collez souvent. Les extraits ne sont jamais supprimés automatiquement.</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>Sélectionné</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Copié</translation>
+    </message>
+</context>
+<context>
+    <name>SnippetsView</name>
+    <message>
+        <source>New Snippet</source>
+        <translation>Nouvel extrait</translation>
     </message>
 </context>
 <context>

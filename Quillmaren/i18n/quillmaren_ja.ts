@@ -152,13 +152,57 @@
     </message>
 </context>
 <context>
-    <name>ClipboardRow</name>
-    <message numerus="yes">
-        <source>%1 and %n more</source>
-        <translation>
-            <numerusform>%1 ほか %n 件</numerusform>
-        </translation>
+    <name>ClipActions</name>
+    <message>
+        <source>Saved as snippet</source>
+        <translation>スニペットとして保存しました</translation>
     </message>
+</context>
+<context>
+    <name>ClipMenu</name>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Paste into Previous App</source>
+        <translation>前のアプリにペースト</translation>
+    </message>
+    <message>
+        <source>Copy Text in Image</source>
+        <translation>画像内のテキストをコピー</translation>
+    </message>
+    <message>
+        <source>Paste as Plain Text</source>
+        <translation>プレーンテキストとしてペースト</translation>
+    </message>
+    <message>
+        <source>Save as Snippet</source>
+        <translation>スニペットとして保存</translation>
+    </message>
+    <message>
+        <source>Deselect</source>
+        <translation>選択解除</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>選択</translation>
+    </message>
+    <message>
+        <source>Unpin</source>
+        <translation>固定を解除</translation>
+    </message>
+    <message>
+        <source>Pin</source>
+        <translation>固定</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardRow</name>
     <message>
         <source>Image</source>
         <translation>画像</translation>
@@ -174,12 +218,6 @@
     <message>
         <source>Image · %1</source>
         <translation>画像 · %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n files</source>
-        <translation>
-            <numerusform>%n 個のファイル</numerusform>
-        </translation>
     </message>
     <message>
         <source>now</source>
@@ -224,6 +262,18 @@
     <message>
         <source>Press Ctrl+%1 to copy</source>
         <translation>Ctrl+%1 を押してコピー</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 ほか %n 件</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n 個のファイル</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -301,6 +351,96 @@
     <message>
         <source>Skip new clipboard captures while this app is active. Existing clips are kept.</source>
         <translation>このアプリがアクティブな間は、クリップボードの新しい内容を記録しません。既存の項目は残ります。</translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardSettingsMenu</name>
+    <message>
+        <source>Pause Capture</source>
+        <translation>取り込みを一時停止</translation>
+    </message>
+    <message>
+        <source>Auto-delete Unpinned Clips</source>
+        <translation>固定していないクリップを自動削除</translation>
+    </message>
+    <message>
+        <source>Keep clips for</source>
+        <translation>クリップの保持期間</translation>
+    </message>
+    <message>
+        <source>Applies immediately. Favorites are kept.</source>
+        <translation>すぐに適用されます。お気に入りは保持されます。</translation>
+    </message>
+    <message>
+        <source>Sensitive Data (Keys, Tokens)</source>
+        <translation>機密データ(キー、トークン)</translation>
+    </message>
+    <message>
+        <source>When copied</source>
+        <translation>コピーされたとき</translation>
+    </message>
+    <message>
+        <source>Detected clips are masked in the list. Pinned clips are never deleted.</source>
+        <translation>検出されたクリップはリストで伏せ字になります。固定したクリップは削除されません。</translation>
+    </message>
+    <message>
+        <source>Excluded Apps</source>
+        <translation>除外するアプリ</translation>
+    </message>
+    <message>
+        <source>Choose Application…</source>
+        <translation>アプリケーションを選択…</translation>
+    </message>
+    <message>
+        <source>Skips new captures while an excluded app is active.</source>
+        <translation>除外したアプリが使用中のあいだは取り込みません。</translation>
+    </message>
+    <message>
+        <source>Paste on click</source>
+        <translation>クリックでペースト</translation>
+    </message>
+    <message>
+        <source>Check Direct Paste Again</source>
+        <translation>直接ペーストを再確認</translation>
+    </message>
+    <message>
+        <source>Direct paste sends Ctrl+V through the X server&apos;s XTEST extension.</source>
+        <translation>直接ペーストは X サーバの XTEST 拡張を通じて Ctrl+V を送ります。</translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardSettingsMenuModel</name>
+    <message>
+        <source>Forever</source>
+        <translation>無期限</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1日</translation>
+    </message>
+    <message>
+        <source>7 days</source>
+        <translation>7日</translation>
+    </message>
+    <message>
+        <source>30 days</source>
+        <translation>30日</translation>
+    </message>
+    <message>
+        <source>Never save</source>
+        <translation>保存しない</translation>
+    </message>
+    <message>
+        <source>Delete after 5 minutes</source>
+        <translation>5分後に削除</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>保持</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>%1 を削除</translation>
     </message>
 </context>
 <context>
@@ -1642,6 +1782,25 @@
     </message>
 </context>
 <context>
+    <name>SelectionActions</name>
+    <message>
+        <source>Paste Together</source>
+        <translation>まとめてペースト</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Paste Each, Tab Between</source>
+        <translation>1つずつペースト(間にTab)</translation>
+    </message>
+    <message>
+        <source>Alt+Return</source>
+        <translation>Alt+Return</translation>
+    </message>
+</context>
+<context>
     <name>Share</name>
     <message>
         <source>Selected sharing service not available</source>
@@ -1735,6 +1894,84 @@
     <message>
         <source>Click to stop</source>
         <translation>クリックで停止</translation>
+    </message>
+</context>
+<context>
+    <name>SnippetEditorCard</name>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+</context>
+<context>
+    <name>SnippetRow</name>
+    <message>
+        <source>Edit snippet</source>
+        <translation>スニペットを編集</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+</context>
+<context>
+    <name>SnippetsPage</name>
+    <message>
+        <source>Ctrl+%1</source>
+        <translation>Ctrl+%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n snippets</source>
+        <translation>
+            <numerusform>%n 件のスニペット</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>一致する項目はありません</translation>
+    </message>
+    <message>
+        <source>No snippets yet</source>
+        <translation>スニペットはまだありません</translation>
+    </message>
+    <message>
+        <source>Save text you paste often. Snippets are never deleted automatically.</source>
+        <translation>よくペーストするテキストを保存できます。スニペットは自動では削除されません。</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>選択済み</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>コピーしました</translation>
+    </message>
+</context>
+<context>
+    <name>SnippetsView</name>
+    <message>
+        <source>New Snippet</source>
+        <translation>新規スニペット</translation>
     </message>
 </context>
 <context>

@@ -152,13 +152,57 @@
     </message>
 </context>
 <context>
-    <name>ClipboardRow</name>
-    <message numerus="yes">
-        <source>%1 and %n more</source>
-        <translation>
-            <numerusform>%1 等 %n 个</numerusform>
-        </translation>
+    <name>ClipActions</name>
+    <message>
+        <source>Saved as snippet</source>
+        <translation>已保存为片段</translation>
     </message>
+</context>
+<context>
+    <name>ClipMenu</name>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Paste into Previous App</source>
+        <translation>粘贴到上一个应用</translation>
+    </message>
+    <message>
+        <source>Copy Text in Image</source>
+        <translation>复制图像中的文本</translation>
+    </message>
+    <message>
+        <source>Paste as Plain Text</source>
+        <translation>粘贴为纯文本</translation>
+    </message>
+    <message>
+        <source>Save as Snippet</source>
+        <translation>保存为片段</translation>
+    </message>
+    <message>
+        <source>Deselect</source>
+        <translation>取消选择</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>选择</translation>
+    </message>
+    <message>
+        <source>Unpin</source>
+        <translation>取消固定</translation>
+    </message>
+    <message>
+        <source>Pin</source>
+        <translation>固定</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardRow</name>
     <message>
         <source>Image</source>
         <translation>图片</translation>
@@ -174,12 +218,6 @@
     <message>
         <source>Image · %1</source>
         <translation>图片 · %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n files</source>
-        <translation>
-            <numerusform>%n 个文件</numerusform>
-        </translation>
     </message>
     <message>
         <source>now</source>
@@ -224,6 +262,18 @@
     <message>
         <source>Press Ctrl+%1 to copy</source>
         <translation>按 Ctrl+%1 复制</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 等 %n 个</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n 个文件</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -301,6 +351,96 @@
     <message>
         <source>Skip new clipboard captures while this app is active. Existing clips are kept.</source>
         <translation>此应用处于活跃状态时，不记录新的剪贴板内容。现有条目会保留。</translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardSettingsMenu</name>
+    <message>
+        <source>Pause Capture</source>
+        <translation>暂停捕获</translation>
+    </message>
+    <message>
+        <source>Auto-delete Unpinned Clips</source>
+        <translation>自动删除未固定的剪贴</translation>
+    </message>
+    <message>
+        <source>Keep clips for</source>
+        <translation>剪贴保留时长</translation>
+    </message>
+    <message>
+        <source>Applies immediately. Favorites are kept.</source>
+        <translation>立即生效。个人收藏会保留。</translation>
+    </message>
+    <message>
+        <source>Sensitive Data (Keys, Tokens)</source>
+        <translation>敏感数据(密钥、令牌)</translation>
+    </message>
+    <message>
+        <source>When copied</source>
+        <translation>复制时</translation>
+    </message>
+    <message>
+        <source>Detected clips are masked in the list. Pinned clips are never deleted.</source>
+        <translation>检测到的剪贴会在列表中遮盖显示。固定的剪贴永远不会被删除。</translation>
+    </message>
+    <message>
+        <source>Excluded Apps</source>
+        <translation>排除的应用</translation>
+    </message>
+    <message>
+        <source>Choose Application…</source>
+        <translation>选取应用程序…</translation>
+    </message>
+    <message>
+        <source>Skips new captures while an excluded app is active.</source>
+        <translation>排除的应用处于活跃状态时不捕获新内容。</translation>
+    </message>
+    <message>
+        <source>Paste on click</source>
+        <translation>点按时粘贴</translation>
+    </message>
+    <message>
+        <source>Check Direct Paste Again</source>
+        <translation>重新检查直接粘贴</translation>
+    </message>
+    <message>
+        <source>Direct paste sends Ctrl+V through the X server&apos;s XTEST extension.</source>
+        <translation>直接粘贴通过 X 服务器的 XTEST 扩展发送 Ctrl+V。</translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardSettingsMenuModel</name>
+    <message>
+        <source>Forever</source>
+        <translation>永久</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 天</translation>
+    </message>
+    <message>
+        <source>7 days</source>
+        <translation>7 天</translation>
+    </message>
+    <message>
+        <source>30 days</source>
+        <translation>30 天</translation>
+    </message>
+    <message>
+        <source>Never save</source>
+        <translation>从不保存</translation>
+    </message>
+    <message>
+        <source>Delete after 5 minutes</source>
+        <translation>5 分钟后删除</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>保留</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>移除 %1</translation>
     </message>
 </context>
 <context>
@@ -1642,6 +1782,25 @@
     </message>
 </context>
 <context>
+    <name>SelectionActions</name>
+    <message>
+        <source>Paste Together</source>
+        <translation>一起粘贴</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Paste Each, Tab Between</source>
+        <translation>逐个粘贴,中间插入 Tab</translation>
+    </message>
+    <message>
+        <source>Alt+Return</source>
+        <translation>Alt+Return</translation>
+    </message>
+</context>
+<context>
     <name>Share</name>
     <message>
         <source>Selected sharing service not available</source>
@@ -1735,6 +1894,84 @@
     <message>
         <source>Click to stop</source>
         <translation>点按以停止</translation>
+    </message>
+</context>
+<context>
+    <name>SnippetEditorCard</name>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>文本</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+</context>
+<context>
+    <name>SnippetRow</name>
+    <message>
+        <source>Edit snippet</source>
+        <translation>编辑片段</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+</context>
+<context>
+    <name>SnippetsPage</name>
+    <message>
+        <source>Ctrl+%1</source>
+        <translation>Ctrl+%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n snippets</source>
+        <translation>
+            <numerusform>%n 个片段</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>无匹配项</translation>
+    </message>
+    <message>
+        <source>No snippets yet</source>
+        <translation>还没有片段</translation>
+    </message>
+    <message>
+        <source>Save text you paste often. Snippets are never deleted automatically.</source>
+        <translation>保存你经常粘贴的文本。片段永远不会被自动删除。</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>已选择</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>已复制</translation>
+    </message>
+</context>
+<context>
+    <name>SnippetsView</name>
+    <message>
+        <source>New Snippet</source>
+        <translation>新建片段</translation>
     </message>
 </context>
 <context>

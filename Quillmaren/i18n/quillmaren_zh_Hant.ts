@@ -152,13 +152,57 @@
     </message>
 </context>
 <context>
-    <name>ClipboardRow</name>
-    <message numerus="yes">
-        <source>%1 and %n more</source>
-        <translation>
-            <numerusform>%1 等 %n 個</numerusform>
-        </translation>
+    <name>ClipActions</name>
+    <message>
+        <source>Saved as snippet</source>
+        <translation>已儲存為片段</translation>
     </message>
+</context>
+<context>
+    <name>ClipMenu</name>
+    <message>
+        <source>Copy</source>
+        <translation>複製</translation>
+    </message>
+    <message>
+        <source>Paste into Previous App</source>
+        <translation>貼到上一個 App</translation>
+    </message>
+    <message>
+        <source>Copy Text in Image</source>
+        <translation>複製影像中的文字</translation>
+    </message>
+    <message>
+        <source>Paste as Plain Text</source>
+        <translation>貼上為純文字</translation>
+    </message>
+    <message>
+        <source>Save as Snippet</source>
+        <translation>儲存為片段</translation>
+    </message>
+    <message>
+        <source>Deselect</source>
+        <translation>取消選取</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>選取</translation>
+    </message>
+    <message>
+        <source>Unpin</source>
+        <translation>取消釘選</translation>
+    </message>
+    <message>
+        <source>Pin</source>
+        <translation>釘選</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardRow</name>
     <message>
         <source>Image</source>
         <translation>圖片</translation>
@@ -174,12 +218,6 @@
     <message>
         <source>Image · %1</source>
         <translation>圖片 · %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n files</source>
-        <translation>
-            <numerusform>%n 個檔案</numerusform>
-        </translation>
     </message>
     <message>
         <source>now</source>
@@ -224,6 +262,18 @@
     <message>
         <source>Press Ctrl+%1 to copy</source>
         <translation>按 Ctrl+%1 拷貝</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 等 %n 個</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n 個檔案</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -301,6 +351,96 @@
     <message>
         <source>Skip new clipboard captures while this app is active. Existing clips are kept.</source>
         <translation>此應用程式處於使用中時，不記錄新的剪貼簿內容。現有項目會保留。</translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardSettingsMenu</name>
+    <message>
+        <source>Pause Capture</source>
+        <translation>暫停擷取</translation>
+    </message>
+    <message>
+        <source>Auto-delete Unpinned Clips</source>
+        <translation>自動刪除未釘選的剪輯</translation>
+    </message>
+    <message>
+        <source>Keep clips for</source>
+        <translation>剪輯保留時間</translation>
+    </message>
+    <message>
+        <source>Applies immediately. Favorites are kept.</source>
+        <translation>立即生效。個人收藏會保留。</translation>
+    </message>
+    <message>
+        <source>Sensitive Data (Keys, Tokens)</source>
+        <translation>敏感資料(密鑰、權杖)</translation>
+    </message>
+    <message>
+        <source>When copied</source>
+        <translation>複製時</translation>
+    </message>
+    <message>
+        <source>Detected clips are masked in the list. Pinned clips are never deleted.</source>
+        <translation>偵測到的剪輯會在列表中遮蔽顯示。釘選的剪輯永遠不會被刪除。</translation>
+    </message>
+    <message>
+        <source>Excluded Apps</source>
+        <translation>排除的 App</translation>
+    </message>
+    <message>
+        <source>Choose Application…</source>
+        <translation>選擇應用程式⋯</translation>
+    </message>
+    <message>
+        <source>Skips new captures while an excluded app is active.</source>
+        <translation>排除的 App 使用中時不擷取新內容。</translation>
+    </message>
+    <message>
+        <source>Paste on click</source>
+        <translation>按一下時貼上</translation>
+    </message>
+    <message>
+        <source>Check Direct Paste Again</source>
+        <translation>重新檢查直接貼上</translation>
+    </message>
+    <message>
+        <source>Direct paste sends Ctrl+V through the X server&apos;s XTEST extension.</source>
+        <translation>直接貼上透過 X 伺服器的 XTEST 擴充功能傳送 Ctrl+V。</translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardSettingsMenuModel</name>
+    <message>
+        <source>Forever</source>
+        <translation>永久</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 天</translation>
+    </message>
+    <message>
+        <source>7 days</source>
+        <translation>7 天</translation>
+    </message>
+    <message>
+        <source>30 days</source>
+        <translation>30 天</translation>
+    </message>
+    <message>
+        <source>Never save</source>
+        <translation>永不儲存</translation>
+    </message>
+    <message>
+        <source>Delete after 5 minutes</source>
+        <translation>5 分鐘後刪除</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>保留</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>移除 %1</translation>
     </message>
 </context>
 <context>
@@ -1642,6 +1782,25 @@
     </message>
 </context>
 <context>
+    <name>SelectionActions</name>
+    <message>
+        <source>Paste Together</source>
+        <translation>一起貼上</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Paste Each, Tab Between</source>
+        <translation>逐一貼上,中間插入 Tab</translation>
+    </message>
+    <message>
+        <source>Alt+Return</source>
+        <translation>Alt+Return</translation>
+    </message>
+</context>
+<context>
     <name>Share</name>
     <message>
         <source>Selected sharing service not available</source>
@@ -1735,6 +1894,84 @@
     <message>
         <source>Click to stop</source>
         <translation>按一下以停止</translation>
+    </message>
+</context>
+<context>
+    <name>SnippetEditorCard</name>
+    <message>
+        <source>Name</source>
+        <translation>名稱</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>文字</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>儲存</translation>
+    </message>
+</context>
+<context>
+    <name>SnippetRow</name>
+    <message>
+        <source>Edit snippet</source>
+        <translation>編輯片段</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>編輯</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+</context>
+<context>
+    <name>SnippetsPage</name>
+    <message>
+        <source>Ctrl+%1</source>
+        <translation>Ctrl+%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n snippets</source>
+        <translation>
+            <numerusform>%n 個片段</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>沒有相符項目</translation>
+    </message>
+    <message>
+        <source>No snippets yet</source>
+        <translation>尚無片段</translation>
+    </message>
+    <message>
+        <source>Save text you paste often. Snippets are never deleted automatically.</source>
+        <translation>儲存你常貼上的文字。片段永遠不會被自動刪除。</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>已選取</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>已複製</translation>
+    </message>
+</context>
+<context>
+    <name>SnippetsView</name>
+    <message>
+        <source>New Snippet</source>
+        <translation>新增片段</translation>
     </message>
 </context>
 <context>

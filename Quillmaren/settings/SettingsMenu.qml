@@ -18,6 +18,17 @@ T.Menu {
 
     // Opens below `control`, its right edge on the control's.
     function openUnder(control) {
+        keepWithinBounds();
+        popup(control, control.width - width, control.height + 2);
+    }
+
+    // Opens at the pointer, as a context menu.
+    function openAtPointer() {
+        keepWithinBounds();
+        popup();
+    }
+
+    function keepWithinBounds() {
         const window = bounds ? bounds.Window.window : null;
         if (window) {
             const area = bounds.mapToItem(null, 0, 0, bounds.width, bounds.height);
@@ -26,7 +37,6 @@ T.Menu {
             rightMargin = Math.max(0, window.width - area.x - area.width);
             bottomMargin = Math.max(0, window.height - area.y - area.height);
         }
-        popup(control, control.width - width, control.height + 2);
     }
 
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,

@@ -3,7 +3,7 @@ import QtQuick.Templates as T
 import Quillmaren
 
 // One entry of a SettingsMenu: a check mark when `checked`, the title, the accent fill under the
-// pointer.
+// pointer, a chevron when it opens a submenu.
 T.MenuItem {
     id: entry
 
@@ -11,7 +11,7 @@ T.MenuItem {
                             implicitContentWidth + leftPadding + rightPadding)
     implicitHeight: 22
     leftPadding: 22
-    rightPadding: 14
+    rightPadding: subMenu ? 26 : 14
     hoverEnabled: true
 
     contentItem: Text {
@@ -30,6 +30,15 @@ T.MenuItem {
         symbol: "checkmark"
         size: 10
         color: Design.primaryForeground
+    }
+
+    arrow: SymbolImage {
+        x: entry.width - width - 8
+        anchors.verticalCenter: parent.verticalCenter
+        visible: entry.subMenu !== null
+        symbol: "chevron.right"
+        size: 10
+        color: Design.secondaryForeground
     }
 
     background: Rectangle {

@@ -18,26 +18,20 @@
 #include <QTemporaryDir>
 #include <QQmlEngine>
 
-namespace {
+FixtureClipboard::FixtureClipboard(const QString& settings) : defaults(settings)
+{
+    ClipboardService::Options options;
+    options.scheduler = &scheduler;
+    options.clock = &scheduler;
+    options.defaults = &defaults;
+    options.imageQueue = std::make_unique<InlineWorkQueue>();
+    options.saveQueue = std::make_unique<InlineWorkQueue>();
+    options.persists = false;
+    service = std::make_unique<ClipboardService>(
+        ClipboardService::Facilities{pasteboard, frontmost, input, recognizer, applications}, std::move(options));
+}
 
-// A clipboard service over fakes, with settings of its own, in virtual time.
-struct GalleryClipboard : FakeClipboardDesktop {
-    explicit GalleryClipboard(const QString& settings) : defaults(settings)
-    {
-        ClipboardService::Options options;
-        options.scheduler = &scheduler;
-        options.clock = &scheduler;
-        options.defaults = &defaults;
-        options.imageQueue = std::make_unique<InlineWorkQueue>();
-        options.saveQueue = std::make_unique<InlineWorkQueue>();
-        options.persists = false;
-        service = std::make_unique<ClipboardService>(
-            ClipboardService::Facilities{pasteboard, frontmost, input, recognizer, applications}, std::move(options));
-    }
-    UserDefaults defaults;
-    ManualScheduler scheduler;
-    std::unique_ptr<ClipboardService> service;
-};
+namespace {
 
 // A picture worth a thumbnail: a sunset over a sea.
 QImage picture()
@@ -57,13 +51,13 @@ QImage picture()
 
 // The service keeps its images below the support folder it finds as it is made: a folder of the
 // gallery's own, and only for that moment, so nothing else the gallery runs looks there.
-std::shared_ptr<GalleryClipboard> makeClipboard(const QString& folder)
+std::shared_ptr<FixtureClipboard> makeClipboard(const QString& folder)
 {
     const bool wasSet = qEnvironmentVariableIsSet("XDG_DATA_HOME");
     const QByteArray saved = qgetenv("XDG_DATA_HOME");
     qputenv("XDG_DATA_HOME", QFile::encodeName(folder + QStringLiteral("/data")));
     App::resolvePlaces();
-    auto made = std::make_shared<GalleryClipboard>(folder + QStringLiteral("/") + QUuid::createUuid().toString(QUuid::Id128)
+    auto made = std::make_shared<FixtureClipboard>(folder + QStringLiteral("/") + QUuid::createUuid().toString(QUuid::Id128)
                                                    + QStringLiteral(".conf"));
     if (wasSet)
         qputenv("XDG_DATA_HOME", saved);
@@ -77,7 +71,7 @@ std::shared_ptr<GalleryClipboard> makeClipboard(const QString& folder)
 
 struct ClipboardFixtures::Parts {
     QTemporaryDir folder;
-    QList<std::shared_ptr<GalleryClipboard>> clipboards;
+    QList<std::shared_ptr<FixtureClipboard>> clipboards;
     FakeInstalledApplications installed;
     std::unique_ptr<AppCatalog> apps;
     QList<std::shared_ptr<ToolSession>> sessions;

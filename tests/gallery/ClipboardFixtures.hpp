@@ -1,5 +1,9 @@
 #pragma once
 
+#include "FakeServices.hpp"
+#include "ManualScheduler.hpp"
+#include "shell/UserDefaults.hpp"
+
 #include <QList>
 #include <QObject>
 #include <QStringList>
@@ -9,6 +13,16 @@
 class AppCatalog;
 class ClipboardService;
 class ToolSession;
+
+// A clipboard service over fakes, with settings of its own (in the file `settings`), in virtual
+// time, keeping nothing on disk: the gallery's clipboard pages build on it.
+struct FixtureClipboard : FakeClipboardDesktop {
+    explicit FixtureClipboard(const QString& settings);
+
+    UserDefaults defaults;
+    ManualScheduler scheduler;
+    std::unique_ptr<ClipboardService> service;
+};
 
 // The clipboard page's services in the states the gallery shows (QML singleton
 // "ClipboardFixtures" of module "QuillmarenTesting"): `ClipboardFixtures.clipboard("clips")` and

@@ -7,6 +7,7 @@
 // load, logs a QML warning, or renders nothing. A page whose first line reads
 // "// gallery language: de" is rendered with that language's string table installed.
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QEventLoop>
 #include <QImage>
@@ -85,6 +86,18 @@ bool render(const QString& page, const QString& outputFolder)
         return false;
     }
     view.show();
+    // A page that opens things after it shows (menus, submenus) says when it is done with
+    // `galleryBusy`.
+    QObject* root = view.rootObject();
+    if (root && root->property("galleryBusy").isValid()) {
+        QDeadlineTimer patience(10000);
+        while (root->property("galleryBusy").toBool() && !patience.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        if (root->property("galleryBusy").toBool()) {
+            std::fprintf(stderr, "[!] %s: still busy after 10 s\n", qPrintable(page));
+            return false;
+        }
+    }
     // Let the first frames settle (fonts, layouts, the short springs of the controls) before grabbing.
     if (!waitForFrames(view, 20)) {
         std::fprintf(stderr, "[!] %s: the window never drew\n", qPrintable(page));

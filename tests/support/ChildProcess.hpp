@@ -64,10 +64,14 @@ public:
         read();
         return m_lines;
     }
+    // Everything it has written so far, byte for byte.
     QByteArray output()
     {
         read();
-        return m_lines.join('\n') + m_partial;
+        QByteArray all;
+        for (const QByteArray& line : std::as_const(m_lines))
+            all += line + '\n';
+        return all + m_partial;
     }
 
 private:

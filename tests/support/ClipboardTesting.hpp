@@ -9,6 +9,7 @@
 #include "ManualScheduler.hpp"
 #include "TemporaryHome.hpp"
 #include "clipboard/ClipboardService.hpp"
+#include "clipboard/SnippetStore.hpp"
 #include "shell/Places.hpp"
 #include "shell/UserDefaults.hpp"
 
@@ -88,6 +89,14 @@ public:
     static std::optional<ClipboardHistory> savedHistory()
     {
         return JSONCoding::tryDecodeDocument<ClipboardHistory>(readFile(historyPath()));
+    }
+
+    SnippetStore& store() { return *service->snippets(); }
+    // Adds snippets named "Snippet 1" (the oldest) to "Snippet <count>" (the newest, listed first).
+    void addSnippets(int count)
+    {
+        for (int i = 1; i <= count; ++i)
+            store().add(QStringLiteral("Snippet %1").arg(i), QStringLiteral("text %1").arg(i));
     }
 
     TemporaryHome home;

@@ -155,9 +155,11 @@ void PageHost::settle()
     QCoreApplication::processEvents();
     if (!m_window.isExposed())
         return;
-    // Layouts are placed in the polish pass before a frame: wait for one.
-    QSignalSpy frame(&m_window, &QQuickWindow::frameSwapped);
+    // Layouts are placed in the polish pass before a frame. A frame already on its way when we ask
+    // may have been polished before the change, so wait for the pass of a frame begun after the
+    // request: the window announces it on this thread once its items are polished.
+    QSignalSpy polished(&m_window, &QQuickWindow::afterAnimating);
     m_window.update();
-    frame.wait(2000);
+    polished.wait(5000);
     QCoreApplication::processEvents();
 }

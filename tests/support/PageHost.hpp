@@ -71,9 +71,9 @@ protected:
         EXPECT_TRUE(host.warnings.isEmpty()) << host.warnings.join(u'\n').toStdString();
     }
 
-    QQuickItem* loadPage(const QString& modulePath, const QVariantMap& properties)
+    QQuickItem* loadPage(const QString& modulePath, const QVariantMap& properties, QSize size = QSize(608, 170))
     {
-        QQuickItem* page = host.load(modulePath, properties);
+        QQuickItem* page = host.load(modulePath, properties, size);
         EXPECT_TRUE(page) << host.warnings.join(u'\n').toStdString();
         return page;
     }

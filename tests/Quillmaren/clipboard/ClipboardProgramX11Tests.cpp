@@ -3,9 +3,13 @@
 // survive restarts and damage.
 #include "../../QuillmarenCore/ClipboardFixtures.hpp"
 #include "ChildProcess.hpp"
+#include "XClip.hpp"
+#include "ProgramPanel.hpp"
 #include "ProgramUnderTest.hpp"
+#include "ScreenPictures.hpp"
 #include "TemporaryHome.hpp"
 #include "TestFiles.hpp"
+#include "XTestDriver.hpp"
 #include "clipboard/Snippet.hpp"
 #include "shell/AtomicFile.hpp"
 #include "shell/Places.hpp"
@@ -56,11 +60,6 @@ QStringList titles()
     return list;
 }
 
-bool copyWithXclip(const QStringList& arguments, const QByteArray& input = {})
-{
-    ChildProcess copy(QStringLiteral("xclip"), QStringList{"-selection", "clipboard"} + arguments, input);
-    return copy.waitForFinished();
-}
 
 bool historyShows(const QString& title)
 {
@@ -77,7 +76,7 @@ TEST(ClipboardProgram, CopiesByOtherProgramsReachTheHistoryFile)
 
     QElapsedTimer elapsed;
     elapsed.start();
-    ASSERT_TRUE(copyWithXclip({}, "hello"));
+    ASSERT_TRUE(XClip::copy({}, "hello"));
     ASSERT_TRUE(historyShows(QStringLiteral("hello")));
     // For the record only: the watch reads the clipboard every half second and saves half a
     // second after a change, so about 0.5 to 1.1 s.
@@ -89,7 +88,7 @@ TEST(ClipboardProgram, CopiesByOtherProgramsReachTheHistoryFile)
     picture.fill(Qt::darkGreen);
     const QString source = folder.filePath(QStringLiteral("some.png"));
     ASSERT_TRUE(picture.save(source, "png"));
-    ASSERT_TRUE(copyWithXclip({"-t", "image/png", "-i", source}));
+    ASSERT_TRUE(XClip::copy({"-t", "image/png", "-i", source}));
     ASSERT_TRUE(historyShows(QStringLiteral("Image")));
     const ClipboardItem image = history()->items.first();
     ASSERT_TRUE(image.imageFileName());
@@ -107,7 +106,7 @@ TEST(ClipboardProgram, CopiesByOtherProgramsReachTheHistoryFile)
         // The program has seen the change once it asks for the types.
         ASSERT_TRUE(manager.waitForLine("asked types"));
         EXPECT_EQ(read(clipboardFile(QStringLiteral("history.json"))), before);
-        ASSERT_TRUE(copyWithXclip({}, "after the password"));
+        ASSERT_TRUE(XClip::copy({}, "after the password"));
     }
     ASSERT_TRUE(historyShows(QStringLiteral("after the password")));
     EXPECT_FALSE(titles().contains(QStringLiteral("hunter2")));
@@ -136,7 +135,7 @@ TEST(ClipboardProgram, HistoryAndSnippetsSurviveRestartsWithTheirPinsAndOrder)
     {
         ProgramUnderTest program;
         ASSERT_TRUE(program.started());
-        ASSERT_TRUE(copyWithXclip({}, "copied while running"));
+        ASSERT_TRUE(XClip::copy({}, "copied while running"));
         ASSERT_TRUE(historyShows(QStringLiteral("copied while running")));
         ASSERT_TRUE(program.quit());
     }
@@ -167,9 +166,43 @@ TEST(ClipboardProgram, AHistoryWithOneBadByteIsMovedAsideAndTheProgramStartsEmpt
     ProgramUnderTest program;
     ASSERT_TRUE(program.started());
     EXPECT_EQ(read(clipboardFile(QStringLiteral("history.json.corrupt"))), damaged);
-    ASSERT_TRUE(copyWithXclip({}, "fresh start"));
+    ASSERT_TRUE(XClip::copy({}, "fresh start"));
     ASSERT_TRUE(historyShows(QStringLiteral("fresh start")));
     EXPECT_EQ(titles(), QStringList{"fresh start"});
     EXPECT_EQ(read(clipboardFile(QStringLiteral("history.json.corrupt"))), damaged);
     EXPECT_TRUE(program.quit());
+}
+
+TEST(ClipboardProgram, AClickOnAListedClipPutsItsTextOnTheClipboard)
+{
+    XTestDriver driver;
+    ASSERT_TRUE(driver.isAvailable());
+    TemporaryHome home;
+    ProgramPanel::prepareHome(QStringLiteral("clipboard"));
+    const Date now = Date::fromDateTime(QDateTime::currentDateTimeUtc());
+    ClipboardHistory seeded({textClip(QStringLiteral("newest words"), now.sinceReference - 10),
+                             textClip(QStringLiteral("older words"), now.sinceReference - 20)},
+                            100);
+    ASSERT_TRUE(AtomicFile::write(clipboardFile(QStringLiteral("history.json")), JSONCoding::encodeDocument(seeded)));
+    // The rows lie below the search bar: 64 apart, the first centred 68 below the page's top.
+    const QPoint secondRow = ProgramPanel::pageOrigin() + QPoint(200, 68 + 70);
+    // Over the page, which the first start opens, below its rows (a row under the pointer is lit).
+    const QPoint belowTheRows = ProgramPanel::pageOrigin() + QPoint(200, 250);
+    driver.moveTo(belowTheRows.x(), belowTheRows.y());
+
+    ProgramUnderTest program;
+    ASSERT_TRUE(program.started());
+    const bool listed = ProgramPanel::waitForText(QRect(ProgramPanel::pageOrigin() + QPoint(40, 40), QSize(360, 130)),
+                                                   QStringLiteral("older words"));
+    ScreenPictures::keep(QStringLiteral(QUILLMAREN_SCREENSHOTS), QStringLiteral("clipboard-listed"), clipboardPatience);
+    ASSERT_TRUE(listed);
+    ProgramPanel::click(driver, secondRow);
+    EXPECT_TRUE(QTest::qWaitFor([] { return XClip::paste() == "older words"; }, clipboardPatience))
+        << "the clipboard holds: " << XClip::paste().toStdString();
+    ScreenPictures::keep(QStringLiteral(QUILLMAREN_SCREENSHOTS), QStringLiteral("clipboard-clicked"), clipboardPatience);
+    // The program's own copy is no new clip: after quitting, the history holds the same two.
+    EXPECT_TRUE(program.quit());
+    QStringList kept = titles();
+    kept.sort();
+    EXPECT_EQ(kept, (QStringList{"newest words", "older words"}));
 }

@@ -214,10 +214,9 @@ TEST_F(ClipboardViewUi, AClickCopiesAndMarksTheRowASelectionShowsItsBar)
     EXPECT_TRUE(shown("copiedMark"));
     EXPECT_FALSE(shown("statusLine")); // "Copied" needs no words
 
-    QObject* view = host.page();
-    QObject* page = view->property("page").value<QObject*>();
-    ASSERT_TRUE(page);
-    page->setProperty("selectedIDs", QStringList{JSONCoding::uuidText(alpha.id())});
+    QObject* actions = host.page()->property("actions").value<QObject*>();
+    ASSERT_TRUE(actions);
+    QMetaObject::invokeMethod(actions, "toggleSelection", Q_ARG(QString, JSONCoding::uuidText(alpha.id())));
     host.settle();
     EXPECT_TRUE(shown("selectionBar"));
     EXPECT_EQ(host.shownTexts(QStringLiteral("selectionCount")), QStringList{"1 selected"});

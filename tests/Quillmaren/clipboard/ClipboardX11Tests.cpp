@@ -1,6 +1,7 @@
 // The clipboard service against the real X server: copies made by other programs (xclip, a
 // second Qt client), our own writes, the application in front, and text recognition.
 #include "ChildProcess.hpp"
+#include "XClip.hpp"
 #include "FakeApplicationDirectory.hpp"
 #include "FakeSyntheticInput.hpp"
 #include "FakeTextRecognizer.hpp"
@@ -33,7 +34,6 @@
 
 namespace {
 
-const QString xclip = QStringLiteral("xclip");
 
 // The service over the real clipboard; the application in front and the keystrokes are fakes.
 class ClipboardX11 : public ::testing::Test {
@@ -69,8 +69,7 @@ protected:
     bool copyWithXclip(const QStringList& arguments, const QByteArray& input = {})
     {
         const qint64 before = pasteboard.changeCount();
-        ChildProcess copy(xclip, QStringList{"-selection", "clipboard"} + arguments, input);
-        return copy.waitForFinished() && tickAfterChangeFrom(before);
+        return XClip::copy(arguments, input) && tickAfterChangeFrom(before);
     }
     const QList<ClipboardItem>& clips() const { return service->history().items; }
 
@@ -142,9 +141,7 @@ TEST_F(ClipboardX11, OurOwnWritesAreNeverCaptured)
     const qint64 written = pasteboard.changeCount();
     // Another program reads what we wrote; by the time it has it, the server's notices of our own
     // ownership have reached us too.
-    ChildProcess reader(xclip, {"-selection", "clipboard", "-o"});
-    ASSERT_TRUE(reader.waitForFinished());
-    EXPECT_EQ(reader.output(), QByteArray("ours"));
+    EXPECT_EQ(XClip::paste(), QByteArray("ours"));
     EXPECT_EQ(pasteboard.changeCount(), written);
     scheduler.advance(ClipboardService::pollInterval * 2);
     EXPECT_TRUE(clips().isEmpty());

@@ -1,6 +1,7 @@
 // The capture hot keys of the real program, run as its own process: a region dragged out with
 // XTest over a window of this test ends up as text on the clipboard or as a picture on the shelf.
 #include "ChildProcess.hpp"
+#include "XClip.hpp"
 #include "ProgramUnderTest.hpp"
 #include "TemporaryHome.hpp"
 #include "XTestDriver.hpp"
@@ -44,8 +45,7 @@ protected:
 
 QString clipboardText()
 {
-    ChildProcess paste(QStringLiteral("xclip"), {"-o", "-selection", "clipboard"});
-    return paste.waitForFinished() ? QString::fromUtf8(paste.output()) : QString();
+    return QString::fromUtf8(XClip::paste());
 }
 
 QList<TrayDropItem> shelfItems()

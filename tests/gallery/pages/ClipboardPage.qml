@@ -32,7 +32,10 @@ Column {
             apps: ClipboardFixtures.apps()
             vm: panel.vm
             session: ClipboardFixtures.session()
-            Component.onCompleted: selecting.page.selectedIDs = ClipboardFixtures.firstIDs(selecting.clipboard, 2)
+            Component.onCompleted: {
+                for (const id of ClipboardFixtures.firstIDs(selecting.clipboard, 2))
+                    selecting.actions.toggleSelection(id);
+            }
         }
     }
     PageStage {

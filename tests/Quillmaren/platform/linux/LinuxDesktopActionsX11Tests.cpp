@@ -1,32 +1,18 @@
 #include "FakeDesktopServices.hpp"
 #include "ShelfTesting.hpp"
 #include "TemporaryHome.hpp"
+#include "XClip.hpp"
 #include "platform/DropItemProvider.hpp"
 #include "platform/linux/LinuxDesktopActions.hpp"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
-#include <QProcess>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <memory>
-
-namespace {
-
-// What another program reads from the clipboard in this format (xclip, served by our event loop).
-QByteArray pasted(const QString& format)
-{
-    QProcess xclip;
-    xclip.setStandardInputFile(QProcess::nullDevice());
-    xclip.start(QStringLiteral("xclip"), {"-selection", "clipboard", "-t", format, "-o"});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return xclip.state() == QProcess::NotRunning; }, 10000));
-    return xclip.readAllStandardOutput();
-}
-
-} // namespace
 
 TEST(LinuxDesktopActions, CopyPutsOneFileOnTheClipboardTheWayFileManagersPasteIt)
 {
@@ -35,8 +21,8 @@ TEST(LinuxDesktopActions, CopyPutsOneFileOnTheClipboardTheWayFileManagersPasteIt
     LinuxDesktopActions actions;
     actions.copyFiles({file});
     const QByteArray url = QUrl::fromLocalFile(file).toEncoded();
-    EXPECT_EQ(pasted("text/uri-list").trimmed(), url);
-    EXPECT_EQ(pasted("x-special/gnome-copied-files"), "copy\n" + url);
+    EXPECT_EQ(XClip::paste("text/uri-list").trimmed(), url);
+    EXPECT_EQ(XClip::paste("x-special/gnome-copied-files"), "copy\n" + url);
     const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
     ASSERT_TRUE(mime);
     EXPECT_EQ(mime->urls(), QList<QUrl>{QUrl::fromLocalFile(file)});

@@ -1,6 +1,7 @@
 // An emoji clicked on the emoji page arrives in the text field of another X client: the real
 // clipboard, the focus handed back and a real Ctrl+V through XTest.
 #include "ChildProcess.hpp"
+#include "XClip.hpp"
 #include "PageHost.hpp"
 #include "ProgramUnderTest.hpp"
 #include "ScreenPictures.hpp"
@@ -83,11 +84,9 @@ std::optional<QPoint> firstEmoji(const QImage& screen)
         18);
 }
 
-QString clipboardText()
+QString emojiOnTheClipboard()
 {
-    ChildProcess paste(QStringLiteral("xclip"), {"-o", "-selection", "clipboard"});
-    paste.waitForFinished();
-    return QString::fromUtf8(paste.output());
+    return QString::fromUtf8(XClip::paste());
 }
 
 } // namespace
@@ -117,12 +116,12 @@ TEST(EmojiInsertionX11, InTheRealProgramAClickedEmojiIsOnTheClipboardAndInTheEdi
     pointer.releaseButton(1);
 
     ASSERT_TRUE(editor.waitForLineWhere([](const QByteArray& line) { return line.startsWith("text "); }))
-        << editor.output().toStdString() << " clipboard: " << clipboardText().toStdString();
+        << editor.output().toStdString() << " clipboard: " << emojiOnTheClipboard().toStdString();
     const QByteArray line = editor.lines().last();
     const QString pasted = QString::fromUtf8(QByteArray::fromBase64(line.mid(5)));
     EXPECT_FALSE(pasted.isEmpty());
     EXPECT_GT(pasted.front().unicode(), 0x7f) << pasted.toStdString() << " is no emoji";
-    EXPECT_EQ(clipboardText(), pasted);
+    EXPECT_EQ(emojiOnTheClipboard(), pasted);
     QFile recents(App::supportDirectory() + QStringLiteral("/Emoji/recents.json"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return recents.exists(); }, ChildProcess::patience));
     ASSERT_TRUE(recents.open(QIODevice::ReadOnly));

@@ -1,0 +1,52 @@
+import QtQuick
+import Quillmaren
+import QuillmarenTesting
+import "planning"
+
+// The snippets page: empty, with twelve snippets (one just copied, the tenth on without a
+// shortcut), and with the editor card open on a snippet.
+Rectangle {
+    width: column.implicitWidth + 40
+    height: column.implicitHeight + 40
+    color: "#15171a"
+
+
+    GalleryClipboard { id: none }
+    GalleryClipboard { id: many; sampleSnippets: 12 }
+    GalleryClipboard { id: few; sampleSnippets: 4 }
+
+    Column {
+        id: column
+        x: 20
+        y: 20
+        spacing: 16
+
+        PageFrame {
+            caption: "no snippets yet"
+            SnippetsView {
+                anchors.fill: parent
+                clipboard: none.service
+            }
+        }
+        PageFrame {
+            caption: "twelve snippets; the second just copied; rows 10-12 without a shortcut"
+            pageHeight: 640
+            SnippetsView {
+                id: listed
+                anchors.fill: parent
+                clipboard: many.service
+                Component.onCompleted: listed.page.handleClick(listed.page.rows[1].id)
+            }
+        }
+        PageFrame {
+            caption: "editing \"Address\" (a search hides nothing)"
+            pageHeight: 260
+            SnippetsView {
+                id: editing
+                anchors.fill: parent
+                clipboard: few.service
+                Component.onCompleted: editing.page.editor.startEditing(editing.page.rows[1].id)
+            }
+        }
+    }
+}
