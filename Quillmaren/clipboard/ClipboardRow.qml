@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Quillmaren
 
 // The inside of one listed clip, one button 54 high: the clip's icon (its symbol on a tile, an
@@ -59,7 +58,7 @@ RowButtonStyle {
             width: 34
             height: 34
             // A source without a picture loads as one clear pixel.
-            readonly property bool showsThumbnail: thumbnail.status === Image.Ready && thumbnail.implicitWidth > 1
+            readonly property bool showsThumbnail: thumbnail.status === RoundedPicture.Ready && thumbnail.implicitWidth > 1
             readonly property bool showsFileIcon: fileIcon.status === Image.Ready && fileIcon.implicitWidth > 1
             readonly property bool showsPicture: showsThumbnail || showsFileIcon
 
@@ -81,23 +80,13 @@ RowButtonStyle {
                 }
             }
 
-            Item {
+            RoundedPicture {
+                id: thumbnail
+                objectName: "clipThumbnail"
                 anchors.fill: parent
                 visible: icon.showsThumbnail
-                layer.enabled: visible
-                layer.effect: OpacityMask {
-                    maskSource: Rectangle { width: icon.width; height: icon.height; radius: 7 }
-                }
-                Image {
-                    id: thumbnail
-                    objectName: "clipThumbnail"
-                    anchors.fill: parent
-                    source: row.thumbnailSource
-                    asynchronous: true
-                    cache: false
-                    fillMode: Image.PreserveAspectCrop
-                    smooth: true
-                }
+                source: row.thumbnailSource
+                radius: 7
             }
             // The thumbnail's thin inner border.
             Rectangle {

@@ -1,6 +1,7 @@
 #include "notch/NotchShadow.hpp"
 
 #include "notch/NotchShape.hpp"
+#include "shell/ImageHelpers.hpp"
 
 #include <QHash>
 #include <QMutex>
@@ -20,43 +21,6 @@ namespace {
 double shadowCappedRadius(QSizeF body, double radius)
 {
     return std::max(0.0, std::min({radius, body.width() / 2, body.height()}));
-}
-
-std::vector<float> shadowKernel()
-{
-    std::vector<float> weights(2 * reach + 1);
-    float sum = 0;
-    for (int i = -reach; i <= reach; ++i) {
-        const float w = float(std::exp(-(i * i) / (2 * deviation * deviation)));
-        weights[std::size_t(i + reach)] = w;
-        sum += w;
-    }
-    for (float& w : weights)
-        w /= sum;
-    return weights;
-}
-
-// One pass of the separable blur over a coverage plane, along rows or columns.
-std::vector<float> blurredShadowPlane(const std::vector<float>& plane, int width, int height, bool alongRows)
-{
-    static const std::vector<float> weights = shadowKernel();
-    std::vector<float> result(plane.size(), 0.0f);
-    const int length = alongRows ? width : height;
-    const int lines = alongRows ? height : width;
-    for (int line = 0; line < lines; ++line) {
-        for (int at = 0; at < length; ++at) {
-            float sum = 0;
-            for (int k = -reach; k <= reach; ++k) {
-                const int from = at + k;
-                if (from < 0 || from >= length)
-                    continue;
-                const int index = alongRows ? line * width + from : from * width + line;
-                sum += plane[std::size_t(index)] * weights[std::size_t(k + reach)];
-            }
-            result[std::size_t(alongRows ? line * width + at : at * width + line)] = sum;
-        }
-    }
-    return result;
 }
 
 } // namespace
@@ -94,7 +58,7 @@ QImage render(QSize body, double radius)
         for (int x = 0; x < width; ++x)
             plane[std::size_t(y * width + x)] = line[x] / 255.0f;
     }
-    plane = blurredShadowPlane(blurredShadowPlane(plane, width, height, true), width, height, false);
+    plane = App::gaussianBlurred(plane, width, height, reach, deviation);
 
     QImage shadow(width, height, QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < height; ++y) {

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Shapes
 import Quillmaren
 
 // A running focus timer beside the closed notch: a progress ring on the left, the time left on
@@ -20,28 +19,13 @@ BadgeRow {
     leftItem: Item {
         width: 13
         height: 13
-        Shape {
+        ArcRing {
             anchors.fill: parent
-            layer.enabled: true
-            layer.samples: 4
-            ShapePath {
-                fillColor: "transparent"
-                strokeColor: Qt.rgba(badge.tint.r, badge.tint.g, badge.tint.b, 0.25)
-                strokeWidth: 2.5
-                capStyle: ShapePath.FlatCap
-                PathAngleArc { centerX: 6.5; centerY: 6.5; radiusX: 5.25; radiusY: 5.25; startAngle: 0; sweepAngle: 360 }
-            }
-            ShapePath {
-                fillColor: "transparent"
-                strokeColor: badge.tint
-                strokeWidth: 2.5
-                capStyle: ShapePath.RoundCap
-                PathAngleArc {
-                    centerX: 6.5; centerY: 6.5; radiusX: 5.25; radiusY: 5.25
-                    startAngle: -90
-                    sweepAngle: 360 * badge.activity.timerProgress
-                }
-            }
+            lineWidth: 2.5
+            trackColor: Qt.rgba(badge.tint.r, badge.tint.g, badge.tint.b, 0.25)
+            color: badge.tint
+            startAngle: -90
+            sweepAngle: 360 * badge.activity.timerProgress
         }
     }
     rightItem: Text {

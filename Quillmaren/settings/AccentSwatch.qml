@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Shapes
 import QtQuick.Templates as T
 import Quillmaren
 
@@ -51,29 +50,11 @@ T.AbstractButton {
             color: swatch.colour
         }
         // "Automatic": the colour wheel.
-        Shape {
+        ColourWheel {
             visible: swatch.option === "system"
             anchors.centerIn: parent
             width: 16
             height: 16
-            layer.enabled: true
-            layer.samples: 4
-            ShapePath {
-                strokeColor: "transparent"
-                fillGradient: ConicalGradient {
-                    centerX: 8
-                    centerY: 8
-                    angle: 0
-                    GradientStop { position: 0.0; color: "#ff3b30" }
-                    GradientStop { position: 0.17; color: "#ff9500" }
-                    GradientStop { position: 0.33; color: "#ffcc00" }
-                    GradientStop { position: 0.5; color: "#34c759" }
-                    GradientStop { position: 0.67; color: "#007aff" }
-                    GradientStop { position: 0.83; color: "#af52de" }
-                    GradientStop { position: 1.0; color: "#ff3b30" }
-                }
-                PathAngleArc { centerX: 8; centerY: 8; radiusX: 8; radiusY: 8; startAngle: 0; sweepAngle: 360 }
-            }
         }
         Rectangle {
             objectName: "swatchRing"

@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Quillmaren
 
 // The square share tile beside the shelf: a slowly changing four-colour gradient under a symbol
@@ -36,17 +35,24 @@ Item {
 
     // The gradient: a diagonal blend of the four colours under four soft blobs that circle
     // while the tile moves.
-    Item {
+    ShareBlend {
         id: blend
         objectName: "shareGradient"
         anchors.fill: parent
         opacity: 0.5
-        layer.enabled: true
-        layer.effect: OpacityMask {
-            maskSource: Rectangle { width: blend.width; height: blend.height; radius: 12 }
-        }
+        radius: 12
+        colors: [first, second, third, fourth]
 
-        property real phase: 0
+        // The colours fade into the next ones.
+        property color first: tile.colors[0]
+        property color second: tile.colors[1]
+        property color third: tile.colors[2]
+        property color fourth: tile.colors[3]
+        Behavior on first { ColorAnimation { duration: 150 } }
+        Behavior on second { ColorAnimation { duration: 150 } }
+        Behavior on third { ColorAnimation { duration: 150 } }
+        Behavior on fourth { ColorAnimation { duration: 150 } }
+
         NumberAnimation on phase {
             objectName: "gradientMotion"
             from: 0
@@ -54,34 +60,6 @@ Item {
             duration: 6000 / Math.max(tile.speed, 0.01)
             loops: Animation.Infinite
             paused: tile.speed === 0
-        }
-
-        Rectangle {
-            anchors.fill: parent
-            gradient: Gradient {
-                orientation: Gradient.Horizontal
-                GradientStop { position: 0; color: tile.colors[0]; Behavior on color { ColorAnimation { duration: 150 } } }
-                GradientStop { position: 0.35; color: tile.colors[1]; Behavior on color { ColorAnimation { duration: 150 } } }
-                GradientStop { position: 0.7; color: tile.colors[2]; Behavior on color { ColorAnimation { duration: 150 } } }
-                GradientStop { position: 1; color: tile.colors[3]; Behavior on color { ColorAnimation { duration: 150 } } }
-            }
-        }
-        Repeater {
-            model: 4
-            RadialGradient {
-                required property int index
-                readonly property real angle: blend.phase + index * Math.PI / 2
-                width: blend.width
-                height: blend.height
-                x: Math.cos(angle) * blend.width * 0.3
-                y: Math.sin(angle) * blend.height * 0.3
-                horizontalRadius: blend.width * 0.55
-                verticalRadius: blend.height * 0.55
-                gradient: Gradient {
-                    GradientStop { position: 0; color: tile.colors[(index + 1) % 4] }
-                    GradientStop { position: 1; color: "transparent" }
-                }
-            }
         }
     }
 

@@ -1,9 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import QtQuick.Shapes
 import QtQuick.Templates as T
-import Qt5Compat.GraphicalEffects
 import Quillmaren
 
 // The shelf's page: the shelved files as a row of tiles inside a dashed frame, or, while the
@@ -30,26 +28,18 @@ Item {
     }
 
     // While files are imported, a blue glow pulses around the frame every 1.5 seconds.
-    Rectangle {
-        id: glowSource
-        anchors.fill: parent
-        radius: 12
-        color: "transparent"
-        border.width: 2
-        border.color: "#2F80FF"
-        visible: false
-    }
-    Glow {
+    FrameGlow {
         id: glow
         objectName: "loadingGlow"
-        anchors.fill: glowSource
-        source: glowSource
-        radius: 25
-        samples: 51
+        anchors.fill: parent
+        anchors.margins: -reach
+        reach: 25
+        radius: 12
+        lineWidth: 2
         spread: 0.3
         color: "#2F80FF"
-        transparentBorder: true
         opacity: 0
+        visible: opacity > 0
         SequentialAnimation {
             running: page.tvm.isLoading > 0
             loops: Animation.Infinite
@@ -67,28 +57,11 @@ Item {
     }
 
     // The dashed frame, stroked inside the page's bounds.
-    Shape {
-        id: frame
+    DashedFrame {
         anchors.fill: parent
-        readonly property real inset: 0.75
-        readonly property real r: 12 - inset
-        ShapePath {
-            strokeColor: Qt.rgba(1, 1, 1, 0.18)
-            strokeWidth: 1.5
-            fillColor: "transparent"
-            strokeStyle: ShapePath.DashLine
-            dashPattern: [6 / 1.5, 5 / 1.5]
-            startX: frame.inset + frame.r
-            startY: frame.inset
-            PathLine { x: frame.width - frame.inset - frame.r; y: frame.inset }
-            PathArc { x: frame.width - frame.inset; y: frame.inset + frame.r; radiusX: frame.r; radiusY: frame.r }
-            PathLine { x: frame.width - frame.inset; y: frame.height - frame.inset - frame.r }
-            PathArc { x: frame.width - frame.inset - frame.r; y: frame.height - frame.inset; radiusX: frame.r; radiusY: frame.r }
-            PathLine { x: frame.inset + frame.r; y: frame.height - frame.inset }
-            PathArc { x: frame.inset; y: frame.height - frame.inset - frame.r; radiusX: frame.r; radiusY: frame.r }
-            PathLine { x: frame.inset; y: frame.inset + frame.r }
-            PathArc { x: frame.inset + frame.r; y: frame.inset; radiusX: frame.r; radiusY: frame.r }
-        }
+        color: Qt.rgba(1, 1, 1, 0.18)
+        lineWidth: 1.5
+        radius: 12
     }
 
     Item {

@@ -13,6 +13,9 @@
 #include <QStyle>
 #include <QUrl>
 
+#include <algorithm>
+#include <cmath>
+
 namespace App {
 namespace {
 
@@ -127,6 +130,37 @@ QImage fileThumbnail(const QString& path)
 {
     QImage image = imageThumbnail(path);
     return image.isNull() ? fileIcon(path) : image;
+}
+
+std::vector<float> gaussianBlurred(const std::vector<float>& plane, int width, int height, int reach, double deviation)
+{
+    std::vector<float> weights(std::size_t(2 * reach + 1));
+    float sum = 0;
+    for (int i = -reach; i <= reach; ++i) {
+        const float w = float(std::exp(-(i * i) / (2 * deviation * deviation)));
+        weights[std::size_t(i + reach)] = w;
+        sum += w;
+    }
+    for (float& w : weights)
+        w /= sum;
+    // One pass along rows or along columns.
+    auto pass = [&](const std::vector<float>& from, bool alongRows) {
+        std::vector<float> result(from.size(), 0.0f);
+        const int length = alongRows ? width : height;
+        const int lines = alongRows ? height : width;
+        for (int line = 0; line < lines; ++line) {
+            for (int at = 0; at < length; ++at) {
+                float total = 0;
+                for (int k = std::max(-reach, -at); k <= reach && at + k < length; ++k) {
+                    const int index = alongRows ? line * width + at + k : (at + k) * width + line;
+                    total += from[std::size_t(index)] * weights[std::size_t(k + reach)];
+                }
+                result[std::size_t(alongRows ? line * width + at : at * width + line)] = total;
+            }
+        }
+        return result;
+    };
+    return pass(pass(plane, true), false);
 }
 
 } // namespace App

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 namespace App {
 
@@ -22,5 +23,10 @@ QImage imageThumbnail(const QString& path);
 
 // The file type's icon from the desktop's theme, at most 128 × 128. Main thread only.
 QImage fileIcon(const QString& path);
+
+// A plane of `width` × `height` coverage values (row by row) blurred by a Gaussian of
+// `deviation` cut off `reach` values from its centre, along rows and then columns; what lies
+// beyond the plane's edges counts as 0.
+std::vector<float> gaussianBlurred(const std::vector<float>& plane, int width, int height, int reach, double deviation);
 
 } // namespace App

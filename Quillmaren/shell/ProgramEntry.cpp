@@ -1,6 +1,7 @@
 #include "shell/ProgramEntry.hpp"
 
 #include "platform/linux/ExecutableWatch.hpp"
+#include "platform/linux/GraphicsProbe.hpp"
 #include "platform/linux/LinuxPlatform.hpp"
 #include "platform/linux/TerminationSignal.hpp"
 #include "shelf/TrayDrop.hpp"
@@ -10,6 +11,7 @@
 #include "shell/PersistWriter.hpp"
 #include "shell/Places.hpp"
 #include "shell/QtScheduler.hpp"
+#include "shell/SceneGraphBackend.hpp"
 #include "shell/ScratchFolder.hpp"
 #include "shell/SingleInstance.hpp"
 #include "shell/UpdaterService.hpp"
@@ -19,6 +21,7 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <cstring>
 #include <unistd.h>
 
 namespace ProgramEntry {
@@ -50,6 +53,12 @@ std::unique_ptr<Platform> makePlatform()
 
 int run(int argc, char** argv, const DelegateFactory& makeDelegate)
 {
+    // Started by another instance only to learn which renderer OpenGL gets here.
+    if (argc == 2 && std::strcmp(argv[1], GraphicsProbe::probeArgument) == 0) {
+        QGuiApplication probe(argc, argv);
+        return GraphicsProbe::printRenderer();
+    }
+
     QApplication::setApplicationName(App::displayName());
     QApplication::setOrganizationDomain(QStringLiteral("org.quillmaren"));
     QApplication::setDesktopFileName(QLatin1String(App::bundleIdentifier));
@@ -97,6 +106,7 @@ int run(int argc, char** argv, const DelegateFactory& makeDelegate)
     TerminationSignal termination;
     QObject::connect(&termination, &TerminationSignal::requested, &app, [] { QCoreApplication::quit(); });
 
+    SceneGraphBackend::apply(QCoreApplication::arguments(), UserDefaults::standard());
     std::unique_ptr<QObject> delegate = makeDelegate(*platform);
     const int status = app.exec();
 

@@ -1,7 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtMultimedia
-import Qt5Compat.GraphicalEffects
 import Quillmaren
 
 // The mirror page: the camera's live picture, mirrored unless flipped, at most 260 wide unless the
@@ -46,25 +44,15 @@ Item {
             radius: 12
             color: Design.surfaceFill
         }
-        Item {
+        RoundedPicture {
+            id: video
+            objectName: "mirrorVideo"
             anchors.fill: parent
+            radius: 12
+            mirrored: page.camera.isMirrored
             opacity: page.camera.isLive ? 1 : 0
             Behavior on opacity { NumberAnimation { duration: 250; easing.type: Easing.OutCubic } }
-            layer.enabled: true
-            layer.effect: OpacityMask {
-                maskSource: Rectangle { width: preview.width; height: preview.height; radius: 12 }
-            }
-            VideoOutput {
-                id: video
-                objectName: "mirrorVideo"
-                anchors.fill: parent
-                fillMode: VideoOutput.PreserveAspectCrop
-                transform: Scale {
-                    origin.x: video.width / 2
-                    xScale: page.camera.isMirrored ? -1 : 1
-                }
-                Component.onCompleted: page.camera.attachPreview(videoSink)
-            }
+            Component.onCompleted: page.camera.attachPreview(videoSink)
         }
         Column {
             id: startingNote

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import Qt5Compat.GraphicalEffects
 import Quillmaren
 
 // The now-playing page: the artwork with the player's icon, the title, artist and album, a
@@ -43,32 +42,26 @@ Item {
             height: 100
             anchors.verticalCenter: parent.verticalCenter
 
-            Item {
+            Rectangle {
                 anchors.fill: parent
-                layer.enabled: true
-                layer.effect: OpacityMask {
-                    maskSource: Rectangle { width: artworkBlock.width; height: artworkBlock.height; radius: 10 }
-                }
-                Rectangle {
-                    anchors.fill: parent
-                    color: Qt.rgba(1, 1, 1, 0.1)
-                }
-                Image {
-                    objectName: "artwork"
-                    anchors.fill: parent
-                    visible: page.nowPlaying.artworkSource !== ""
-                    source: page.nowPlaying.artworkSource
-                    fillMode: Image.PreserveAspectCrop
-                    smooth: true
-                }
-                SymbolImage {
-                    objectName: "artworkPlaceholder"
-                    anchors.centerIn: parent
-                    visible: page.nowPlaying.artworkSource === ""
-                    symbol: "music.note"
-                    size: Design.textSize("title")
-                    color: Design.secondaryForeground
-                }
+                radius: 10
+                antialiasing: true
+                color: Qt.rgba(1, 1, 1, 0.1)
+            }
+            RoundedPicture {
+                objectName: "artwork"
+                anchors.fill: parent
+                visible: page.nowPlaying.artworkSource !== ""
+                source: page.nowPlaying.artworkSource
+                radius: 10
+            }
+            SymbolImage {
+                objectName: "artworkPlaceholder"
+                anchors.centerIn: parent
+                visible: page.nowPlaying.artworkSource === ""
+                symbol: "music.note"
+                size: Design.textSize("title")
+                color: Design.secondaryForeground
             }
             Image {
                 objectName: "appIcon"

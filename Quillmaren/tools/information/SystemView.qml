@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Shapes
 import Quillmaren
 
 // The system monitor page: one row of cards for the processor, the memory, the disk, the network
@@ -37,23 +36,16 @@ Item {
     }
 
     // A line graph of a history: 60 slots, the newest value at the right edge.
-    component Sparkline: Shape {
+    component Sparkline: PolylineStroke {
         id: sparkline
         property var values: []
         property real maximum: 1
         property color tint
         width: parent.width
         height: 22
-        layer.enabled: true
-        layer.samples: 4
-        ShapePath {
-            strokeColor: sparkline.tint
-            strokeWidth: 1.5
-            fillColor: "transparent"
-            joinStyle: ShapePath.RoundJoin
-            capStyle: ShapePath.FlatCap
-            PathPolyline { path: SystemPage.sparkline(sparkline.values, sparkline.maximum, sparkline.width, sparkline.height) }
-        }
+        color: tint
+        lineWidth: 1.5
+        points: SystemPage.sparkline(sparkline.values, sparkline.maximum, sparkline.width, sparkline.height)
     }
 
     // A card: the title with its symbol, then whatever the card shows.

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Shapes
 import Quillmaren
 
 // A small indeterminate progress indicator: a three-quarter ring turning once a second.
@@ -12,26 +11,13 @@ Item {
     implicitWidth: 12
     implicitHeight: 12
 
-    Shape {
+    ArcRing {
         id: ring
         anchors.fill: parent
-        layer.enabled: true
-        layer.samples: 4
-
-        ShapePath {
-            strokeColor: spinner.color
-            strokeWidth: spinner.lineWidth
-            fillColor: "transparent"
-            capStyle: ShapePath.RoundCap
-            PathAngleArc {
-                centerX: spinner.width / 2
-                centerY: spinner.height / 2
-                radiusX: (Math.min(spinner.width, spinner.height) - spinner.lineWidth) / 2
-                radiusY: radiusX
-                startAngle: 0
-                sweepAngle: 270
-            }
-        }
+        color: spinner.color
+        lineWidth: spinner.lineWidth
+        startAngle: 0
+        sweepAngle: 270
 
         RotationAnimator on rotation {
             from: 0

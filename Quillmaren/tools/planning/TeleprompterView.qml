@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import QtQuick.Templates as T
-import Qt5Compat.GraphicalEffects
 import Quillmaren
 
 // The teleprompter's page. Editing: the script's editor beside "Read" and the speed, size and
@@ -255,12 +254,11 @@ Item {
                 onTriggered: reader.refresh()
             }
 
-            // The scrolling text, faded in over the top 12 % and out over the bottom 20 %.
+            // The scrolling text, faded in over the top 12 % and out over the bottom 20 % by the
+            // panel's black laid over it.
             Item {
                 id: scroller
                 anchors.fill: parent
-                layer.enabled: true
-                layer.effect: OpacityMask { maskSource: fade }
 
                 Item {
                     objectName: "textColumn"
@@ -299,15 +297,22 @@ Item {
             }
 
             Rectangle {
-                id: fade
-                anchors.fill: parent
-                visible: false
-                layer.enabled: true
+                objectName: "topFade"
+                width: parent.width
+                height: parent.height * 0.12
+                gradient: Gradient {
+                    GradientStop { position: 0; color: "black" }
+                    GradientStop { position: 1; color: "transparent" }
+                }
+            }
+            Rectangle {
+                objectName: "bottomFade"
+                width: parent.width
+                height: parent.height * 0.2
+                anchors.bottom: parent.bottom
                 gradient: Gradient {
                     GradientStop { position: 0; color: "transparent" }
-                    GradientStop { position: 0.12; color: "black" }
-                    GradientStop { position: 0.8; color: "black" }
-                    GradientStop { position: 1; color: "transparent" }
+                    GradientStop { position: 1; color: "black" }
                 }
             }
 

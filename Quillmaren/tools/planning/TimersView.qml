@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Shapes
 import Quillmaren
 
 // The timers tool's page: the pomodoro timer as a progress ring with its countdown, the phase,
@@ -33,28 +32,13 @@ Item {
             Layout.preferredHeight: 112
             Layout.alignment: Qt.AlignVCenter
 
-            Shape {
+            ArcRing {
                 anchors.fill: parent
-                layer.enabled: true
-                layer.samples: 4
-                ShapePath {
-                    fillColor: "transparent"
-                    strokeColor: Qt.rgba(1, 1, 1, 0.15)
-                    strokeWidth: 8
-                    capStyle: ShapePath.FlatCap
-                    PathAngleArc { centerX: 56; centerY: 56; radiusX: 52; radiusY: 52; startAngle: 0; sweepAngle: 360 }
-                }
-                ShapePath {
-                    fillColor: "transparent"
-                    strokeColor: page.progress > 0 ? page.phaseColor : "transparent"
-                    strokeWidth: 8
-                    capStyle: ShapePath.RoundCap
-                    PathAngleArc {
-                        centerX: 56; centerY: 56; radiusX: 52; radiusY: 52
-                        startAngle: -90
-                        sweepAngle: 360 * page.progress
-                    }
-                }
+                lineWidth: 8
+                trackColor: Qt.rgba(1, 1, 1, 0.15)
+                color: page.phaseColor
+                startAngle: -90
+                sweepAngle: 360 * page.progress
             }
             Text {
                 objectName: "countdown"

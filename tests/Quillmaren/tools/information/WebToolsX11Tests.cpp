@@ -96,7 +96,9 @@ struct RunningProgram {
             environment.insert(QString::fromLatin1(name), server.toString());
         process.setProcessEnvironment(environment);
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process.start(QStringLiteral(QUILLMAREN_EXECUTABLE), {});
+        // Tesseract reads these pages' small grey texts reliably only as OpenGL draws them; under
+        // Xvfb the program would otherwise choose the software renderer.
+        process.start(QStringLiteral(QUILLMAREN_EXECUTABLE), {QStringLiteral("--graphics=opengl")});
     }
     ~RunningProgram()
     {
