@@ -7,7 +7,6 @@
 #include "shell/AppCatalog.hpp"
 #include "shell/SharedControls.hpp"
 #include "shell/ToolSession.hpp"
-#include "shell/UserDefaults.hpp"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -44,12 +43,6 @@ constexpr ClipFilterOption clipFilters[] = {
 ClipboardPage::ClipboardPage(QObject* parent)
     : QAbstractListModel(parent), m_clock(&Clock::system())
 {
-    connect(&UserDefaults::standard(), &UserDefaults::changed, this, [this](const QString& key) {
-        if (key == QLatin1String(pasteOnClickKey)) {
-            emit pasteOnClickChanged();
-            rebuild();
-        }
-    });
     // Coming back to the program after allowing access elsewhere shows the history at once.
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         connect(app, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
@@ -162,15 +155,13 @@ void ClipboardPage::setApps(AppCatalog* apps)
     emit appsChanged();
 }
 
-bool ClipboardPage::pasteOnClick() const
-{
-    return UserDefaults::standard().boolValue(QLatin1String(pasteOnClickKey), false);
-}
-
 void ClipboardPage::setPasteOnClick(bool paste)
 {
-    if (paste != pasteOnClick())
-        UserDefaults::standard().setValue(QLatin1String(pasteOnClickKey), paste);
+    if (paste == m_pasteOnClick)
+        return;
+    m_pasteOnClick = paste;
+    emit pasteOnClickChanged();
+    rebuild();
 }
 
 void ClipboardPage::setClock(const Clock& clock)
@@ -292,19 +283,6 @@ QStringList ClipboardPage::selectedListedIDs() const
 QString ClipboardPage::selectionText() const
 {
     return QCoreApplication::translate("ClipboardView", "%n selected", nullptr, selectedCount());
-}
-
-void ClipboardPage::toggleSelection(const QString& id)
-{
-    QStringList next = m_selection;
-    if (!next.removeOne(id))
-        next.append(id);
-    setSelectedIDs(next);
-}
-
-void ClipboardPage::clearSelection()
-{
-    setSelectedIDs({});
 }
 
 QString ClipboardPage::undoMessage() const

@@ -47,7 +47,7 @@ class ClipboardPage : public QAbstractListModel, public QQmlParserStatus {
     Q_PROPERTY(ToolSession* session READ session WRITE setSession NOTIFY sessionChanged)
     // Where the icons of the applications clips came from are found; null: no such icons.
     Q_PROPERTY(AppCatalog* apps READ apps WRITE setApps NOTIFY appsChanged)
-    // The user default "clipboardPasteOnClick": a click pastes instead of copying.
+    // A click pastes instead of copying: the clip actions' "Paste on click", which the row texts say.
     Q_PROPERTY(bool pasteOnClick READ pasteOnClick WRITE setPasteOnClick NOTIFY pasteOnClickChanged)
     // Which content shows: exactly one of the three is true.
     Q_PROPERTY(bool showsAccessCard READ showsAccessCard NOTIFY contentChanged)
@@ -70,9 +70,9 @@ class ClipboardPage : public QAbstractListModel, public QQmlParserStatus {
     Q_PROPERTY(bool hasHistory READ hasHistory NOTIFY historyStateChanged)
 
     // The bars, each "" (or false) while it is not shown.
+    // The clip actions' selection, which the rows and the selection bar show.
     Q_PROPERTY(QStringList selectedIDs READ selectedIDs WRITE setSelectedIDs NOTIFY selectionChanged)
-    // The selected clips that are listed, in list order, and how many.
-    Q_PROPERTY(QStringList selectedListedIDs READ selectedListedIDs NOTIFY selectionChanged)
+    // How many of the selected clips are listed.
     Q_PROPERTY(int selectedCount READ selectedCount NOTIFY selectionChanged)
     Q_PROPERTY(QString selectionText READ selectionText NOTIFY selectionChanged)
     Q_PROPERTY(QString undoMessage READ undoMessage NOTIFY barsChanged)
@@ -141,7 +141,6 @@ public:
 
     // Rows with a shortcut number.
     static constexpr int shortcutRows = 9;
-    static constexpr const char* pasteOnClickKey = "clipboardPasteOnClick";
 
     explicit ClipboardPage(QObject* parent = nullptr);
     ~ClipboardPage() override;
@@ -156,7 +155,7 @@ public:
     void setSession(ToolSession* session);
     AppCatalog* apps() const;
     void setApps(AppCatalog* apps);
-    bool pasteOnClick() const;
+    bool pasteOnClick() const { return m_pasteOnClick; }
     void setPasteOnClick(bool paste);
     // Tests: the clock rows take their ages from, and the home folder file paths are shown under.
     void setClock(const Clock& clock);
@@ -197,8 +196,6 @@ public:
     // "Allow Access…": reads the clipboard once, so that the system may ask, then reads access.
     Q_INVOKABLE void allowAccess();
     Q_INVOKABLE bool isSelected(const QString& id) const { return m_selection.contains(id); }
-    Q_INVOKABLE void toggleSelection(const QString& id);
-    Q_INVOKABLE void clearSelection();
     // The shortcut hint's help for a number.
     Q_INVOKABLE QString shortcutHelp(int number) const;
     // Drags the clip out of the panel from `source`, offering what the service offers for it.
@@ -238,4 +235,5 @@ private:
     QList<QMetaObject::Connection> m_sessionConnections;
     QList<Row> m_rows;
     QStringList m_selection; // in the order of selecting
+    bool m_pasteOnClick = false;
 };

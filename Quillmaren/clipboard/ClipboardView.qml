@@ -43,6 +43,7 @@ Item {
         session: root.session
         apps: root.apps
         selectedIDs: clipActions.selection
+        pasteOnClick: clipActions.pasteOnClick
     }
 
     ClipActions {

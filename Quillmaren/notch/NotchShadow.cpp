@@ -5,7 +5,6 @@
 
 #include <QHash>
 #include <QMutex>
-#include <QPainter>
 #include <QQuickWindow>
 #include <QSGNinePatchNode>
 #include <QSGTexture>
@@ -44,20 +43,8 @@ QImage render(QSize body, double radius)
     const int shoulder = int(std::ceil(r));
     const int width = body.width() + 2 * shoulder + 2 * reach;
     const int height = body.height() + 2 * reach;
-    QImage coverage(width, height, QImage::Format_Alpha8);
-    coverage.fill(0);
-    {
-        QPainter painter(&coverage);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.translate(shoulder + reach, reach);
-        painter.fillPath(NotchShape::outline(QSizeF(body), r), Qt::black);
-    }
-    std::vector<float> plane(std::size_t(width) * std::size_t(height));
-    for (int y = 0; y < height; ++y) {
-        const uchar* line = coverage.constScanLine(y);
-        for (int x = 0; x < width; ++x)
-            plane[std::size_t(y * width + x)] = line[x] / 255.0f;
-    }
+    std::vector<float> plane = App::coveragePlane(NotchShape::outline(QSizeF(body), r), QSize(width, height),
+                                                  QPointF(shoulder + reach, reach));
     plane = App::gaussianBlurred(plane, width, height, reach, deviation);
 
     QImage shadow(width, height, QImage::Format_ARGB32_Premultiplied);

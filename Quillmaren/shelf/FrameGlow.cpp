@@ -59,21 +59,9 @@ QImage FrameGlow::render(QSize size, const QColor& color, double radius, double 
             frame.adjusted(inset, inset, -inset, -inset), std::max(0.0, r - inset), std::max(0.0, r - inset));
         line = line.subtracted(inner);
     }
-    QImage coverage(size, QImage::Format_Alpha8);
-    coverage.fill(0);
-    {
-        QPainter painter(&coverage);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.fillPath(line, Qt::black);
-    }
     const int width = size.width();
     const int height = size.height();
-    std::vector<float> plane(std::size_t(width) * std::size_t(height));
-    for (int y = 0; y < height; ++y) {
-        const uchar* row = coverage.constScanLine(y);
-        for (int x = 0; x < width; ++x)
-            plane[std::size_t(y * width + x)] = row[x] / 255.0f;
-    }
+    const std::vector<float> plane = App::coveragePlane(line, size);
     // A blur of radius `reach` with 2 × reach + 1 samples.
     const std::vector<float> halo = App::gaussianBlurred(plane, width, height, reach, (reach + 1) / 3.3333);
     const double strength = 1 / ((1 - spread) * (1 - spread));

@@ -10,6 +10,8 @@
 #include <QIcon>
 #include <QImageReader>
 #include <QMimeDatabase>
+#include <QPainter>
+#include <QPainterPath>
 #include <QStyle>
 #include <QUrl>
 
@@ -130,6 +132,28 @@ QImage fileThumbnail(const QString& path)
 {
     QImage image = imageThumbnail(path);
     return image.isNull() ? fileIcon(path) : image;
+}
+
+std::vector<float> coveragePlane(const QPainterPath& path, QSize size, QPointF offset)
+{
+    if (size.isEmpty())
+        return {};
+    QImage coverage(size, QImage::Format_Alpha8);
+    coverage.fill(0);
+    {
+        QPainter painter(&coverage);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.translate(offset);
+        painter.fillPath(path, Qt::black);
+    }
+    const int width = size.width();
+    std::vector<float> plane(std::size_t(width) * std::size_t(size.height()));
+    for (int y = 0; y < size.height(); ++y) {
+        const uchar* line = coverage.constScanLine(y);
+        for (int x = 0; x < width; ++x)
+            plane[std::size_t(y * width + x)] = line[x] / 255.0f;
+    }
+    return plane;
 }
 
 std::vector<float> gaussianBlurred(const std::vector<float>& plane, int width, int height, int reach, double deviation)

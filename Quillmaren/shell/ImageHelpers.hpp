@@ -2,10 +2,13 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QPointF>
 #include <QString>
 
 #include <optional>
 #include <vector>
+
+class QPainterPath;
 
 namespace App {
 
@@ -23,6 +26,10 @@ QImage imageThumbnail(const QString& path);
 
 // The file type's icon from the desktop's theme, at most 128 × 128. Main thread only.
 QImage fileIcon(const QString& path);
+
+// How much of each pixel of a plane of `size` the antialiased `path` (moved by `offset`)
+// covers, 0 to 1, row by row: the plane that `gaussianBlurred` blurs.
+std::vector<float> coveragePlane(const QPainterPath& path, QSize size, QPointF offset = {});
 
 // A plane of `width` × `height` coverage values (row by row) blurred by a Gaussian of
 // `deviation` cut off `reach` values from its centre, along rows and then columns; what lies

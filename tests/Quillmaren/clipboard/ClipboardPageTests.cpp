@@ -172,8 +172,7 @@ TEST_F(ClipboardPageTest, SelectedCountCountsOnlyListedClips)
     show({text(QStringLiteral("alpha")), text(QStringLiteral("beta")), text(QStringLiteral("gamma"))});
     const QString alpha = page.rows().at(0).id;
     const QString gamma = page.rows().at(2).id;
-    page.toggleSelection(gamma);
-    page.toggleSelection(alpha);
+    page.setSelectedIDs({gamma, alpha});
     EXPECT_EQ(page.selectedCount(), 2);
     EXPECT_EQ(page.selectedListedIDs(), (QStringList{alpha, gamma})); // list order, not selection order
     EXPECT_TRUE(page.rows().at(0).isSelected);
@@ -187,9 +186,9 @@ TEST_F(ClipboardPageTest, SelectedCountCountsOnlyListedClips)
     session.setQuery({});
     EXPECT_EQ(page.selectedCount(), 2);
 
-    page.toggleSelection(alpha);
+    page.setSelectedIDs({gamma});
     EXPECT_EQ(page.selectedIDs(), QStringList{gamma});
-    page.clearSelection();
+    page.setSelectedIDs({});
     EXPECT_EQ(page.selectedCount(), 0);
 }
 
