@@ -19,12 +19,8 @@ Item {
     required property NotchViewModel vm
     required property ToolSession session
 
-    // The page's state, for the parts built over it.
-    readonly property alias page: clipPage
+    // The clicks, selection and menus of the page (the gallery and the tests reach them here).
     readonly property alias actions: clipActions
-    readonly property alias selectionActions: selectionActions
-    readonly property alias snippetsArea: snippetsArea
-    readonly property alias settingsMenuButton: settingsMenuButton
     // The clip that shows the copied mark, "" for none.
     readonly property string copiedID: clipActions.copiedID
     // The clip under the pointer, "" for none.

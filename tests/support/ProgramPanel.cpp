@@ -1,8 +1,8 @@
 #include "ProgramPanel.hpp"
 
 #include "ScreenPictures.hpp"
+#include "ScreenText.hpp"
 #include "XTestDriver.hpp"
-#include "platform/linux/TesseractTextRecognizer.hpp"
 #include "shell/AtomicFile.hpp"
 #include "shell/Places.hpp"
 #include "shell/UserDefaults.hpp"
@@ -12,8 +12,6 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
-
-#include <algorithm>
 
 namespace ProgramPanel {
 
@@ -26,26 +24,6 @@ constexpr int headerHeight = 56;
 QRect display()
 {
     return QGuiApplication::primaryScreen()->geometry();
-}
-
-QString recognise(const QImage& screen, const QRect& area)
-{
-    // Light text on the dark panel (its fields and buttons a little lighter), enlarged and turned
-    // into dark text on white: the brightest channel of a pixel decides, the backgrounds (up to
-    // 40) become white, secondary text (from 110) black.
-    QImage part = screen.copy(area)
-                      .convertToFormat(QImage::Format_RGB32)
-                      .scaled(area.size() * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    for (int y = 0; y < part.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(part.scanLine(y));
-        for (int x = 0; x < part.width(); ++x) {
-            const int light = std::max({qRed(line[x]), qGreen(line[x]), qBlue(line[x])});
-            const int ink = std::clamp((light - 40) * 255 / 70, 0, 255);
-            line[x] = qRgb(255 - ink, 255 - ink, 255 - ink);
-        }
-    }
-    static const TesseractTextRecognizer recognizer({QStringLiteral("en-US")});
-    return recognizer.recognize(part);
 }
 
 } // namespace
@@ -105,13 +83,9 @@ void type(XTestDriver& driver, const QString& text)
 
 bool waitForText(const QRect& area, const QString& text)
 {
-    QString seen;
-    const bool found = QTest::qWaitFor(
-        [&] {
-            seen = recognise(ScreenPictures::screen(), area);
-            return seen.contains(text);
-        },
-        patience);
+    const QString seen = ScreenText::waitFor(
+        area, [&](const QString& read) { return read.contains(text); }, patience, ScreenText::readPanelText);
+    const bool found = seen.contains(text);
     if (!found)
         ADD_FAILURE() << "\"" << text.toStdString() << "\" not seen; the screen read: " << seen.toStdString();
     return found;

@@ -7,6 +7,8 @@
 #include <QScreen>
 #include <QTest>
 
+#include <algorithm>
+
 namespace ScreenText {
 
 QRect panelArea()
@@ -16,6 +18,16 @@ QRect panelArea()
     return QRect(screen.center().x() - halfWidth, screen.y(), 2 * halfWidth, std::min(screen.height(), 720));
 }
 
+namespace {
+
+QString recognise(const QImage& part)
+{
+    static const TesseractTextRecognizer recognizer({QStringLiteral("en-US")});
+    return recognizer.recognize(part);
+}
+
+} // namespace
+
 QString read(const QImage& picture, const QRect& region)
 {
     QImage part = (region.isNull() ? picture : picture.copy(region)).convertToFormat(QImage::Format_RGB32);
@@ -23,16 +35,32 @@ QString read(const QImage& picture, const QRect& region)
         return {};
     part.invertPixels();
     part = part.scaled(part.size() * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    static const TesseractTextRecognizer recognizer({QStringLiteral("en-US")});
-    return recognizer.recognize(part);
+    return recognise(part);
 }
 
-QString waitFor(const QRect& region, const std::function<bool(const QString&)>& matches, int patience)
+QString readPanelText(const QImage& picture, const QRect& region)
+{
+    QImage part = (region.isNull() ? picture : picture.copy(region)).convertToFormat(QImage::Format_RGB32);
+    if (part.isNull())
+        return {};
+    part = part.scaled(part.size() * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    for (int y = 0; y < part.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(part.scanLine(y));
+        for (int x = 0; x < part.width(); ++x) {
+            const int light = std::max({qRed(line[x]), qGreen(line[x]), qBlue(line[x])});
+            const int ink = std::clamp((light - 40) * 255 / 70, 0, 255);
+            line[x] = qRgb(255 - ink, 255 - ink, 255 - ink);
+        }
+    }
+    return recognise(part);
+}
+
+QString waitFor(const QRect& region, const std::function<bool(const QString&)>& matches, int patience, Reader reader)
 {
     QString text;
     QTest::qWaitFor(
         [&] {
-            text = read(ScreenPictures::screen(), region);
+            text = reader(ScreenPictures::screen(), region);
             return matches(text);
         },
         patience);
