@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -34,6 +35,16 @@ bool holdsSecret(const ClipboardItem& clip)
     if (clip.kind() == ClipboardItem::Kind::link)
         return ClipboardSecrets::isSecret(clip.text().value_or(QString()));
     return clip.isSecret();
+}
+
+// The image file `fileName` in `folder`. Names come from the history file: only a plain file name
+// inside the images folder counts, never a path that leads elsewhere; "" for any other.
+QString imageFileIn(const QString& folder, const std::optional<QString>& fileName)
+{
+    if (!fileName || fileName->isEmpty() || fileName->contains(u'/') || fileName->contains(QChar(0))
+        || *fileName == QLatin1String(".") || *fileName == QLatin1String(".."))
+        return {};
+    return folder + QLatin1Char('/') + *fileName;
 }
 
 } // namespace
@@ -72,9 +83,8 @@ ClipboardService::ClipboardService(Facilities facilities, Options options, QObje
     }
     m_canPasteDirectly = m_input.isTrusted();
 
-    load();
     refreshAccess();
-    expireItems();
+    load();
 }
 
 // Queued jobs hold copies of what they need, never the service: the queues finish them as they go.
@@ -93,38 +103,59 @@ ClipboardService::SecretPolicy ClipboardService::secretPolicyFromStored(const QV
 
 QString ClipboardService::imagePath(const std::optional<QString>& fileName) const
 {
-    // Names come from the history file: only a plain file name inside the images folder counts,
-    // never a path that leads elsewhere.
-    if (!fileName || fileName->isEmpty() || fileName->contains(u'/') || fileName->contains(QChar(0))
-        || *fileName == QLatin1String(".") || *fileName == QLatin1String(".."))
-        return {};
-    return m_imagesDirectory + QLatin1Char('/') + *fileName;
+    return imageFileIn(m_imagesDirectory, fileName);
 }
 
 void ClipboardService::load()
 {
+    // A long history takes a while to read and decode: on the save queue, so that the start does
+    // not wait for it and no save can come before it.
+    m_saveQueue->run(
+        this,
+        [store = m_store, folder = m_imagesDirectory, persists = m_persists] {
+            return readHistory(store, folder, persists);
+        },
+        [this](ClipboardHistory stored) { adoptHistory(std::move(stored)); });
+}
+
+ClipboardHistory ClipboardService::readHistory(const JSONStore<ClipboardHistory>& store, const QString& imagesDirectory,
+                                               bool persists)
+{
     ClipboardHistory history({}, defaultLimit);
-    if (m_persists) {
-        if (std::optional<ClipboardHistory> stored = m_store.load())
+    if (persists) {
+        if (std::optional<ClipboardHistory> stored = store.load())
             history = std::move(*stored);
     }
-    m_history = std::move(history);
-
     // Clips whose image file is gone (deleted by hand, say) cannot be shown or pasted: they go,
     // with their pins. The repaired history reaches the file with the next save.
     QList<QUuid> missing;
-    for (const ClipboardItem& clip : std::as_const(m_history.items)) {
+    for (const ClipboardItem& clip : std::as_const(history.items)) {
+        // Worked out here, once: expiry and search on the main thread find the answer ready.
+        (void)clip.isSecret();
         if (!clip.imageFileName())
             continue;
-        const QString path = imagePath(clip.imageFileName());
+        const QString path = imageFileIn(imagesDirectory, clip.imageFileName());
         if (path.isEmpty() || !QFileInfo::exists(path))
             missing.append(clip.id());
     }
-    for (const QUuid& id : missing) {
-        m_history.remove(id);
-        emit historyChanged();
-    }
+    for (const QUuid& id : missing)
+        history.remove(id);
+    return history;
+}
+
+void ClipboardService::adoptHistory(ClipboardHistory stored)
+{
+    // Nothing is captured before the history is in (see poll), so the history read is the whole.
+    m_history = std::move(stored);
+    m_historyLoaded = true;
+    emit historyChanged();
     removeUnreferencedImages();
+    expireItems();
+    if (std::exchange(m_saveAfterLoad, false))
+        scheduleSave();
+    // A copy made while the history was read is taken now.
+    if (isPolling())
+        poll();
 }
 
 void ClipboardService::removeUnreferencedImages()
@@ -152,6 +183,14 @@ QStringList ClipboardService::excludedAppList() const
     QStringList list(m_excludedApps.cbegin(), m_excludedApps.cend());
     std::sort(list.begin(), list.end());
     return list;
+}
+
+void ClipboardService::setPageShown(bool shown)
+{
+    if (m_pageShown == shown)
+        return;
+    m_pageShown = shown;
+    emit pageShownChanged();
 }
 
 void ClipboardService::setHistory(ClipboardHistory history)
@@ -320,6 +359,11 @@ void ClipboardService::scheduleSave()
 {
     if (!m_persists)
         return;
+    // Before the stored history is in, a save would write a history without it.
+    if (!m_historyLoaded) {
+        m_saveAfterLoad = true;
+        return;
+    }
     QPointer<ClipboardService> self(this);
     m_saveWork = m_scheduler.after(saveDelay, [self, snapshot = m_history] {
         if (!self)
@@ -331,13 +375,14 @@ void ClipboardService::scheduleSave()
 
 void ClipboardService::saveNow()
 {
-    if (m_persists)
+    if (m_persists && m_historyLoaded)
         m_store.save(m_history);
 }
 
 void ClipboardService::flushHistory()
 {
-    // Captures in flight land, and image files of committed deletions are gone, before the last save.
+    // Captures in flight land, and image files of committed deletions are gone, before the last
+    // save; the history being read arrives with the save queue's flush.
     m_imageQueue->flush();
     m_saveWork.cancel();
     m_saveQueue->flush();

@@ -16,6 +16,9 @@ PanelPage page(ClipboardService& clipboard, AppCatalog& apps)
     page.takesViewModel = true;
     page.takesSession = true;
     page.canExpand = true;
+    // The page's list and ages are kept current only while it is on screen.
+    page.appeared = [&clipboard] { clipboard.setPageShown(true); };
+    page.disappeared = [&clipboard] { clipboard.setPageShown(false); };
     return page;
 }
 

@@ -85,7 +85,8 @@ Item {
         Behavior on width { NumberAnimation { duration: root.springDuration; easing: root.springEasing } }
         Behavior on height { NumberAnimation { duration: root.springDuration; easing: root.springEasing } }
 
-        // The shadow, stretched from a picture made once for the status's radius.
+        // The shadow, stretched from a picture made once for the status's radius. A window cut to
+        // the outline shows nothing of it: then it is not drawn at all.
         NotchShadow {
             id: shadow
             objectName: "notchShadow"
@@ -94,7 +95,7 @@ Item {
             height: shapeBox.height
             radius: root.radius
             opacity: NotchLayout.shadowOpacity(root.status)
-            visible: opacity > 0
+            visible: opacity > 0 && root.vm.windowBlended
             Behavior on opacity { NumberAnimation { duration: root.springDuration; easing: root.springEasing } }
         }
 
@@ -228,7 +229,8 @@ Item {
                     }
                 } else {
                     revealIn.stop();
-                    if (root.reduceMotion)
+                    // A window cut to the closed outline shows none of the fading content.
+                    if (root.reduceMotion || !root.vm.windowBlended)
                         opacity = 0;
                     else
                         fadeOut.restart();

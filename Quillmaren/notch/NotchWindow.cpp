@@ -71,6 +71,11 @@ void NotchWindow::setShape(const QRegion& input, const QRegion& drawn)
     m_windowSystem.setShape(this, input, drawn);
 }
 
+bool NotchWindow::isCutToShape() const
+{
+    return m_windowSystem.cutsToDrawnShape();
+}
+
 NotchWindowController* NotchWindow::controllerOf(const QObject* object)
 {
     const auto* window = qobject_cast<const NotchWindow*>(object);

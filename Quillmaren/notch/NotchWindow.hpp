@@ -32,6 +32,8 @@ public:
     void resignKey();
     // Pointer input only inside `input`; `drawn` is the panel's outline (window coordinates).
     void setShape(const QRegion& input, const QRegion& drawn);
+    // Whether the window is cut to the drawn shape: nothing drawn outside it shows.
+    bool isCutToShape() const;
     QRegion inputRegion() const { return m_inputRegion; }
 
     // The controller of `object` when it is a panel window; null for anything else.

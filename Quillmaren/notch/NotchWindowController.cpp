@@ -138,8 +138,11 @@ QRegion NotchWindowController::drawnShape() const
 
 void NotchWindowController::updateInputRegion()
 {
-    if (m_window)
-        m_window->setShape(visibleShape(), drawnShape());
+    if (!m_window)
+        return;
+    m_window->setShape(visibleShape(), drawnShape());
+    if (m_vm)
+        m_vm->setWindowBlended(!m_window->isCutToShape());
 }
 
 void NotchWindowController::destroy()

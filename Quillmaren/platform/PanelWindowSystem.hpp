@@ -19,6 +19,9 @@ public:
     // through. `drawn` is where the window draws something: where nothing blends the window's
     // transparent parts with what lies below (no compositing manager), the window is cut to it.
     virtual void setShape(QWindow* window, const QRegion& input, const QRegion& drawn) = 0;
+    // Whether the last setShape cut the window to `drawn` (nothing blends it with what lies
+    // below): then nothing the window draws outside `drawn` shows.
+    virtual bool cutsToDrawnShape() const { return false; }
     // Remembers the window that has the keyboard focus now (before the panel takes it).
     virtual void rememberActiveWindow(QWindow* panel) = 0;
     // Hands the keyboard focus back to the remembered window.

@@ -1,24 +1,32 @@
 // The whole program's cost, measured from outside: each run starts the real program in an X
 // server of its own (Xvfb) with private folders and reads /proc while it
 //   - starts (start → its first mapped window; memory once it has settled),
-//   - idles with the panel closed (CPU seconds and wake-ups over the idle window),
-//   - opens and closes the panel by its hot key, Ctrl+Alt+N (CPU per cycle; memory after 10 and
-//     after all cycles).
+//   - idles with the panel closed (CPU seconds, wake-ups and involuntary context switches over
+//     the idle window),
+//   - opens and closes the panel by its hot key, Ctrl+Alt+N (CPU and context switches per cycle;
+//     memory after 10 and after all cycles).
+// Then, for each history size (--clips, default "0,10000"), runs with that many clips in the
+// clipboard history and the clipboard page selected measure the start, the first opening (from
+// the hot key to the first changed pixel on screen, and its CPU) and further open/close cycles.
 // It prints the median of the runs with their spread, against the goals.
 //
 //   QuillmarenProcessBench [--runs N] [--idle SECONDS] [--cycles N] [--program PATH]
-//                          [--backend opengl|software]
+//                          [--backend opengl|software] [--clips N,N...] [--clip-runs N]
+//                          [--clip-cycles N] [--only main|clips]
 #include "XTestDriver.hpp"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QThread>
+#include <QUuid>
 
 #include <xcb/xcb.h>
 
@@ -26,6 +34,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <unistd.h>
@@ -38,12 +47,18 @@ struct Settings {
     int cycles = 50;
     QString program = QStringLiteral(QUILLMAREN_EXECUTABLE);
     QString backend; // empty: the program's own choice
+    QList<int> clipCounts = {0, 10000};
+    int clipRuns = 5;
+    int clipCycles = 20;
+    bool main = true;
+    bool clips = true;
 };
 
-// CPU time and wake-ups of a process's threads.
+// CPU time and context switches of a process's threads.
 struct ThreadUsage {
     double runSeconds = 0; // run time to the nanosecond (schedstat)
     qint64 wakeUps = 0;    // voluntary context switches: each is a sleep that ended in a wake-up
+    qint64 preempted = 0;  // involuntary context switches: taken off the processor while runnable
 };
 struct Usage {
     double cpuSeconds = 0; // utime + stime of the whole process, ended threads included (clock ticks)
@@ -54,6 +69,7 @@ struct Usage {
         double cpuSeconds = 0;
         double runSeconds = 0;
         qint64 wakeUps = 0;
+        qint64 preempted = 0;
     };
     Delta since(const Usage& earlier) const
     {
@@ -63,6 +79,7 @@ struct Usage {
             const ThreadUsage before = earlier.threads.value(it.key());
             delta.runSeconds += it->runSeconds - before.runSeconds;
             delta.wakeUps += it->wakeUps - before.wakeUps;
+            delta.preempted += it->preempted - before.preempted;
         }
         return delta;
     }
@@ -87,17 +104,41 @@ struct RunResult {
     double idleCpu = 0;
     double idleRun = 0;
     double idleWakeUpsPerMinute = 0;
+    double idlePreemptionsPerMinute = 0;
     double cpuPerCycle = 0;
+    double runPerCycle = 0;
+    double wakeUpsPerCycle = 0;
+    double preemptionsPerCycle = 0;
     Memory afterTenCycles;
     Memory afterCycles;
     double idleAfterCyclesWakeUpsPerMinute = 0;
     double idleAfterCyclesRun = 0;
 };
 
+// A run with a history of its own on the clipboard page.
+struct ClipRunResult {
+    double startToMapMs = 0;
+    double cpuToMap = 0;
+    double firstOpenToChangeMs = 0;
+    double firstOpenRun = 0; // run time from the hot key until the opened panel has settled
+    double secondOpenToChangeMs = 0;
+    double runPerCycle = 0;
+    double wakeUpsPerCycle = 0;
+    double preemptionsPerCycle = 0;
+    Memory afterCycles;
+};
+
 QByteArray readFile(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(path.left(path.lastIndexOf(QLatin1Char('/'))));
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 Usage usageOf(qint64 pid)
@@ -115,9 +156,12 @@ Usage usageOf(qint64 pid)
         const QList<QByteArray> sched = readFile(folder + QStringLiteral("/schedstat")).trimmed().split(' ');
         if (!sched.isEmpty())
             thread.runSeconds = sched[0].toDouble() / 1e9;
-        for (const QByteArray& line : readFile(folder + QStringLiteral("/status")).split('\n'))
+        for (const QByteArray& line : readFile(folder + QStringLiteral("/status")).split('\n')) {
             if (line.startsWith("voluntary_ctxt_switches:"))
                 thread.wakeUps = line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
+            else if (line.startsWith("nonvoluntary_ctxt_switches:"))
+                thread.preempted = line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
+        }
     }
     return usage;
 }
@@ -176,21 +220,24 @@ private:
     QString m_name;
 };
 
-// Waits for the first top-level window mapped on the display, at most `limitMs`.
-class MapWatch {
+// A connection to the run's display that sees windows being mapped and reads the screen.
+class ScreenWatch {
 public:
-    explicit MapWatch(const QString& display)
+    explicit ScreenWatch(const QString& display)
     {
         m_connection = xcb_connect(display.toLatin1().constData(), nullptr);
         if (xcb_connection_has_error(m_connection))
             return;
         const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
+        m_root = screen->root;
+        m_width = screen->width_in_pixels;
         const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-        xcb_change_window_attributes(m_connection, screen->root, XCB_CW_EVENT_MASK, &mask);
+        xcb_change_window_attributes(m_connection, m_root, XCB_CW_EVENT_MASK, &mask);
         xcb_flush(m_connection);
     }
-    ~MapWatch() { xcb_disconnect(m_connection); }
+    ~ScreenWatch() { xcb_disconnect(m_connection); }
 
+    // Waits for the first top-level window mapped on the display, at most `limitMs`.
     bool waitForMap(int limitMs)
     {
         QElapsedTimer clock;
@@ -209,59 +256,233 @@ public:
         return false;
     }
 
+    // The pixels of the top of the screen around its middle, where the panel opens.
+    QByteArray panelArea()
+    {
+        const int width = 720;
+        const int height = 260;
+        xcb_get_image_reply_t* reply = xcb_get_image_reply(
+            m_connection,
+            xcb_get_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, m_root, int16_t((m_width - width) / 2), 0,
+                          uint16_t(width), uint16_t(height), ~0u),
+            nullptr);
+        if (!reply)
+            return {};
+        QByteArray pixels(reinterpret_cast<const char*>(xcb_get_image_data(reply)), xcb_get_image_data_length(reply));
+        free(reply);
+        // Map notifications of other windows (help tags, menus) are of no interest from here on.
+        while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection))
+            free(event);
+        return pixels;
+    }
+
+    // Milliseconds from now until the panel area differs from `before`; -1 past `limitMs`.
+    double waitForChange(const QByteArray& before, int limitMs, const QElapsedTimer& since)
+    {
+        while (since.elapsed() < limitMs) {
+            const QByteArray now = panelArea();
+            if (now.isEmpty())
+                return -1;
+            if (now != before)
+                return double(since.nsecsElapsed()) / 1e6;
+            pause(1);
+        }
+        return -1;
+    }
+
 private:
     xcb_connection_t* m_connection = nullptr;
+    xcb_window_t m_root = 0;
+    int m_width = 0;
 };
+
+// A user's private folders, past the first-run flow (opening the panel shows the selected tool's
+// page), with `clips` clips in the clipboard history and the clipboard page selected when
+// `clips` is set.
+class PrivateHome {
+public:
+    explicit PrivateHome(std::optional<int> clips = std::nullopt)
+    {
+        const QString root = m_folder.path();
+        for (const char* folder : {"home", "data", "config/org.quillmaren.Quillmaren", "cache", "run"})
+            QDir().mkpath(root + QLatin1Char('/') + QLatin1String(folder));
+        QFile::setPermissions(root + QStringLiteral("/run"),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        writeFile(root + QStringLiteral("/config/org.quillmaren.Quillmaren/Quillmaren.conf"),
+                  "[General]\nhasCompletedOnboarding=true\n");
+        if (clips) {
+            const QString support = root + QStringLiteral("/data/org.quillmaren.Quillmaren");
+            writeFile(support + QStringLiteral("/Config/selectedTool"), "\"clipboard\"");
+            writeHistory(support, *clips);
+        }
+    }
+    QString path() const { return m_folder.path(); }
+
+private:
+    // A history as a long-time user's: mostly text of every length, links, files, a few images
+    // (their pictures beside it), some from named applications, spread over the last 60 days,
+    // a handful pinned.
+    static void writeHistory(const QString& support, int clips)
+    {
+        // A 1×1 PNG.
+        static const unsigned char png[] = {
+            0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44, 0x52,
+            0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x08, 0x06, 0x00, 0x00, 0x00, 0x1f, 0x15, 0xc4,
+            0x89, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9c, 0x63, 0x60, 0x60, 0x60, 0xf8,
+            0x0f, 0x00, 0x01, 0x04, 0x01, 0x00, 0x5f, 0xe5, 0xc3, 0x4b, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45,
+            0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
+        const QByteArray picture(reinterpret_cast<const char*>(png), sizeof png);
+        QRandomGenerator random(54);
+        const char* words[] = {"the", "notch", "panel", "clip", "copy", "history", "meeting", "invoice", "draft",
+                               "release", "build", "server", "answer", "question", "Quillmaren", "list", "paste"};
+        const char* apps[] = {"org.gnome.TextEditor", "firefox", "org.kde.konsole", "thunderbird", "code"};
+        auto sentence = [&](int length) {
+            QByteArray text;
+            while (text.size() < length) {
+                text += words[random.bounded(int(std::size(words)))];
+                text += random.bounded(12) == 0 ? ".\n" : " ";
+            }
+            return text;
+        };
+        auto quoted = [](const QByteArray& text) {
+            QByteArray out = "\"";
+            for (char c : text) {
+                if (c == '"' || c == '\\')
+                    out += '\\';
+                if (c == '\n')
+                    out += "\\n";
+                else
+                    out += c;
+            }
+            return out + '"';
+        };
+        const double now = double(QDateTime::currentSecsSinceEpoch()) - 978307200.0;
+        QByteArray json = "{\"items\":[";
+        QByteArrayList pinned;
+        for (int i = 0; i < clips; ++i) {
+            const QByteArray hash = QByteArray::number(quint64(i) * 2654435761u + 1, 16).rightJustified(64, '0');
+            const QByteArray id = QUuid::createUuid().toByteArray(QUuid::WithoutBraces).toUpper();
+            const double copiedAt = now - 30 - double(i) * 60 * 60 * 24 * 60 / std::max(1, clips);
+            QByteArray fields = "\"contentHash\":\"" + hash + "\",\"copiedAt\":" + QByteArray::number(copiedAt, 'f', 3);
+            const int kind = random.bounded(100);
+            if (kind < 70) {
+                const int length = random.bounded(100) < 5 ? 5000 : 10 + random.bounded(400);
+                fields += ",\"filePaths\":[],\"id\":\"" + id + "\",\"kind\":\"text\"";
+                if (random.bounded(3) == 0)
+                    fields += ",\"sourceApp\":\"" + QByteArray(apps[random.bounded(int(std::size(apps)))]) + '"';
+                fields += ",\"text\":" + quoted(sentence(length));
+            } else if (kind < 85) {
+                fields += ",\"filePaths\":[],\"id\":\"" + id + "\",\"kind\":\"link\",\"text\":\"https://example.org/"
+                    + QByteArray::number(i) + "/page?x=1\"";
+            } else if (kind < 98) {
+                fields += ",\"filePaths\":[\"/home/user/Documents/report-" + QByteArray::number(i)
+                    + ".pdf\"],\"id\":\"" + id + "\",\"kind\":\"file\"";
+            } else {
+                const QByteArray name = QUuid::createUuid().toByteArray(QUuid::WithoutBraces).toUpper() + ".png";
+                writeFile(support + QStringLiteral("/Clipboard/Images/") + QString::fromLatin1(name), picture);
+                fields += ",\"filePaths\":[],\"id\":\"" + id + "\",\"imageFileName\":\"" + name
+                    + "\",\"kind\":\"image\",\"ocrText\":\"Invoice " + QByteArray::number(i) + "\"";
+            }
+            if (i % 997 == 5)
+                pinned.append('"' + hash + '"');
+            json += (i ? ",{" : "{") + fields + '}';
+        }
+        json += "],\"limit\":" + QByteArray::number(std::max(100, clips)) + ",\"pinnedHashes\":[" + pinned.join(',')
+            + "]}";
+        writeFile(support + QStringLiteral("/Clipboard/history.json"), json);
+    }
+
+    QTemporaryDir m_folder;
+};
+
+// The program running in a display and home of its own, started as the desktop starts it at
+// login (the panel stays closed).
+class RunningProgram {
+public:
+    RunningProgram(const Settings& settings, const PrivateDisplay& display, const PrivateHome& home,
+                   ScreenWatch& screen)
+    {
+        const QString root = home.path();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), display.name());
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        environment.insert(QStringLiteral("HOME"), root + QStringLiteral("/home"));
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), root + QStringLiteral("/data"));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), root + QStringLiteral("/config"));
+        environment.insert(QStringLiteral("XDG_CACHE_HOME"), root + QStringLiteral("/cache"));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), root + QStringLiteral("/run"));
+        if (!settings.backend.isEmpty())
+            environment.insert(QStringLiteral("QT_QUICK_BACKEND"), settings.backend == QLatin1String("opengl")
+                                                                       ? QStringLiteral("rhi")
+                                                                       : settings.backend);
+        m_program.setProcessEnvironment(environment);
+        m_program.setStandardOutputFile(QProcess::nullDevice());
+        m_program.setStandardErrorFile(root + QStringLiteral("/program.log"));
+        QElapsedTimer clock;
+        clock.start();
+        m_program.start(settings.program, {QStringLiteral("--login")});
+        if (!m_program.waitForStarted(10000) || !screen.waitForMap(20000))
+            return;
+        m_startToMapMs = double(clock.nsecsElapsed()) / 1e6;
+        // The start's own work, which a busy machine does not stretch as it stretches the wall time.
+        m_cpuToMap = usageOf(pid()).runSeconds();
+    }
+    ~RunningProgram()
+    {
+        m_program.terminate();
+        if (!m_program.waitForFinished(10000))
+            m_program.kill();
+        m_program.waitForFinished(5000);
+    }
+
+    bool mapped() const { return m_startToMapMs > 0; }
+    bool running() const { return m_program.state() == QProcess::Running; }
+    qint64 pid() const { return m_program.processId(); }
+    double startToMapMs() const { return m_startToMapMs; }
+    double cpuToMap() const { return m_cpuToMap; }
+
+private:
+    QProcess m_program;
+    double m_startToMapMs = 0;
+    double m_cpuToMap = 0;
+};
+
+void toggle(XTestDriver& keys)
+{
+    keys.tap({XTestDriver::controlL, XTestDriver::altL, 'n'});
+}
+
+// Opens and closes the panel `cycles` times; the spring of the panel settles within half a second.
+void cycle(XTestDriver& keys, int cycles, const std::function<void(int)>& after = {})
+{
+    for (int n = 1; n <= cycles; ++n) {
+        for (int press = 0; press < 2; ++press) {
+            toggle(keys);
+            pause(600);
+        }
+        if (after)
+            after(n);
+    }
+}
 
 std::optional<RunResult> runOnce(const Settings& settings, QTextStream& log)
 {
-    QTemporaryDir home;
+    PrivateHome home;
     PrivateDisplay display;
     if (display.name().isEmpty()) {
         log << "  no X server (Xvfb) could be started\n";
         return std::nullopt;
     }
-    const QString root = home.path();
-    for (const char* folder : {"home", "data", "config/org.quillmaren.Quillmaren", "cache", "run"})
-        QDir().mkpath(root + QLatin1Char('/') + QLatin1String(folder));
-    QFile::setPermissions(root + QStringLiteral("/run"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    // A user past the first-run flow: opening the panel shows the selected tool's page.
-    QFile defaults(root + QStringLiteral("/config/org.quillmaren.Quillmaren/Quillmaren.conf"));
-    if (defaults.open(QIODevice::WriteOnly))
-        defaults.write("[General]\nhasCompletedOnboarding=true\n");
-    defaults.close();
-
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), display.name());
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    environment.insert(QStringLiteral("HOME"), root + QStringLiteral("/home"));
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), root + QStringLiteral("/data"));
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), root + QStringLiteral("/config"));
-    environment.insert(QStringLiteral("XDG_CACHE_HOME"), root + QStringLiteral("/cache"));
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), root + QStringLiteral("/run"));
-    if (!settings.backend.isEmpty())
-        environment.insert(QStringLiteral("QT_QUICK_BACKEND"), settings.backend == QLatin1String("opengl")
-                                                                   ? QStringLiteral("rhi")
-                                                                   : settings.backend);
-
-    MapWatch mapWatch(display.name());
-    QProcess program;
-    program.setProcessEnvironment(environment);
-    program.setStandardOutputFile(QProcess::nullDevice());
-    program.setStandardErrorFile(root + QStringLiteral("/program.log"));
-    QElapsedTimer clock;
-    clock.start();
-    // Started as the desktop starts it at login: the panel stays closed.
-    program.start(settings.program, {QStringLiteral("--login")});
-    if (!program.waitForStarted(10000) || !mapWatch.waitForMap(20000)) {
+    ScreenWatch screen(display.name());
+    RunningProgram program(settings, display, home, screen);
+    if (!program.mapped()) {
         log << "  the program did not show its window\n";
         return std::nullopt;
     }
     RunResult result;
-    result.startToMapMs = double(clock.nsecsElapsed()) / 1e6;
-    const qint64 pid = program.processId();
-    // The start's own work, which a busy machine does not stretch as it stretches the wall time.
-    result.cpuToMap = usageOf(pid).runSeconds();
+    result.startToMapMs = program.startToMapMs();
+    result.cpuToMap = program.cpuToMap();
+    const qint64 pid = program.pid();
 
     // Start-up work that finishes after the first frame (fonts, services) is not idling.
     pause(5000);
@@ -275,6 +496,7 @@ std::optional<RunResult> runOnce(const Settings& settings, QTextStream& log)
     result.idleCpu = idle.cpuSeconds / minutes;
     result.idleRun = idle.runSeconds / minutes;
     result.idleWakeUpsPerMinute = double(idle.wakeUps) / minutes;
+    result.idlePreemptionsPerMinute = double(idle.preempted) / minutes;
 
     qputenv("DISPLAY", display.name().toLatin1());
     XTestDriver keys;
@@ -283,17 +505,17 @@ std::optional<RunResult> runOnce(const Settings& settings, QTextStream& log)
         return std::nullopt;
     }
     const Usage cyclesStart = usageOf(pid);
-    for (int cycle = 1; cycle <= settings.cycles; ++cycle) {
-        for (int press = 0; press < 2; ++press) {
-            keys.tap({XTestDriver::controlL, XTestDriver::altL, 'n'});
-            // The spring of the panel settles within half a second.
-            pause(600);
-        }
-        if (cycle == 10)
+    cycle(keys, settings.cycles, [&](int n) {
+        if (n == 10)
             result.afterTenCycles = memoryOf(pid);
-    }
+    });
     const Usage cyclesEnd = usageOf(pid);
-    result.cpuPerCycle = (cyclesEnd.cpuSeconds - cyclesStart.cpuSeconds) / std::max(1, settings.cycles);
+    const Usage::Delta cycles = cyclesEnd.since(cyclesStart);
+    const double perCycle = 1.0 / std::max(1, settings.cycles);
+    result.cpuPerCycle = cycles.cpuSeconds * perCycle;
+    result.runPerCycle = cycles.runSeconds * perCycle;
+    result.wakeUpsPerCycle = double(cycles.wakeUps) * perCycle;
+    result.preemptionsPerCycle = double(cycles.preempted) * perCycle;
     result.afterCycles = memoryOf(pid);
 
     // Closed again: whatever the open panel started has stopped.
@@ -307,14 +529,73 @@ std::optional<RunResult> runOnce(const Settings& settings, QTextStream& log)
     result.idleAfterCyclesWakeUpsPerMinute = double(afterCycles.wakeUps) / afterMinutes;
     result.idleAfterCyclesRun = afterCycles.runSeconds / afterMinutes;
 
-    if (program.state() != QProcess::Running) {
+    if (!program.running()) {
         log << "  the program ended during the run\n";
         return std::nullopt;
     }
-    program.terminate();
-    if (!program.waitForFinished(10000))
-        program.kill();
-    program.waitForFinished(5000);
+    return result;
+}
+
+std::optional<ClipRunResult> clipRunOnce(const Settings& settings, int clips, QTextStream& log)
+{
+    PrivateHome home(clips);
+    PrivateDisplay display;
+    if (display.name().isEmpty()) {
+        log << "  no X server (Xvfb) could be started\n";
+        return std::nullopt;
+    }
+    ScreenWatch screen(display.name());
+    RunningProgram program(settings, display, home, screen);
+    if (!program.mapped()) {
+        log << "  the program did not show its window\n";
+        return std::nullopt;
+    }
+    ClipRunResult result;
+    result.startToMapMs = program.startToMapMs();
+    result.cpuToMap = program.cpuToMap();
+    const qint64 pid = program.pid();
+    // The history has arrived and the start has settled.
+    pause(3000);
+
+    qputenv("DISPLAY", display.name().toLatin1());
+    XTestDriver keys;
+    if (!keys.isAvailable()) {
+        log << "  no XTEST on the private display\n";
+        return std::nullopt;
+    }
+    // The first opening builds the clipboard page.
+    const QByteArray closed = screen.panelArea();
+    const Usage beforeOpen = usageOf(pid);
+    QElapsedTimer sincePress;
+    sincePress.start();
+    toggle(keys);
+    result.firstOpenToChangeMs = screen.waitForChange(closed, 10000, sincePress);
+    pause(int(std::max<qint64>(0, 1000 - sincePress.elapsed())));
+    result.firstOpenRun = usageOf(pid).since(beforeOpen).runSeconds;
+    toggle(keys);
+    pause(600);
+    // Again, with the page built.
+    sincePress.restart();
+    toggle(keys);
+    result.secondOpenToChangeMs = screen.waitForChange(closed, 10000, sincePress);
+    pause(int(std::max<qint64>(0, 600 - sincePress.elapsed())));
+    toggle(keys);
+    pause(600);
+
+    const Usage cyclesStart = usageOf(pid);
+    cycle(keys, settings.clipCycles);
+    const Usage::Delta cycles = usageOf(pid).since(cyclesStart);
+    const double perCycle = 1.0 / std::max(1, settings.clipCycles);
+    result.runPerCycle = cycles.runSeconds * perCycle;
+    result.wakeUpsPerCycle = double(cycles.wakeUps) * perCycle;
+    result.preemptionsPerCycle = double(cycles.preempted) * perCycle;
+    result.afterCycles = memoryOf(pid);
+    if (result.firstOpenToChangeMs < 0 || result.secondOpenToChangeMs < 0)
+        log << "  the panel did not change the screen on opening\n";
+    if (!program.running()) {
+        log << "  the program ended during the run\n";
+        return std::nullopt;
+    }
     return result;
 }
 
@@ -327,13 +608,45 @@ double median(QList<double> values)
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
+template <typename Result>
 struct Row {
     QString figure;
     QString unit;
-    std::function<double(const RunResult&)> value;
+    std::function<double(const Result&)> value;
     double goal; // NAN: no goal
     int decimals;
 };
+
+// Prints the rows' medians, spreads and goals; false when a goal is missed.
+template <typename Result>
+bool printTable(QTextStream& out, const QList<Result>& results, const QList<Row<Result>>& rows)
+{
+    out << QStringLiteral("%1 | %2 | %3 | %4\n")
+               .arg(QStringLiteral("figure"), -48)
+               .arg(QStringLiteral("median"), 10)
+               .arg(QStringLiteral("min – max"), -21)
+               .arg(QStringLiteral("goal"));
+    bool allMet = true;
+    for (const Row<Result>& row : rows) {
+        QList<double> values;
+        for (const Result& result : results)
+            values.append(row.value(result));
+        const double middle = median(values);
+        const auto [low, high] = std::minmax_element(values.cbegin(), values.cend());
+        QString goal;
+        if (!std::isnan(row.goal)) {
+            const bool met = middle <= row.goal;
+            allMet = allMet && met;
+            goal = QStringLiteral("≤ %1 %2").arg(row.goal).arg(met ? QStringLiteral("met") : QStringLiteral("MISSED"));
+        }
+        out << QStringLiteral("%1 | %2 | %3 | %4\n")
+                   .arg(row.figure + (row.unit.isEmpty() ? QString() : " (" + row.unit + ")"), -48)
+                   .arg(middle, 10, 'f', row.decimals)
+                   .arg(QStringLiteral("%1 – %2").arg(*low, 0, 'f', row.decimals).arg(*high, 0, 'f', row.decimals), -21)
+                   .arg(goal);
+    }
+    return allMet;
+}
 
 } // namespace
 
@@ -346,7 +659,7 @@ int main(int argc, char** argv)
         const QString& name = arguments[i];
         const QString& value = arguments[i + 1];
         if (name == QLatin1String("--runs"))
-            settings.runs = std::max(1, value.toInt());
+            settings.runs = settings.clipRuns = std::max(1, value.toInt());
         else if (name == QLatin1String("--idle"))
             settings.idleSeconds = std::max(1, value.toInt());
         else if (name == QLatin1String("--cycles"))
@@ -355,69 +668,105 @@ int main(int argc, char** argv)
             settings.program = value;
         else if (name == QLatin1String("--backend"))
             settings.backend = value;
+        else if (name == QLatin1String("--clips")) {
+            settings.clipCounts.clear();
+            for (const QString& count : value.split(QLatin1Char(','), Qt::SkipEmptyParts))
+                settings.clipCounts.append(std::max(0, count.toInt()));
+        } else if (name == QLatin1String("--clip-runs"))
+            settings.clipRuns = std::max(1, value.toInt());
+        else if (name == QLatin1String("--clip-cycles"))
+            settings.clipCycles = std::max(1, value.toInt());
+        else if (name == QLatin1String("--only")) {
+            settings.main = value == QLatin1String("main");
+            settings.clips = value == QLatin1String("clips");
+        }
     }
 
     QTextStream out(stdout);
-    out << "Quillmaren process benchmark: " << settings.runs << " runs, idle " << settings.idleSeconds << " s, "
-        << settings.cycles << " open/close cycles" << (settings.backend.isEmpty() ? QString() : ", backend " + settings.backend)
-        << "\n";
-    out.flush();
-    QList<RunResult> results;
-    for (int run = 1; run <= settings.runs; ++run) {
-        out << "run " << run << "…\n";
+    bool allMet = true;
+    if (settings.main) {
+        out << "Quillmaren process benchmark: " << settings.runs << " runs, idle " << settings.idleSeconds << " s, "
+            << settings.cycles << " open/close cycles"
+            << (settings.backend.isEmpty() ? QString() : ", backend " + settings.backend) << "\n";
         out.flush();
-        if (const auto result = runOnce(settings, out))
-            results.append(*result);
+        QList<RunResult> results;
+        for (int run = 1; run <= settings.runs; ++run) {
+            out << "run " << run << "…\n";
+            out.flush();
+            if (const auto result = runOnce(settings, out))
+                results.append(*result);
+            out.flush();
+        }
+        if (results.isEmpty()) {
+            out << "no run completed\n";
+            return 1;
+        }
+        using R = RunResult;
+        const QList<Row<R>> rows = {
+            {"start → first mapped window", "ms", [](const R& r) { return r.startToMapMs; }, 200, 0},
+            {"CPU until the first mapped window", "s", [](const R& r) { return r.cpuToMap; }, NAN, 3},
+            {"RSS after start", "MiB", [](const R& r) { return r.afterStart.rssMiB; }, 110, 1},
+            {"PSS after start", "MiB", [](const R& r) { return r.afterStart.pssMiB; }, NAN, 1},
+            {"idle CPU per 60 s, panel closed (ticks)", "s", [](const R& r) { return r.idleCpu; }, 0.02, 3},
+            {"idle run time per 60 s (schedstat)", "s", [](const R& r) { return r.idleRun; }, 0.02, 4},
+            {"idle wake-ups per minute", "", [](const R& r) { return r.idleWakeUpsPerMinute; }, 10, 1},
+            {"idle involuntary switches per minute", "", [](const R& r) { return r.idlePreemptionsPerMinute; }, NAN, 1},
+            {"CPU per open/close cycle (ticks)", "s", [](const R& r) { return r.cpuPerCycle; }, 0.03, 3},
+            {"run time per open/close cycle (schedstat)", "s", [](const R& r) { return r.runPerCycle; }, 0.03, 4},
+            {"voluntary switches per cycle", "", [](const R& r) { return r.wakeUpsPerCycle; }, NAN, 0},
+            {"involuntary switches per cycle", "", [](const R& r) { return r.preemptionsPerCycle; }, NAN, 0},
+            {"RSS after 10 cycles", "MiB", [](const R& r) { return r.afterTenCycles.rssMiB; }, NAN, 1},
+            {"RSS after all cycles", "MiB", [](const R& r) { return r.afterCycles.rssMiB; }, NAN, 1},
+            {"PSS after all cycles", "MiB", [](const R& r) { return r.afterCycles.pssMiB; }, NAN, 1},
+            {"RSS growth after the first 10 cycles", "MiB",
+             [](const R& r) { return r.afterCycles.rssMiB - r.afterTenCycles.rssMiB; }, 5, 1},
+            {"idle run time per 60 s after the cycles", "s", [](const R& r) { return r.idleAfterCyclesRun; }, 0.02, 4},
+            {"idle wake-ups per minute after the cycles", "", [](const R& r) { return r.idleAfterCyclesWakeUpsPerMinute; },
+             10, 1},
+        };
+        out << "\n";
+        allMet = printTable(out, results, rows) && allMet;
+        out << "(" << results.size() << " of " << settings.runs << " runs completed)\n\n";
         out.flush();
-    }
-    if (results.isEmpty()) {
-        out << "no run completed\n";
-        return 1;
     }
 
-    const QList<Row> rows = {
-        {"start → first mapped window", "ms", [](const RunResult& r) { return r.startToMapMs; }, 400, 0},
-        {"CPU until the first mapped window", "s", [](const RunResult& r) { return r.cpuToMap; }, NAN, 3},
-        {"RSS after start", "MiB", [](const RunResult& r) { return r.afterStart.rssMiB; }, 110, 1},
-        {"PSS after start", "MiB", [](const RunResult& r) { return r.afterStart.pssMiB; }, NAN, 1},
-        {"idle CPU per 60 s, panel closed (ticks)", "s", [](const RunResult& r) { return r.idleCpu; }, 0.02, 3},
-        {"idle run time per 60 s (schedstat)", "s", [](const RunResult& r) { return r.idleRun; }, 0.02, 4},
-        {"idle wake-ups per minute", "", [](const RunResult& r) { return r.idleWakeUpsPerMinute; }, 10, 1},
-        {"CPU per open/close cycle", "s", [](const RunResult& r) { return r.cpuPerCycle; }, 0.2, 3},
-        {"RSS after 10 cycles", "MiB", [](const RunResult& r) { return r.afterTenCycles.rssMiB; }, NAN, 1},
-        {"RSS after all cycles", "MiB", [](const RunResult& r) { return r.afterCycles.rssMiB; }, NAN, 1},
-        {"PSS after all cycles", "MiB", [](const RunResult& r) { return r.afterCycles.pssMiB; }, NAN, 1},
-        {"RSS growth after the first 10 cycles", "MiB",
-         [](const RunResult& r) { return r.afterCycles.rssMiB - r.afterTenCycles.rssMiB; }, 5, 1},
-        {"idle run time per 60 s after the cycles", "s", [](const RunResult& r) { return r.idleAfterCyclesRun; }, 0.02, 4},
-        {"idle wake-ups per minute after the cycles", "", [](const RunResult& r) { return r.idleAfterCyclesWakeUpsPerMinute; }, 10, 1},
-    };
-    out << "\n";
-    out << QStringLiteral("%1 | %2 | %3 | %4\n")
-               .arg(QStringLiteral("figure"), -42)
-               .arg(QStringLiteral("median"), 10)
-               .arg(QStringLiteral("min – max"), -21)
-               .arg(QStringLiteral("goal"));
-    bool allMet = true;
-    for (const Row& row : rows) {
-        QList<double> values;
-        for (const RunResult& result : results)
-            values.append(row.value(result));
-        const double middle = median(values);
-        const auto [low, high] = std::minmax_element(values.cbegin(), values.cend());
-        QString goal;
-        if (!std::isnan(row.goal)) {
-            const bool met = middle <= row.goal;
-            allMet = allMet && met;
-            goal = QStringLiteral("≤ %1 %2").arg(row.goal).arg(met ? QStringLiteral("met") : QStringLiteral("MISSED"));
+    if (settings.clips) {
+        for (const int clips : std::as_const(settings.clipCounts)) {
+            out << "The clipboard page with " << clips << " clips: " << settings.clipRuns << " runs, "
+                << settings.clipCycles << " open/close cycles\n";
+            out.flush();
+            QList<ClipRunResult> results;
+            for (int run = 1; run <= settings.clipRuns; ++run) {
+                out << "run " << run << "…\n";
+                out.flush();
+                if (const auto result = clipRunOnce(settings, clips, out))
+                    results.append(*result);
+                out.flush();
+            }
+            if (results.isEmpty()) {
+                out << "no run completed\n";
+                return 1;
+            }
+            using R = ClipRunResult;
+            const QList<Row<R>> rows = {
+                {"start → first mapped window", "ms", [](const R& r) { return r.startToMapMs; }, 350, 0},
+                {"CPU until the first mapped window", "s", [](const R& r) { return r.cpuToMap; }, NAN, 3},
+                {"first open: hot key → first change on screen", "ms", [](const R& r) { return r.firstOpenToChangeMs; },
+                 150, 0},
+                {"first open: run time until settled (1 s)", "s", [](const R& r) { return r.firstOpenRun; }, 0.15, 3},
+                {"next open: hot key → first change on screen", "ms", [](const R& r) { return r.secondOpenToChangeMs; },
+                 NAN, 0},
+                {"run time per open/close cycle (schedstat)", "s", [](const R& r) { return r.runPerCycle; }, 0.03, 4},
+                {"voluntary switches per cycle", "", [](const R& r) { return r.wakeUpsPerCycle; }, NAN, 0},
+                {"involuntary switches per cycle", "", [](const R& r) { return r.preemptionsPerCycle; }, NAN, 0},
+                {"RSS after the cycles", "MiB", [](const R& r) { return r.afterCycles.rssMiB; }, NAN, 1},
+            };
+            out << "\n";
+            allMet = printTable(out, results, rows) && allMet;
+            out << "(" << results.size() << " of " << settings.clipRuns << " runs completed)\n\n";
+            out.flush();
         }
-        out << QStringLiteral("%1 | %2 | %3 | %4\n")
-                   .arg(row.figure + (row.unit.isEmpty() ? QString() : " (" + row.unit + ")"), -42)
-                   .arg(middle, 10, 'f', row.decimals)
-                   .arg(QStringLiteral("%1 – %2").arg(*low, 0, 'f', row.decimals).arg(*high, 0, 'f', row.decimals), -21)
-                   .arg(goal);
     }
-    out << "\n" << (allMet ? "every goal met" : "some goals missed") << " (" << results.size() << " of "
-        << settings.runs << " runs completed)\n";
+    out << (allMet ? "every goal met" : "some goals missed") << "\n";
     return 0;
 }

@@ -108,6 +108,8 @@ ClipboardService* ClipboardFixtures::clipboard(const QString& scenario)
     m_parts->clipboards.append(made);
     QQmlEngine::setObjectOwnership(made->service.get(), QQmlEngine::CppOwnership);
     ClipboardService& service = *made->service;
+    // The gallery shows the page it is given to.
+    service.setPageShown(true);
     if (scenario == QLatin1String("empty"))
         return &service;
     if (scenario == QLatin1String("denied")) {

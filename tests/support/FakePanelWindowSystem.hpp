@@ -13,11 +13,14 @@ public:
         regions << input;
         drawnRegions << drawn;
     }
+    bool cutsToDrawnShape() const override { return cut; }
     void rememberActiveWindow(QWindow*) override { ++remembered; }
     void restoreActiveWindow(QWindow*) override { ++restored; }
 
     QRegion inputRegion() const { return regions.isEmpty() ? QRegion() : regions.last(); }
 
+    // Whether the window is cut to the drawn shape, as without a compositing manager.
+    bool cut = false;
     int prepared = 0;
     int remembered = 0;
     int restored = 0;

@@ -147,7 +147,8 @@ void X11PanelWindowSystem::setShape(QWindow* window, const QRegion& input, const
     // Without a compositing manager nothing blends the window's transparent parts with what lies
     // below: they would show as black. There the window itself is cut to the drawn outline, its
     // rounded corners and concave shoulders included.
-    if (compositing(c)) {
+    m_cutsToDrawnShape = !compositing(c);
+    if (!m_cutsToDrawnShape) {
         xcb_xfixes_set_window_shape_region(c, id, shapeKindBounding, 0, 0, XCB_NONE);
     } else {
         const xcb_xfixes_region_t drawnShape = makeRegion(c, drawn, ratio);
