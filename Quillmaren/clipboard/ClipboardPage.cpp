@@ -145,11 +145,18 @@ void ClipboardPage::setShown(bool shown)
         return;
     m_shown = shown;
     emit shownChanged();
-    // Shown again: the list and the ages catch up. Hidden: nothing runs.
-    if (shown)
-        rebuild();
-    else
+    // Shown again: the ages catch up, and the list when something changed meanwhile. Hidden:
+    // nothing runs.
+    if (!shown)
         m_ageTick.cancel();
+    else if (m_stale)
+        rebuild();
+    else {
+        // The time zone may have changed meanwhile.
+        m_context.copyTime = ClipboardRowText::CopyTimeFormat();
+        rowsChanged(0, count() - 1, {ageHelpRole});
+        tickAges();
+    }
 }
 
 void ClipboardPage::setHomePath(const QString& home)
@@ -378,8 +385,11 @@ void ClipboardPage::drag(QQuickItem* source, const QString& id)
 
 void ClipboardPage::rebuild()
 {
-    if (m_building || !m_shown)
+    if (m_building || !m_shown) {
+        m_stale = true;
         return;
+    }
+    m_stale = false;
     QList<Listed> next;
     if (m_clipboard) {
         const ClipboardHistory& history = m_clipboard->history();

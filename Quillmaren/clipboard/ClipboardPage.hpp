@@ -45,8 +45,8 @@ Q_MOC_INCLUDE(<QQuickItem>)
 //
 // While the page is shown, the rows follow every change of the history, of the session and of
 // the click setting, and the ages are worked out when it shows and kept current by a tick at the
-// next moment an age reads differently. A hidden page does nothing: no tick, no rebuild; it
-// catches up once when it shows again. Selection lives as long as the page. Access is read again
+// next moment an age reads differently. A hidden page does nothing: no tick, no rebuild; when it
+// shows again the ages catch up, and the list once if anything changed meanwhile. Selection lives as long as the page. Access is read again
 // when the page is built and whenever the program becomes active.
 class ClipboardPage : public QAbstractListModel, public QQmlParserStatus {
     Q_OBJECT
@@ -274,4 +274,6 @@ private:
     bool m_shown = true;
     // QML sets the properties one by one: the rows are made once they are all set.
     bool m_building = false;
+    // Something the rows follow changed while they could not (hidden, being built).
+    bool m_stale = true;
 };

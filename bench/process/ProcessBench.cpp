@@ -36,6 +36,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <unistd.h>
 
@@ -225,6 +226,8 @@ class ScreenWatch {
 public:
     explicit ScreenWatch(const QString& display)
     {
+        if (display.isEmpty())
+            return;
         m_connection = xcb_connect(display.toLatin1().constData(), nullptr);
         if (xcb_connection_has_error(m_connection))
             return;
@@ -402,6 +405,8 @@ public:
     RunningProgram(const Settings& settings, const PrivateDisplay& display, const PrivateHome& home,
                    ScreenWatch& screen)
     {
+        if (display.name().isEmpty())
+            return;
         const QString root = home.path();
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("DISPLAY"), display.name());
@@ -447,6 +452,43 @@ private:
     double m_cpuToMap = 0;
 };
 
+// One run: the program started in a display and a home of its own.
+class ProgramRun {
+public:
+    ProgramRun(const Settings& settings, std::optional<int> clips)
+        : m_home(clips), m_screen(m_display.name()), m_program(settings, m_display, m_home, m_screen)
+    {
+    }
+
+    // Whether the program shows its window; says why not on `log`.
+    bool started(QTextStream& log) const
+    {
+        if (m_display.name().isEmpty())
+            log << "  no X server (Xvfb) could be started\n";
+        else if (!m_program.mapped())
+            log << "  the program did not show its window\n";
+        return m_program.mapped();
+    }
+    // Synthetic keys on the run's display; null, said on `log`, without XTEST.
+    std::unique_ptr<XTestDriver> keys(QTextStream& log) const
+    {
+        qputenv("DISPLAY", m_display.name().toLatin1());
+        auto keys = std::make_unique<XTestDriver>();
+        if (keys->isAvailable())
+            return keys;
+        log << "  no XTEST on the private display\n";
+        return nullptr;
+    }
+    ScreenWatch& screen() { return m_screen; }
+    const RunningProgram& program() const { return m_program; }
+
+private:
+    PrivateHome m_home;
+    PrivateDisplay m_display;
+    ScreenWatch m_screen;
+    RunningProgram m_program;
+};
+
 void toggle(XTestDriver& keys)
 {
     keys.tap({XTestDriver::controlL, XTestDriver::altL, 'n'});
@@ -467,18 +509,10 @@ void cycle(XTestDriver& keys, int cycles, const std::function<void(int)>& after 
 
 std::optional<RunResult> runOnce(const Settings& settings, QTextStream& log)
 {
-    PrivateHome home;
-    PrivateDisplay display;
-    if (display.name().isEmpty()) {
-        log << "  no X server (Xvfb) could be started\n";
+    ProgramRun run(settings, std::nullopt);
+    if (!run.started(log))
         return std::nullopt;
-    }
-    ScreenWatch screen(display.name());
-    RunningProgram program(settings, display, home, screen);
-    if (!program.mapped()) {
-        log << "  the program did not show its window\n";
-        return std::nullopt;
-    }
+    const RunningProgram& program = run.program();
     RunResult result;
     result.startToMapMs = program.startToMapMs();
     result.cpuToMap = program.cpuToMap();
@@ -498,14 +532,11 @@ std::optional<RunResult> runOnce(const Settings& settings, QTextStream& log)
     result.idleWakeUpsPerMinute = double(idle.wakeUps) / minutes;
     result.idlePreemptionsPerMinute = double(idle.preempted) / minutes;
 
-    qputenv("DISPLAY", display.name().toLatin1());
-    XTestDriver keys;
-    if (!keys.isAvailable()) {
-        log << "  no XTEST on the private display\n";
+    const std::unique_ptr<XTestDriver> keys = run.keys(log);
+    if (!keys)
         return std::nullopt;
-    }
     const Usage cyclesStart = usageOf(pid);
-    cycle(keys, settings.cycles, [&](int n) {
+    cycle(*keys, settings.cycles, [&](int n) {
         if (n == 10)
             result.afterTenCycles = memoryOf(pid);
     });
@@ -538,18 +569,11 @@ std::optional<RunResult> runOnce(const Settings& settings, QTextStream& log)
 
 std::optional<ClipRunResult> clipRunOnce(const Settings& settings, int clips, QTextStream& log)
 {
-    PrivateHome home(clips);
-    PrivateDisplay display;
-    if (display.name().isEmpty()) {
-        log << "  no X server (Xvfb) could be started\n";
+    ProgramRun run(settings, clips);
+    if (!run.started(log))
         return std::nullopt;
-    }
-    ScreenWatch screen(display.name());
-    RunningProgram program(settings, display, home, screen);
-    if (!program.mapped()) {
-        log << "  the program did not show its window\n";
-        return std::nullopt;
-    }
+    const RunningProgram& program = run.program();
+    ScreenWatch& screen = run.screen();
     ClipRunResult result;
     result.startToMapMs = program.startToMapMs();
     result.cpuToMap = program.cpuToMap();
@@ -557,12 +581,10 @@ std::optional<ClipRunResult> clipRunOnce(const Settings& settings, int clips, QT
     // The history has arrived and the start has settled.
     pause(3000);
 
-    qputenv("DISPLAY", display.name().toLatin1());
-    XTestDriver keys;
-    if (!keys.isAvailable()) {
-        log << "  no XTEST on the private display\n";
+    const std::unique_ptr<XTestDriver> handle = run.keys(log);
+    if (!handle)
         return std::nullopt;
-    }
+    XTestDriver& keys = *handle;
     // The first opening builds the clipboard page.
     const QByteArray closed = screen.panelArea();
     const Usage beforeOpen = usageOf(pid);
