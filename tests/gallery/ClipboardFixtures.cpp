@@ -118,8 +118,8 @@ ClipboardService* ClipboardFixtures::clipboard(const QString& scenario)
         return &service;
     }
 
-    // The page ages clips by the wall clock.
-    const Date now = Clock::system().now();
+    // The page ages clips by the service's clock.
+    const Date now = made->scheduler.now();
     const QString imageName = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper() + QStringLiteral(".png");
     const QString imagesFolder = service.imagesDirectory();
     QDir().mkpath(imagesFolder);
