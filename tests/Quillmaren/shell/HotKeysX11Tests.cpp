@@ -1,3 +1,4 @@
+#include "ManualScheduler.hpp"
 #include "TemporaryHome.hpp"
 #include "XTestDriver.hpp"
 #include "platform/linux/X11GlobalHotKeys.hpp"
@@ -115,12 +116,19 @@ TEST_F(HotKeysX11, RecordedShortcutReplacesTheDefault)
 TEST_F(HotKeysX11, ChordHeldByAnotherProgramIsReportedAndTheOthersStillWork)
 {
     ASSERT_TRUE(driver.grabKey('s', XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1));
-    HotKeys hotKeys(backend.get(), UserDefaults::standard());
+    ManualScheduler scheduler;
+    HotKeys hotKeys(backend.get(), UserDefaults::standard(), &scheduler);
     int toggles = 0;
     QObject context;
     testing::internal::CaptureStderr();
     hotKeys.onKeyUp(HotKeys::screenshot, &context, [] {});
     hotKeys.onKeyUp(HotKeys::toggleNotch, &context, [&] { ++toggles; });
+    // Tried again while an instance on its way out might still hold it, then reported.
+    scheduler.advance(HotKeys::handOverPatience / 2);
+    EXPECT_FALSE(hotKeys.isHeldElsewhere(HotKeys::screenshot));
+    for (int step = 0; step < 60; ++step)
+        scheduler.advance(HotKeys::handOverRetryInterval);
+    EXPECT_TRUE(hotKeys.isHeldElsewhere(HotKeys::screenshot));
     const std::string errors = testing::internal::GetCapturedStderr();
     EXPECT_EQ(errors, "[!] hot key Ctrl+Alt+S (screenshot) is held by another program\n");
     driver.tap({XTestDriver::controlL, XTestDriver::altL, 'n'});
