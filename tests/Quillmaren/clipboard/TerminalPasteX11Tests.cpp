@@ -1,5 +1,6 @@
 // Direct paste into terminals: a real xterm, and a program that its desktop entry calls a
 // terminal, with the real clipboard, the primary selection, window focus and XTest keystrokes.
+#include "../../QuillmarenCore/ClipboardFixtures.hpp"
 #include "ChildProcess.hpp"
 #include "FakeApplicationDirectory.hpp"
 #include "FakeTextRecognizer.hpp"
@@ -25,11 +26,7 @@
 
 namespace {
 
-ClipboardItem textClip(const QString& text)
-{
-    return ClipboardItem(QUuid::createUuid(), ClipboardItem::Kind::text, text, {}, std::nullopt, QStringLiteral("h"),
-                         Date{}, std::nullopt, std::nullopt);
-}
+using ClipboardFixtures::textClip;
 
 // This process plays the panel: the clipboard service runs here and one of its windows has the
 // focus when the paste starts. The target is another program, focused before the panel.
@@ -121,7 +118,7 @@ TEST_F(TerminalPasteX11, PasteEachIntoXtermTypesEveryClipOnceWithATabBetween)
     service->pasteEach({textClip(QStringLiteral("one")), textClip(QStringLiteral("two"))});
     ASSERT_TRUE(QTest::qWaitFor([&] { return service->actionMessage() == QStringLiteral("Pasted 2 clips"); },
                                 ChildProcess::patience))
-        << service->actionMessage().toStdString();
+        << service->actionMessage().value_or(QString()).toStdString();
     EXPECT_TRUE(xterm.waitForExactly("one\ttwo")) << xterm.received().toStdString();
 }
 

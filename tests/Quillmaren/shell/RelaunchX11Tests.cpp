@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr int programPatience = 15000; // ms; generous for a loaded machine, never a timing assertion
-
 // The instance "ProcessIdentifier" names, 0 for none.
 qint64 namedInstance()
 {
@@ -131,7 +129,7 @@ TEST(Relaunch, TwentyRestartsInARowEachKeepTheHotKeys)
     // The first instance, started as a user would; it is this test's child.
     ProgramUnderTest first;
     ASSERT_TRUE(first.started());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return namedInstance() == first.processId(); }, programPatience));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return namedInstance() == first.processId(); }, ChildProcess::patience));
     qint64 running = first.processId();
 
     for (int round = 1; round <= 20; ++round) {
@@ -141,9 +139,9 @@ TEST(Relaunch, TwentyRestartsInARowEachKeepTheHotKeys)
         qint64 started = 0;
         ASSERT_TRUE(QProcess::startDetached(QStringLiteral(QUILLMAREN_EXECUTABLE), {}, {}, &started));
         ASSERT_EQ(::kill(static_cast<pid_t>(running), SIGTERM), 0);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return LinuxRunningApplications::processHasEnded(running); }, programPatience))
+        ASSERT_TRUE(QTest::qWaitFor([&] { return LinuxRunningApplications::processHasEnded(running); }, ChildProcess::patience))
             << "the old instance quits";
-        ASSERT_TRUE(QTest::qWaitFor([&] { return namedInstance() == started; }, programPatience));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return namedInstance() == started; }, ChildProcess::patience));
         running = started;
 
         // Its panel opens at the start, as after any launch that is not a login; then the hot key
@@ -154,17 +152,17 @@ TEST(Relaunch, TwentyRestartsInARowEachKeepTheHotKeys)
                 window = panels.find(running);
                 return window && panels.isOpened(window);
             },
-            programPatience));
+            ChildProcess::patience));
         driver.tap({XTestDriver::controlL, XTestDriver::altL, 'n'});
-        ASSERT_TRUE(QTest::qWaitFor([&] { return panels.isClosed(window); }, programPatience))
+        ASSERT_TRUE(QTest::qWaitFor([&] { return panels.isClosed(window); }, ChildProcess::patience))
             << "Ctrl+Alt+N closes the panel of instance " << running << ": " << panels.inputWidth(window);
         driver.tap({XTestDriver::controlL, XTestDriver::altL, 'n'});
         ASSERT_TRUE(QTest::qWaitFor([&] { return panels.isOpened(window) && panels.hasFocus(window); },
-                                    programPatience))
+                                    ChildProcess::patience))
             << "Ctrl+Alt+N opens it again";
     }
 
     // The last one is no child of this test: end it the ordinary way.
     ASSERT_EQ(::kill(static_cast<pid_t>(running), SIGTERM), 0);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return LinuxRunningApplications::processHasEnded(running); }, programPatience));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return LinuxRunningApplications::processHasEnded(running); }, ChildProcess::patience));
 }
