@@ -136,6 +136,35 @@ TEST_F(HotKeysX11, ChordHeldByAnotherProgramIsReportedAndTheOthersStillWork)
     EXPECT_EQ(toggles, 1);
 }
 
+TEST_F(HotKeysX11, AChordTheReplacedInstanceStillHoldsIsTakenOverOnceItIsGone)
+{
+    // The instance being replaced: still connected, holding Ctrl+Alt+N, when this one starts.
+    auto leaving = std::make_unique<XTestDriver>();
+    ASSERT_TRUE(leaving->grabKey('n', XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1));
+    ManualScheduler scheduler;
+    HotKeys hotKeys(backend.get(), UserDefaults::standard(), &scheduler);
+    int toggles = 0;
+    QObject context;
+    testing::internal::CaptureStderr();
+    hotKeys.onKeyUp(HotKeys::toggleNotch, &context, [&] { ++toggles; });
+    scheduler.advance(1.0);
+    EXPECT_FALSE(hotKeys.isHeldElsewhere(HotKeys::toggleNotch));
+
+    // It ends: the server frees its grabs once it has seen the connection close.
+    leaving.reset();
+    int steps = 0;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            if (++steps * HotKeys::handOverRetryInterval < HotKeys::handOverPatience - 1.5)
+                scheduler.advance(HotKeys::handOverRetryInterval);
+            return releasesAfter([&] { driver.tap({XTestDriver::controlL, XTestDriver::altL, 'n'}); }) == 1;
+        },
+        5000));
+    EXPECT_EQ(toggles, 1);
+    EXPECT_FALSE(hotKeys.isHeldElsewhere(HotKeys::toggleNotch));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
 TEST_F(HotKeysX11, AChordRecordedWhileRunningIsGrabbedAtOnce)
 {
     HotKeys hotKeys(backend.get(), UserDefaults::standard());

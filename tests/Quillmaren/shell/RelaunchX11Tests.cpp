@@ -12,12 +12,13 @@
 #include <QProcess>
 #include <QScreen>
 
-#include <xcb/xfixes.h>
+#include <xcb/shape.h>
 
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -71,12 +72,18 @@ public:
     int inputWidth(xcb_window_t window) const
     {
         xcb_connection_t* c = m_display->connection;
-        const xcb_xfixes_region_t region = xcb_generate_id(c);
-        xcb_xfixes_create_region_from_window(c, region, window, 2 /* ShapeInput */);
-        XcbReply<xcb_xfixes_fetch_region_reply_t> reply(
-            xcb_xfixes_fetch_region_reply(c, xcb_xfixes_fetch_region(c, region), nullptr));
-        xcb_xfixes_destroy_region(c, region);
-        return reply ? reply->extents.width : 0;
+        XcbReply<xcb_shape_get_rectangles_reply_t> reply(xcb_shape_get_rectangles_reply(
+            c, xcb_shape_get_rectangles(c, window, XCB_SHAPE_SK_INPUT), nullptr));
+        if (!reply)
+            return 0;
+        int left = std::numeric_limits<int>::max();
+        int right = std::numeric_limits<int>::min();
+        const xcb_rectangle_t* rectangles = xcb_shape_get_rectangles_rectangles(reply.get());
+        for (int i = 0; i < xcb_shape_get_rectangles_rectangles_length(reply.get()); ++i) {
+            left = std::min(left, int(rectangles[i].x));
+            right = std::max(right, rectangles[i].x + rectangles[i].width);
+        }
+        return right > left ? right - left : 0;
     }
 
     bool isOpened(xcb_window_t window) const { return inputWidth(window) >= 500; }
@@ -93,15 +100,9 @@ public:
         return focus && focus->focus == window;
     }
 
-    bool usable() const { return m_display && xcbHasXFixes(); }
+    bool usable() const { return m_display.has_value(); }
 
 private:
-    bool xcbHasXFixes() const
-    {
-        XcbReply<xcb_xfixes_query_version_reply_t> version(xcb_xfixes_query_version_reply(
-            m_display->connection, xcb_xfixes_query_version(m_display->connection, 5, 0), nullptr));
-        return version && version->major_version >= 2;
-    }
     xcb_atom_t atom(const char* name) const
     {
         XcbReply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
@@ -152,7 +153,9 @@ TEST(Relaunch, TwentyRestartsInARowEachKeepTheHotKeys)
                 window = panels.find(running);
                 return window && panels.isOpened(window);
             },
-            ChildProcess::patience));
+            ChildProcess::patience))
+            << "the panel of instance " << running << " opens at its start: window " << window << ", input "
+            << (window ? panels.inputWidth(window) : 0) << " wide";
         driver.tap({XTestDriver::controlL, XTestDriver::altL, 'n'});
         ASSERT_TRUE(QTest::qWaitFor([&] { return panels.isClosed(window); }, ChildProcess::patience))
             << "Ctrl+Alt+N closes the panel of instance " << running << ": " << panels.inputWidth(window);
