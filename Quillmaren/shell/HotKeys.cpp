@@ -1,7 +1,7 @@
 #include "shell/HotKeys.hpp"
 
 #include "shell/QtScheduler.hpp"
-#include "shell/UserDefaults.hpp"
+#include "storage/UserDefaults.hpp"
 
 #include <QKeySequence>
 

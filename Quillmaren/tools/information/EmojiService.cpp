@@ -3,8 +3,8 @@
 #include "platform/DirectPaste.hpp"
 #include "platform/Pasteboard.hpp"
 #include "platform/SyntheticInput.hpp"
-#include "shell/PersistWriter.hpp"
 #include "shell/QtScheduler.hpp"
+#include "storage/PersistWriter.hpp"
 
 #include <QCoreApplication>
 #include <QPointer>

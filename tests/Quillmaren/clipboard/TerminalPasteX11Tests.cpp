@@ -14,7 +14,7 @@
 #include "platform/linux/X11Pasteboard.hpp"
 #include "platform/linux/XTestSyntheticInput.hpp"
 #include "shell/QtScheduler.hpp"
-#include "shell/UserDefaults.hpp"
+#include "storage/UserDefaults.hpp"
 
 #include <QDir>
 #include <QFileInfo>
