@@ -150,8 +150,8 @@ TEST(ShelfDropX11, ATileDraggedOutOfThePanelKeepsItOpenUntilTheDrop)
         AppServices services(platform, std::move(parts));
         QScreen* screen = QGuiApplication::primaryScreen();
         const QRect display = screen->geometry();
-        NotchWindowController controller(screen, QRect(display.x(), display.y(), display.width(), 640), services,
-                                         platform, scheduler);
+        NotchWindowController controller(screen, QRect(display.x(), display.y(), display.width(), 640),
+                                         std::make_unique<AppNotchServices>(services), platform, scheduler);
         QQuickWindow* window = controller.window();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
         scheduler.advance(NotchWindowController::bootDelay);
