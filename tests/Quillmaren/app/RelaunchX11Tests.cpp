@@ -1,5 +1,6 @@
 // The restart after a language change, run twenty times in a row with the real program: each new
-// instance takes the hot keys over from the one that started it, and Ctrl+Alt+N toggles its panel.
+// instance takes the three hot keys over from the one that started it, and Ctrl+Alt+N toggles
+// its panel.
 #include "ProgramUnderTest.hpp"
 #include "TemporaryHome.hpp"
 #include "XTestDriver.hpp"
@@ -156,6 +157,13 @@ TEST(Relaunch, TwentyRestartsInARowEachKeepTheHotKeys)
             ChildProcess::patience))
             << "the panel of instance " << running << " opens at its start: window " << window << ", input "
             << (window ? panels.inputWidth(window) : 0) << " wide";
+        // All three chords are taken: another client asking for one is refused.
+        for (const std::uint32_t key : {'n', 't', 's'}) {
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] { return !XTestDriver().grabKey(key, XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1); },
+                ChildProcess::patience))
+                << "Ctrl+Alt+" << char(key);
+        }
         driver.tap({XTestDriver::controlL, XTestDriver::altL, 'n'});
         ASSERT_TRUE(QTest::qWaitFor([&] { return panels.isClosed(window); }, ChildProcess::patience))
             << "Ctrl+Alt+N closes the panel of instance " << running << ": " << panels.inputWidth(window);
