@@ -30,9 +30,10 @@ public:
     void makeKey();
     // Gives the keyboard focus back; the panel stays on screen.
     void resignKey();
-    // Pointer input only inside `input`; `drawn` is the panel's outline (window coordinates).
-    void setShape(const QRegion& input, const QRegion& drawn);
-    // Whether the window is cut to the drawn shape: nothing drawn outside it shows.
+    // Pointer input only inside `input`; the window cut to `outline`, or where a compositing
+    // manager blends its transparent parts to `extent` (window coordinates; see PanelWindowSystem).
+    void setShape(const QRegion& input, const QRegion& outline, const QRegion& extent);
+    // Whether the window is cut to the outline: nothing drawn outside it shows.
     bool isCutToShape() const;
     QRegion inputRegion() const { return m_inputRegion; }
 
@@ -56,5 +57,6 @@ private:
     PanelWindowSystem& m_windowSystem;
     QPointer<NotchWindowController> m_controller;
     QRegion m_inputRegion;
-    QRegion m_drawnRegion;
+    QRegion m_outline;
+    QRegion m_extent;
 };

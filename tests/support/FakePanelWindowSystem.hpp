@@ -8,16 +8,19 @@
 class FakePanelWindowSystem final : public PanelWindowSystem {
 public:
     void preparePanel(QWindow*) override { ++prepared; }
-    void setShape(QWindow*, const QRegion& input, const QRegion& drawn) override
+    void setShape(QWindow*, const QRegion& input, const QRegion& outline, const QRegion& extent) override
     {
         regions << input;
-        drawnRegions << drawn;
+        drawnRegions << outline;
+        extents << extent;
     }
     bool cutsToDrawnShape() const override { return cut; }
     void rememberActiveWindow(QWindow*) override { ++remembered; }
     void restoreActiveWindow(QWindow*) override { ++restored; }
 
     QRegion inputRegion() const { return regions.isEmpty() ? QRegion() : regions.last(); }
+    QRegion outline() const { return drawnRegions.isEmpty() ? QRegion() : drawnRegions.last(); }
+    QRegion extent() const { return extents.isEmpty() ? QRegion() : extents.last(); }
 
     // Whether the window is cut to the drawn shape, as without a compositing manager.
     bool cut = false;
@@ -26,4 +29,5 @@ public:
     int restored = 0;
     QList<QRegion> regions;
     QList<QRegion> drawnRegions;
+    QList<QRegion> extents;
 };
