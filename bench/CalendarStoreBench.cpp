@@ -5,9 +5,13 @@
 // Goals: warm <= 20 ms, cold <= 300 ms.
 //
 // The main thread: the calendar service fetches on its own queue while the main thread turns its
-// event loop; "mainThreadMaxBlockMs" is the longest it went without doing so, from the request of
-// a cold month until the page's model has followed the result. Goal: <= 16 ms. The same with a
-// file of eight rules a second apart in the month, whose fetch stops at its bound of 20,000.
+// event loop; from the request of a cold month until the page's model has followed the result,
+// "mainThreadMaxBusyMs" is the most processor time the main thread spent between two turns of its
+// loop (what the program itself holds it up with) and "mainThreadMaxBlockMs" the longest wall
+// time between two turns (which on a loaded machine also counts the waits for a processor).
+// Goal: <= 16 ms. The same with a
+// file of eight rules a second apart in the month, whose fetch stops at its bound of 20,000, with
+// the page listing the day they fill.
 
 #include "Clock.hpp"
 #include "MonthGrid.hpp"
@@ -25,6 +29,8 @@
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
+
+#include <ctime>
 
 namespace {
 
@@ -149,27 +155,45 @@ MonthGrid::Calendar berlinCalendar()
     return calendar;
 }
 
-// A cold month through the calendar service and the page's model; the longest stretch, in
-// milliseconds, in which the main thread did not turn its event loop.
-double longestMainThreadBlock(const Tree& tree, int* events)
+double threadMilliseconds()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+struct Stall {
+    double wall = 0; // ms
+    double busy = 0; // ms of the main thread's processor time
+};
+
+// A cold month through the calendar service and the page's model, `selected` the day the page
+// lists; the longest stretch in which the main thread did not turn its event loop.
+Stall longestMainThreadBlock(const Tree& tree, Date selected, int* events)
 {
     IdleScheduler scheduler;
     auto store = storeOver(tree, scheduler);
     StillClock clock(Date::fromDateTime(QDateTime(QDate(2025, 3, 12), QTime(9, 0), zone)));
     CalendarService service(*store, CalendarService::Options{&clock, [] { return berlinCalendar(); }, nullptr});
+    service.setSelectedDay(selected);
     CalendarPage page;
     page.setService(&service);
     bool arrived = false;
     QObject::connect(&service, &CalendarService::eventsByDayChanged, [&arrived] { arrived = true; });
 
     QElapsedTimer sinceTurn;
-    double longest = 0;
+    double busySince = threadMilliseconds();
+    Stall longest;
+    const auto turn = [&] {
+        const double busy = threadMilliseconds();
+        longest.wall = std::max(longest.wall, sinceTurn.nsecsElapsed() / 1e6);
+        longest.busy = std::max(longest.busy, busy - busySince);
+        sinceTurn.restart();
+        busySince = busy;
+    };
     QTimer ticks;
     ticks.setInterval(1);
-    QObject::connect(&ticks, &QTimer::timeout, [&] {
-        longest = std::max(longest, sinceTurn.nsecsElapsed() / 1e6);
-        sinceTurn.restart();
-    });
+    QObject::connect(&ticks, &QTimer::timeout, turn);
     ticks.start();
     sinceTurn.start();
     service.refreshAccess(); // loads the month
@@ -177,12 +201,11 @@ double longestMainThreadBlock(const Tree& tree, int* events)
     patience.start();
     while (!arrived && patience.elapsed() < 60000) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        longest = std::max(longest, sinceTurn.nsecsElapsed() / 1e6);
-        sinceTurn.restart();
+        turn();
     }
     // The page follows the month in the same turn; one more turn for what it queued.
     QCoreApplication::processEvents();
-    longest = std::max(longest, sinceTurn.nsecsElapsed() / 1e6);
+    turn();
     *events = int(service.events().size());
     return longest;
 }
@@ -220,11 +243,15 @@ static void BM_CalendarMainThreadDuringColdFetch(benchmark::State& state)
 {
     application();
     static Tree tree;
-    double longest = 0;
     int events = 0;
-    for (auto _ : state)
-        longest = std::max(longest, longestMainThreadBlock(tree, &events));
-    state.counters["mainThreadMaxBlockMs"] = longest;
+    const Date selected = Date::fromDateTime(QDateTime(QDate(2025, 3, 12), QTime(9, 0), zone));
+    Stall longest;
+    for (auto _ : state) {
+        const Stall stall = longestMainThreadBlock(tree, selected, &events);
+        longest = {std::max(longest.wall, stall.wall), std::max(longest.busy, stall.busy)};
+    }
+    state.counters["mainThreadMaxBusyMs"] = longest.busy;
+    state.counters["mainThreadMaxBlockMs"] = longest.wall;
     state.counters["events"] = events;
 }
 BENCHMARK(BM_CalendarMainThreadDuringColdFetch)->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -233,11 +260,15 @@ static void BM_CalendarMainThreadDuringFloodFetch(benchmark::State& state)
 {
     application();
     static Tree tree(true);
-    double longest = 0;
+    Stall longest;
     int events = 0;
-    for (auto _ : state)
-        longest = std::max(longest, longestMainThreadBlock(tree, &events));
-    state.counters["mainThreadMaxBlockMs"] = longest;
+    // The page lists the day the flood fills: the first of the grid.
+    for (auto _ : state) {
+        const Stall stall = longestMainThreadBlock(tree, monthStart + 3600, &events);
+        longest = {std::max(longest.wall, stall.wall), std::max(longest.busy, stall.busy)};
+    }
+    state.counters["mainThreadMaxBusyMs"] = longest.busy;
+    state.counters["mainThreadMaxBlockMs"] = longest.wall;
     state.counters["events"] = events;
 }
 BENCHMARK(BM_CalendarMainThreadDuringFloodFetch)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -27,6 +27,8 @@ struct CalendarStoreEvent {
 
     friend bool operator==(const CalendarStoreEvent&, const CalendarStoreEvent&) = default;
 };
+// Lists of thousands of occurrences grow by moving their bytes.
+Q_DECLARE_TYPEINFO(CalendarStoreEvent, Q_RELOCATABLE_TYPE);
 
 // One open reminder of a reminders list.
 struct CalendarStoreReminder {

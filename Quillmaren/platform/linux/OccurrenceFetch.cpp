@@ -40,6 +40,7 @@ QList<CalendarStoreEvent> OccurrenceFetch::run()
             qsizetype taken = 0;
             bool more = true;
             CalendarStoreEvent occurrence;
+            series->events.reserve(series->events.size() + std::min(share, limit - collected));
             while (taken < share && collected < limit) {
                 if (!series->expansion->next(occurrence)) {
                     more = false;
@@ -70,8 +71,10 @@ QList<CalendarStoreEvent> OccurrenceFetch::run()
     QList<CalendarStoreEvent> events;
     events.reserve(collected);
     for (Series& series : m_series) {
-        std::stable_sort(series.events.begin(), series.events.end(),
-                         [](const CalendarStoreEvent& a, const CalendarStoreEvent& b) { return a.start < b.start; });
+        // Expansions come in time order; only moved occurrences need sorting in.
+        const auto byStart = [](const CalendarStoreEvent& a, const CalendarStoreEvent& b) { return a.start < b.start; };
+        if (!std::is_sorted(series.events.cbegin(), series.events.cend(), byStart))
+            std::stable_sort(series.events.begin(), series.events.end(), byStart);
         for (CalendarStoreEvent& event : series.events)
             events.append(std::move(event));
         series.expansion.reset();

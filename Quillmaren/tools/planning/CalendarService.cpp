@@ -215,16 +215,20 @@ void CalendarService::fetchMonth(std::pair<Date, Date> range, const MonthGrid::C
             for (const CalendarStoreEvent& event : fetched)
                 result.events.append(monthEvent(event));
             result.byDay = groupByDay(result.events, month, calendar);
+            result.rows = rowsByDay(result.byDay, calendar);
             return result;
         },
-        [this, generation](Month result) {
+        [this, generation, calendar](Month result) {
             if (generation != m_monthGeneration)
                 return;
             if (m_events != result.events) {
                 m_events = std::move(result.events);
                 emit eventsChanged();
             }
-            if (m_eventsByDay != result.byDay) {
+            const bool rowsRemade = !m_rowsCalendar || !sameCalendar(*m_rowsCalendar, calendar);
+            m_dayRows = std::move(result.rows);
+            m_rowsCalendar = calendar;
+            if (m_eventsByDay != result.byDay || rowsRemade) {
                 m_eventsByDay = std::move(result.byDay);
                 emit eventsByDayChanged();
             }
@@ -264,18 +268,41 @@ QHash<Date, QList<CalendarEvent>> CalendarService::groupByDay(const QList<Calend
     return byDay;
 }
 
+QHash<Date, QVariantList> CalendarService::rowsByDay(const QHash<Date, QList<CalendarEvent>>& byDay,
+                                                     const MonthGrid::Calendar& calendar)
+{
+    const QString timeFormat = CalendarEvent::shortTimeFormat(calendar.locale);
+    QHash<Date, QVariantList> rows;
+    for (auto day = byDay.cbegin(); day != byDay.cend(); ++day) {
+        QVariantList list;
+        list.reserve(day->size());
+        for (const CalendarEvent& event : *day)
+            list.append(event.row(calendar.locale, calendar.timeZone, timeFormat));
+        rows.insert(day.key(), list);
+    }
+    return rows;
+}
+
 void CalendarService::rebuildEventsByDay()
 {
-    QHash<Date, QList<CalendarEvent>> byDay = groupByDay(m_events, m_visibleMonth, m_calendar());
-    if (byDay == m_eventsByDay)
+    const MonthGrid::Calendar calendar = m_calendar();
+    QHash<Date, QList<CalendarEvent>> byDay = groupByDay(m_events, m_visibleMonth, calendar);
+    if (byDay == m_eventsByDay && m_rowsCalendar && sameCalendar(*m_rowsCalendar, calendar))
         return;
     m_eventsByDay = std::move(byDay);
+    m_dayRows = rowsByDay(m_eventsByDay, calendar);
+    m_rowsCalendar = calendar;
     emit eventsByDayChanged();
 }
 
 QList<CalendarEvent> CalendarService::events(Date instant) const
 {
     return m_eventsByDay.value(startOfDay(instant, m_calendar().timeZone));
+}
+
+QVariantList CalendarService::dayRows(Date instant) const
+{
+    return m_dayRows.value(startOfDay(instant, m_calendar().timeZone));
 }
 
 bool CalendarService::hasEvents(Date instant) const

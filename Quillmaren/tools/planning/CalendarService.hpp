@@ -100,6 +100,9 @@ public:
     Q_INVOKABLE void shiftMonth(int months);
     // The events of the day that holds `instant`; none for a day outside the visible grid.
     QList<CalendarEvent> events(Date instant) const;
+    // Those events as the page's rows (CalendarEvent::row), made with the month off the main
+    // thread, so that even a day of thousands of events costs the page nothing to list.
+    QVariantList dayRows(Date instant) const;
     bool hasEvents(Date instant) const;
     // Recomputes the event for the meeting badge from the cached expansion of today and tomorrow,
     // fetching that first when there is none for today.
@@ -130,6 +133,7 @@ private:
     struct Month {
         QList<CalendarEvent> events;
         QHash<Date, QList<CalendarEvent>> byDay;
+        QHash<Date, QVariantList> rows;
     };
     // The expansion the meeting badge reads: the events of one day and the next.
     struct Soon {
@@ -141,6 +145,8 @@ private:
     void setAccess(EventKitAccess::Value access);
     void setEvents(const QList<CalendarEvent>& events);
     void rebuildEventsByDay();
+    static QHash<Date, QVariantList> rowsByDay(const QHash<Date, QList<CalendarEvent>>& byDay,
+                                               const MonthGrid::Calendar& calendar);
     void fetchMonth(std::pair<Date, Date> range, const MonthGrid::Calendar& calendar);
     void dropMonthFetch();
     void fetchSoon(Date dayStart, Date dayAfterTomorrow);
@@ -174,6 +180,8 @@ private:
     EventKitAccess::Value m_access;
     QList<CalendarEvent> m_events;
     QHash<Date, QList<CalendarEvent>> m_eventsByDay;
+    QHash<Date, QVariantList> m_dayRows;
+    std::optional<MonthGrid::Calendar> m_rowsCalendar; // the locale and zone the rows are made in
     // The cache key: the range loaded and the calendar settings it was loaded with.
     std::optional<std::pair<Date, Date>> m_loadedRange;
     std::optional<MonthGrid::Calendar> m_loadedCalendar;
