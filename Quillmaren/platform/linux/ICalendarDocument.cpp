@@ -309,7 +309,8 @@ std::unique_ptr<ICalendarDocument> ICalendarDocument::parse(const QByteArray& te
     document->m_root = root;
     document->m_local = localZone;
     document->m_errors = icalcomponent_count_errors(root);
-    document->index(fallbackPrefix);
+    if (!document->index(fallbackPrefix, stop))
+        return nullptr;
     return document;
 }
 
@@ -319,7 +320,7 @@ ICalendarDocument::~ICalendarDocument()
         icalcomponent_free(m_root);
 }
 
-void ICalendarDocument::index(const QString& fallbackPrefix)
+bool ICalendarDocument::index(const QString& fallbackPrefix, const std::stop_token& stop)
 {
     std::map<QString, Series*> byUid;
     std::vector<icalcomponent*> overrides;
@@ -340,7 +341,8 @@ void ICalendarDocument::index(const QString& fallbackPrefix)
         }
         for (icalcomponent* c = icalcomponent_get_first_component(calendar, ICAL_ANY_COMPONENT); c;
              c = icalcomponent_get_next_component(calendar, ICAL_ANY_COMPONENT)) {
-            ++position;
+            if (++position % 1024 == 0 && stop.stop_requested())
+                return false;
             const icalcomponent_kind kind = icalcomponent_isa(c);
             if (kind == ICAL_VTODO_COMPONENT) {
                 if (!hasRecurrenceId(c))
@@ -376,8 +378,12 @@ void ICalendarDocument::index(const QString& fallbackPrefix)
         series->master = c;
         m_series.push_back(std::move(series));
     }
-    for (auto& series : m_series)
-        prepare(*series);
+    for (size_t i = 0; i < m_series.size(); ++i) {
+        if (i % 1024 == 0 && stop.stop_requested())
+            return false;
+        prepare(*m_series[i]);
+    }
+    return true;
 }
 
 void ICalendarDocument::prepare(Series& series) const
@@ -461,8 +467,10 @@ void ICalendarDocument::collect(OccurrenceFetch& fetch, const std::optional<QCol
 {
     const Date rangeStart = fetch.start();
     const Date rangeEnd = fetch.end();
-    for (const auto& holder : m_series) {
-        Series& series = *holder;
+    for (size_t i = 0; i < m_series.size(); ++i) {
+        if (i % 1024 == 0 && fetch.stopRequested())
+            return;
+        Series& series = *m_series[i];
         if (series.start.isNull())
             continue;
         if (series.single) {

@@ -98,7 +98,8 @@ public:
 
 private:
     ICalendarDocument() = default;
-    void index(const QString& fallbackPrefix);
+    // False when `stop` was requested meanwhile.
+    bool index(const QString& fallbackPrefix, const std::stop_token& stop);
     void prepare(Series& series) const;
 
     icalcomponent_impl* m_root = nullptr;

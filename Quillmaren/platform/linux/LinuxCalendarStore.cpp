@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <mutex>
 #include <sys/stat.h>
 
 namespace {
@@ -46,6 +47,18 @@ FileStamp stampOf(const QString& path)
 QString identifierOf(const QString& path, const QString& uid)
 {
     return path + QLatin1Char('#') + uid;
+}
+
+// libical's lock, taken by a fetch: while another fetch holds it, a stop request still ends the
+// wait (the lock is then not held).
+std::unique_lock<QMutex> libraryFor(const std::stop_token& stop)
+{
+    std::unique_lock<QMutex> lock(ICalendarDocument::libraryLock(), std::defer_lock);
+    while (!lock.try_lock_for(std::chrono::milliseconds(20))) {
+        if (stop.stop_requested())
+            break;
+    }
+    return lock;
 }
 
 QString titleOf(const CalendarFolders::Calendar& calendar, const ICalendarDocument* document)
@@ -79,6 +92,16 @@ LinuxCalendarStore::LinuxCalendarStore(Options options, QObject* parent)
 // Whoever fetched from the store has finished by now (their queues end before the platform does),
 // so the documents go without waiting for the library's lock.
 LinuxCalendarStore::~LinuxCalendarStore() = default;
+
+void LinuxCalendarStore::leaveCacheToProcessEnd()
+{
+    {
+        QMutexLocker lock(&m_stateLock);
+        m_allowed = false;
+    }
+    // Deliberately never freed: the process ends right after.
+    new QHash<QString, CachedFile>(std::exchange(m_cache, {}));
+}
 
 QStringList LinuxCalendarStore::commonPaths(const QString& home, const QString& dataHome)
 {
@@ -265,7 +288,9 @@ QList<CalendarStoreEvent> LinuxCalendarStore::events(Date start, Date end, std::
     if (!granted() || !(start < end))
         return {};
     const QList<CalendarFolders::Calendar> calendars = CalendarFolders::scan(paths());
-    QMutexLocker lock(&ICalendarDocument::libraryLock());
+    const std::unique_lock<QMutex> lock = libraryFor(stop);
+    if (!lock.owns_lock())
+        return {};
     OccurrenceFetch fetch({start, end, m_options.occurrenceLimit, m_options.ruleWork, stop});
     std::map<const ICalendarDocument*, QString> paths;
     for (const Loaded& calendar : loadLocked(calendars, stop)) {
@@ -300,7 +325,9 @@ QList<CalendarStoreReminder> LinuxCalendarStore::incompleteReminders(std::stop_t
     if (!granted())
         return {};
     const QList<CalendarFolders::Calendar> calendars = CalendarFolders::scan(paths());
-    QMutexLocker lock(&ICalendarDocument::libraryLock());
+    const std::unique_lock<QMutex> lock = libraryFor(stop);
+    if (!lock.owns_lock())
+        return {};
     QList<CalendarStoreReminder> reminders;
     for (const Loaded& calendar : loadLocked(calendars, stop)) {
         for (const auto& [path, document] : calendar.documents) {

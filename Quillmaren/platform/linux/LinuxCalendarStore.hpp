@@ -79,6 +79,9 @@ public:
 
     // The places read now: the user's own, or the detected ones.
     QStringList sourcePaths() const;
+    // For the end of the process: the parsed files are left to it instead of being freed one
+    // component at a time (a large calendar takes a second to free). Reads nothing afterwards.
+    void leaveCacheToProcessEnd();
     // The paths under watch, for the tests.
     QStringList watchedPaths() const { return m_watcher.files() + m_watcher.directories(); }
 

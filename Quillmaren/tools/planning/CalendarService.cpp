@@ -81,8 +81,15 @@ CalendarService::CalendarService(CalendarStore& store, Options options, QObject*
 // A fetch still running is asked to stop; the queue then ends with it, and its result is dropped.
 CalendarService::~CalendarService()
 {
-    m_monthStop.request_stop();
+    stopFetching();
+}
+
+void CalendarService::stopFetching()
+{
+    dropMonthFetch();
     m_soonStop.request_stop();
+    ++m_soonGeneration;
+    m_soonPending.reset();
 }
 
 MonthGrid::Calendar CalendarService::calendar() const

@@ -104,6 +104,8 @@ public:
     // thread, so that even a day of thousands of events costs the page nothing to list.
     QVariantList dayRows(Date instant) const;
     bool hasEvents(Date instant) const;
+    // Asks the fetches under way to stop and drops their results (the quit sequence).
+    void stopFetching();
     // Recomputes the event for the meeting badge from the cached expansion of today and tomorrow,
     // fetching that first when there is none for today.
     Q_INVOKABLE void refreshUpcoming();

@@ -36,7 +36,13 @@ RemindersService::RemindersService(CalendarStore& store, Options options, QObjec
 // fetch is asked to stop first, so that it does not hold the quit up.
 RemindersService::~RemindersService()
 {
+    stopFetching();
+}
+
+void RemindersService::stopFetching()
+{
     m_fetchStop.request_stop();
+    ++m_generation;
 }
 
 Date RemindersService::now() const

@@ -75,6 +75,9 @@ public:
     // success every item with its id leaves the list until the next fetch, on failure the error is
     // shown and the list stays.
     void complete(const ReminderItem& item);
+    // Asks a fetch under way to stop and drops its result (the quit sequence); completions asked
+    // for are still written.
+    void stopFetching();
     Q_INVOKABLE void complete(const QString& id);
 
     // A store reminder as an item: "Untitled" for a missing title, blue for a list without colour.
