@@ -12,7 +12,6 @@
 
 #include <memory>
 
-class AppServices;
 class NotchServices;
 class PanelWindowSystem;
 class Platform;
@@ -34,7 +33,8 @@ public:
     static constexpr double bootDelay = 0.1;
 
     // The panel over `services` on `platform`; its window covers `frame` (the top of `screen`).
-    NotchWindowController(QScreen* screen, const QRect& frame, AppServices& services, Platform& platform,
+    NotchWindowController(QScreen* screen, const QRect& frame, std::unique_ptr<NotchServices> services,
+                          Platform& platform,
                           Scheduler& scheduler = QtScheduler::main(), QObject* parent = nullptr);
     // The panel with everything handed in (tests). `environment.services` stays the caller's and
     // must name a services container for the views.
@@ -52,6 +52,11 @@ public:
     // Tears the panel down: observers, view model, window. Safe to call again.
     void destroy();
 
+    // What the panel does with an Escape press in `window`: while the panel there shows quick
+    // search, Escape returns it to the selected tool's page and is consumed (true); anywhere else
+    // it is not (false). The event monitors ask this before they publish an Escape.
+    static bool consumesEscape(QObject* window);
+
     // The notch in global coordinates: the housing, else the virtual notch, centred at the top
     // edge of the display.
     static QRectF notchRect(QScreen* screen);
@@ -61,10 +66,18 @@ public:
     // The outline the panel draws in its present state: the body with its rounded corners and
     // concave shoulders (window coordinates).
     QRegion drawnShape() const;
+    // Everything the panel draws in its present state: the outline's bounds grown by the reach of
+    // its soft shadow (window coordinates).
+    QRegion drawnExtent() const;
+
+    // How long the window stays cut to what the panel drew before a change as well: the shape
+    // grows and shrinks with a spring, which must not be clipped on its way.
+    static double shapeSettleDelay();
 
 private:
     void build(const QRect& frame, NotchEnvironment environment, PanelWindowSystem& windowSystem);
     void updateInputRegion();
+    void applyShape(const QRegion& outline, const QRegion& extent);
 
     QPointer<QScreen> m_screen;
     std::unique_ptr<NotchServices> m_ownedServices;
@@ -74,4 +87,8 @@ private:
     QMetaObject::Connection m_statusObserver;
     QList<QMetaObject::Connection> m_shapeObservers;
     ScheduledWork m_bootWork;
+    Scheduler* m_scheduler = nullptr;
+    ScheduledWork m_shapeSettle;
+    QRegion m_appliedOutline;
+    QRegion m_appliedExtent;
 };

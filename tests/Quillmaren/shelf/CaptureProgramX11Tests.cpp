@@ -1,14 +1,14 @@
 // The capture hot keys of the real program, run as its own process: a region dragged out with
 // XTest over a window of this test ends up as text on the clipboard or as a picture on the shelf.
 #include "ChildProcess.hpp"
-#include "XClip.hpp"
-#include "ProgramUnderTest.hpp"
-#include "TemporaryHome.hpp"
-#include "XTestDriver.hpp"
 #include "platform/linux/X11RegionGrabber.hpp"
+#include "ProgramUnderTest.hpp"
 #include "shelf/TrayDrop+DropItem.hpp"
-#include "shell/FileStorage.hpp"
-#include "shell/Places.hpp"
+#include "storage/FileStorage.hpp"
+#include "storage/Places.hpp"
+#include "TemporaryHome.hpp"
+#include "XClip.hpp"
+#include "XTestDriver.hpp"
 
 #include <QDir>
 #include <QFile>
@@ -116,6 +116,14 @@ TEST_F(CaptureProgramX11, TheTextHotKeyAndADragPutTheWordsOnTheClipboard)
         ChildProcess::patience))
         << text.toStdString();
     EXPECT_TRUE(QTest::qWaitFor(scratchIsClean, ChildProcess::patience));
+    // The program's own copy reaches its clipboard history, which is saved half a second later.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [] {
+            QFile file(App::supportDirectory() + QStringLiteral("/Clipboard/history.json"));
+            return file.open(QIODevice::ReadOnly) && file.readAll().contains("HELLO 42");
+        },
+        ChildProcess::patience))
+        << "the recognised text is in the history";
 }
 
 TEST_F(CaptureProgramX11, TheScreenshotHotKeyAndADragPutAPictureOfThatSizeOnTheShelf)

@@ -1,9 +1,9 @@
 // The now-playing, system monitor and mirror pages over real services with fake platform
 // facilities, in a window of their own.
+#include "app/AppServices.hpp"
 #include "InformationTesting.hpp"
-#include "TemporaryHome.hpp"
 #include "notch/NotchViewModel.hpp"
-#include "shell/AppServices.hpp"
+#include "TemporaryHome.hpp"
 #include "tools/information/CameraService.hpp"
 #include "tools/information/NowPlayingService.hpp"
 #include "tools/information/SystemService.hpp"

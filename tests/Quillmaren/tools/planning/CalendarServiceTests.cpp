@@ -1,10 +1,10 @@
 #include "tools/planning/CalendarService.hpp"
 
+#include "CalendarTesting.hpp"
+#include "design/Design.hpp"
 #include "FakeCalendarStore.hpp"
 #include "ManualScheduler.hpp"
-#include "CalendarTesting.hpp"
 #include "InlineWorkQueue.hpp"
-#include "shell/Design.hpp"
 
 #include <QSignalSpy>
 #include <QTest>

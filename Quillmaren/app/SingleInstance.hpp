@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+
+#include <chrono>
+#include <optional>
+
+class RunningApplications;
+
+// One instance per user, kept through the file "ProcessIdentifier" in the support folder. A
+// starting instance asks the one named there to quit and writes its own identifier; a running
+// instance quits once the file no longer names it. Whoever changes or removes the file holds the
+// instance lock, so a quitting instance never removes the file a newer one has just written.
+namespace SingleInstance {
+
+// The strict form of the file: an optional "+" or "-" and one or more ASCII digits, nothing else,
+// fitting a 32-bit signed process identifier. Anything else is nothing.
+std::optional<qint32> parseProcessIdentifier(QByteArrayView text);
+
+// Held while the start prepares the folders and hands over, and while the quit releases them:
+// an advisory lock on the support folder. Without a support folder it holds nothing.
+class Lock {
+public:
+    Lock();
+    ~Lock();
+    Lock(const Lock&) = delete;
+    Lock& operator=(const Lock&) = delete;
+    void release();
+
+private:
+    int m_handle = -1;
+};
+
+// Reads "ProcessIdentifier" and, when it holds a usable identifier, asks that instance to quit
+// (`applications` refuses anything that is not another instance of this program). Returns the
+// identifier of the instance that was asked, if any.
+std::optional<qint32> handOver(RunningApplications& applications);
+
+// Waits until the process `pid` has ended (an exited process not yet reaped counts as ended), at
+// most `limit`; true when it has. The new instance waits for the old one before it grabs the hot
+// keys the old one still holds.
+bool waitForExit(const RunningApplications& applications, qint32 pid, std::chrono::milliseconds limit);
+
+// Replaces "ProcessIdentifier" with this process's identifier, atomically, mode 0600. On failure
+// returns false with the reason in `error`.
+bool writeOwnIdentifier(QString* error);
+
+// The running half's check: the file's text, trimmed, names this process. A missing or
+// unreadable file names nobody.
+bool namesThisProcess();
+
+// The end of the quit sequence: removes the scratch folder and "ProcessIdentifier", but only while
+// the file still names this process; after a hand-over both belong to the newer instance.
+void releaseIfOwned();
+
+} // namespace SingleInstance
