@@ -2,7 +2,7 @@
 
 #include "Clock.hpp"
 #include "design/Design.hpp"
-#include "shell/WorkQueue.hpp"
+#include "platform/WorkQueue.hpp"
 #include "tools/planning/CalendarSources.hpp"
 
 #include <QCoreApplication>
