@@ -335,6 +335,9 @@ void AppServices::stop()
     disconnect(m_toolsObserver);
     m_activityTimer.cancel();
     setPowerMonitoring(false);
+    // Calendar reads end while the rest is written.
+    m_calendar->stopFetching();
+    m_reminders->stopFetching();
     m_clipboard->finalizeDeletion();
     m_clipboard->flushHistory();
     m_notes->flush();

@@ -774,16 +774,20 @@
 <context>
     <name>LinuxCalendarStore</name>
     <message>
-        <source>“%1” has parts that could not be read, so it was left unchanged.</source>
-        <translation>„%1“ enthält Teile, die nicht gelesen werden konnten, und wurde daher nicht geändert.</translation>
-    </message>
-    <message>
         <source>“%1” could not be saved: %2</source>
         <translation>„%1“ konnte nicht gesichert werden: %2</translation>
     </message>
     <message>
         <source>“%1” kept changing while it was being saved. Try again.</source>
         <translation>„%1“ wurde während des Sicherns immer wieder geändert. Versuche es erneut.</translation>
+    </message>
+    <message>
+        <source>“%1” could not be changed without losing parts of it, so it was left unchanged.</source>
+        <translation>„%1“ ließ sich nicht ändern, ohne Teile davon zu verlieren, und wurde daher nicht geändert.</translation>
+    </message>
+    <message>
+        <source>“%1” in “%2” has parts that could not be read, so it was left unchanged.</source>
+        <translation>„%1“ in „%2“ enthält Teile, die nicht gelesen werden konnten, und wurde daher nicht geändert.</translation>
     </message>
 </context>
 <context>

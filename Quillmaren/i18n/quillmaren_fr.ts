@@ -774,16 +774,20 @@
 <context>
     <name>LinuxCalendarStore</name>
     <message>
-        <source>“%1” has parts that could not be read, so it was left unchanged.</source>
-        <translation>« %1 » contient des parties illisibles et n’a donc pas été modifié.</translation>
-    </message>
-    <message>
         <source>“%1” could not be saved: %2</source>
         <translation>Impossible d’enregistrer « %1 » : %2</translation>
     </message>
     <message>
         <source>“%1” kept changing while it was being saved. Try again.</source>
         <translation>« %1 » a changé pendant l’enregistrement. Réessayez.</translation>
+    </message>
+    <message>
+        <source>“%1” could not be changed without losing parts of it, so it was left unchanged.</source>
+        <translation>« %1 » n’a pas pu être modifié sans en perdre une partie ; il a été laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>“%1” in “%2” has parts that could not be read, so it was left unchanged.</source>
+        <translation>« %1 » dans « %2 » contient des parties illisibles ; il a été laissé tel quel.</translation>
     </message>
 </context>
 <context>

@@ -769,16 +769,20 @@
 <context>
     <name>LinuxCalendarStore</name>
     <message>
-        <source>“%1” has parts that could not be read, so it was left unchanged.</source>
-        <translation>「%1」には読み込めない部分があるため、変更されませんでした。</translation>
-    </message>
-    <message>
         <source>“%1” could not be saved: %2</source>
         <translation>「%1」を保存できませんでした：%2</translation>
     </message>
     <message>
         <source>“%1” kept changing while it was being saved. Try again.</source>
         <translation>「%1」は保存中に変更され続けました。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>“%1” could not be changed without losing parts of it, so it was left unchanged.</source>
+        <translation>「%1」は一部を失わずに変更できなかったため、変更されませんでした。</translation>
+    </message>
+    <message>
+        <source>“%1” in “%2” has parts that could not be read, so it was left unchanged.</source>
+        <translation>「%2」の「%1」には読み取れない部分があるため、変更されませんでした。</translation>
     </message>
 </context>
 <context>

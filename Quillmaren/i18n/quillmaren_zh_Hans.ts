@@ -769,16 +769,20 @@
 <context>
     <name>LinuxCalendarStore</name>
     <message>
-        <source>“%1” has parts that could not be read, so it was left unchanged.</source>
-        <translation>“%1”中有无法读取的部分，因此未作更改。</translation>
-    </message>
-    <message>
         <source>“%1” could not be saved: %2</source>
         <translation>无法存储“%1”：%2</translation>
     </message>
     <message>
         <source>“%1” kept changing while it was being saved. Try again.</source>
         <translation>“%1”在存储时不断被更改。请重试。</translation>
+    </message>
+    <message>
+        <source>“%1” could not be changed without losing parts of it, so it was left unchanged.</source>
+        <translation>无法在不丢失部分内容的情况下更改“%1”，因此未作更改。</translation>
+    </message>
+    <message>
+        <source>“%1” in “%2” has parts that could not be read, so it was left unchanged.</source>
+        <translation>“%2”中的“%1”包含无法读取的部分，因此未作更改。</translation>
     </message>
 </context>
 <context>

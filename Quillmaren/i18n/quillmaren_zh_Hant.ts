@@ -769,16 +769,20 @@
 <context>
     <name>LinuxCalendarStore</name>
     <message>
-        <source>“%1” has parts that could not be read, so it was left unchanged.</source>
-        <translation>「%1」中有無法讀取的部分，因此未作更改。</translation>
-    </message>
-    <message>
         <source>“%1” could not be saved: %2</source>
         <translation>無法儲存「%1」：%2</translation>
     </message>
     <message>
         <source>“%1” kept changing while it was being saved. Try again.</source>
         <translation>「%1」在儲存時不斷被更改。請再試一次。</translation>
+    </message>
+    <message>
+        <source>“%1” could not be changed without losing parts of it, so it was left unchanged.</source>
+        <translation>無法在不遺失部分內容的情況下更改「%1」，因此未作更改。</translation>
+    </message>
+    <message>
+        <source>“%1” in “%2” has parts that could not be read, so it was left unchanged.</source>
+        <translation>「%2」中的「%1」包含無法讀取的部分，因此未作更改。</translation>
     </message>
 </context>
 <context>

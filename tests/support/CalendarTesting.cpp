@@ -163,6 +163,7 @@ void CalendarFixture::componentComplete()
     CalendarService::Options calendarOptions;
     calendarOptions.clock = &m_clock;
     calendarOptions.calendar = [] { return CalendarSamples::calendar(); };
+    calendarOptions.queue = m_queue.get();
     m_calendar = new CalendarService(m_store, std::move(calendarOptions));
     RemindersService::Options reminderOptions;
     reminderOptions.queue = m_queue.get();

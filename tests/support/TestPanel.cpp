@@ -28,7 +28,7 @@ TestServices::TestServices()
     parts.clipboard = clipboard = new FakeClipboardService;
     parts.timers = timers = new TimerService(platform.audio, platform.sounds, TimerService::Parts{&scheduler, &timerClock});
     parts.capture = capture = new FakeCaptureService;
-    parts.calendar = calendar = new CalendarService(platform.calendars, CalendarService::Options{&scheduler, {}});
+    parts.calendar = calendar = new CalendarService(platform.calendars, CalendarService::Options{&scheduler, {}, &queue});
     RemindersService::Options reminderOptions;
     reminderOptions.queue = &queue;
     reminderOptions.clock = &scheduler;

@@ -60,7 +60,12 @@ LinuxPlatform::LinuxPlatform(Context context) : m_context(std::move(context))
     Q_ASSERT(m_context.scheduler);
 }
 
-LinuxPlatform::~LinuxPlatform() = default;
+// The platform goes as the process ends.
+LinuxPlatform::~LinuxPlatform()
+{
+    if (m_calendars)
+        m_calendars->leaveCacheToProcessEnd();
+}
 
 PowerSupply& LinuxPlatform::powerSupply()
 {

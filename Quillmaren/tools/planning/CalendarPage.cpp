@@ -14,8 +14,9 @@ void CalendarPage::setService(CalendarService* service)
         disconnect(m_service, nullptr, this, nullptr);
     m_service = service;
     if (service) {
+        // What the page shows of the events comes from the day map, which every new month brings.
         for (auto signal : {&CalendarService::visibleMonthChanged, &CalendarService::selectedDayChanged,
-                            &CalendarService::eventsByDayChanged, &CalendarService::eventsChanged})
+                            &CalendarService::eventsByDayChanged})
             connect(service, signal, this, &CalendarPage::refresh);
     }
     refresh();
@@ -70,14 +71,7 @@ void CalendarPage::refresh()
             m_weeks.append(QVariant(row));
         }
         m_dayHeading = LocaleDates::weekdayMonthDay(m_service->selectedDay(), calendar.locale, zone);
-        for (const CalendarEvent& event : m_service->events(m_service->selectedDay())) {
-            m_dayEvents.append(QVariantMap{
-                {QStringLiteral("id"), event.id},
-                {QStringLiteral("title"), event.title},
-                {QStringLiteral("subtitle"), event.subtitle(calendar.locale, zone)},
-                {QStringLiteral("color"), event.color},
-            });
-        }
+        m_dayEvents = m_service->dayRows(m_service->selectedDay());
     }
     emit changed();
 }

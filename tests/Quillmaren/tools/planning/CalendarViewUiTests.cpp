@@ -1,5 +1,6 @@
 #include "CalendarTesting.hpp"
 #include "FakeCalendarStore.hpp"
+#include "InlineWorkQueue.hpp"
 #include "PageHost.hpp"
 #include "TemporaryHome.hpp"
 #include "shell/ToolSession.hpp"
@@ -24,6 +25,7 @@ protected:
         CalendarService::Options options;
         options.clock = &clock;
         options.calendar = [] { return CalendarSamples::berlinCalendar(2); };
+        options.queue = &queue;
         service = std::make_unique<CalendarService>(store, std::move(options));
         ASSERT_TRUE(loadPage(QStringLiteral("tools/planning/CalendarView.qml"),
                              {{QStringLiteral("calendar"), QVariant::fromValue(service.get())},
@@ -43,6 +45,7 @@ protected:
 
     TemporaryHome home;
     FakeCalendarStore store;
+    InlineWorkQueue queue;
     FixedClock clock{inBerlin(3, 10, 9, 20)};
     ToolSession session;
     std::unique_ptr<CalendarService> service;

@@ -13,6 +13,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -23,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <iostream>
+#include <unistd.h>
 
 namespace {
 
@@ -238,4 +240,82 @@ TEST(PlanningProgramX11, AScriptTypedInTheTeleprompterAndQuittingAtOnceIsOnDisk)
               << "\n";
     EXPECT_EQ(TestFiles::read(scriptFile), "good evening and welcome");
     EXPECT_EQ(TestFiles::mode(scriptFile), 0600);
+}
+
+namespace {
+
+// Processor time the process has used, in seconds.
+double processorSeconds(qint64 pid)
+{
+    const QByteArray stat = TestFiles::read(QStringLiteral("/proc/%1/stat").arg(pid));
+    const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13)
+        return 0;
+    return (fields[11].toDouble() + fields[12].toDouble()) / double(sysconf(_SC_CLK_TCK));
+}
+
+// A calendar of `count` plain events, one an hour from 2024 on: some tens of megabytes.
+QByteArray largeCalendar(int count)
+{
+    QByteArray text = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Quillmaren tests//EN\r\n";
+    const QDateTime first(QDate(2024, 1, 1), QTime(8, 0), QTimeZone::utc());
+    for (int i = 0; i < count; ++i) {
+        const QByteArray start = icalTime(first.addSecs(3600 * qint64(i))).toLatin1();
+        text += "BEGIN:VEVENT\r\nUID:large-" + QByteArray::number(i) + "@example.com\r\nDTSTAMP:20240101T000000Z\r\n"
+                "DTSTART:" + start + "\r\nDURATION:PT30M\r\nSUMMARY:Imported event number " + QByteArray::number(i)
+                + "\r\nDESCRIPTION:An event of a large imported calendar, long enough to be read for a while\r\n"
+                  "END:VEVENT\r\n";
+    }
+    return text + "END:VCALENDAR\r\n";
+}
+
+} // namespace
+
+// Eight rules a second apart since 2020 beside an ordinary meeting: the page still shows the
+// meeting and answers; and a quit request while a long read of calendars runs ends the program
+// cleanly at once (the time it took is printed).
+TEST(PlanningProgramX11, ASecondlyFloodKeepsThePageUsableAndAQuitDuringAReadEndsAtOnce)
+{
+    XTestDriver driver;
+    ASSERT_TRUE(driver.isAvailable());
+    TemporaryHome home;
+    const QDateTime start = QDateTime::currentDateTime().addSecs(7200);
+    if (start.date() != QDate::currentDate())
+        GTEST_SKIP() << "two hours before midnight: the meeting would be tomorrow's";
+    const QString collection = home.dataHome() + QStringLiteral("/calendars/work");
+    writeFixture(collection + QStringLiteral("/displayname"), "Work");
+    writeFixture(collection + QStringLiteral("/review.ics"),
+          QStringLiteral("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Quillmaren tests//EN\r\n"
+                         "BEGIN:VEVENT\r\nUID:review@example.com\r\nDTSTAMP:20250201T120000Z\r\n"
+                         "DTSTART:%1\r\nDTEND:%2\r\nSUMMARY:Design review\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n")
+              .arg(icalTime(start), icalTime(start.addSecs(1800)))
+              .toUtf8());
+    writeFixture(collection + QStringLiteral("/flood.ics"),
+                 TestFiles::read(QStringLiteral(QUILLMAREN_TEST_DATA "/recurrences/secondly-flood.ics")));
+    ProgramPanel::prepareHome(QStringLiteral("calendar"),
+                {QStringLiteral("calendarFilesAccess"), QStringLiteral("showMeetingStatus")});
+    driver.moveTo(ProgramPanel::topCentre().x(), ProgramPanel::topCentre().y() + 200);
+
+    ProgramUnderTest program;
+    ASSERT_TRUE(program.started());
+    EXPECT_TRUE(ProgramPanel::waitForText(ProgramPanel::pageArea(), QStringLiteral("Design review")));
+    // The first day of the grid holds the flood's occurrences: the page lists them and answers on.
+    ProgramPanel::click(driver, ProgramPanel::pageOrigin() + QPoint(15, 46));
+    EXPECT_TRUE(ProgramPanel::waitForText(ProgramPanel::pageArea(), QStringLiteral("Flood")));
+    keepPlanningPicture(QStringLiteral("calendar-flood"));
+    // The page answers: the next month's title shows.
+    ProgramPanel::click(driver, ProgramPanel::pageOrigin() + QPoint(204, 9));
+    const QDate next = QDate::currentDate().addMonths(1);
+    EXPECT_TRUE(ProgramPanel::waitForText(ProgramPanel::pageArea(), QLocale(QLocale::English).monthName(next.month())));
+
+    // A large calendar arrives: reading it takes a while, and the quit comes in the middle.
+    const double before = processorSeconds(program.processId());
+    writeFixture(collection + QStringLiteral("/imported.ics"), largeCalendar(150000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return processorSeconds(program.processId()) > before + 0.5; },
+                                planningPatience))
+        << "the read of the large calendar began";
+    QElapsedTimer quitting;
+    quitting.start();
+    EXPECT_TRUE(program.quit());
+    std::cout << "[ measured ] quit during a read of calendars took " << quitting.elapsed() << " ms\n";
 }
