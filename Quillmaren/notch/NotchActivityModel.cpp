@@ -240,9 +240,19 @@ void NotchActivityModel::updateTimerSchedule()
     if (wanted == m_timerWork.isPending())
         return;
     if (wanted)
-        m_timerWork = m_scheduler.every(timerRefreshInterval, [this] { emit timerTick(); });
+        scheduleTimerRedraw();
     else
         m_timerWork.cancel();
+}
+
+void NotchActivityModel::scheduleTimerRedraw()
+{
+    const auto timer = pomodoro();
+    const double delay = NotchActivity::timerRedrawDelay(timer ? timer->remaining(m_clock.now()) : 0);
+    m_timerWork = m_scheduler.after(delay, [this] {
+        scheduleTimerRedraw();
+        emit timerTick();
+    });
 }
 
 QString NotchActivityModel::kindName() const

@@ -72,14 +72,12 @@ class NotchActivityModel : public QObject {
     Q_PROPERTY(QString trackTitle READ trackTitle NOTIFY itemChanged)
     Q_PROPERTY(QString musicAccessibilityLabel READ musicAccessibilityLabel NOTIFY itemChanged)
 
-    // The timer badge, refreshed every 0.25 s while it shows.
+    // The timer badge, refreshed while it shows when its countdown changes (once a second).
     Q_PROPERTY(QString timerColorName READ timerColorName NOTIFY timerTick)
     Q_PROPERTY(double timerProgress READ timerProgress NOTIFY timerTick)
     Q_PROPERTY(QString timerText READ timerText NOTIFY timerTick)
 
 public:
-    static constexpr double timerRefreshInterval = 0.25;
-
     explicit NotchActivityModel(QObject* parent = nullptr);
     // Tests hand in their defaults, scheduler and clock.
     NotchActivityModel(UserDefaults& defaults, Scheduler& scheduler, const Clock& clock, QObject* parent = nullptr);
@@ -154,6 +152,7 @@ private:
     NotchActivity::Inputs inputs() const;
     std::optional<PomodoroTimer> pomodoro() const;
     void updateTimerSchedule();
+    void scheduleTimerRedraw();
     void updateMeetingStart(const NotchActivity::Inputs& inputs);
 
     UserDefaults& m_defaults;

@@ -135,11 +135,22 @@ TEST(NotchActivityModel, TimerBadgeTicksWhileItShows)
     const QString first = f.model.timerText();
     EXPECT_EQ(f.model.timerProgress(), 0);
 
+    // Redrawn once a second, as the countdown changes, and never in between.
     QSignalSpy ticks(&f.model, &NotchActivityModel::timerTick);
-    f.scheduler.advance(1);
-    EXPECT_EQ(ticks.count(), 4);
+    f.scheduler.advance(0.9);
+    EXPECT_EQ(ticks.count(), 0);
+    EXPECT_EQ(f.model.timerText(), first);
+    f.scheduler.advance(0.2);
+    EXPECT_EQ(ticks.count(), 1);
     EXPECT_GT(f.model.timerProgress(), 0);
     EXPECT_NE(f.model.timerText(), first);
+    QString previous = f.model.timerText();
+    for (int second = 2; second <= 5; ++second) {
+        f.scheduler.advance(1);
+        EXPECT_EQ(ticks.count(), second);
+        EXPECT_NE(f.model.timerText(), previous) << second;
+        previous = f.model.timerText();
+    }
 
     // Opening the panel hides the badge and stops the ticking.
     f.model.setStatus(opened);
