@@ -47,6 +47,9 @@ Loader {
     }
 
     function tell() {
+        // The binding of `shown` may change it while the loader is being made, before it builds.
+        if (builtName === "")
+            return;
         if (takesShown && item)
             item.shown = shown;
         if (shown === announced)
