@@ -16,6 +16,8 @@ PanelPage page(ClipboardService& clipboard, AppCatalog& apps)
     page.takesViewModel = true;
     page.takesSession = true;
     page.canExpand = true;
+    // The rows' ages ("now", "5 min") are current only while the page is on screen.
+    page.takesShown = true;
     return page;
 }
 

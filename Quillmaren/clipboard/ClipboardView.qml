@@ -18,6 +18,9 @@ Item {
     required property AppCatalog apps
     required property NotchViewModel vm
     required property ToolSession session
+    // Whether the panel shows the page (a page hosted on its own counts as shown): what is
+    // relative to now, such as the rows' ages, is current only while it does.
+    property bool shown: true
 
     // The clicks, selection and menus of the page (the gallery and the tests reach them here).
     readonly property alias actions: clipActions

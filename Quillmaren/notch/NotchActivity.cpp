@@ -115,6 +115,14 @@ QString timerColorName(bool focusPhase)
     return focusPhase ? QStringLiteral("orange") : QStringLiteral("green");
 }
 
+double timerRedrawDelay(double remaining)
+{
+    if (!std::isfinite(remaining) || remaining <= 0)
+        return 1;
+    // The text shows ceil(remaining); it next changes when the time left reaches ceil − 1.
+    return remaining - (std::ceil(remaining) - 1) + timerRedrawMargin;
+}
+
 double equalizerBarHeight(int index, double t)
 {
     static constexpr std::array<double, 4> phases{0, 1.7, 3.1, 4.6};

@@ -95,6 +95,12 @@ double batteryLevelWidth(int percent);
 // The name of the timer badge's standard colour: "orange" while focusing, "green" in a break.
 QString timerColorName(bool focusPhase);
 
+// How long the timer badge waits before it is drawn again, with `remaining` seconds left: until
+// its countdown (whole seconds, rounded up) shows the next second, plus a moment so that it lands
+// past the change. So the badge is drawn once a second, when its text changes, and never between.
+inline constexpr double timerRedrawMargin = 0.005;
+double timerRedrawDelay(double remaining);
+
 // The height in points of equalizer bar `index` (0-3) at `t` seconds since the reference date:
 // between 4 and 14.
 double equalizerBarHeight(int index, double t);

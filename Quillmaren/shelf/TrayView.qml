@@ -41,7 +41,8 @@ Item {
         opacity: 0
         visible: opacity > 0
         SequentialAnimation {
-            running: page.tvm.isLoading > 0
+            // Only while it can be seen: nothing animates behind the closed panel.
+            running: page.tvm.isLoading > 0 && page.visible
             loops: Animation.Infinite
             onRunningChanged: if (!running) glow.opacity = 0
             NumberAnimation { target: glow; property: "opacity"; from: 0; to: 1; duration: 500; easing.type: Easing.OutQuad }

@@ -3,7 +3,11 @@
 //   - starts (start → its first mapped window; memory once it has settled),
 //   - idles with the panel closed (CPU seconds and wake-ups over the idle window),
 //   - opens and closes the panel by its hot key, Ctrl+Alt+N (CPU per cycle; memory after 10 and
-//     after all cycles).
+//     after all cycles),
+//   - visits every page (by quick search: Ctrl+K, the tool's name, Return), starting the focus
+//     timer and playing the teleprompter on the way, closes the panel and idles (what keeps
+//     running behind the closed panel with the timer running), then pauses the timer and idles
+//     again (with nothing running, as after a fresh start).
 // It prints the median of the runs with their spread, against the goals.
 //
 //   QuillmarenProcessBench [--runs N] [--idle SECONDS] [--cycles N] [--program PATH]
@@ -92,6 +96,9 @@ struct RunResult {
     Memory afterCycles;
     double idleAfterCyclesWakeUpsPerMinute = 0;
     double idleAfterCyclesRun = 0;
+    // Behind the closed panel after every page was visited.
+    Usage::Delta afterPagesTimerRunning; // per minute
+    Usage::Delta afterPagesNothingRunning;
 };
 
 QByteArray readFile(const QString& path)
@@ -140,6 +147,107 @@ Memory memoryOf(qint64 pid)
 void pause(int ms)
 {
     QThread::msleep(static_cast<unsigned long>(ms));
+}
+
+// A stretch of idling with the panel closed, per minute.
+Usage::Delta idleFor(qint64 pid, int seconds)
+{
+    const Usage start = usageOf(pid);
+    pause(seconds * 1000);
+    Usage::Delta delta = usageOf(pid).since(start);
+    const double minutes = seconds / 60.0;
+    delta.cpuSeconds /= minutes;
+    delta.runSeconds /= minutes;
+    delta.wakeUps = qint64(std::lround(double(delta.wakeUps) / minutes));
+    return delta;
+}
+
+constexpr std::uint32_t returnKey = 0xff0d;
+constexpr std::uint32_t backSpaceKey = 0xff08;
+
+// The panel as the bench drives it on its 1920 × 1080 display: 640 wide at the top centre, a tool
+// page below the 56-point header inside 16-point margins.
+struct PanelGeometry {
+    static constexpr int centreX = 960;
+    static constexpr int pageRight = centreX + 320 - 16;
+    static constexpr int pageTop = 56;
+};
+
+void typeText(XTestDriver& keys, const char* text)
+{
+    for (const char* c = text; *c; ++c)
+        keys.tap({static_cast<std::uint32_t>(static_cast<unsigned char>(*c))});
+}
+
+// Runs a quick-search entry: Ctrl+K, the query in place of the last one, Return (the panel is
+// open and has the keyboard).
+void quickSearch(XTestDriver& keys, const char* query)
+{
+    keys.tap({XTestDriver::controlL, 'k'});
+    pause(500);
+    keys.tap({XTestDriver::controlL, 'a'});
+    keys.tap({backSpaceKey});
+    typeText(keys, query);
+    pause(400);
+    keys.tap({returnKey});
+    pause(600);
+}
+
+QByteArray selectedTool(const QString& root)
+{
+    return readFile(root + QStringLiteral("/data/org.quillmaren.Quillmaren/Config/selectedTool")).trimmed();
+}
+
+// Visits every tool's page and the settings with the panel open, starting the focus timer and
+// playing the teleprompter on the way; false when a page could not be reached.
+bool visitEveryPage(XTestDriver& keys, const QString& root, QTextStream& log)
+{
+    // The tools by the names quick search finds them under, in the default order.
+    const struct {
+        const char* rawValue;
+        const char* query;
+    } tools[] = {
+        {"shelf", "shelf"},         {"clipboard", "clipboard"}, {"nowPlaying", "now playing"},
+        {"timers", "timers"},       {"quickNote", "quick note"}, {"todos", "todos"},
+        {"calendar", "calendar"},   {"reminders", "reminders"}, {"weather", "weather"},
+        {"stocks", "stocks"},       {"converter", "converter"}, {"emoji", "emoji"},
+        {"shortcuts", "shortcuts"}, {"teleprompter", "teleprompter"}, {"mirror", "mirror"},
+        {"system", "system"},
+    };
+    keys.tap({XTestDriver::controlL, XTestDriver::altL, 'n'});
+    pause(1500);
+    // A click on the header's empty middle gives the panel the keyboard.
+    keys.moveTo(PanelGeometry::centreX, 28);
+    keys.pressButton(1);
+    keys.releaseButton(1);
+    pause(500);
+    for (const auto& tool : tools) {
+        quickSearch(keys, tool.query);
+        const QByteArray wanted = QByteArray("\"") + tool.rawValue + '"';
+        QElapsedTimer waited;
+        waited.start();
+        while (selectedTool(root) != wanted && waited.elapsed() < 10000)
+            pause(100);
+        if (selectedTool(root) != wanted) {
+            log << "  the " << tool.rawValue << " page could not be reached\n";
+            return false;
+        }
+        // The page at work for a moment.
+        pause(1500);
+        if (qstrcmp(tool.rawValue, "timers") == 0) {
+            quickSearch(keys, "start 25");
+        } else if (qstrcmp(tool.rawValue, "teleprompter") == 0) {
+            // Play: the middle of the three transport buttons at the page's top right.
+            keys.moveTo(PanelGeometry::pageRight - 30 - 10 - 19, PanelGeometry::pageTop + 19);
+            keys.pressButton(1);
+            keys.releaseButton(1);
+            pause(1500);
+            keys.moveTo(PanelGeometry::centreX, 28);
+        }
+    }
+    quickSearch(keys, "open settings");
+    pause(1500);
+    return true;
 }
 
 // An X server of the run's own; it picks a free display number and tells it on its output.
@@ -230,6 +338,12 @@ std::optional<RunResult> runOnce(const Settings& settings, QTextStream& log)
     if (defaults.open(QIODevice::WriteOnly))
         defaults.write("[General]\nhasCompletedOnboarding=true\n");
     defaults.close();
+    // A script for the teleprompter, which then opens ready to read.
+    QDir().mkpath(root + QStringLiteral("/data/org.quillmaren.Quillmaren/Teleprompter"));
+    QFile script(root + QStringLiteral("/data/org.quillmaren.Quillmaren/Teleprompter/script.txt"));
+    if (script.open(QIODevice::WriteOnly))
+        script.write(QByteArray("A line of the script to read aloud, slowly.\n").repeated(200));
+    script.close();
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DISPLAY"), display.name());
@@ -239,6 +353,10 @@ std::optional<RunResult> runOnce(const Settings& settings, QTextStream& log)
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), root + QStringLiteral("/config"));
     environment.insert(QStringLiteral("XDG_CACHE_HOME"), root + QStringLiteral("/cache"));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), root + QStringLiteral("/run"));
+    // The web services' pages are visited too: their requests go to a closed port on this machine.
+    for (const char* service : {"QUILLMAREN_STOCKS_URL", "QUILLMAREN_EXCHANGE_RATES_URL", "QUILLMAREN_WEATHER_URL",
+                                "QUILLMAREN_GEOCODING_URL", "QUILLMAREN_UPDATE_FEED_URL"})
+        environment.insert(QString::fromLatin1(service), QStringLiteral("http://127.0.0.1:9"));
     if (!settings.backend.isEmpty())
         environment.insert(QStringLiteral("QT_QUICK_BACKEND"), settings.backend == QLatin1String("opengl")
                                                                    ? QStringLiteral("rhi")
@@ -306,6 +424,27 @@ std::optional<RunResult> runOnce(const Settings& settings, QTextStream& log)
     const Usage::Delta afterCycles = afterEnd.since(afterStart);
     result.idleAfterCyclesWakeUpsPerMinute = double(afterCycles.wakeUps) / afterMinutes;
     result.idleAfterCyclesRun = afterCycles.runSeconds / afterMinutes;
+
+    // Every page visited, then the panel closed with the focus timer running; then the timer
+    // paused, nothing running.
+    if (!visitEveryPage(keys, root, log)) {
+        program.kill();
+        program.waitForFinished(5000);
+        return std::nullopt;
+    }
+    keys.tap({XTestDriver::controlL, XTestDriver::altL, 'n'});
+    pause(3000);
+    result.afterPagesTimerRunning = idleFor(pid, settings.idleSeconds);
+    keys.tap({XTestDriver::controlL, XTestDriver::altL, 'n'});
+    pause(1500);
+    keys.moveTo(PanelGeometry::centreX, 28);
+    keys.pressButton(1);
+    keys.releaseButton(1);
+    pause(500);
+    quickSearch(keys, "pause timer");
+    keys.tap({XTestDriver::controlL, XTestDriver::altL, 'n'});
+    pause(3000);
+    result.afterPagesNothingRunning = idleFor(pid, settings.idleSeconds);
 
     if (program.state() != QProcess::Running) {
         log << "  the program ended during the run\n";
@@ -391,6 +530,18 @@ int main(int argc, char** argv)
          [](const RunResult& r) { return r.afterCycles.rssMiB - r.afterTenCycles.rssMiB; }, 5, 1},
         {"idle run time per 60 s after the cycles", "s", [](const RunResult& r) { return r.idleAfterCyclesRun; }, 0.02, 4},
         {"idle wake-ups per minute after the cycles", "", [](const RunResult& r) { return r.idleAfterCyclesWakeUpsPerMinute; }, 10, 1},
+        {"after every page, timer running: CPU per 60 s", "s",
+         [](const RunResult& r) { return r.afterPagesTimerRunning.cpuSeconds; }, 0.05, 3},
+        {"after every page, timer running: run time per 60 s", "s",
+         [](const RunResult& r) { return r.afterPagesTimerRunning.runSeconds; }, NAN, 4},
+        {"after every page, timer running: wake-ups per minute", "",
+         [](const RunResult& r) { return double(r.afterPagesTimerRunning.wakeUps); }, 70, 1},
+        {"after every page, nothing running: CPU per 60 s", "s",
+         [](const RunResult& r) { return r.afterPagesNothingRunning.cpuSeconds; }, 0.02, 3},
+        {"after every page, nothing running: run time per 60 s", "s",
+         [](const RunResult& r) { return r.afterPagesNothingRunning.runSeconds; }, NAN, 4},
+        {"after every page, nothing running: wake-ups per minute", "",
+         [](const RunResult& r) { return double(r.afterPagesNothingRunning.wakeUps); }, 10, 1},
     };
     out << "\n";
     out << QStringLiteral("%1 | %2 | %3 | %4\n")

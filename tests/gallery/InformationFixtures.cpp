@@ -204,6 +204,8 @@ EmojiService* InformationFixtures::emoji(const QString& scenario)
                                    std::move(options), this);
     for (const char* recent : {"🚀", "☕", "🐱", "❤️", "👍", "😂"})
         emoji->insert(QString::fromUtf8(recent));
+    // What showing the page does in the panel: whether emoji can be typed in is asked.
+    emoji->checkDirectInsertion();
     return emoji;
 }
 

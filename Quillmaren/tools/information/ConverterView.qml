@@ -11,6 +11,8 @@ Item {
 
     required property CurrencyService currency
     required property ToolSession session
+    // Whether the panel shows the page; a page hosted on its own counts as shown.
+    property bool shown: true
 
     objectName: "converterView"
 
@@ -18,9 +20,8 @@ Item {
         id: converter
         currency: root.currency
         session: root.session
+        shown: root.shown
     }
-
-    Component.onCompleted: converter.prepareUnits()
 
     Column {
         anchors.fill: parent

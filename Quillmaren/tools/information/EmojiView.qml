@@ -20,9 +20,6 @@ Item {
         session: root.session
     }
 
-    // The chip follows the current answer each time the page is built.
-    Component.onCompleted: root.emoji.checkDirectInsertion()
-
     Column {
         anchors.fill: parent
         spacing: 6

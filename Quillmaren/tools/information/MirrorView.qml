@@ -4,12 +4,15 @@ import Quillmaren
 
 // The mirror page: the camera's live picture, mirrored unless flipped, at most 260 wide unless the
 // panel is expanded; otherwise what keeps the camera from showing. The camera runs only while the
-// page is on screen.
+// page is on screen: its description starts and stops it as the page comes and goes, and while
+// shown the page starts it again whenever the program becomes active.
 Item {
     id: page
 
     required property CameraService camera
     required property NotchViewModel vm
+    // Whether the panel shows the page; a page hosted on its own counts as shown.
+    property bool shown: true
 
     readonly property bool expanded: vm.isExpanded
     readonly property var explanation: MirrorPage.explanation(camera.access)
@@ -17,14 +20,11 @@ Item {
 
     objectName: "mirrorView"
 
-    Component.onCompleted: camera.start()
-    Component.onDestruction: {
-        camera.attachPreview(null);
-        camera.stop();
-    }
+    Component.onDestruction: camera.attachPreview(null)
 
     Connections {
         target: Qt.application
+        enabled: page.shown
         function onStateChanged() {
             if (Qt.application.state === Qt.ApplicationActive)
                 page.camera.start();

@@ -10,6 +10,8 @@ Item {
     id: page
 
     required property NowPlayingService nowPlaying
+    // Whether the panel shows the page; a page hosted on its own counts as shown.
+    property bool shown: true
 
     readonly property alias model: model
 
@@ -18,6 +20,7 @@ Item {
     NowPlayingViewModel {
         id: model
         service: page.nowPlaying
+        shown: page.shown
     }
 
     EmptyState {

@@ -15,6 +15,17 @@ NowPlayingViewModel::NowPlayingViewModel(Scheduler& scheduler, const Clock& cloc
 
 NowPlayingViewModel::~NowPlayingViewModel() = default;
 
+void NowPlayingViewModel::setShown(bool shown)
+{
+    if (shown == m_shown)
+        return;
+    m_shown = shown;
+    emit shownChanged();
+    if (shown)
+        tick();
+    schedule();
+}
+
 void NowPlayingViewModel::setService(NowPlayingService* service)
 {
     if (service == m_service)
@@ -45,8 +56,8 @@ void NowPlayingViewModel::readService()
 
 void NowPlayingViewModel::schedule()
 {
-    // A track that does not play does not move: no periodic work then.
-    const bool playing = m_track && m_track->isPlaying;
+    // A track that does not play does not move, and nobody sees a hidden page: no periodic work then.
+    const bool playing = m_shown && m_track && m_track->isPlaying;
     if (playing == m_timeline.isPending())
         return;
     if (!playing) {

@@ -5,7 +5,7 @@ import Quillmaren
 
 // The stocks tool's page: the watch list with a field for adding symbols on the left, the
 // selected symbol's quote and intraday chart on the right. While the page is on screen the
-// service refreshes the quotes every minute.
+// service refreshes the quotes every minute (its description starts and stops it).
 Item {
     id: root
 
@@ -19,9 +19,6 @@ Item {
         stocks: root.stocks
         session: root.session
     }
-
-    Component.onCompleted: root.stocks.start()
-    Component.onDestruction: root.stocks.stop()
 
     Row {
         anchors.fill: parent

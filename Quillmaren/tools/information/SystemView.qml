@@ -2,16 +2,14 @@ import QtQuick
 import Quillmaren
 
 // The system monitor page: one row of cards for the processor, the memory, the disk, the network
-// and, where there is one, the battery. The service samples while the page is on screen.
+// and, where there is one, the battery. The service samples while the page is on screen (its
+// description starts and stops it as the page comes and goes).
 Item {
     id: page
 
     required property SystemService system
 
     objectName: "systemView"
-
-    Component.onCompleted: system.start()
-    Component.onDestruction: system.stop()
 
     // A thin bar: the fraction of its width in `tint`, never narrower than 4.
     component Meter: Item {

@@ -4,7 +4,30 @@
 #include "tools/planning/CalendarService.hpp"
 #include "tools/planning/LocaleDates.hpp"
 
-CalendarPage::CalendarPage(QObject* parent) : QObject(parent) {}
+CalendarPage::CalendarPage(QObject* parent)
+    : QObject(parent), m_tick([this] { return m_service ? m_service->now() : Date{}; }, [this] { followToday(); })
+{
+}
+
+void CalendarPage::setShown(bool shown)
+{
+    if (m_shown == shown)
+        return;
+    m_shown = shown;
+    emit shownChanged();
+    m_tick.setRunning(shown);
+    if (shown)
+        refresh();
+}
+
+void CalendarPage::followToday()
+{
+    if (!m_service)
+        return;
+    const QTimeZone zone = m_service->calendar().timeZone;
+    if (m_service->now().toDateTime().toTimeZone(zone).date() != m_today)
+        refresh();
+}
 
 void CalendarPage::setService(CalendarService* service)
 {
@@ -49,6 +72,7 @@ void CalendarPage::refresh()
         const QTimeZone& zone = calendar.timeZone;
         const auto dayOf = [&zone](Date date) { return date.toDateTime().toTimeZone(zone).date(); };
         const QDate today = dayOf(m_service->now());
+        m_today = today;
         const QDate selected = dayOf(m_service->selectedDay());
 
         m_monthTitle = LocaleDates::monthAndYear(m_service->visibleMonth(), calendar.locale, zone);

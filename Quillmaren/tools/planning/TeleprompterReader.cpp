@@ -15,18 +15,9 @@ TeleprompterReader::TeleprompterReader(TeleprompterService* prompter, Scheduler&
 
 TeleprompterReader::~TeleprompterReader()
 {
-    leave();
-}
-
-void TeleprompterReader::leave()
-{
     m_watch.cancel();
-    if (!m_prompter)
-        return;
     disconnect(m_runningConnection);
     disconnect(m_speedConnection);
-    m_prompter->pause();
-    m_prompter->flush();
 }
 
 void TeleprompterReader::setPrompter(TeleprompterService* prompter)

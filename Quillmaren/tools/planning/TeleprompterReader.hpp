@@ -12,11 +12,11 @@
 // measured heights of the reading text and area, the limit at which reading stops, the offset a
 // frame shows, and the end-of-script watch.
 //
-// While the reading view is shown (`reading`) and the script runs, the watch checks at once and
-// then every 0.15 seconds whether the clock has reached the limit; there it stops the script,
+// While the reading view is on screen (`reading`) and the script runs, the watch checks at once
+// and then every 0.15 seconds whether the clock has reached the limit; there it stops the script,
 // resting exactly at the limit. The shown offset never passes the limit, so the display never
-// overshoots while the check is pending. When the page goes away (the reader is destroyed), a
-// running script pauses where it is and a pending script edit is written.
+// overshoots while the check is pending. Pausing a running script when the page goes off screen
+// is the page description's (TeleprompterTool), not the reader's.
 //
 //     TeleprompterReader { id: reader; prompter: page.prompter; reading: !prompter.isEditing }
 class TeleprompterReader : public QObject {
@@ -90,7 +90,6 @@ signals:
 private:
     void updateWatch();
     void checkForEnd();
-    void leave();
 
     Scheduler& m_scheduler;
     QPointer<TeleprompterService> m_prompter;

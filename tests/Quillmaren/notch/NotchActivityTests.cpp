@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 using namespace NotchActivity;
 
@@ -191,6 +192,22 @@ TEST(NotchActivity, TimerAndEqualizerLooks)
             EXPECT_GE(equalizerBarHeight(i, t), 4);
             EXPECT_LE(equalizerBarHeight(i, t), 14);
         }
+    }
+}
+
+TEST(NotchActivity, TheTimerBadgeWaitsUntilItsCountdownChanges)
+{
+    // The countdown shows whole seconds rounded up: with 300 s left it reads 5:00 until 299 s.
+    const struct {
+        double remaining;
+        double wait;
+    } rows[] = {
+        {300, 1}, {299.5, 0.5}, {299.001, 0.001}, {0.25, 0.25}, {0, 1}, {-3, 1},
+        {std::numeric_limits<double>::quiet_NaN(), 1},
+    };
+    for (const auto& row : rows) {
+        const double expected = row.wait + (row.remaining > 0 ? timerRedrawMargin : 0);
+        EXPECT_NEAR(timerRedrawDelay(row.remaining), expected, 1e-9) << row.remaining;
     }
 }
 

@@ -18,6 +18,7 @@ Rectangle {
             caption: "playing, with artwork and the player's icon"
             Staged {
                 id: playing
+                pageName: "nowPlaying"
                 onPrepare: fixture.track = { title: "Blue in Green", artist: "Miles Davis, Bill Evans",
                                              album: "Kind of Blue", isPlaying: true, elapsed: 83, duration: 337,
                                              artwork: true, bundleIdentifier: "vlc" }
@@ -28,6 +29,7 @@ Rectangle {
             caption: "paused, no artwork, a long title"
             Staged {
                 id: paused
+                pageName: "nowPlaying"
                 onPrepare: fixture.track = { title: "A Very Long Title That Goes On And On, Well Past The Edge Of The Page",
                                              artist: "Somebody", album: "Somewhere", isPlaying: false, elapsed: 3725,
                                              duration: 5400 }
@@ -38,6 +40,7 @@ Rectangle {
             caption: "nothing playing"
             Staged {
                 id: nothing
+                pageName: "nowPlaying"
                 page: NowPlayingView { nowPlaying: nothing.fixture.services.nowPlaying }
             }
         }
@@ -45,6 +48,7 @@ Rectangle {
             caption: "unavailable"
             Staged {
                 id: unavailable
+                pageName: "nowPlaying"
                 onPrepare: fixture.giveUpNowPlaying()
                 page: NowPlayingView { nowPlaying: unavailable.fixture.services.nowPlaying }
             }

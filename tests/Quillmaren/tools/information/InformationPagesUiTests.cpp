@@ -5,8 +5,10 @@
 #include "notch/NotchViewModel.hpp"
 #include "TemporaryHome.hpp"
 #include "tools/information/CameraService.hpp"
+#include "tools/information/MirrorTool.hpp"
 #include "tools/information/NowPlayingService.hpp"
 #include "tools/information/SystemService.hpp"
+#include "tools/information/SystemTool.hpp"
 
 #include <QQuickItem>
 #include <QTest>
@@ -70,10 +72,14 @@ TEST_F(InformationPagesUi, SystemSamplesWhileOnScreenAndShowsTheBatteryOnlyWhere
     fixture.platform.host.ticks = CPUTicks{0, 0, 0, 0};
     fixture.platform.host.memoryUsage = MemoryUsage{4'000'000'000, 16'000'000'000};
     fixture.platform.host.capacity = {100'000'000'000, 400'000'000'000};
+    // The page's description starts and stops the sampler as the panel shows and hides the page.
+    const PanelPage description = SystemTool::page(system);
     {
         PageWindow window(QStringLiteral("tools/information/SystemView.qml"), {{"system", QVariant::fromValue(&system)}},
                           {608, 186});
         ASSERT_TRUE(window.page());
+        description.appeared();
+        QCoreApplication::processEvents();
         EXPECT_TRUE(system.isSampling());
         EXPECT_EQ(text(window, "memoryValue"), "25%");
         EXPECT_EQ(text(window, "memoryDetail"), "4.0 GB of 16.0 GB");
@@ -90,6 +96,7 @@ TEST_F(InformationPagesUi, SystemSamplesWhileOnScreenAndShowsTheBatteryOnlyWhere
         ASSERT_NE(window.item("batteryCard"), nullptr);
         EXPECT_EQ(text(window, "batteryValue"), "76%");
         EXPECT_EQ(text(window, "batteryStatus"), "2:05 to full");
+        description.disappeared();
     }
     EXPECT_FALSE(system.isSampling()) << "no page, no sampling";
 }
@@ -99,11 +106,15 @@ TEST_F(InformationPagesUi, MirrorRunsTheCameraOnlyWhileOnScreen)
     FakeCamera& camera = fixture.platform.cameraDevice;
     camera.reportsAtOnce = true;
     CameraService& service = *fixture.services()->camera();
+    // The page's description starts and stops the camera as the panel shows and hides the page.
+    const PanelPage description = MirrorTool::page(service);
     {
         PageWindow window(QStringLiteral("tools/information/MirrorView.qml"),
                           {{"camera", QVariant::fromValue(&service)}, {"vm", QVariant::fromValue(fixture.vm())}},
                           {608, 210});
         ASSERT_TRUE(window.page());
+        description.appeared();
+        QCoreApplication::processEvents();
         EXPECT_EQ(camera.calls, (QStringList{"configure", "start"}));
         EXPECT_TRUE(service.isLive());
         EXPECT_TRUE(shown(window, "mirrorPreview"));
@@ -114,6 +125,7 @@ TEST_F(InformationPagesUi, MirrorRunsTheCameraOnlyWhileOnScreen)
         EXPECT_FALSE(service.isMirrored());
         fixture.vm()->setExpanded(true);
         EXPECT_EQ(window.item("mirrorPreview")->width(), 608);
+        description.disappeared();
     }
     EXPECT_EQ(camera.calls, (QStringList{"configure", "start", "stop"}));
     EXPECT_FALSE(service.isLive());

@@ -4,9 +4,12 @@
 #include "WarningLog.hpp"
 #include "WebServiceHarness.hpp"
 #include "shell/ToolSession.hpp"
+#include "tools/information/ConverterTool.hpp"
 #include "tools/information/CurrencyService.hpp"
 #include "tools/information/StocksService.hpp"
+#include "tools/information/StocksTool.hpp"
 #include "tools/information/WeatherService.hpp"
+#include "tools/information/WeatherTool.hpp"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -41,13 +44,16 @@ protected:
     }
     ~InformationViews() override
     {
-        page.reset();
+        hide();
         EXPECT_TRUE(warnings.messages().isEmpty()) << warnings.messages().join('\n').toStdString();
     }
 
-    // Loads a page of the module with its required properties.
-    QQuickItem* show(const char* view, const QVariantMap& properties)
+    // Loads a page of the module with its required properties and shows it as the panel does:
+    // its description hears that it appeared.
+    QQuickItem* show(const char* view, const QVariantMap& properties, PanelPage description)
     {
+        hide();
+        m_description = std::move(description);
         QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/Quillmaren/tools/information/") +
                                               QString::fromLatin1(view)));
         QVariantMap all = properties;
@@ -56,7 +62,17 @@ protected:
         all.insert(QStringLiteral("height"), 210);
         page.reset(qobject_cast<QQuickItem*>(component.createWithInitialProperties(all)));
         EXPECT_TRUE(page) << component.errorString().toStdString();
+        if (m_description.appeared)
+            m_description.appeared();
         return page.get();
+    }
+    // The page leaves the screen and goes.
+    void hide()
+    {
+        if (page && m_description.disappeared)
+            m_description.disappeared();
+        m_description = {};
+        page.reset();
     }
 
     // Every object named `name` below the page, in the item tree and among the QML objects
@@ -129,6 +145,9 @@ protected:
     QQmlEngine engine;
     ToolSession session;
     std::unique_ptr<QQuickItem> page;
+
+private:
+    PanelPage m_description;
 };
 
 } // namespace
@@ -140,7 +159,7 @@ TEST_F(InformationViews, WeatherFromTheSearchToTheForecast)
     WeatherService weather(h.context(), locator, geocoder);
     h.server.answer(QStringLiteral("/v1/search"), FakeHttpServer::Reply::ok(placesBody));
     h.server.answer(QStringLiteral("/v1/forecast"), FakeHttpServer::Reply::ok(forecastBody).heldBack());
-    show("WeatherView.qml", {{"weather", QVariant::fromValue(&weather)}});
+    show("WeatherView.qml", {{"weather", QVariant::fromValue(&weather)}}, WeatherTool::page(weather));
 
     // No place yet: the search, without Cancel.
     ASSERT_TRUE(find("weatherContent_search"));
@@ -176,7 +195,7 @@ TEST_F(InformationViews, WeatherErrorViewOffersTryAgainAndAnotherPlace)
     WeatherService weather(h.context(), locator, geocoder);
     weather.restore();
     h.server.answer(QStringLiteral("/v1/forecast"), FakeHttpServer::Reply::with(500, "{}"));
-    show("WeatherView.qml", {{"weather", QVariant::fromValue(&weather)}});
+    show("WeatherView.qml", {{"weather", QVariant::fromValue(&weather)}}, WeatherTool::page(weather));
 
     // Shown without a forecast: it fetches at once, and fails twice.
     ASSERT_TRUE(h.server.waitForRequests(1));
@@ -209,7 +228,7 @@ TEST_F(InformationViews, StocksRefreshWhileShownAndMarkWhatIsNotFound)
                                                       .toUtf8()));
     }
     StocksService stocks(h.context());
-    show("StocksView.qml", {{"stocks", QVariant::fromValue(&stocks)}});
+    show("StocksView.qml", {{"stocks", QVariant::fromValue(&stocks)}}, StocksTool::page(stocks));
     EXPECT_EQ(stocks.visibleCount(), 1);
     EXPECT_TRUE(stocks.isRefreshTimerRunning());
     ASSERT_TRUE(waitUntil([&] { return !stocks.isLoading(); }));
@@ -229,7 +248,7 @@ TEST_F(InformationViews, StocksRefreshWhileShownAndMarkWhatIsNotFound)
     QMetaObject::invokeMethod(find<QObject>("removeSymbol"), "triggered");
     EXPECT_EQ(stocks.symbols().size(), 3);
 
-    page.reset(); // the page leaves the screen
+    hide(); // the page leaves the screen
     EXPECT_EQ(stocks.visibleCount(), 0);
     EXPECT_FALSE(stocks.isRefreshTimerRunning());
 }
@@ -239,7 +258,7 @@ TEST_F(InformationViews, ConverterCategoriesAmountAndSwap)
     h.defaults.setValue(QLatin1String(CurrencyService::addressKey), QStringLiteral("about:blank"));
     CurrencyService currency(h.context());
     UserDefaults::standard().setValue(QStringLiteral("converterCategory"), QStringLiteral("mass"));
-    show("ConverterView.qml", {{"currency", QVariant::fromValue(&currency)}});
+    show("ConverterView.qml", {{"currency", QVariant::fromValue(&currency)}}, ConverterTool::page(currency));
 
     ASSERT_TRUE(session.from() && session.to());
     EXPECT_EQ(session.from()->category, UnitCategory::mass);

@@ -37,6 +37,7 @@ protected:
         settings.clock = &scheduler;
         service = std::make_unique<FedPlayerService>(settings);
         model.setService(service.get());
+        model.setShown(true);
     }
 
     QString log() const { return folder.filePath(QStringLiteral("log")); }
@@ -88,6 +89,20 @@ TEST_F(NowPlayingViewModelTest, FollowsTheTrackAndMovesOnlyWhilePlaying)
     scheduler.advance(7200);
     EXPECT_EQ(moves.count(), 0);
     EXPECT_EQ(model.elapsedText(), "00:10");
+}
+
+TEST_F(NowPlayingViewModelTest, AHiddenPageDoesNotMoveAndShowsThePositionAfreshWhenItComesBack)
+{
+    play(true);
+    model.setShown(false);
+    EXPECT_EQ(scheduler.pendingCount(), 0) << "nobody sees it move";
+    QSignalSpy moves(&model, &NowPlayingViewModel::scrubberChanged);
+    scheduler.advance(30);
+    EXPECT_EQ(moves.count(), 0);
+
+    model.setShown(true);
+    EXPECT_EQ(model.elapsedText(), "00:40");
+    EXPECT_EQ(scheduler.pendingCount(), 1);
 }
 
 TEST_F(NowPlayingViewModelTest, DraggingShowsThePositionAndTheReleaseSeeks)

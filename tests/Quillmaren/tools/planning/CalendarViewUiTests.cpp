@@ -5,6 +5,7 @@
 #include "TemporaryHome.hpp"
 #include "shell/ToolSession.hpp"
 #include "tools/planning/CalendarService.hpp"
+#include "tools/planning/CalendarTool.hpp"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,9 @@ protected:
         ASSERT_TRUE(loadPage(QStringLiteral("tools/planning/CalendarView.qml"),
                              {{QStringLiteral("calendar"), QVariant::fromValue(service.get())},
                               {QStringLiteral("session"), QVariant::fromValue(&session)}}));
+        // Shown as the panel shows it.
+        CalendarTool::page(*service).appeared();
+        host.settle();
     }
 
     static QQuickItem* within(QQuickItem* root, const char* name)

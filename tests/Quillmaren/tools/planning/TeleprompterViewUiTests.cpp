@@ -6,6 +6,7 @@
 #include "TestFiles.hpp"
 #include "tools/planning/TeleprompterReader.hpp"
 #include "tools/planning/TeleprompterService.hpp"
+#include "tools/planning/TeleprompterTool.hpp"
 
 #include <QTest>
 
@@ -118,7 +119,7 @@ TEST_F(TeleprompterViewUi, MirroringFlipsTheLinesInPlace)
     EXPECT_EQ(padded->mapToScene(QPointF(0, 10)).y(), 10); // the top stays the top
 }
 
-TEST_F(TeleprompterViewUi, ThePageGoingAwayPausesAndWritesThePendingScript)
+TEST_F(TeleprompterViewUi, ThePageGoingOffScreenPausesAndWritesThePendingScript)
 {
     prompter.setScript(QStringLiteral("Long enough to read for a while.\n\n\n\n\n\n\n\n\n\nThe end."));
     prompter.setEditing(false);
@@ -127,6 +128,10 @@ TEST_F(TeleprompterViewUi, ThePageGoingAwayPausesAndWritesThePendingScript)
     ASSERT_TRUE(prompter.isRunning());
     scheduler.advance(0.5);
     prompter.setScript(prompter.script() + QStringLiteral(" Really."));
+    // The panel hides the page: its description pauses and writes; the page stops scrolling.
+    host.page()->setProperty("shown", false);
+    TeleprompterTool::page(prompter).disappeared();
+    EXPECT_FALSE(host.page()->property("reader").value<QObject*>()->property("reading").toBool());
     host.unload();
     EXPECT_FALSE(prompter.isRunning());
     EXPECT_NEAR(prompter.startOffset(), 20, 1e-3);
