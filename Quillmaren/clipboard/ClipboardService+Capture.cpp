@@ -1,6 +1,7 @@
 // Watching the clipboard and turning each change into at most one clip.
 #include "clipboard/ClipboardService.hpp"
 
+#include "clipboard/ClipboardTexts.hpp"
 #include "ClipboardClassifier.hpp"
 #include "ClipboardHash.hpp"
 #include "ClipboardPrivacy.hpp"
@@ -16,6 +17,8 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPointer>
+
+#include <algorithm>
 
 namespace {
 
@@ -184,11 +187,8 @@ void ClipboardService::capture()
     }
 
     const std::optional<QString> text = m_pasteboard.text();
-    if (text && !text->trimmed().isEmpty()) {
-        if (m_secretPolicy == SecretPolicy::never && ClipboardSecrets::isSecret(*text))
-            return;
-        enqueueClip(ClipboardItem(QUuid::createUuid(), ClipboardClassifier::kind(*text), *text, {}, std::nullopt,
-                                  ClipboardHash::of(*text), now, source, std::nullopt));
+    if (text && std::any_of(text->cbegin(), text->cend(), [](QChar c) { return !c.isSpace(); })) {
+        enqueueText(*text, now, source);
         return;
     }
 
@@ -212,6 +212,31 @@ void ClipboardService::enqueueClip(const ClipboardItem& clip)
     // Through the image queue, behind any image still being stored, so clips keep the copy order.
     const QUuid generation = m_captureGeneration;
     m_imageQueue->run(this, [] {}, [this, generation, clip] { insertCaptured(generation, clip); });
+}
+
+void ClipboardService::enqueueText(const QString& text, Date copiedAt, const std::optional<QString>& source)
+{
+    // A copy can be megabytes: the secret check, the kind, the hash and a large text's file are
+    // worked out on the queue, in copy order with the other captures; the main thread only hands
+    // the text over.
+    const QUuid generation = m_captureGeneration;
+    m_imageQueue->run(
+        this,
+        [text, copiedAt, source, refuseSecrets = m_secretPolicy == SecretPolicy::never, folder = m_textsDirectory] {
+            return ClipboardTexts::capture(text, QUuid::createUuid(), copiedAt, source, refuseSecrets, folder);
+        },
+        [this, generation](std::optional<ClipboardItem> clip) {
+            if (!clip)
+                return;
+            if (generation == m_captureGeneration) {
+                insertCaptured(generation, *clip);
+                return;
+            }
+            // Overtaken by a stop, a pause, an exclusion change or a clearing: its file goes too,
+            // unless a clip of the history holds the same text.
+            if (clip->textFileName() && !ClipboardTexts::fileNames(m_history).contains(*clip->textFileName()))
+                removeImageFiles({*clip});
+        });
 }
 
 void ClipboardService::insertCaptured(const QUuid& generation, const ClipboardItem& clip)

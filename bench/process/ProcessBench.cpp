@@ -3,10 +3,15 @@
 //   - starts (start → its first mapped window; memory once it has settled),
 //   - idles with the panel closed (CPU seconds and wake-ups over the idle window),
 //   - opens and closes the panel by its hot key, Ctrl+Alt+N (CPU per cycle; memory after 10 and
-//     after all cycles).
+//     after all cycles),
+//   - takes a huge copy: another program (xclip) offers a text of --copy-mib MiB (20 by default)
+//     on the clipboard; meanwhile the program's window is pinged (_NET_WM_PING, answered by its
+//     main thread) every few milliseconds, and the longest wait for an answer, from the copy
+//     until it is stored and for a second after, is the main thread's longest stall; memory is
+//     read before the copy and after it is stored.
 // It prints the median of the runs with their spread, against the goals.
 //
-//   QuillmarenProcessBench [--runs N] [--idle SECONDS] [--cycles N] [--program PATH]
+//   QuillmarenProcessBench [--runs N] [--idle SECONDS] [--cycles N] [--copy-mib N] [--program PATH]
 //                          [--backend opengl|software]
 #include "XTestDriver.hpp"
 
@@ -26,6 +31,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <unistd.h>
@@ -36,6 +42,7 @@ struct Settings {
     int runs = 5;
     int idleSeconds = 60;
     int cycles = 50;
+    int copyMiB = 20;
     QString program = QStringLiteral(QUILLMAREN_EXECUTABLE);
     QString backend; // empty: the program's own choice
 };
@@ -92,6 +99,10 @@ struct RunResult {
     Memory afterCycles;
     double idleAfterCyclesWakeUpsPerMinute = 0;
     double idleAfterCyclesRun = 0;
+    double pingBeforeCopyMs = 0;
+    double copyStallMs = 0;
+    double copyStoredMs = 0;
+    double copyRssGrowthMiB = 0;
 };
 
 QByteArray readFile(const QString& path)
@@ -198,6 +209,8 @@ public:
         while (clock.elapsed() < limitMs) {
             while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection)) {
                 const bool mapped = (event->response_type & 0x7f) == XCB_MAP_NOTIFY;
+                if (mapped)
+                    m_window = reinterpret_cast<xcb_map_notify_event_t*>(event)->window;
                 free(event);
                 if (mapped)
                     return true;
@@ -209,9 +222,141 @@ public:
         return false;
     }
 
+    // Pings the mapped window the way a window manager does (_NET_WM_PING); the program's main
+    // thread answers to the root window, which this connection watches. Returns how long the
+    // answer took, or -1 when none came within `limitMs`.
+    double ping(int limitMs)
+    {
+        if (!m_window || !m_protocols || !m_ping)
+            return -1;
+        const uint32_t serial = ++m_serial;
+        xcb_client_message_event_t message{};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = m_window;
+        message.type = m_protocols;
+        message.data.data32[0] = m_ping;
+        message.data.data32[1] = serial;
+        message.data.data32[2] = m_window;
+        xcb_send_event(m_connection, 0, m_window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));
+        xcb_flush(m_connection);
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < limitMs) {
+            while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection)) {
+                bool answered = false;
+                if ((event->response_type & 0x7f) == XCB_CLIENT_MESSAGE) {
+                    const auto* reply = reinterpret_cast<xcb_client_message_event_t*>(event);
+                    answered = reply->type == m_protocols && reply->data.data32[0] == m_ping
+                               && reply->data.data32[1] == serial;
+                }
+                free(event);
+                if (answered)
+                    return double(clock.nsecsElapsed()) / 1e6;
+            }
+            if (xcb_connection_has_error(m_connection))
+                return -1;
+            QThread::usleep(200);
+        }
+        return -1;
+    }
+
+    void internAtoms()
+    {
+        m_protocols = atom("WM_PROTOCOLS");
+        m_ping = atom("_NET_WM_PING");
+    }
+
 private:
+    xcb_atom_t atom(const char* name)
+    {
+        xcb_intern_atom_reply_t* reply =
+            xcb_intern_atom_reply(m_connection, xcb_intern_atom(m_connection, 0, uint16_t(strlen(name)), name), nullptr);
+        const xcb_atom_t value = reply ? reply->atom : XCB_ATOM_NONE;
+        free(reply);
+        return value;
+    }
+
     xcb_connection_t* m_connection = nullptr;
+    xcb_window_t m_window = 0;
+    xcb_atom_t m_protocols = XCB_ATOM_NONE;
+    xcb_atom_t m_ping = XCB_ATOM_NONE;
+    uint32_t m_serial = 0;
 };
+
+// Whether the program has stored the huge copy: its text has a file of its own beside the history.
+bool copyStored(const QString& dataHome)
+{
+    const QDir texts(dataHome + QStringLiteral("/org.quillmaren.Quillmaren/Clipboard/Texts"));
+    return !texts.entryList({QStringLiteral("*.txt")}, QDir::Files).isEmpty()
+           && readFile(dataHome + QStringLiteral("/org.quillmaren.Quillmaren/Clipboard/history.json")).contains("textFileName");
+}
+
+// Offers a text of `mebibytes` on the clipboard from another program and measures the program's
+// answers meanwhile (see the head of the file).
+void measureHugeCopy(MapWatch& watch, qint64 pid, const QString& root, int mebibytes, RunResult& result, QTextStream& log)
+{
+    watch.internAtoms();
+    QList<double> calm;
+    for (int i = 0; i < 20; ++i) {
+        calm.append(watch.ping(1000));
+        pause(10);
+    }
+    std::sort(calm.begin(), calm.end());
+    result.pingBeforeCopyMs = calm[calm.size() / 2];
+    const Memory before = memoryOf(pid);
+
+    const QString file = root + QStringLiteral("/huge.txt");
+    {
+        QFile text(file);
+        if (!text.open(QIODevice::WriteOnly)) {
+            log << "  cannot write the text to copy\n";
+            return;
+        }
+        QByteArray line("A line of the huge copy, long enough to look like prose, numbered 0000000\n");
+        const qint64 total = qint64(mebibytes) << 20;
+        for (qint64 written = 0, n = 0; written < total; written += line.size(), ++n) {
+            const QByteArray number = QByteArray::number(n).rightJustified(7, '0');
+            line.replace(line.size() - 8, 7, number);
+            text.write(line);
+        }
+    }
+    QProcess offer;
+    offer.setProgram(QStringLiteral("xclip"));
+    offer.setArguments({QStringLiteral("-quiet"), QStringLiteral("-selection"), QStringLiteral("clipboard"),
+                        QStringLiteral("-i"), file});
+    offer.setStandardOutputFile(QProcess::nullDevice());
+    offer.setStandardErrorFile(QProcess::nullDevice());
+    offer.start();
+    if (!offer.waitForStarted(5000)) {
+        log << "  xclip could not be started\n";
+        return;
+    }
+    QElapsedTimer clock;
+    clock.start();
+    double longest = 0;
+    double storedAt = -1;
+    while (clock.elapsed() < 60000) {
+        const double answer = watch.ping(10000);
+        longest = std::max(longest, answer < 0 ? 10000.0 : answer);
+        if (storedAt < 0 && copyStored(root + QStringLiteral("/data")))
+            storedAt = double(clock.elapsed());
+        if (storedAt >= 0 && clock.elapsed() > storedAt + 1000)
+            break;
+        pause(5);
+    }
+    result.copyStallMs = longest;
+    result.copyStoredMs = storedAt;
+    if (storedAt < 0)
+        log << "  the copy was not stored within a minute\n";
+    // Freed memory returns once the program has let go of the copy.
+    pause(3000);
+    result.copyRssGrowthMiB = memoryOf(pid).rssMiB - before.rssMiB;
+    offer.terminate();
+    if (!offer.waitForFinished(3000))
+        offer.kill();
+    offer.waitForFinished(3000);
+}
 
 std::optional<RunResult> runOnce(const Settings& settings, QTextStream& log)
 {
@@ -307,6 +452,8 @@ std::optional<RunResult> runOnce(const Settings& settings, QTextStream& log)
     result.idleAfterCyclesWakeUpsPerMinute = double(afterCycles.wakeUps) / afterMinutes;
     result.idleAfterCyclesRun = afterCycles.runSeconds / afterMinutes;
 
+    measureHugeCopy(mapWatch, pid, root, settings.copyMiB, result, log);
+
     if (program.state() != QProcess::Running) {
         log << "  the program ended during the run\n";
         return std::nullopt;
@@ -351,6 +498,8 @@ int main(int argc, char** argv)
             settings.idleSeconds = std::max(1, value.toInt());
         else if (name == QLatin1String("--cycles"))
             settings.cycles = std::max(10, value.toInt());
+        else if (name == QLatin1String("--copy-mib"))
+            settings.copyMiB = std::max(1, value.toInt());
         else if (name == QLatin1String("--program"))
             settings.program = value;
         else if (name == QLatin1String("--backend"))
@@ -359,7 +508,7 @@ int main(int argc, char** argv)
 
     QTextStream out(stdout);
     out << "Quillmaren process benchmark: " << settings.runs << " runs, idle " << settings.idleSeconds << " s, "
-        << settings.cycles << " open/close cycles" << (settings.backend.isEmpty() ? QString() : ", backend " + settings.backend)
+        << settings.cycles << " open/close cycles, a " << settings.copyMiB << " MiB copy" << (settings.backend.isEmpty() ? QString() : ", backend " + settings.backend)
         << "\n";
     out.flush();
     QList<RunResult> results;
@@ -391,6 +540,10 @@ int main(int argc, char** argv)
          [](const RunResult& r) { return r.afterCycles.rssMiB - r.afterTenCycles.rssMiB; }, 5, 1},
         {"idle run time per 60 s after the cycles", "s", [](const RunResult& r) { return r.idleAfterCyclesRun; }, 0.02, 4},
         {"idle wake-ups per minute after the cycles", "", [](const RunResult& r) { return r.idleAfterCyclesWakeUpsPerMinute; }, 10, 1},
+        {"ping answer, panel closed and idle", "ms", [](const RunResult& r) { return r.pingBeforeCopyMs; }, NAN, 2},
+        {"longest main-thread stall, huge copy", "ms", [](const RunResult& r) { return r.copyStallMs; }, 50, 1},
+        {"huge copy stored after", "ms", [](const RunResult& r) { return r.copyStoredMs; }, NAN, 0},
+        {"RSS growth once the huge copy is stored", "MiB", [](const RunResult& r) { return r.copyRssGrowthMiB; }, 5, 1},
     };
     out << "\n";
     out << QStringLiteral("%1 | %2 | %3 | %4\n")
