@@ -113,6 +113,8 @@ void ClipboardService::load()
             history = std::move(*stored);
     }
     m_history = std::move(history);
+    if (!m_snippets->setAside().isEmpty())
+        setActionMessage(tr("The snippets could not be read. They were kept as %1.").arg(m_snippets->setAside()));
     if (!setAside.isEmpty()) {
         // The images and texts the history named stay where they are, for the copy to be
         // recovered whole; the page tells once where the history went.

@@ -16,6 +16,7 @@
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -288,8 +289,17 @@ signals:
 private:
     // Capture
     void capture();
-    void enqueueClip(const ClipboardItem& clip);
-    void enqueueText(const QString& text, Date copiedAt, const std::optional<QString>& source);
+    // One capture on its way: a text still being read holds back the captures after it, so that
+    // clips keep the order of the copies.
+    struct CaptureStep {
+        std::function<void()> then;
+        bool ready = false;
+    };
+    std::shared_ptr<CaptureStep> startCaptureStep();
+    void finishCaptureStep(const std::shared_ptr<CaptureStep>& step, std::function<void()> then);
+    void enqueueClip(const ClipboardItem& clip, const QUuid& generation);
+    void enqueueText(const QString& text, Date copiedAt, const std::optional<QString>& source, const QUuid& generation);
+    void enqueueImage(const QByteArray& data, Date copiedAt, const std::optional<QString>& source, const QUuid& generation);
     void insertCaptured(const QUuid& generation, const ClipboardItem& clip);
     void insertCapturedImage(const QUuid& generation, const ClipboardItem& clip);
     void observeActivation(const AppProcess& app);
@@ -360,4 +370,5 @@ private:
     qint64 m_lastChangeCount = 0;
     ScheduledWork m_saveWork;
     bool m_canPasteDirectly = false;
+    std::deque<std::shared_ptr<CaptureStep>> m_captureSteps;
 };

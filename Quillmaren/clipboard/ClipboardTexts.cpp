@@ -82,7 +82,9 @@ std::optional<ClipboardItem> capture(const QString& text, const QUuid& id, Date 
     const QByteArray utf8 = text.toUtf8();
     ClipboardItem clip(id, ClipboardClassifier::kind(text), text, {}, std::nullopt, ClipboardHash::of(utf8), copiedAt,
                        sourceApp, std::nullopt);
-    if (utf8.size() > largeTextBytes && !keepInFile(clip, folder, utf8, clip.isSecret()))
+    // Worked out here, off the main thread, once: the answer travels with the clip.
+    const bool secret = clip.isSecret();
+    if (utf8.size() > largeTextBytes && !keepInFile(clip, folder, utf8, secret))
         return std::nullopt;
     return clip;
 }

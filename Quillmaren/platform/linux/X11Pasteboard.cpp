@@ -1,6 +1,7 @@
 #include "platform/linux/X11Pasteboard.hpp"
 
 #include "platform/linux/LinuxDesktopActions.hpp"
+#include "platform/linux/X11SelectionReader.hpp"
 
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -14,9 +15,18 @@ const QString fileManagerType = QStringLiteral("x-special/gnome-copied-files");
 const QString pngType = QStringLiteral("image/png");
 } // namespace
 
-X11Pasteboard::X11Pasteboard(QObject* parent) : QObject(parent), m_clipboard(QGuiApplication::clipboard())
+X11Pasteboard::X11Pasteboard(QObject* parent)
+    : QObject(parent),
+      m_clipboard(QGuiApplication::clipboard()),
+      m_reads(WorkQueue::serial(QStringLiteral("org.quillmaren.clipboard.reads"))),
+      m_reader(std::make_shared<X11SelectionReader>())
 {
     connect(m_clipboard, &QClipboard::changed, this, [this](QClipboard::Mode mode) { clipboardChanged(mode); });
+}
+
+X11Pasteboard::~X11Pasteboard()
+{
+    m_reader->cancel();
 }
 
 void X11Pasteboard::clipboardChanged(int mode)
@@ -75,6 +85,17 @@ std::optional<QString> X11Pasteboard::text() const
             return std::nullopt;
         return mime->text();
     });
+}
+
+void X11Pasteboard::readText(QObject* context, std::function<void(std::optional<QString>)> done)
+{
+    if (m_hungAt == m_count) {
+        done(std::nullopt);
+        return;
+    }
+    m_reads->run(
+        context, [reader = m_reader] { return reader->readText(); },
+        [done = std::move(done)](std::optional<QString> text) { done(std::move(text)); });
 }
 
 QStringList X11Pasteboard::filePaths() const
