@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -284,12 +285,15 @@ private:
     uint32_t m_serial = 0;
 };
 
-// Whether the program has stored the huge copy: its text has a file of its own beside the history.
-bool copyStored(const QString& dataHome)
+// Whether the program has stored the huge copy of `bytes`: in a file of its own beside the
+// history, or (as earlier versions did) inside it.
+bool copyStored(const QString& dataHome, qint64 bytes)
 {
-    const QDir texts(dataHome + QStringLiteral("/org.quillmaren.Quillmaren/Clipboard/Texts"));
-    return !texts.entryList({QStringLiteral("*.txt")}, QDir::Files).isEmpty()
-           && readFile(dataHome + QStringLiteral("/org.quillmaren.Quillmaren/Clipboard/history.json")).contains("textFileName");
+    const QString folder = dataHome + QStringLiteral("/org.quillmaren.Quillmaren/Clipboard");
+    const QFileInfoList texts = QDir(folder + QStringLiteral("/Texts")).entryInfoList({QStringLiteral("*.txt")}, QDir::Files);
+    const bool inFile = std::any_of(texts.cbegin(), texts.cend(), [&](const QFileInfo& file) { return file.size() >= bytes; });
+    return (inFile && readFile(folder + QStringLiteral("/history.json")).contains("textFileName"))
+           || QFileInfo(folder + QStringLiteral("/history.json")).size() >= bytes;
 }
 
 // Offers a text of `mebibytes` on the clipboard from another program and measures the program's
@@ -339,7 +343,7 @@ void measureHugeCopy(MapWatch& watch, qint64 pid, const QString& root, int mebib
     while (clock.elapsed() < 60000) {
         const double answer = watch.ping(10000);
         longest = std::max(longest, answer < 0 ? 10000.0 : answer);
-        if (storedAt < 0 && copyStored(root + QStringLiteral("/data")))
+        if (storedAt < 0 && copyStored(root + QStringLiteral("/data"), QFileInfo(file).size()))
             storedAt = double(clock.elapsed());
         if (storedAt >= 0 && clock.elapsed() > storedAt + 1000)
             break;

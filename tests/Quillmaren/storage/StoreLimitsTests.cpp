@@ -2,6 +2,7 @@
 // undecodable file, a file already set aside — and a restart after it: nothing else is lost.
 #include "../../QuillmarenCore/ClipboardFixtures.hpp"
 #include "ClipboardTesting.hpp"
+#include "QtPrinters.hpp"
 #include "clipboard/ClipboardTexts.hpp"
 #include "ShelfTesting.hpp"
 #include "storage/AtomicFile.hpp"
@@ -25,7 +26,7 @@
 using namespace ClipboardFixtures;
 using ShelfTesting::put;
 
-namespace {
+namespace store_limits {
 
 enum class Damage { pastOldLimit, undecodable, setAsideBefore };
 
@@ -61,7 +62,10 @@ QString configFile(const QString& key)
     return FileStorage::configDirectory() + QLatin1Char('/') + key;
 }
 
-} // namespace
+} // namespace store_limits
+
+using store_limits::allDamages;
+using store_limits::Damage;
 
 // The clipboard history: a 20 MB copy and two 9 MB ones are kept whole (their texts in files of
 // their own) and so are the small clips and the pins; an undecodable history is set aside with
@@ -69,15 +73,15 @@ QString configFile(const QString& key)
 TEST(StoreLimits, ClipboardHistory)
 {
     for (const Damage damage : allDamages) {
-        SCOPED_TRACE(name(damage));
+        SCOPED_TRACE(store_limits::name(damage));
         ClipboardTesting run;
         const QByteArray png = ClipboardTesting::image(Qt::green);
         ClipboardTesting::writeFile(ClipboardTesting::imagePath(QStringLiteral("KEPT.png")), png);
         const ClipboardItem pinned = textClip(QStringLiteral("pinned"), 10);
         ClipboardTesting::storeHistory(ClipboardHistory({imageClip(png, QStringLiteral("KEPT.png"), 12), pinned}, 100,
                                                         QSet<QString>{pinned.contentHash()}));
-        const QString huge = large(20 << 20);
-        const QString twin = large(9 << 20, u'y');
+        const QString huge = store_limits::large(20 << 20);
+        const QString twin = store_limits::large(9 << 20, u'y');
         {
             ClipboardService& clipboard = run.make();
             clipboard.start();
@@ -104,7 +108,7 @@ TEST(StoreLimits, ClipboardHistory)
             ClipboardTesting::writeFile(ClipboardTesting::imagePath(QStringLiteral("ASIDE.png")), png);
             ClipboardTesting::writeFile(texts + QStringLiteral("/aside.txt"), "kept for the copy");
             ClipboardTesting::writeFile(ClipboardTesting::imagePath(QStringLiteral("ORPHAN.png")), png);
-            age(texts + QStringLiteral("/aside.txt"), 60);
+            store_limits::age(texts + QStringLiteral("/aside.txt"), 60);
         }
 
         ClipboardService& clipboard = run.make();
@@ -119,7 +123,8 @@ TEST(StoreLimits, ClipboardHistory)
         }
         QStringList whole;
         for (const ClipboardItem& clip : clipboard.history().items)
-            whole << clipboard.wholeText(clip).value_or(QStringLiteral("<missing>")).left(40);
+            whole << (clip.kind() == ClipboardItem::Kind::image ? clip.title()
+                                                                 : clipboard.wholeText(clip).value_or("<missing>").left(40));
         EXPECT_EQ(whole, (QStringList{"small", (twin + u'z').left(40), twin.left(40), huge.left(40), "Image", "pinned"}));
         EXPECT_EQ(clipboard.wholeText(clipboard.history().items[3]), huge);
         EXPECT_TRUE(clipboard.history().isPinned(clipboard.history().items.last()));
@@ -144,7 +149,7 @@ TEST(StoreLimits, ClipboardHistoryOfManyMediumTextsStaysUnderItsCap)
     TemporaryHome home;
     ClipboardHistory history({}, 100);
     for (int i = 0; i < 40; ++i)
-        history.add(textClip(large(ClipboardTexts::largeTextBytes - 1000, QChar(u'a' + i % 26)) + QString::number(i), i));
+        history.add(textClip(store_limits::large(ClipboardTexts::largeTextBytes - 1000, QChar(u'a' + i % 26)) + QString::number(i), i));
     const QString folder = home.path() + QStringLiteral("/texts");
     QString error;
     const std::optional<QByteArray> document = ClipboardTexts::storedDocument(history, folder, AtomicFile::storeLimit, &error);
@@ -162,7 +167,7 @@ TEST(StoreLimits, ClipboardHistoryOfManyMediumTextsStaysUnderItsCap)
 TEST(StoreLimits, ShelfList)
 {
     for (const Damage damage : allDamages) {
-        SCOPED_TRACE(name(damage));
+        SCOPED_TRACE(store_limits::name(damage));
         TemporaryHome home;
         ManualScheduler scheduler;
         QList<TrayDrop::DropItem> photos;
@@ -179,16 +184,16 @@ TEST(StoreLimits, ShelfList)
             shelf->setItems(photos);
             PersistWriter::shared().flush();
         }
-        const QByteArray list = TestFiles::read(configFile(QStringLiteral("TrayDropItems")));
+        const QByteArray list = TestFiles::read(store_limits::configFile(QStringLiteral("TrayDropItems")));
         EXPECT_LT(list.size(), 60 * 1024) << "the previews are not in the list";
         EXPECT_EQ(TestFiles::read(photos[7].previewFile()), photos[7].workspacePreviewImageData);
 
         const TrayDrop::DropItem orphan = ShelfTesting::makeItem(home.path(), QStringLiteral("orphan.jpg"), scheduler.now());
-        age(orphan.folder(), 120);
+        store_limits::age(orphan.folder(), 120);
         if (damage == Damage::undecodable) {
-            put(configFile(QStringLiteral("TrayDropItems")), list.left(list.size() / 2));
+            put(store_limits::configFile(QStringLiteral("TrayDropItems")), list.left(list.size() / 2));
         } else if (damage == Damage::setAsideBefore) {
-            put(configFile(QStringLiteral("TrayDropItems.corrupt")), "[{\"id\":\"" + JSONCoding::uuidText(orphan.id).toUtf8());
+            put(store_limits::configFile(QStringLiteral("TrayDropItems.corrupt")), "[{\"id\":\"" + JSONCoding::uuidText(orphan.id).toUtf8());
         }
 
         TestShelf shelf(scheduler);
