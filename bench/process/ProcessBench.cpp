@@ -101,6 +101,9 @@ struct RunResult {
     double idleAfterCyclesWakeUpsPerMinute = 0;
     double idleAfterCyclesRun = 0;
     double pingBeforeCopyMs = 0;
+    double calmStallMs = 0;
+    double calmMainThreadMs = 0;
+    double copyMainThreadMs = 0;
     double copyStallMs = 0;
     double copyStoredMs = 0;
     double copyRssGrowthMiB = 0;
@@ -223,9 +226,23 @@ public:
         return false;
     }
 
+    // Takes the window manager's place on the display (there is none), which the answers to
+    // pings are addressed to; the requests to map or move windows that then come here are
+    // carried out as asked.
+    bool actAsWindowManager(bool acting)
+    {
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
+        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | (acting ? XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT : 0);
+        xcb_generic_error_t* error = xcb_request_check(
+            m_connection, xcb_change_window_attributes_checked(m_connection, screen->root, XCB_CW_EVENT_MASK, &mask));
+        const bool done = !error;
+        free(error);
+        return done;
+    }
+
     // Pings the mapped window the way a window manager does (_NET_WM_PING); the program's main
-    // thread answers to the root window, which this connection watches. Returns how long the
-    // answer took, or -1 when none came within `limitMs`.
+    // thread answers to the root window, to the window manager. Returns how long the answer took,
+    // or -1 when none came within `limitMs`.
     double ping(int limitMs)
     {
         if (!m_window || !m_protocols || !m_ping)
@@ -246,7 +263,17 @@ public:
         while (clock.elapsed() < limitMs) {
             while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection)) {
                 bool answered = false;
-                if ((event->response_type & 0x7f) == XCB_CLIENT_MESSAGE) {
+                const uint8_t type = event->response_type & 0x7f;
+                if (type == XCB_MAP_REQUEST) {
+                    xcb_map_window(m_connection, reinterpret_cast<xcb_map_request_event_t*>(event)->window);
+                } else if (type == XCB_CONFIGURE_REQUEST) {
+                    const auto* request = reinterpret_cast<xcb_configure_request_event_t*>(event);
+                    const uint32_t values[] = {uint32_t(request->x), uint32_t(request->y), request->width, request->height};
+                    xcb_configure_window(m_connection, request->window,
+                                         XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH
+                                             | XCB_CONFIG_WINDOW_HEIGHT,
+                                         values);
+                } else if (type == XCB_CLIENT_MESSAGE) {
                     const auto* reply = reinterpret_cast<xcb_client_message_event_t*>(event);
                     answered = reply->type == m_protocols && reply->data.data32[0] == m_ping
                                && reply->data.data32[1] == serial;
@@ -262,10 +289,34 @@ public:
         return -1;
     }
 
-    void internAtoms()
+    // Finds the program's mapped top-level window by the process identifier Qt records on it
+    // (_NET_WM_PID): the first window mapped on the display may belong to a helper process.
+    bool findWindowOf(qint64 pid)
     {
         m_protocols = atom("WM_PROTOCOLS");
         m_ping = atom("_NET_WM_PING");
+        const xcb_atom_t pidAtom = atom("_NET_WM_PID");
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
+        xcb_query_tree_reply_t* tree = xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, screen->root), nullptr);
+        if (!tree)
+            return false;
+        const xcb_window_t* children = xcb_query_tree_children(tree);
+        const int count = xcb_query_tree_children_length(tree);
+        m_window = 0;
+        for (int i = 0; i < count && !m_window; ++i) {
+            xcb_get_property_reply_t* owner = xcb_get_property_reply(
+                m_connection, xcb_get_property(m_connection, 0, children[i], pidAtom, XCB_ATOM_CARDINAL, 0, 1), nullptr);
+            xcb_get_window_attributes_reply_t* attributes = xcb_get_window_attributes_reply(
+                m_connection, xcb_get_window_attributes(m_connection, children[i]), nullptr);
+            if (owner && xcb_get_property_value_length(owner) == 4 && attributes
+                && attributes->map_state == XCB_MAP_STATE_VIEWABLE
+                && *static_cast<const uint32_t*>(xcb_get_property_value(owner)) == uint32_t(pid))
+                m_window = children[i];
+            free(owner);
+            free(attributes);
+        }
+        free(tree);
+        return m_window != 0;
     }
 
 private:
@@ -273,7 +324,7 @@ private:
     {
         xcb_intern_atom_reply_t* reply =
             xcb_intern_atom_reply(m_connection, xcb_intern_atom(m_connection, 0, uint16_t(strlen(name)), name), nullptr);
-        const xcb_atom_t value = reply ? reply->atom : XCB_ATOM_NONE;
+        const xcb_atom_t value = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
         free(reply);
         return value;
     }
@@ -284,6 +335,14 @@ private:
     xcb_atom_t m_ping = XCB_ATOM_NONE;
     uint32_t m_serial = 0;
 };
+
+// The run time of the process's main thread so far (schedstat), in milliseconds.
+double mainThreadMs(qint64 pid)
+{
+    const QList<QByteArray> sched =
+        readFile(QStringLiteral("/proc/%1/task/%1/schedstat").arg(pid)).trimmed().split(' ');
+    return sched.isEmpty() ? 0 : sched[0].toDouble() / 1e6;
+}
 
 // Whether the program has stored the huge copy of `bytes`: in a file of its own beside the
 // history, or (as earlier versions did) inside it.
@@ -300,7 +359,18 @@ bool copyStored(const QString& dataHome, qint64 bytes)
 // answers meanwhile (see the head of the file).
 void measureHugeCopy(MapWatch& watch, qint64 pid, const QString& root, int mebibytes, RunResult& result, QTextStream& log)
 {
-    watch.internAtoms();
+    if (!watch.findWindowOf(pid)) {
+        log << "  no mapped window of the program to ping\n";
+        return;
+    }
+    if (!watch.actAsWindowManager(true)) {
+        log << "  another program manages the windows of the display: no pings\n";
+        return;
+    }
+    struct Release {
+        MapWatch& watch;
+        ~Release() { watch.actAsWindowManager(false); }
+    } release{watch};
     QList<double> calm;
     for (int i = 0; i < 20; ++i) {
         calm.append(watch.ping(1000));
@@ -308,6 +378,16 @@ void measureHugeCopy(MapWatch& watch, qint64 pid, const QString& root, int mebib
     }
     std::sort(calm.begin(), calm.end());
     result.pingBeforeCopyMs = calm[calm.size() / 2];
+    // The same watch for as long as a copy takes, without one: what the busy machine alone costs.
+    QElapsedTimer calmClock;
+    calmClock.start();
+    const double calmStart = mainThreadMs(pid);
+    while (calmClock.elapsed() < 5000) {
+        const double answer = watch.ping(2000);
+        result.calmStallMs = std::max(result.calmStallMs, answer < 0 ? 2000.0 : answer);
+        pause(5);
+    }
+    result.calmMainThreadMs = mainThreadMs(pid) - calmStart;
     const Memory before = memoryOf(pid);
 
     const QString file = root + QStringLiteral("/huge.txt");
@@ -338,11 +418,14 @@ void measureHugeCopy(MapWatch& watch, qint64 pid, const QString& root, int mebib
     }
     QElapsedTimer clock;
     clock.start();
+    const double copyStart = mainThreadMs(pid);
     double longest = 0;
     double storedAt = -1;
     while (clock.elapsed() < 60000) {
-        const double answer = watch.ping(10000);
-        longest = std::max(longest, answer < 0 ? 10000.0 : answer);
+        // An answer that does not come within two seconds counts as a stall of two seconds (a
+        // late answer carries an older number and is passed over).
+        const double answer = watch.ping(2000);
+        longest = std::max(longest, answer < 0 ? 2000.0 : answer);
         if (storedAt < 0 && copyStored(root + QStringLiteral("/data"), QFileInfo(file).size()))
             storedAt = double(clock.elapsed());
         if (storedAt >= 0 && clock.elapsed() > storedAt + 1000)
@@ -350,6 +433,7 @@ void measureHugeCopy(MapWatch& watch, qint64 pid, const QString& root, int mebib
         pause(5);
     }
     result.copyStallMs = longest;
+    result.copyMainThreadMs = mainThreadMs(pid) - copyStart;
     result.copyStoredMs = storedAt;
     if (storedAt < 0)
         log << "  the copy was not stored within a minute\n";
@@ -545,7 +629,10 @@ int main(int argc, char** argv)
         {"idle run time per 60 s after the cycles", "s", [](const RunResult& r) { return r.idleAfterCyclesRun; }, 0.02, 4},
         {"idle wake-ups per minute after the cycles", "", [](const RunResult& r) { return r.idleAfterCyclesWakeUpsPerMinute; }, 10, 1},
         {"ping answer, panel closed and idle", "ms", [](const RunResult& r) { return r.pingBeforeCopyMs; }, NAN, 2},
+        {"longest ping answer over 5 s without a copy", "ms", [](const RunResult& r) { return r.calmStallMs; }, NAN, 1},
+        {"main thread's run time over those 5 s", "ms", [](const RunResult& r) { return r.calmMainThreadMs; }, NAN, 1},
         {"longest main-thread stall, huge copy", "ms", [](const RunResult& r) { return r.copyStallMs; }, 50, 1},
+        {"main thread's run time, copy until stored + 1 s", "ms", [](const RunResult& r) { return r.copyMainThreadMs; }, NAN, 1},
         {"huge copy stored after", "ms", [](const RunResult& r) { return r.copyStoredMs; }, NAN, 0},
         {"RSS growth once the huge copy is stored", "MiB", [](const RunResult& r) { return r.copyRssGrowthMiB; }, 5, 1},
     };

@@ -38,7 +38,7 @@ xcb_atom_t X11SelectionReader::atom(const char* name)
 {
     XcbReply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
         m_x.connection, xcb_intern_atom(m_x.connection, 0, uint16_t(std::strlen(name)), name), nullptr));
-    return reply ? reply->atom : XCB_ATOM_NONE;
+    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
 XcbReply<xcb_generic_event_t> X11SelectionReader::waitFor(uint8_t type)
