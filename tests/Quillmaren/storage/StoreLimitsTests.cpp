@@ -12,6 +12,7 @@
 #include "storage/PersistWriter.hpp"
 #include "storage/UserDefaults.hpp"
 #include "TestFiles.hpp"
+#include "tools/planning/DebouncedTextFile.hpp"
 
 #include <QDateTime>
 #include <QDir>
@@ -217,8 +218,8 @@ TEST(StoreLimits, ShelfList)
     }
 }
 
-// A setting in "Config" and a JSON store never write what they would refuse to read: the value
-// over the cap is not written, and the restart reads the last one that was.
+// A setting in "Config", a JSON store and a plain text file never write what they would refuse to
+// read: the value over the cap is not written, and the restart reads the last one that was.
 TEST(StoreLimits, SettingsAndDocumentsRefuseWhatTheyCouldNotReadBack)
 {
     TemporaryHome home;
@@ -232,6 +233,14 @@ TEST(StoreLimits, SettingsAndDocumentsRefuseWhatTheyCouldNotReadBack)
     Persist<QStringList> order(QStringLiteral("toolOrder"), {});
     EXPECT_EQ(order.value(), small);
     EXPECT_TRUE(order.setAside().isEmpty());
+
+    // A plain text file (the quick note) likewise.
+    const QString note = home.path() + QStringLiteral("/note.txt");
+    EXPECT_TRUE(DebouncedTextFile::write(QStringLiteral("kept"), note));
+    QString error;
+    EXPECT_FALSE(DebouncedTextFile::write(QString(AtomicFile::storeLimit + 1, u'n'), note, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(TestFiles::read(note), "kept");
 
     JSONStore<QStringList> recents(QStringLiteral("Emoji/recents.json"), 1024);
     EXPECT_TRUE(recents.save(small));
