@@ -251,6 +251,8 @@ public:
     void pasteTogether(const QList<ClipboardItem>& clips);
     // Pastes the clips one after another with a Tab between them.
     void pasteEach(const QList<ClipboardItem>& clips);
+    // Whether a copy is still being read from the clipboard (its clip is not queued yet).
+    bool isCapturing() const { return !m_captureSteps.empty(); }
     // Whether a direct paste or paste-each run is waiting for its next step.
     bool isPasting() const { return m_pasteTask.isPending(); }
 

@@ -138,11 +138,21 @@ std::optional<QString> X11SelectionReader::readText()
     // Ours alone; any event of an earlier read that came late is dropped.
     while (xcb_generic_event_t* stale = xcb_poll_for_event(m_x.connection))
         std::free(stale);
-    if (const std::optional<QByteArray> utf8 = convert(atom("UTF8_STRING")))
-        return QString::fromUtf8(*utf8);
-    if (const std::optional<QByteArray> utf8 = convert(atom("text/plain;charset=utf-8")))
-        return QString::fromUtf8(*utf8);
-    if (const std::optional<QByteArray> latin1 = convert(XCB_ATOM_STRING))
-        return QString::fromLatin1(*latin1);
+    // Only a text the owner offers: some owners hand their one content over whatever is asked.
+    const std::optional<QByteArray> targets = convert(atom("TARGETS"));
+    if (!targets)
+        return std::nullopt;
+    const auto* offered = reinterpret_cast<const xcb_atom_t*>(targets->constData());
+    const qsizetype count = targets->size() / qsizetype(sizeof(xcb_atom_t));
+    auto offers = [&](xcb_atom_t target) { return std::find(offered, offered + count, target) != offered + count; };
+    for (const char* name : {"UTF8_STRING", "text/plain;charset=utf-8"}) {
+        const xcb_atom_t target = atom(name);
+        if (offers(target))
+            if (const std::optional<QByteArray> utf8 = convert(target))
+                return QString::fromUtf8(*utf8);
+    }
+    if (offers(XCB_ATOM_STRING))
+        if (const std::optional<QByteArray> latin1 = convert(XCB_ATOM_STRING))
+            return QString::fromLatin1(*latin1);
     return std::nullopt;
 }

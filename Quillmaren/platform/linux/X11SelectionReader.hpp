@@ -12,8 +12,9 @@
 // is transferred, and decoded, on whichever thread calls it rather than on the main thread (Qt's
 // clipboard reads on the main thread and waits there for every chunk of an incremental transfer).
 //
-// It asks for UTF8_STRING, then "text/plain;charset=utf-8", then STRING (Latin-1), takes the
-// answer whole or through the incremental (INCR) protocol, and gives up on an owner that keeps it
+// Of the targets the owner offers (TARGETS) it asks for UTF8_STRING, then
+// "text/plain;charset=utf-8", then STRING (Latin-1), takes the answer whole or through the
+// incremental (INCR) protocol, and gives up on an owner that keeps it
 // waiting longer than `timeoutMs` between two steps. Blocking: never call it on the main thread.
 // One reader serves one thread at a time; it opens its connection on first use.
 class X11SelectionReader {
