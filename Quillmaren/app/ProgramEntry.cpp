@@ -87,7 +87,8 @@ int run(int argc, char** argv, const DelegateFactory& makeDelegate)
     }
     // The instance that was asked to quit still holds the hot keys until it ends; it runs its
     // quit sequence first, which needs the instance lock released above.
-    const bool alone = !previous || SingleInstance::waitForExit(*previous, std::chrono::seconds(3));
+    const bool alone =
+        !previous || SingleInstance::waitForExit(platform->runningApplications(), *previous, std::chrono::seconds(3));
     // Writes and copies cut short by a crash leave their temporary files behind. With no other
     // instance left, nothing can still be writing them; otherwise only those untouched for a
     // minute go. The shelf's copies and the user's scripts are the user's own files: only the
