@@ -157,6 +157,10 @@
         <source>Saved as snippet</source>
         <translation>Als Textbaustein gespeichert</translation>
     </message>
+    <message>
+        <source>Too large to save as a snippet</source>
+        <translation>Zu groß für einen Textbaustein</translation>
+    </message>
 </context>
 <context>
     <name>ClipMenu</name>
@@ -354,6 +358,18 @@
     <message>
         <source>Skip new clipboard captures while this app is active. Existing clips are kept.</source>
         <translation>Neue Inhalte der Zwischenablage werden nicht erfasst, solange diese App aktiv ist. Vorhandene Einträge bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>Text file is missing</source>
+        <translation>Die Textdatei fehlt</translation>
+    </message>
+    <message>
+        <source>The snippets could not be read. They were kept as %1.</source>
+        <translation>Die Textbausteine konnten nicht gelesen werden. Sie wurden als %1 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>The clipboard history could not be read. It was kept as %1.</source>
+        <translation>Der Verlauf der Zwischenablage konnte nicht gelesen werden. Er wurde als %1 aufbewahrt.</translation>
     </message>
 </context>
 <context>
@@ -2365,6 +2381,10 @@
     <message>
         <source>Drag files here to keep them for %1</source>
         <translation>Ziehe Dateien hierher, um sie %1 aufzubewahren</translation>
+    </message>
+    <message>
+        <source>The shelf could not be read. It was kept as %1.</source>
+        <translation>Die Ablage konnte nicht gelesen werden. Sie wurde als %1 aufbewahrt.</translation>
     </message>
 </context>
 <context>

@@ -157,6 +157,10 @@
         <source>Saved as snippet</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Too large to save as a snippet</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ClipMenu</name>
@@ -353,6 +357,18 @@
     </message>
     <message>
         <source>Skip new clipboard captures while this app is active. Existing clips are kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text file is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The snippets could not be read. They were kept as %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The clipboard history could not be read. It was kept as %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2364,6 +2380,10 @@
     </message>
     <message>
         <source>Drag files here to keep them for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The shelf could not be read. It was kept as %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

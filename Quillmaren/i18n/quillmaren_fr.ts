@@ -157,6 +157,10 @@
         <source>Saved as snippet</source>
         <translation>Enregistré comme extrait</translation>
     </message>
+    <message>
+        <source>Too large to save as a snippet</source>
+        <translation>Trop volumineux pour un extrait</translation>
+    </message>
 </context>
 <context>
     <name>ClipMenu</name>
@@ -354,6 +358,18 @@
     <message>
         <source>Skip new clipboard captures while this app is active. Existing clips are kept.</source>
         <translation>Ignorer les nouvelles captures du presse-papiers tant que cette app est active. Les éléments existants sont conservés.</translation>
+    </message>
+    <message>
+        <source>Text file is missing</source>
+        <translation>Le fichier texte est introuvable</translation>
+    </message>
+    <message>
+        <source>The snippets could not be read. They were kept as %1.</source>
+        <translation>Les extraits n’ont pas pu être lus. Ils ont été conservés sous %1.</translation>
+    </message>
+    <message>
+        <source>The clipboard history could not be read. It was kept as %1.</source>
+        <translation>L’historique du presse-papiers n’a pas pu être lu. Il a été conservé sous %1.</translation>
     </message>
 </context>
 <context>
@@ -2365,6 +2381,10 @@
     <message>
         <source>Drag files here to keep them for %1</source>
         <translation>Glissez des fichiers ici pour les garder %1</translation>
+    </message>
+    <message>
+        <source>The shelf could not be read. It was kept as %1.</source>
+        <translation>L’étagère n’a pas pu être lue. Elle a été conservée sous %1.</translation>
     </message>
 </context>
 <context>

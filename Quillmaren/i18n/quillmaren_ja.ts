@@ -157,6 +157,10 @@
         <source>Saved as snippet</source>
         <translation>スニペットとして保存しました</translation>
     </message>
+    <message>
+        <source>Too large to save as a snippet</source>
+        <translation>大きすぎてスニペットに保存できません</translation>
+    </message>
 </context>
 <context>
     <name>ClipMenu</name>
@@ -351,6 +355,18 @@
     <message>
         <source>Skip new clipboard captures while this app is active. Existing clips are kept.</source>
         <translation>このアプリがアクティブな間は、クリップボードの新しい内容を記録しません。既存の項目は残ります。</translation>
+    </message>
+    <message>
+        <source>Text file is missing</source>
+        <translation>テキストファイルがありません</translation>
+    </message>
+    <message>
+        <source>The snippets could not be read. They were kept as %1.</source>
+        <translation>スニペットを読み込めませんでした。%1 として保存しました。</translation>
+    </message>
+    <message>
+        <source>The clipboard history could not be read. It was kept as %1.</source>
+        <translation>クリップボードの履歴を読み込めませんでした。%1 として保存しました。</translation>
     </message>
 </context>
 <context>
@@ -2355,6 +2371,10 @@
     <message>
         <source>Drag files here to keep them for %1</source>
         <translation>ここにドラッグしたファイルを%1保管します</translation>
+    </message>
+    <message>
+        <source>The shelf could not be read. It was kept as %1.</source>
+        <translation>シェルフを読み込めませんでした。%1 として保存しました。</translation>
     </message>
 </context>
 <context>

@@ -157,6 +157,10 @@
         <source>Saved as snippet</source>
         <translation>已保存为片段</translation>
     </message>
+    <message>
+        <source>Too large to save as a snippet</source>
+        <translation>内容过大，无法存为片段</translation>
+    </message>
 </context>
 <context>
     <name>ClipMenu</name>
@@ -351,6 +355,18 @@
     <message>
         <source>Skip new clipboard captures while this app is active. Existing clips are kept.</source>
         <translation>此应用处于活跃状态时，不记录新的剪贴板内容。现有条目会保留。</translation>
+    </message>
+    <message>
+        <source>Text file is missing</source>
+        <translation>文本文件缺失</translation>
+    </message>
+    <message>
+        <source>The snippets could not be read. They were kept as %1.</source>
+        <translation>无法读取片段，已保存为 %1。</translation>
+    </message>
+    <message>
+        <source>The clipboard history could not be read. It was kept as %1.</source>
+        <translation>无法读取剪贴板历史记录，已保存为 %1。</translation>
     </message>
 </context>
 <context>
@@ -2355,6 +2371,10 @@
     <message>
         <source>Drag files here to keep them for %1</source>
         <translation>将文件拖到这里，保留%1</translation>
+    </message>
+    <message>
+        <source>The shelf could not be read. It was kept as %1.</source>
+        <translation>无法读取文件架，已保存为 %1。</translation>
     </message>
 </context>
 <context>

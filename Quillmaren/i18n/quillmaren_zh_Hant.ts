@@ -157,6 +157,10 @@
         <source>Saved as snippet</source>
         <translation>已儲存為片段</translation>
     </message>
+    <message>
+        <source>Too large to save as a snippet</source>
+        <translation>內容過大，無法存為片段</translation>
+    </message>
 </context>
 <context>
     <name>ClipMenu</name>
@@ -351,6 +355,18 @@
     <message>
         <source>Skip new clipboard captures while this app is active. Existing clips are kept.</source>
         <translation>此應用程式處於使用中時，不記錄新的剪貼簿內容。現有項目會保留。</translation>
+    </message>
+    <message>
+        <source>Text file is missing</source>
+        <translation>文字檔案遺失</translation>
+    </message>
+    <message>
+        <source>The snippets could not be read. They were kept as %1.</source>
+        <translation>無法讀取片段，已保存為 %1。</translation>
+    </message>
+    <message>
+        <source>The clipboard history could not be read. It was kept as %1.</source>
+        <translation>無法讀取剪貼板歷史記錄，已保存為 %1。</translation>
     </message>
 </context>
 <context>
@@ -2355,6 +2371,10 @@
     <message>
         <source>Drag files here to keep them for %1</source>
         <translation>將檔案拖到這裡，保留%1</translation>
+    </message>
+    <message>
+        <source>The shelf could not be read. It was kept as %1.</source>
+        <translation>無法讀取檔案架，已保存為 %1。</translation>
     </message>
 </context>
 <context>

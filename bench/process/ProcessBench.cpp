@@ -8,9 +8,14 @@
 //     timer and playing the teleprompter on the way, closes the panel and idles (what keeps
 //     running behind the closed panel with the timer running), then pauses the timer and idles
 //     again (with nothing running, as after a fresh start).
+//   - takes a huge copy: another program (xclip) offers a text of --copy-mib MiB (20 by default)
+//     on the clipboard; meanwhile the program's window is pinged (_NET_WM_PING, answered by its
+//     main thread) every few milliseconds, and the longest wait for an answer, from the copy
+//     until it is stored and for a second after, is the main thread's longest stall; memory is
+//     read before the copy and after it is stored.
 // It prints the median of the runs with their spread, against the goals.
 //
-//   QuillmarenProcessBench [--runs N] [--idle SECONDS] [--cycles N] [--program PATH]
+//   QuillmarenProcessBench [--runs N] [--idle SECONDS] [--cycles N] [--copy-mib N] [--program PATH]
 //                          [--backend opengl|software]
 #include "XTestDriver.hpp"
 
@@ -18,6 +23,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -30,6 +36,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <unistd.h>
@@ -40,6 +47,7 @@ struct Settings {
     int runs = 5;
     int idleSeconds = 60;
     int cycles = 50;
+    int copyMiB = 20;
     QString program = QStringLiteral(QUILLMAREN_EXECUTABLE);
     QString backend; // empty: the program's own choice
 };
@@ -99,6 +107,13 @@ struct RunResult {
     // Behind the closed panel after every page was visited.
     Usage::Delta afterPagesTimerRunning; // per minute
     Usage::Delta afterPagesNothingRunning;
+    double pingBeforeCopyMs = 0;
+    double calmStallMs = 0;
+    double calmMainThreadMs = 0;
+    double copyMainThreadMs = 0;
+    double copyStallMs = 0;
+    double copyStoredMs = 0;
+    double copyRssGrowthMiB = 0;
 };
 
 QByteArray readFile(const QString& path)
@@ -306,6 +321,8 @@ public:
         while (clock.elapsed() < limitMs) {
             while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection)) {
                 const bool mapped = (event->response_type & 0x7f) == XCB_MAP_NOTIFY;
+                if (mapped)
+                    m_window = reinterpret_cast<xcb_map_notify_event_t*>(event)->window;
                 free(event);
                 if (mapped)
                     return true;
@@ -317,9 +334,225 @@ public:
         return false;
     }
 
+    // Takes the window manager's place on the display (there is none), which the answers to
+    // pings are addressed to; the requests to map or move windows that then come here are
+    // carried out as asked.
+    bool actAsWindowManager(bool acting)
+    {
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
+        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | (acting ? XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT : 0);
+        xcb_generic_error_t* error = xcb_request_check(
+            m_connection, xcb_change_window_attributes_checked(m_connection, screen->root, XCB_CW_EVENT_MASK, &mask));
+        const bool done = !error;
+        free(error);
+        return done;
+    }
+
+    // Pings the mapped window the way a window manager does (_NET_WM_PING); the program's main
+    // thread answers to the root window, to the window manager. Returns how long the answer took,
+    // or -1 when none came within `limitMs`.
+    double ping(int limitMs)
+    {
+        if (!m_window || !m_protocols || !m_ping)
+            return -1;
+        const uint32_t serial = ++m_serial;
+        xcb_client_message_event_t message{};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = m_window;
+        message.type = m_protocols;
+        message.data.data32[0] = m_ping;
+        message.data.data32[1] = serial;
+        message.data.data32[2] = m_window;
+        xcb_send_event(m_connection, 0, m_window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));
+        xcb_flush(m_connection);
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < limitMs) {
+            while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection)) {
+                bool answered = false;
+                const uint8_t type = event->response_type & 0x7f;
+                if (type == XCB_MAP_REQUEST) {
+                    xcb_map_window(m_connection, reinterpret_cast<xcb_map_request_event_t*>(event)->window);
+                } else if (type == XCB_CONFIGURE_REQUEST) {
+                    const auto* request = reinterpret_cast<xcb_configure_request_event_t*>(event);
+                    const uint32_t values[] = {uint32_t(request->x), uint32_t(request->y), request->width, request->height};
+                    xcb_configure_window(m_connection, request->window,
+                                         XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH
+                                             | XCB_CONFIG_WINDOW_HEIGHT,
+                                         values);
+                } else if (type == XCB_CLIENT_MESSAGE) {
+                    const auto* reply = reinterpret_cast<xcb_client_message_event_t*>(event);
+                    answered = reply->type == m_protocols && reply->data.data32[0] == m_ping
+                               && reply->data.data32[1] == serial;
+                }
+                free(event);
+                if (answered)
+                    return double(clock.nsecsElapsed()) / 1e6;
+            }
+            if (xcb_connection_has_error(m_connection))
+                return -1;
+            QThread::usleep(200);
+        }
+        return -1;
+    }
+
+    // Finds the program's mapped top-level window by the process identifier Qt records on it
+    // (_NET_WM_PID): the first window mapped on the display may belong to a helper process.
+    bool findWindowOf(qint64 pid)
+    {
+        m_protocols = atom("WM_PROTOCOLS");
+        m_ping = atom("_NET_WM_PING");
+        const xcb_atom_t pidAtom = atom("_NET_WM_PID");
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
+        xcb_query_tree_reply_t* tree = xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, screen->root), nullptr);
+        if (!tree)
+            return false;
+        const xcb_window_t* children = xcb_query_tree_children(tree);
+        const int count = xcb_query_tree_children_length(tree);
+        m_window = 0;
+        for (int i = 0; i < count && !m_window; ++i) {
+            xcb_get_property_reply_t* owner = xcb_get_property_reply(
+                m_connection, xcb_get_property(m_connection, 0, children[i], pidAtom, XCB_ATOM_CARDINAL, 0, 1), nullptr);
+            xcb_get_window_attributes_reply_t* attributes = xcb_get_window_attributes_reply(
+                m_connection, xcb_get_window_attributes(m_connection, children[i]), nullptr);
+            if (owner && xcb_get_property_value_length(owner) == 4 && attributes
+                && attributes->map_state == XCB_MAP_STATE_VIEWABLE
+                && *static_cast<const uint32_t*>(xcb_get_property_value(owner)) == uint32_t(pid))
+                m_window = children[i];
+            free(owner);
+            free(attributes);
+        }
+        free(tree);
+        return m_window != 0;
+    }
+
 private:
+    xcb_atom_t atom(const char* name)
+    {
+        xcb_intern_atom_reply_t* reply =
+            xcb_intern_atom_reply(m_connection, xcb_intern_atom(m_connection, 0, uint16_t(strlen(name)), name), nullptr);
+        const xcb_atom_t value = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        free(reply);
+        return value;
+    }
+
     xcb_connection_t* m_connection = nullptr;
+    xcb_window_t m_window = 0;
+    xcb_atom_t m_protocols = XCB_ATOM_NONE;
+    xcb_atom_t m_ping = XCB_ATOM_NONE;
+    uint32_t m_serial = 0;
 };
+
+// The run time of the process's main thread so far (schedstat), in milliseconds.
+double mainThreadMs(qint64 pid)
+{
+    const QList<QByteArray> sched =
+        readFile(QStringLiteral("/proc/%1/task/%1/schedstat").arg(pid)).trimmed().split(' ');
+    return sched.isEmpty() ? 0 : sched[0].toDouble() / 1e6;
+}
+
+// Whether the program has stored the huge copy of `bytes`: in a file of its own beside the
+// history, or (as earlier versions did) inside it.
+bool copyStored(const QString& dataHome, qint64 bytes)
+{
+    const QString folder = dataHome + QStringLiteral("/org.quillmaren.Quillmaren/Clipboard");
+    const QFileInfoList texts = QDir(folder + QStringLiteral("/Texts")).entryInfoList({QStringLiteral("*.txt")}, QDir::Files);
+    const bool inFile = std::any_of(texts.cbegin(), texts.cend(), [&](const QFileInfo& file) { return file.size() >= bytes; });
+    return (inFile && readFile(folder + QStringLiteral("/history.json")).contains("textFileName"))
+           || QFileInfo(folder + QStringLiteral("/history.json")).size() >= bytes;
+}
+
+// Offers a text of `mebibytes` on the clipboard from another program and measures the program's
+// answers meanwhile (see the head of the file).
+void measureHugeCopy(MapWatch& watch, qint64 pid, const QString& root, int mebibytes, RunResult& result, QTextStream& log)
+{
+    if (!watch.findWindowOf(pid)) {
+        log << "  no mapped window of the program to ping\n";
+        return;
+    }
+    if (!watch.actAsWindowManager(true)) {
+        log << "  another program manages the windows of the display: no pings\n";
+        return;
+    }
+    struct Release {
+        MapWatch& watch;
+        ~Release() { watch.actAsWindowManager(false); }
+    } release{watch};
+    QList<double> calm;
+    for (int i = 0; i < 20; ++i) {
+        calm.append(watch.ping(1000));
+        pause(10);
+    }
+    std::sort(calm.begin(), calm.end());
+    result.pingBeforeCopyMs = calm[calm.size() / 2];
+    // The same watch for as long as a copy takes, without one: what the busy machine alone costs.
+    QElapsedTimer calmClock;
+    calmClock.start();
+    const double calmStart = mainThreadMs(pid);
+    while (calmClock.elapsed() < 5000) {
+        const double answer = watch.ping(2000);
+        result.calmStallMs = std::max(result.calmStallMs, answer < 0 ? 2000.0 : answer);
+        pause(5);
+    }
+    result.calmMainThreadMs = mainThreadMs(pid) - calmStart;
+    const Memory before = memoryOf(pid);
+
+    const QString file = root + QStringLiteral("/huge.txt");
+    {
+        QFile text(file);
+        if (!text.open(QIODevice::WriteOnly)) {
+            log << "  cannot write the text to copy\n";
+            return;
+        }
+        QByteArray line("A line of the huge copy, long enough to look like prose, numbered 0000000\n");
+        const qint64 total = qint64(mebibytes) << 20;
+        for (qint64 written = 0, n = 0; written < total; written += line.size(), ++n) {
+            const QByteArray number = QByteArray::number(n).rightJustified(7, '0');
+            line.replace(line.size() - 8, 7, number);
+            text.write(line);
+        }
+    }
+    QProcess offer;
+    offer.setProgram(QStringLiteral("xclip"));
+    offer.setArguments({QStringLiteral("-quiet"), QStringLiteral("-selection"), QStringLiteral("clipboard"),
+                        QStringLiteral("-i"), file});
+    offer.setStandardOutputFile(QProcess::nullDevice());
+    offer.setStandardErrorFile(QProcess::nullDevice());
+    offer.start();
+    if (!offer.waitForStarted(5000)) {
+        log << "  xclip could not be started\n";
+        return;
+    }
+    QElapsedTimer clock;
+    clock.start();
+    const double copyStart = mainThreadMs(pid);
+    double longest = 0;
+    double storedAt = -1;
+    while (clock.elapsed() < 60000) {
+        // An answer that does not come within two seconds counts as a stall of two seconds (a
+        // late answer carries an older number and is passed over).
+        const double answer = watch.ping(2000);
+        longest = std::max(longest, answer < 0 ? 2000.0 : answer);
+        if (storedAt < 0 && copyStored(root + QStringLiteral("/data"), QFileInfo(file).size()))
+            storedAt = double(clock.elapsed());
+        if (storedAt >= 0 && clock.elapsed() > storedAt + 1000)
+            break;
+        pause(5);
+    }
+    result.copyStallMs = longest;
+    result.copyMainThreadMs = mainThreadMs(pid) - copyStart;
+    result.copyStoredMs = storedAt;
+    if (storedAt < 0)
+        log << "  the copy was not stored within a minute\n";
+    // Freed memory returns once the program has let go of the copy.
+    pause(3000);
+    result.copyRssGrowthMiB = memoryOf(pid).rssMiB - before.rssMiB;
+    offer.terminate();
+    if (!offer.waitForFinished(3000))
+        offer.kill();
+    offer.waitForFinished(3000);
+}
 
 std::optional<RunResult> runOnce(const Settings& settings, QTextStream& log)
 {
@@ -445,6 +678,7 @@ std::optional<RunResult> runOnce(const Settings& settings, QTextStream& log)
     keys.tap({XTestDriver::controlL, XTestDriver::altL, 'n'});
     pause(3000);
     result.afterPagesNothingRunning = idleFor(pid, settings.idleSeconds);
+    measureHugeCopy(mapWatch, pid, root, settings.copyMiB, result, log);
 
     if (program.state() != QProcess::Running) {
         log << "  the program ended during the run\n";
@@ -490,6 +724,8 @@ int main(int argc, char** argv)
             settings.idleSeconds = std::max(1, value.toInt());
         else if (name == QLatin1String("--cycles"))
             settings.cycles = std::max(10, value.toInt());
+        else if (name == QLatin1String("--copy-mib"))
+            settings.copyMiB = std::max(1, value.toInt());
         else if (name == QLatin1String("--program"))
             settings.program = value;
         else if (name == QLatin1String("--backend"))
@@ -498,7 +734,7 @@ int main(int argc, char** argv)
 
     QTextStream out(stdout);
     out << "Quillmaren process benchmark: " << settings.runs << " runs, idle " << settings.idleSeconds << " s, "
-        << settings.cycles << " open/close cycles" << (settings.backend.isEmpty() ? QString() : ", backend " + settings.backend)
+        << settings.cycles << " open/close cycles, a " << settings.copyMiB << " MiB copy" << (settings.backend.isEmpty() ? QString() : ", backend " + settings.backend)
         << "\n";
     out.flush();
     QList<RunResult> results;
@@ -542,6 +778,13 @@ int main(int argc, char** argv)
          [](const RunResult& r) { return r.afterPagesNothingRunning.runSeconds; }, NAN, 4},
         {"after every page, nothing running: wake-ups per minute", "",
          [](const RunResult& r) { return double(r.afterPagesNothingRunning.wakeUps); }, 10, 1},
+        {"ping answer, panel closed and idle", "ms", [](const RunResult& r) { return r.pingBeforeCopyMs; }, NAN, 2},
+        {"longest ping answer over 5 s without a copy", "ms", [](const RunResult& r) { return r.calmStallMs; }, NAN, 1},
+        {"main thread's run time over those 5 s", "ms", [](const RunResult& r) { return r.calmMainThreadMs; }, NAN, 1},
+        {"longest main-thread stall, huge copy", "ms", [](const RunResult& r) { return r.copyStallMs; }, 50, 1},
+        {"main thread's run time, copy until stored + 1 s", "ms", [](const RunResult& r) { return r.copyMainThreadMs; }, NAN, 1},
+        {"huge copy stored after", "ms", [](const RunResult& r) { return r.copyStoredMs; }, NAN, 0},
+        {"RSS growth once the huge copy is stored", "MiB", [](const RunResult& r) { return r.copyRssGrowthMiB; }, 5, 1},
     };
     out << "\n";
     out << QStringLiteral("%1 | %2 | %3 | %4\n")

@@ -391,9 +391,13 @@ TEST_F(TrayDropTest, AFileThatCannotBeCopiedAbortsTheWholeDrop)
     EXPECT_EQ(shelf->isLoading(), 0);
     ASSERT_EQ(shelf.record->alerts.size(), 1);
     EXPECT_TRUE(shelf.record->alerts[0].contains("gone.txt")) << shelf.record->alerts[0].toStdString();
-    // The copy already made for a.txt went with the failed drop.
+    // The copy already made for a.txt went with the failed drop; x keeps its copy and preview.
+    PersistWriter::shared().flush();
     QStringList left = allFiles(TrayDrop::DropItem::copiedItemsDirectory());
-    EXPECT_EQ(left, (QStringList{x.folder(), x.storageURL()}));
+    QStringList kept{x.folder(), x.storageURL()};
+    if (!x.workspacePreviewImageData.isEmpty())
+        kept << x.previewFile();
+    EXPECT_EQ(left, kept);
 }
 
 TEST_F(TrayDropTest, ADropWhoseItemsDoNotAllResolveImportsNothing)
