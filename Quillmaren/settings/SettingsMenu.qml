@@ -10,7 +10,9 @@ import Quillmaren
 //
 // The panel window is larger than the panel, and only the panel takes the pointer, so a menu
 // keeps within `bounds` (an item of the panel): it opens above its button when there is no room
-// below, and shifts left rather than out over the panel's edge.
+// below, and shifts left rather than out over the panel's edge. A menu longer than the room
+// there is cut to it and scrolls: by wheel or drag, and with the arrow keys, which bring the
+// entry they reach into view.
 T.Menu {
     id: menu
 
@@ -61,9 +63,23 @@ T.Menu {
             return widest;
         }
         model: menu.contentModel
-        interactive: Window.window ? contentHeight + menu.topPadding + menu.bottomPadding > Window.window.height : false
+        interactive: contentHeight > height + 0.5
         clip: true
+        boundsBehavior: Flickable.StopAtBounds
         currentIndex: menu.currentIndex
+        highlightMoveDuration: 0
+
+        T.ScrollIndicator.vertical: T.ScrollIndicator {
+            objectName: "menuScrollIndicator"
+            padding: 1
+            active: parent.interactive
+            contentItem: Rectangle {
+                implicitWidth: 3
+                radius: 1.5
+                color: Design.secondaryForeground
+                opacity: parent.active ? 0.6 : 0
+            }
+        }
     }
 
     background: Rectangle {

@@ -59,9 +59,9 @@ public:
 
     Places canned;
 
-    WebRequest search(const QString& query, std::function<void(Places)> done) override
+    WebRequest search(const QString& query, std::function<void(SearchResult)> done) override
     {
-        done(query.trimmed().size() < minimumQueryLength ? Places{} : canned);
+        done(SearchResult{query.trimmed().size() < minimumQueryLength ? Places{} : canned, false});
         return {};
     }
 };
@@ -74,7 +74,7 @@ public:
     using StocksService::StocksService;
 
     // Every symbol keeps the state the page is rendered in: no answer ever comes.
-    WebRequest fetchQuote(const QString&, std::function<void(std::optional<StockQuote>)>) override { return {}; }
+    WebRequest fetchQuote(const QString&, std::function<void(Fetched)>) override { return {}; }
 };
 
 class GalleryCurrency final : public CurrencyService {

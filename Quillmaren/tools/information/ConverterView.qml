@@ -90,6 +90,7 @@ Item {
                     }
                     UnitMenuButton {
                         objectName: "fromMenu"
+                        bounds: root
                         label: converter.fromLabel
                         units: converter.menuUnits
                         commonUnits: converter.commonMenuUnits
@@ -155,6 +156,7 @@ Item {
                     }
                     UnitMenuButton {
                         objectName: "toMenu"
+                        bounds: root
                         anchors.right: parent.right
                         label: converter.toLabel
                         units: converter.menuUnits

@@ -137,6 +137,9 @@ TEST_F(InformationPagesUi, MirrorExplainsWhatKeepsThePictureAway)
     camera.permission = Camera::Authorization::denied;
     service.refreshAccess();
     EXPECT_EQ(text(window, "emptyStateTitle"), "Camera access is off");
+    EXPECT_TRUE(window.click("mirrorAction_openSettings"));
+    EXPECT_EQ(camera.calls, QStringList{"openSettings"});
+    camera.calls.clear();
     camera.permission = Camera::Authorization::granted;
     EXPECT_TRUE(window.click("mirrorAction_checkAgain"));
     EXPECT_EQ(camera.calls, (QStringList{"configure", "start"}));

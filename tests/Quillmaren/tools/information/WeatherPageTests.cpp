@@ -79,11 +79,11 @@ public:
 
     struct Search {
         QString query;
-        std::function<void(Places)> done;
+        std::function<void(SearchResult)> done;
     };
     std::vector<Search> searches;
 
-    WebRequest search(const QString& query, std::function<void(Places)> done) override
+    WebRequest search(const QString& query, std::function<void(SearchResult)> done) override
     {
         searches.push_back({query, std::move(done)});
         return {};
@@ -150,12 +150,30 @@ TEST(PlaceSearchModel, AnAnswerForAQueryTypedOverIsDropped)
     f.h.time.advance(PlaceSearchModel::pause);
     ASSERT_EQ(f.weather().searches.size(), 2u);
 
-    f.weather().searches[1].done({place("Bern")});
-    f.weather().searches[0].done({place("Berlin"), place("Bergen")}); // late
+    f.weather().searches[1].done({{place("Bern")}});
+    f.weather().searches[0].done({{place("Berlin"), place("Bergen")}}); // late
     ASSERT_EQ(model.results().size(), 1u);
     EXPECT_EQ(model.results()[0].name, QStringLiteral("Bern"));
     EXPECT_EQ(results.count(), 1);
     EXPECT_EQ(model.resultList().at(0).toMap().value(QStringLiteral("detail")), QStringLiteral("Somewhere"));
+}
+
+TEST(PlaceSearchModel, AFailedSearchSaysSoUntilTheNextAnswer)
+{
+    SearchFixture f;
+    PlaceSearchModel& model = f.show();
+    QSignalSpy messages(&model, &PlaceSearchModel::messageChanged);
+    f.session.setQuery(QStringLiteral("Ber"));
+    f.h.time.advance(PlaceSearchModel::pause);
+    f.weather().searches.back().done({{}, true});
+    EXPECT_EQ(model.message(), WeatherService::searchFailedMessage());
+    EXPECT_EQ(messages.count(), 1);
+
+    f.session.setQuery(QStringLiteral("Berl"));
+    f.h.time.advance(PlaceSearchModel::pause);
+    f.weather().searches.back().done({{place("Berlin")}});
+    EXPECT_EQ(model.message(), QString());
+    EXPECT_EQ(model.results().size(), 1u);
 }
 
 TEST(PlaceSearchModel, ChoosingAResultMakesItCurrentAndLeavesTheSearch)
@@ -165,7 +183,7 @@ TEST(PlaceSearchModel, ChoosingAResultMakesItCurrentAndLeavesTheSearch)
     PlaceSearchModel& model = f.show();
     f.session.setQuery(QStringLiteral("Ber"));
     f.h.time.advance(PlaceSearchModel::pause);
-    f.weather().searches.back().done({place("Berlin"), place("Bergen")});
+    f.weather().searches.back().done({{place("Berlin"), place("Bergen")}});
 
     model.choose(5); // no such row
     EXPECT_FALSE(f.weather().place());
