@@ -12,11 +12,14 @@ import Quillmaren
 // keeps within `bounds` (an item of the panel): it opens above its button when there is no room
 // below, and shifts left rather than out over the panel's edge. A menu longer than the room
 // there is cut to it and scrolls: by wheel or drag, and with the arrow keys, which bring the
-// entry they reach into view.
+// entry they reach into view; Return chooses the highlighted entry.
 T.Menu {
     id: menu
 
     property Item bounds: null
+    // The arrow keys move the highlight; a pointer resting over the menu takes it back only once
+    // it moves (not when the entries scroll under it).
+    property bool navigatingByKeys: false
 
     // Opens below `control`, its right edge on the control's.
     function openUnder(control) {
@@ -40,6 +43,8 @@ T.Menu {
             bottomMargin = Math.max(0, window.height - area.y - area.height);
         }
     }
+
+    onAboutToShow: navigatingByKeys = false
 
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                             contentWidth + leftPadding + rightPadding)
@@ -68,6 +73,34 @@ T.Menu {
         boundsBehavior: Flickable.StopAtBounds
         currentIndex: menu.currentIndex
         highlightMoveDuration: 0
+        // The menu moves through its entries (skipping disabled ones); the list only follows.
+        keyNavigationEnabled: false
+
+        Keys.onPressed: (event) => {
+            menu.navigatingByKeys = true;
+            // Return chooses the highlighted entry, as Space does.
+            const entry = menu.itemAt(menu.currentIndex);
+            if ((event.key === Qt.Key_Return || event.key === Qt.Key_Enter) && entry && entry.enabled
+                    && !entry.subMenu) {
+                event.accepted = true;
+                entry.triggered();
+                return;
+            }
+            event.accepted = false;
+        }
+        HoverHandler {
+            // Where the pointer was on the screen when last seen; entries scrolling under a
+            // pointer at rest report the same place.
+            property point last
+            property bool seen: false
+            onPointChanged: {
+                const at = point.scenePosition;
+                if (seen && (at.x !== last.x || at.y !== last.y))
+                    menu.navigatingByKeys = false;
+                last = at;
+                seen = true;
+            }
+        }
 
         T.ScrollIndicator.vertical: T.ScrollIndicator {
             objectName: "menuScrollIndicator"

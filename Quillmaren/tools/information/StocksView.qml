@@ -16,6 +16,7 @@ Item {
 
     StocksPage {
         id: page
+        objectName: "stocksPage"
         stocks: root.stocks
         session: root.session
     }
@@ -154,7 +155,7 @@ Item {
                         symbol: "exclamationmark.circle"
                         color: Design.standardColor("orange")
                         HoverHandler { id: markHover }
-                        HelpTag { text: page.rejection; hovered: markHover.hovered }
+                        HelpTag { objectName: "rejectionTag"; text: page.rejection; hovered: markHover.hovered }
                     }
                 }
             }
