@@ -57,6 +57,7 @@ T.Menu {
     delegate: SettingsMenuItem {}
 
     contentItem: ListView {
+        id: entries
         implicitHeight: contentHeight
         implicitWidth: {
             let widest = 0;
@@ -102,15 +103,20 @@ T.Menu {
             }
         }
 
+        // Shows, while the list is longer than its room, how much of it is in view.
         T.ScrollIndicator.vertical: T.ScrollIndicator {
+            id: indicator
             objectName: "menuScrollIndicator"
+            implicitWidth: implicitContentWidth + leftPadding + rightPadding
+            implicitHeight: implicitContentHeight + topPadding + bottomPadding
             padding: 1
-            active: parent.interactive
+            active: entries.interactive
             contentItem: Rectangle {
                 implicitWidth: 3
+                implicitHeight: 3
                 radius: 1.5
                 color: Design.secondaryForeground
-                opacity: parent.active ? 0.6 : 0
+                opacity: indicator.active ? 0.6 : 0
             }
         }
     }
