@@ -95,7 +95,7 @@ Item {
                     elide: Text.ElideRight
                     color: Design.primaryForeground
                     font.pixelSize: Design.textSize("subheadline")
-                    font.weight: Font.DemiBold
+                    font.weight: Design.semibold(text)
                 }
                 Row {
                     id: navigation
@@ -265,7 +265,7 @@ Item {
                 elide: Text.ElideRight
                 color: Design.primaryForeground
                 font.pixelSize: Design.textSize("subheadline")
-                font.weight: Font.DemiBold
+                font.weight: Design.semibold(text)
             }
 
             Text {
