@@ -167,9 +167,9 @@ QString StocksPage::rejectionText(StocksService::AddOutcome outcome)
     case StocksService::AddOutcome::added:
         return {};
     case StocksService::AddOutcome::unknownSymbol:
-        return tr("Symbol not found");
+        return QCoreApplication::translate("StocksView", "Symbol not found");
     case StocksService::AddOutcome::serviceFailed:
-        return tr("Stock service unavailable");
+        return QCoreApplication::translate("StocksView", "Stock service unavailable");
     }
     return {};
 }
