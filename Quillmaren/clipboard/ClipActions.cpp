@@ -1,9 +1,9 @@
 #include "clipboard/ClipActions.hpp"
 
-#include "clipboard/ClipMenu.hpp"
 #include "clipboard/ClipboardService.hpp"
+#include "clipboard/ClipMenu.hpp"
 #include "clipboard/SnippetStore.hpp"
-#include "shell/UserDefaults.hpp"
+#include "storage/UserDefaults.hpp"
 
 #include <QGuiApplication>
 

@@ -1,11 +1,11 @@
 #include "clipboard/ClipboardPage.hpp"
 
-#include "Clock.hpp"
-#include "clipboard/ClipImageProvider.hpp"
 #include "clipboard/ClipboardRowText.hpp"
 #include "clipboard/ClipboardService.hpp"
+#include "clipboard/ClipImageProvider.hpp"
+#include "Clock.hpp"
+#include "design/SharedControls.hpp"
 #include "shell/AppCatalog.hpp"
-#include "shell/SharedControls.hpp"
 #include "shell/ToolSession.hpp"
 
 #include <QCoreApplication>

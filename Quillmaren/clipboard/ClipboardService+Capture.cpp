@@ -8,8 +8,8 @@
 #include "Clock.hpp"
 #include "platform/Pasteboard.hpp"
 #include "platform/TextRecognizer.hpp"
-#include "shell/AtomicFile.hpp"
-#include "shell/WorkQueue.hpp"
+#include "platform/WorkQueue.hpp"
+#include "storage/AtomicFile.hpp"
 
 #include <QBuffer>
 #include <QFile>

@@ -6,7 +6,7 @@
 #include "clipboard/ClipboardService.hpp"
 
 #include "Clock.hpp"
-#include "shell/WorkQueue.hpp"
+#include "platform/WorkQueue.hpp"
 
 #include <QPointer>
 

@@ -3,10 +3,10 @@
 
 #include "platform/Pasteboard.hpp"
 #include "platform/TextRecognizer.hpp"
-#include "shell/AtomicFile.hpp"
-#include "shell/Places.hpp"
-#include "shell/ScratchFolder.hpp"
-#include "shell/WorkQueue.hpp"
+#include "platform/WorkQueue.hpp"
+#include "storage/AtomicFile.hpp"
+#include "storage/Places.hpp"
+#include "storage/ScratchFolder.hpp"
 
 #include <QFile>
 #include <QImageReader>

@@ -1,15 +1,15 @@
 #include "clipboard/ClipboardService.hpp"
 
+#include "clipboard/SnippetStore.hpp"
 #include "ClipboardSecrets.hpp"
 #include "Clock.hpp"
-#include "clipboard/SnippetStore.hpp"
 #include "platform/ApplicationDirectory.hpp"
 #include "platform/Pasteboard.hpp"
 #include "platform/SyntheticInput.hpp"
-#include "shell/Places.hpp"
+#include "platform/WorkQueue.hpp"
 #include "shell/QtScheduler.hpp"
-#include "shell/UserDefaults.hpp"
-#include "shell/WorkQueue.hpp"
+#include "storage/Places.hpp"
+#include "storage/UserDefaults.hpp"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "ClipboardHistory.hpp"
-#include "Scheduler.hpp"
 #include "clipboard/SnippetStore.hpp"
 #include "clipboard/ThumbnailCache.hpp"
+#include "ClipboardHistory.hpp"
 #include "platform/FrontmostApplication.hpp"
-#include "shell/JSONStore.hpp"
-#include "shell/WorkQueue.hpp"
+#include "platform/WorkQueue.hpp"
+#include "Scheduler.hpp"
+#include "storage/JSONStore.hpp"
 
 #include <QImage>
 #include <QObject>

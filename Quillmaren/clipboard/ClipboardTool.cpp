@@ -2,19 +2,16 @@
 
 #include "clipboard/ClipboardService.hpp"
 #include "shell/AppCatalog.hpp"
-#include "shell/AppServices.hpp"
 
 namespace ClipboardTool {
 
-PanelPage page()
+PanelPage page(ClipboardService& clipboard, AppCatalog& apps)
 {
     PanelPage page;
     page.view = QStringLiteral("clipboard/ClipboardView.qml");
-    page.services = [](AppServices& services) {
-        return QVariantMap{
-            {QStringLiteral("clipboard"), QVariant::fromValue(services.clipboard())},
-            {QStringLiteral("apps"), QVariant::fromValue(services.apps())},
-        };
+    page.services = QVariantMap{
+        {QStringLiteral("clipboard"), QVariant::fromValue(&clipboard)},
+        {QStringLiteral("apps"), QVariant::fromValue(&apps)},
     };
     page.takesViewModel = true;
     page.takesSession = true;

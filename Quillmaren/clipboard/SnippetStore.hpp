@@ -1,7 +1,7 @@
 #pragma once
 
 #include "clipboard/Snippet.hpp"
-#include "shell/JSONStore.hpp"
+#include "storage/JSONStore.hpp"
 
 #include <QList>
 #include <QObject>

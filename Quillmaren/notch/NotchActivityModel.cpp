@@ -2,13 +2,12 @@
 
 #include "Clock.hpp"
 #include "DurationFormat.hpp"
-#include "NowPlayingTrack.hpp"
 #include "notch/NotchViewModel.hpp"
 #include "notch/QmlValue.hpp"
-#include "shell/ToolSettings.hpp"
+#include "NowPlayingTrack.hpp"
 #include "shell/QtScheduler.hpp"
-#include "shell/UserDefaults.hpp"
-#include "tools/planning/ReminderItem.hpp"
+#include "shell/ToolSettings.hpp"
+#include "storage/UserDefaults.hpp"
 
 #include <QDateTime>
 #include <QJSValue>
@@ -188,10 +187,7 @@ NotchActivity::Inputs NotchActivityModel::inputs() const
             in.upcomingEvent = NotchActivity::Event{field(m_upcomingEvent, "title").toString(), *start,
                                                     field(m_upcomingEvent, "isAllDay").toBool()};
     }
-    if (m_dueReminder.metaType() == QMetaType::fromType<ReminderItem>()) {
-        const auto& reminder = *static_cast<const ReminderItem*>(m_dueReminder.constData());
-        in.dueReminder = NotchActivity::Reminder{reminder.title, reminder.due};
-    } else if (isPresent(m_dueReminder))
+    if (isPresent(m_dueReminder))
         in.dueReminder = NotchActivity::Reminder{field(m_dueReminder, "title").toString(),
                                                  dateOf(field(m_dueReminder, "due"))};
     in.lowBatteryPercent = percentOf(m_lowBatteryPercent);

@@ -8,7 +8,7 @@
 #include <QtQml/qqmlregistration.h>
 
 // The body of the opened panel: which page shows and the bar above the page. Where each page
-// comes from is the services container's (AppServices::page).
+// comes from is the program's tools table (the services container's pageUrl and pageProperties).
 namespace NotchContent {
 
 using ContentType = NotchViewModel::ContentType;

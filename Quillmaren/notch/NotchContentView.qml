@@ -6,8 +6,9 @@ import Quillmaren
 // tool's page, the menu, the settings, the tools grid or quick search), with a slim notice or
 // tip bar above it.
 //
-// Each page is described by the services container (its view file and what it is given, see
-// AppServices::page); a page whose view is not built yet shows a stand-in.
+// Each page is described by the program's tools table, which the services container answers for
+// (its view file and what it is given: pageUrl, pageProperties); a page whose view is not built
+// yet shows a stand-in.
 Item {
     id: content
 

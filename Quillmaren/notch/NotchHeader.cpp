@@ -1,7 +1,7 @@
 #include "notch/NotchHeader.hpp"
 
-#include "shell/Places.hpp"
 #include "shell/ToolSettings.hpp"
+#include "storage/Places.hpp"
 
 #include <QCoreApplication>
 #include <QVariantMap>

@@ -1,7 +1,7 @@
 #include "notch/NotchMenuModel.hpp"
 
 #include "notch/NotchViewModel.hpp"
-#include "shell/AppServices.hpp"
+#include "shell/ProgramActions.hpp"
 #include "shell/ToolSettings.hpp"
 
 #include <QVariantMap>
@@ -33,7 +33,7 @@ void NotchMenuModel::setTools(ToolSettings* tools)
     update();
 }
 
-void NotchMenuModel::setServices(AppServices* services)
+void NotchMenuModel::setServices(QObject* services)
 {
     if (m_services == services)
         return;
@@ -132,15 +132,15 @@ void NotchMenuModel::activate(const QString& id)
     } else if (id == QLatin1String("clearShelf")) {
         if (clearShelf)
             clearShelf();
-        else if (m_services)
-            m_services->clearShelf();
+        else if (auto* program = qobject_cast<ProgramActions*>(m_services.data()))
+            program->clearShelf();
         if (m_tools)
             m_tools->select(Tool::shelf);
         if (m_panel)
             m_panel->setContentType(NotchViewModel::ContentType::normal);
     } else if (id == QLatin1String("quit")) {
         closePanel();
-        if (m_services)
-            m_services->quitAfter(NotchMenu::quitDelay);
+        if (auto* program = qobject_cast<ProgramActions*>(m_services.data()))
+            program->quitAfter(NotchMenu::quitDelay);
     }
 }

@@ -15,9 +15,8 @@
 #include "shell/UpdaterService.hpp"
 
 // The menu page's tiles and what a click on each does. `panel` is the panel's view model; the shelf, the updater and the
-// application's end are reached through the services container, or through hooks the owner sets, so tests can watch
-// them.
-class AppServices;
+// application's end are reached through the services container (its program actions), or through hooks the owner
+// sets, so tests can watch them.
 
 class NotchMenuModel : public QObject {
     Q_OBJECT
@@ -27,9 +26,8 @@ class NotchMenuModel : public QObject {
     Q_PROPERTY(ToolSettings* tools READ tools WRITE setTools NOTIFY inputsChanged)
     // The update service, whose `controller` runs the check; may be null.
     Q_PROPERTY(UpdaterService* updater READ updater WRITE setUpdater NOTIFY inputsChanged)
-    // The services container, which ends the application for the Quit tile.
-    Q_PROPERTY(AppServices* services READ services WRITE setServices NOTIFY inputsChanged)
-    Q_MOC_INCLUDE("shell/AppServices.hpp")
+    // The services container, which clears the shelf and ends the application for the Quit tile.
+    Q_PROPERTY(QObject* services READ services WRITE setServices NOTIFY inputsChanged)
     Q_PROPERTY(int shelfItemCount READ shelfItemCount WRITE setShelfItemCount NOTIFY inputsChanged)
     // The version of an update found, or undefined.
     Q_PROPERTY(QVariant availableVersion READ availableVersion WRITE setAvailableVersion NOTIFY inputsChanged)
@@ -55,8 +53,8 @@ public:
     void setTools(ToolSettings* tools);
     UpdaterService* updater() const { return m_updater; }
     void setUpdater(UpdaterService* updater);
-    AppServices* services() const { return m_services; }
-    void setServices(AppServices* services);
+    QObject* services() const { return m_services; }
+    void setServices(QObject* services);
     int shelfItemCount() const { return m_inputs.shelfItemCount; }
     void setShelfItemCount(int count);
     QVariant availableVersion() const;
@@ -81,7 +79,7 @@ private:
     QPointer<NotchViewModel> m_panel;
     QPointer<ToolSettings> m_tools;
     QPointer<UpdaterService> m_updater;
-    QPointer<AppServices> m_services;
+    QPointer<QObject> m_services;
     QMetaObject::Connection m_toolsConnection;
     NotchMenu::Inputs m_inputs;
     QList<NotchMenu::Tile> m_tiles;

@@ -6,21 +6,20 @@
 
 #include <QString>
 
-#include <memory>
-
-class AppServices;
 class Onboarding;
+class QObject;
 class ToolSettings;
 
 // What the panel uses of the services container: the tool registry, the onboarding state, what
 // the pages need of the panel (height, growing, holding it open, writing at close) and the
-// language switch. The view model reaches them only through this, so tests hand in their own.
+// language switch. The view model reaches them only through this; the program hands in its
+// container's (AppNotchServices), tests their own.
 class NotchServices {
 public:
     virtual ~NotchServices() = default;
 
-    // The container the panel's views reach every service through.
-    virtual AppServices* appServices() const = 0;
+    // The container the panel's views reach every service and page through (its QML type).
+    virtual QObject* container() const = 0;
     virtual ToolSettings& tools() const = 0;
     virtual Onboarding& onboarding() const = 0;
     // The first-run flow or its quick guide is shown inside the panel.
@@ -35,8 +34,4 @@ public:
     virtual void flushPages() = 0;
     // Applies an in-app language choice.
     virtual void applyLanguage(Language language) = 0;
-
-    // The panel's view of `services`. The first-run flow counts as shown only while a page of the
-    // panel draws it.
-    static std::unique_ptr<NotchServices> forApp(AppServices& services);
 };

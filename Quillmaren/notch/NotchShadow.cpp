@@ -1,7 +1,7 @@
 #include "notch/NotchShadow.hpp"
 
+#include "design/ImageHelpers.hpp"
 #include "notch/NotchShape.hpp"
-#include "shell/ImageHelpers.hpp"
 
 #include <QHash>
 #include <QMutex>

@@ -1,7 +1,7 @@
 #include "notch/NotchShape.hpp"
 
+#include "design/SharedControls.hpp"
 #include "notch/NotchActivity.hpp"
-#include "shell/SharedControls.hpp"
 
 #include <QCursor>
 #include <QMetaEnum>

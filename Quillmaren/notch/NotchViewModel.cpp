@@ -4,12 +4,12 @@
 #include "notch/NotchServices.hpp"
 #include "notch/NotchWindow.hpp"
 #include "platform/PointerState.hpp"
-#include "shell/ConfigKeys.hpp"
-#include "shell/QtScheduler.hpp"
 #include "shell/EventMonitors.hpp"
 #include "shell/Onboarding.hpp"
+#include "shell/QtScheduler.hpp"
 #include "shell/ToolSettings.hpp"
-#include "shell/UserDefaults.hpp"
+#include "storage/ConfigKeys.hpp"
+#include "storage/UserDefaults.hpp"
 
 #include <QCoreApplication>
 #include <QVariantMap>
@@ -81,9 +81,9 @@ NotchViewModel::~NotchViewModel()
     destroy();
 }
 
-AppServices* NotchViewModel::services() const
+QObject* NotchViewModel::services() const
 {
-    return m_env.services->appServices();
+    return m_env.services->container();
 }
 
 // MARK: - Properties

@@ -4,8 +4,8 @@
 #include "Language.hpp"
 #include "Scheduler.hpp"
 #include "shell/PanelPage.hpp"
-#include "shell/PublishedPersist.hpp"
 #include "shell/Tool.hpp"
+#include "storage/PublishedPersist.hpp"
 
 #include <QList>
 #include <QObject>
@@ -18,7 +18,6 @@
 #include <functional>
 #include <optional>
 
-class AppServices;
 class Clock;
 class EventMonitors;
 class NotchServices;
@@ -72,8 +71,7 @@ class NotchViewModel : public QObject {
     Q_PROPERTY(qreal inset READ inset CONSTANT)
     Q_PROPERTY(qreal dropDetectorRange READ dropDetectorRange CONSTANT)
     // The services container the views reach every service through (null without one).
-    Q_PROPERTY(AppServices* services READ services CONSTANT)
-    Q_MOC_INCLUDE("shell/AppServices.hpp")
+    Q_PROPERTY(QObject* services READ services CONSTANT)
     Q_PROPERTY(QSizeF openedPanelSize READ openedPanelSize NOTIFY layoutChanged)
     Q_PROPERTY(qreal topInset READ topInset NOTIFY layoutChanged)
     Q_PROPERTY(QRectF openedPanelRect READ openedPanelRect NOTIFY layoutChanged)
@@ -113,7 +111,7 @@ public:
     NotchViewModel(NotchEnvironment environment, qreal inset, QObject* parent = nullptr);
     ~NotchViewModel() override;
 
-    AppServices* services() const;
+    QObject* services() const;
     NotchServices& notchServices() const { return *m_env.services; }
 
     Status status() const { return m_status; }

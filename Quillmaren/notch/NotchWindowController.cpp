@@ -6,16 +6,16 @@
 #include "platform/Displays.hpp"
 #include "platform/PanelWindowSystem.hpp"
 #include "platform/Platform.hpp"
-#include "shell/AppServices.hpp"
 
 #include <QQmlEngine>
 #include <QQuickItem>
 
 #include <cstdio>
 
-NotchWindowController::NotchWindowController(QScreen* screen, const QRect& frame, AppServices& services,
-                                             Platform& platform, Scheduler& scheduler, QObject* parent)
-    : QObject(parent), m_screen(screen), m_ownedServices(NotchServices::forApp(services))
+NotchWindowController::NotchWindowController(QScreen* screen, const QRect& frame,
+                                             std::unique_ptr<NotchServices> services, Platform& platform,
+                                             Scheduler& scheduler, QObject* parent)
+    : QObject(parent), m_screen(screen), m_ownedServices(std::move(services))
 {
     NotchEnvironment environment;
     environment.services = m_ownedServices.get();
@@ -56,7 +56,7 @@ void NotchWindowController::build(const QRect& frame, NotchEnvironment environme
 
     m_vm = std::make_unique<NotchViewModel>(std::move(environment), hasHousing ? -4 : 0);
     QQmlEngine::setObjectOwnership(m_vm.get(), QQmlEngine::CppOwnership);
-    AppServices* services = m_vm->services();
+    QObject* services = m_vm->services();
     Q_ASSERT(services);
     QQmlEngine::setObjectOwnership(services, QQmlEngine::CppOwnership);
 
@@ -160,4 +160,14 @@ void NotchWindowController::destroy()
         m_window.reset();
     }
     m_vm.reset();
+}
+
+bool NotchWindowController::consumesEscape(QObject* window)
+{
+    NotchWindowController* controller = NotchWindow::controllerOf(window);
+    NotchViewModel* vm = controller ? controller->vm() : nullptr;
+    if (!vm || vm->contentType() != NotchViewModel::ContentType::search)
+        return false;
+    vm->setContentType(NotchViewModel::ContentType::normal);
+    return true;
 }

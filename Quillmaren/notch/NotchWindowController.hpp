@@ -12,7 +12,6 @@
 
 #include <memory>
 
-class AppServices;
 class NotchServices;
 class PanelWindowSystem;
 class Platform;
@@ -34,7 +33,8 @@ public:
     static constexpr double bootDelay = 0.1;
 
     // The panel over `services` on `platform`; its window covers `frame` (the top of `screen`).
-    NotchWindowController(QScreen* screen, const QRect& frame, AppServices& services, Platform& platform,
+    NotchWindowController(QScreen* screen, const QRect& frame, std::unique_ptr<NotchServices> services,
+                          Platform& platform,
                           Scheduler& scheduler = QtScheduler::main(), QObject* parent = nullptr);
     // The panel with everything handed in (tests). `environment.services` stays the caller's and
     // must name a services container for the views.
@@ -51,6 +51,11 @@ public:
 
     // Tears the panel down: observers, view model, window. Safe to call again.
     void destroy();
+
+    // What the panel does with an Escape press in `window`: while the panel there shows quick
+    // search, Escape returns it to the selected tool's page and is consumed (true); anywhere else
+    // it is not (false). The event monitors ask this before they publish an Escape.
+    static bool consumesEscape(QObject* window);
 
     // The notch in global coordinates: the housing, else the virtual notch, centred at the top
     // edge of the display.

@@ -1,7 +1,7 @@
 #include "settings/LaunchAtLogin.hpp"
 
 #include "platform/LoginItem.hpp"
-#include "shell/WorkQueue.hpp"
+#include "platform/WorkQueue.hpp"
 
 #include <mutex>
 

@@ -4,9 +4,9 @@
 #include "settings/KeepFiles.hpp"
 #include "settings/SettingsChoices.hpp"
 #include "shelf/TrayDrop.hpp"
-#include "shell/AppServices.hpp"
 #include "shell/Onboarding.hpp"
-#include "shell/UserDefaults.hpp"
+#include "shell/ProgramActions.hpp"
+#include "storage/UserDefaults.hpp"
 #include "tools/information/WeatherService.hpp"
 
 #include <QCoreApplication>
@@ -49,7 +49,7 @@ void NotchSettingsModel::setVm(NotchViewModel* vm)
     emit clickModeChanged();
 }
 
-void NotchSettingsModel::setServices(AppServices* services)
+void NotchSettingsModel::setServices(QObject* services)
 {
     if (m_services == services)
         return;
@@ -119,8 +119,8 @@ void NotchSettingsModel::setWeatherUnits(const QString& units)
         return;
     m_defaults.setValue(QLatin1String(weatherUnitsKey), units);
     // The forecast in the new units.
-    if (m_services && m_services->weather())
-        m_services->weather()->fetch();
+    if (auto* weather = service<WeatherService>("weather"))
+        weather->fetch();
 }
 
 bool NotchSettingsModel::compactActivity() const
@@ -153,31 +153,32 @@ QVariantList NotchSettingsModel::keepUnits()
 bool NotchSettingsModel::commitKeepAmount(const QString& text)
 {
     const auto amount = KeepFiles::parseAmount(text);
-    if (!amount || !m_services || !m_services->shelf())
+    auto* shelf = service<TrayDrop>("shelf");
+    if (!amount || !shelf)
         return false;
-    m_services->shelf()->setCustomStorageTime(*amount);
+    shelf->setCustomStorageTime(*amount);
     return true;
 }
 
 void NotchSettingsModel::showQuickGuide()
 {
-    AppServices* services = m_services;
+    const QPointer<Onboarding> onboarding = service<Onboarding>("onboarding");
     if (m_vm)
         m_vm->setContentType(NotchViewModel::ContentType::normal);
     // The page may be gone by now; the container is not.
-    if (services)
-        services->onboarding()->showQuickGuide();
+    if (onboarding)
+        onboarding->showQuickGuide();
 }
 
 void NotchSettingsModel::rebuildWindowsSoon()
 {
     // After the change handler has returned: the rebuild destroys the window showing this page.
-    QPointer<AppServices> services(m_services);
+    QPointer<QObject> services(m_services);
     QMetaObject::invokeMethod(
         QCoreApplication::instance(),
         [services] {
-            if (services)
-                services->rebuildApplicationWindows();
+            if (auto* program = qobject_cast<ProgramActions*>(services.data()))
+                program->rebuildApplicationWindows();
         },
         Qt::QueuedConnection);
 }

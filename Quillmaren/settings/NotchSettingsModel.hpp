@@ -6,7 +6,6 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
-class AppServices;
 class NotchViewModel;
 class UserDefaults;
 
@@ -25,7 +24,9 @@ class NotchSettingsModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(NotchViewModel* vm READ vm WRITE setVm NOTIFY vmChanged)
-    Q_PROPERTY(AppServices* services READ services WRITE setServices NOTIFY servicesChanged)
+    // The services container, as the views hand it around: its weather, shelf and onboarding, and
+    // the program's actions (rebuilding the windows).
+    Q_PROPERTY(QObject* services READ services WRITE setServices NOTIFY servicesChanged)
     // The raw value of the page on show ("General", "Panel", "Tools", "Activity"); other texts are
     // refused.
     Q_PROPERTY(QString page READ page WRITE setPage NOTIFY pageChanged)
@@ -42,7 +43,6 @@ class NotchSettingsModel : public QObject {
     Q_PROPERTY(QVariantList keepChoices READ keepChoices CONSTANT)
     Q_PROPERTY(QVariantList keepUnits READ keepUnits CONSTANT)
     Q_MOC_INCLUDE("notch/NotchViewModel.hpp")
-    Q_MOC_INCLUDE("shell/AppServices.hpp")
 
 public:
     static constexpr const char* accentKey = "accentColor";
@@ -58,8 +58,8 @@ public:
 
     NotchViewModel* vm() const { return m_vm; }
     void setVm(NotchViewModel* vm);
-    AppServices* services() const { return m_services; }
-    void setServices(AppServices* services);
+    QObject* services() const { return m_services; }
+    void setServices(QObject* services);
     QString page() const { return m_page; }
     void setPage(const QString& page);
 
@@ -100,10 +100,16 @@ signals:
 
 private:
     void tellPanel();
+    // One of the container's services, by the name it publishes it under; null without it.
+    template <typename Service>
+    Service* service(const char* name) const
+    {
+        return m_services ? m_services->property(name).value<Service*>() : nullptr;
+    }
 
     UserDefaults& m_defaults;
     QPointer<NotchViewModel> m_vm;
     QMetaObject::Connection m_openModeObserver;
-    QPointer<AppServices> m_services;
+    QPointer<QObject> m_services;
     QString m_page = QStringLiteral("General");
 };

@@ -1,20 +1,18 @@
 #include "settings/OnboardingPanelPage.hpp"
 
-#include "shell/AppServices.hpp"
 #include "shell/HotKeys.hpp"
 #include "shell/Onboarding.hpp"
+#include "shell/ToolSettings.hpp"
 
 namespace OnboardingPanelPage {
 
-PanelPage page()
+PanelPage page(Onboarding& onboarding, ToolSettings& tools, HotKeys& hotKeys)
 {
     PanelPage page;
     page.view = QStringLiteral("settings/OnboardingView.qml");
-    page.services = [](AppServices& services) {
-        return QVariantMap{{QStringLiteral("onboarding"), QVariant::fromValue(services.onboarding())},
-                           {QStringLiteral("tools"), QVariant::fromValue(services.tools())},
-                           {QStringLiteral("hotKeys"), QVariant::fromValue(services.hotKeys())}};
-    };
+    page.services = QVariantMap{{QStringLiteral("onboarding"), QVariant::fromValue(&onboarding)},
+                                {QStringLiteral("tools"), QVariant::fromValue(&tools)},
+                                {QStringLiteral("hotKeys"), QVariant::fromValue(&hotKeys)}};
     page.takesViewModel = true;
     return page;
 }

@@ -1,13 +1,12 @@
 #include "settings/QuickSearchPage.hpp"
 
-#include "TextSearch.hpp"
 #include "notch/NotchViewModel.hpp"
 #include "settings/AppIconProvider.hpp"
 #include "shelf/CaptureService.hpp"
 #include "shell/AppCatalog.hpp"
-#include "shell/AppServices.hpp"
 #include "shell/ToolSession.hpp"
 #include "shell/ToolSettings.hpp"
+#include "TextSearch.hpp"
 #include "tools/planning/TimerService.hpp"
 
 #include <QQmlEngine>
@@ -91,6 +90,45 @@ void QuickSearchPage::setVm(NotchViewModel* vm)
     emit vmChanged();
 }
 
+void QuickSearchPage::setTools(ToolSettings* tools)
+{
+    if (m_tools == tools)
+        return;
+    m_tools = tools;
+    sourcesSet();
+}
+
+void QuickSearchPage::setTimers(TimerService* timers)
+{
+    if (m_timers == timers)
+        return;
+    m_timers = timers;
+    sourcesSet();
+}
+
+void QuickSearchPage::setCapture(CaptureService* capture)
+{
+    if (m_capture == capture)
+        return;
+    m_capture = capture;
+    sourcesSet();
+}
+
+void QuickSearchPage::setApps(AppCatalog* apps)
+{
+    if (m_apps == apps)
+        return;
+    m_apps = apps;
+    sourcesSet();
+}
+
+void QuickSearchPage::sourcesSet()
+{
+    connectSources();
+    update();
+    emit sourcesChanged();
+}
+
 void QuickSearchPage::setSession(ToolSession* session)
 {
     if (m_session == session)
@@ -110,23 +148,23 @@ void QuickSearchPage::connectSources()
         m_connections << connect(m_session, &ToolSession::queryChanged, this, &QuickSearchPage::queryChanged)
                       << connect(m_session, &ToolSession::selectedIDChanged, this, &QuickSearchPage::selectionChanged);
     }
-    if (AppServices* services = m_vm ? m_vm->services() : nullptr) {
-        m_connections << connect(services->tools(), &ToolSettings::changed, this, &QuickSearchPage::update)
-                      << connect(services->timers(), &TimerService::timerChanged, this, &QuickSearchPage::update)
-                      << connect(services->apps(), &AppCatalog::appsChanged, this, &QuickSearchPage::update);
-    }
+    if (m_tools)
+        m_connections << connect(m_tools, &ToolSettings::changed, this, &QuickSearchPage::update);
+    if (m_timers)
+        m_connections << connect(m_timers, &TimerService::timerChanged, this, &QuickSearchPage::update);
+    if (m_apps)
+        m_connections << connect(m_apps, &AppCatalog::appsChanged, this, &QuickSearchPage::update);
 }
 
 QList<QuickSearchPage::Entry> QuickSearchPage::entries()
 {
-    AppServices* services = m_vm ? m_vm->services() : nullptr;
-    if (!services || !m_session)
+    if (!m_vm || !m_session || !m_tools || !m_timers || !m_capture || !m_apps)
         return {};
     const QPointer<NotchViewModel> vm = m_vm;
-    const QPointer<ToolSettings> tools = services->tools();
-    const QPointer<CaptureService> capture = services->capture();
-    const QPointer<AppCatalog> apps = services->apps();
-    const QPointer<TimerService> timers = services->timers();
+    const QPointer<ToolSettings> tools = m_tools;
+    const QPointer<CaptureService> capture = m_capture;
+    const QPointer<AppCatalog> apps = m_apps;
+    const QPointer<TimerService> timers = m_timers;
 
     QList<Entry> builtIn;
     for (const Tool tool : tools->enabledTools()) {
@@ -256,8 +294,8 @@ void QuickSearchPage::moveSelection(int delta)
 
 void QuickSearchPage::appear()
 {
-    if (AppServices* services = m_vm ? m_vm->services() : nullptr)
-        services->apps()->refresh();
+    if (m_apps)
+        m_apps->refresh();
 }
 
 void QuickSearchPage::update()

@@ -14,9 +14,13 @@
 #include <functional>
 #include <optional>
 
+class AppCatalog;
 class AppIconProvider;
+class CaptureService;
 class NotchViewModel;
+class TimerService;
 class ToolSession;
+class ToolSettings;
 
 // How quick search filters its built-in entries.
 namespace QuickSearch {
@@ -54,6 +58,17 @@ class QuickSearchPage : public QAbstractListModel, public QQmlParserStatus {
     QML_ELEMENT
     Q_PROPERTY(NotchViewModel* vm READ vm WRITE setVm NOTIFY vmChanged)
     Q_PROPERTY(ToolSession* session READ session WRITE setSession NOTIFY sessionChanged)
+    // What it lists and runs: the tools, the timer, the captures and the installed applications.
+    Q_PROPERTY(ToolSettings* tools READ tools WRITE setTools NOTIFY sourcesChanged)
+    Q_PROPERTY(TimerService* timers READ timers WRITE setTimers NOTIFY sourcesChanged)
+    Q_PROPERTY(CaptureService* capture READ capture WRITE setCapture NOTIFY sourcesChanged)
+    Q_PROPERTY(AppCatalog* apps READ apps WRITE setApps NOTIFY sourcesChanged)
+    Q_MOC_INCLUDE("notch/NotchViewModel.hpp")
+    Q_MOC_INCLUDE("shelf/CaptureService.hpp")
+    Q_MOC_INCLUDE("shell/AppCatalog.hpp")
+    Q_MOC_INCLUDE("shell/ToolSession.hpp")
+    Q_MOC_INCLUDE("shell/ToolSettings.hpp")
+    Q_MOC_INCLUDE("tools/planning/TimerService.hpp")
     Q_PROPERTY(int count READ count NOTIFY countChanged)
     // The selected entry's id, or undefined when the list is empty.
     Q_PROPERTY(QVariant selectedEntryID READ selectedEntryIDValue NOTIFY selectedEntryIDChanged)
@@ -80,6 +95,14 @@ public:
     void setVm(NotchViewModel* vm);
     ToolSession* session() const { return m_session; }
     void setSession(ToolSession* session);
+    ToolSettings* tools() const { return m_tools; }
+    void setTools(ToolSettings* tools);
+    TimerService* timers() const { return m_timers; }
+    void setTimers(TimerService* timers);
+    CaptureService* capture() const { return m_capture; }
+    void setCapture(CaptureService* capture);
+    AppCatalog* apps() const { return m_apps; }
+    void setApps(AppCatalog* apps);
 
     // The list as it stands now.
     QList<Entry> entries();
@@ -105,6 +128,7 @@ public:
 signals:
     void vmChanged();
     void sessionChanged();
+    void sourcesChanged();
     void countChanged();
     void selectedEntryIDChanged();
     // The view should bring a row to the top of the list, or to its centre.
@@ -119,6 +143,7 @@ private:
         friend bool operator==(const Row&, const Row&) = default;
     };
 
+    void sourcesSet();
     void connectSources();
     void update();
     void queryChanged();
@@ -129,6 +154,10 @@ private:
 
     QPointer<NotchViewModel> m_vm;
     QPointer<ToolSession> m_session;
+    QPointer<ToolSettings> m_tools;
+    QPointer<TimerService> m_timers;
+    QPointer<CaptureService> m_capture;
+    QPointer<AppCatalog> m_apps;
     QList<QMetaObject::Connection> m_connections;
     AppIconProvider* m_icons = nullptr;
     QList<Row> m_rows;

@@ -14,6 +14,10 @@ Item {
 
     required property NotchViewModel vm
     required property ToolSession session
+    required property ToolSettings tools
+    required property TimerService timers
+    required property CaptureService capture
+    required property AppCatalog apps
 
     objectName: "quickSearchPage"
 
@@ -21,6 +25,10 @@ Item {
         id: search
         vm: page.vm
         session: page.session
+        tools: page.tools
+        timers: page.timers
+        capture: page.capture
+        apps: page.apps
     }
 
     Component.onCompleted: {

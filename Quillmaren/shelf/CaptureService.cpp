@@ -5,11 +5,11 @@
 #include "platform/RegionGrabber.hpp"
 #include "platform/SystemSounds.hpp"
 #include "platform/TextRecognizer.hpp"
+#include "platform/WorkQueue.hpp"
 #include "shelf/TrayDrop.hpp"
-#include "shell/AtomicFile.hpp"
-#include "shell/Places.hpp"
-#include "shell/ScratchFolder.hpp"
-#include "shell/WorkQueue.hpp"
+#include "storage/AtomicFile.hpp"
+#include "storage/Places.hpp"
+#include "storage/ScratchFolder.hpp"
 
 #include <QDir>
 #include <QFile>

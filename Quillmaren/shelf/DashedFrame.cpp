@@ -1,6 +1,6 @@
 #include "shelf/DashedFrame.hpp"
 
-#include "shell/PaintedProperty.hpp"
+#include "design/PaintedProperty.hpp"
 
 #include <QPainter>
 

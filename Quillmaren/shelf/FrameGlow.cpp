@@ -1,7 +1,7 @@
 #include "shelf/FrameGlow.hpp"
 
-#include "shell/ImageHelpers.hpp"
-#include "shell/PaintedProperty.hpp"
+#include "design/ImageHelpers.hpp"
+#include "design/PaintedProperty.hpp"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,6 +1,6 @@
 #include "shelf/ShareBlend.hpp"
 
-#include "shell/PaintedProperty.hpp"
+#include "design/PaintedProperty.hpp"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -2,19 +2,16 @@
 
 #include "shelf/ShelfActions.hpp"
 #include "shelf/TrayDrop.hpp"
-#include "shell/AppServices.hpp"
 
 namespace ShelfTool {
 
-PanelPage page()
+PanelPage page(TrayDrop& shelf, ShelfActions& actions)
 {
     PanelPage page;
     page.view = QStringLiteral("shelf/ShelfView.qml");
     page.takesViewModel = true;
-    page.services = [](AppServices& services) {
-        return QVariantMap{{QStringLiteral("shelf"), QVariant::fromValue(services.shelf())},
-                           {QStringLiteral("actions"), QVariant::fromValue(services.shelfActions())}};
-    };
+    page.services = QVariantMap{{QStringLiteral("shelf"), QVariant::fromValue(&shelf)},
+                                {QStringLiteral("actions"), QVariant::fromValue(&actions)}};
     return page;
 }
 

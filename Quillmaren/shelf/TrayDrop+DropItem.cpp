@@ -1,10 +1,10 @@
 #include "shelf/TrayDrop+DropItem.hpp"
 
-#include "shell/AtomicFile.hpp"
-#include "shell/FileCopy.hpp"
-#include "shell/ImageHelpers.hpp"
-#include "shell/Places.hpp"
-#include "shell/ScratchFolder.hpp"
+#include "design/ImageHelpers.hpp"
+#include "storage/AtomicFile.hpp"
+#include "storage/FileCopy.hpp"
+#include "storage/Places.hpp"
+#include "storage/ScratchFolder.hpp"
 
 #include <QCoreApplication>
 #include <QDir>

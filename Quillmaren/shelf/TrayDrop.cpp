@@ -1,11 +1,11 @@
 #include "shelf/TrayDrop.hpp"
 
 #include "Clock.hpp"
+#include "platform/WorkQueue.hpp"
 #include "shell/Alerts.hpp"
-#include "shell/Places.hpp"
 #include "shell/QtScheduler.hpp"
 #include "shell/TemporaryDrop.hpp"
-#include "shell/WorkQueue.hpp"
+#include "storage/Places.hpp"
 
 #include <QCoreApplication>
 #include <QPointer>

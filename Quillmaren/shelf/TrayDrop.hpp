@@ -2,8 +2,8 @@
 
 #include "Scheduler.hpp"
 #include "shelf/TrayDrop+DropItem.hpp"
-#include "shell/Persist.hpp"
-#include "shell/PublishedPersist.hpp"
+#include "storage/Persist.hpp"
+#include "storage/PublishedPersist.hpp"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>

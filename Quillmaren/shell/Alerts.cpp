@@ -1,7 +1,5 @@
 #include "shell/Alerts.hpp"
 
-#include "shell/Relaunch.hpp"
-
 #include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
@@ -59,20 +57,12 @@ void showErrorAlert(const QString& message)
     runModally(*alert);
 }
 
-void showRestartAlert(const QString& message)
+void showRestartAlert(const QString& message, const std::function<void()>& relaunch)
 {
     const auto alert = makeRestartAlert(message);
     runModally(*alert);
-    if (alert->clickedButton() == alert->defaultButton()) // "Exit"
+    if (alert->clickedButton() == alert->defaultButton() && relaunch) // "Exit"
         relaunch();
-}
-
-void showRestartAlert(const QString& message, const RelaunchActions& actions)
-{
-    const auto alert = makeRestartAlert(message);
-    runModally(*alert);
-    if (alert->clickedButton() == alert->defaultButton()) // "Exit"
-        relaunch(actions);
 }
 
 } // namespace App

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "shell/Relaunch.hpp"
-
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QMessageBox;
@@ -14,10 +13,8 @@ namespace App {
 // the user has dismissed it. Main thread only.
 void showErrorAlert(const QString& message);
 
-// "Need Restart" with `message` and the buttons "Exit" and "Later"; "Exit" relaunches (through
-// `actions` when given).
-void showRestartAlert(const QString& message);
-void showRestartAlert(const QString& message, const RelaunchActions& actions);
+// "Need Restart" with `message` and the buttons "Exit" and "Later"; "Exit" runs `relaunch`.
+void showRestartAlert(const QString& message, const std::function<void()>& relaunch);
 
 // The two alerts, built but not shown (the functions above run them modally).
 std::unique_ptr<QMessageBox> makeErrorAlert(const QString& message);

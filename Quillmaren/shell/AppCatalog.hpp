@@ -2,7 +2,7 @@
 
 #include "Clock.hpp"
 #include "platform/InstalledApplications.hpp"
-#include "shell/WorkQueue.hpp"
+#include "platform/WorkQueue.hpp"
 
 #include <QHash>
 #include <QIcon>

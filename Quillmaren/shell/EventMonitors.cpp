@@ -1,8 +1,5 @@
 #include "shell/EventMonitors.hpp"
 
-#include "notch/NotchViewModel.hpp"
-#include "notch/NotchWindow.hpp"
-#include "notch/NotchWindowController.hpp"
 #include "platform/GlobalInput.hpp"
 
 #include <QCoreApplication>
@@ -80,13 +77,8 @@ bool EventMonitors::eventFilter(QObject* watched, QEvent* event)
 
 bool EventMonitors::handleEscape(QObject* window)
 {
-    if (NotchWindowController* controller = NotchWindow::controllerOf(window)) {
-        NotchViewModel* vm = controller->vm();
-        if (vm && vm->contentType() == NotchViewModel::ContentType::search) {
-            vm->setContentType(NotchViewModel::ContentType::normal);
-            return true;
-        }
-    }
+    if (m_escapeFilter && m_escapeFilter(window))
+        return true;
     emit escapeKey();
     return false;
 }

@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QPointF>
 
+#include <functional>
+
 class GlobalInput;
 
 // The shared publisher of global input: where the pointer is, left-button presses and drags,
@@ -31,6 +33,12 @@ public:
     // The process-wide instance; made without global input if nobody started it.
     static EventMonitors& shared();
 
+    // Decides whether an Escape press in one of our windows is consumed there (then it is not
+    // published): the panel hands in what it does with Escape. Without one every press is
+    // published.
+    using EscapeFilter = std::function<bool(QObject* window)>;
+    void setEscapeFilter(EscapeFilter filter) { m_escapeFilter = std::move(filter); }
+
     QPointF mouseLocation() const { return m_mouseLocation; }
     bool optionKeyPress() const { return m_optionKeyPress; }
 
@@ -46,11 +54,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Escape in the panel while it shows quick search returns it to the selected tool's page and
-    // is consumed; any other Escape is published and delivered. Returns whether it was consumed.
+    // An Escape the filter consumes stays with its window; any other is published and delivered.
+    // Returns whether it was consumed.
     bool handleEscape(QObject* window);
 
     GlobalInput* m_input;
+    EscapeFilter m_escapeFilter;
     QPointF m_mouseLocation{0, 0};
     bool m_optionKeyPress = false;
 };

@@ -1,6 +1,6 @@
 #include "shell/HotKeys.hpp"
 
-#include "shell/UserDefaults.hpp"
+#include "storage/UserDefaults.hpp"
 
 #include <QKeySequence>
 

@@ -1,7 +1,7 @@
 #include "shell/LanguageSwitch.hpp"
 
 #include "shell/RestartPrompt.hpp"
-#include "shell/UserDefaults.hpp"
+#include "storage/UserDefaults.hpp"
 
 #include <QCoreApplication>
 #include <QLocale>

@@ -1,6 +1,6 @@
 #include "shell/Onboarding.hpp"
 
-#include "shell/UserDefaults.hpp"
+#include "storage/UserDefaults.hpp"
 
 #include <algorithm>
 

@@ -3,10 +3,10 @@
 #include "JSONCoding.hpp"
 #include "platform/DropItemProvider.hpp"
 #include "shell/Alerts.hpp"
-#include "shell/AtomicFile.hpp"
-#include "shell/FileCopy.hpp"
-#include "shell/Places.hpp"
-#include "shell/ScratchFolder.hpp"
+#include "storage/AtomicFile.hpp"
+#include "storage/FileCopy.hpp"
+#include "storage/Places.hpp"
+#include "storage/ScratchFolder.hpp"
 
 #include <QCoreApplication>
 #include <QDir>

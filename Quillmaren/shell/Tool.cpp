@@ -1,7 +1,7 @@
 #include "shell/Tool.hpp"
 
-#include "shell/Design.hpp"
-#include "shell/UserDefaults.hpp"
+#include "design/Design.hpp"
+#include "storage/UserDefaults.hpp"
 
 #include <QCoreApplication>
 

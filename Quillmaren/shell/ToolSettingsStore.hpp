@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/ConfigKeys.hpp"
-#include "shell/Persist.hpp"
+#include "storage/ConfigKeys.hpp"
+#include "storage/Persist.hpp"
 
 #include <QSet>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "shell/UpdaterService.hpp"
 
-#include "shell/UserDefaults.hpp"
+#include "storage/UserDefaults.hpp"
 
 #include <QMetaObject>
 

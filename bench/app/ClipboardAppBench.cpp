@@ -6,9 +6,9 @@
 //     and delivered to the main thread.
 #include "clipboard/ClipboardService.hpp"
 #include "platform/linux/LinuxPlatform.hpp"
-#include "shell/Places.hpp"
 #include "shell/QtScheduler.hpp"
-#include "shell/UserDefaults.hpp"
+#include "storage/Places.hpp"
+#include "storage/UserDefaults.hpp"
 
 #include "ClipboardHash.hpp"
 

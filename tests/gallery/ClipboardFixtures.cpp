@@ -6,9 +6,9 @@
 #include "InlineWorkQueue.hpp"
 #include "ManualScheduler.hpp"
 #include "shell/AppCatalog.hpp"
-#include "shell/Places.hpp"
 #include "shell/ToolSession.hpp"
-#include "shell/UserDefaults.hpp"
+#include "storage/Places.hpp"
+#include "storage/UserDefaults.hpp"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -2,7 +2,7 @@
 
 #include "FakeServices.hpp"
 #include "ManualScheduler.hpp"
-#include "shell/UserDefaults.hpp"
+#include "storage/UserDefaults.hpp"
 
 #include <QList>
 #include <QObject>

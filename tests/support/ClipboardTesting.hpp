@@ -1,5 +1,7 @@
 #pragma once
 
+#include "clipboard/ClipboardService.hpp"
+#include "clipboard/SnippetStore.hpp"
 #include "FakeApplicationDirectory.hpp"
 #include "FakeFrontmostApplication.hpp"
 #include "FakePasteboard.hpp"
@@ -7,11 +9,9 @@
 #include "FakeTextRecognizer.hpp"
 #include "InlineWorkQueue.hpp"
 #include "ManualScheduler.hpp"
+#include "storage/Places.hpp"
+#include "storage/UserDefaults.hpp"
 #include "TemporaryHome.hpp"
-#include "clipboard/ClipboardService.hpp"
-#include "clipboard/SnippetStore.hpp"
-#include "shell/Places.hpp"
-#include "shell/UserDefaults.hpp"
 
 #include <QBuffer>
 #include <QDir>

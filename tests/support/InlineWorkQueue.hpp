@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/WorkQueue.hpp"
+#include "platform/WorkQueue.hpp"
 
 #include <deque>
 #include <functional>

@@ -1,8 +1,8 @@
 #include "PlanningFixture.hpp"
 
-#include "TestFiles.hpp"
-#include "shell/Places.hpp"
 #include "shell/ToolSession.hpp"
+#include "storage/Places.hpp"
+#include "TestFiles.hpp"
 #include "tools/planning/TimerService.hpp"
 #include "tools/planning/TodoService.hpp"
 

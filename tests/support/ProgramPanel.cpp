@@ -2,10 +2,10 @@
 
 #include "ScreenPictures.hpp"
 #include "ScreenText.hpp"
+#include "storage/AtomicFile.hpp"
+#include "storage/Places.hpp"
+#include "storage/UserDefaults.hpp"
 #include "XTestDriver.hpp"
-#include "shell/AtomicFile.hpp"
-#include "shell/Places.hpp"
-#include "shell/UserDefaults.hpp"
 
 #include <QGuiApplication>
 #include <QScreen>

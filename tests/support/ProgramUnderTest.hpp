@@ -1,9 +1,9 @@
 #pragma once
 
 #include "ChildProcess.hpp"
-#include "shell/AtomicFile.hpp"
-#include "shell/Places.hpp"
-#include "shell/UserDefaults.hpp"
+#include "storage/AtomicFile.hpp"
+#include "storage/Places.hpp"
+#include "storage/UserDefaults.hpp"
 
 #include <QProcess>
 #include <QStringList>

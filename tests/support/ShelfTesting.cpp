@@ -1,8 +1,8 @@
 #include "ShelfTesting.hpp"
 
 #include "FakeDropItem.hpp"
-#include "shell/AtomicFile.hpp"
 #include "shell/TemporaryDrop.hpp"
+#include "storage/AtomicFile.hpp"
 
 #include <QBuffer>
 #include <QEventLoop>

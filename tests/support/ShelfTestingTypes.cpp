@@ -1,8 +1,8 @@
 #include "ShelfTestingTypes.hpp"
 
-#include "shell/AtomicFile.hpp"
-#include "shell/PersistWriter.hpp"
-#include "shell/WorkQueue.hpp"
+#include "platform/WorkQueue.hpp"
+#include "storage/AtomicFile.hpp"
+#include "storage/PersistWriter.hpp"
 
 #include <QBuffer>
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 #include "TemporaryHome.hpp"
 
-#include "shell/PersistWriter.hpp"
-#include "shell/Places.hpp"
-#include "shell/UserDefaults.hpp"
+#include "storage/PersistWriter.hpp"
+#include "storage/Places.hpp"
+#include "storage/UserDefaults.hpp"
 
 #include <QDir>
 #include <QFile>

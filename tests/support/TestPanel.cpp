@@ -51,7 +51,7 @@ TestServices::~TestServices() = default;
 
 TestPanel::TestPanel(QObject* parent) : QObject(parent)
 {
-    panelServices.container = services();
+    panelServices.appServices = services();
 
     NotchEnvironment environment;
     environment.services = &panelServices;

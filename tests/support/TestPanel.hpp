@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/AppServices.hpp"
 #include "FakeGlobalInput.hpp"
 #include "FakeNotchServices.hpp"
 #include "FakePlatform.hpp"
@@ -8,10 +9,9 @@
 #include "InlineWorkQueue.hpp"
 #include "ManualScheduler.hpp"
 #include "notch/NotchViewModel.hpp"
-#include "shell/AppServices.hpp"
 #include "shell/EventMonitors.hpp"
 #include "shell/RestartPrompt.hpp"
-#include "shell/UserDefaults.hpp"
+#include "storage/UserDefaults.hpp"
 
 #include <QObject>
 #include <QQmlParserStatus>

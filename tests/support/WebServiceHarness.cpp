@@ -1,6 +1,6 @@
 #include "WebServiceHarness.hpp"
 
-#include "shell/Places.hpp"
+#include "storage/Places.hpp"
 
 #include <QDir>
 #include <QFile>

@@ -3,9 +3,9 @@
 #include "FakeHttpServer.hpp"
 #include "InlineWorkQueue.hpp"
 #include "ManualScheduler.hpp"
-#include "TemporaryHome.hpp"
 #include "platform/WebClient.hpp"
-#include "shell/UserDefaults.hpp"
+#include "storage/UserDefaults.hpp"
+#include "TemporaryHome.hpp"
 #include "tools/information/WebServiceContext.hpp"
 
 #include <QLocale>

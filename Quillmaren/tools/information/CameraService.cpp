@@ -1,7 +1,7 @@
 #include "tools/information/CameraService.hpp"
 
-#include "shell/Places.hpp"
-#include "shell/WorkQueue.hpp"
+#include "storage/Places.hpp"
+#include "platform/WorkQueue.hpp"
 
 #include <QPointer>
 

@@ -1,11 +1,11 @@
 #include "tools/information/ConverterModel.hpp"
 
 #include "Clock.hpp"
+#include "shell/ToolSession.hpp"
+#include "storage/UserDefaults.hpp"
+#include "tools/information/CurrencyService.hpp"
 #include "UnitCatalog.hpp"
 #include "UnitConverter.hpp"
-#include "shell/ToolSession.hpp"
-#include "shell/UserDefaults.hpp"
-#include "tools/information/CurrencyService.hpp"
 
 #include <QCoreApplication>
 #include <QVariantMap>

@@ -1,13 +1,13 @@
 #include "tools/information/ConverterTool.hpp"
 
-#include "tools/information/CurrencyService.hpp"
 #include "shell/ServicePage.hpp"
+#include "tools/information/CurrencyService.hpp"
 
 namespace ConverterTool {
 
-PanelPage page()
+PanelPage page(CurrencyService& currency)
 {
-    return servicePage("tools/information/ConverterView.qml", "currency", &AppServices::currency);
+    return servicePage("tools/information/ConverterView.qml", "currency", &currency);
 }
 
 } // namespace ConverterTool

@@ -1,8 +1,8 @@
 #include "tools/information/CurrencyService.hpp"
 
 #include "Clock.hpp"
-#include "shell/UserDefaults.hpp"
-#include "shell/WorkQueue.hpp"
+#include "platform/WorkQueue.hpp"
+#include "storage/UserDefaults.hpp"
 
 QUrl CurrencyService::defaultAddress()
 {

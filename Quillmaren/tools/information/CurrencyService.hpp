@@ -3,7 +3,7 @@
 #include "CurrencyRates.hpp"
 #include "Date.hpp"
 #include "platform/WebClient.hpp"
-#include "shell/JSONStore.hpp"
+#include "storage/JSONStore.hpp"
 #include "tools/information/WebServiceContext.hpp"
 
 #include <QDateTime>

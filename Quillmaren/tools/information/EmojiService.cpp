@@ -2,8 +2,8 @@
 
 #include "platform/Pasteboard.hpp"
 #include "platform/SyntheticInput.hpp"
-#include "shell/PersistWriter.hpp"
 #include "shell/QtScheduler.hpp"
+#include "storage/PersistWriter.hpp"
 
 #include <QCoreApplication>
 #include <QPointer>

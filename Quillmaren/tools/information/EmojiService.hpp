@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Scheduler.hpp"
 #include "platform/FrontmostApplication.hpp"
-#include "shell/JSONStore.hpp"
+#include "Scheduler.hpp"
+#include "storage/JSONStore.hpp"
 
 #include <QObject>
 #include <QString>

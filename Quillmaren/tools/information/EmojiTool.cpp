@@ -5,12 +5,12 @@
 
 namespace EmojiTool {
 
-PanelPage page()
+PanelPage page(EmojiService& emoji)
 {
-    PanelPage page = servicePage("tools/information/EmojiView.qml", "emoji", &AppServices::emoji);
+    PanelPage page = servicePage("tools/information/EmojiView.qml", "emoji", &emoji);
     // The window in use as the panel opened is where an emoji goes.
-    page.appeared = [](AppServices& services) { services.emoji()->refreshPasteTarget(); };
-    page.disappeared = [](AppServices&) {};
+    page.appeared = [&emoji] { emoji.refreshPasteTarget(); };
+    page.disappeared = [] {};
     return page;
 }
 

@@ -1,17 +1,14 @@
 #include "tools/information/MirrorTool.hpp"
 
-#include "shell/AppServices.hpp"
 #include "tools/information/CameraService.hpp"
 
 namespace MirrorTool {
 
-PanelPage page()
+PanelPage page(CameraService& camera)
 {
     PanelPage page;
     page.view = QStringLiteral("tools/information/MirrorView.qml");
-    page.services = [](AppServices& services) {
-        return QVariantMap{{QStringLiteral("camera"), QVariant::fromValue(services.camera())}};
-    };
+    page.services = QVariantMap{{QStringLiteral("camera"), QVariant::fromValue(&camera)}};
     // The preview follows the panel's expansion.
     page.takesViewModel = true;
     page.canExpand = true;

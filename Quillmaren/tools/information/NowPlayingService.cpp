@@ -1,8 +1,8 @@
 #include "tools/information/NowPlayingService.hpp"
 
 #include "Clock.hpp"
+#include "design/ImageHelpers.hpp"
 #include "platform/InstalledApplications.hpp"
-#include "shell/ImageHelpers.hpp"
 #include "shell/QtScheduler.hpp"
 
 #include <QCoreApplication>

@@ -1,19 +1,14 @@
 #include "tools/information/NowPlayingTool.hpp"
 
-#include "shell/AppServices.hpp"
 #include "tools/information/NowPlayingService.hpp"
 
 namespace NowPlayingTool {
 
-PanelPage page()
+PanelPage page(NowPlayingService& nowPlaying)
 {
     PanelPage page;
     page.view = QStringLiteral("tools/information/NowPlayingView.qml");
-    page.services = [](AppServices& services) {
-        return QVariantMap{{QStringLiteral("nowPlaying"), QVariant::fromValue(services.nowPlaying())}};
-    };
-    page.appeared = [](AppServices& services) { services.beginMusicView(); };
-    page.disappeared = [](AppServices& services) { services.endMusicView(); };
+    page.services = QVariantMap{{QStringLiteral("nowPlaying"), QVariant::fromValue(&nowPlaying)}};
     return page;
 }
 

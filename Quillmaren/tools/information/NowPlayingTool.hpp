@@ -2,10 +2,12 @@
 
 #include "shell/PanelPage.hpp"
 
-// The now-playing page in the panel: while it shows, the player is followed even without the
-// music badge.
+class NowPlayingService;
+
+// The now-playing page in the panel. While it shows, the program follows the player even without
+// the music badge (the tools table ties that to the page's appearing and going away).
 namespace NowPlayingTool {
 
-PanelPage page();
+PanelPage page(NowPlayingService& nowPlaying);
 
 } // namespace NowPlayingTool

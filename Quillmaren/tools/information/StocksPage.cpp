@@ -1,6 +1,6 @@
 #include "tools/information/StocksPage.hpp"
 
-#include "shell/Design.hpp"
+#include "design/Design.hpp"
 #include "shell/ToolSession.hpp"
 #include "tools/information/StocksService.hpp"
 

@@ -1,8 +1,8 @@
 #include "tools/information/StocksService.hpp"
 
+#include "platform/WorkQueue.hpp"
 #include "Stocks.hpp"
-#include "shell/UserDefaults.hpp"
-#include "shell/WorkQueue.hpp"
+#include "storage/UserDefaults.hpp"
 
 #include <QPointer>
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/WebClient.hpp"
 #include "Scheduler.hpp"
 #include "StockQuote.hpp"
-#include "platform/WebClient.hpp"
-#include "shell/JSONStore.hpp"
+#include "storage/JSONStore.hpp"
 #include "tools/information/WebServiceContext.hpp"
 
 #include <QHash>

@@ -1,13 +1,13 @@
 #include "tools/information/StocksTool.hpp"
 
-#include "tools/information/StocksService.hpp"
 #include "shell/ServicePage.hpp"
+#include "tools/information/StocksService.hpp"
 
 namespace StocksTool {
 
-PanelPage page()
+PanelPage page(StocksService& stocks)
 {
-    return servicePage("tools/information/StocksView.qml", "stocks", &AppServices::stocks);
+    return servicePage("tools/information/StocksView.qml", "stocks", &stocks);
 }
 
 } // namespace StocksTool

@@ -1,7 +1,7 @@
 #include "tools/information/SystemPage.hpp"
 
 #include "ByteFormat.hpp"
-#include "shell/Design.hpp"
+#include "design/Design.hpp"
 
 #include <QCoreApplication>
 

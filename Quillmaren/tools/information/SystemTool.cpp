@@ -1,17 +1,14 @@
 #include "tools/information/SystemTool.hpp"
 
-#include "shell/AppServices.hpp"
 #include "tools/information/SystemService.hpp"
 
 namespace SystemTool {
 
-PanelPage page()
+PanelPage page(SystemService& system)
 {
     PanelPage page;
     page.view = QStringLiteral("tools/information/SystemView.qml");
-    page.services = [](AppServices& services) {
-        return QVariantMap{{QStringLiteral("system"), QVariant::fromValue(services.system())}};
-    };
+    page.services = QVariantMap{{QStringLiteral("system"), QVariant::fromValue(&system)}};
     return page;
 }
 

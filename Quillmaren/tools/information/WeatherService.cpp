@@ -3,8 +3,8 @@
 #include "Clock.hpp"
 #include "platform/LocationFetcher.hpp"
 #include "platform/ReverseGeocoder.hpp"
-#include "shell/UserDefaults.hpp"
-#include "shell/WorkQueue.hpp"
+#include "platform/WorkQueue.hpp"
+#include "storage/UserDefaults.hpp"
 
 #include <QPointer>
 

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "OpenMeteo.hpp"
-#include "Scheduler.hpp"
-#include "WeatherForecast.hpp"
-#include "WeatherPlace.hpp"
 #include "platform/LocationFetcher.hpp"
 #include "platform/WebClient.hpp"
-#include "shell/JSONStore.hpp"
+#include "Scheduler.hpp"
+#include "storage/JSONStore.hpp"
 #include "tools/information/WebServiceContext.hpp"
+#include "WeatherForecast.hpp"
+#include "WeatherPlace.hpp"
 
 #include <QObject>
 #include <QString>

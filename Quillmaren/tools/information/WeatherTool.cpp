@@ -1,13 +1,13 @@
 #include "tools/information/WeatherTool.hpp"
 
-#include "tools/information/WeatherService.hpp"
 #include "shell/ServicePage.hpp"
+#include "tools/information/WeatherService.hpp"
 
 namespace WeatherTool {
 
-PanelPage page()
+PanelPage page(WeatherService& weather)
 {
-    return servicePage("tools/information/WeatherView.qml", "weather", &AppServices::weather);
+    return servicePage("tools/information/WeatherView.qml", "weather", &weather);
 }
 
 } // namespace WeatherTool

@@ -1,9 +1,9 @@
 #include "tools/information/WebServiceContext.hpp"
 
 #include "Clock.hpp"
-#include "shell/PersistWriter.hpp"
 #include "shell/QtScheduler.hpp"
-#include "shell/UserDefaults.hpp"
+#include "storage/PersistWriter.hpp"
+#include "storage/UserDefaults.hpp"
 
 WebServiceContext WebServiceContext::completed() const
 {

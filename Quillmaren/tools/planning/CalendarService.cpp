@@ -1,7 +1,7 @@
 #include "tools/planning/CalendarService.hpp"
 
 #include "Clock.hpp"
-#include "shell/Design.hpp"
+#include "design/Design.hpp"
 #include "tools/planning/CalendarSources.hpp"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "tools/planning/CalendarSources.hpp"
 
-#include "shell/UserDefaults.hpp"
+#include "storage/UserDefaults.hpp"
 
 #include <QCoreApplication>
 #include <QDir>

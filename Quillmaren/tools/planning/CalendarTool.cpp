@@ -5,9 +5,9 @@
 
 namespace CalendarTool {
 
-PanelPage page()
+PanelPage page(CalendarService& calendar)
 {
-    return servicePage("tools/planning/CalendarView.qml", "calendar", &AppServices::calendar);
+    return servicePage("tools/planning/CalendarView.qml", "calendar", &calendar);
 }
 
 } // namespace CalendarTool

@@ -1,7 +1,7 @@
 #include "tools/planning/DebouncedTextFile.hpp"
 
-#include "shell/AtomicFile.hpp"
-#include "shell/WorkQueue.hpp"
+#include "platform/WorkQueue.hpp"
+#include "storage/AtomicFile.hpp"
 
 #include <QStringDecoder>
 

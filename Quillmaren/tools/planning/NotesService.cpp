@@ -1,8 +1,8 @@
 #include "tools/planning/NotesService.hpp"
 
-#include "shell/Places.hpp"
+#include "platform/WorkQueue.hpp"
 #include "shell/QtScheduler.hpp"
-#include "shell/WorkQueue.hpp"
+#include "storage/Places.hpp"
 
 #include <cstdio>
 

@@ -1,19 +1,16 @@
 #include "tools/planning/QuickNoteTool.hpp"
 
-#include "shell/AppServices.hpp"
 #include "tools/planning/NotesService.hpp"
 
 namespace QuickNoteTool {
 
-PanelPage page()
+PanelPage page(NotesService& notes)
 {
     PanelPage page;
     page.view = QStringLiteral("tools/planning/QuickNoteView.qml");
-    page.services = [](AppServices& services) {
-        return QVariantMap{{QStringLiteral("notes"), QVariant::fromValue(services.notes())}};
-    };
+    page.services = QVariantMap{{QStringLiteral("notes"), QVariant::fromValue(&notes)}};
     page.canExpand = true;
-    page.flushOnClose = [](AppServices& services) { services.notes()->flush(); };
+    page.flushOnClose = [&notes] { notes.flush(); };
     return page;
 }
 

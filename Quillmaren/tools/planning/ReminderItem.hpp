@@ -13,6 +13,7 @@ struct ReminderItem {
     Q_GADGET
     Q_PROPERTY(QString id MEMBER id)
     Q_PROPERTY(QString title MEMBER title)
+    Q_PROPERTY(std::optional<Date> due MEMBER due)
     Q_PROPERTY(QString listTitle MEMBER listTitle)
     Q_PROPERTY(QColor color MEMBER color)
 

@@ -1,9 +1,9 @@
 #include "tools/planning/RemindersService.hpp"
 
 #include "Clock.hpp"
+#include "design/Design.hpp"
+#include "platform/WorkQueue.hpp"
 #include "shell/Alerts.hpp"
-#include "shell/Design.hpp"
-#include "shell/WorkQueue.hpp"
 #include "tools/planning/CalendarSources.hpp"
 
 #include <QCollator>

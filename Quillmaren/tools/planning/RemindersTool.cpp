@@ -5,9 +5,9 @@
 
 namespace RemindersTool {
 
-PanelPage page()
+PanelPage page(RemindersService& reminders)
 {
-    return servicePage("tools/planning/RemindersView.qml", "reminders", &AppServices::reminders);
+    return servicePage("tools/planning/RemindersView.qml", "reminders", &reminders);
 }
 
 } // namespace RemindersTool

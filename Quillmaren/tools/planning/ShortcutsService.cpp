@@ -1,9 +1,9 @@
 #include "tools/planning/ShortcutsService.hpp"
 
 #include "Clock.hpp"
+#include "platform/WorkQueue.hpp"
 #include "ShortcutList.hpp"
-#include "shell/Places.hpp"
-#include "shell/WorkQueue.hpp"
+#include "storage/Places.hpp"
 
 ShortcutsService::ShortcutsService(ShortcutRunner& tool, QObject* parent) : ShortcutsService(tool, Setup{}, parent) {}
 

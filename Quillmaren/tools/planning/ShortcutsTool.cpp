@@ -1,17 +1,14 @@
 #include "tools/planning/ShortcutsTool.hpp"
 
-#include "shell/AppServices.hpp"
 #include "tools/planning/ShortcutsService.hpp"
 
 namespace ShortcutsTool {
 
-PanelPage page()
+PanelPage page(ShortcutsService& shortcuts)
 {
     PanelPage page;
     page.view = QStringLiteral("tools/planning/ShortcutsView.qml");
-    page.services = [](AppServices& services) {
-        return QVariantMap{{QStringLiteral("shortcuts"), QVariant::fromValue(services.shortcuts())}};
-    };
+    page.services = QVariantMap{{QStringLiteral("shortcuts"), QVariant::fromValue(&shortcuts)}};
     page.takesSession = true;
     return page;
 }

@@ -1,10 +1,10 @@
 #include "tools/planning/TeleprompterService.hpp"
 
 #include "Clock.hpp"
-#include "shell/JSONStore.hpp"
-#include "shell/Places.hpp"
+#include "platform/WorkQueue.hpp"
 #include "shell/QtScheduler.hpp"
-#include "shell/WorkQueue.hpp"
+#include "storage/JSONStore.hpp"
+#include "storage/Places.hpp"
 
 TeleprompterService::TeleprompterService(QObject* parent) : TeleprompterService(Setup{}, parent) {}
 

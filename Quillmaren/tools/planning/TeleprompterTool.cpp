@@ -1,6 +1,5 @@
 #include "tools/planning/TeleprompterTool.hpp"
 
-#include "shell/AppServices.hpp"
 #include "tools/planning/TeleprompterService.hpp"
 
 namespace TeleprompterTool {
@@ -12,18 +11,13 @@ PanelHold hold(bool isEditing, bool isRunning)
     return isRunning ? PanelHold::againstLeavingAndClicksOutside : PanelHold::againstLeaving;
 }
 
-PanelPage page()
+PanelPage page(TeleprompterService& prompter)
 {
     PanelPage page;
     page.view = QStringLiteral("tools/planning/TeleprompterView.qml");
-    page.services = [](AppServices& services) {
-        return QVariantMap{{QStringLiteral("prompter"), QVariant::fromValue(services.teleprompter())}};
-    };
-    page.holdsPanel = [](const AppServices& services) {
-        const TeleprompterService& prompter = *services.teleprompter();
-        return hold(prompter.isEditing(), prompter.isRunning());
-    };
-    page.flushOnClose = [](AppServices& services) { services.teleprompter()->flush(); };
+    page.services = QVariantMap{{QStringLiteral("prompter"), QVariant::fromValue(&prompter)}};
+    page.holdsPanel = [&prompter] { return hold(prompter.isEditing(), prompter.isRunning()); };
+    page.flushOnClose = [&prompter] { prompter.flush(); };
     return page;
 }
 

@@ -2,7 +2,7 @@
 
 #include "PomodoroTimer.hpp"
 #include "Scheduler.hpp"
-#include "shell/JSONStore.hpp"
+#include "storage/JSONStore.hpp"
 #include "tools/planning/FocusSound.hpp"
 
 #include <QObject>

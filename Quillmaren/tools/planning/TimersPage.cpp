@@ -1,8 +1,8 @@
 #include "tools/planning/TimersPage.hpp"
 
 #include "Clock.hpp"
+#include "design/Design.hpp"
 #include "DurationFormat.hpp"
-#include "shell/Design.hpp"
 #include "tools/planning/FocusSound.hpp"
 #include "tools/planning/TimerService.hpp"
 

@@ -1,17 +1,14 @@
 #include "tools/planning/TimersTool.hpp"
 
-#include "shell/AppServices.hpp"
 #include "tools/planning/TimerService.hpp"
 
 namespace TimersTool {
 
-PanelPage page()
+PanelPage page(TimerService& timers)
 {
     PanelPage page;
     page.view = QStringLiteral("tools/planning/TimersView.qml");
-    page.services = [](AppServices& services) {
-        return QVariantMap{{QStringLiteral("timers"), QVariant::fromValue(services.timers())}};
-    };
+    page.services = QVariantMap{{QStringLiteral("timers"), QVariant::fromValue(&timers)}};
     return page;
 }
 

@@ -2,9 +2,11 @@
 
 #include "shell/PanelPage.hpp"
 
+class TimerService;
+
 // The timers tool's page in the panel: TimersView over the timer service.
 namespace TimersTool {
 
-PanelPage page();
+PanelPage page(TimerService& timers);
 
 } // namespace TimersTool

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Scheduler.hpp"
+#include "storage/JSONStore.hpp"
 #include "TodoList.hpp"
-#include "shell/JSONStore.hpp"
 
 #include <QObject>
 #include <QUuid>

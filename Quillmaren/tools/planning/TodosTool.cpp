@@ -2,7 +2,6 @@
 
 #include "notch/NotchViewModel.hpp"
 #include "notch/QmlValue.hpp"
-#include "shell/AppServices.hpp"
 #include "shell/ToolSettings.hpp"
 #include "tools/planning/TimerService.hpp"
 #include "tools/planning/TodoService.hpp"
@@ -11,15 +10,13 @@
 
 namespace TodosTool {
 
-PanelPage page()
+PanelPage page(TodoService& todos, TimerService& timers, ToolSettings& tools)
 {
     PanelPage page;
     page.view = QStringLiteral("tools/planning/TodosView.qml");
-    page.services = [](AppServices& services) {
-        return QVariantMap{{QStringLiteral("todos"), QVariant::fromValue(services.todos())},
-                           {QStringLiteral("timers"), QVariant::fromValue(services.timers())},
-                           {QStringLiteral("tools"), QVariant::fromValue(services.tools())}};
-    };
+    page.services = QVariantMap{{QStringLiteral("todos"), QVariant::fromValue(&todos)},
+                                {QStringLiteral("timers"), QVariant::fromValue(&timers)},
+                                {QStringLiteral("tools"), QVariant::fromValue(&tools)}};
     page.takesViewModel = true;
     page.takesSession = true;
     return page;

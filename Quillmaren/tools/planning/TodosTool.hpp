@@ -2,6 +2,9 @@
 
 #include "shell/PanelPage.hpp"
 
+class TimerService;
+class TodoService;
+
 #include <QObject>
 #include <QString>
 #include <QVariant>
@@ -18,7 +21,7 @@ class ToolSettings;
 // there names the task.
 namespace TodosTool {
 
-PanelPage page();
+PanelPage page(TodoService& todos, TimerService& timers, ToolSettings& tools);
 
 // "Focus started for <title>", or for "your task" without one.
 QString focusStartedNotice(const std::optional<QString>& focusTaskTitle);

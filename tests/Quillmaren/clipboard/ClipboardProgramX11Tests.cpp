@@ -3,16 +3,16 @@
 // survive restarts and damage.
 #include "../../QuillmarenCore/ClipboardFixtures.hpp"
 #include "ChildProcess.hpp"
-#include "XClip.hpp"
+#include "clipboard/Snippet.hpp"
 #include "ProgramPanel.hpp"
 #include "ProgramUnderTest.hpp"
 #include "ScreenPictures.hpp"
+#include "storage/AtomicFile.hpp"
+#include "storage/Places.hpp"
 #include "TemporaryHome.hpp"
 #include "TestFiles.hpp"
+#include "XClip.hpp"
 #include "XTestDriver.hpp"
-#include "clipboard/Snippet.hpp"
-#include "shell/AtomicFile.hpp"
-#include "shell/Places.hpp"
 
 #include "ClipboardHistory.hpp"
 

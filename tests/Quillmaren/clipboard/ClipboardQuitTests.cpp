@@ -1,17 +1,17 @@
 // The clipboard service as the services container runs it: its own background queues, the
 // production defaults, and the quit sequence.
 #include "../../QuillmarenCore/ClipboardFixtures.hpp"
+#include "app/AppServices.hpp"
+#include "clipboard/ClipboardService.hpp"
 #include "FakePlatform.hpp"
 #include "FakeServices.hpp"
 #include "ManualScheduler.hpp"
-#include "TemporaryHome.hpp"
-#include "clipboard/ClipboardService.hpp"
-#include "shell/AppServices.hpp"
-#include "shell/AtomicFile.hpp"
-#include "shell/Places.hpp"
 #include "shell/ToolSettingsStore.hpp"
 #include "shell/UpdaterService.hpp"
-#include "shell/UserDefaults.hpp"
+#include "storage/AtomicFile.hpp"
+#include "storage/Places.hpp"
+#include "storage/UserDefaults.hpp"
+#include "TemporaryHome.hpp"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,23 +1,23 @@
 // The clipboard service against the real X server: copies made by other programs (xclip, a
 // second Qt client), our own writes, the application in front, and text recognition.
 #include "ChildProcess.hpp"
-#include "XClip.hpp"
+#include "clipboard/ClipboardService.hpp"
 #include "FakeApplicationDirectory.hpp"
+#include "FakeFrontmostApplication.hpp"
 #include "FakeSyntheticInput.hpp"
 #include "FakeTextRecognizer.hpp"
-#include "FakeFrontmostApplication.hpp"
 #include "InlineWorkQueue.hpp"
 #include "ManualScheduler.hpp"
-#include "TemporaryHome.hpp"
-#include "TestFiles.hpp"
-#include "clipboard/ClipboardService.hpp"
 #include "platform/linux/DesktopEntryIndex.hpp"
 #include "platform/linux/TesseractTextRecognizer.hpp"
 #include "platform/linux/X11FrontmostApplication.hpp"
 #include "platform/linux/X11Pasteboard.hpp"
 #include "platform/linux/Xcb.hpp"
-#include "shell/Places.hpp"
-#include "shell/UserDefaults.hpp"
+#include "storage/Places.hpp"
+#include "storage/UserDefaults.hpp"
+#include "TemporaryHome.hpp"
+#include "TestFiles.hpp"
+#include "XClip.hpp"
 
 #include <QDir>
 #include <QFile>

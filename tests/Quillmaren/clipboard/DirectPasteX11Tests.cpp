@@ -1,17 +1,17 @@
 // Direct paste into a second X client, with the real clipboard, window focus and XTest keystrokes.
 #include "ChildProcess.hpp"
+#include "clipboard/ClipboardService.hpp"
 #include "FakeApplicationDirectory.hpp"
 #include "FakeTextRecognizer.hpp"
 #include "InlineWorkQueue.hpp"
-#include "TemporaryHome.hpp"
-#include "XTestDriver.hpp"
-#include "clipboard/ClipboardService.hpp"
 #include "platform/linux/DesktopEntryIndex.hpp"
 #include "platform/linux/X11FrontmostApplication.hpp"
 #include "platform/linux/X11Pasteboard.hpp"
 #include "platform/linux/XTestSyntheticInput.hpp"
 #include "shell/QtScheduler.hpp"
-#include "shell/UserDefaults.hpp"
+#include "storage/UserDefaults.hpp"
+#include "TemporaryHome.hpp"
+#include "XTestDriver.hpp"
 
 #include <QGuiApplication>
 #include <QWindow>

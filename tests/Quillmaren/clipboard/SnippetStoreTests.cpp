@@ -1,7 +1,7 @@
+#include "clipboard/SnippetStore.hpp"
+#include "storage/Places.hpp"
 #include "TemporaryHome.hpp"
 #include "TestFiles.hpp"
-#include "clipboard/SnippetStore.hpp"
-#include "shell/Places.hpp"
 
 #include <QDir>
 #include <QFile>

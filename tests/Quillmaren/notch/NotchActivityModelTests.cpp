@@ -1,9 +1,9 @@
 #include "ManualScheduler.hpp"
-#include "NowPlayingTrack.hpp"
-#include "TemporaryHome.hpp"
 #include "notch/NotchActivityModel.hpp"
+#include "NowPlayingTrack.hpp"
 #include "shell/ToolSettings.hpp"
-#include "shell/UserDefaults.hpp"
+#include "storage/UserDefaults.hpp"
+#include "TemporaryHome.hpp"
 #include "tools/planning/ReminderItem.hpp"
 
 #include <QDateTime>

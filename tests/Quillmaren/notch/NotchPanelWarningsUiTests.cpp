@@ -1,13 +1,14 @@
+#include "app/AppNotchServices.hpp"
+#include "app/AppServices.hpp"
 #include "FakePlatform.hpp"
 #include "ManualScheduler.hpp"
-#include "TemporaryHome.hpp"
-#include "WarningLog.hpp"
 #include "notch/NotchViewModel.hpp"
 #include "notch/NotchWindowController.hpp"
-#include "shell/AppServices.hpp"
-#include "shell/PersistWriter.hpp"
 #include "shell/ToolSettings.hpp"
-#include "shell/UserDefaults.hpp"
+#include "storage/PersistWriter.hpp"
+#include "storage/UserDefaults.hpp"
+#include "TemporaryHome.hpp"
+#include "WarningLog.hpp"
 
 #include <QGuiApplication>
 #include <QQuickItem>
@@ -35,7 +36,7 @@ TEST(NotchPanelWarnings, EveryPageOfThePanelBuildsWithoutAWarning)
         QScreen* screen = QGuiApplication::primaryScreen();
         ASSERT_NE(screen, nullptr);
         const QRect display = screen->geometry();
-        NotchWindowController controller(screen, QRect(display.x(), display.y(), display.width(), 640), services,
+        NotchWindowController controller(screen, QRect(display.x(), display.y(), display.width(), 640), std::make_unique<AppNotchServices>(services),
                                          platform, scheduler);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(controller.window()));
         scheduler.advance(NotchWindowController::bootDelay);

@@ -2,11 +2,11 @@
 #include "FakeNotchServices.hpp"
 #include "FakePointerState.hpp"
 #include "ManualScheduler.hpp"
-#include "TemporaryHome.hpp"
 #include "notch/NotchViewModel.hpp"
 #include "shell/EventMonitors.hpp"
-#include "shell/FileStorage.hpp"
-#include "shell/PersistWriter.hpp"
+#include "storage/FileStorage.hpp"
+#include "storage/PersistWriter.hpp"
+#include "TemporaryHome.hpp"
 
 #include <QFile>
 #include <QSignalSpy>

@@ -1,15 +1,15 @@
 #include "FakeGlobalInput.hpp"
 #include "FakeNotchServices.hpp"
-#include "TestPanel.hpp"
 #include "FakePanelWindowSystem.hpp"
 #include "FakePointerState.hpp"
 #include "ManualScheduler.hpp"
-#include "QuickItems.hpp"
-#include "TemporaryHome.hpp"
 #include "notch/NotchViewModel.hpp"
 #include "notch/NotchWindowController.hpp"
+#include "QuickItems.hpp"
 #include "shell/EventMonitors.hpp"
-#include "shell/PersistWriter.hpp"
+#include "storage/PersistWriter.hpp"
+#include "TemporaryHome.hpp"
+#include "TestPanel.hpp"
 
 #include <QGuiApplication>
 #include <QPointer>

@@ -1,13 +1,13 @@
 #include "FakeGlobalInput.hpp"
 #include "FakeNotchServices.hpp"
-#include "TestPanel.hpp"
 #include "FakePanelWindowSystem.hpp"
 #include "FakePointerState.hpp"
 #include "ManualScheduler.hpp"
-#include "TemporaryHome.hpp"
 #include "notch/NotchWindowController.hpp"
 #include "shell/EventMonitors.hpp"
-#include "shell/PersistWriter.hpp"
+#include "storage/PersistWriter.hpp"
+#include "TemporaryHome.hpp"
+#include "TestPanel.hpp"
 
 #include <QGuiApplication>
 #include <QMimeData>

@@ -1,16 +1,16 @@
 #include "FakeNotchServices.hpp"
-#include "TestPanel.hpp"
 #include "ManualScheduler.hpp"
-#include "TemporaryHome.hpp"
-#include "XTestDriver.hpp"
 #include "notch/NotchWindowController.hpp"
-#include "platform/PanelWindowSystem.hpp"
-#include "platform/PointerState.hpp"
 #include "platform/linux/X11GlobalInput.hpp"
 #include "platform/linux/X11PanelWindowSystem.hpp"
 #include "platform/linux/X11PointerState.hpp"
+#include "platform/PanelWindowSystem.hpp"
+#include "platform/PointerState.hpp"
 #include "shell/EventMonitors.hpp"
-#include "shell/PersistWriter.hpp"
+#include "storage/PersistWriter.hpp"
+#include "TemporaryHome.hpp"
+#include "TestPanel.hpp"
+#include "XTestDriver.hpp"
 
 #include <QGuiApplication>
 #include <QMouseEvent>

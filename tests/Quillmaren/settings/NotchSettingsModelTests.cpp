@@ -1,15 +1,15 @@
+#include "app/AppServices.hpp"
 #include "FakeLocation.hpp"
 #include "FakePlatform.hpp"
 #include "FakeServices.hpp"
-#include "WebServiceHarness.hpp"
-#include "TestPanel.hpp"
 #include "settings/NotchSettingsModel.hpp"
 #include "settings/SettingsChoices.hpp"
-#include "shell/AppServices.hpp"
 #include "shell/LanguageSwitch.hpp"
 #include "shell/ToolSettingsStore.hpp"
 #include "shell/UpdaterService.hpp"
+#include "TestPanel.hpp"
 #include "tools/information/WeatherService.hpp"
+#include "WebServiceHarness.hpp"
 
 #include <QCoreApplication>
 

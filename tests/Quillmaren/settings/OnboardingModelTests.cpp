@@ -1,6 +1,4 @@
-#include "ToolNames.hpp"
 #include "FakeGlobalHotKeys.hpp"
-#include "TemporaryHome.hpp"
 #include "notch/NotchViewModel.hpp"
 #include "settings/OnboardingFlow.hpp"
 #include "settings/OnboardingModel.hpp"
@@ -8,7 +6,9 @@
 #include "shell/Onboarding.hpp"
 #include "shell/ToolSettings.hpp"
 #include "shell/ToolSettingsStore.hpp"
-#include "shell/UserDefaults.hpp"
+#include "storage/UserDefaults.hpp"
+#include "TemporaryHome.hpp"
+#include "ToolNames.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 #include "QtPrinters.hpp"
-#include "TemporaryHome.hpp"
-#include "TestPanel.hpp"
 #include "settings/QuickSearchPage.hpp"
 #include "shell/AppCatalog.hpp"
-#include "tools/planning/TimerService.hpp"
 #include "shell/ToolSession.hpp"
 #include "shell/ToolSettings.hpp"
+#include "TemporaryHome.hpp"
+#include "TestPanel.hpp"
+#include "tools/planning/TimerService.hpp"
 
 #include <QPixmap>
 #include <QSignalSpy>
@@ -26,8 +26,18 @@ protected:
         vm.notchOpen(NotchViewModel::OpenReason::click);
         vm.setContentType(ContentType::search);
         catalog().setApps({app("Paint Studio"), app("Timekeeper"), app("Dash - - Board"), app("Notepad")});
-        page.setVm(&vm);
-        page.setSession(&session);
+        attach(page);
+    }
+
+    // Gives a page the panel and the services quick search lists.
+    void attach(QuickSearchPage& searchPage)
+    {
+        searchPage.setVm(&vm);
+        searchPage.setSession(&session);
+        searchPage.setTools(panel.services()->tools());
+        searchPage.setTimers(panel.services()->timers());
+        searchPage.setCapture(panel.services()->capture());
+        searchPage.setApps(panel.services()->apps());
     }
 
     static InstalledApp app(const QString& name) { return FakeInstalledApplications::app(name); }
@@ -420,8 +430,7 @@ TEST_F(QuickSearchPageTest, AFreshPageTouchesNeitherTheSelectionNorTheScrollPosi
     QuickSearchPage fresh;
     QSignalSpy scrolls(&fresh, &QuickSearchPage::scrollRequested);
     fresh.classBegin();
-    fresh.setVm(&vm);
-    fresh.setSession(&session);
+    attach(fresh);
     fresh.componentComplete();
     EXPECT_TRUE(scrolls.isEmpty());
     EXPECT_EQ(session.selectedID(), QStringLiteral("screenshot"));

@@ -1,9 +1,9 @@
 #include "PageHost.hpp"
 #include "SearchTesting.hpp"
-#include "TestPanel.hpp"
 #include "shell/AppCatalog.hpp"
 #include "shell/ToolSession.hpp"
 #include "shell/ToolSettings.hpp"
+#include "TestPanel.hpp"
 
 #include <QFileInfo>
 #include <QQuickItem>
@@ -28,7 +28,11 @@ protected:
     {
         QQuickItem* page = host.load(QStringLiteral("settings/QuickSearchView.qml"),
                                      {{QStringLiteral("vm"), QVariant::fromValue(&vm)},
-                                      {QStringLiteral("session"), QVariant::fromValue(&session)}},
+                                      {QStringLiteral("session"), QVariant::fromValue(&session)},
+                                      {QStringLiteral("tools"), QVariant::fromValue(panel.services()->tools())},
+                                      {QStringLiteral("timers"), QVariant::fromValue(panel.services()->timers())},
+                                      {QStringLiteral("capture"), QVariant::fromValue(panel.services()->capture())},
+                                      {QStringLiteral("apps"), QVariant::fromValue(panel.services()->apps())}},
                                      QSize(608, 200));
         EXPECT_TRUE(page) << host.warnings.join(u'\n').toStdString();
         return page;

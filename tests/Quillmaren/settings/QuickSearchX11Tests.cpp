@@ -3,11 +3,11 @@
 // (x11-quicksearch-*.png), to be looked at.
 #include "ScreenPictures.hpp"
 #include "SearchTesting.hpp"
+#include "storage/AtomicFile.hpp"
+#include "storage/Places.hpp"
+#include "storage/UserDefaults.hpp"
 #include "TemporaryHome.hpp"
 #include "XTestDriver.hpp"
-#include "shell/AtomicFile.hpp"
-#include "shell/Places.hpp"
-#include "shell/UserDefaults.hpp"
 
 #include <QDir>
 #include <QFile>

@@ -2,15 +2,15 @@
 // home and driven with synthetic input on the X server: the autostart entry it writes starts it,
 // a recorded chord works at once, the accent tints the panel, and the first-run flow ends in its
 // flag. Pictures are kept in the build folder's gallery (x11-settings-*.png).
+#include "platform/linux/DesktopEntry.hpp"
 #include "ProgramPanel.hpp"
 #include "ProgramUnderTest.hpp"
 #include "ScreenPictures.hpp"
+#include "storage/Places.hpp"
+#include "storage/UserDefaults.hpp"
 #include "TemporaryHome.hpp"
 #include "TestFiles.hpp"
 #include "XTestDriver.hpp"
-#include "platform/linux/DesktopEntry.hpp"
-#include "shell/Places.hpp"
-#include "shell/UserDefaults.hpp"
 
 #include <QFile>
 #include <QFileInfo>

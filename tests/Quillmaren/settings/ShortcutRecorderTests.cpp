@@ -1,9 +1,9 @@
 #include "FakeGlobalHotKeys.hpp"
-#include "TemporaryHome.hpp"
 #include "settings/ShortcutCapture.hpp"
 #include "settings/ShortcutRecorder.hpp"
 #include "shell/HotKeys.hpp"
-#include "shell/UserDefaults.hpp"
+#include "storage/UserDefaults.hpp"
+#include "TemporaryHome.hpp"
 
 #include <QKeySequence>
 #include <QSignalSpy>

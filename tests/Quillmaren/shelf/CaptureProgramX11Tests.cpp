@@ -1,14 +1,14 @@
 // The capture hot keys of the real program, run as its own process: a region dragged out with
 // XTest over a window of this test ends up as text on the clipboard or as a picture on the shelf.
 #include "ChildProcess.hpp"
-#include "XClip.hpp"
-#include "ProgramUnderTest.hpp"
-#include "TemporaryHome.hpp"
-#include "XTestDriver.hpp"
 #include "platform/linux/X11RegionGrabber.hpp"
+#include "ProgramUnderTest.hpp"
 #include "shelf/TrayDrop+DropItem.hpp"
-#include "shell/FileStorage.hpp"
-#include "shell/Places.hpp"
+#include "storage/FileStorage.hpp"
+#include "storage/Places.hpp"
+#include "TemporaryHome.hpp"
+#include "XClip.hpp"
+#include "XTestDriver.hpp"
 
 #include <QDir>
 #include <QFile>

@@ -4,12 +4,12 @@
 #include "FakeTextRecognizer.hpp"
 #include "InlineWorkQueue.hpp"
 #include "ManualScheduler.hpp"
-#include "ShelfTesting.hpp"
-#include "TemporaryHome.hpp"
-#include "TestFiles.hpp"
 #include "shelf/CaptureService.hpp"
 #include "shelf/TrayDrop.hpp"
-#include "shell/Places.hpp"
+#include "ShelfTesting.hpp"
+#include "storage/Places.hpp"
+#include "TemporaryHome.hpp"
+#include "TestFiles.hpp"
 
 #include <QDir>
 #include <QFile>

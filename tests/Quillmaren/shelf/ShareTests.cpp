@@ -1,16 +1,16 @@
 #include "FakeDesktopActions.hpp"
 #include "FakeDropItem.hpp"
 #include "FakeSharing.hpp"
-#include "ShelfTesting.hpp"
-#include "ShelfTestingTypes.hpp"
-#include "TestPanel.hpp"
-#include "TemporaryHome.hpp"
 #include "shelf/DroppedItems.hpp"
 #include "shelf/Share.hpp"
 #include "shelf/ShelfActions.hpp"
 #include "shelf/ShelfLooks.hpp"
-#include "shell/PersistWriter.hpp"
-#include "shell/ScratchFolder.hpp"
+#include "ShelfTesting.hpp"
+#include "ShelfTestingTypes.hpp"
+#include "storage/PersistWriter.hpp"
+#include "storage/ScratchFolder.hpp"
+#include "TemporaryHome.hpp"
+#include "TestPanel.hpp"
 
 #include <QCoreApplication>
 #include <QMenu>

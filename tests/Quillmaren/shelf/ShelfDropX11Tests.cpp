@@ -1,23 +1,24 @@
+#include "app/AppNotchServices.hpp"
+#include "app/AppServices.hpp"
 #include "ChildProcess.hpp"
 #include "FakePlatform.hpp"
 #include "ManualScheduler.hpp"
+#include "notch/NotchViewModel.hpp"
+#include "notch/NotchWindowController.hpp"
+#include "platform/linux/LinuxDesktopActions.hpp"
 #include "ProgramUnderTest.hpp"
 #include "QuickItems.hpp"
 #include "ScreenPictures.hpp"
 #include "ScreenText.hpp"
+#include "shelf/TrayDrop.hpp"
 #include "ShelfTesting.hpp"
+#include "shell/ToolSettings.hpp"
+#include "storage/PersistWriter.hpp"
+#include "storage/ScratchFolder.hpp"
+#include "storage/UserDefaults.hpp"
 #include "TemporaryHome.hpp"
 #include "TestFiles.hpp"
 #include "XTestDriver.hpp"
-#include "notch/NotchViewModel.hpp"
-#include "notch/NotchWindowController.hpp"
-#include "platform/linux/LinuxDesktopActions.hpp"
-#include "shelf/TrayDrop.hpp"
-#include "shell/AppServices.hpp"
-#include "shell/PersistWriter.hpp"
-#include "shell/ScratchFolder.hpp"
-#include "shell/ToolSettings.hpp"
-#include "shell/UserDefaults.hpp"
 
 #include <QDirIterator>
 #include <QGuiApplication>
@@ -51,7 +52,7 @@ TEST(ShelfDropX11, AFileDroppedOnThePanelLandsOnTheShelf)
         AppServices services(platform, std::move(parts));
         QScreen* screen = QGuiApplication::primaryScreen();
         const QRect display = screen->geometry();
-        NotchWindowController controller(screen, QRect(display.x(), display.y(), display.width(), 640), services,
+        NotchWindowController controller(screen, QRect(display.x(), display.y(), display.width(), 640), std::make_unique<AppNotchServices>(services),
                                          platform, scheduler);
         QQuickWindow* window = controller.window();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));

@@ -1,15 +1,15 @@
 #include "FakeDesktopActions.hpp"
 #include "FakeSharing.hpp"
 #include "QuickItems.hpp"
-#include "ShelfTesting.hpp"
-#include "ShelfTestingTypes.hpp"
-#include "TestFiles.hpp"
-#include "TestPanel.hpp"
-#include "TemporaryHome.hpp"
 #include "shelf/DropItemPreview.hpp"
 #include "shelf/ShelfActions.hpp"
-#include "shell/PersistWriter.hpp"
-#include "shell/ScratchFolder.hpp"
+#include "ShelfTesting.hpp"
+#include "ShelfTestingTypes.hpp"
+#include "storage/PersistWriter.hpp"
+#include "storage/ScratchFolder.hpp"
+#include "TemporaryHome.hpp"
+#include "TestFiles.hpp"
+#include "TestPanel.hpp"
 
 #include <QApplication>
 #include <QMenu>

@@ -1,10 +1,10 @@
+#include "shelf/TrayDrop+DropItem.hpp"
 #include "ShelfTesting.hpp"
+#include "storage/FileCopy.hpp"
+#include "storage/Places.hpp"
+#include "storage/ScratchFolder.hpp"
 #include "TemporaryHome.hpp"
 #include "TestFiles.hpp"
-#include "shelf/TrayDrop+DropItem.hpp"
-#include "shell/FileCopy.hpp"
-#include "shell/Places.hpp"
-#include "shell/ScratchFolder.hpp"
 
 #include <QDir>
 #include <QFile>

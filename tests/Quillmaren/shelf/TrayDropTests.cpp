@@ -1,14 +1,14 @@
 #include "FakeDropItem.hpp"
 #include "ManualClock.hpp"
+#include "platform/WorkQueue.hpp"
+#include "shelf/TrayDrop.hpp"
 #include "ShelfTesting.hpp"
+#include "storage/FileStorage.hpp"
+#include "storage/PersistWriter.hpp"
+#include "storage/Places.hpp"
+#include "storage/ScratchFolder.hpp"
 #include "TemporaryHome.hpp"
 #include "TestFiles.hpp"
-#include "shelf/TrayDrop.hpp"
-#include "shell/FileStorage.hpp"
-#include "shell/PersistWriter.hpp"
-#include "shell/Places.hpp"
-#include "shell/ScratchFolder.hpp"
-#include "shell/WorkQueue.hpp"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,5 +1,6 @@
-#include "TemporaryHome.hpp"
+#include "app/Relaunch.hpp"
 #include "shell/Alerts.hpp"
+#include "TemporaryHome.hpp"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -49,8 +50,9 @@ TEST(Alerts, ExitInTheRestartAlertRelaunchesAndLaterDoesNothing)
                 if (button->text() == choice)
                     button->click();
         });
-        App::showRestartAlert(QStringLiteral("The language changes after a restart."),
-                              App::RelaunchActions{[&](const QString&) { return ++starts > 0; }, [&] { ++quits; }});
+        App::showRestartAlert(QStringLiteral("The language changes after a restart."), [&] {
+            App::relaunch(App::RelaunchActions{[&](const QString&) { return ++starts > 0; }, [&] { ++quits; }});
+        });
         EXPECT_EQ(starts, choice == "Exit" ? 1 : 0);
         EXPECT_EQ(quits, choice == "Exit" ? 1 : 0);
     }

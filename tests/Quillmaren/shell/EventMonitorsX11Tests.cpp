@@ -1,15 +1,15 @@
 #include "FakeGlobalInput.hpp"
 #include "FakeNotchServices.hpp"
-#include "TestPanel.hpp"
 #include "FakePanelWindowSystem.hpp"
 #include "FakePointerState.hpp"
 #include "ManualScheduler.hpp"
-#include "TemporaryHome.hpp"
-#include "XTestDriver.hpp"
 #include "notch/NotchViewModel.hpp"
 #include "notch/NotchWindowController.hpp"
 #include "platform/linux/X11GlobalInput.hpp"
 #include "shell/EventMonitors.hpp"
+#include "TemporaryHome.hpp"
+#include "TestPanel.hpp"
+#include "XTestDriver.hpp"
 
 #include <QGuiApplication>
 #include <QQuickWindow>
@@ -132,6 +132,7 @@ TEST(EventMonitorsX11, EscapeLeavesQuickSearchAndIsPublishedEverywhereElse)
     NotchViewModel* vm = controller.vm();
 
     EventMonitors monitors(nullptr);
+    monitors.setEscapeFilter(&NotchWindowController::consumesEscape);
     QSignalSpy escapes(&monitors, &EventMonitors::escapeKey);
     KeyCounter panelKeys;
     controller.window()->installEventFilter(&panelKeys);

@@ -1,8 +1,8 @@
-#include "TemporaryHome.hpp"
-#include "XTestDriver.hpp"
 #include "platform/linux/X11GlobalHotKeys.hpp"
 #include "shell/HotKeys.hpp"
-#include "shell/UserDefaults.hpp"
+#include "storage/UserDefaults.hpp"
+#include "TemporaryHome.hpp"
+#include "XTestDriver.hpp"
 
 #include <QSignalSpy>
 

@@ -1,6 +1,6 @@
 #include "shell/LanguageSwitch.hpp"
 #include "shell/RestartPrompt.hpp"
-#include "shell/UserDefaults.hpp"
+#include "storage/UserDefaults.hpp"
 
 #include "ManualScheduler.hpp"
 #include "TemporaryHome.hpp"

@@ -1,6 +1,6 @@
-#include "TemporaryHome.hpp"
 #include "shell/Onboarding.hpp"
-#include "shell/UserDefaults.hpp"
+#include "storage/UserDefaults.hpp"
+#include "TemporaryHome.hpp"
 
 #include <QRect>
 #include <QSignalSpy>

@@ -1,10 +1,10 @@
 #include "FakeDropItem.hpp"
+#include "platform/linux/MimeDropItems.hpp"
+#include "shell/TemporaryDrop.hpp"
+#include "storage/AtomicFile.hpp"
+#include "storage/Places.hpp"
 #include "TemporaryHome.hpp"
 #include "TestFiles.hpp"
-#include "platform/linux/MimeDropItems.hpp"
-#include "shell/AtomicFile.hpp"
-#include "shell/Places.hpp"
-#include "shell/TemporaryDrop.hpp"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
-#include "TemporaryHome.hpp"
-#include "shell/Design.hpp"
+#include "design/Design.hpp"
 #include "shell/ToolSettings.hpp"
-#include "shell/UserDefaults.hpp"
-#include "shell/FileStorage.hpp"
-#include "shell/PersistWriter.hpp"
+#include "storage/FileStorage.hpp"
+#include "storage/PersistWriter.hpp"
+#include "storage/UserDefaults.hpp"
+#include "TemporaryHome.hpp"
 
 #include <QCoreApplication>
 #include <QDir>

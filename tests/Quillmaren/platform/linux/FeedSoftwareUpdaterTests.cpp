@@ -1,8 +1,8 @@
 #include "ManualScheduler.hpp"
-#include "TemporaryHome.hpp"
 #include "platform/linux/FeedSoftwareUpdater.hpp"
 #include "shell/UpdaterService.hpp"
-#include "shell/UserDefaults.hpp"
+#include "storage/UserDefaults.hpp"
+#include "TemporaryHome.hpp"
 
 #include <QCoreApplication>
 #include <QNetworkInterface>

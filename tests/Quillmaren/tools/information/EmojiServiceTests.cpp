@@ -3,10 +3,10 @@
 #include "FakeSyntheticInput.hpp"
 #include "InlineWorkQueue.hpp"
 #include "ManualScheduler.hpp"
-#include "TemporaryHome.hpp"
-#include "shell/AtomicFile.hpp"
-#include "shell/Places.hpp"
 #include "shell/ToolSession.hpp"
+#include "storage/AtomicFile.hpp"
+#include "storage/Places.hpp"
+#include "TemporaryHome.hpp"
 #include "tools/information/EmojiPage.hpp"
 #include "tools/information/EmojiService.hpp"
 

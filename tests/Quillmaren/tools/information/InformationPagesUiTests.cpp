@@ -1,11 +1,11 @@
 // The now-playing, system monitor and mirror pages over real services with fake platform
 // facilities, in a window of their own.
+#include "app/AppServices.hpp"
 #include "InformationTesting.hpp"
-#include "TemporaryHome.hpp"
 #include "notch/NotchViewModel.hpp"
-#include "shell/AppServices.hpp"
+#include "TemporaryHome.hpp"
 #include "shell/ToolSession.hpp"
-#include "shell/UserDefaults.hpp"
+#include "storage/UserDefaults.hpp"
 #include "tools/information/CameraService.hpp"
 #include "tools/information/CurrencyService.hpp"
 #include "tools/information/NowPlayingService.hpp"

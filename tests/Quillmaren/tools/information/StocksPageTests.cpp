@@ -1,8 +1,8 @@
-#include "WebServiceHarness.hpp"
-#include "shell/Design.hpp"
+#include "design/Design.hpp"
 #include "shell/ToolSession.hpp"
 #include "tools/information/StocksPage.hpp"
 #include "tools/information/StocksService.hpp"
+#include "WebServiceHarness.hpp"
 
 #include <QSignalSpy>
 

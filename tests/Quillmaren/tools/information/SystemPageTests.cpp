@@ -1,4 +1,4 @@
-#include "shell/Design.hpp"
+#include "design/Design.hpp"
 #include "tools/information/SystemPage.hpp"
 
 #include <gtest/gtest.h>

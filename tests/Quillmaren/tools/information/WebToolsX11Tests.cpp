@@ -5,10 +5,10 @@
 #include "FakeHttpServer.hpp"
 #include "ScreenPictures.hpp"
 #include "ScreenText.hpp"
+#include "storage/AtomicFile.hpp"
+#include "storage/Places.hpp"
+#include "storage/UserDefaults.hpp"
 #include "TemporaryHome.hpp"
-#include "shell/AtomicFile.hpp"
-#include "shell/Places.hpp"
-#include "shell/UserDefaults.hpp"
 
 #include <QProcess>
 #include <QRegularExpression>

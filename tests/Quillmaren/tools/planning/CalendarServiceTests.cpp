@@ -1,9 +1,9 @@
 #include "tools/planning/CalendarService.hpp"
 
+#include "CalendarTesting.hpp"
+#include "design/Design.hpp"
 #include "FakeCalendarStore.hpp"
 #include "ManualScheduler.hpp"
-#include "CalendarTesting.hpp"
-#include "shell/Design.hpp"
 
 #include <QSignalSpy>
 #include <QUuid>

@@ -1,8 +1,8 @@
 #include "tools/planning/CalendarSources.hpp"
 
 #include "FakeCalendarStore.hpp"
+#include "storage/UserDefaults.hpp"
 #include "TemporaryHome.hpp"
-#include "shell/UserDefaults.hpp"
 
 #include <QDir>
 #include <QSignalSpy>

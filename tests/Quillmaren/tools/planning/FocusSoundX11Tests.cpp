@@ -6,10 +6,10 @@
 #include "ProgramUnderTest.hpp"
 #include "ScreenPictures.hpp"
 #include "ScreenText.hpp"
+#include "storage/AtomicFile.hpp"
+#include "storage/Places.hpp"
 #include "TemporaryHome.hpp"
 #include "XTestDriver.hpp"
-#include "shell/AtomicFile.hpp"
-#include "shell/Places.hpp"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,9 +1,9 @@
+#include "design/Design.hpp"
 #include "PlanningFixture.hpp"
 #include "PlanningTesting.hpp"
-#include "TestFiles.hpp"
-#include "shell/Design.hpp"
 #include "shell/ToolSession.hpp"
 #include "shell/ToolSettings.hpp"
+#include "TestFiles.hpp"
 #include "tools/planning/TimerService.hpp"
 #include "tools/planning/TodoService.hpp"
 

@@ -5,11 +5,11 @@
 #include "ProgramPanel.hpp"
 #include "ProgramUnderTest.hpp"
 #include "ScreenPictures.hpp"
+#include "storage/AtomicFile.hpp"
+#include "storage/Places.hpp"
 #include "TemporaryHome.hpp"
 #include "TestFiles.hpp"
 #include "XTestDriver.hpp"
-#include "shell/AtomicFile.hpp"
-#include "shell/Places.hpp"
 
 #include <QDateTime>
 #include <QDir>

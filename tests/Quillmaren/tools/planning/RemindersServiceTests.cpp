@@ -1,10 +1,10 @@
 #include "tools/planning/RemindersService.hpp"
 
+#include "CalendarTesting.hpp"
+#include "design/Design.hpp"
 #include "FakeCalendarStore.hpp"
 #include "InlineWorkQueue.hpp"
 #include "ManualScheduler.hpp"
-#include "CalendarTesting.hpp"
-#include "shell/Design.hpp"
 
 #include <QSignalSpy>
 

@@ -1,10 +1,10 @@
 #include "CalendarTesting.hpp"
+#include "design/Design.hpp"
 #include "FakeCalendarStore.hpp"
 #include "InlineWorkQueue.hpp"
 #include "PageHost.hpp"
-#include "TemporaryHome.hpp"
-#include "shell/Design.hpp"
 #include "shell/ToolSession.hpp"
+#include "TemporaryHome.hpp"
 #include "tools/planning/RemindersService.hpp"
 
 #include <QTest>

@@ -1,8 +1,8 @@
 #include "InlineWorkQueue.hpp"
 #include "ManualScheduler.hpp"
+#include "storage/Places.hpp"
 #include "TemporaryHome.hpp"
 #include "TestFiles.hpp"
-#include "shell/Places.hpp"
 #include "tools/planning/TeleprompterReader.hpp"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #include "InlineWorkQueue.hpp"
 #include "ManualScheduler.hpp"
 #include "PageHost.hpp"
+#include "storage/Places.hpp"
 #include "TemporaryHome.hpp"
 #include "TestFiles.hpp"
-#include "shell/Places.hpp"
 #include "tools/planning/TeleprompterReader.hpp"
 #include "tools/planning/TeleprompterService.hpp"
 

@@ -3,9 +3,9 @@
 #include "FakeSystemSounds.hpp"
 #include "ManualClock.hpp"
 #include "ManualScheduler.hpp"
+#include "storage/Places.hpp"
 #include "TemporaryHome.hpp"
 #include "TestFiles.hpp"
-#include "shell/Places.hpp"
 #include "tools/planning/NoiseEngine.hpp"
 #include "tools/planning/TimerService.hpp"
 

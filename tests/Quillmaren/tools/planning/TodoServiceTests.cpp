@@ -1,7 +1,7 @@
 #include "ManualScheduler.hpp"
+#include "storage/Places.hpp"
 #include "TemporaryHome.hpp"
 #include "TestFiles.hpp"
-#include "shell/Places.hpp"
 #include "tools/planning/TodoRows.hpp"
 #include "tools/planning/TodoService.hpp"
 

@@ -1,0 +1,34 @@
+#include "app/Relaunch.hpp"
+
+#include "storage/PersistWriter.hpp"
+#include "storage/UserDefaults.hpp"
+
+#include <QCoreApplication>
+#include <QProcess>
+
+#include <cstdio>
+
+namespace App {
+
+void relaunch()
+{
+    relaunch(RelaunchActions{
+        [](const QString& program) { return QProcess::startDetached(program, {}); },
+        [] { QCoreApplication::quit(); },
+    });
+}
+
+void relaunch(const RelaunchActions& actions)
+{
+    PersistWriter::shared().flush();
+    UserDefaults::standard().sync();
+    const QString program = QCoreApplication::applicationFilePath();
+    if (!actions.start(program)) {
+        std::fprintf(stdout, "[!] failed to relaunch %s\n", qUtf8Printable(program));
+        std::fflush(stdout);
+        return;
+    }
+    actions.quit();
+}
+
+} // namespace App

@@ -1,0 +1,134 @@
+#include "app/SingleInstance.hpp"
+
+#include "platform/RunningApplications.hpp"
+#include "storage/AtomicFile.hpp"
+#include "storage/Places.hpp"
+#include "storage/ScratchFolder.hpp"
+
+#include <QFile>
+
+#include <csignal>
+#include <cerrno>
+#include <thread>
+#include <fcntl.h>
+#include <limits>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace SingleInstance {
+namespace {
+// The identifier file's few bytes; nothing for anything that cannot be one (a pipe, a device, a
+// file of more than a line).
+std::optional<QByteArray> readFile(const QString& path)
+{
+    AtomicFile::Document document = AtomicFile::read(path, 64);
+    if (document.state != AtomicFile::Document::State::read)
+        return std::nullopt;
+    return std::move(document.bytes);
+}
+} // namespace
+
+std::optional<qint32> parseProcessIdentifier(QByteArrayView text)
+{
+    qsizetype index = 0;
+    bool negative = false;
+    if (!text.isEmpty() && (text[0] == '+' || text[0] == '-')) {
+        negative = text[0] == '-';
+        index = 1;
+    }
+    if (index == text.size())
+        return std::nullopt;
+    // Accumulated as a negative number so that the lowest value fits too.
+    qint64 value = 0;
+    for (; index < text.size(); ++index) {
+        const char c = text[index];
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        if (value < (std::numeric_limits<qint64>::min() + (c - '0')) / 10)
+            return std::nullopt; // does not fit 64 bits
+        value = value * 10 - (c - '0');
+    }
+    if (!negative) {
+        if (value == std::numeric_limits<qint64>::min())
+            return std::nullopt;
+        value = -value;
+    }
+    if (value < std::numeric_limits<qint32>::min() || value > std::numeric_limits<qint32>::max())
+        return std::nullopt;
+    return static_cast<qint32>(value);
+}
+
+Lock::Lock()
+{
+    const QByteArray folder = QFile::encodeName(App::supportDirectory());
+    m_handle = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (m_handle >= 0 && ::flock(m_handle, LOCK_EX) != 0) {
+        ::close(m_handle);
+        m_handle = -1;
+    }
+}
+
+Lock::~Lock()
+{
+    release();
+}
+
+void Lock::release()
+{
+    if (m_handle >= 0) {
+        ::flock(m_handle, LOCK_UN);
+        ::close(m_handle);
+        m_handle = -1;
+    }
+}
+
+std::optional<qint32> handOver(RunningApplications& applications)
+{
+    const std::optional<QByteArray> text = readFile(App::processIdentifierFile());
+    if (!text)
+        return std::nullopt;
+    const std::optional<qint32> pid = parseProcessIdentifier(*text);
+    if (!pid)
+        return std::nullopt;
+    if (!applications.terminate(*pid))
+        return std::nullopt;
+    return pid;
+}
+
+bool waitForExit(qint32 pid, std::chrono::milliseconds limit)
+{
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+        if (::kill(pid, 0) != 0 && errno == ESRCH)
+            return true;
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+bool writeOwnIdentifier(QString* error)
+{
+    const QString path = App::processIdentifierFile();
+    QFile::remove(path);
+    return AtomicFile::write(path, QByteArray::number(static_cast<qint64>(::getpid())), error);
+}
+
+bool namesThisProcess()
+{
+    const std::optional<QByteArray> text = readFile(App::processIdentifierFile());
+    if (!text)
+        return false;
+    return text->trimmed().toLower() == QByteArray::number(static_cast<qint64>(::getpid()));
+}
+
+void releaseIfOwned()
+{
+    Lock lock;
+    if (!namesThisProcess())
+        return;
+    ScratchFolder::remove();
+    QFile::remove(App::processIdentifierFile());
+}
+
+} // namespace SingleInstance

@@ -1,0 +1,140 @@
+#include "platform/WorkQueue.hpp"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <QThread>
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+#include <pthread.h>
+
+namespace {
+
+// Results wait here until the main thread picks them up: one queued call drains them all, and
+// flush() drains them at once.
+class ResultMailbox : public QObject {
+public:
+    void post(std::function<void()> result)
+    {
+        bool wake;
+        {
+            std::lock_guard lock(m_mutex);
+            wake = m_results.empty();
+            m_results.push_back(std::move(result));
+        }
+        if (wake)
+            QMetaObject::invokeMethod(this, [this] { drain(); }, Qt::QueuedConnection);
+    }
+
+    void drain()
+    {
+        for (;;) {
+            std::function<void()> result;
+            {
+                std::lock_guard lock(m_mutex);
+                if (m_results.empty())
+                    return;
+                result = std::move(m_results.front());
+                m_results.pop_front();
+            }
+            result();
+        }
+    }
+
+private:
+    std::mutex m_mutex;
+    std::deque<std::function<void()>> m_results;
+};
+
+class SerialWorkQueue final : public WorkQueue {
+public:
+    using WorkQueue::run;
+
+    explicit SerialWorkQueue(const QString& label) : m_label(label.toUtf8())
+    {
+        // Results are delivered on the thread that made the queue: the main thread.
+        if (QCoreApplication* app = QCoreApplication::instance())
+            m_mailbox.moveToThread(app->thread());
+    }
+
+    ~SerialWorkQueue() override
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_stopping = true;
+        }
+        m_wake.notify_all();
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+    void run(std::function<void()> job) override
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_jobs.push_back(std::move(job));
+            if (!m_thread.joinable())
+                m_thread = std::thread([this] { loop(); });
+        }
+        m_wake.notify_one();
+    }
+
+    void flush() override
+    {
+        {
+            std::unique_lock lock(m_mutex);
+            if (m_thread.get_id() == std::this_thread::get_id())
+                return;
+            m_idle.wait(lock, [this] { return m_jobs.empty() && !m_busy; });
+        }
+        if (QThread::currentThread() == m_mailbox.thread())
+            m_mailbox.drain();
+    }
+
+protected:
+    void deliver(std::function<void()> result) override { m_mailbox.post(std::move(result)); }
+
+private:
+    void loop()
+    {
+        // Thread names are limited to 15 characters; keep the end of the label, its most telling part.
+        const QByteArray name = m_label.right(15);
+        pthread_setname_np(pthread_self(), name.constData());
+        std::unique_lock lock(m_mutex);
+        for (;;) {
+            m_wake.wait(lock, [this] { return m_stopping || !m_jobs.empty(); });
+            if (m_jobs.empty()) // stopping, and nothing left to do
+                return;
+            std::function<void()> job = std::move(m_jobs.front());
+            m_jobs.pop_front();
+            m_busy = true;
+            lock.unlock();
+            job();
+            job = nullptr; // whatever the job holds is released off the lock, before the queue idles
+            lock.lock();
+            m_busy = false;
+            if (m_jobs.empty())
+                m_idle.notify_all();
+        }
+    }
+
+    QByteArray m_label;
+    ResultMailbox m_mailbox;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_idle;
+    std::deque<std::function<void()>> m_jobs;
+    bool m_busy = false;
+    bool m_stopping = false;
+    std::thread m_thread;
+};
+
+} // namespace
+
+std::unique_ptr<WorkQueue> WorkQueue::serial(const QString& label)
+{
+    return std::make_unique<SerialWorkQueue>(label);
+}

@@ -1,0 +1,246 @@
+#include "storage/AtomicFile.hpp"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace AtomicFile {
+namespace {
+
+void setError(QString* error, const QString& text)
+{
+    if (error)
+        *error = text;
+}
+
+QString systemError()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+const QString partialMarker = QStringLiteral(".partial-");
+
+// Closes a descriptor and removes a temporary file unless the write went through.
+struct PartialFile {
+    int descriptor = -1;
+    QByteArray path;
+    bool committed = false;
+
+    ~PartialFile()
+    {
+        if (descriptor >= 0)
+            ::close(descriptor);
+        if (!committed && !path.isEmpty())
+            ::unlink(path.constData());
+    }
+};
+
+bool writeAll(int descriptor, const QByteArray& bytes)
+{
+    const char* next = bytes.constData();
+    qint64 left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(descriptor, next, static_cast<size_t>(left));
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        next += written;
+        left -= written;
+    }
+    return true;
+}
+
+} // namespace
+
+bool makeDirectory(const QString& path, QString* error)
+{
+    const QString clean = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    if (QFileInfo(clean).isDir())
+        return true;
+    // Walk down from the first missing folder so that every folder we create is 0700.
+    QStringList missing;
+    QString current = clean;
+    while (!current.isEmpty() && !QFileInfo::exists(current)) {
+        missing.prepend(current);
+        const QString parent = QFileInfo(current).path();
+        if (parent == current)
+            break;
+        current = parent;
+    }
+    for (const QString& folder : missing) {
+        const QByteArray native = QFile::encodeName(folder);
+        if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST) {
+            setError(error, QStringLiteral("cannot create folder %1: %2").arg(folder, systemError()));
+            return false;
+        }
+        // The mode asked of mkdir passes through the umask; say it again, whatever the umask.
+        ::chmod(native.constData(), 0700);
+    }
+    if (!QFileInfo(clean).isDir()) {
+        setError(error, QStringLiteral("%1 is not a folder").arg(clean));
+        return false;
+    }
+    return true;
+}
+
+bool write(const QString& path, const QByteArray& bytes, QString* error)
+{
+    const QFileInfo info(path);
+    if (!makeDirectory(info.absolutePath(), error))
+        return false;
+    PartialFile partial;
+    partial.path = QFile::encodeName(info.absolutePath() + QLatin1String("/.") + info.fileName() + partialMarker
+                                     + QStringLiteral("XXXXXX"));
+    // mkstemp creates the file with mode 0600 and a name nobody else could have chosen.
+    partial.descriptor = ::mkostemp(partial.path.data(), O_CLOEXEC);
+    if (partial.descriptor < 0) {
+        partial.path.clear();
+        setError(error, systemError());
+        return false;
+    }
+    if (::fchmod(partial.descriptor, 0600) != 0 || !writeAll(partial.descriptor, bytes)
+        || ::fsync(partial.descriptor) != 0) {
+        setError(error, systemError());
+        return false;
+    }
+    const int closed = ::close(partial.descriptor);
+    partial.descriptor = -1;
+    if (closed != 0) {
+        setError(error, systemError());
+        return false;
+    }
+    const QByteArray target = QFile::encodeName(info.absoluteFilePath());
+    if (::rename(partial.path.constData(), target.constData()) != 0) {
+        setError(error, systemError());
+        return false;
+    }
+    partial.committed = true;
+    return true;
+}
+
+Document read(const QString& path, qint64 maximumBytes)
+{
+    Document document;
+    const QByteArray native = QFile::encodeName(path);
+    // Non-blocking, so that opening a pipe never waits for a writer.
+    const int descriptor = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (descriptor < 0) {
+        if (errno != ENOENT && errno != ENOTDIR) {
+            document.state = Document::State::unusable;
+            document.reason = systemError();
+        }
+        return document;
+    }
+    PartialFile closer; // closes the descriptor, removes nothing
+    closer.descriptor = descriptor;
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0) {
+        document.state = Document::State::unusable;
+        document.reason = systemError();
+        return document;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        document.state = Document::State::unusable;
+        document.reason = QStringLiteral("not a regular file");
+        return document;
+    }
+    if (status.st_size > maximumBytes) {
+        document.state = Document::State::unusable;
+        document.reason = QStringLiteral("larger than %1 bytes").arg(maximumBytes);
+        return document;
+    }
+    // The file may still grow while it is read: never take more than the cap.
+    QByteArray bytes;
+    bytes.resize(static_cast<qsizetype>(std::min<qint64>(status.st_size, maximumBytes) + 1));
+    qint64 total = 0;
+    for (;;) {
+        if (total == bytes.size()) {
+            if (total > maximumBytes)
+                break;
+            bytes.resize(static_cast<qsizetype>(std::min<qint64>(total * 2, maximumBytes + 1)));
+        }
+        const ssize_t got = ::read(descriptor, bytes.data() + total, static_cast<size_t>(bytes.size() - total));
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            document.state = Document::State::unusable;
+            document.reason = systemError();
+            return document;
+        }
+        if (got == 0)
+            break;
+        total += got;
+    }
+    if (total > maximumBytes) {
+        document.state = Document::State::unusable;
+        document.reason = QStringLiteral("larger than %1 bytes").arg(maximumBytes);
+        return document;
+    }
+    bytes.truncate(static_cast<qsizetype>(total));
+    document.state = Document::State::read;
+    document.bytes = std::move(bytes);
+    return document;
+}
+
+std::optional<QByteArray> readOrSetAside(const QString& path, qint64 maximumBytes)
+{
+    Document document = read(path, maximumBytes);
+    if (document.state == Document::State::unusable)
+        moveAside(path);
+    if (document.state != Document::State::read)
+        return std::nullopt;
+    return std::move(document.bytes);
+}
+
+bool moveAside(const QString& path)
+{
+    QString aside = path + QStringLiteral(".corrupt");
+    for (int copy = 2; QFileInfo::exists(aside) || QFileInfo(aside).isSymLink(); ++copy)
+        aside = path + QStringLiteral(".corrupt-%1").arg(copy);
+    const QByteArray from = QFile::encodeName(path);
+    const QByteArray to = QFile::encodeName(aside);
+    if (std::rename(from.constData(), to.constData()) != 0)
+        return false;
+    const QByteArray line = QStringLiteral("[!] could not read %1; kept it as %2\n")
+                                .arg(QFileInfo(path).fileName(), QFileInfo(aside).fileName())
+                                .toUtf8();
+    std::fputs(line.constData(), stdout);
+    std::fflush(stdout);
+    return true;
+}
+
+int removeStalePartialFiles(const QString& folder, const QStringList& skipped)
+{
+    static const QRegularExpression ours(QStringLiteral("^\\..+\\.partial-[A-Za-z0-9]{6}$"));
+    int removed = 0;
+    const QDir dir(folder);
+    const QFileInfoList entries =
+        dir.entryInfoList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo& entry : entries) {
+        if (entry.isSymLink())
+            continue; // never followed out of our folder
+        if (entry.isDir()) {
+            if (!skipped.contains(entry.fileName()))
+                removed += removeStalePartialFiles(entry.absoluteFilePath());
+        } else if (ours.match(entry.fileName()).hasMatch()
+                   && entry.lastModified().secsTo(QDateTime::currentDateTime()) >= 60
+                   && QFile::remove(entry.absoluteFilePath())) {
+            ++removed;
+        }
+    }
+    return removed;
+}
+
+} // namespace AtomicFile

@@ -1,0 +1,148 @@
+#include "storage/FileCopy.hpp"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace FileCopy {
+namespace {
+
+QString systemReason()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+bool copyLink(const QString& source, const QString& destination, QString* error)
+{
+    const QByteArray from = QFile::encodeName(source);
+    QByteArray target(4096, '\0');
+    const ssize_t length = ::readlink(from.constData(), target.data(), static_cast<size_t>(target.size()));
+    if (length < 0 || length >= target.size()) {
+        if (error)
+            *error = failure(source, systemReason());
+        return false;
+    }
+    target.truncate(length);
+    if (::symlink(target.constData(), QFile::encodeName(destination).constData()) != 0) {
+        if (error)
+            *error = failure(source, systemReason());
+        return false;
+    }
+    return true;
+}
+
+bool copyFile(const QFileInfo& source, const QString& destination, QString* error)
+{
+    QFile from(source.filePath());
+    if (!from.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = failure(source.filePath(), from.errorString());
+        return false;
+    }
+    QFileDevice::Permissions mode = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    if (source.permissions() & QFileDevice::ExeOwner)
+        mode |= QFileDevice::ExeOwner;
+    QFile to(destination);
+    // NewOnly: an existing file or link at the destination fails the copy instead of being written through.
+    if (!to.open(QIODevice::WriteOnly | QIODevice::NewOnly, mode)) {
+        if (error)
+            *error = failure(source.filePath(), to.errorString());
+        return false;
+    }
+    QByteArray chunk;
+    for (;;) {
+        chunk = from.read(1 << 20);
+        if (chunk.isEmpty())
+            break;
+        if (to.write(chunk) != chunk.size()) {
+            if (error)
+                *error = failure(source.filePath(), to.errorString());
+            to.close();
+            to.remove();
+            return false;
+        }
+    }
+    if (from.error() != QFileDevice::NoError) {
+        if (error)
+            *error = failure(source.filePath(), from.errorString());
+        to.close();
+        to.remove();
+        return false;
+    }
+    // The umask may have taken bits away; the mode is the one asked for either way.
+    to.setPermissions(mode);
+    return true;
+}
+
+} // namespace
+
+bool copyItem(const QString& source, const QString& destination, QString* error)
+{
+    const QFileInfo info(source);
+    if (info.isFile())
+        return copyFile(info, destination, error);
+    if (!info.isDir()) {
+        if (error)
+            *error = failure(source, info.exists() || info.isSymLink()
+                                         ? notAFileOrFolder()
+                                         : QCoreApplication::translate("FileCopy", "The file does not exist."));
+        return false;
+    }
+    if (::mkdir(QFile::encodeName(destination).constData(), 0700) != 0) {
+        if (error)
+            *error = failure(source, systemReason());
+        return false;
+    }
+    const QDir folder(source);
+    const QFileInfoList entries =
+        folder.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    for (const QFileInfo& entry : entries) {
+        const QString to = destination + QLatin1Char('/') + entry.fileName();
+        if (entry.isSymLink()) {
+            if (!copyLink(entry.filePath(), to, error))
+                return false;
+        } else if (entry.isFile() || entry.isDir()) {
+            if (!copyItem(entry.filePath(), to, error))
+                return false;
+        }
+    }
+    return true;
+}
+
+QString lastComponent(QString path)
+{
+    while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
+        path.chop(1);
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    return slash < 0 ? path : path.mid(slash + 1);
+}
+
+QString failure(const QString& path, const QString& reason)
+{
+    const QString name = lastComponent(path);
+    return QCoreApplication::translate("FileCopy", "\u201c%1\u201d could not be copied: %2").arg(name, reason);
+}
+
+QString notAFileOrFolder()
+{
+    return QCoreApplication::translate("FileCopy", "Not a file or folder.");
+}
+
+bool removeItem(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.isSymLink() || (info.exists() && !info.isDir()))
+        return QFile::remove(path);
+    if (!info.exists())
+        return true;
+    // removeRecursively deletes links inside as links; the folder itself is no link (checked above).
+    return QDir(path).removeRecursively();
+}
+
+} // namespace FileCopy

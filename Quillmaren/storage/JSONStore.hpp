@@ -1,0 +1,71 @@
+#pragma once
+
+#include "JSONCoding.hpp"
+#include "storage/AtomicFile.hpp"
+
+#include <QString>
+
+#include <optional>
+
+// One JSON document below the support folder, such as "Todos/todos.json".
+//
+//     JSONStore<TodoList> store{QStringLiteral("Todos/todos.json")};
+//     TodoList list = store.load().value_or(TodoList{});
+//     store.save(list);
+//
+// load() yields nothing for a missing, unreadable or undecodable file; the owner then uses its own
+// default. Something that exists but is no document of ours — not a regular file, larger than the
+// store's cap, not decodable — is first moved aside (its name + ".corrupt"), so the owner's next
+// save cannot destroy it. save() creates the folders (0700) and replaces the
+// file atomically with mode 0600; a failure prints one line "[!] failed to save <name>: <error>"
+// and is otherwise swallowed. The store keeps no state: copies are interchangeable, and ordering
+// the saves of one file is the owner's business. T needs JSON coding (see JSONCoding.hpp).
+namespace JSONStoreDetail {
+QString locationBelowSupport(const QString& relativePath);
+// Writes atomically; prints the failure line on failure.
+bool write(const QString& url, const QByteArray& bytes);
+void reportSaveFailure(const QString& url, const QString& error);
+} // namespace JSONStoreDetail
+
+template <typename T>
+class JSONStore {
+public:
+    // `relativePath` is below the support folder; nothing is touched on disk. A document larger
+    // than `maximumBytes` is not read.
+    explicit JSONStore(const QString& relativePath, qint64 maximumBytes = AtomicFile::storeLimit)
+        : m_url(JSONStoreDetail::locationBelowSupport(relativePath)), m_maximumBytes(maximumBytes)
+    {
+    }
+
+    const QString& url() const { return m_url; }
+
+    std::optional<T> load() const
+    {
+        const std::optional<QByteArray> bytes = AtomicFile::readOrSetAside(m_url, m_maximumBytes);
+        if (!bytes)
+            return std::nullopt;
+        try {
+            return JSONCoding::decodeDocument<T>(*bytes);
+        } catch (const std::exception&) {
+            AtomicFile::moveAside(m_url);
+            return std::nullopt;
+        }
+    }
+
+    // True when the document landed on disk.
+    bool save(const T& value) const
+    {
+        QByteArray bytes;
+        try {
+            bytes = JSONCoding::encodeDocument(value);
+        } catch (const std::exception& error) {
+            JSONStoreDetail::reportSaveFailure(m_url, QString::fromUtf8(error.what()));
+            return false;
+        }
+        return JSONStoreDetail::write(m_url, bytes);
+    }
+
+private:
+    QString m_url;
+    qint64 m_maximumBytes;
+};

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "JSONCoding.hpp"
+#include "storage/AtomicFile.hpp"
+#include "storage/FileStorage.hpp"
+#include "storage/PersistWriter.hpp"
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+// One structured setting kept as a bare JSON value in its own file (by default "Config"/key).
+//
+//     Persist<double> keepInterval{QStringLiteral("keepInterval"), 86400};
+//     keepInterval.set(3600);          // the file follows shortly, written in the background
+//
+// The value is loaded once, in the constructor: a missing, unreadable or undecodable file gives
+// the default (anything there that is no setting of ours — not a regular file, over 1 MiB, not
+// decodable — is first moved aside as name + ".corrupt"). The start value is
+// written back at once, and after that every assignment whose encoding differs from the previous
+// one. Encoding and writing run on the PersistWriter queue, in assignment order, each
+// write atomic with mode 0600; errors are ignored. PersistWriter::shared().flush() waits for them.
+
+template <typename T>
+class Persist {
+public:
+    Persist(const QString& key, T defaultValue,
+            std::shared_ptr<PersistProvider> provider = std::make_shared<FileStorage>())
+        : m_channel(std::make_shared<Channel>(key, std::move(provider))), m_value(load(std::move(defaultValue)))
+    {
+        queueWrite();
+    }
+    Persist(const Persist&) = delete;
+    Persist& operator=(const Persist&) = delete;
+
+    const T& value() const { return m_value; }
+
+    // Readers see `value` at once; the file follows in the background.
+    void set(T value)
+    {
+        m_value = std::move(value);
+        queueWrite();
+    }
+
+    // The encoding of a value, or nothing when it cannot be encoded (a non-finite number).
+    static std::optional<QByteArray> encodeValue(const T& value)
+    {
+        try {
+            return JSONCoding::encodeDocument(value);
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
+    }
+
+private:
+    // What the background writes share; outlives the Persist while writes are queued.
+    struct Channel {
+        Channel(QString k, std::shared_ptr<PersistProvider> p) : key(std::move(k)), provider(std::move(p)) {}
+        const QString key;
+        const std::shared_ptr<PersistProvider> provider;
+        // Touched only on the writer thread: the encoding handed on last (nothing included).
+        std::optional<std::optional<QByteArray>> previous;
+    };
+
+    T load(T fallback)
+    {
+        const QString path = m_channel->provider->pathForKey(m_channel->key);
+        const std::optional<QByteArray> bytes = AtomicFile::readOrSetAside(path, AtomicFile::settingLimit);
+        if (!bytes)
+            return fallback;
+        try {
+            return JSONCoding::decodeDocument<T>(*bytes);
+        } catch (const std::exception&) {
+            AtomicFile::moveAside(path);
+            return fallback;
+        }
+    }
+
+    void queueWrite()
+    {
+        PersistWriter::shared().run([channel = m_channel, value = m_value] {
+            std::optional<QByteArray> encoding = encodeValue(value);
+            if (channel->previous && *channel->previous == encoding)
+                return;
+            channel->previous = encoding;
+            if (encoding)
+                AtomicFile::write(channel->provider->pathForKey(channel->key), *encoding);
+        });
+    }
+
+    std::shared_ptr<Channel> m_channel;
+    T m_value;
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/WorkQueue.hpp"
+
+// The one background queue on which settings are encoded and written. Work runs in the order it
+// was queued, one job at a time, so the writes of one key never overlap and the last value
+// assigned is the last one written. flush() waits for everything queued so far; the quit sequence
+// and the relaunch call it so that no settings change is lost.
+namespace PersistWriter {
+
+WorkQueue& shared();
+
+} // namespace PersistWriter

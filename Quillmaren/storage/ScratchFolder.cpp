@@ -1,0 +1,57 @@
+#include "storage/ScratchFolder.hpp"
+
+#include "storage/AtomicFile.hpp"
+#include "storage/Places.hpp"
+
+#include <QDir>
+#include <QFile>
+
+#include <cstdio>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace ScratchFolder {
+namespace {
+QByteArray nativePath()
+{
+    return QFile::encodeName(App::appTemporaryDirectory());
+}
+} // namespace
+
+void remove()
+{
+    const QByteArray path = nativePath();
+    struct stat info {};
+    if (::lstat(path.constData(), &info) != 0)
+        return;
+    if (!S_ISDIR(info.st_mode)) {
+        ::unlink(path.constData());
+        return;
+    }
+    if (info.st_uid == ::getuid())
+        QDir(App::appTemporaryDirectory()).removeRecursively(); // links inside are removed, not followed
+}
+
+bool isPrivate()
+{
+    struct stat info {};
+    return ::lstat(nativePath().constData(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::getuid()
+           && (info.st_mode & 077) == 0;
+}
+
+bool prepare()
+{
+    remove();
+    AtomicFile::makeDirectory(App::appTemporaryDirectory());
+    struct stat info {};
+    if (::lstat(nativePath().constData(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::getuid())
+        ::chmod(nativePath().constData(), 0700);
+    if (isPrivate())
+        return true;
+    std::fprintf(stdout, "[!] the scratch folder %s is not private to this user; dropped files are not copied\n",
+                 nativePath().constData());
+    std::fflush(stdout);
+    return false;
+}
+
+} // namespace ScratchFolder

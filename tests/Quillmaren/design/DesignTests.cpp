@@ -1,0 +1,95 @@
+#include "design/Design.hpp"
+#include "design/DesignTokens.hpp"
+#include "storage/UserDefaults.hpp"
+
+#include "TemporaryHome.hpp"
+
+#include <QFont>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+TEST(Design, SurfaceFillsAreWhiteAtRisingOpacities)
+{
+    const QColor fills[] = {Design::surfaceFill(), Design::hoverFill(), Design::selectedFill(), Design::pressedFill()};
+    const double opacities[] = {0.08, 0.14, 0.22, 0.28};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(fills[i].rgb() & 0xFFFFFF, 0xFFFFFFu);
+        EXPECT_NEAR(fills[i].alphaF(), opacities[i], 0.003);
+    }
+}
+
+TEST(Design, AccentsAndTheirParsing)
+{
+    const auto& accents = Design::allAccents();
+    ASSERT_EQ(accents.size(), 13u);
+    EXPECT_EQ(accents.front(), Design::Accent::system);
+    EXPECT_EQ(accents.back(), Design::Accent::sand);
+
+    struct Case {
+        const char* text;
+        std::optional<Design::Accent> accent;
+    };
+    const Case cases[] = {
+        {"mint", Design::Accent::mint}, {"system", Design::Accent::system}, {"lavender", Design::Accent::lavender},
+        {"Mint", std::nullopt},         {" mint", std::nullopt},            {"mint ", std::nullopt},
+        {"", std::nullopt},             {"automatic", std::nullopt},
+    };
+    for (const auto& [text, accent] : cases)
+        EXPECT_EQ(Design::accentFromRawValue(QString::fromLatin1(text)), accent) << text;
+
+    for (const auto accent : accents) {
+        const QString raw = Design::rawValue(accent);
+        EXPECT_EQ(Design::accentFromRawValue(raw), accent);
+        const QString expectedTitle =
+            accent == Design::Accent::system ? QStringLiteral("Automatic") : raw.left(1).toUpper() + raw.mid(1);
+        EXPECT_EQ(Design::title(accent), expectedTitle);
+        EXPECT_TRUE(Design::color(accent).isValid()) << raw.toStdString();
+    }
+    EXPECT_EQ(Design::color(Design::Accent::graphite), QColor::fromRgbF(0.62f, 0.64f, 0.68f));
+    EXPECT_EQ(Design::color(Design::Accent::sand), QColor::fromRgbF(0.84f, 0.74f, 0.58f));
+}
+
+TEST(Design, ChosenAccentFallsBackToMintAndIsFollowedLive)
+{
+    TemporaryHome home;
+    UserDefaults defaults(home.configHome() + QStringLiteral("/test.conf"));
+    EXPECT_EQ(Design::chosenAccent(defaults), Design::Accent::mint);
+    defaults.setValue(QStringLiteral("accentColor"), QStringLiteral("Rose"));
+    EXPECT_EQ(Design::chosenAccent(defaults), Design::Accent::mint);
+    defaults.setValue(QStringLiteral("accentColor"), QStringLiteral("rose"));
+    EXPECT_EQ(Design::chosenAccent(defaults), Design::Accent::rose);
+
+    DesignTokens tokens(&defaults);
+    QSignalSpy accentSpy(&tokens, &DesignTokens::accentChanged);
+    QSignalSpy colourSpy(&tokens, &DesignTokens::accentColorChanged);
+    EXPECT_EQ(tokens.accent(), QStringLiteral("rose"));
+    tokens.setAccent(QStringLiteral("sky"));
+    EXPECT_EQ(defaults.stringValue(QStringLiteral("accentColor")), QStringLiteral("sky"));
+    EXPECT_EQ(tokens.accentColor(), Design::color(Design::Accent::sky));
+    tokens.setAccent(QStringLiteral("sky"));     // no change
+    tokens.setAccent(QStringLiteral("magenta")); // names no accent: ignored
+    defaults.setValue(QStringLiteral("showNotchActivity"), true);
+    EXPECT_EQ(accentSpy.count(), 1);
+    EXPECT_EQ(colourSpy.count(), 1);
+    EXPECT_EQ(defaults.stringValue(QStringLiteral("accentColor")), QStringLiteral("sky"));
+}
+
+TEST(Design, SemiboldAsksForBoldWhereFontsHaveNoSemiboldFace)
+{
+    const struct {
+        const char* text;
+        int weight;
+    } cases[] = {
+        {"More Tools", QFont::DemiBold},
+        {"Weitere Werkzeuge", QFont::DemiBold},
+        {"", QFont::DemiBold},
+        {"その他のツール", QFont::Bold},     // kana
+        {"集中 Focus", QFont::Bold},         // Han among Latin
+        {"更多工具", QFont::Bold},
+        {"도구", QFont::Bold},                // Hangul
+        {"Привет", QFont::DemiBold},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Design::semiboldWeight(QString::fromUtf8(c.text)), c.weight) << c.text;
+}

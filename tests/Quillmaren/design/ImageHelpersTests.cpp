@@ -1,0 +1,93 @@
+#include "design/ImageHelpers.hpp"
+#include "TemporaryHome.hpp"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+quint32 crc32(const QByteArray& bytes)
+{
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char byte : bytes) {
+        crc ^= static_cast<quint8>(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+QByteArray bigEndian(quint32 value)
+{
+    const char bytes[4] = {char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
+    return QByteArray(bytes, 4);
+}
+
+// A PNG with one tEXt chunk right after the header, as thumbnailers write them.
+QByteArray pngWithText(const QImage& image, const QByteArray& key, const QByteArray& value)
+{
+    QByteArray png = *App::pngData(image);
+    const QByteArray body = "tEXt" + key + '\0' + value;
+    const QByteArray chunk = bigEndian(static_cast<quint32>(body.size() - 4)) + body + bigEndian(crc32(body));
+    const qsizetype afterHeader = 8 + 4 + 4 + 13 + 4;
+    png.insert(afterHeader, chunk);
+    return png;
+}
+
+} // namespace
+
+TEST(ImageHelpers, PngDataRoundTripsAndRefusesAnEmptyImage)
+{
+    EXPECT_EQ(App::pngData(QImage()), std::nullopt);
+    QImage image(3, 2, QImage::Format_ARGB32);
+    image.fill(QColor(10, 20, 30, 128));
+    const auto png = App::pngData(image);
+    ASSERT_TRUE(png);
+    EXPECT_TRUE(png->startsWith("\x89PNG"));
+    const QImage back = QImage::fromData(*png, "PNG").convertToFormat(QImage::Format_ARGB32);
+    EXPECT_EQ(back, image);
+}
+
+TEST(ImageHelpers, ThumbnailsAreSmallAndNeverEmpty)
+{
+    TemporaryHome home;
+    const QString picture = home.path() + "/wide.png";
+    QImage wide(400, 200, QImage::Format_RGB32);
+    wide.fill(Qt::blue);
+    ASSERT_TRUE(wide.save(picture));
+    EXPECT_EQ(App::fileThumbnail(picture).size(), QSize(128, 64));
+
+    const QString text = home.path() + "/notes.txt";
+    QFile file(text);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("plain");
+    file.close();
+    const QImage icon = App::fileThumbnail(text);
+    EXPECT_FALSE(icon.isNull());
+    EXPECT_LE(icon.width(), 128);
+    EXPECT_FALSE(App::fileThumbnail(home.path() + "/missing").isNull());
+
+    // A fresh thumbnail a file manager left in the cache is used for a file Qt cannot read.
+    const QByteArray savedCache = qgetenv("XDG_CACHE_HOME");
+    qputenv("XDG_CACHE_HOME", (home.path() + "/cache").toUtf8());
+    const QByteArray uri = QUrl::fromLocalFile(QFileInfo(text).absoluteFilePath()).toEncoded();
+    const QString cached = home.path() + "/cache/thumbnails/normal/"
+                           + QCryptographicHash::hash(uri, QCryptographicHash::Md5).toHex() + ".png";
+    QDir().mkpath(QFileInfo(cached).absolutePath());
+    QImage thumbnail(128, 96, QImage::Format_RGB32);
+    thumbnail.fill(Qt::green);
+    QFile cache(cached);
+    ASSERT_TRUE(cache.open(QIODevice::WriteOnly));
+    cache.write(pngWithText(thumbnail, "Thumb::MTime",
+                            QByteArray::number(QFileInfo(text).lastModified().toSecsSinceEpoch())));
+    cache.close();
+    const QImage fromCache = App::fileThumbnail(text);
+    qputenv("XDG_CACHE_HOME", savedCache);
+    EXPECT_EQ(fromCache.size(), QSize(128, 96));
+    EXPECT_EQ(fromCache.pixelColor(5, 5), QColor(Qt::green));
+}

@@ -1,0 +1,130 @@
+#include "InlineWorkQueue.hpp"
+#include "platform/WorkQueue.hpp"
+
+#include <QCoreApplication>
+#include <QObject>
+#include <QTest>
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+TEST(WorkQueue, JobsRunInOrderOffTheMainThreadAndResultsComeBackOnIt)
+{
+    auto queue = WorkQueue::serial(QStringLiteral("org.quillmaren.Quillmaren.test"));
+    QObject receiver;
+    std::vector<int> ran;
+    std::mutex mutex;
+    std::vector<int> delivered;
+    std::vector<bool> deliveredOnMain;
+    const auto mainThread = std::this_thread::get_id();
+    for (int i = 0; i < 20; ++i) {
+        queue->run(
+            &receiver,
+            [&, i] {
+                EXPECT_NE(std::this_thread::get_id(), mainThread);
+                std::lock_guard lock(mutex);
+                ran.push_back(i);
+                return i * 10;
+            },
+            [&](int result) {
+                delivered.push_back(result);
+                deliveredOnMain.push_back(std::this_thread::get_id() == mainThread);
+            });
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return delivered.size() == 20; }, 5000));
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_EQ(ran[i], i);
+        EXPECT_EQ(delivered[i], i * 10);
+        EXPECT_TRUE(deliveredOnMain[i]);
+    }
+}
+
+TEST(WorkQueue, FlushWaitsForQueuedWorkAndDeliversItsResults)
+{
+    auto queue = WorkQueue::serial(QStringLiteral("org.quillmaren.Quillmaren.test"));
+    QObject receiver;
+    std::atomic<bool> release{false};
+    std::atomic<int> finished{0};
+    bool delivered = false;
+    queue->run([&] {
+        while (!release)
+            std::this_thread::yield();
+        ++finished;
+    });
+    queue->run(&receiver, [&] { ++finished; }, [&] { delivered = true; });
+    std::thread releaser([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        release = true;
+    });
+    queue->flush();
+    releaser.join();
+    EXPECT_EQ(finished, 2);
+    EXPECT_TRUE(delivered) << "flush delivers waiting results without another turn of the event loop";
+}
+
+TEST(WorkQueue, AResultNeverReachesADestroyedReceiver)
+{
+    auto queue = WorkQueue::serial(QStringLiteral("org.quillmaren.Quillmaren.test"));
+    auto receiver = std::make_unique<QObject>();
+    std::atomic<bool> release{false};
+    int calls = 0;
+    queue->run(
+        receiver.get(),
+        [&] {
+            while (!release)
+                std::this_thread::yield();
+            return 1;
+        },
+        [&](int) { ++calls; });
+    receiver.reset(); // gone while its job still runs
+    release = true;
+    queue->flush();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(calls, 0);
+
+    // Gone after the job finished but before the result was picked up.
+    auto second = std::make_unique<QObject>();
+    std::atomic<bool> done{false};
+    queue->run(second.get(), [&] { done = true; }, [&] { ++calls; });
+    while (!done)
+        std::this_thread::yield();
+    second.reset();
+    queue->flush();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(calls, 0);
+}
+
+TEST(WorkQueue, DestroyingTheQueueRunsWhatIsStillQueued)
+{
+    std::atomic<int> ran{0};
+    {
+        auto queue = WorkQueue::serial(QStringLiteral("org.quillmaren.Quillmaren.test"));
+        for (int i = 0; i < 5; ++i)
+            queue->run([&] { ++ran; });
+    }
+    EXPECT_EQ(ran, 5);
+}
+
+TEST(InlineWorkQueue, RunsAtOnceOrHoldsJobsForTheTest)
+{
+    InlineWorkQueue queue;
+    QObject receiver;
+    QList<int> results;
+    queue.run(&receiver, [] { return 1; }, [&](int r) { results << r; });
+    EXPECT_EQ(results, QList<int>{1});
+
+    queue.held = true;
+    queue.run(&receiver, [] { return 2; }, [&](int r) { results << r; });
+    queue.run(&receiver, [] { return 3; }, [&](int r) { results << r; });
+    EXPECT_EQ(queue.waiting(), 2);
+    EXPECT_TRUE(queue.runNext());
+    EXPECT_EQ(results, (QList<int>{1, 2}));
+    queue.flush();
+    EXPECT_EQ(results, (QList<int>{1, 2, 3}));
+    EXPECT_EQ(queue.jobsQueued, 3);
+}

@@ -1,0 +1,131 @@
+#include "storage/AtomicFile.hpp"
+#include "TemporaryHome.hpp"
+#include "TestFiles.hpp"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+// Sets the process's umask for the lifetime of the object.
+struct Umask {
+    explicit Umask(mode_t mask) : previous(::umask(mask)) {}
+    ~Umask() { ::umask(previous); }
+    mode_t previous;
+};
+
+} // namespace
+
+TEST(AtomicFile, ReadsOnlyRegularFilesUpToTheirCap)
+{
+    QTemporaryDir dir;
+    const QString regular = dir.filePath("regular");
+    writeFile(regular, "abc");
+    writeFile(dir.filePath("large"), QByteArray(101, 'x'));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath("pipe")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(regular, dir.filePath("linkToRegular")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), dir.filePath("linkToZero")));
+    QDir().mkpath(dir.filePath("folder"));
+
+    using State = AtomicFile::Document::State;
+    const struct {
+        const char* name;
+        State state;
+        QByteArray bytes;
+    } cases[] = {
+        {"regular", State::read, "abc"},
+        {"linkToRegular", State::read, "abc"}, // settings kept in the user's dotfiles
+        {"missing", State::missing, {}},
+        {"pipe", State::unusable, {}},         // would wait for a writer for ever
+        {"linkToZero", State::unusable, {}},   // would grow without end
+        {"large", State::unusable, {}},        // over the cap of 100
+        {"folder", State::unusable, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const AtomicFile::Document document = AtomicFile::read(dir.filePath(c.name), 100);
+        EXPECT_EQ(document.state, c.state);
+        EXPECT_EQ(document.bytes, c.bytes);
+        EXPECT_EQ(document.reason.isEmpty(), c.state != State::unusable);
+    }
+    EXPECT_EQ(AtomicFile::read(dir.filePath("large"), 101).state, State::read) << "exactly the cap is fine";
+}
+
+TEST(AtomicFile, UnusableDocumentsAreSetAsideKeepingEveryEarlierCopy)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("toolOrder");
+    for (const QByteArray& bad : {QByteArray("first"), QByteArray("second"), QByteArray("third")}) {
+        writeFile(path, bad);
+        EXPECT_TRUE(AtomicFile::moveAside(path));
+        EXPECT_FALSE(QFileInfo::exists(path));
+    }
+    EXPECT_EQ(TestFiles::read(path + ".corrupt"), "first");
+    EXPECT_EQ(TestFiles::read(path + ".corrupt-2"), "second");
+    EXPECT_EQ(TestFiles::read(path + ".corrupt-3"), "third");
+
+    // A pipe in the document's place is moved aside without ever being opened for reading.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    EXPECT_EQ(AtomicFile::readOrSetAside(path, 100), std::nullopt);
+    EXPECT_FALSE(QFileInfo::exists(path));
+    EXPECT_TRUE(QFileInfo(path + ".corrupt-4").exists());
+}
+
+TEST(AtomicFile, WritesArePrivateWhateverTheUmask)
+{
+    QTemporaryDir dir;
+    Umask open(0);
+    const QString path = dir.filePath("Support/Todos/todos.json");
+    QString error;
+    ASSERT_TRUE(AtomicFile::write(path, "[]", &error)) << error.toStdString();
+    EXPECT_EQ(TestFiles::read(path), "[]");
+    EXPECT_EQ(TestFiles::mode(path), 0600);
+    EXPECT_EQ(TestFiles::mode(dir.filePath("Support/Todos")), 0700);
+    EXPECT_EQ(TestFiles::mode(dir.filePath("Support")), 0700);
+    // Nothing of the write is left beside the document.
+    EXPECT_EQ(QDir(dir.filePath("Support/Todos")).entryList(QDir::Files | QDir::Hidden), QStringList{"todos.json"});
+}
+
+TEST(AtomicFile, StalePartialFilesOfOurNamingAreRemovedAndNothingElse)
+{
+    QTemporaryDir dir;
+    const QStringList stale{"Config/.toolOrder.partial-Ab12Cd", "Todos/.todos.json.partial-x9Y8z7"};
+    const QStringList kept{"Config/toolOrder", "Todos/todos.json.partial-Ab12Cd", "Todos/.todos.json.partial-abc",
+                           "CopiedItems/ID/.notes.partial-Ab12Cd"};
+    for (const QString& file : stale + kept)
+        writeFile(dir.filePath(file), "x");
+    // Left by writes cut short long ago; a write going on right now keeps its file.
+    const QDateTime longAgo = QDateTime::currentDateTime().addSecs(-3600);
+    for (const QString& file : stale + kept) {
+        QFile touched(dir.filePath(file));
+        ASSERT_TRUE(touched.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(touched.setFileTime(longAgo, QFileDevice::FileModificationTime));
+    }
+    writeFile(dir.filePath("Config/.selectedTool.partial-Zz99Yy"), "being written");
+    QTemporaryDir outside;
+    writeFile(outside.filePath(".elsewhere.partial-Ab12Cd"), "x");
+    ASSERT_TRUE(QFile::link(outside.path(), dir.filePath("linked")));
+
+    EXPECT_EQ(AtomicFile::removeStalePartialFiles(dir.path(), {QStringLiteral("CopiedItems")}), 2);
+    for (const QString& file : stale)
+        EXPECT_FALSE(QFileInfo::exists(dir.filePath(file))) << file.toStdString();
+    for (const QString& file : kept)
+        EXPECT_TRUE(QFileInfo::exists(dir.filePath(file))) << file.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(outside.filePath(".elsewhere.partial-Ab12Cd"))) << "a link is never followed";
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath("Config/.selectedTool.partial-Zz99Yy"))) << "a write going on";
+}
