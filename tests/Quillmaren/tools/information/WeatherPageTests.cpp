@@ -107,6 +107,13 @@ struct SearchFixture {
 
     ScriptedSearchWeather& weather() { return *service; }
 
+    // Types `query` and pauses long enough for the search to go out.
+    void typeAndPause(const QString& query)
+    {
+        session.setQuery(query);
+        h.time.advance(PlaceSearchModel::pause);
+    }
+
     PlaceSearchModel& show()
     {
         model = std::make_unique<PlaceSearchModel>();
@@ -144,10 +151,8 @@ TEST(PlaceSearchModel, AnAnswerForAQueryTypedOverIsDropped)
     SearchFixture f;
     PlaceSearchModel& model = f.show();
     QSignalSpy results(&model, &PlaceSearchModel::resultsChanged);
-    f.session.setQuery(QStringLiteral("Ber"));
-    f.h.time.advance(PlaceSearchModel::pause);
-    f.session.setQuery(QStringLiteral("Bern"));
-    f.h.time.advance(PlaceSearchModel::pause);
+    f.typeAndPause(QStringLiteral("Ber"));
+    f.typeAndPause(QStringLiteral("Bern"));
     ASSERT_EQ(f.weather().searches.size(), 2u);
 
     f.weather().searches[1].done({{place("Bern")}});
@@ -163,14 +168,12 @@ TEST(PlaceSearchModel, AFailedSearchSaysSoUntilTheNextAnswer)
     SearchFixture f;
     PlaceSearchModel& model = f.show();
     QSignalSpy messages(&model, &PlaceSearchModel::messageChanged);
-    f.session.setQuery(QStringLiteral("Ber"));
-    f.h.time.advance(PlaceSearchModel::pause);
+    f.typeAndPause(QStringLiteral("Ber"));
     f.weather().searches.back().done({{}, true});
     EXPECT_EQ(model.message(), WeatherService::searchFailedMessage());
     EXPECT_EQ(messages.count(), 1);
 
-    f.session.setQuery(QStringLiteral("Berl"));
-    f.h.time.advance(PlaceSearchModel::pause);
+    f.typeAndPause(QStringLiteral("Berl"));
     f.weather().searches.back().done({{place("Berlin")}});
     EXPECT_EQ(model.message(), QString());
     EXPECT_EQ(model.results().size(), 1u);
@@ -181,8 +184,7 @@ TEST(PlaceSearchModel, ChoosingAResultMakesItCurrentAndLeavesTheSearch)
     SearchFixture f;
     f.h.server.answer(QStringLiteral("/v1/forecast"), FakeHttpServer::Reply::ok("{}"));
     PlaceSearchModel& model = f.show();
-    f.session.setQuery(QStringLiteral("Ber"));
-    f.h.time.advance(PlaceSearchModel::pause);
+    f.typeAndPause(QStringLiteral("Ber"));
     f.weather().searches.back().done({{place("Berlin"), place("Bergen")}});
 
     model.choose(5); // no such row
