@@ -110,8 +110,8 @@ LinuxPowerSupply::LinuxPowerSupply(const QDBusConnection& bus, const QString& fo
             m_source = Source::sysfs;
             return;
         }
-        // Signals are matched by path alone: subscribing by the service's name would make the
-        // connection look its owner up while it waits.
+        // Signals are matched by path alone: naming the service would have the connection ask the
+        // bus for its owner and wait for the answer. A stray signal only brings a fresh reading.
         const QString signal = QStringLiteral("PropertiesChanged");
         m_bus.connect({}, managerPath, propertiesInterface, signal, this, SLOT(propertiesChanged()));
         m_bus.connect({}, managerPath, service, QStringLiteral("DeviceAdded"), this, SLOT(devicesChanged()));

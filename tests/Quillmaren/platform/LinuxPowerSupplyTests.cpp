@@ -1,10 +1,10 @@
 #include "FakeHttpServer.hpp"
 #include "FakeUPower.hpp"
+#include "PrivateBus.hpp"
 #include "platform/linux/LinuxPowerSupply.hpp"
 
 #include <QDir>
 #include <QFile>
-#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -109,9 +109,11 @@ TEST(LinuxPowerSupply, FallsBackToSysfsWithoutUPowerAndCannotNotifyThen)
 
 TEST(LinuxPowerSupply, ReadsAndFollowsUPower)
 {
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected())
-        GTEST_SKIP() << "no session bus to serve a stand-in UPower on";
+    // A bus of the test's own: tests running at the same time each serve their own UPower.
+    PrivateBus privateBus;
+    if (!privateBus.isRunning())
+        GTEST_SKIP() << "no bus to serve a stand-in UPower on";
+    QDBusConnection bus = privateBus.connect();
     FakeUPower upower(bus);
     ASSERT_TRUE(upower.isRegistered());
     upower.battery.percentage = 19.5;
@@ -148,12 +150,12 @@ TEST(LinuxPowerSupply, ReadsAndFollowsUPower)
 
 TEST(LinuxPowerSupply, AHungUPowerNeverHoldsTheCaller)
 {
+    PrivateBus privateBus;
+    if (!privateBus.isRunning())
+        GTEST_SKIP() << "no bus to serve a stand-in UPower on";
     // UPower on a connection of its own, so that it answers only from the event loop, as the
     // daemon answers only from its own.
-    QDBusConnection upowerBus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("stand-in UPower"));
-    if (!upowerBus.isConnected())
-        GTEST_SKIP() << "no session bus to serve a stand-in UPower on";
-    const auto closing = qScopeGuard([] { QDBusConnection::disconnectFromBus(QStringLiteral("stand-in UPower")); });
+    QDBusConnection upowerBus = privateBus.connect();
     QTemporaryDir dir;
     write(dir.path(), {{"BAT0", {{"type", "Battery"}, {"capacity", "42"}, {"status", "Discharging"}}}});
     {
@@ -162,7 +164,7 @@ TEST(LinuxPowerSupply, AHungUPowerNeverHoldsTheCaller)
         upower.held = true;
         upower.battery.percentage = 19.5;
 
-        LinuxPowerSupply supply(QDBusConnection::sessionBus(), dir.path());
+        LinuxPowerSupply supply(privateBus.connect(), dir.path());
         ASSERT_TRUE(supply.startMonitoring());
         QSignalSpy changes(&supply, &PowerSupply::changed);
         // Asked, and not answering: the readings come from the folder meanwhile, at once.
