@@ -173,7 +173,7 @@ RowButtonStyle {
                     textFormat: Text.PlainText
                     color: Design.standardColor("green")
                     font.pixelSize: Design.textSize("footnote")
-                    font.weight: Font.DemiBold
+                    font.weight: Design.semibold(text)
                 }
             }
 

@@ -1300,6 +1300,10 @@
         <source>Check Again</source>
         <translation>Erneut prüfen</translation>
     </message>
+    <message>
+        <source>Open Camera Settings</source>
+        <translation>Kameraeinstellungen öffnen</translation>
+    </message>
 </context>
 <context>
     <name>NotchActivity</name>
@@ -2035,6 +2039,26 @@
         <source>%1%2 (%3)</source>
         <translation>%1%2 (%3)</translation>
     </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Kurs</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>Basis</translation>
+    </message>
+    <message>
+        <source>Previous close</source>
+        <translation>Vortagesschluss</translation>
+    </message>
+    <message>
+        <source>Stock service unavailable</source>
+        <translation>Kursdienst nicht erreichbar</translation>
+    </message>
 </context>
 <context>
     <name>SystemView</name>
@@ -2440,6 +2464,10 @@
     <message>
         <source>Current location</source>
         <translation>Aktueller Standort</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t search for places. Check your connection.</source>
+        <translation>Die Ortssuche ist fehlgeschlagen. Überprüfe deine Verbindung.</translation>
     </message>
 </context>
 <context>

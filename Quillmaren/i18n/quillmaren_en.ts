@@ -1300,6 +1300,10 @@
         <source>Check Again</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Open Camera Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>NotchActivity</name>
@@ -2035,6 +2039,26 @@
         <source>%1%2 (%3)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stock service unavailable</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SystemView</name>
@@ -2439,6 +2463,10 @@
     </message>
     <message>
         <source>Current location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t search for places. Check your connection.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

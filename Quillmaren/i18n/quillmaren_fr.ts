@@ -1300,6 +1300,10 @@
         <source>Check Again</source>
         <translation>Vérifier à nouveau</translation>
     </message>
+    <message>
+        <source>Open Camera Settings</source>
+        <translation>Ouvrir les réglages de la caméra</translation>
+    </message>
 </context>
 <context>
     <name>NotchActivity</name>
@@ -2035,6 +2039,26 @@
         <source>%1%2 (%3)</source>
         <translation>%1%2 (%3)</translation>
     </message>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Cours</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>Base</translation>
+    </message>
+    <message>
+        <source>Previous close</source>
+        <translation>Clôture précédente</translation>
+    </message>
+    <message>
+        <source>Stock service unavailable</source>
+        <translation>Service boursier indisponible</translation>
+    </message>
 </context>
 <context>
     <name>SystemView</name>
@@ -2440,6 +2464,10 @@
     <message>
         <source>Current location</source>
         <translation>Position actuelle</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t search for places. Check your connection.</source>
+        <translation>Impossible de rechercher des lieux. Vérifiez votre connexion.</translation>
     </message>
 </context>
 <context>

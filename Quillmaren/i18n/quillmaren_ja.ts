@@ -1295,6 +1295,10 @@
         <source>Check Again</source>
         <translation>再確認</translation>
     </message>
+    <message>
+        <source>Open Camera Settings</source>
+        <translation>カメラの設定を開く</translation>
+    </message>
 </context>
 <context>
     <name>NotchActivity</name>
@@ -2027,6 +2031,26 @@
         <source>%1%2 (%3)</source>
         <translation>%1%2（%3）</translation>
     </message>
+    <message>
+        <source>Time</source>
+        <translation>時刻</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>価格</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>基準</translation>
+    </message>
+    <message>
+        <source>Previous close</source>
+        <translation>前日終値</translation>
+    </message>
+    <message>
+        <source>Stock service unavailable</source>
+        <translation>株価サービスを利用できません</translation>
+    </message>
 </context>
 <context>
     <name>SystemView</name>
@@ -2429,6 +2453,10 @@
     <message>
         <source>Current location</source>
         <translation>現在地</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t search for places. Check your connection.</source>
+        <translation>場所を検索できませんでした。接続を確認してください。</translation>
     </message>
 </context>
 <context>

@@ -1295,6 +1295,10 @@
         <source>Check Again</source>
         <translation>再次检查</translation>
     </message>
+    <message>
+        <source>Open Camera Settings</source>
+        <translation>打开摄像头设置</translation>
+    </message>
 </context>
 <context>
     <name>NotchActivity</name>
@@ -2027,6 +2031,26 @@
         <source>%1%2 (%3)</source>
         <translation>%1%2（%3）</translation>
     </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>价格</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>基准</translation>
+    </message>
+    <message>
+        <source>Previous close</source>
+        <translation>前收盘价</translation>
+    </message>
+    <message>
+        <source>Stock service unavailable</source>
+        <translation>股票服务不可用</translation>
+    </message>
 </context>
 <context>
     <name>SystemView</name>
@@ -2429,6 +2453,10 @@
     <message>
         <source>Current location</source>
         <translation>当前位置</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t search for places. Check your connection.</source>
+        <translation>无法搜索地点。请检查网络连接。</translation>
     </message>
 </context>
 <context>

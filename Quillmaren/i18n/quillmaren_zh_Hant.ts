@@ -1295,6 +1295,10 @@
         <source>Check Again</source>
         <translation>再次檢查</translation>
     </message>
+    <message>
+        <source>Open Camera Settings</source>
+        <translation>開啟相機設定</translation>
+    </message>
 </context>
 <context>
     <name>NotchActivity</name>
@@ -2027,6 +2031,26 @@
         <source>%1%2 (%3)</source>
         <translation>%1%2（%3）</translation>
     </message>
+    <message>
+        <source>Time</source>
+        <translation>時間</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>價格</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>基準</translation>
+    </message>
+    <message>
+        <source>Previous close</source>
+        <translation>前收盤價</translation>
+    </message>
+    <message>
+        <source>Stock service unavailable</source>
+        <translation>股票服務無法使用</translation>
+    </message>
 </context>
 <context>
     <name>SystemView</name>
@@ -2429,6 +2453,10 @@
     <message>
         <source>Current location</source>
         <translation>目前位置</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t search for places. Check your connection.</source>
+        <translation>無法搜尋地點。請檢查網路連線。</translation>
     </message>
 </context>
 <context>

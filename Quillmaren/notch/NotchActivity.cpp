@@ -63,6 +63,18 @@ double badgeWingWidth(bool compact)
     return compact ? 34 : 44;
 }
 
+TitleFrame titleFrame(double textWidth, double wing, double notchWidth, bool housing)
+{
+    constexpr double padding = 8;
+    const double gap = std::max(0.0, notchWidth - 4);
+    const double inWing = std::max(0.0, wing - 2 * padding);
+    if (housing || !(textWidth > inWing))
+        return {wing + gap + padding, inWing};
+    const double room = inWing + gap;
+    const double width = std::min(textWidth, room);
+    return {wing + gap + wing - padding - width, width};
+}
+
 double wingWidth(Kind kind, bool compact)
 {
     switch (kind) {

@@ -81,6 +81,18 @@ double wingWidth(Kind kind, bool compact);
 // The wing of a badge (timer, music, battery) regardless of what shows.
 double badgeWingWidth(bool compact);
 
+// Where the meeting or reminder title stands in its row, from the row's left edge: in the right
+// wing, within 8 points of its sides (centred there when it fits). Beside a camera housing that
+// is all. Without one the middle of the closed panel is free, and a title too long for the wing
+// reaches leftwards over it, its right edge kept, up to 8 points from the left wing; only what
+// is longer still is cut.
+struct TitleFrame {
+    double x = 0;
+    double width = 0;
+    friend bool operator==(const TitleFrame&, const TitleFrame&) = default;
+};
+TitleFrame titleFrame(double textWidth, double wing, double notchWidth, bool housing);
+
 // Help text and accessibility labels of the tappable items.
 QString batteryHelp(const Battery& battery);       // "Plugged in: 5%" / "Low battery: 5%"
 QString percentText(int percent);                  // "5%"

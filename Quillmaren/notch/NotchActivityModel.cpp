@@ -340,3 +340,9 @@ QVariant NotchActivityModel::tapTool() const
     }
     return {};
 }
+
+QVariantMap NotchActivityModel::titleFrame(double textWidth, double wing, double notchWidth, bool housing)
+{
+    const NotchActivity::TitleFrame frame = NotchActivity::titleFrame(textWidth, wing, notchWidth, housing);
+    return {{QStringLiteral("x"), frame.x}, {QStringLiteral("width"), frame.width}};
+}

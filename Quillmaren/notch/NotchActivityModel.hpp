@@ -144,6 +144,8 @@ public:
     // The tool a tap on the shown item opens: now playing, system, calendar or reminders;
     // undefined for the timer (which takes no taps) and when nothing shows.
     Q_INVOKABLE QVariant tapTool() const;
+    // NotchActivity::titleFrame as {x, width}.
+    Q_INVOKABLE static QVariantMap titleFrame(double textWidth, double wing, double notchWidth, bool housing);
 
     // Decides again (the views call it when they redraw for a reason the inputs do not carry).
     Q_INVOKABLE void refresh();

@@ -173,7 +173,12 @@ Item {
             help: activity.textTitle
             label: activity.textAccessibilityLabel
             onTapped: root.openTool(activity.tapTool())
-            NotchActivityRow { activity: root.activity; notchWidth: root.notchSize.width; height: root.notchSize.height }
+            NotchActivityRow {
+                activity: root.activity
+                notchWidth: root.notchSize.width
+                housing: root.vm.inset !== 0
+                height: root.notchSize.height
+            }
         }
     }
 

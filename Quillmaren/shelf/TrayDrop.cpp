@@ -116,9 +116,11 @@ TrayDrop::TrayDrop(Parts parts, QObject* parent)
     const double interval = keepIntervalSeconds(loaded.choice, loaded.count, loaded.unit);
     m_log(keepIntervalLine(interval));
     m_keepInterval.set(interval);
+    // The subscriptions below hand over the loaded settings at once: already done, and said once.
+    m_lastRetention = loaded;
 
     // From now on every change of a retention setting recomputes the interval, delivered on the
-    // main thread; the first one right away.
+    // main thread.
     m_selectedFileStorageTime.subscribe(this, [this](const FileStorageTime&) { retentionAssigned(); });
     m_customStorageTime.subscribe(this, [this](const qint64&) { retentionAssigned(); });
     m_customStorageTimeUnit.subscribe(this, [this](const CustomstorageTimeUnit&) { retentionAssigned(); });

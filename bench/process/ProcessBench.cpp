@@ -7,7 +7,7 @@
 //   - visits every page (by quick search: Ctrl+K, the tool's name, Return), starting the focus
 //     timer and playing the teleprompter on the way, closes the panel and idles (what keeps
 //     running behind the closed panel with the timer running), then pauses the timer and idles
-//     again (with nothing running, as after a fresh start).
+//     again (with nothing running, as after a fresh start),
 //   - takes a huge copy: another program (xclip) offers a text of --copy-mib MiB (20 by default)
 //     on the clipboard; meanwhile the program's window is pinged (_NET_WM_PING, answered by its
 //     main thread) every few milliseconds, and the longest wait for an answer, from the copy

@@ -5,6 +5,7 @@
 #include "shell/ToolSettings.hpp"
 #include "shell/ToolSettingsStore.hpp"
 #include "shell/UpdaterService.hpp"
+#include "tools/information/CameraService.hpp"
 #include "tools/information/SystemService.hpp"
 #include "tools/planning/CalendarService.hpp"
 #include "tools/planning/ReminderItem.hpp"
@@ -36,6 +37,7 @@ TestServices::TestServices()
     parts.nowPlaying = nowPlaying = new FakeNowPlayingService(&platform.applications);
     parts.system = new SystemService(platform.host, platform.power, scheduler, scheduler);
     parts.notes = notes = new FakeNotesService;
+    parts.camera = new CameraService(platform.cameraDevice, &queue);
     auto fakeUpdater = std::make_unique<FakeSoftwareUpdater>();
     updater = fakeUpdater.get();
     parts.updater = new UpdaterService(std::move(fakeUpdater));

@@ -56,7 +56,7 @@ Item {
             wrapMode: Text.Wrap
             color: Design.primaryForeground
             font.pixelSize: Design.textSize("callout")
-            font.weight: Font.DemiBold
+            font.weight: Design.semibold(text)
         }
         Text {
             id: messageText

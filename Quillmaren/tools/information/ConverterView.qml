@@ -91,6 +91,7 @@ Item {
                     }
                     UnitMenuButton {
                         objectName: "fromMenu"
+                        bounds: root
                         label: converter.fromLabel
                         units: converter.menuUnits
                         commonUnits: converter.commonMenuUnits
@@ -156,6 +157,7 @@ Item {
                     }
                     UnitMenuButton {
                         objectName: "toMenu"
+                        bounds: root
                         anchors.right: parent.right
                         label: converter.toLabel
                         units: converter.menuUnits

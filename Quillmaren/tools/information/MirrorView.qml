@@ -15,8 +15,9 @@ Item {
     property bool shown: true
 
     readonly property bool expanded: vm.isExpanded
-    readonly property var explanation: MirrorPage.explanation(camera.access)
-    readonly property bool granted: MirrorPage.showsPreview(camera.access)
+    readonly property var explanation: MirrorPage.explanation(camera.access, camera.hasSettings)
+    // Until the first access check has answered, the grey card waits as for a starting camera.
+    readonly property bool granted: !camera.accessKnown || MirrorPage.showsPreview(camera.access)
 
     objectName: "mirrorView"
 
@@ -78,14 +79,13 @@ Item {
             }
         }
         PressScaleStyle {
+            id: flipButton
             objectName: "flipButton"
             anchors.top: parent.top
             anchors.right: parent.right
             anchors.margins: 6
             Accessible.name: qsTr("Flip")
-            ToolTip.text: qsTr("Flip")
-            ToolTip.visible: hovered
-            ToolTip.delay: 800
+            HelpTag { text: qsTr("Flip"); hovered: flipButton.hovered; pressed: flipButton.pressed }
             onClicked: page.camera.toggleMirrored()
             Rectangle {
                 width: flipSymbol.implicitWidth + 14
@@ -119,6 +119,8 @@ Item {
                 onClicked: {
                     if (modelData.id === "allowAccess")
                         page.camera.requestAccess();
+                    else if (modelData.id === "openSettings")
+                        page.camera.openSettings();
                     else
                         page.camera.start();
                 }

@@ -175,6 +175,7 @@ Item {
                             onPressed: (mouse) => model.drag(mouse.x, width)
                             onPositionChanged: (mouse) => model.drag(mouse.x, width)
                             onReleased: (mouse) => model.release(mouse.x, width)
+                            onCanceled: model.cancelDrag()
                         }
                     }
                     Text {
@@ -206,13 +207,12 @@ Item {
                             { name: "next", symbol: "forward.fill", size: 16, help: qsTr("Next") }
                         ]
                         PressScaleStyle {
+                            id: transport
                             required property var modelData
                             objectName: "transport_" + modelData.name
                             anchors.verticalCenter: parent.verticalCenter
                             Accessible.name: modelData.help
-                            ToolTip.text: modelData.help
-                            ToolTip.visible: hovered
-                            ToolTip.delay: 800
+                            HelpTag { text: transport.modelData.help; hovered: transport.hovered; pressed: transport.pressed }
                             onClicked: {
                                 if (modelData.name === "previous")
                                     page.model.previous();

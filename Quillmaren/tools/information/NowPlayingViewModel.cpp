@@ -95,14 +95,18 @@ void NowPlayingViewModel::drag(double x, double width)
 
 void NowPlayingViewModel::release(double x, double width)
 {
-    if (!m_track)
-        return;
-    const double total = m_track->duration.value_or(0);
-    const auto fraction = NowPlayingPage::dragFraction(x, width, total);
-    if (!fraction)
-        return;
-    if (m_service)
+    const double total = m_track ? m_track->duration.value_or(0) : 0;
+    // The track may have lost its length (or gone) during the drag: then nothing is sought, but
+    // the drag ends all the same.
+    if (const auto fraction = NowPlayingPage::dragFraction(x, width, total); fraction && m_service)
         m_service->seek(total * *fraction);
+    cancelDrag();
+}
+
+void NowPlayingViewModel::cancelDrag()
+{
+    if (!m_dragFraction)
+        return;
     m_dragFraction.reset();
     tick(true); // `dragging` ends even when the texts stay
 }

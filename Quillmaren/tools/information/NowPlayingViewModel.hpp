@@ -16,8 +16,9 @@ class Clock;
 // state, the play button and the progress scrubber, which moves on its own timeline (twice a
 // second while the track plays and the page is on screen, `shown`; a track that does not play
 // does not move, so nothing ticks then, and the scrubber is taken afresh when the page comes back)
-// and follows the pointer while the user drags it. A release seeks; a drag on a track without a length does nothing. The transport
-// buttons send their commands through the service.
+// and follows the pointer while the user drags it. A release seeks; a drag on a track without a
+// length does nothing; a release or a cancel always ends the drag. The transport buttons send
+// their commands through the service.
 class NowPlayingViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -71,8 +72,12 @@ public:
 
     // The pointer moved on the bar (`x` in a bar `width` wide) with the button held.
     Q_INVOKABLE void drag(double x, double width);
-    // The button was released there: seeks to the position under the pointer.
+    // The button was released there: seeks to the position under the pointer (when the track
+    // still has a length) and ends the drag.
     Q_INVOKABLE void release(double x, double width);
+    // The drag was taken away (the pointer grabbed elsewhere, the page hidden): it ends where it
+    // is, and nothing is sought.
+    Q_INVOKABLE void cancelDrag();
 
     Q_INVOKABLE void previous();
     Q_INVOKABLE void togglePlayPause();

@@ -16,6 +16,7 @@ Item {
 
     StocksPage {
         id: page
+        objectName: "stocksPage"
         stocks: root.stocks
         session: root.session
     }
@@ -151,7 +152,7 @@ Item {
                         symbol: "exclamationmark.circle"
                         color: Design.standardColor("orange")
                         HoverHandler { id: markHover }
-                        HelpTag { text: qsTr("Symbol not found"); hovered: markHover.hovered }
+                        HelpTag { objectName: "rejectionTag"; text: page.rejection; hovered: markHover.hovered }
                     }
                 }
             }
@@ -223,12 +224,18 @@ Item {
                         margins.right: 0
                         animationOptions: ChartView.NoAnimation
 
+                        // The marks' value labels name the axes and the series; the chart draws
+                        // none of them.
                         ValueAxis {
                             id: timeAxis
                             visible: false
+                            titleText: qsTr("Time")
+                            titleVisible: false
                         }
                         ValueAxis {
                             id: priceAxis
+                            titleText: qsTr("Price")
+                            titleVisible: false
                             tickCount: 3
                             labelsColor: Design.secondaryForeground
                             labelsFont.pixelSize: Design.textSize("caption2")
@@ -238,18 +245,24 @@ Item {
                         }
                         AreaSeries {
                             id: area
+                            objectName: "priceArea"
+                            name: qsTr("Price")
                             axisX: timeAxis
                             axisYRight: priceAxis
-                            upperSeries: LineSeries {}
-                            lowerSeries: LineSeries {}
+                            upperSeries: LineSeries { name: qsTr("Price") }
+                            lowerSeries: LineSeries { name: qsTr("Base") }
                         }
                         LineSeries {
                             id: priceLine
+                            objectName: "priceLine"
+                            name: qsTr("Price")
                             axisX: timeAxis
                             axisYRight: priceAxis
                         }
                         LineSeries {
                             id: previousClose
+                            objectName: "previousCloseLine"
+                            name: qsTr("Previous close")
                             axisX: timeAxis
                             axisYRight: priceAxis
                         }

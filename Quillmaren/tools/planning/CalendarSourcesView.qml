@@ -28,7 +28,7 @@ Item {
                 textFormat: Text.PlainText
                 color: Design.primaryForeground
                 font.pixelSize: Design.textSize("subheadline")
-                font.weight: Font.DemiBold
+                font.weight: Design.semibold(text)
             }
             ChipStyle {
                 objectName: "readingAllowedChip"

@@ -101,7 +101,7 @@ Item {
                     elide: Text.ElideRight
                     color: Design.primaryForeground
                     font.pixelSize: Design.textSize("subheadline")
-                    font.weight: Font.DemiBold
+                    font.weight: Design.semibold(text)
                 }
                 Row {
                     id: navigation
@@ -271,7 +271,7 @@ Item {
                 elide: Text.ElideRight
                 color: Design.primaryForeground
                 font.pixelSize: Design.textSize("subheadline")
-                font.weight: Font.DemiBold
+                font.weight: Design.semibold(text)
             }
 
             Text {

@@ -92,6 +92,14 @@ bool TeleprompterReader::isBlank(const QString& script)
     return TextCounts::isBlank(script);
 }
 
+QString TeleprompterReader::readingText(const QString& script)
+{
+    qsizetype end = script.size();
+    while (end > 0 && script.at(end - 1).isSpace())
+        --end;
+    return script.first(end);
+}
+
 void TeleprompterReader::startReading()
 {
     if (!m_prompter)

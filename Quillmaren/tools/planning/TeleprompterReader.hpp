@@ -64,6 +64,9 @@ public:
     Q_INVOKABLE static double textColumnWidth(double areaWidth);
     // Nothing to read: only white space and line breaks ("Read" is off).
     Q_INVOKABLE static bool isBlank(const QString& script);
+    // The script as it is read: without the white space and line breaks at its end, which would
+    // otherwise be scrolled up with it and leave the reading stopped on empty lines.
+    Q_INVOKABLE static QString readingText(const QString& script);
 
     // "Read": paused at the top, in reading mode.
     Q_INVOKABLE void startReading();

@@ -287,13 +287,13 @@ Item {
                             objectName: "scriptText"
                             y: 16
                             width: parent.width
-                            text: page.prompter.script
+                            text: reader.readingText(page.prompter.script)
                             textFormat: Text.PlainText
                             wrapMode: Text.Wrap
                             horizontalAlignment: Text.AlignHCenter
                             color: Design.primaryForeground
                             font.pixelSize: page.prompter.fontSize
-                            font.weight: Font.DemiBold
+                            font.weight: Design.semibold(text)
                         }
                     }
                 }

@@ -109,6 +109,29 @@ TEST(NotchActivity, PriorityAndWingWidths)
     }
 }
 
+TEST(NotchActivity, TheTitleTakesTheFreeMiddleOnlyWithoutACameraHousing)
+{
+    const struct {
+        const char* name;
+        double text, wing, notch;
+        bool housing;
+        TitleFrame frame;
+    } cases[] = {
+        // A 180-point notch: the middle is 176 wide, the right wing starts at 276.
+        {"fits the wing", 60, 100, 180, false, {284, 84}},
+        {"fits exactly", 84, 100, 180, false, {284, 84}},
+        {"longer, no housing: reaches left", 150, 100, 180, false, {218, 150}},
+        {"longer than all the room: cut at the left wing", 400, 100, 180, false, {108, 260}},
+        {"longer, beside a housing: cut in the wing", 150, 100, 180, true, {284, 84}},
+        {"compact", 150, 80, 180, false, {178, 150}},
+        {"no middle at all", 150, 100, 0, false, {108, 84}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(titleFrame(c.text, c.wing, c.notch, c.housing), c.frame);
+    }
+}
+
 TEST(NotchActivity, MeetingRowBeatsReminderAndNamesItsTool)
 {
     const QLocale english(QLocale::English, QLocale::UnitedStates);

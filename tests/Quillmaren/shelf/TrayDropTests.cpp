@@ -468,7 +468,7 @@ TEST_F(TrayDropTest, RetentionSettingsPersistAndEveryChangeRecomputesTheInterval
         EXPECT_EQ(shelf->customStorageTime(), 1);
         EXPECT_EQ(shelf->customStorageTimeUnit(), Unit::days);
         EXPECT_EQ(shelf->keepInterval(), 86400);
-        EXPECT_EQ(shelf.record->log, QStringList(2, "[*] using interval 86400.0 to keep files"));
+        EXPECT_EQ(shelf.record->log, QStringList{"[*] using interval 86400.0 to keep files"}) << "said once at start";
 
         QSignalSpy hint(&*shelf, &TrayDrop::retentionChanged);
         shelf->setSelectedFileStorageTime(Choice::custom);
@@ -479,7 +479,7 @@ TEST_F(TrayDropTest, RetentionSettingsPersistAndEveryChangeRecomputesTheInterval
         QCoreApplication::processEvents();
         EXPECT_EQ(shelf->keepInterval(), 1814400);
         EXPECT_EQ(shelf.record->log.last(), "[*] using interval 1814400.0 to keep files");
-        EXPECT_EQ(shelf.record->log.size(), 5);
+        EXPECT_EQ(shelf.record->log.size(), 4);
         EXPECT_EQ(shelf->emptyHint(), "Drag files here to keep them for 3 weeks");
     }
     PersistWriter::shared().flush();

@@ -1,9 +1,13 @@
 import QtQuick
 import Quillmaren
+import QuillmarenTesting
 import "information"
 
-// The now-playing page: playing with artwork, paused without, nothing playing, unavailable.
+// The now-playing page: playing with artwork, paused without, nothing playing, unavailable, and
+// the help of the "Next" button as it shows under the pointer (the panel's dark help tag).
 Rectangle {
+    id: root
+    property bool galleryBusy: true
     width: 680
     height: column.implicitHeight + 24
     color: "#4a5866"
@@ -34,6 +38,26 @@ Rectangle {
                                              artist: "Somebody", album: "Somewhere", isPlaying: false, elapsed: 3725,
                                              duration: 5400 }
                 page: NowPlayingView { nowPlaying: paused.fixture.services.nowPlaying }
+            }
+        }
+        PageFrame {
+            caption: "the help of \"Next\""
+            Staged {
+                id: helped
+                onPrepare: fixture.track = { title: "Blue in Green", artist: "Miles Davis, Bill Evans",
+                                             album: "Kind of Blue", isPlaying: false, elapsed: 83, duration: 337,
+                                             bundleIdentifier: "vlc" }
+                page: NowPlayingView { nowPlaying: helped.fixture.services.nowPlaying }
+            }
+            Timer {
+                interval: 50
+                running: true
+                onTriggered: {
+                    const tag = InformationFixtures.named(InformationFixtures.named(helped, "transport_next"), "helpTag");
+                    tag.delay = 0;
+                    tag.hovered = true;
+                    root.galleryBusy = false;
+                }
             }
         }
         PageFrame {

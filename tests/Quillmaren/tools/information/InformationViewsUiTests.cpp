@@ -15,6 +15,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QSet>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -251,6 +252,75 @@ TEST_F(InformationViews, StocksRefreshWhileShownAndMarkWhatIsNotFound)
     hide(); // the page leaves the screen
     EXPECT_EQ(stocks.visibleCount(), 0);
     EXPECT_FALSE(stocks.isRefreshTimerRunning());
+}
+
+TEST_F(InformationViews, StocksSayWhetherTheSymbolIsUnknownOrTheServiceFailed)
+{
+    h.server.answer(QStringLiteral("/v8/finance/chart/ZZZZ"),
+                    FakeHttpServer::Reply::with(404, R"({"chart":{"result":null,"error":{"code":"Not Found",
+                        "description":"No data found, symbol may be delisted"}}})"));
+    h.server.answer(QStringLiteral("/v8/finance/chart/TSLA"), FakeHttpServer::Reply::with(500, "<html>Internal error</html>"));
+    h.server.answer(QStringLiteral("/v8/finance/chart/NFLX"), FakeHttpServer::Reply::ok(R"({"chart":{"result":[)"));
+    StocksService stocks(h.context());
+    show("StocksView.qml", {{"stocks", QVariant::fromValue(&stocks)}});
+    ASSERT_TRUE(waitUntil([&] { return !stocks.isLoading(); }));
+    // Submits and waits for the page to show the outcome.
+    const auto submit = [&](const char* symbol) {
+        QSignalSpy decided(find<QObject>("stocksPage"), SIGNAL(submitted(bool)));
+        auto* field = find<QObject>("addField");
+        type(field, QString::fromLatin1(symbol));
+        QMetaObject::invokeMethod(field, "accepted");
+        return waitUntil([&] { return decided.count() == 1; });
+    };
+    // Submits, and leaves before the answer.
+    const auto submitAndLeave = [&](const char* symbol) {
+        auto* field = find<QObject>("addField");
+        type(field, QString::fromLatin1(symbol));
+        QMetaObject::invokeMethod(field, "accepted");
+    };
+    const auto mark = [&] { return find<QObject>("rejectionTag")->property("text").toString(); };
+
+    ASSERT_TRUE(submit("zzzz"));
+    EXPECT_TRUE(shows("rejectedMark"));
+    EXPECT_EQ(mark(), QStringLiteral("Symbol not found"));
+    for (const char* failing : {"tsla", "nflx"}) {
+        ASSERT_TRUE(submit(failing));
+        EXPECT_EQ(mark(), QStringLiteral("Stock service unavailable")) << failing;
+        EXPECT_TRUE(shows("rejectedMark"));
+        EXPECT_EQ(session.draft(), QString::fromLatin1(failing)) << "the text stays for another try";
+    }
+    ASSERT_TRUE(submit("zzzz"));
+    EXPECT_EQ(mark(), QStringLiteral("Symbol not found"));
+
+    // The user switches tools while the service is still thinking: the next page says what came of it.
+    h.server.answer(QStringLiteral("/v8/finance/chart/META"),
+                    FakeHttpServer::Reply::with(503, "Service Unavailable").heldBack());
+    QSignalSpy kept(&stocks, &StocksService::unclaimedOutcomeKept);
+    const int asked = int(h.server.requests().size());
+    submitAndLeave("meta");
+    ASSERT_TRUE(h.server.waitForRequests(asked + 1));
+    page.reset();
+    h.server.releaseAll();
+    ASSERT_TRUE(waitUntil([&] { return kept.count() == 1; }));
+    show("StocksView.qml", {{"stocks", QVariant::fromValue(&stocks)}});
+    EXPECT_TRUE(shows("rejectedMark"));
+    EXPECT_EQ(mark(), QStringLiteral("Stock service unavailable"));
+    EXPECT_EQ(session.draft(), QStringLiteral("meta"));
+
+    // Added while away: watched, and the field is empty when the user comes back.
+    h.server.answer(QStringLiteral("/v8/finance/chart/AMZN"),
+                    FakeHttpServer::Reply::ok(R"({"chart":{"result":[{"meta":{"symbol":"AMZN","regularMarketPrice":180,
+                        "chartPreviousClose":178},"timestamp":[1,2],"indicators":{"quote":[{"close":[178,180]}]}}]}})")
+                        .heldBack());
+    submitAndLeave("amzn");
+    ASSERT_TRUE(waitUntil([&] { return h.server.requestCount(QStringLiteral("/v8/finance/chart/AMZN")) == 1; }));
+    page.reset();
+    h.server.releaseAll();
+    ASSERT_TRUE(waitUntil([&] { return stocks.symbols().contains(QStringLiteral("AMZN")); }));
+    EXPECT_EQ(session.draft(), QString());
+    show("StocksView.qml", {{"stocks", QVariant::fromValue(&stocks)}});
+    EXPECT_FALSE(shows("rejectedMark"));
+    page.reset(); // before the service goes
 }
 
 TEST_F(InformationViews, ConverterCategoriesAmountAndSwap)

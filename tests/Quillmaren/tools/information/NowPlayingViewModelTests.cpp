@@ -138,6 +138,31 @@ TEST_F(NowPlayingViewModelTest, WithoutALengthTheBarDoesNothing)
     EXPECT_EQ(commands(), QStringList{"send 4"});
 }
 
+TEST_F(NowPlayingViewModelTest, ADragAlwaysEndsAndSeeksOnlyWithALength)
+{
+    // Taken away mid-drag: it ends where the track is, and nothing is sought.
+    play(true);
+    model.drag(150, 200);
+    model.cancelDrag();
+    EXPECT_FALSE(model.dragging());
+    EXPECT_EQ(model.elapsedText(), "00:10");
+    scheduler.advance(2);
+    EXPECT_EQ(model.elapsedText(), "00:12") << "the bar moves on with the track";
+
+    // The track lost its length during the drag: the release still ends it.
+    model.drag(150, 200);
+    play(true, "");
+    EXPECT_TRUE(model.dragging());
+    model.release(150, 200);
+    EXPECT_FALSE(model.dragging());
+    EXPECT_DOUBLE_EQ(model.fraction(), 0.0);
+
+    // A command afterwards shows that no seek went out before it.
+    model.next();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !commands().isEmpty(); }, 10000));
+    EXPECT_EQ(commands(), QStringList{"send 4"});
+}
+
 TEST_F(NowPlayingViewModelTest, TransportButtonsSendTheirCommands)
 {
     model.previous();

@@ -152,6 +152,14 @@ TEST_F(TeleprompterReaderTest, SpeedReadoutAndTextColumn)
     EXPECT_EQ(TeleprompterReader::textColumnWidth(450), 200);
     EXPECT_TRUE(TeleprompterReader::isBlank(QStringLiteral("  \n")));
     EXPECT_FALSE(TeleprompterReader::isBlank(QStringLiteral(" a ")));
+
+    // Read without what trails the last line, so that the end stops on it.
+    const std::pair<const char*, const char*> scripts[] = {
+        {"Hello", "Hello"}, {"Hello\n", "Hello"}, {"Hello\n\n\n \t\n", "Hello"},
+        {"  Indented\n\nSecond\r\n", "  Indented\n\nSecond"}, {"\n\n", ""}, {"", ""},
+    };
+    for (const auto& [script, read] : scripts)
+        EXPECT_EQ(TeleprompterReader::readingText(QString::fromUtf8(script)), QString::fromUtf8(read)) << script;
 }
 
 TEST_F(TeleprompterReaderTest, GoingOffScreenPausesAndWritesThePendingScript)

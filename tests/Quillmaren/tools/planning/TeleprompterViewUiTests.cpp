@@ -100,6 +100,27 @@ TEST_F(TeleprompterViewUi, ReadShowsTheScriptPausedAtTheTopAndPlayRunsIt)
     EXPECT_TRUE(item("teleprompterEditor"));
 }
 
+TEST_F(TeleprompterViewUi, TheScriptStopsOnItsLastLineNotOnTheEmptyOnesAfterIt)
+{
+    prompter.setScript(QStringLiteral("One\nTwo\nThree\nFour\nFive\nSix\nThe last line\n\n\n\n"));
+    ASSERT_TRUE(load());
+    host.click(item("readButton"));
+    host.settle();
+    host.click(item("playButton"));
+    ASSERT_TRUE(prompter.isRunning());
+    scheduler.advance(60);
+    // The page's end watch looks every 0.15 s of its own.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !prompter.isRunning(); }, 5000)) << "stopped at the end";
+    reader()->refresh();
+    host.settle();
+
+    QQuickItem* script = item("scriptText");
+    EXPECT_EQ(script->property("lineCount").toInt(), 7);
+    // The last line's foot rests a quarter of the way down the reading area.
+    const double foot = script->mapToItem(item("teleprompterReading"), QPointF(0, script->height())).y();
+    EXPECT_NEAR(foot, 0.25 * reader()->viewportHeight(), 1);
+}
+
 TEST_F(TeleprompterViewUi, MirroringFlipsTheLinesInPlace)
 {
     prompter.setScript(QStringLiteral("Mirror me"));
