@@ -136,6 +136,7 @@ Item {
                 IconButtonStyle {
                     id: button
                     objectName: cell.isRecent ? "recentCell" : "resultCell"
+                    Accessible.name: cell.help
                     anchors.centerIn: parent
                     width: 32
                     height: 30

@@ -89,6 +89,8 @@ Item {
 
                 Text {
                     objectName: "trackTitle"
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     width: parent.width
                     text: model.title
                     textFormat: Text.PlainText
@@ -100,6 +102,8 @@ Item {
                 }
                 Text {
                     objectName: "trackArtist"
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     width: parent.width
                     visible: model.artist !== ""
                     text: model.artist

@@ -57,6 +57,8 @@ Item {
         height: row.height
         radius: 12
         color: Design.surfaceFill
+        Accessible.role: Accessible.Grouping
+        Accessible.name: title
         Column {
             id: body
             x: 10
@@ -82,6 +84,8 @@ Item {
         }
     }
     component Value: Text {
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
         textFormat: Text.PlainText
         color: Design.primaryForeground
         font.pixelSize: 24

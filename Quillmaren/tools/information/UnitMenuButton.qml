@@ -20,6 +20,7 @@ AbstractButton {
     implicitHeight: labelRow.implicitHeight
     hoverEnabled: true
     background: null
+    Accessible.name: label
     onClicked: menu.popup(button, 0, button.height)
 
     contentItem: Row {

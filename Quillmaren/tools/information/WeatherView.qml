@@ -110,6 +110,8 @@ Item {
                         }
                         Text {
                             objectName: "placeName"
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
                             anchors.verticalCenter: parent.verticalCenter
                             width: Math.min(implicitWidth, current.width - 18)
                             text: page.placeName
@@ -131,6 +133,8 @@ Item {
                     }
                     Text {
                         objectName: "temperature"
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                         anchors.verticalCenter: parent.verticalCenter
                         text: page.temperature
                         textFormat: Text.PlainText
