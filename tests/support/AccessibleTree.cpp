@@ -119,7 +119,7 @@ QString AccessibleItem::describe() const
                 .arg(extents.width())
                 .arg(extents.height());
     const std::pair<State, const char*> shown[] = {
-        {checked, "checked"}, {focused, "focused"}, {selected, "selected"}};
+        {active, "active"}, {checked, "checked"}, {focused, "focused"}, {selected, "selected"}};
     for (const auto& [state, word] : shown) {
         if (has(state))
             line += QStringLiteral(" ") + QLatin1String(word);
@@ -275,7 +275,7 @@ QString AccessibleTree::text(const AccessibleItem& item)
 std::optional<AccessibleItem> AccessibleTree::waitFor(const Match& match, int patience)
 {
     std::optional<AccessibleItem> found;
-    QTest::qWaitFor(
+    static_cast<void>(QTest::qWaitFor(
         [&] {
             const Items items = read();
             const auto at = std::find_if(items.begin(), items.end(), match);
@@ -283,7 +283,7 @@ std::optional<AccessibleItem> AccessibleTree::waitFor(const Match& match, int pa
                 found = *at;
             return found.has_value();
         },
-        patience);
+        patience));
     return found;
 }
 
@@ -293,7 +293,7 @@ std::optional<AccessibleItem> AccessibleTree::waitForStill(const Match& match, i
     QRect place;
     int reads = 0;
     QElapsedTimer since;
-    QTest::qWaitFor(
+    static_cast<void>(QTest::qWaitFor(
         [&] {
             const Items items = read();
             const auto at = std::find_if(items.begin(), items.end(), match);
@@ -314,7 +314,7 @@ std::optional<AccessibleItem> AccessibleTree::waitForStill(const Match& match, i
             }
             return false;
         },
-        patience);
+        patience));
     return found;
 }
 

@@ -23,7 +23,7 @@
 // One item as the bridge describes it.
 struct AccessibleItem {
     // AT-SPI's state numbers (a few; the protocol has more).
-    enum State : int { checked = 4, enabled = 8, focusable = 11, focused = 12, selected = 23, showing = 25 };
+    enum State : int { active = 1, checked = 4, enabled = 8, focusable = 11, focused = 12, selected = 23, showing = 25 };
 
     QString role; // AT-SPI's role name: "push button", "label", "check box", "radio button", "text", ...
     QString name;

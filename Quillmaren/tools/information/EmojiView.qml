@@ -136,7 +136,8 @@ Item {
                 IconButtonStyle {
                     id: button
                     objectName: cell.isRecent ? "recentCell" : "resultCell"
-                    Accessible.name: cell.help
+                    Accessible.name: cell.emoji
+                    Accessible.description: cell.help
                     anchors.centerIn: parent
                     width: 32
                     height: 30
