@@ -11,7 +11,10 @@
 #include <gtest/gtest.h>
 
 #include <iostream>
+#include <memory>
 #include <vector>
+
+#include <sys/mman.h>
 
 namespace {
 
@@ -42,6 +45,30 @@ Figures figures(const AccessibleTree::Items& items)
     return {figure(items, QStringLiteral("CPU")), figure(items, QStringLiteral("Memory"))};
 }
 
+// Memory this process holds resident while it lives: mapped with its pages filled in at once (a
+// page-by-page fill takes half a minute and more on a busy machine).
+class HeldMemory {
+public:
+    explicit HeldMemory(std::size_t size)
+        : m_size(size)
+        , m_pages(::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0))
+    {
+    }
+    ~HeldMemory()
+    {
+        if (held())
+            ::munmap(m_pages, m_size);
+    }
+    HeldMemory(const HeldMemory&) = delete;
+    HeldMemory& operator=(const HeldMemory&) = delete;
+
+    bool held() const { return m_pages != MAP_FAILED; }
+
+private:
+    std::size_t m_size;
+    void* m_pages;
+};
+
 } // namespace
 
 TEST(SystemMonitorX11, TheCpuAndMemoryFiguresChangeUnderLoad)
@@ -58,10 +85,11 @@ TEST(SystemMonitorX11, TheCpuAndMemoryFiguresChangeUnderLoad)
         << "the CPU and Memory cards with their figures; on screen:\n" << tree.lastRead().toStdString();
     ScreenPictures::keepAsIs(QStringLiteral(QUILLMAREN_SCREENSHOTS), QStringLiteral("system-before"));
 
-    // Two gigabytes written by this test, and every processor kept busy with what no other process
+    // Two gigabytes held by this test, and every processor kept busy with what no other process
     // wants (niced: the program and the test still get their turns), until both figures have
     // moved. A machine that other work already keeps at 100% cannot show the CPU figure rise.
-    std::vector<char> held(std::size_t(2) << 30, 'x');
+    auto held = std::make_unique<HeldMemory>(std::size_t(2) << 30);
+    ASSERT_TRUE(held->held()) << "two gigabytes could not be mapped";
     std::vector<std::unique_ptr<ChildProcess>> busy;
     for (int i = 0; i < QThread::idealThreadCount(); ++i) {
         busy.push_back(std::make_unique<ChildProcess>(QStringLiteral("nice"),
@@ -77,7 +105,7 @@ TEST(SystemMonitorX11, TheCpuAndMemoryFiguresChangeUnderLoad)
         2 * ChildProcess::patience);
     ScreenPictures::keepAsIs(QStringLiteral(QUILLMAREN_SCREENSHOTS), QStringLiteral("system-under-load"));
     busy.clear();
-    std::vector<char>().swap(held);
+    held.reset();
     ASSERT_TRUE(second.shown()) << "on screen:\n" << tree.lastRead().toStdString();
     std::cout << "[ shown ] CPU " << first.cpu.toStdString() << " then " << second.cpu.toStdString() << ", memory "
               << first.memory.toStdString() << " then " << second.memory.toStdString() << " under load\n";
