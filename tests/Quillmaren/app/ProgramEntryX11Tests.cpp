@@ -57,7 +57,7 @@ QProcessEnvironment accessibleEnvironment()
     return AccessibleTree::environment();
 }
 
-// Starts the program and waits until it has taken over "ProcessIdentifier".
+// Starts the program and waits until it has taken over "ProcessIdentifier" and says it runs.
 void startInstance(QProcess& process, const QString& program = QStringLiteral(QUILLMAREN_EXECUTABLE))
 {
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -65,6 +65,16 @@ void startInstance(QProcess& process, const QString& program = QStringLiteral(QU
     process.start(program, {});
     ASSERT_TRUE(process.waitForStarted(programPatience)) << process.errorString().toStdString();
     ASSERT_TRUE(QTest::qWaitFor([&] { return fileNames(process); }, programPatience));
+    // Running once it says so (its start line): quit requests are taken from then on.
+    bool announced = false;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            while (process.canReadLine())
+                announced = process.readLine().contains("is running") || announced;
+            return announced;
+        },
+        programPatience))
+        << "no start line";
 }
 
 void expectCleanExit(QProcess& process)
