@@ -121,7 +121,7 @@ AppServices::AppServices(Platform& platform, Parts parts, QObject* parent)
     m_shelfActions = new ShelfActions(std::move(shelfParts), this);
     m_apps = new AppCatalog(platform.installedApplications(), m_clock, {}, this);
     m_onboarding = new Onboarding(m_defaults, this);
-    m_hotKeys = new HotKeys(platform.globalHotKeys(), m_defaults, this);
+    m_hotKeys = new HotKeys(platform.globalHotKeys(), m_defaults, &m_scheduler, this);
     m_launchAtLogin = new LaunchAtLogin(platform.loginItem(), PersistWriter::shared(), this);
     connect(&platform.motionPreference(), &MotionPreference::reducesMotionChanged, this,
             &AppServices::reducesMotionChanged);

@@ -88,7 +88,7 @@ int run(int argc, char** argv, const DelegateFactory& makeDelegate)
     // The instance that was asked to quit still holds the hot keys until it ends; it runs its
     // quit sequence first, which needs the instance lock released above.
     if (previous)
-        SingleInstance::waitForExit(*previous, std::chrono::seconds(3));
+        SingleInstance::waitForExit(platform->runningApplications(), *previous, std::chrono::seconds(3));
     // Writes cut short by a crash leave their temporary files behind. The shelf's copies and the
     // user's scripts are the user's own files: never looked into.
     AtomicFile::removeStalePartialFiles(App::supportDirectory(), {QStringLiteral("CopiedItems"), QStringLiteral("Shortcuts")});

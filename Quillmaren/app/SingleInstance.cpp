@@ -95,11 +95,11 @@ std::optional<qint32> handOver(RunningApplications& applications)
     return pid;
 }
 
-bool waitForExit(qint32 pid, std::chrono::milliseconds limit)
+bool waitForExit(const RunningApplications& applications, qint32 pid, std::chrono::milliseconds limit)
 {
     const auto deadline = std::chrono::steady_clock::now() + limit;
     for (;;) {
-        if (::kill(pid, 0) != 0 && errno == ESRCH)
+        if (applications.hasEnded(pid))
             return true;
         if (std::chrono::steady_clock::now() >= deadline)
             return false;

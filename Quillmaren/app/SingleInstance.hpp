@@ -37,9 +37,10 @@ private:
 // identifier of the instance that was asked, if any.
 std::optional<qint32> handOver(RunningApplications& applications);
 
-// Waits until the process `pid` has ended, at most `limit`; true when it has. The new instance
-// waits for the old one before it grabs the hot keys the old one still holds.
-bool waitForExit(qint32 pid, std::chrono::milliseconds limit);
+// Waits until the process `pid` has ended (an exited process not yet reaped counts as ended), at
+// most `limit`; true when it has. The new instance waits for the old one before it grabs the hot
+// keys the old one still holds.
+bool waitForExit(const RunningApplications& applications, qint32 pid, std::chrono::milliseconds limit);
 
 // Replaces "ProcessIdentifier" with this process's identifier, atomically, mode 0600. On failure
 // returns false with the reason in `error`.

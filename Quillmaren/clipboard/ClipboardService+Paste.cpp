@@ -6,6 +6,7 @@
 #include "clipboard/ClipboardService.hpp"
 
 #include "Clock.hpp"
+#include "platform/DirectPaste.hpp"
 #include "platform/Pasteboard.hpp"
 #include "platform/SyntheticInput.hpp"
 
@@ -103,7 +104,7 @@ void ClipboardService::waitForTarget(AppProcess target, qint64 changeCount, int 
             return;
         const std::optional<AppProcess> front = m_frontmost.current();
         if (front && front->processId == target.processId) {
-            if (m_input.isTrusted() && m_input.post(Keystroke::paste(), target.processId))
+            if (m_input.isTrusted() && DirectPaste::post(m_input, m_pasteboard, target))
                 setActionMessage(tr("Paste sent"));
             else
                 setActionMessage(tr("Copied. Paste manually in your destination app."));
@@ -189,7 +190,7 @@ void ClipboardService::pasteEachStep(AppProcess target, QList<ClipboardItem> cli
         return;
     after(pasteEachWriteDelay, [this, target, clips, index, pasted] {
         // Only keystrokes that were really posted count; one that was not ends the run.
-        if (!m_input.post(Keystroke::paste(), target.processId)) {
+        if (!DirectPaste::post(m_input, m_pasteboard, target)) {
             setActionMessage(tr("Stopped: a keystroke could not be sent to the destination app"));
             return;
         }

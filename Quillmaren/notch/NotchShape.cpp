@@ -75,14 +75,14 @@ QSizeF dropZoneSize(QSizeF body, double range)
     return {body.width() + range, body.height() + range};
 }
 
-bool dragEnterOpens(Status status)
+bool dragEnterOpens(Status status, bool fromPanel)
 {
-    return status == Status::closed;
+    return status == Status::closed && !fromPanel;
 }
 
-bool dragExitCloses(bool pinned, QPointF pointer, const QRectF& openedPanelRect, double inset)
+bool dragExitCloses(bool pinned, bool fromPanel, QPointF pointer, const QRectF& openedPanelRect, double inset)
 {
-    if (pinned)
+    if (pinned || fromPanel)
         return false;
     const QRectF area = openedPanelRect.adjusted(inset, inset, -inset, -inset);
     return !area.contains(pointer);
@@ -139,14 +139,14 @@ QSizeF NotchLayout::dropZoneSize(QSizeF body, double range)
     return NotchShape::dropZoneSize(body, range);
 }
 
-bool NotchLayout::dragEnterOpens(int status)
+bool NotchLayout::dragEnterOpens(int status, bool fromPanel)
 {
-    return NotchShape::dragEnterOpens(statusOf(status));
+    return NotchShape::dragEnterOpens(statusOf(status), fromPanel);
 }
 
-bool NotchLayout::dragExitCloses(bool pinned, const QRectF& openedPanelRect, double inset)
+bool NotchLayout::dragExitCloses(bool pinned, bool fromPanel, const QRectF& openedPanelRect, double inset)
 {
-    return NotchShape::dragExitCloses(pinned, QPointF(QCursor::pos()), openedPanelRect, inset);
+    return NotchShape::dragExitCloses(pinned, fromPanel, QPointF(QCursor::pos()), openedPanelRect, inset);
 }
 
 int NotchLayout::openReason(const QString& name)

@@ -40,11 +40,13 @@ double shadowOpacity(Status status);
 // The invisible drop zone: the body grown by `range` in each dimension.
 QSizeF dropZoneSize(QSizeF body, double range);
 
-// What a drag over the drop zone does when it starts hovering.
-bool dragEnterOpens(Status status);
+// What a drag over the drop zone does when it starts hovering. `fromPanel`: the drag started in
+// the panel itself (a shelf tile, a clip, a snippet on its way out), which opens nothing.
+bool dragEnterOpens(Status status, bool fromPanel);
 // Whether the panel closes when a drag stops hovering with the pointer at `pointer`: not when
-// pinned, nor while the pointer is over the opened panel (grown by -`inset` on every side).
-bool dragExitCloses(bool pinned, QPointF pointer, const QRectF& openedPanelRect, double inset);
+// pinned, nor while the pointer is over the opened panel (grown by -`inset` on every side), nor
+// for a drag that started in the panel: that one keeps the panel open until it ends.
+bool dragExitCloses(bool pinned, bool fromPanel, QPointF pointer, const QRectF& openedPanelRect, double inset);
 
 // How the opened content enters: opacity and scale for `amount` 0 to 1.
 double revealOpacity(double amount);
@@ -70,9 +72,9 @@ public:
     Q_INVOKABLE static double shapeOpacity(int status, bool notchVisible, bool activityShown);
     Q_INVOKABLE static double shadowOpacity(int status);
     Q_INVOKABLE static QSizeF dropZoneSize(QSizeF body, double range);
-    Q_INVOKABLE static bool dragEnterOpens(int status);
+    Q_INVOKABLE static bool dragEnterOpens(int status, bool fromPanel);
     // Reads the pointer's global position now.
-    Q_INVOKABLE static bool dragExitCloses(bool pinned, const QRectF& openedPanelRect, double inset);
+    Q_INVOKABLE static bool dragExitCloses(bool pinned, bool fromPanel, const QRectF& openedPanelRect, double inset);
     Q_INVOKABLE static double revealOpacity(double amount) { return NotchShape::revealOpacity(amount); }
     Q_INVOKABLE static double revealScale(double amount) { return NotchShape::revealScale(amount); }
 

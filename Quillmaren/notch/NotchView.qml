@@ -62,14 +62,18 @@ Item {
         width: zone.width
         height: zone.height
         keys: []
+        // A drag that started in the panel itself (its source is one of our items; other
+        // programs' drags have none) passes through here on its way out.
+        property bool dragFromPanel: false
         onEntered: (drag) => {
-            if (NotchLayout.dragEnterOpens(root.status)) {
+            dragFromPanel = !!drag.source;
+            if (NotchLayout.dragEnterOpens(root.status, dragFromPanel)) {
                 root.vm.notchOpen(NotchLayout.openReason("drag"));
                 root.vm.requestHaptic();
             }
         }
         onExited: {
-            if (NotchLayout.dragExitCloses(root.vm.isPinned, root.vm.openedPanelRect, root.vm.inset))
+            if (NotchLayout.dragExitCloses(root.vm.isPinned, dragFromPanel, root.vm.openedPanelRect, root.vm.inset))
                 root.vm.notchClose();
         }
         onDropped: (drop) => drop.accept()

@@ -62,13 +62,14 @@ void NotchWindow::resignKey()
     m_windowSystem.restoreActiveWindow(this);
 }
 
-void NotchWindow::setShape(const QRegion& input, const QRegion& drawn)
+void NotchWindow::setShape(const QRegion& input, const QRegion& outline, const QRegion& extent)
 {
-    if (input == m_inputRegion && drawn == m_drawnRegion)
+    if (input == m_inputRegion && outline == m_outline && extent == m_extent)
         return;
     m_inputRegion = input;
-    m_drawnRegion = drawn;
-    m_windowSystem.setShape(this, input, drawn);
+    m_outline = outline;
+    m_extent = extent;
+    m_windowSystem.setShape(this, input, outline, extent);
 }
 
 NotchWindowController* NotchWindow::controllerOf(const QObject* object)

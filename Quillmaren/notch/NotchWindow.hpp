@@ -30,8 +30,9 @@ public:
     void makeKey();
     // Gives the keyboard focus back; the panel stays on screen.
     void resignKey();
-    // Pointer input only inside `input`; `drawn` is the panel's outline (window coordinates).
-    void setShape(const QRegion& input, const QRegion& drawn);
+    // Pointer input only inside `input`; the window cut to `outline`, or where a compositing
+    // manager blends its transparent parts to `extent` (window coordinates; see PanelWindowSystem).
+    void setShape(const QRegion& input, const QRegion& outline, const QRegion& extent);
     QRegion inputRegion() const { return m_inputRegion; }
 
     // The controller of `object` when it is a panel window; null for anything else.
@@ -54,5 +55,6 @@ private:
     PanelWindowSystem& m_windowSystem;
     QPointer<NotchWindowController> m_controller;
     QRegion m_inputRegion;
-    QRegion m_drawnRegion;
+    QRegion m_outline;
+    QRegion m_extent;
 };

@@ -1,6 +1,7 @@
 #include "notch/NotchWindowController.hpp"
 
 #include "notch/NotchServices.hpp"
+#include "notch/NotchShadow.hpp"
 #include "notch/NotchShape.hpp"
 #include "notch/NotchWindow.hpp"
 #include "platform/Displays.hpp"
@@ -53,6 +54,7 @@ void NotchWindowController::build(const QRect& frame, NotchEnvironment environme
     const QSizeF housing = Displays::hardwareNotchSize(m_screen);
     const bool hasHousing = !(housing.width() == 0 && housing.height() == 0);
     Scheduler& bootScheduler = environment.scheduler ? *environment.scheduler : QtScheduler::main();
+    m_scheduler = &bootScheduler;
 
     m_vm = std::make_unique<NotchViewModel>(std::move(environment), hasHousing ? -4 : 0);
     QQmlEngine::setObjectOwnership(m_vm.get(), QQmlEngine::CppOwnership);
@@ -136,15 +138,45 @@ QRegion NotchWindowController::drawnShape() const
     return QRegion(path.toFillPolygon().toPolygon(), Qt::WindingFill);
 }
 
+QRegion NotchWindowController::drawnExtent() const
+{
+    const QRect outline = drawnShape().boundingRect();
+    if (outline.isEmpty())
+        return {};
+    const int reach = NotchShadowImage::reach;
+    return QRegion(outline.adjusted(-reach, -reach, reach, reach));
+}
+
+double NotchWindowController::shapeSettleDelay()
+{
+    return NotchLayout::springDuration(0.34, 0.8) / 1000.0 + 0.1;
+}
+
 void NotchWindowController::updateInputRegion()
 {
-    if (m_window)
-        m_window->setShape(visibleShape(), drawnShape());
+    if (!m_window)
+        return;
+    const QRegion outline = drawnShape();
+    const QRegion extent = drawnExtent();
+    // Input follows the new shape at once; the drawn area keeps what was drawn before until the
+    // spring has carried the shape over.
+    applyShape(m_appliedOutline.united(outline), m_appliedExtent.united(extent));
+    m_shapeSettle = m_scheduler->after(shapeSettleDelay(), [this, outline, extent] { applyShape(outline, extent); });
+}
+
+void NotchWindowController::applyShape(const QRegion& outline, const QRegion& extent)
+{
+    if (!m_window)
+        return;
+    m_appliedOutline = outline;
+    m_appliedExtent = extent;
+    m_window->setShape(visibleShape(), outline, extent);
 }
 
 void NotchWindowController::destroy()
 {
     m_bootWork.cancel();
+    m_shapeSettle.cancel();
     disconnect(m_statusObserver);
     for (const QMetaObject::Connection& c : std::as_const(m_keyObservers))
         disconnect(c);

@@ -66,10 +66,18 @@ public:
     // The outline the panel draws in its present state: the body with its rounded corners and
     // concave shoulders (window coordinates).
     QRegion drawnShape() const;
+    // Everything the panel draws in its present state: the outline's bounds grown by the reach of
+    // its soft shadow (window coordinates).
+    QRegion drawnExtent() const;
+
+    // How long the window stays cut to what the panel drew before a change as well: the shape
+    // grows and shrinks with a spring, which must not be clipped on its way.
+    static double shapeSettleDelay();
 
 private:
     void build(const QRect& frame, NotchEnvironment environment, PanelWindowSystem& windowSystem);
     void updateInputRegion();
+    void applyShape(const QRegion& outline, const QRegion& extent);
 
     QPointer<QScreen> m_screen;
     std::unique_ptr<NotchServices> m_ownedServices;
@@ -79,4 +87,8 @@ private:
     QMetaObject::Connection m_statusObserver;
     QList<QMetaObject::Connection> m_shapeObservers;
     ScheduledWork m_bootWork;
+    Scheduler* m_scheduler = nullptr;
+    ScheduledWork m_shapeSettle;
+    QRegion m_appliedOutline;
+    QRegion m_appliedExtent;
 };

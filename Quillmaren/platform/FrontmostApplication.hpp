@@ -9,6 +9,11 @@
 // A running application as the window system shows it: the process, its application identifier
 // and whether it is an ordinary application the user works in.
 struct AppProcess {
+    // How the application takes a paste from the keyboard. Most take Ctrl+V. In a terminal Ctrl+V
+    // types a control character: terminals paste with Ctrl+Shift+V. xterm and its kin have no key
+    // for the clipboard at all; their Shift+Insert pastes the primary selection.
+    enum class PasteStyle { standard, terminal, primarySelection };
+
     qint64 processId = 0;
     // The application's identifier: its desktop-file id without ".desktop" where one matches,
     // else what its windows name it by; nothing when it has no name at all.
@@ -18,6 +23,7 @@ struct AppProcess {
     bool isRegular = false;
     // The window system's handle of the window that was active (0 when unknown).
     quint64 window = 0;
+    PasteStyle pasteStyle = PasteStyle::standard;
 
     friend bool operator==(const AppProcess&, const AppProcess&) = default;
 };

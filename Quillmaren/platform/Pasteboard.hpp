@@ -20,9 +20,11 @@ struct PasteboardContent {
 // The desktop's clipboard (on X11 the CLIPBOARD selection): a counter of its changes, the types
 // its current content is offered as, reading that content, and writing.
 //
-// The counter moves once for every change made by another program, and once for every `write`
-// of ours, already when `write` returns; later notices of our own write never move it again, so a
-// reader that remembers the count after writing never mistakes its own content for a new copy.
+// The counter moves once for every change made by another program, once for every `write` of
+// ours, already when `write` returns, and once for every other change this program makes (a text
+// field's copy, say); later notices of the same change never move it again, so a reader that
+// remembers the count after writing never mistakes its own content for a new copy, while every
+// other reader (the clipboard history) hears of each of our changes at once.
 // Reads ask the owning program for the data: a program that does not answer costs at most the
 // display's clipboard time-out once per change, after which the reads of that change find nothing.
 // Main thread only.
@@ -48,6 +50,11 @@ public:
 
     // Replaces the content. Returns the change count afterwards.
     virtual qint64 write(const PasteboardContent& content) = 0;
+
+    // Offers what the clipboard holds now also as the selection that terminals paste with
+    // Shift+Insert (X11's PRIMARY), when this program put it there; the clipboard and its counter
+    // stay as they are. False when the content is another program's or there is no such selection.
+    virtual bool copyToPrimarySelection() { return false; }
 
     // Has `observer` called, from the event loop, after each change that moves the counter (an
     // empty one stops the calls), and returns true; a clipboard that cannot announce its changes

@@ -10,6 +10,10 @@ struct Keystroke {
 
     // The paste command (Ctrl+V).
     static Keystroke paste() { return {Qt::Key_V, Qt::ControlModifier}; }
+    // The terminals' paste (Ctrl+Shift+V).
+    static Keystroke terminalPaste() { return {Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier}; }
+    // Shift+Insert: pastes the primary selection in xterm and its kin.
+    static Keystroke pasteSelection() { return {Qt::Key_Insert, Qt::ShiftModifier}; }
     static Keystroke tab() { return {Qt::Key_Tab, Qt::NoModifier}; }
 
     friend bool operator==(const Keystroke&, const Keystroke&) = default;

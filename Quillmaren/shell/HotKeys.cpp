@@ -1,13 +1,14 @@
 #include "shell/HotKeys.hpp"
 
+#include "shell/QtScheduler.hpp"
 #include "storage/UserDefaults.hpp"
 
 #include <QKeySequence>
 
 #include <cstdio>
 
-HotKeys::HotKeys(GlobalHotKeys* backend, UserDefaults& defaults, QObject* parent)
-    : QObject(parent), m_backend(backend), m_defaults(defaults)
+HotKeys::HotKeys(GlobalHotKeys* backend, UserDefaults& defaults, Scheduler* scheduler, QObject* parent)
+    : QObject(parent), m_backend(backend), m_defaults(defaults), m_scheduler(scheduler ? *scheduler : QtScheduler::main())
 {
 }
 
@@ -67,6 +68,7 @@ void HotKeys::setPaused(bool paused)
     m_paused = paused;
     for (const QString& name : std::as_const(m_created)) {
         if (m_paused) {
+            m_retries.remove(name);
             if (m_backend)
                 m_backend->ungrab(name);
         } else {
@@ -91,11 +93,12 @@ void HotKeys::ensureGrabbed(const QString& name)
     if (m_created.contains(name))
         return;
     m_created.insert(name);
-    grab(name);
+    grab(name, handOverPatience);
 }
 
-void HotKeys::grab(const QString& name)
+void HotKeys::grab(const QString& name, double patience)
 {
+    m_retries.remove(name);
     const bool wasHeld = m_heldElsewhere.remove(name);
     if (!m_backend || m_paused) {
         if (wasHeld)
@@ -114,6 +117,15 @@ void HotKeys::grab(const QString& name)
     case GlobalHotKeys::GrabResult::grabbed:
         break;
     case GlobalHotKeys::GrabResult::heldByAnotherProgram:
+        if (patience > 0) {
+            // Perhaps the instance we replace, not gone yet: ask again shortly, report nothing yet.
+            const double left = patience - handOverRetryInterval;
+            m_retries.insert(name, std::make_shared<ScheduledWork>(m_scheduler.after(
+                                       handOverRetryInterval, [this, name, left] { grab(name, left); })));
+            if (wasHeld)
+                emit shortcutChanged(name);
+            return;
+        }
         m_heldElsewhere.insert(name);
         std::fprintf(stderr, "[!] hot key %s (%s) is held by another program\n", qPrintable(text), qPrintable(name));
         break;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Scheduler.hpp"
 #include "platform/GlobalHotKeys.hpp"
 
 #include <QHash>
@@ -18,6 +19,12 @@ class UserDefaults;
 // grabbed once, when its first handler is registered, and lives for the process; a chord
 // recorded later replaces the grab at once. A chord that another program already holds is
 // reported with one "[!] " line and otherwise ignored, so the start goes on.
+//
+// At that first grab the holder may be the instance this one replaces, still on its way out (the
+// display frees a client's grabs only once it has seen the client go): a chord held elsewhere is
+// tried again every `handOverRetryInterval` for `handOverPatience` before it counts as held by
+// another program. Meanwhile nothing is reported. A chord recorded, cleared or paused meanwhile
+// ends the retries.
 class HotKeys : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -28,9 +35,12 @@ public:
     static inline const QString grabText = QStringLiteral("grabText");
     static inline const QString screenshot = QStringLiteral("screenshot");
     static inline const QString defaultsPrefix = QStringLiteral("KeyboardShortcuts_");
+    static constexpr double handOverPatience = 5.0;
+    static constexpr double handOverRetryInterval = 0.1;
 
-    // `backend` may be null (no display): handlers are then never run.
-    HotKeys(GlobalHotKeys* backend, UserDefaults& defaults, QObject* parent = nullptr);
+    // `backend` may be null (no display): handlers are then never run. `scheduler` times the
+    // retries of the first grab (null: the main-thread scheduler).
+    HotKeys(GlobalHotKeys* backend, UserDefaults& defaults, Scheduler* scheduler = nullptr, QObject* parent = nullptr);
 
     // The default chord of a name: Ctrl+Alt+N, Ctrl+Alt+T, Ctrl+Alt+S; none for other names.
     static std::optional<KeyChord> defaultShortcut(const QString& name);
@@ -60,10 +70,13 @@ signals:
 
 private:
     void ensureGrabbed(const QString& name);
-    void grab(const QString& name);
+    // `patience`: how long a chord held elsewhere is still tried again before it is reported.
+    void grab(const QString& name, double patience = 0);
 
     QPointer<GlobalHotKeys> m_backend;
     UserDefaults& m_defaults;
+    Scheduler& m_scheduler;
+    QHash<QString, std::shared_ptr<ScheduledWork>> m_retries;
     QSet<QString> m_created;
     QSet<QString> m_heldElsewhere;
     bool m_paused = false;

@@ -13,6 +13,10 @@
 //                                  screen) once shown, "dragging" when the drag starts, "action
 //                                  <copy|move|link|none>" whenever the target under the pointer
 //                                  answers differently, and "dropped <action>" when the drag ends
+//   TestClient backdrop COLOUR     a frameless window of that colour over the screen but its last
+//                                  row (a window manager would make a window of the screen's size
+//                                  full-screen, above all), below every other window; prints
+//                                  "ready" once shown
 #include <QApplication>
 #include <QClipboard>
 #include <QDrag>
@@ -21,6 +25,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTimer>
 #include <QUrl>
 #include <QWindow>
@@ -112,6 +117,18 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const QStringList arguments = app.arguments();
     const QString mode = arguments.value(1);
+
+    if (mode == QLatin1String("backdrop")) {
+        QWidget backdrop(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint);
+        backdrop.setAutoFillBackground(true);
+        QPalette palette = backdrop.palette();
+        palette.setColor(QPalette::Window, QColor(arguments.value(2)));
+        backdrop.setPalette(palette);
+        backdrop.setGeometry(QGuiApplication::primaryScreen()->geometry().adjusted(0, 0, 0, -1));
+        backdrop.show();
+        QTimer::singleShot(0, &backdrop, [] { say("ready"); });
+        return app.exec();
+    }
 
     if (mode == QLatin1String("editor")) {
         auto* field = new QLineEdit;

@@ -8,19 +8,23 @@
 class FakePanelWindowSystem final : public PanelWindowSystem {
 public:
     void preparePanel(QWindow*) override { ++prepared; }
-    void setShape(QWindow*, const QRegion& input, const QRegion& drawn) override
+    void setShape(QWindow*, const QRegion& input, const QRegion& outline, const QRegion& extent) override
     {
         regions << input;
-        drawnRegions << drawn;
+        drawnRegions << outline;
+        extents << extent;
     }
     void rememberActiveWindow(QWindow*) override { ++remembered; }
     void restoreActiveWindow(QWindow*) override { ++restored; }
 
     QRegion inputRegion() const { return regions.isEmpty() ? QRegion() : regions.last(); }
+    QRegion outline() const { return drawnRegions.isEmpty() ? QRegion() : drawnRegions.last(); }
+    QRegion extent() const { return extents.isEmpty() ? QRegion() : extents.last(); }
 
     int prepared = 0;
     int remembered = 0;
     int restored = 0;
     QList<QRegion> regions;
     QList<QRegion> drawnRegions;
+    QList<QRegion> extents;
 };

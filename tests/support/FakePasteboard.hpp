@@ -18,6 +18,10 @@ public:
     QHash<QString, QByteArray> bytes;
     QList<PasteboardContent> writes;
     mutable int contentReads = 0;
+    // The content offered as the primary selection by copyToPrimarySelection (nothing before);
+    // `hasPrimarySelection` false plays a desktop without one.
+    std::optional<PasteboardContent> primarySelection;
+    bool hasPrimarySelection = true;
     // Whether this clipboard announces its changes (as the desktop's does); each copy then calls
     // the observer at once.
     bool announcesChanges = false;
@@ -72,6 +76,13 @@ public:
         if (!bytes.contains(type))
             return std::nullopt;
         return bytes.value(type);
+    }
+    bool copyToPrimarySelection() override
+    {
+        if (!hasPrimarySelection || writes.isEmpty())
+            return false;
+        primarySelection = writes.last();
+        return true;
     }
     qint64 write(const PasteboardContent& content) override
     {

@@ -12,5 +12,8 @@ public:
         requested.append(pid);
         return true;
     }
+    bool hasEnded(qint64 pid) const override { return !running.contains(pid); }
     QList<qint64> requested;
+    // Processes that have not ended.
+    QList<qint64> running;
 };

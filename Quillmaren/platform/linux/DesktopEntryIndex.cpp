@@ -54,6 +54,7 @@ QList<DesktopEntryIndex::Entry> DesktopEntryIndex::scan(const XdgApplications::O
         item.name = entry->localeString(group, QStringLiteral("Name"), options.locale).value_or(QString());
         item.startupWMClass = entry->string(group, QStringLiteral("StartupWMClass")).value_or(QString());
         item.executable = programOf(entry->string(group, QStringLiteral("Exec")).value_or(QString()));
+        item.categories = entry->stringList(group, QStringLiteral("Categories"));
         entries.append(item);
     }
     return entries;
@@ -93,10 +94,67 @@ std::optional<DesktopEntryIndex::Entry> DesktopEntryIndex::find(const QString& i
 
 std::optional<QString> DesktopEntryIndex::resolve(const WindowNames& names) const
 {
+    return resolve(entriesIfScanned(), names);
+}
+
+QList<DesktopEntryIndex::Entry> DesktopEntryIndex::entriesIfScanned() const
+{
     // Never waits: until the first scan is done, what the window names itself stands in.
     const auto scan = latest();
     const bool ready = scan.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-    return resolve(ready ? scan.get() : QList<Entry>(), names);
+    return ready ? scan.get() : QList<Entry>();
+}
+
+AppProcess::PasteStyle DesktopEntryIndex::pasteStyle(const WindowNames& names) const
+{
+    return pasteStyle(entriesIfScanned(), names);
+}
+
+AppProcess::PasteStyle DesktopEntryIndex::pasteStyle(const QList<Entry>& entries, const WindowNames& names)
+{
+    // Terminals without a key for the clipboard: Shift+Insert pastes the primary selection (in
+    // rxvt, Ctrl+Shift starts the entry of a character code instead).
+    static const QStringList selectionTerminals{QStringLiteral("xterm"), QStringLiteral("uxterm"),
+                                                QStringLiteral("debian-xterm"), QStringLiteral("debian-uxterm"),
+                                                QStringLiteral("urxvt"), QStringLiteral("urxvtc"),
+                                                QStringLiteral("rxvt"), QStringLiteral("rxvt-unicode")};
+    // Window classes of terminals that may run without a desktop entry.
+    static const QStringList knownTerminals{
+        QStringLiteral("gnome-terminal"), QStringLiteral("gnome-terminal-server"), QStringLiteral("org.gnome.console"),
+        QStringLiteral("kgx"), QStringLiteral("konsole"), QStringLiteral("xfce4-terminal"),
+        QStringLiteral("mate-terminal"), QStringLiteral("lxterminal"), QStringLiteral("qterminal"),
+        QStringLiteral("terminator"), QStringLiteral("tilix"), QStringLiteral("alacritty"), QStringLiteral("kitty"),
+        QStringLiteral("st"), QStringLiteral("st-256color"), QStringLiteral("stterm"), QStringLiteral("sakura"),
+        QStringLiteral("terminology"), QStringLiteral("guake"), QStringLiteral("tilda"), QStringLiteral("yakuake"),
+        QStringLiteral("foot"), QStringLiteral("wezterm"), QStringLiteral("org.wezfurlong.wezterm"),
+        QStringLiteral("roxterm"), QStringLiteral("deepin-terminal"), QStringLiteral("cool-retro-term")};
+    auto among = [](const QStringList& list, const QString& name) {
+        return !name.isEmpty() && list.contains(name, Qt::CaseInsensitive);
+    };
+    const QString& classInstance = names.classInstance;
+    const QString& className = names.className;
+    const std::optional<QString> id = resolve(entries, names);
+    std::optional<Entry> entry;
+    for (const Entry& candidate : entries) {
+        if (id && candidate.id == *id) {
+            entry = candidate;
+            break;
+        }
+    }
+
+    bool selection = among(selectionTerminals, classInstance) || among(selectionTerminals, className);
+    for (const QString& program : names.executables)
+        selection = selection || among(selectionTerminals, program);
+    if (entry)
+        selection = selection || among(selectionTerminals, entry->id) || among(selectionTerminals, entry->executable);
+    if (selection)
+        return AppProcess::PasteStyle::primarySelection;
+    if (entry && entry->categories.contains(QStringLiteral("TerminalEmulator")))
+        return AppProcess::PasteStyle::terminal;
+    if (among(knownTerminals, classInstance) || among(knownTerminals, className)
+        || among(knownTerminals, names.applicationId))
+        return AppProcess::PasteStyle::terminal;
+    return AppProcess::PasteStyle::standard;
 }
 
 std::optional<QString> DesktopEntryIndex::resolve(const QList<Entry>& entries, const WindowNames& names)

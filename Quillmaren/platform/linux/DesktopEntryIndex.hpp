@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/FrontmostApplication.hpp"
 #include "platform/linux/XdgApplications.hpp"
 
 #include <QList>
@@ -28,6 +29,7 @@ public:
         QString name;           // in the user's language
         QString startupWMClass;
         QString executable;     // file name of the program the Exec line starts
+        QStringList categories; // the menu categories ("System", "TerminalEmulator", ...)
 
         friend bool operator==(const Entry&, const Entry&) = default;
     };
@@ -53,6 +55,14 @@ public:
     std::optional<QString> resolve(const WindowNames& names) const;
     static std::optional<QString> resolve(const QList<Entry>& entries, const WindowNames& names);
 
+    // How the application that made a window takes a paste from the keyboard: xterm and its kin
+    // (known by their window class, program or entry) paste the primary selection; an application
+    // whose entry (found as resolve() finds it) lists the category "TerminalEmulator", or whose
+    // window class is a well-known terminal's (for terminals run without an entry), is a terminal; anything else takes
+    // the standard paste. Does not wait for the first scan.
+    AppProcess::PasteStyle pasteStyle(const WindowNames& names) const;
+    static AppProcess::PasteStyle pasteStyle(const QList<Entry>& entries, const WindowNames& names);
+
     void refresh();
 
     // Reads the folders now.
@@ -63,6 +73,7 @@ public:
 
 private:
     std::shared_future<QList<Entry>> latest() const;
+    QList<Entry> entriesIfScanned() const;
 
     XdgApplications::Options m_options;
     mutable std::mutex m_mutex;

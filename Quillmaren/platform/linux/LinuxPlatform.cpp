@@ -43,7 +43,7 @@ namespace {
 class NoFrontmostApplication final : public FrontmostApplication {
 public:
     std::optional<AppProcess> current() const override { return std::nullopt; }
-    bool isTerminated(const AppProcess& app) const override { return X11FrontmostApplication::processHasEnded(app.processId); }
+    bool isTerminated(const AppProcess& app) const override { return LinuxRunningApplications::processHasEnded(app.processId); }
     bool activate(const AppProcess&) override { return false; }
 };
 

@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include <cerrno>
 #include <csignal>
 #include <limits>
 #include <sys/stat.h>
@@ -54,6 +55,20 @@ bool LinuxRunningApplications::isInstanceOfThisProgram(qint64 pid) const
     if (!belongsToUser(folder + QStringLiteral("/status"), ::getuid()))
         return false;
     return sameFile(folder + QStringLiteral("/exe"), m_executable);
+}
+
+bool LinuxRunningApplications::processHasEnded(qint64 processId)
+{
+    if (processId <= 0)
+        return true;
+    if (::kill(static_cast<pid_t>(processId), 0) != 0 && errno == ESRCH)
+        return true;
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(processId));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false; // no /proc: the signal test above decides
+    const QByteArray line = stat.readAll();
+    const qsizetype close = line.lastIndexOf(')');
+    return close >= 0 && close + 2 < line.size() && line.at(close + 2) == 'Z';
 }
 
 bool LinuxRunningApplications::terminate(qint64 pid)

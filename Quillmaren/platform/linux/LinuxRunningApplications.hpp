@@ -13,6 +13,10 @@ public:
     explicit LinuxRunningApplications(QString executable = QStringLiteral("/proc/self/exe"));
 
     bool terminate(qint64 pid) override;
+    bool hasEnded(qint64 pid) const override { return processHasEnded(pid); }
+
+    // Whether a process has ended (or become a zombie); also true for identifiers below 1.
+    static bool processHasEnded(qint64 pid);
 
     // True when `pid` is above 1, is not this process, belongs to this user and runs this executable.
     bool isInstanceOfThisProgram(qint64 pid) const;

@@ -1,6 +1,7 @@
 #include "platform/linux/X11FrontmostApplication.hpp"
 
 #include "platform/linux/DesktopEntryIndex.hpp"
+#include "platform/linux/LinuxRunningApplications.hpp"
 #include "platform/linux/Xcb.hpp"
 
 #include <QCoreApplication>
@@ -173,6 +174,7 @@ std::optional<AppProcess> X11FrontmostApplication::describe(xcb_window_t window)
     AppProcess app;
     app.processId = pid;
     app.bundleIdentifier = m_index.resolve(names);
+    app.pasteStyle = m_index.pasteStyle(names);
     app.isRegular = normal && !skipsTaskbar && pid != m_ownProcess;
     app.window = window;
     return app;
@@ -198,23 +200,10 @@ void X11FrontmostApplication::keepQueuedEvents() const
                                   Qt::QueuedConnection);
 }
 
-bool X11FrontmostApplication::processHasEnded(qint64 processId)
-{
-    if (processId <= 0)
-        return true;
-    if (::kill(static_cast<pid_t>(processId), 0) != 0 && errno == ESRCH)
-        return true;
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(processId));
-    if (!stat.open(QIODevice::ReadOnly))
-        return false; // no /proc: the signal test above decides
-    const QByteArray line = stat.readAll();
-    const qsizetype close = line.lastIndexOf(')');
-    return close >= 0 && close + 2 < line.size() && line.at(close + 2) == 'Z';
-}
 
 bool X11FrontmostApplication::isTerminated(const AppProcess& app) const
 {
-    return processHasEnded(app.processId);
+    return LinuxRunningApplications::processHasEnded(app.processId);
 }
 
 xcb_window_t X11FrontmostApplication::windowOf(const AppProcess& app) const
@@ -274,7 +263,7 @@ xcb_timestamp_t X11FrontmostApplication::serverTime()
 
 bool X11FrontmostApplication::activate(const AppProcess& app)
 {
-    if (processHasEnded(app.processId))
+    if (LinuxRunningApplications::processHasEnded(app.processId))
         return false;
     const xcb_window_t window = windowOf(app);
     if (!window)

@@ -37,9 +37,6 @@ public:
     bool isTerminated(const AppProcess& app) const override;
     bool activate(const AppProcess& app) override;
 
-    // Whether a process has ended (or become a zombie).
-    static bool processHasEnded(qint64 processId);
-
 private:
     X11FrontmostApplication(xcb_connection_t* connection, xcb_window_t root, const DesktopEntryIndex& index,
                             QObject* parent);

@@ -20,6 +20,10 @@ namespace {
 constexpr std::uint8_t shapeKindBounding = 0; // ShapeBounding of the SHAPE extension
 constexpr std::uint8_t shapeKindInput = 2;    // ShapeInput
 constexpr std::uint32_t allDesktops = 0xFFFFFFFF;
+// Qt's xcb window types (QNativeInterface::Private::QXcbWindow::WindowType), read from this
+// dynamic property whenever Qt writes _NET_WM_WINDOW_TYPE.
+constexpr const char* qtWindowTypeProperty = "_q_xcb_wm_window_type";
+constexpr int qtDockType = 0x000004;
 constexpr std::uint32_t netWmStateAdd = 1;
 
 template <typename T>
@@ -87,6 +91,25 @@ void X11PanelWindowSystem::preparePanel(QWindow* window)
     const xcb_atom_t desktop = atom(c, "_NET_WM_DESKTOP");
 
     if (!window->isVisible()) {
+        // A panel: Qt puts the dock type first from now on, whenever it writes the types.
+        window->setProperty(qtWindowTypeProperty, qtDockType);
+        const xcb_atom_t type = atom(c, "_NET_WM_WINDOW_TYPE");
+        const xcb_atom_t dock = atom(c, "_NET_WM_WINDOW_TYPE_DOCK");
+        std::vector<xcb_atom_t> types{dock};
+        Reply<xcb_get_property_reply_t> written(
+            xcb_get_property_reply(c, xcb_get_property(c, 0, id, type, XCB_ATOM_ATOM, 0, 64), nullptr));
+        if (written && written->format == 32) {
+            const auto* data = static_cast<const xcb_atom_t*>(xcb_get_property_value(written.get()));
+            for (int i = 0; i < xcb_get_property_value_length(written.get()) / 4; ++i)
+                if (data[i] != dock)
+                    types.push_back(data[i]);
+        }
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, type, XCB_ATOM_ATOM, 32,
+                            static_cast<std::uint32_t>(types.size()), types.data());
+        const std::uint32_t noShadow = 0;
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, atom(c, "_COMPTON_SHADOW"), XCB_ATOM_CARDINAL, 32, 1,
+                            &noShadow);
+
         // Before mapping the properties are ours to write; keep what Qt put there.
         Reply<xcb_get_property_reply_t> reply(
             xcb_get_property_reply(c, xcb_get_property(c, 0, id, state, XCB_ATOM_ATOM, 0, 1024), nullptr));
@@ -127,7 +150,7 @@ xcb_xfixes_region_t makeRegion(xcb_connection_t* c, const QRegion& region, qreal
 }
 } // namespace
 
-void X11PanelWindowSystem::setShape(QWindow* window, const QRegion& input, const QRegion& drawn)
+void X11PanelWindowSystem::setShape(QWindow* window, const QRegion& input, const QRegion& outline, const QRegion& extent)
 {
     xcb_connection_t* c = connection();
     if (!c || !window)
@@ -146,14 +169,11 @@ void X11PanelWindowSystem::setShape(QWindow* window, const QRegion& input, const
     xcb_xfixes_destroy_region(c, inputShape);
     // Without a compositing manager nothing blends the window's transparent parts with what lies
     // below: they would show as black. There the window itself is cut to the drawn outline, its
-    // rounded corners and concave shoulders included.
-    if (compositing(c)) {
-        xcb_xfixes_set_window_shape_region(c, id, shapeKindBounding, 0, 0, XCB_NONE);
-    } else {
-        const xcb_xfixes_region_t drawnShape = makeRegion(c, drawn, ratio);
-        xcb_xfixes_set_window_shape_region(c, id, shapeKindBounding, 0, 0, drawnShape);
-        xcb_xfixes_destroy_region(c, drawnShape);
-    }
+    // rounded corners and concave shoulders included; with one, to the outline's bounds and the
+    // soft shadow the panel draws itself.
+    const xcb_xfixes_region_t drawnShape = makeRegion(c, compositing(c) ? extent : outline, ratio);
+    xcb_xfixes_set_window_shape_region(c, id, shapeKindBounding, 0, 0, drawnShape);
+    xcb_xfixes_destroy_region(c, drawnShape);
     xcb_flush(c);
 }
 

@@ -8,15 +8,21 @@
 // - no task-bar or pager entry and every desktop through _NET_WM_STATE_SKIP_TASKBAR,
 //   _NET_WM_STATE_SKIP_PAGER and _NET_WM_DESKTOP 0xFFFFFFFF: set as properties before the window
 //   is mapped and asked of the window manager by client messages after;
-// - the input region through an XFixes input shape, so the drawn area stays unclipped where a
-//   compositing manager blends the window's transparent parts; without one the window is cut to
-//   the same shape (its transparent parts would show black);
+// - the window type _NET_WM_WINDOW_TYPE_DOCK ahead of Qt's own types, the type compositing
+//   managers leave without a shadow (picom's configuration, xcompmgr -C), and _COMPTON_SHADOW 0,
+//   which picom and compton read on windows that no window manager frames: a compositor's shadow
+//   would fall from the whole window, most of which is transparent; set before mapping, and kept
+//   by Qt when it writes the types again;
+// - the input region through an XFixes input shape, and the bounding shape cut to what the panel
+//   draws: its outline without a compositing manager (nothing would blend the transparent parts,
+//   which would show black), else the outline's bounds with the panel's own soft shadow, so a
+//   compositor that follows the window's shape keeps its effects to the panel;
 // - focus hand-back through _NET_ACTIVE_WINDOW where a window manager serves it, else by
 //   setting the input focus directly.
 class X11PanelWindowSystem final : public PanelWindowSystem {
 public:
     void preparePanel(QWindow* window) override;
-    void setShape(QWindow* window, const QRegion& input, const QRegion& drawn) override;
+    void setShape(QWindow* window, const QRegion& input, const QRegion& outline, const QRegion& extent) override;
     void rememberActiveWindow(QWindow* panel) override;
     void restoreActiveWindow(QWindow* panel) override;
 

@@ -12,6 +12,15 @@ namespace {
 const QString uriListType = QStringLiteral("text/uri-list");
 const QString fileManagerType = QStringLiteral("x-special/gnome-copied-files");
 const QString pngType = QStringLiteral("image/png");
+// The dynamic property that marks a content of ours whose change was counted.
+constexpr const char* countedMark = "quillmarenCounted";
+
+void markCounted(const QMimeData* mime)
+{
+    // The content is this process's own object; the clipboard only hands it out read-only.
+    if (mime)
+        const_cast<QMimeData*>(mime)->setProperty(countedMark, true);
+}
 } // namespace
 
 X11Pasteboard::X11Pasteboard(QObject* parent) : QObject(parent), m_clipboard(QGuiApplication::clipboard())
@@ -23,9 +32,18 @@ void X11Pasteboard::clipboardChanged(int mode)
 {
     if (mode != QClipboard::Clipboard || m_writing)
         return;
-    // Our own write, announced again (XFixes reports every owner change, ours included).
-    if (m_clipboard->ownsClipboard())
-        return;
+    if (m_clipboard->ownsClipboard()) {
+        // Content of ours: counted already, unless it was put there past `write`.
+        const QMimeData* mime = m_clipboard->mimeData(QClipboard::Clipboard);
+        if (!mime || mime->property(countedMark).toBool())
+            return;
+        markCounted(mime);
+    }
+    countChange();
+}
+
+void X11Pasteboard::countChange()
+{
     ++m_count;
     // Outside the clipboard's own notice: the observer reads the new content.
     if (m_observer)
@@ -115,8 +133,25 @@ qint64 X11Pasteboard::write(const PasteboardContent& content)
             mime->setText(*content.text);
         if (content.png)
             mime->setData(pngType, *content.png);
+        markCounted(mime);
         m_clipboard->setMimeData(mime, QClipboard::Clipboard);
     }
     m_writing = false;
-    return ++m_count;
+    countChange();
+    return m_count;
+}
+
+bool X11Pasteboard::copyToPrimarySelection()
+{
+    if (!m_clipboard->supportsSelection() || !m_clipboard->ownsClipboard())
+        return false;
+    // Our own content: read from memory, no round trip to another program.
+    const QMimeData* current = m_clipboard->mimeData(QClipboard::Clipboard);
+    if (!current)
+        return false;
+    auto* copy = new QMimeData;
+    for (const QString& format : current->formats())
+        copy->setData(format, current->data(format));
+    m_clipboard->setMimeData(copy, QClipboard::Selection);
+    return true;
 }

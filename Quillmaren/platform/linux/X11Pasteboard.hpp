@@ -10,9 +10,12 @@ class QMimeData;
 // The X11 CLIPBOARD selection through QClipboard, whose xcb backend follows ownership changes
 // with XFixes selection events.
 //
-// The counter moves on every change of owner. A change notice that comes while this process owns
-// the selection is our own write (X11 reports it late, or twice); `write` counts its change itself,
-// once. Content is read from the owner on request. Qt waits for an owner's answer up to its
+// The counter moves on every change of owner, and on every change of our own content. Each
+// content this process puts on the clipboard is marked once it is counted: `write` counts its own
+// change, while a copy made in this process through QClipboard directly (a text field's Ctrl+C,
+// the shelf's "Copy") is counted from its change notice; a later notice of a marked content
+// (X11 reports our changes late, or twice) counts for nothing. Every counted change is announced
+// to the observer from the event loop, ours too. Content is read from the owner on request. Qt waits for an owner's answer up to its
 // clipboard time-out (five seconds) and blocks the main thread meanwhile: a read that takes that
 // long marks the owner as hung, and every further read of the same change returns nothing at
 // once, so one hung program costs one time-out per change, not one per type.
@@ -34,12 +37,15 @@ public:
     qint64 write(const PasteboardContent& content) override;
     // The display announces every change of the selection's owner (XFixes).
     bool observeChanges(std::function<void()> observer) override;
+    bool copyToPrimarySelection() override;
 
     // The local files named by a "text/uri-list" or "x-special/gnome-copied-files" document.
     static QStringList localFiles(const QByteArray& document, bool fileManagerList);
 
 private:
     void clipboardChanged(int mode);
+    // Moves the counter and tells the observer, from the event loop.
+    void countChange();
     // Runs one read of the current content unless its owner already hung; notes a hang.
     template <typename Read>
     auto guarded(Read read) const -> decltype(read(nullptr));

@@ -57,6 +57,7 @@ std::uint32_t XTestSyntheticInput::keysym(int key)
     case Qt::Key_Escape: return 0xff1b;
     case Qt::Key_Space: return 0x20;
     case Qt::Key_Backspace: return 0xff08;
+    case Qt::Key_Insert: return 0xff63;
     default: return 0;
     }
 }

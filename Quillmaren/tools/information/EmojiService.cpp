@@ -1,5 +1,6 @@
 #include "tools/information/EmojiService.hpp"
 
+#include "platform/DirectPaste.hpp"
 #include "platform/Pasteboard.hpp"
 #include "platform/SyntheticInput.hpp"
 #include "shell/QtScheduler.hpp"
@@ -111,7 +112,7 @@ void EmojiService::insert(const QString& emoji)
 void EmojiService::pasteInto(const AppProcess& target, quint64 insertion)
 {
     // Posted only while that window's application is in front, and only if it really went out.
-    const bool posted = m_input.post(Keystroke::paste(), target.processId);
+    const bool posted = DirectPaste::post(m_input, m_pasteboard, target);
     if (posted && insertion == m_insertions)
         setLastWasPasted(true);
 }

@@ -9,6 +9,7 @@
 #include "InlineWorkQueue.hpp"
 #include "ManualScheduler.hpp"
 #include "platform/linux/DesktopEntryIndex.hpp"
+#include "platform/linux/LinuxDesktopActions.hpp"
 #include "platform/linux/TesseractTextRecognizer.hpp"
 #include "platform/linux/X11FrontmostApplication.hpp"
 #include "platform/linux/X11Pasteboard.hpp"
@@ -19,8 +20,10 @@
 #include "TestFiles.hpp"
 #include "XClip.hpp"
 
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QFont>
 #include <QImage>
 #include <QPainter>
@@ -149,6 +152,56 @@ TEST_F(ClipboardX11, OurOwnWritesAreNeverCaptured)
     ASSERT_TRUE(copyWithXclip({}, "theirs"));
     ASSERT_EQ(clips().size(), 1);
     EXPECT_EQ(clips()[0].text(), QStringLiteral("theirs"));
+}
+
+TEST_F(ClipboardX11, WhatTheProgramItselfCopiesIsCapturedAtOnceAndOnlyOnce)
+{
+    // The other writers of this program: recognised text and an inserted emoji (through the
+    // clipboard as the services share it), the shelf's "Copy" and a text field's or the quick
+    // note's copy (through Qt's clipboard directly).
+    LinuxDesktopActions desktop;
+    const struct {
+        const char* label;
+        std::function<void()> copy;
+        ClipboardItem::Kind kind;
+        QString text;
+        QStringList files;
+    } cases[] = {
+        {"recognised text", [&] { pasteboard.write(PasteboardContent{QStringLiteral("HELLO 42"), std::nullopt, {}}); },
+         ClipboardItem::Kind::text, QStringLiteral("HELLO 42"), {}},
+        {"an emoji", [&] { pasteboard.write(PasteboardContent{QStringLiteral("🎉"), std::nullopt, {}}); },
+         ClipboardItem::Kind::text, QStringLiteral("🎉"), {}},
+        {"the shelf's Copy", [&] { desktop.copyFiles({QStringLiteral("/tmp/shelf/report.pdf")}); },
+         ClipboardItem::Kind::file, QString(), {QStringLiteral("/tmp/shelf/report.pdf")}},
+        {"a text field's copy", [] { QGuiApplication::clipboard()->setText(QStringLiteral("from the note")); },
+         ClipboardItem::Kind::text, QStringLiteral("from the note"), {}},
+    };
+    qsizetype expected = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        c.copy();
+        // The clock does not move: only the notice of the change, from the event loop.
+        QCoreApplication::sendPostedEvents();
+        ASSERT_EQ(clips().size(), ++expected);
+        EXPECT_EQ(clips()[0].kind(), c.kind);
+        if (c.kind == ClipboardItem::Kind::text)
+            EXPECT_EQ(clips()[0].text(), c.text);
+        else
+            EXPECT_EQ(clips()[0].filePaths(), c.files);
+
+        // Late notices of the same change (another program reads it meanwhile) add nothing.
+        (void)XClip::paste();
+        QCoreApplication::sendPostedEvents();
+        scheduler.advance(ClipboardService::pollInterval * 2);
+        EXPECT_EQ(clips().size(), expected);
+    }
+
+    // A clip the service writes back itself is not recorded a second time.
+    service->copy(clips()[2]);
+    (void)XClip::paste();
+    QCoreApplication::sendPostedEvents();
+    scheduler.advance(ClipboardService::pollInterval * 2);
+    EXPECT_EQ(clips().size(), expected);
 }
 
 TEST_F(ClipboardX11, FilesCopiedByAFileManagerBecomeOneFileClip)

@@ -47,28 +47,31 @@ TEST(NotchShape, DimsOnlyAnIdleEmptyClosedNotch)
 
 TEST(NotchShape, DragsOpenAClosedPanelAndCloseItWhenLeavingElsewhere)
 {
-    EXPECT_TRUE(NotchShape::dragEnterOpens(Status::closed));
-    EXPECT_FALSE(NotchShape::dragEnterOpens(Status::opened));
-    EXPECT_FALSE(NotchShape::dragEnterOpens(Status::popping));
+    EXPECT_TRUE(NotchShape::dragEnterOpens(Status::closed, false));
+    EXPECT_FALSE(NotchShape::dragEnterOpens(Status::closed, true));
+    EXPECT_FALSE(NotchShape::dragEnterOpens(Status::opened, false));
+    EXPECT_FALSE(NotchShape::dragEnterOpens(Status::popping, false));
 
     const QRectF panel(320, 0, 640, 320);
     struct Case {
         const char* name;
         bool pinned;
+        bool fromPanel;
         QPointF pointer;
         double inset;
         bool closes;
     };
     const Case cases[] = {
-        {"over the panel", false, {600, 100}, 0, false},
-        {"elsewhere", false, {100, 500}, 0, true},
-        {"elsewhere but pinned", true, {100, 500}, 0, false},
-        {"just outside, housing display grows the panel by 4", false, {318, 100}, -4, false},
-        {"just outside, display without housing", false, {318, 100}, 0, true},
+        {"over the panel", false, false, {600, 100}, 0, false},
+        {"elsewhere", false, false, {100, 500}, 0, true},
+        {"elsewhere but pinned", true, false, {100, 500}, 0, false},
+        {"elsewhere, dragged out of the panel", false, true, {100, 500}, 0, false},
+        {"just outside, housing display grows the panel by 4", false, false, {318, 100}, -4, false},
+        {"just outside, display without housing", false, false, {318, 100}, 0, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(NotchShape::dragExitCloses(c.pinned, c.pointer, panel, c.inset), c.closes);
+        EXPECT_EQ(NotchShape::dragExitCloses(c.pinned, c.fromPanel, c.pointer, panel, c.inset), c.closes);
     }
 }
 

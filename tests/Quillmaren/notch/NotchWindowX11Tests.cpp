@@ -157,6 +157,63 @@ TEST_F(PanelX11Test, PanelSpansTheTopOfTheDisplayWithoutTaskbarOrPagerEntryOnEve
     EXPECT_EQ(property(c, window, "_NET_WM_DESKTOP", XCB_ATOM_CARDINAL), QList<uint32_t>{0xFFFFFFFF});
 }
 
+TEST_F(PanelX11Test, CompositingManagersAreToldItIsAPanelWithoutAShadowOfTheirOwn)
+{
+    build();
+    xcb_connection_t* c = qtConnection();
+    const auto window = static_cast<xcb_window_t>(controller->window()->winId());
+    auto dockFirst = [&] {
+        const QList<uint32_t> types = property(c, window, "_NET_WM_WINDOW_TYPE", XCB_ATOM_ATOM);
+        return !types.isEmpty() && types.first() == atom(c, "_NET_WM_WINDOW_TYPE_DOCK");
+    };
+    EXPECT_TRUE(dockFirst());
+    EXPECT_EQ(property(c, window, "_COMPTON_SHADOW", XCB_ATOM_CARDINAL), QList<uint32_t>{0});
+    // Taking and giving back the focus changes the window's flags, and Qt writes the types again.
+    controller->window()->makeKey();
+    controller->window()->resignKey();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(dockFirst());
+}
+
+TEST_F(PanelX11Test, UnderACompositorTheWindowIsCutToWhatItDrawsOnceTheShapeHasSettled)
+{
+    // This test plays the compositing manager: it owns the manager selection of the screen.
+    xcb_connection_t* c = qtConnection();
+    const xcb_window_t manager = xcb_generate_id(c);
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, manager, xcb_setup_roots_iterator(xcb_get_setup(c)).data->root, 0, 0, 1,
+                      1, 0, XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
+    xcb_set_selection_owner(c, manager, atom(c, "_NET_WM_CM_S0"), XCB_CURRENT_TIME);
+    xcb_flush(c);
+    build();
+    const auto window = static_cast<xcb_window_t>(controller->window()->winId());
+    const QPoint origin = controller->window()->position();
+    const qreal ratio = controller->window()->devicePixelRatio();
+    auto inShape = [&](QPointF global) {
+        return boundingShape(c, window).contains(((global - QPointF(origin)) * ratio).toPoint());
+    };
+    NotchViewModel* vm = controller->vm();
+    const QRectF notch = vm->deviceNotchRect();
+    scheduler.advance(NotchWindowController::shapeSettleDelay());
+
+    // Closed: the notch's body with the reach of its soft shadow, nothing of the rest.
+    EXPECT_TRUE(inShape({notch.center().x(), notch.bottom() + 10})) << "its shadow";
+    EXPECT_FALSE(inShape({notch.center().x(), notch.bottom() + 30}));
+    EXPECT_FALSE(inShape({display.left() + 10.0, display.top() + 10.0}));
+
+    // Opened at once; closed, the opened panel keeps its room until the spring has shrunk it.
+    vm->notchOpen(NotchViewModel::OpenReason::hotkey);
+    const QRectF panel = vm->openedPanelRect();
+    EXPECT_TRUE(inShape({panel.center().x(), panel.bottom() + 10}));
+    vm->notchClose();
+    EXPECT_TRUE(inShape({panel.center().x(), panel.bottom() - 10})) << "still shrinking";
+    scheduler.advance(NotchWindowController::shapeSettleDelay());
+    EXPECT_FALSE(inShape({panel.center().x(), panel.bottom() - 10}));
+    EXPECT_TRUE(inShape({notch.center().x(), notch.center().y()}));
+
+    xcb_destroy_window(c, manager);
+    xcb_flush(c);
+}
+
 TEST_F(PanelX11Test, ClickBesideTheClosedNotchReachesTheWindowBelow)
 {
     QWindow below;

@@ -1,4 +1,5 @@
 #include "FakeGlobalHotKeys.hpp"
+#include "ManualScheduler.hpp"
 #include "settings/ShortcutCapture.hpp"
 #include "settings/ShortcutRecorder.hpp"
 #include "shell/HotKeys.hpp"
@@ -26,7 +27,8 @@ struct Keys {
     TemporaryHome home;
     UserDefaults defaults{home.configHome() + QStringLiteral("/keys.conf")};
     FakeGlobalHotKeys backend;
-    HotKeys hotKeys{&backend, defaults};
+    ManualScheduler scheduler;
+    HotKeys hotKeys{&backend, defaults, &scheduler};
     QObject context;
     QStringList released;
 };
@@ -114,6 +116,68 @@ TEST(HotKeys, AChordHeldByAnotherProgramIsReportedAndPausingLetsGoOfAll)
     EXPECT_EQ(k.backend.grabs.size(), 3);
     EXPECT_FALSE(k.hotKeys.isHeldElsewhere(HotKeys::screenshot));
     EXPECT_GE(changed.count(), 2);
+}
+
+TEST(HotKeys, AtStartAChordHeldElsewhereIsTriedAgainBeforeItIsReported)
+{
+    // The instance being replaced still holds the chord for a while, or another program keeps it.
+    struct Case {
+        const char* name;
+        std::optional<double> releasedAfter;
+        bool heldElsewhere;
+        std::string report;
+    };
+    const Case cases[] = {
+        {"let go at once", 0.05, false, ""},
+        {"let go after three seconds", 3.0, false, ""},
+        {"never let go", std::nullopt, true, "[!] hot key Ctrl+Alt+N (toggleNotch) is held by another program\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TemporaryHome home;
+        UserDefaults defaults(home.configHome() + QStringLiteral("/keys.conf"));
+        FakeGlobalHotKeys backend;
+        ManualScheduler scheduler;
+        backend.taken << *HotKeys::defaultShortcut(HotKeys::toggleNotch);
+        HotKeys hotKeys(&backend, defaults, &scheduler);
+        QObject context;
+        int toggles = 0;
+        testing::internal::CaptureStderr();
+        hotKeys.onKeyUp(HotKeys::toggleNotch, &context, [&] { ++toggles; });
+        EXPECT_FALSE(hotKeys.isHeldElsewhere(HotKeys::toggleNotch)) << "not reported while it is tried again";
+        if (c.releasedAfter) {
+            scheduler.advance(*c.releasedAfter);
+            backend.taken.clear();
+        }
+        for (int step = 0; step < 80; ++step)
+            scheduler.advance(HotKeys::handOverRetryInterval);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.report);
+        EXPECT_EQ(hotKeys.isHeldElsewhere(HotKeys::toggleNotch), c.heldElsewhere);
+        backend.release(HotKeys::toggleNotch);
+        EXPECT_EQ(toggles, c.heldElsewhere ? 0 : 1);
+    }
+}
+
+TEST(HotKeys, RecordingAChordEndsTheRetriesOfTheStart)
+{
+    TemporaryHome home;
+    UserDefaults defaults(home.configHome() + QStringLiteral("/keys.conf"));
+    defaults.setValue(HotKeys::defaultsPrefix + HotKeys::toggleNotch, QStringLiteral("Ctrl+Alt+J"));
+    FakeGlobalHotKeys backend;
+    backend.taken << KeyChord{Qt::Key_J, ctrlAlt};
+    ManualScheduler scheduler;
+    HotKeys hotKeys(&backend, defaults, &scheduler);
+    QObject context;
+    testing::internal::CaptureStderr();
+    hotKeys.onKeyUp(HotKeys::toggleNotch, &context, [] {});
+    // The user records another chord before the retries are over: that one holds, no more retries.
+    hotKeys.setShortcut(HotKeys::toggleNotch, KeyChord{Qt::Key_K, ctrlAlt});
+    EXPECT_EQ(backend.grabs.value(HotKeys::toggleNotch), (KeyChord{Qt::Key_K, ctrlAlt}));
+    backend.taken.clear();
+    scheduler.advance(HotKeys::handOverPatience + 1);
+    EXPECT_EQ(backend.grabs.value(HotKeys::toggleNotch), (KeyChord{Qt::Key_K, ctrlAlt}));
+    EXPECT_FALSE(scheduler.nextDueIn());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
 TEST(ShortcutRecorder, RecordsTheNextChordWhileTheOthersAreLetGo)

@@ -116,6 +116,14 @@ TEST_F(CaptureProgramX11, TheTextHotKeyAndADragPutTheWordsOnTheClipboard)
         ChildProcess::patience))
         << text.toStdString();
     EXPECT_TRUE(QTest::qWaitFor(scratchIsClean, ChildProcess::patience));
+    // The program's own copy reaches its clipboard history, which is saved half a second later.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [] {
+            QFile file(App::supportDirectory() + QStringLiteral("/Clipboard/history.json"));
+            return file.open(QIODevice::ReadOnly) && file.readAll().contains("HELLO 42");
+        },
+        ChildProcess::patience))
+        << "the recognised text is in the history";
 }
 
 TEST_F(CaptureProgramX11, TheScreenshotHotKeyAndADragPutAPictureOfThatSizeOnTheShelf)

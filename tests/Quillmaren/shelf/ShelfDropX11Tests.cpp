@@ -21,6 +21,10 @@
 #include "XTestDriver.hpp"
 
 #include <QDirIterator>
+#include <QFileInfo>
+#include <QTimer>
+#include <QWidget>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QQuickItem>
@@ -89,6 +93,117 @@ TEST(ShelfDropX11, AFileDroppedOnThePanelLandsOnTheShelf)
         // The new tile is on the page.
         window->grabWindow();
         EXPECT_TRUE(findQuickItem(window->contentItem(), "dropItem_Quarterly report.txt"));
+        controller.destroy();
+    }
+    shelf.setItems(before);
+    PersistWriter::shared().flush();
+    UserDefaults::resetStandard();
+}
+
+namespace {
+
+// A window below the panel that takes file drops and notes the panel's state at each.
+class DropTarget final : public QWidget {
+public:
+    explicit DropTarget(std::function<void(const QMimeData&)> dropped) : m_dropped(std::move(dropped))
+    {
+        setAcceptDrops(true);
+        setWindowFlags(Qt::FramelessWindowHint);
+    }
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override { event->acceptProposedAction(); }
+    void dragMoveEvent(QDragMoveEvent* event) override { event->acceptProposedAction(); }
+    void dropEvent(QDropEvent* event) override
+    {
+        m_dropped(*event->mimeData());
+        event->acceptProposedAction();
+    }
+
+private:
+    std::function<void(const QMimeData&)> m_dropped;
+};
+
+} // namespace
+
+// A shelf tile dragged out of the open panel with the real pointer, over the panel's edge and
+// down onto another window: the panel stays open until the drop.
+TEST(ShelfDropX11, ATileDraggedOutOfThePanelKeepsItOpenUntilTheDrop)
+{
+    XTestDriver pointer;
+    ASSERT_TRUE(pointer.isAvailable());
+    TemporaryHome home;
+    UserDefaults::resetStandard();
+    UserDefaults::standard().setValue(QStringLiteral("hasCompletedOnboarding"), true);
+    ASSERT_TRUE(ScratchFolder::prepare());
+    TrayDrop& shelf = TrayDrop::shared();
+    const QList<TrayDrop::DropItem> before = shelf.items();
+    ShelfTesting::importFiles(shelf, {ShelfTesting::put(home.path() + "/Desktop/Plan.txt", "steps")});
+    ASSERT_EQ(shelf.itemCount(), before.size() + 1);
+    {
+        ManualScheduler scheduler;
+        FakePlatform platform;
+        platform.desktopBackend = std::make_unique<LinuxDesktopActions>();
+        AppServices::Parts parts;
+        parts.scheduler = &scheduler;
+        parts.clock = &scheduler;
+        AppServices services(platform, std::move(parts));
+        QScreen* screen = QGuiApplication::primaryScreen();
+        const QRect display = screen->geometry();
+        NotchWindowController controller(screen, QRect(display.x(), display.y(), display.width(), 640),
+                                         std::make_unique<AppNotchServices>(services), platform, scheduler);
+        QQuickWindow* window = controller.window();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        scheduler.advance(NotchWindowController::bootDelay);
+        services.tools()->select(Tool::shelf);
+        controller.vm()->notchOpen(NotchViewModel::OpenReason::hotkey);
+        QQuickItem* tile = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            window->grabWindow();
+            QQuickItem* shape = findQuickItem(window->contentItem(), "notchShape");
+            tile = findQuickItem(window->contentItem(), "dropItem_Plan.txt");
+            return tile && shape && shape->height() == controller.vm()->openedPanelSize().height();
+        }, 5000));
+
+        std::optional<NotchViewModel::Status> atDrop;
+        QList<QUrl> dropped;
+        DropTarget target([&](const QMimeData& data) {
+            atDrop = controller.vm()->status();
+            dropped = data.urls();
+        });
+        target.setGeometry(display.center().x() - 200, display.y() + 760, 400, 200);
+        target.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&target));
+
+        // The drag runs an event loop of its own: the pointer's way is driven from timers.
+        const QPoint from = tile->mapToGlobal(QPointF(tile->width() / 2, tile->height() / 2)).toPoint();
+        const QPoint to = target.geometry().center();
+        // Small steps, so that the pointer is seen on its way over the panel's edge and the
+        // margin around it.
+        QList<QPoint> way;
+        const int steps = std::max(std::abs(to.x() - from.x()), std::abs(to.y() - from.y())) / 8;
+        for (int step = 1; step <= steps; ++step)
+            way << from + (to - from) * step / steps;
+        QTimer walk;
+        int next = 0;
+        QObject::connect(&walk, &QTimer::timeout, [&] {
+            if (next < way.size()) {
+                pointer.moveTo(way[next].x(), way[next].y());
+                ++next;
+            } else {
+                pointer.releaseButton(1);
+                walk.stop();
+            }
+        });
+        pointer.moveTo(from.x(), from.y());
+        QTest::qWait(0);
+        pointer.pressButton(1);
+        walk.start(15);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return atDrop.has_value(); }, ChildProcess::patience))
+            << "the drop reached the window below";
+        EXPECT_EQ(*atDrop, NotchViewModel::Status::opened) << "the panel was still open at the drop";
+        ASSERT_EQ(dropped.size(), 1);
+        EXPECT_EQ(QFileInfo(dropped.first().toLocalFile()).fileName(), QStringLiteral("Plan.txt"));
         controller.destroy();
     }
     shelf.setItems(before);

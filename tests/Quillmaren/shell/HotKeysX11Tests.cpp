@@ -1,3 +1,4 @@
+#include "ManualScheduler.hpp"
 #include "platform/linux/X11GlobalHotKeys.hpp"
 #include "shell/HotKeys.hpp"
 #include "storage/UserDefaults.hpp"
@@ -115,17 +116,53 @@ TEST_F(HotKeysX11, RecordedShortcutReplacesTheDefault)
 TEST_F(HotKeysX11, ChordHeldByAnotherProgramIsReportedAndTheOthersStillWork)
 {
     ASSERT_TRUE(driver.grabKey('s', XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1));
-    HotKeys hotKeys(backend.get(), UserDefaults::standard());
+    ManualScheduler scheduler;
+    HotKeys hotKeys(backend.get(), UserDefaults::standard(), &scheduler);
     int toggles = 0;
     QObject context;
     testing::internal::CaptureStderr();
     hotKeys.onKeyUp(HotKeys::screenshot, &context, [] {});
     hotKeys.onKeyUp(HotKeys::toggleNotch, &context, [&] { ++toggles; });
+    // Tried again while an instance on its way out might still hold it, then reported.
+    scheduler.advance(HotKeys::handOverPatience / 2);
+    EXPECT_FALSE(hotKeys.isHeldElsewhere(HotKeys::screenshot));
+    for (int step = 0; step < 60; ++step)
+        scheduler.advance(HotKeys::handOverRetryInterval);
+    EXPECT_TRUE(hotKeys.isHeldElsewhere(HotKeys::screenshot));
     const std::string errors = testing::internal::GetCapturedStderr();
     EXPECT_EQ(errors, "[!] hot key Ctrl+Alt+S (screenshot) is held by another program\n");
     driver.tap({XTestDriver::controlL, XTestDriver::altL, 'n'});
     backend->processPendingEvents();
     EXPECT_EQ(toggles, 1);
+}
+
+TEST_F(HotKeysX11, AChordTheReplacedInstanceStillHoldsIsTakenOverOnceItIsGone)
+{
+    // The instance being replaced: still connected, holding Ctrl+Alt+N, when this one starts.
+    auto leaving = std::make_unique<XTestDriver>();
+    ASSERT_TRUE(leaving->grabKey('n', XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1));
+    ManualScheduler scheduler;
+    HotKeys hotKeys(backend.get(), UserDefaults::standard(), &scheduler);
+    int toggles = 0;
+    QObject context;
+    testing::internal::CaptureStderr();
+    hotKeys.onKeyUp(HotKeys::toggleNotch, &context, [&] { ++toggles; });
+    scheduler.advance(1.0);
+    EXPECT_FALSE(hotKeys.isHeldElsewhere(HotKeys::toggleNotch));
+
+    // It ends: the server frees its grabs once it has seen the connection close.
+    leaving.reset();
+    int steps = 0;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            if (++steps * HotKeys::handOverRetryInterval < HotKeys::handOverPatience - 1.5)
+                scheduler.advance(HotKeys::handOverRetryInterval);
+            return releasesAfter([&] { driver.tap({XTestDriver::controlL, XTestDriver::altL, 'n'}); }) == 1;
+        },
+        5000));
+    EXPECT_EQ(toggles, 1);
+    EXPECT_FALSE(hotKeys.isHeldElsewhere(HotKeys::toggleNotch));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
 TEST_F(HotKeysX11, AChordRecordedWhileRunningIsGrabbedAtOnce)

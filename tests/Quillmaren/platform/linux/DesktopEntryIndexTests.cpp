@@ -2,6 +2,7 @@
 #include "platform/linux/X11Pasteboard.hpp"
 #include "platform/linux/TesseractTextRecognizer.hpp"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -59,6 +60,64 @@ TEST(DesktopEntryIndex, WindowsAreMatchedToTheirApplication)
     };
     for (const auto& c : cases)
         EXPECT_EQ(DesktopEntryIndex::resolve(entries, c.names), c.expected) << c.label;
+}
+
+TEST(DesktopEntryIndex, TerminalsGetTheirOwnPasteKeys)
+{
+    using Style = AppProcess::PasteStyle;
+    auto entry = [](QString id, QString wmClass, QString executable, QStringList categories) {
+        DesktopEntryIndex::Entry e;
+        e.id = std::move(id);
+        e.startupWMClass = std::move(wmClass);
+        e.executable = std::move(executable);
+        e.categories = std::move(categories);
+        return e;
+    };
+    const QList<DesktopEntryIndex::Entry> entries{
+        entry("org.gnome.Terminal", "", "gnome-terminal", {"GNOME", "GTK", "System", "TerminalEmulator"}),
+        entry("my-shell", "MyShell", "my-shell", {"System", "TerminalEmulator"}),
+        entry("debian-xterm", "", "xterm", {"System", "TerminalEmulator"}),
+        entry("org.gnome.TextEditor", "", "gnome-text-editor", {"Utility", "TextEditor"}),
+        entry("konsole-notes", "", "konsole-notes", {"Utility"}),
+    };
+    const struct {
+        const char* label;
+        DesktopEntryIndex::WindowNames names;
+        Style expected;
+    } cases[] = {
+        {"a terminal by its entry's category", {"org.gnome.Terminal", "gnome-terminal-server", "Gnome-terminal", {}}, Style::terminal},
+        {"an unknown terminal, found through its entry", {"", "myshell", "MyShell", {"my-shell"}}, Style::terminal},
+        {"xterm", {"", "xterm", "XTerm", {"xterm"}}, Style::primarySelection},
+        {"uxterm", {"", "uxterm", "UXTerm", {"xterm"}}, Style::primarySelection},
+        {"rxvt-unicode", {"", "urxvt", "URxvt", {"urxvt"}}, Style::primarySelection},
+        {"xterm under another window class", {"", "work", "Work", {"xterm"}}, Style::primarySelection},
+        {"an editor", {"org.gnome.TextEditor", "gnome-text-editor", "Gnome-text-editor", {}}, Style::standard},
+        {"a well-known terminal without an entry", {"", "Alacritty", "Alacritty", {"alacritty"}}, Style::terminal},
+        {"kitty without an entry", {"", "kitty", "kitty", {"kitty"}}, Style::terminal},
+        {"an application named like a terminal, not one", {"", "konsole-notes", "Konsole-notes", {"konsole-notes"}}, Style::standard},
+        {"nothing known", {"", "", "", {}}, Style::standard},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DesktopEntryIndex::pasteStyle(entries, c.names), c.expected) << c.label;
+}
+
+TEST(DesktopEntryIndex, ReadsTheCategoriesOfAnEntry)
+{
+    QTemporaryDir data;
+    ASSERT_TRUE(QDir(data.path()).mkpath(QStringLiteral("applications")));
+    QFile file(data.path() + QStringLiteral("/applications/org.example.Term.desktop"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Desktop Entry]\nType=Application\nName=Term\nExec=example-term\nCategories=System;TerminalEmulator;\n");
+    file.close();
+    XdgApplications::Options options;
+    options.dataDirectories = {data.path()};
+    const DesktopEntryIndex index(options);
+    const auto entry = index.find(QStringLiteral("org.example.Term"));
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->categories, (QStringList{"System", "TerminalEmulator"}));
+    (void)index.entries();
+    EXPECT_EQ(index.pasteStyle({"org.example.Term", "example-term", "Example-term", {"example-term"}}),
+              AppProcess::PasteStyle::terminal);
 }
 
 TEST(DesktopEntryIndex, TheIdOfAnEntryFileFollowsItsFolder)

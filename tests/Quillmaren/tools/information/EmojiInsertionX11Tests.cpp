@@ -6,6 +6,7 @@
 #include "ProgramUnderTest.hpp"
 #include "ScreenPictures.hpp"
 #include "TemporaryHome.hpp"
+#include "XTermTarget.hpp"
 #include "XTestDriver.hpp"
 #include "platform/linux/DesktopEntryIndex.hpp"
 #include "platform/linux/X11FrontmostApplication.hpp"
@@ -19,6 +20,7 @@
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QScreen>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -65,6 +67,45 @@ TEST(EmojiInsertionX11, AnEmojiClickedInThePanelArrivesInTheOtherProgramsTextFie
     EXPECT_TRUE(QTest::qWaitFor([&] { return service.lastWasPasted(); }, ChildProcess::patience));
     EXPECT_EQ(service.recents(), QStringList{popper});
     EXPECT_TRUE(host.warnings.isEmpty()) << host.warnings.join('\n').toStdString();
+}
+
+TEST(EmojiInsertionX11, AnEmojiInsertedIntoXtermArrivesOnceAndTheNextKeyIsNotEaten)
+{
+    if (!XTermTarget::isInstalled())
+        GTEST_SKIP() << "xterm is not installed";
+    TemporaryHome home;
+    XTermTarget xterm;
+    ASSERT_TRUE(xterm.start());
+    ASSERT_TRUE(xterm.focus());
+    DesktopEntryIndex index{XdgApplications::Options{}};
+    const auto frontmost = X11FrontmostApplication::create(index);
+    ASSERT_TRUE(frontmost);
+    const auto input = XTestSyntheticInput::create(*frontmost);
+    ASSERT_TRUE(input && input->isTrusted());
+    X11Pasteboard pasteboard;
+    EmojiService::Options options;
+    options.scheduler = &QtScheduler::main();
+    EmojiService service({pasteboard, *frontmost, *input}, std::move(options));
+    ASSERT_TRUE(service.pasteTarget());
+    ASSERT_EQ(service.pasteTarget()->processId, xterm.processId());
+
+    // The panel takes the focus, as it does when the emoji page is clicked.
+    QWidget panel;
+    panel.resize(200, 100);
+    panel.show();
+    panel.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == panel.windowHandle(); },
+                                ChildProcess::patience));
+
+    const QString popper = QStringLiteral("🎉");
+    service.insert(popper);
+    const QByteArray bytes = popper.toUtf8();
+    ASSERT_TRUE(xterm.waitForSize(bytes.size())) << xterm.received().toHex().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return service.lastWasPasted(); }, ChildProcess::patience));
+    XTestDriver keyboard;
+    keyboard.tap({'z'});
+    EXPECT_TRUE(xterm.waitForExactly(bytes + 'z')) << xterm.received().toHex().toStdString();
+    EXPECT_EQ(pasteboard.text(), popper);
 }
 
 namespace {
