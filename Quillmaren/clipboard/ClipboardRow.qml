@@ -29,6 +29,8 @@ RowButtonStyle {
     property string clickHelp
 
     objectName: "clipboardRow"
+    Accessible.name: title
+    Accessible.description: subtitle
     // The page gives the row its width.
     implicitWidth: 300
     implicitHeight: 54

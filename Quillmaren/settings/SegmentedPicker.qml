@@ -64,6 +64,7 @@ T.Control {
                     checkable: false
                     onClicked: picker.activated(index, modelData.value)
                     Accessible.role: Accessible.RadioButton
+                    Accessible.name: modelData.title
                     Accessible.checked: chosen
 
                     background: Rectangle {

@@ -133,6 +133,8 @@ Item {
             }
             Text {
                 objectName: "emptyHint"
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 width: parent.width
                 text: page.tvm.emptyHint
                 textFormat: Text.PlainText

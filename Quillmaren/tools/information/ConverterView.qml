@@ -134,6 +134,8 @@ Item {
                     TextEdit {
                         id: resultText
                         objectName: "result"
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                         width: parent.width
                         height: 32
                         readOnly: true

@@ -133,6 +133,8 @@ Item {
                 IconButtonStyle {
                     id: button
                     objectName: cell.isRecent ? "recentCell" : "resultCell"
+                    Accessible.name: cell.emoji
+                    Accessible.description: cell.help
                     anchors.centerIn: parent
                     width: 32
                     height: 30

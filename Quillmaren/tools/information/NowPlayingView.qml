@@ -92,6 +92,8 @@ Item {
 
                 Text {
                     objectName: "trackTitle"
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     width: parent.width
                     text: model.title
                     textFormat: Text.PlainText
@@ -103,6 +105,8 @@ Item {
                 }
                 Text {
                     objectName: "trackArtist"
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     width: parent.width
                     visible: model.artist !== ""
                     text: model.artist

@@ -47,6 +47,8 @@ Item {
                     id: row
                     required property var modelData
                     objectName: "row_" + modelData.symbol
+                    Accessible.name: modelData.symbol
+                    Accessible.description: modelData.price ?? ""
                     width: list.width
                     isSelected: modelData.isSelected
                     onClicked: root.stocks.selectSymbol(modelData.symbol)

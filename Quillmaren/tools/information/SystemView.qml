@@ -55,6 +55,8 @@ Item {
         height: row.height
         radius: 12
         color: Design.surfaceFill
+        Accessible.role: Accessible.Grouping
+        Accessible.name: title
         Column {
             id: body
             x: 10
@@ -80,6 +82,8 @@ Item {
         }
     }
     component Value: Text {
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
         textFormat: Text.PlainText
         color: Design.primaryForeground
         font.pixelSize: 24

@@ -28,6 +28,7 @@ AbstractButton {
     implicitHeight: labelRow.implicitHeight
     hoverEnabled: true
     background: null
+    Accessible.name: label
     onClicked: openMenu()
 
     contentItem: Row {

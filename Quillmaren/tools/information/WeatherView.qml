@@ -108,6 +108,8 @@ Item {
                         }
                         Text {
                             objectName: "placeName"
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
                             anchors.verticalCenter: parent.verticalCenter
                             width: Math.min(implicitWidth, current.width - 18)
                             text: page.placeName
@@ -129,6 +131,8 @@ Item {
                     }
                     Text {
                         objectName: "temperature"
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                         anchors.verticalCenter: parent.verticalCenter
                         text: page.temperature
                         textFormat: Text.PlainText

@@ -310,6 +310,9 @@ Item {
                     id: eventRow
                     required property var modelData
                     objectName: "eventRow"
+                    Accessible.role: Accessible.ListItem
+                    Accessible.name: modelData.title
+                    Accessible.description: modelData.subtitle
                     width: ListView.view.width
                     height: 30
 

@@ -95,6 +95,8 @@ Item {
             id: row
             required property var modelData
             objectName: "reminderRow"
+            Accessible.role: Accessible.ListItem
+            Accessible.name: modelData.title
             width: ListView.view.width
             height: 28
 

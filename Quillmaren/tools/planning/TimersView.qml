@@ -46,6 +46,8 @@ Item {
             }
             Text {
                 objectName: "countdown"
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 anchors.centerIn: parent
                 text: page.clockText
                 textFormat: Text.PlainText

@@ -153,6 +153,8 @@ Item {
         required property bool isStarred
 
         objectName: "todoRow_" + title
+        Accessible.role: Accessible.ListItem
+        Accessible.name: title
         height: 28
         radius: 8
         antialiasing: true
