@@ -92,6 +92,8 @@ Item {
 
                 Text {
                     objectName: "monthTitle"
+                    Accessible.role: Accessible.Heading
+                    Accessible.name: text
                     anchors.left: parent.left
                     anchors.right: navigation.left
                     anchors.rightMargin: 6
@@ -198,6 +200,7 @@ Item {
                             width: month.width / 7
                             height: 15
                             focusPolicy: Qt.NoFocus
+                            Accessible.name: cell.day.text ?? ""
                             onClicked: page.selectDay(cell.day.date)
 
                             contentItem: Item {

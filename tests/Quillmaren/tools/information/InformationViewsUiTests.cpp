@@ -262,7 +262,7 @@ TEST_F(InformationViews, StocksSayWhetherTheSymbolIsUnknownOrTheServiceFailed)
     h.server.answer(QStringLiteral("/v8/finance/chart/TSLA"), FakeHttpServer::Reply::with(500, "<html>Internal error</html>"));
     h.server.answer(QStringLiteral("/v8/finance/chart/NFLX"), FakeHttpServer::Reply::ok(R"({"chart":{"result":[)"));
     StocksService stocks(h.context());
-    show("StocksView.qml", {{"stocks", QVariant::fromValue(&stocks)}});
+    show("StocksView.qml", {{"stocks", QVariant::fromValue(&stocks)}}, StocksTool::page(stocks));
     ASSERT_TRUE(waitUntil([&] { return !stocks.isLoading(); }));
     // Submits and waits for the page to show the outcome.
     const auto submit = [&](const char* symbol) {
@@ -299,10 +299,10 @@ TEST_F(InformationViews, StocksSayWhetherTheSymbolIsUnknownOrTheServiceFailed)
     const int asked = int(h.server.requests().size());
     submitAndLeave("meta");
     ASSERT_TRUE(h.server.waitForRequests(asked + 1));
-    page.reset();
+    hide();
     h.server.releaseAll();
     ASSERT_TRUE(waitUntil([&] { return kept.count() == 1; }));
-    show("StocksView.qml", {{"stocks", QVariant::fromValue(&stocks)}});
+    show("StocksView.qml", {{"stocks", QVariant::fromValue(&stocks)}}, StocksTool::page(stocks));
     EXPECT_TRUE(shows("rejectedMark"));
     EXPECT_EQ(mark(), QStringLiteral("Stock service unavailable"));
     EXPECT_EQ(session.draft(), QStringLiteral("meta"));
@@ -314,13 +314,13 @@ TEST_F(InformationViews, StocksSayWhetherTheSymbolIsUnknownOrTheServiceFailed)
                         .heldBack());
     submitAndLeave("amzn");
     ASSERT_TRUE(waitUntil([&] { return h.server.requestCount(QStringLiteral("/v8/finance/chart/AMZN")) == 1; }));
-    page.reset();
+    hide();
     h.server.releaseAll();
     ASSERT_TRUE(waitUntil([&] { return stocks.symbols().contains(QStringLiteral("AMZN")); }));
     EXPECT_EQ(session.draft(), QString());
-    show("StocksView.qml", {{"stocks", QVariant::fromValue(&stocks)}});
+    show("StocksView.qml", {{"stocks", QVariant::fromValue(&stocks)}}, StocksTool::page(stocks));
     EXPECT_FALSE(shows("rejectedMark"));
-    page.reset(); // before the service goes
+    hide(); // before the service goes
 }
 
 TEST_F(InformationViews, ConverterCategoriesAmountAndSwap)

@@ -319,15 +319,29 @@ TEST(PlanningProgramX11, ASecondlyFloodKeepsThePageUsableAndAQuitDuringAReadEnds
 
     ProgramUnderTest program;
     ASSERT_TRUE(program.started());
-    EXPECT_TRUE(ProgramPanel::waitForText(ProgramPanel::pageArea(), QStringLiteral("Design review")));
+    AccessibleTree& tree = program.tree();
+    EXPECT_TRUE(ProgramPanel::waitForItem(tree, AccessibleTree::named(QStringLiteral("Design review"), QStringLiteral("list item")),
+                                          QStringLiteral("the meeting in today's list")));
     // The first day of the grid holds the flood's occurrences: the page lists them and answers on.
-    ProgramPanel::click(driver, ProgramPanel::pageOrigin() + QPoint(15, 46));
-    EXPECT_TRUE(ProgramPanel::waitForText(ProgramPanel::pageArea(), QStringLiteral("Flood")));
+    const auto next = ProgramPanel::waitForItem(tree, AccessibleTree::named(QStringLiteral("Next month"), QStringLiteral("push button")),
+                                                QStringLiteral("the next month's button"));
+    ASSERT_TRUE(next);
+    const int belowTheTitle = next->extents.bottom();
+    ASSERT_TRUE(ProgramPanel::clickItem(
+        driver, tree,
+        [&](const AccessibleItem& item) {
+            return item.role == QLatin1String("push button") && item.extents.top() > belowTheTitle && !item.name.isEmpty();
+        },
+        QStringLiteral("the grid's first day")));
+    EXPECT_TRUE(ProgramPanel::waitForItem(tree, AccessibleTree::nameContains(QStringLiteral("Flood"), QStringLiteral("list item")),
+                                          QStringLiteral("the flood's occurrences in the first day's list")));
     keepPlanningPicture(QStringLiteral("calendar-flood"));
     // The page answers: the next month's title shows.
-    ProgramPanel::click(driver, ProgramPanel::pageOrigin() + QPoint(204, 9));
-    const QDate next = QDate::currentDate().addMonths(1);
-    EXPECT_TRUE(ProgramPanel::waitForText(ProgramPanel::pageArea(), QLocale(QLocale::English).monthName(next.month())));
+    ASSERT_TRUE(ProgramPanel::clickItem(driver, tree, AccessibleTree::named(QStringLiteral("Next month"), QStringLiteral("push button")),
+                                        QStringLiteral("the next month's button")));
+    const QDate nextMonth = QDate::currentDate().addMonths(1);
+    EXPECT_TRUE(ProgramPanel::waitForItem(tree, AccessibleTree::nameContains(QLocale(QLocale::English).monthName(nextMonth.month())),
+                                          QStringLiteral("the next month's title")));
 
     // A large calendar arrives: reading it takes a while, and the quit comes in the middle.
     const double before = processorSeconds(program.processId());
