@@ -51,6 +51,7 @@ ClipboardItem::ClipboardItem(const ClipboardItem& other)
       m_copiedAt(other.m_copiedAt),
       m_sourceApp(other.m_sourceApp),
       m_ocrText(other.m_ocrText),
+      m_textFileName(other.m_textFileName),
       m_secrecy(other.m_secrecy.load(std::memory_order_relaxed))
 {
 }
@@ -65,6 +66,7 @@ ClipboardItem::ClipboardItem(ClipboardItem&& other) noexcept
       m_copiedAt(other.m_copiedAt),
       m_sourceApp(std::move(other.m_sourceApp)),
       m_ocrText(std::move(other.m_ocrText)),
+      m_textFileName(std::move(other.m_textFileName)),
       m_secrecy(other.m_secrecy.load(std::memory_order_relaxed))
 {
 }
@@ -87,6 +89,7 @@ ClipboardItem& ClipboardItem::operator=(ClipboardItem&& other) noexcept
     m_copiedAt = other.m_copiedAt;
     m_sourceApp = std::move(other.m_sourceApp);
     m_ocrText = std::move(other.m_ocrText);
+    m_textFileName = std::move(other.m_textFileName);
     m_secrecy.store(other.m_secrecy.load(std::memory_order_relaxed), std::memory_order_relaxed);
     return *this;
 }
@@ -95,7 +98,16 @@ bool operator==(const ClipboardItem& a, const ClipboardItem& b)
 {
     return a.m_id == b.m_id && a.m_kind == b.m_kind && a.m_text == b.m_text && a.m_filePaths == b.m_filePaths
            && a.m_imageFileName == b.m_imageFileName && a.m_contentHash == b.m_contentHash
-           && a.m_copiedAt == b.m_copiedAt && a.m_sourceApp == b.m_sourceApp && a.m_ocrText == b.m_ocrText;
+           && a.m_copiedAt == b.m_copiedAt && a.m_sourceApp == b.m_sourceApp && a.m_ocrText == b.m_ocrText
+           && a.m_textFileName == b.m_textFileName;
+}
+
+void ClipboardItem::keepTextInFile(QString fileName, QString beginning, bool secret)
+{
+    m_textFileName = std::move(fileName);
+    m_text = std::move(beginning);
+    m_secrecy.store(m_kind == Kind::text ? (secret ? Secrecy::secret : Secrecy::notSecret) : Secrecy::unknown,
+                    std::memory_order_relaxed);
 }
 
 namespace {
@@ -169,13 +181,14 @@ Json ClipboardItem::toJson() const
         .field("copiedAt", m_copiedAt)
         .optional("sourceApp", m_sourceApp)
         .optional("ocrText", m_ocrText)
+        .optional("textFileName", m_textFileName)
         .take();
 }
 
 ClipboardItem ClipboardItem::fromJson(const Json& json)
 {
     const ObjectReader reader(json);
-    return ClipboardItem{
+    ClipboardItem clip{
         reader.required<QUuid>("id"),
         reader.required<Kind>("kind"),
         reader.optional<QString>("text"),
@@ -186,6 +199,8 @@ ClipboardItem ClipboardItem::fromJson(const Json& json)
         reader.optional<QString>("sourceApp"),
         reader.optional<QString>("ocrText"),
     };
+    clip.m_textFileName = reader.optional<QString>("textFileName");
+    return clip;
 }
 
 void ClipboardItem::write(Writer& writer) const
@@ -201,6 +216,7 @@ void ClipboardItem::write(Writer& writer) const
         .optional("ocrText", m_ocrText)
         .optional("sourceApp", m_sourceApp)
         .optional("text", m_text)
+        .optional("textFileName", m_textFileName)
         .end();
 }
 
@@ -215,6 +231,7 @@ ClipboardItem ClipboardItem::read(Reader& reader)
     std::optional<Date> copiedAt;
     std::optional<QString> sourceApp;
     std::optional<QString> ocrText;
+    std::optional<QString> textFileName;
     FieldReader fields(reader);
     while (const auto key = fields.next()) {
         if (*key == "id")
@@ -235,10 +252,12 @@ ClipboardItem ClipboardItem::read(Reader& reader)
             fields.read(sourceApp);
         else if (*key == "ocrText")
             fields.read(ocrText);
+        else if (*key == "textFileName")
+            fields.read(textFileName);
         else
             fields.skip();
     }
-    return ClipboardItem{
+    ClipboardItem clip{
         FieldReader::required(id, "id"),
         FieldReader::required(kind, "kind"),
         std::move(text),
@@ -249,6 +268,8 @@ ClipboardItem ClipboardItem::read(Reader& reader)
         std::move(sourceApp),
         std::move(ocrText),
     };
+    clip.m_textFileName = std::move(textFileName);
+    return clip;
 }
 
 namespace {
@@ -283,5 +304,6 @@ size_t qHash(const ClipboardItem& item, size_t seed) noexcept
         .add(item.copiedAt())
         .add(item.sourceApp())
         .add(item.ocrText())
+        .add(item.textFileName())
         .value();
 }

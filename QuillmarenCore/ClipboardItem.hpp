@@ -59,6 +59,14 @@ public:
     const std::optional<QString>& ocrText() const { return m_ocrText; }
     void setOCRText(std::optional<QString> text) { m_ocrText = std::move(text); }
 
+    // A text too large for the history document is kept in a file of its own beside it: then
+    // `text` holds only its beginning and this names the file (bare name, stored as
+    // "textFileName", a key readers of the plain form pass over). Absent for every other clip.
+    const std::optional<QString>& textFileName() const { return m_textFileName; }
+    // Makes this clip one whose whole text lies in `fileName`: `text` becomes `beginning`, and the
+    // secret check, worked out on the whole text, is remembered.
+    void keepTextInFile(QString fileName, QString beginning, bool secret);
+
     // The line a clip row shows: the first non-empty line of a text or link, "Image" for an image,
     // the file names joined with ", " for files.
     QString title() const;
@@ -74,7 +82,7 @@ public:
     void write(JSONCoding::Writer& writer) const;
     static ClipboardItem read(JSONCoding::Reader& reader);
 
-    // All nine fields; the remembered secret check is no part of the value.
+    // All nine fields and the text's file; the remembered secret check is no part of the value.
     friend bool operator==(const ClipboardItem& a, const ClipboardItem& b);
 
 private:
@@ -89,6 +97,7 @@ private:
     Date m_copiedAt;
     std::optional<QString> m_sourceApp;
     std::optional<QString> m_ocrText;
+    std::optional<QString> m_textFileName;
     // Atomic: records are shared between threads read-only, and a read may fill this in.
     mutable std::atomic<std::uint8_t> m_secrecy = unknown;
 };

@@ -2,6 +2,8 @@
 
 #include <QHashFunctions>
 
+#include <algorithm>
+
 using namespace JSONCoding;
 
 CurrencyRates::DecodeError::DecodeError(Case value)
@@ -31,9 +33,18 @@ CurrencyRates CurrencyRates::decodeOpenER(QByteArrayView body)
     } catch (const Json::exception&) {
         throw DecodeError(DecodeError::failed);
     }
-    if (result != QLatin1String("success") || decoded.rates.empty())
+    // The keys come from the web: anything but a currency code would end up in the converter's
+    // menus as a unit.
+    std::erase_if(decoded.rates, [](const auto& entry) { return !isCurrencyCode(entry.first); });
+    if (result != QLatin1String("success") || !isCurrencyCode(decoded.base) || decoded.rates.empty())
         throw DecodeError(DecodeError::failed);
     return decoded;
+}
+
+bool CurrencyRates::isCurrencyCode(const QString& text)
+{
+    return text.size() == 3
+        && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'A' && c <= u'Z'; });
 }
 
 Json CurrencyRates::toJson() const

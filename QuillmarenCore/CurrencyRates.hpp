@@ -27,9 +27,13 @@ struct CurrencyRates {
     Date updatedAt;                 // when the service last updated the rates
     std::map<QString, double> rates; // units of each currency that one unit of the base buys
 
-    // Reads the exchange-rate service's latest-rates answer. Rates pass through unfiltered;
-    // UnitCatalog::currencyUnits drops the unusable ones. Throws DecodeError.
+    // Reads the exchange-rate service's latest-rates answer. Only currency codes (three ASCII
+    // capital letters) are taken: a base that is none fails, and a rate under any other key is
+    // left out. The rates themselves pass through unfiltered; UnitCatalog::currencyUnits drops
+    // the unusable ones. Throws DecodeError, also when no rate is left.
     static CurrencyRates decodeOpenER(QByteArrayView body);
+    // "USD", "EUR": three ASCII capital letters.
+    static bool isCurrencyCode(const QString& text);
 
     JSONCoding::Json toJson() const;
     static CurrencyRates fromJson(const JSONCoding::Json& json);

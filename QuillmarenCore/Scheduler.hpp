@@ -46,5 +46,12 @@ public:
     virtual ScheduledWork after(double seconds, std::function<void()> work) = 0;
     // Runs `work` every `seconds` until cancelled; `tolerance` lets the timer coalesce wake-ups.
     virtual ScheduledWork every(double seconds, std::function<void()> work, double tolerance = 0) = 0;
+    // Runs `work` once, `seconds` from now on a clock that keeps counting while the computer
+    // sleeps: a wait that spans a sleep ends as soon as the time has passed in the world. (The
+    // clock of `after` stops during a sleep.) A scheduler without such a clock waits as `after`.
+    virtual ScheduledWork afterContinuous(double seconds, std::function<void()> work)
+    {
+        return after(seconds, std::move(work));
+    }
 
 };

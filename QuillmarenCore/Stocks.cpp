@@ -11,7 +11,10 @@ using JSONCoding::ObjectReader;
 
 namespace Stocks {
 
-DecodeError::DecodeError(const QString& reason) : std::runtime_error(reason.toStdString()), reason(reason) {}
+DecodeError::DecodeError(const QString& reason, Kind kind)
+    : std::runtime_error(reason.toStdString()), reason(reason), kind(kind)
+{
+}
 
 namespace {
 
@@ -196,9 +199,9 @@ StockQuote decodeQuote(QByteArrayView body)
     try {
         response = JSONCoding::decodeDocument<ChartResponse>(body);
     } catch (const JSONCoding::DecodeError& error) {
-        throw DecodeError(QString::fromStdString(error.what()));
+        throw DecodeError(QString::fromStdString(error.what()), DecodeError::Kind::malformed);
     } catch (const Json::exception& error) {
-        throw DecodeError(QString::fromStdString(error.what()));
+        throw DecodeError(QString::fromStdString(error.what()), DecodeError::Kind::malformed);
     }
 
     const Chart& chart = response.chart;

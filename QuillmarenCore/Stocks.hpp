@@ -15,11 +15,20 @@ namespace Stocks {
 
 // A chart answer that gives no quote.
 struct DecodeError : std::runtime_error {
-    explicit DecodeError(const QString& reason);
+    enum class Kind {
+        noQuote,   // a chart answer that holds no quote: the service's error, no result, no price
+        malformed, // no chart answer at all (not JSON, or not shaped like one)
+    };
+
+    explicit DecodeError(const QString& reason, Kind kind = Kind::noQuote);
 
     QString reason;
+    Kind kind;
 
-    friend bool operator==(const DecodeError& a, const DecodeError& b) { return a.reason == b.reason; }
+    friend bool operator==(const DecodeError& a, const DecodeError& b)
+    {
+        return a.reason == b.reason && a.kind == b.kind;
+    }
 };
 
 // The symbol the user typed, trimmed and upper-cased, when it is 1 to 15 characters, each an
@@ -34,7 +43,8 @@ std::optional<QString> normalize(const QString& symbol);
 std::optional<QUrl> chartURL(const QUrl& base, const QString& symbol, const QString& range, const QString& interval);
 
 // The quote of the first result of a chart answer. Throws DecodeError with the decoder's
-// description of a malformed body, the service's error description, "no result" or "no price".
+// description of a malformed body (kind `malformed`), or with the service's error description,
+// "no result" or "no price" (kind `noQuote`).
 StockQuote decodeQuote(QByteArrayView body);
 
 } // namespace Stocks

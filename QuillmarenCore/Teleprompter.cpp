@@ -57,6 +57,13 @@ void Clock::play(Date date)
     isRunning = true;
 }
 
+double boundedFontSize(double size)
+{
+    if (std::isnan(size))
+        return defaultFontSize;
+    return std::clamp(size, minimumFontSize, maximumFontSize);
+}
+
 void Clock::pause(Date date, double speed)
 {
     if (!isRunning)

@@ -9,6 +9,9 @@ namespace Teleprompter {
 
 inline constexpr double defaultSpeed = 40;
 inline constexpr double defaultFontSize = 24;
+// The text sizes the size slider offers.
+inline constexpr double minimumFontSize = 16;
+inline constexpr double maximumFontSize = 48;
 // Space kept free for the control columns on each side of the reading text.
 inline constexpr double sideWidth = 150;
 inline constexpr double minimumColumnWidth = 200;
@@ -40,6 +43,9 @@ double textColumnWidth(double areaWidth);
 
 // Offset + delta, kept within 0 and `limit` (a result that is not a number counts as 0).
 double jumped(double offset, double delta, double limit);
+
+// A text size within the slider's range, 16 to 48; one that is not a number is the default 24.
+double boundedFontSize(double size);
 
 // The scroll position as a function of time: an offset reached at a start date, and whether it
 // moves on from there. Nothing advances frame by frame; every reading computes from these.

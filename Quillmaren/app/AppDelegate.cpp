@@ -7,6 +7,7 @@
 #include "app/SingleInstanceWatch.hpp"
 #include "notch/NotchViewModel.hpp"
 #include "notch/NotchWindowController.hpp"
+#include "platform/DesktopSession.hpp"
 #include "platform/Displays.hpp"
 #include "platform/Platform.hpp"
 #include "shelf/CaptureService.hpp"
@@ -85,6 +86,9 @@ void AppDelegate::applicationDidFinishLaunching()
         if (self)
             self->openTool(Tool::shelf);
     };
+
+    // Behind the lock screen the panel closes and stays closed: no page runs (films, samples) unseen.
+    connect(&m_platform.desktopSession(), &DesktopSession::lockedChanged, this, &AppDelegate::followScreenLock);
 
     m_isLaunchedAtLogin = launchedAtLogin(m_arguments);
     EventMonitors::start(m_platform.globalInput()).setEscapeFilter(&NotchWindowController::consumesEscape);
@@ -177,7 +181,14 @@ void AppDelegate::rebuildApplicationWindows()
             connect(vm, &NotchViewModel::statusChanged, this, &AppDelegate::followPanelStatus);
     }
     m_isFirstOpen = false;
+    followScreenLock();
     followPanelStatus();
+}
+
+void AppDelegate::followScreenLock()
+{
+    if (m_mainWindowController && m_mainWindowController->vm())
+        m_mainWindowController->vm()->setScreenLocked(m_platform.desktopSession().isLocked());
 }
 
 void AppDelegate::followPanelStatus()

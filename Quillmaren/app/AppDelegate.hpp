@@ -92,6 +92,8 @@ private:
     void announceStart();
     void bringPanelToFront();
     void followPanelStatus();
+    // The panel follows the lock screen: closed and kept closed while the screen is locked.
+    void followScreenLock();
     QScreen* screenForPanel() const;
     void observeScreen(QScreen* screen);
     void displaysChanged();

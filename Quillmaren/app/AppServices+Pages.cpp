@@ -79,7 +79,7 @@ void AppServices::describePages()
 {
     for (Tool tool : Tool::allCases())
         m_toolPages[tool.value()] = describe(tool);
-    m_settingsPage = SettingsPanelPage::page(*this);
+    m_settingsPage = SettingsPanelPage::page(*this, *m_launchAtLogin);
     // Quick search lists the tools, the timer's actions, the captures and the applications.
     m_searchPage.view = QStringLiteral("settings/QuickSearchView.qml");
     m_searchPage.services = QVariantMap{{QStringLiteral("tools"), QVariant::fromValue(m_tools)},
@@ -88,6 +88,9 @@ void AppServices::describePages()
                                         {QStringLiteral("apps"), QVariant::fromValue(m_apps)}};
     m_searchPage.takesViewModel = true;
     m_searchPage.takesSession = true;
+    // Each showing puts the keyboard in the field and looks for newly installed applications.
+    m_searchPage.takesShown = true;
+    m_searchPage.appeared = [apps = m_apps] { apps->refresh(); };
     // The first-run flow and its quick guide, drawn over the opened panel.
     m_onboardingPage = OnboardingPanelPage::page(*m_onboarding, *m_tools, *m_hotKeys);
 }
@@ -131,7 +134,7 @@ QUrl AppServices::pageUrl(const QString& name) const
     return described ? moduleUrl(described->view) : QUrl();
 }
 
-QVariantMap AppServices::pageProperties(const QString& name, QObject* vm)
+QVariantMap AppServices::pageProperties(const QString& name, QObject* vm, bool shown)
 {
     const PanelPage* described = pageNamed(name);
     if (!described)
@@ -147,7 +150,15 @@ QVariantMap AppServices::pageProperties(const QString& name, QObject* vm)
         const auto tool = Tool::fromRawValue(name);
         properties.insert(QStringLiteral("session"), keptByCpp(tool ? toolSession(*tool) : m_searchSession));
     }
+    if (described->takesShown)
+        properties.insert(QStringLiteral("shown"), shown);
     return properties;
+}
+
+bool AppServices::pageTakesShown(const QString& name) const
+{
+    const PanelPage* described = pageNamed(name);
+    return described && described->takesShown;
 }
 
 void AppServices::pageAppeared(const QString& name)

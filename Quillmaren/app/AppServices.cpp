@@ -7,6 +7,7 @@
 
 #include "clipboard/ClipboardService.hpp"
 #include "Clock.hpp"
+#include "platform/DesktopSession.hpp"
 #include "platform/MotionPreference.hpp"
 #include "platform/Platform.hpp"
 #include "platform/PowerSupply.hpp"
@@ -220,6 +221,9 @@ void AppServices::start()
     m_started = true;
     // Queued, so the new settings are in place when the rules read them.
     m_toolsObserver = connect(m_tools, &ToolSettings::changed, this, &AppServices::updateServices, Qt::QueuedConnection);
+    // The main loop's timers stood still while the machine slept: a timer phase that ended
+    // meanwhile ends on waking.
+    connect(&m_platform.desktopSession(), &DesktopSession::resumed, m_timers, [timers = m_timers] { timers->catchUp(); });
     updateServices();
 }
 
@@ -335,6 +339,9 @@ void AppServices::stop()
     disconnect(m_toolsObserver);
     m_activityTimer.cancel();
     setPowerMonitoring(false);
+    // Calendar reads end while the rest is written.
+    m_calendar->stopFetching();
+    m_reminders->stopFetching();
     m_clipboard->finalizeDeletion();
     m_clipboard->flushHistory();
     m_notes->flush();

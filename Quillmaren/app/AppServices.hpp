@@ -232,9 +232,11 @@ public:
     // Writes what every page keeps pending (the panel closed).
     void flushPages();
     // For the panel's content view: the page's view file (an empty URL for a stand-in), the
-    // properties it is built with, and its appearing and going away.
+    // properties it is built with (`shown` among them where the page takes it), whether it takes
+    // `shown`, and its appearing and going away.
     Q_INVOKABLE QUrl pageUrl(const QString& name) const;
-    Q_INVOKABLE QVariantMap pageProperties(const QString& name, QObject* vm);
+    Q_INVOKABLE QVariantMap pageProperties(const QString& name, QObject* vm, bool shown = false);
+    Q_INVOKABLE bool pageTakesShown(const QString& name) const;
     Q_INVOKABLE void pageAppeared(const QString& name);
     Q_INVOKABLE void pageDisappeared(const QString& name);
 

@@ -87,12 +87,17 @@ int run(int argc, char** argv, const DelegateFactory& makeDelegate)
     }
     // The instance that was asked to quit still holds the hot keys until it ends; it runs its
     // quit sequence first, which needs the instance lock released above.
-    if (previous)
-        SingleInstance::waitForExit(platform->runningApplications(), *previous, std::chrono::seconds(3));
-    // Writes cut short by a crash leave their temporary files behind. The shelf's copies and the
-    // user's scripts are the user's own files: never looked into.
-    AtomicFile::removeStalePartialFiles(App::supportDirectory(), {QStringLiteral("CopiedItems"), QStringLiteral("Shortcuts")});
-    AtomicFile::removeStalePartialFiles(App::configDirectory());
+    const bool alone =
+        !previous || SingleInstance::waitForExit(platform->runningApplications(), *previous, std::chrono::seconds(3));
+    // Writes and copies cut short by a crash leave their temporary files behind. With no other
+    // instance left, nothing can still be writing them; otherwise only those untouched for a
+    // minute go. The shelf's copies and the user's scripts are the user's own files: only the
+    // temporary names beside the copies are looked at, never inside them.
+    const int staleAge = alone ? 0 : 60;
+    AtomicFile::removeStalePartialFiles(App::supportDirectory(), {QStringLiteral("CopiedItems"), QStringLiteral("Shortcuts")},
+                                        staleAge);
+    AtomicFile::removeStaleCopies(TrayDrop::DropItem::copiedItemsDirectory(), staleAge);
+    AtomicFile::removeStalePartialFiles(App::configDirectory(), {}, staleAge);
 
     TrayDrop::shared().cleanExpired();
 

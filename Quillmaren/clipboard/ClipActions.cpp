@@ -129,6 +129,11 @@ void ClipActions::saveAsSnippet(const QString& id)
     const std::optional<ClipboardItem> clip = m_clipboard->item(id);
     if (!clip || !clip->text() || clip->text()->isEmpty())
         return;
+    // A text kept in a file of its own is larger than a snippet list can hold.
+    if (clip->textFileName()) {
+        m_clipboard->setActionMessage(tr("Too large to save as a snippet"));
+        return;
+    }
     m_clipboard->snippets()->add(QString(), *clip->text());
     m_clipboard->setActionMessage(tr("Saved as snippet"));
 }

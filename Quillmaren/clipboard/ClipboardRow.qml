@@ -29,6 +29,8 @@ RowButtonStyle {
     property string clickHelp
 
     objectName: "clipboardRow"
+    Accessible.name: title
+    Accessible.description: subtitle
     // The page gives the row its width.
     implicitWidth: 300
     implicitHeight: 54
@@ -173,7 +175,7 @@ RowButtonStyle {
                     textFormat: Text.PlainText
                     color: Design.standardColor("green")
                     font.pixelSize: Design.textSize("footnote")
-                    font.weight: Font.DemiBold
+                    font.weight: Design.semibold(text)
                 }
             }
 

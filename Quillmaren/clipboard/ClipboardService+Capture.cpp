@@ -1,6 +1,7 @@
 // Watching the clipboard and turning each change into at most one clip.
 #include "clipboard/ClipboardService.hpp"
 
+#include "clipboard/ClipboardTexts.hpp"
 #include "ClipboardClassifier.hpp"
 #include "ClipboardHash.hpp"
 #include "ClipboardPrivacy.hpp"
@@ -16,6 +17,8 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPointer>
+
+#include <algorithm>
 
 namespace {
 
@@ -179,30 +182,65 @@ void ClipboardService::capture()
         return;
 
     const Date now = m_clock.now();
+    const QUuid generation = m_captureGeneration;
     const QStringList files = m_pasteboard.filePaths();
     if (!files.isEmpty()) {
-        enqueueClip(ClipboardItem(QUuid::createUuid(), ClipboardItem::Kind::file, std::nullopt, files, std::nullopt,
-                                  ClipboardHash::of(files), now, source, std::nullopt));
+        const ClipboardItem clip(QUuid::createUuid(), ClipboardItem::Kind::file, std::nullopt, files, std::nullopt,
+                                 ClipboardHash::of(files), now, source, std::nullopt);
+        finishCaptureStep(startCaptureStep(), [this, clip, generation] { enqueueClip(clip, generation); });
         return;
     }
 
-    const std::optional<QString> text = m_pasteboard.text();
-    if (text && !text->trimmed().isEmpty()) {
-        if (m_secretPolicy == SecretPolicy::never && ClipboardSecrets::isSecret(*text))
+    // The text may be megabytes: where the clipboard can, it is transferred off the main thread,
+    // and the captures after it wait their turn.
+    const std::shared_ptr<CaptureStep> step = startCaptureStep();
+    const qint64 change = m_lastChangeCount;
+    m_pasteboard.readText(this, [this, step, types, now, source, generation, change](std::optional<QString> text) {
+        if (text && std::any_of(text->cbegin(), text->cend(), [](QChar c) { return !c.isSpace(); })) {
+            finishCaptureStep(step, [this, text = std::move(*text), now, source, generation] {
+                enqueueText(text, now, source, generation);
+            });
             return;
-        enqueueClip(ClipboardItem(QUuid::createUuid(), ClipboardClassifier::kind(*text), *text, {}, std::nullopt,
-                                  ClipboardHash::of(*text), now, source, std::nullopt));
-        return;
-    }
+        }
+        // No text, or only white space: the image, unless the clipboard has changed meanwhile.
+        std::optional<QByteArray> image;
+        if (change == m_pasteboard.changeCount())
+            image = capturedImageData(types);
+        if (!image || image->isEmpty()) {
+            finishCaptureStep(step, {});
+            return;
+        }
+        finishCaptureStep(step, [this, data = std::move(*image), now, source, generation] {
+            enqueueImage(data, now, source, generation);
+        });
+    });
+}
 
-    const std::optional<QByteArray> image = capturedImageData(types);
-    if (!image || image->isEmpty())
-        return;
-    const QUuid generation = m_captureGeneration;
+std::shared_ptr<ClipboardService::CaptureStep> ClipboardService::startCaptureStep()
+{
+    m_captureSteps.push_back(std::make_shared<CaptureStep>());
+    return m_captureSteps.back();
+}
+
+void ClipboardService::finishCaptureStep(const std::shared_ptr<CaptureStep>& step, std::function<void()> then)
+{
+    step->then = std::move(then);
+    step->ready = true;
+    while (!m_captureSteps.empty() && m_captureSteps.front()->ready) {
+        const std::shared_ptr<CaptureStep> first = m_captureSteps.front();
+        m_captureSteps.pop_front();
+        if (first->then)
+            first->then();
+    }
+}
+
+void ClipboardService::enqueueImage(const QByteArray& data, Date copiedAt, const std::optional<QString>& source,
+                                    const QUuid& generation)
+{
     m_imageQueue->run(
         this,
-        [data = *image, folder = m_imagesDirectory, now, source, recognizer = &m_recognizer] {
-            return storeImage(data, folder, now, source, *recognizer);
+        [data, folder = m_imagesDirectory, copiedAt, source, recognizer = &m_recognizer] {
+            return storeImage(data, folder, copiedAt, source, *recognizer);
         },
         [this, generation](std::optional<ClipboardItem> clip) {
             if (clip)
@@ -210,11 +248,35 @@ void ClipboardService::capture()
         });
 }
 
-void ClipboardService::enqueueClip(const ClipboardItem& clip)
+void ClipboardService::enqueueClip(const ClipboardItem& clip, const QUuid& generation)
 {
     // Through the image queue, behind any image still being stored, so clips keep the copy order.
-    const QUuid generation = m_captureGeneration;
     m_imageQueue->run(this, [] {}, [this, generation, clip] { insertCaptured(generation, clip); });
+}
+
+void ClipboardService::enqueueText(const QString& text, Date copiedAt, const std::optional<QString>& source,
+                                   const QUuid& generation)
+{
+    // A copy can be megabytes: the secret check, the kind, the hash and a large text's file are
+    // worked out on the queue, in copy order with the other captures; the main thread only hands
+    // the text over.
+    m_imageQueue->run(
+        this,
+        [text, copiedAt, source, refuseSecrets = m_secretPolicy == SecretPolicy::never, folder = m_textsDirectory] {
+            return ClipboardTexts::capture(text, QUuid::createUuid(), copiedAt, source, refuseSecrets, folder);
+        },
+        [this, generation](std::optional<ClipboardItem> clip) {
+            if (!clip)
+                return;
+            if (generation == m_captureGeneration) {
+                insertCaptured(generation, *clip);
+                return;
+            }
+            // Overtaken by a stop, a pause, an exclusion change or a clearing: its file goes too,
+            // unless a clip of the history holds the same text.
+            if (clip->textFileName() && !ClipboardTexts::fileNames(m_history).contains(*clip->textFileName()))
+                removeImageFiles({*clip});
+        });
 }
 
 void ClipboardService::insertCaptured(const QUuid& generation, const ClipboardItem& clip)

@@ -5,6 +5,8 @@
 // commits the earlier one first. Only the latest deletion can be undone.
 #include "clipboard/ClipboardService.hpp"
 
+#include "clipboard/ClipboardTexts.hpp"
+
 #include "Clock.hpp"
 #include "platform/WorkQueue.hpp"
 
@@ -75,13 +77,15 @@ QSet<QString> imageFileNames(const ClipboardHistory& history)
     return names;
 }
 
-// The clips of a batch whose image file no clip of the history uses.
+// The clips of a batch whose image or text file no clip of the history uses.
 QList<ClipboardItem> unusedImages(const QList<ClipboardItem>& batch, const ClipboardHistory& history)
 {
     const QSet<QString> inUse = imageFileNames(history);
+    const QSet<QString> textsInUse = ClipboardTexts::fileNames(history);
     QList<ClipboardItem> unused;
     for (const ClipboardItem& clip : batch) {
-        if (clip.imageFileName() && !inUse.contains(*clip.imageFileName()))
+        if ((clip.imageFileName() && !inUse.contains(*clip.imageFileName()))
+            || (clip.textFileName() && !textsInUse.contains(*clip.textFileName())))
             unused.append(clip);
     }
     return unused;

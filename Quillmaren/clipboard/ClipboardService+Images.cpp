@@ -5,6 +5,7 @@
 #include "platform/TextRecognizer.hpp"
 #include "platform/WorkQueue.hpp"
 #include "storage/AtomicFile.hpp"
+#include "storage/FileCopy.hpp"
 #include "storage/Places.hpp"
 #include "storage/ScratchFolder.hpp"
 
@@ -112,7 +113,7 @@ QVariantMap ClipboardService::itemProvider(const ClipboardItem& clip) const
     switch (clip.kind()) {
     case ClipboardItem::Kind::text:
     case ClipboardItem::Kind::link:
-        return {{QStringLiteral("text/plain"), clip.text().value_or(QString())}};
+        return {{QStringLiteral("text/plain"), wholeText(clip).value_or(QString())}};
     case ClipboardItem::Kind::file:
         if (clip.filePaths().isEmpty())
             return {};
@@ -125,7 +126,7 @@ QVariantMap ClipboardService::itemProvider(const ClipboardItem& clip) const
         const QString folder = App::appTemporaryDirectory() + QStringLiteral("/TemporaryDrop/")
             + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
         const QString copy = folder + QStringLiteral("/Clipboard Image.png");
-        if (!AtomicFile::makeDirectory(folder) || !QFile::copy(source, copy))
+        if (!AtomicFile::makeDirectory(folder) || !FileCopy::copyItem(source, copy))
             return {};
         return {{QStringLiteral("text/uri-list"), QUrl::fromLocalFile(copy).toString()}};
     }

@@ -18,9 +18,16 @@ bool ClipboardService::write(const ClipboardItem& clip)
     PasteboardContent content;
     switch (clip.kind()) {
     case ClipboardItem::Kind::text:
-    case ClipboardItem::Kind::link:
-        content.text = clip.text().value_or(QString());
+    case ClipboardItem::Kind::link: {
+        // A large text is read from its file, before the clipboard is touched.
+        std::optional<QString> text = wholeText(clip);
+        if (!text) {
+            setActionMessage(tr("Text file is missing"));
+            return false;
+        }
+        content.text = std::move(*text);
         break;
+    }
     case ClipboardItem::Kind::image: {
         // Read before the clipboard is touched: without its file the clip has nothing to paste,
         // and the clipboard keeps what it held.
@@ -127,8 +134,9 @@ void ClipboardService::pasteTogether(const QList<ClipboardItem>& clips)
     QStringList paths;
     for (const ClipboardItem& clip : clips) {
         const bool textual = clip.kind() == ClipboardItem::Kind::text || clip.kind() == ClipboardItem::Kind::link;
-        if (textual && clip.text())
-            texts.append(*clip.text());
+        if (textual)
+            if (std::optional<QString> text = wholeText(clip))
+                texts.append(std::move(*text));
         onlyFiles = onlyFiles && clip.kind() == ClipboardItem::Kind::file;
         paths.append(clip.filePaths());
     }

@@ -1,5 +1,6 @@
 #include "clipboard/ClipboardService.hpp"
 
+#include "clipboard/ClipboardTexts.hpp"
 #include "clipboard/SnippetStore.hpp"
 #include "ClipboardSecrets.hpp"
 #include "Clock.hpp"
@@ -12,6 +13,7 @@
 #include "storage/UserDefaults.hpp"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -69,6 +71,7 @@ ClipboardService::ClipboardService(Facilities facilities, Options options, QObje
       m_snippets(new SnippetStore(options.persists, this)),
       m_store(QString::fromLatin1(historyFile)),
       m_imagesDirectory(App::supportDirectory() + QLatin1Char('/') + QLatin1String(imagesFolder)),
+      m_textsDirectory(App::supportDirectory() + QLatin1Char('/') + QLatin1String(textsFolder)),
       m_captureGeneration(QUuid::createUuid()),
       m_images(thumbnailCostLimit, thumbnailCountLimit),
       m_lastChangeCount(m_pasteboard.changeCount())
@@ -112,53 +115,71 @@ void ClipboardService::load()
     // not wait for it and no save can come before it.
     m_saveQueue->run(
         this,
-        [store = m_store, folder = m_imagesDirectory, persists = m_persists] {
-            return readHistory(store, folder, persists);
+        [store = m_store, images = m_imagesDirectory, texts = m_textsDirectory, persists = m_persists] {
+            return readHistory(store, images, texts, persists);
         },
-        [this](ClipboardHistory stored) { adoptHistory(std::move(stored)); });
+        [this](StoredHistory stored) { adoptHistory(std::move(stored)); });
 }
 
-ClipboardHistory ClipboardService::readHistory(const JSONStore<ClipboardHistory>& store, const QString& imagesDirectory,
-                                               bool persists)
+ClipboardService::StoredHistory ClipboardService::readHistory(const JSONStore<ClipboardHistory>& store,
+                                                              const QString& imagesDirectory,
+                                                              const QString& textsDirectory, bool persists)
 {
-    ClipboardHistory history({}, defaultLimit);
+    StoredHistory read{ClipboardHistory({}, defaultLimit), {}};
     if (persists) {
-        if (std::optional<ClipboardHistory> stored = store.load())
-            history = std::move(*stored);
+        if (std::optional<ClipboardHistory> stored = store.load(&read.setAside))
+            read.history = std::move(*stored);
     }
-    // Clips whose image file is gone (deleted by hand, say) cannot be shown or pasted: they go,
-    // with their pins. The repaired history reaches the file with the next save.
+    if (!read.setAside.isEmpty())
+        return read;
+    // Clips whose image or text file is gone (deleted by hand, say) cannot be shown or pasted:
+    // they go, with their pins. The repaired history reaches the file with the next save.
     QList<QUuid> missing;
-    for (const ClipboardItem& clip : std::as_const(history.items)) {
+    for (const ClipboardItem& clip : std::as_const(read.history.items)) {
         // Worked out here, once: expiry and search on the main thread find the answer ready.
         (void)clip.isSecret();
-        if (!clip.imageFileName())
-            continue;
-        const QString path = imageFileIn(imagesDirectory, clip.imageFileName());
-        if (path.isEmpty() || !QFileInfo::exists(path))
+        bool gone = false;
+        if (clip.imageFileName()) {
+            const QString path = imageFileIn(imagesDirectory, clip.imageFileName());
+            gone = path.isEmpty() || !QFileInfo::exists(path);
+        }
+        if (!gone && clip.textFileName()) {
+            const QString text = ClipboardTexts::path(textsDirectory, clip.textFileName());
+            gone = text.isEmpty() || !QFileInfo::exists(text);
+        }
+        if (gone)
             missing.append(clip.id());
     }
     for (const QUuid& id : missing)
-        history.remove(id);
-    return history;
+        read.history.remove(id);
+    read.repaired = !missing.isEmpty();
+    return read;
 }
 
-void ClipboardService::adoptHistory(ClipboardHistory stored)
+void ClipboardService::adoptHistory(StoredHistory stored)
 {
     // Nothing is captured before the history is in (see poll), so the history read is the whole.
-    m_history = std::move(stored);
+    m_history = std::move(stored.history);
     m_historyLoaded = true;
     emit historyChanged();
-    removeUnreferencedImages();
+    if (!m_snippets->setAside().isEmpty())
+        setActionMessage(tr("The snippets could not be read. They were kept as %1.").arg(m_snippets->setAside()));
+    if (!stored.setAside.isEmpty()) {
+        // The images and texts the history named stay where they are, for the copy to be
+        // recovered whole; the page tells once where the history went.
+        setActionMessage(tr("The clipboard history could not be read. It was kept as %1.").arg(stored.setAside));
+    } else {
+        removeUnreferencedFiles();
+    }
     expireItems();
-    if (std::exchange(m_saveAfterLoad, false))
+    if (std::exchange(m_saveAfterLoad, false) || stored.repaired)
         scheduleSave();
     // A copy made while the history was read is taken now.
     if (isPolling())
         poll();
 }
 
-void ClipboardService::removeUnreferencedImages()
+void ClipboardService::removeUnreferencedFiles()
 {
     if (!m_persists)
         return;
@@ -167,14 +188,23 @@ void ClipboardService::removeUnreferencedImages()
         if (clip.imageFileName())
             referenced.insert(*clip.imageFileName());
     }
-    // Queued first, so that no file written by a later capture can be taken for an orphan.
-    m_imageQueue->run([folder = m_imagesDirectory, referenced] {
+    // Queued first, so that no file written by a later capture can be taken for an orphan; a
+    // text moved to its file by a save (on the save queue) is newer than the read and stays.
+    m_imageQueue->run([images = m_imagesDirectory, texts = m_textsDirectory, referenced,
+                       textNames = ClipboardTexts::fileNames(m_history), readAt = QDateTime::currentDateTime(),
+                       history = m_store.url()] {
+        const AtomicFile::SetAside setAside(history);
         const QFileInfoList files =
-            QDir(folder).entryInfoList({QStringLiteral("*.png")}, QDir::Files | QDir::Hidden | QDir::System);
+            QDir(images).entryInfoList({QStringLiteral("*.png")}, QDir::Files | QDir::Hidden | QDir::System);
         for (const QFileInfo& file : files) {
-            if (!referenced.contains(file.fileName()))
+            if (!referenced.contains(file.fileName()) && !setAside.mentions(file.fileName()))
                 QFile::remove(file.filePath());
         }
+        QSet<QString> keptTexts = textNames;
+        for (const QFileInfo& file : QDir(texts).entryInfoList({QStringLiteral("*.txt")}, QDir::Files))
+            if (setAside.mentions(file.fileName()))
+                keptTexts.insert(file.fileName());
+        ClipboardTexts::removeUnreferenced(texts, keptTexts, readAt);
     });
 }
 
@@ -343,9 +373,19 @@ void ClipboardService::chooseExcludedApp()
         });
 }
 
+std::optional<QString> ClipboardService::wholeText(const ClipboardItem& clip) const
+{
+    return ClipboardTexts::wholeText(clip, m_textsDirectory);
+}
+
 void ClipboardService::removeImageFiles(const QList<ClipboardItem>& clips)
 {
+    // Text files are named by content: the clip that holds the same text now keeps its file.
+    const QSet<QString> textsInUse = ClipboardTexts::fileNames(m_history);
     for (const ClipboardItem& clip : clips) {
+        const QString text = ClipboardTexts::path(m_textsDirectory, clip.textFileName());
+        if (!text.isEmpty() && !textsInUse.contains(*clip.textFileName()))
+            m_imageQueue->run([text] { QFile::remove(text); });
         if (!clip.imageFileName())
             continue;
         m_images.remove(*clip.imageFileName());
@@ -369,14 +409,30 @@ void ClipboardService::scheduleSave()
         if (!self)
             return;
         // One save at a time, in order: an older snapshot never lands after a newer one.
-        self->m_saveQueue->run([store = self->m_store, snapshot] { store.save(snapshot); });
+        self->m_saveQueue->run([store = self->m_store, texts = self->m_textsDirectory, snapshot] {
+            saveHistory(store, texts, snapshot);
+        });
     });
+}
+
+void ClipboardService::saveHistory(const JSONStore<ClipboardHistory>& store, const QString& textsDirectory,
+                                   const ClipboardHistory& history)
+{
+    // Large texts go to their own files, so the document stays within what its reader takes.
+    QString error;
+    const std::optional<QByteArray> document =
+        ClipboardTexts::storedDocument(history, textsDirectory, store.maximumBytes(), &error);
+    if (!document) {
+        JSONStoreDetail::reportSaveFailure(store.url(), error);
+        return;
+    }
+    JSONStoreDetail::write(store.url(), *document);
 }
 
 void ClipboardService::saveNow()
 {
     if (m_persists && m_historyLoaded)
-        m_store.save(m_history);
+        saveHistory(m_store, m_textsDirectory, m_history);
 }
 
 void ClipboardService::flushHistory()

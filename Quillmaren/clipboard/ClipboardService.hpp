@@ -16,6 +16,7 @@
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -36,8 +37,12 @@ class UserDefaults;
 // save queue when the service is made, so that a long history never holds up the start, and in
 // the history once it has been read; saved 0.5 s after its last change, one save at a time on the
 // same queue, and at quit synchronously),
-// "Clipboard/Images/<UUID>.png" (one PNG per image clip, 0600 in a 0700 folder) and
-// "Clipboard/snippets.json" (SnippetStore). User defaults: "clipboardCapturePaused",
+// "Clipboard/Images/<UUID>.png" (one PNG per image clip, 0600 in a 0700 folder),
+// "Clipboard/Texts/<hash>.txt" (texts too large for the history document, ClipboardTexts) and
+// "Clipboard/snippets.json" (SnippetStore). Image and text files that no clip names are removed
+// only after the history was read: a history set aside (".corrupt") keeps every file, and files a
+// set-aside copy still mentions are kept for good; the page then says once, through
+// `actionMessage`, which copy holds the lost history. User defaults: "clipboardCapturePaused",
 // "clipboardRetentionDays", "clipboardSecretPolicy", "clipboardExcludedApps".
 //
 // The service lives on the main thread. Image work (PNG normalisation, text recognition,
@@ -47,6 +52,9 @@ class UserDefaults;
 // drops the results of captures begun before it (and deletes their image files). Waits (the
 // poll, the debounced save, the deletion undo window, the steps of a direct paste) run on the
 // Scheduler; nothing sleeps.
+//
+// A copied text is read on the main thread (the clipboard belongs to it) and handed on at once:
+// its secret check, kind, hash and, for a large one, its file are worked out on the image queue.
 //
 // Every outcome of a user action is reported only through `actionMessage`; nothing resets it.
 class ClipboardService : public QObject {
@@ -105,6 +113,7 @@ public:
 
     static constexpr const char* historyFile = "Clipboard/history.json";
     static constexpr const char* imagesFolder = "Clipboard/Images";
+    static constexpr const char* textsFolder = "Clipboard/Texts";
 
     // The desktop facilities the service uses; all outlive it.
     struct Facilities {
@@ -164,6 +173,10 @@ public:
     bool canPasteDirectly() const { return m_canPasteDirectly; }
     const std::optional<AppProcess>& pasteTarget() const { return m_pasteTarget; }
     QString imagesDirectory() const { return m_imagesDirectory; }
+    QString textsDirectory() const { return m_textsDirectory; }
+    // The clip's whole text (read from its file when it has one); nothing when that file is gone.
+    // Blocks on the file for a large text.
+    std::optional<QString> wholeText(const ClipboardItem& clip) const;
     // The staged deletion (clips and their pins), for the undo bar.
     const QList<ClipboardItem>& deletedItems() const { return m_deletedItems; }
     // The scheduler and clock the service runs on; the pages' timed marks use them too.
@@ -250,6 +263,8 @@ public:
     void pasteTogether(const QList<ClipboardItem>& clips);
     // Pastes the clips one after another with a Tab between them.
     void pasteEach(const QList<ClipboardItem>& clips);
+    // Whether a copy is still being read from the clipboard (its clip is not queued yet).
+    bool isCapturing() const { return !m_captureSteps.empty(); }
     // Whether a direct paste or paste-each run is waiting for its next step.
     bool isPasting() const { return m_pasteTask.isPending(); }
 
@@ -289,19 +304,35 @@ signals:
 private:
     // Capture
     void capture();
-    void enqueueClip(const ClipboardItem& clip);
+    // One capture on its way: a text still being read holds back the captures after it, so that
+    // clips keep the order of the copies.
+    struct CaptureStep {
+        std::function<void()> then;
+        bool ready = false;
+    };
+    std::shared_ptr<CaptureStep> startCaptureStep();
+    void finishCaptureStep(const std::shared_ptr<CaptureStep>& step, std::function<void()> then);
+    void enqueueClip(const ClipboardItem& clip, const QUuid& generation);
+    void enqueueText(const QString& text, Date copiedAt, const std::optional<QString>& source, const QUuid& generation);
+    void enqueueImage(const QByteArray& data, Date copiedAt, const std::optional<QString>& source, const QUuid& generation);
     void insertCaptured(const QUuid& generation, const ClipboardItem& clip);
     void insertCapturedImage(const QUuid& generation, const ClipboardItem& clip);
     void observeActivation(const AppProcess& app);
     std::optional<QByteArray> capturedImageData(const QStringList& types) const;
 
     // State
-    // Reads the stored history (on the save queue), without the clips whose image file is gone.
-    static ClipboardHistory readHistory(const JSONStore<ClipboardHistory>& store, const QString& imagesDirectory,
-                                        bool persists);
+    // The stored history as read (on the save queue): without the clips whose image or text file
+    // is gone (`repaired` then), or empty with the name of the copy it was set aside as.
+    struct StoredHistory {
+        ClipboardHistory history;
+        QString setAside;
+        bool repaired = false;
+    };
+    static StoredHistory readHistory(const JSONStore<ClipboardHistory>& store, const QString& imagesDirectory,
+                                     const QString& textsDirectory, bool persists);
     void load();
-    void adoptHistory(ClipboardHistory stored);
-    void removeUnreferencedImages();
+    void adoptHistory(StoredHistory stored);
+    void removeUnreferencedFiles();
     void setAccess(Access access);
     void setDeletedCount(int count);
     void setCanPasteDirectly(bool can);
@@ -309,6 +340,9 @@ private:
     QString imagePath(const std::optional<QString>& fileName) const;
     void skipCurrentContent();
     void saveNow();
+    // On any thread: the history's document (large texts in their files), written atomically.
+    static void saveHistory(const JSONStore<ClipboardHistory>& store, const QString& textsDirectory,
+                            const ClipboardHistory& history);
 
     // Paste
     void refreshPasteTarget();
@@ -354,6 +388,7 @@ private:
     bool m_picking = false;
     JSONStore<ClipboardHistory> m_store;
     QString m_imagesDirectory;
+    QString m_textsDirectory;
     QUuid m_captureGeneration;
     ScheduledWork m_timer;
     ThumbnailCache m_images;
@@ -363,4 +398,5 @@ private:
     bool m_historyLoaded = false;
     bool m_saveAfterLoad = false;
     bool m_pageShown = false;
+    std::deque<std::shared_ptr<CaptureStep>> m_captureSteps;
 };

@@ -18,6 +18,9 @@ Item {
     required property AppCatalog apps
     required property NotchViewModel vm
     required property ToolSession session
+    // Whether the panel shows the page (a page hosted on its own counts as shown): what is
+    // relative to now, such as the rows' ages, is current only while it does.
+    property bool shown: true
 
     // The clicks, selection and menus of the page (the gallery and the tests reach them here).
     readonly property alias actions: clipActions
@@ -36,7 +39,7 @@ Item {
     ClipboardPage {
         id: clipPage
         // The list and the ages are kept current while the panel shows the page.
-        shown: root.clipboard.pageShown
+        shown: root.shown && root.clipboard.pageShown
         clipboard: root.clipboard
         session: root.session
         apps: root.apps

@@ -130,7 +130,7 @@ Item {
                         textFormat: Text.PlainText
                         color: Design.standardColor("green")
                         font.pixelSize: Design.textSize("footnote")
-                        font.weight: Font.DemiBold
+                        font.weight: Design.semibold(text)
                     }
                 }
                 Text {

@@ -43,7 +43,7 @@ SnippetStore::SnippetStore(bool persists, QObject* parent)
     : QObject(parent), m_store(QString::fromLatin1(fileName)), m_persists(persists)
 {
     if (m_persists)
-        m_items = m_store.load().value_or(QList<Snippet>{});
+        m_items = m_store.load(&m_setAside).value_or(QList<Snippet>{});
 }
 
 QString SnippetStore::normalizedName(const QString& name, const QString& text)

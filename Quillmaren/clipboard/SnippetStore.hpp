@@ -54,6 +54,9 @@ public:
     // the text (CR LF counts as one break), cut to 40 characters and not trimmed; else "".
     static QString normalizedName(const QString& name, const QString& text);
 
+    // The name of the ".corrupt" copy when the stored snippets could not be read, else "".
+    const QString& setAside() const { return m_setAside; }
+
 signals:
     void itemsChanged();
 
@@ -63,5 +66,6 @@ private:
 
     QList<Snippet> m_items;
     JSONStore<QList<Snippet>> m_store;
+    QString m_setAside;
     bool m_persists;
 };

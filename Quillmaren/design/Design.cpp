@@ -207,3 +207,24 @@ int textSize(const QString& style)
 }
 
 } // namespace Design
+
+namespace Design {
+
+int semiboldWeight(const QString& text)
+{
+    for (const QChar c : text) {
+        switch (c.script()) {
+        case QChar::Script_Han:
+        case QChar::Script_Hiragana:
+        case QChar::Script_Katakana:
+        case QChar::Script_Hangul:
+        case QChar::Script_Bopomofo:
+            return QFont::Bold;
+        default:
+            break;
+        }
+    }
+    return QFont::DemiBold;
+}
+
+} // namespace Design

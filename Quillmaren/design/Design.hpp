@@ -61,4 +61,9 @@ const std::array<TextStyle, 11>& textStyles();
 // for an unknown name.
 int textSize(const QString& style);
 
+// The weight (QFont::Weight) that draws `text` semibold. Chinese, Japanese and Korean fonts have
+// no semibold face, and a regular face is emboldened only for a bold request: text with such
+// characters asks for bold, any other text for semibold.
+int semiboldWeight(const QString& text);
+
 } // namespace Design

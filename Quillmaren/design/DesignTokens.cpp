@@ -110,6 +110,11 @@ int DesignTokens::textSize(const QString& style) const
     return Design::textSize(style);
 }
 
+int DesignTokens::semibold(const QString& text) const
+{
+    return Design::semiboldWeight(text);
+}
+
 bool DesignTokens::eventFilter(QObject* watched, QEvent* event)
 {
     // The desktop's highlight colour changed: the `system` accent follows it.

@@ -61,6 +61,9 @@ public:
     Q_INVOKABLE QColor standardColor(const QString& name) const;
     // The pixel size of a text style ("body", "callout", "footnote", "caption", ...).
     Q_INVOKABLE int textSize(const QString& style) const;
+    // The font weight that draws `text` semibold (Design::semiboldWeight):
+    //     Text { text: title; font.weight: Design.semibold(text) }
+    Q_INVOKABLE int semibold(const QString& text) const;
 
 signals:
     void accentChanged();

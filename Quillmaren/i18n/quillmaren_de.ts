@@ -157,6 +157,10 @@
         <source>Saved as snippet</source>
         <translation>Als Textbaustein gespeichert</translation>
     </message>
+    <message>
+        <source>Too large to save as a snippet</source>
+        <translation>Zu groß für einen Textbaustein</translation>
+    </message>
 </context>
 <context>
     <name>ClipMenu</name>
@@ -354,6 +358,18 @@
     <message>
         <source>Skip new clipboard captures while this app is active. Existing clips are kept.</source>
         <translation>Neue Inhalte der Zwischenablage werden nicht erfasst, solange diese App aktiv ist. Vorhandene Einträge bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>Text file is missing</source>
+        <translation>Die Textdatei fehlt</translation>
+    </message>
+    <message>
+        <source>The snippets could not be read. They were kept as %1.</source>
+        <translation>Die Textbausteine konnten nicht gelesen werden. Sie wurden als %1 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>The clipboard history could not be read. It was kept as %1.</source>
+        <translation>Der Verlauf der Zwischenablage konnte nicht gelesen werden. Er wurde als %1 aufbewahrt.</translation>
     </message>
 </context>
 <context>
@@ -774,16 +790,20 @@
 <context>
     <name>LinuxCalendarStore</name>
     <message>
-        <source>“%1” has parts that could not be read, so it was left unchanged.</source>
-        <translation>„%1“ enthält Teile, die nicht gelesen werden konnten, und wurde daher nicht geändert.</translation>
-    </message>
-    <message>
         <source>“%1” could not be saved: %2</source>
         <translation>„%1“ konnte nicht gesichert werden: %2</translation>
     </message>
     <message>
         <source>“%1” kept changing while it was being saved. Try again.</source>
         <translation>„%1“ wurde während des Sicherns immer wieder geändert. Versuche es erneut.</translation>
+    </message>
+    <message>
+        <source>“%1” could not be changed without losing parts of it, so it was left unchanged.</source>
+        <translation>„%1“ ließ sich nicht ändern, ohne Teile davon zu verlieren, und wurde daher nicht geändert.</translation>
+    </message>
+    <message>
+        <source>“%1” in “%2” has parts that could not be read, so it was left unchanged.</source>
+        <translation>„%1“ in „%2“ enthält Teile, die nicht gelesen werden konnten, und wurde daher nicht geändert.</translation>
     </message>
 </context>
 <context>
@@ -1279,6 +1299,10 @@
     <message>
         <source>Check Again</source>
         <translation>Erneut prüfen</translation>
+    </message>
+    <message>
+        <source>Open Camera Settings</source>
+        <translation>Kameraeinstellungen öffnen</translation>
     </message>
 </context>
 <context>
@@ -2015,6 +2039,26 @@
         <source>%1%2 (%3)</source>
         <translation>%1%2 (%3)</translation>
     </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Kurs</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>Basis</translation>
+    </message>
+    <message>
+        <source>Previous close</source>
+        <translation>Vortagesschluss</translation>
+    </message>
+    <message>
+        <source>Stock service unavailable</source>
+        <translation>Kursdienst nicht erreichbar</translation>
+    </message>
 </context>
 <context>
     <name>SystemView</name>
@@ -2362,6 +2406,10 @@
         <source>Drag files here to keep them for %1</source>
         <translation>Ziehe Dateien hierher, um sie %1 aufzubewahren</translation>
     </message>
+    <message>
+        <source>The shelf could not be read. It was kept as %1.</source>
+        <translation>Die Ablage konnte nicht gelesen werden. Sie wurde als %1 aufbewahrt.</translation>
+    </message>
 </context>
 <context>
     <name>TrayView</name>
@@ -2416,6 +2464,10 @@
     <message>
         <source>Current location</source>
         <translation>Aktueller Standort</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t search for places. Check your connection.</source>
+        <translation>Die Ortssuche ist fehlgeschlagen. Überprüfe deine Verbindung.</translation>
     </message>
 </context>
 <context>

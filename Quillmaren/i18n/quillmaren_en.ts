@@ -157,6 +157,10 @@
         <source>Saved as snippet</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Too large to save as a snippet</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ClipMenu</name>
@@ -353,6 +357,18 @@
     </message>
     <message>
         <source>Skip new clipboard captures while this app is active. Existing clips are kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text file is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The snippets could not be read. They were kept as %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The clipboard history could not be read. It was kept as %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -774,15 +790,19 @@
 <context>
     <name>LinuxCalendarStore</name>
     <message>
-        <source>“%1” has parts that could not be read, so it was left unchanged.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>“%1” could not be saved: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>“%1” kept changing while it was being saved. Try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” could not be changed without losing parts of it, so it was left unchanged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” in “%2” has parts that could not be read, so it was left unchanged.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1278,6 +1298,10 @@
     </message>
     <message>
         <source>Check Again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Camera Settings</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2015,6 +2039,26 @@
         <source>%1%2 (%3)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stock service unavailable</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SystemView</name>
@@ -2362,6 +2406,10 @@
         <source>Drag files here to keep them for %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The shelf could not be read. It was kept as %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TrayView</name>
@@ -2415,6 +2463,10 @@
     </message>
     <message>
         <source>Current location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t search for places. Check your connection.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

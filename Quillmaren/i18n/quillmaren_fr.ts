@@ -157,6 +157,10 @@
         <source>Saved as snippet</source>
         <translation>Enregistré comme extrait</translation>
     </message>
+    <message>
+        <source>Too large to save as a snippet</source>
+        <translation>Trop volumineux pour un extrait</translation>
+    </message>
 </context>
 <context>
     <name>ClipMenu</name>
@@ -354,6 +358,18 @@
     <message>
         <source>Skip new clipboard captures while this app is active. Existing clips are kept.</source>
         <translation>Ignorer les nouvelles captures du presse-papiers tant que cette app est active. Les éléments existants sont conservés.</translation>
+    </message>
+    <message>
+        <source>Text file is missing</source>
+        <translation>Le fichier texte est introuvable</translation>
+    </message>
+    <message>
+        <source>The snippets could not be read. They were kept as %1.</source>
+        <translation>Les extraits n’ont pas pu être lus. Ils ont été conservés sous %1.</translation>
+    </message>
+    <message>
+        <source>The clipboard history could not be read. It was kept as %1.</source>
+        <translation>L’historique du presse-papiers n’a pas pu être lu. Il a été conservé sous %1.</translation>
     </message>
 </context>
 <context>
@@ -774,16 +790,20 @@
 <context>
     <name>LinuxCalendarStore</name>
     <message>
-        <source>“%1” has parts that could not be read, so it was left unchanged.</source>
-        <translation>« %1 » contient des parties illisibles et n’a donc pas été modifié.</translation>
-    </message>
-    <message>
         <source>“%1” could not be saved: %2</source>
         <translation>Impossible d’enregistrer « %1 » : %2</translation>
     </message>
     <message>
         <source>“%1” kept changing while it was being saved. Try again.</source>
         <translation>« %1 » a changé pendant l’enregistrement. Réessayez.</translation>
+    </message>
+    <message>
+        <source>“%1” could not be changed without losing parts of it, so it was left unchanged.</source>
+        <translation>« %1 » n’a pas pu être modifié sans en perdre une partie ; il a été laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>“%1” in “%2” has parts that could not be read, so it was left unchanged.</source>
+        <translation>« %1 » dans « %2 » contient des parties illisibles ; il a été laissé tel quel.</translation>
     </message>
 </context>
 <context>
@@ -1279,6 +1299,10 @@
     <message>
         <source>Check Again</source>
         <translation>Vérifier à nouveau</translation>
+    </message>
+    <message>
+        <source>Open Camera Settings</source>
+        <translation>Ouvrir les réglages de la caméra</translation>
     </message>
 </context>
 <context>
@@ -2015,6 +2039,26 @@
         <source>%1%2 (%3)</source>
         <translation>%1%2 (%3)</translation>
     </message>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Cours</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>Base</translation>
+    </message>
+    <message>
+        <source>Previous close</source>
+        <translation>Clôture précédente</translation>
+    </message>
+    <message>
+        <source>Stock service unavailable</source>
+        <translation>Service boursier indisponible</translation>
+    </message>
 </context>
 <context>
     <name>SystemView</name>
@@ -2362,6 +2406,10 @@
         <source>Drag files here to keep them for %1</source>
         <translation>Glissez des fichiers ici pour les garder %1</translation>
     </message>
+    <message>
+        <source>The shelf could not be read. It was kept as %1.</source>
+        <translation>L’étagère n’a pas pu être lue. Elle a été conservée sous %1.</translation>
+    </message>
 </context>
 <context>
     <name>TrayView</name>
@@ -2416,6 +2464,10 @@
     <message>
         <source>Current location</source>
         <translation>Position actuelle</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t search for places. Check your connection.</source>
+        <translation>Impossible de rechercher des lieux. Vérifiez votre connexion.</translation>
     </message>
 </context>
 <context>

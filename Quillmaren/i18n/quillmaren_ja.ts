@@ -157,6 +157,10 @@
         <source>Saved as snippet</source>
         <translation>スニペットとして保存しました</translation>
     </message>
+    <message>
+        <source>Too large to save as a snippet</source>
+        <translation>大きすぎてスニペットに保存できません</translation>
+    </message>
 </context>
 <context>
     <name>ClipMenu</name>
@@ -351,6 +355,18 @@
     <message>
         <source>Skip new clipboard captures while this app is active. Existing clips are kept.</source>
         <translation>このアプリがアクティブな間は、クリップボードの新しい内容を記録しません。既存の項目は残ります。</translation>
+    </message>
+    <message>
+        <source>Text file is missing</source>
+        <translation>テキストファイルがありません</translation>
+    </message>
+    <message>
+        <source>The snippets could not be read. They were kept as %1.</source>
+        <translation>スニペットを読み込めませんでした。%1 として保存しました。</translation>
+    </message>
+    <message>
+        <source>The clipboard history could not be read. It was kept as %1.</source>
+        <translation>クリップボードの履歴を読み込めませんでした。%1 として保存しました。</translation>
     </message>
 </context>
 <context>
@@ -769,16 +785,20 @@
 <context>
     <name>LinuxCalendarStore</name>
     <message>
-        <source>“%1” has parts that could not be read, so it was left unchanged.</source>
-        <translation>「%1」には読み込めない部分があるため、変更されませんでした。</translation>
-    </message>
-    <message>
         <source>“%1” could not be saved: %2</source>
         <translation>「%1」を保存できませんでした：%2</translation>
     </message>
     <message>
         <source>“%1” kept changing while it was being saved. Try again.</source>
         <translation>「%1」は保存中に変更され続けました。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>“%1” could not be changed without losing parts of it, so it was left unchanged.</source>
+        <translation>「%1」は一部を失わずに変更できなかったため、変更されませんでした。</translation>
+    </message>
+    <message>
+        <source>“%1” in “%2” has parts that could not be read, so it was left unchanged.</source>
+        <translation>「%2」の「%1」には読み取れない部分があるため、変更されませんでした。</translation>
     </message>
 </context>
 <context>
@@ -1274,6 +1294,10 @@
     <message>
         <source>Check Again</source>
         <translation>再確認</translation>
+    </message>
+    <message>
+        <source>Open Camera Settings</source>
+        <translation>カメラの設定を開く</translation>
     </message>
 </context>
 <context>
@@ -2007,6 +2031,26 @@
         <source>%1%2 (%3)</source>
         <translation>%1%2（%3）</translation>
     </message>
+    <message>
+        <source>Time</source>
+        <translation>時刻</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>価格</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>基準</translation>
+    </message>
+    <message>
+        <source>Previous close</source>
+        <translation>前日終値</translation>
+    </message>
+    <message>
+        <source>Stock service unavailable</source>
+        <translation>株価サービスを利用できません</translation>
+    </message>
 </context>
 <context>
     <name>SystemView</name>
@@ -2352,6 +2396,10 @@
         <source>Drag files here to keep them for %1</source>
         <translation>ここにドラッグしたファイルを%1保管します</translation>
     </message>
+    <message>
+        <source>The shelf could not be read. It was kept as %1.</source>
+        <translation>シェルフを読み込めませんでした。%1 として保存しました。</translation>
+    </message>
 </context>
 <context>
     <name>TrayView</name>
@@ -2405,6 +2453,10 @@
     <message>
         <source>Current location</source>
         <translation>現在地</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t search for places. Check your connection.</source>
+        <translation>場所を検索できませんでした。接続を確認してください。</translation>
     </message>
 </context>
 <context>

@@ -157,6 +157,10 @@
         <source>Saved as snippet</source>
         <translation>已保存为片段</translation>
     </message>
+    <message>
+        <source>Too large to save as a snippet</source>
+        <translation>内容过大，无法存为片段</translation>
+    </message>
 </context>
 <context>
     <name>ClipMenu</name>
@@ -351,6 +355,18 @@
     <message>
         <source>Skip new clipboard captures while this app is active. Existing clips are kept.</source>
         <translation>此应用处于活跃状态时，不记录新的剪贴板内容。现有条目会保留。</translation>
+    </message>
+    <message>
+        <source>Text file is missing</source>
+        <translation>文本文件缺失</translation>
+    </message>
+    <message>
+        <source>The snippets could not be read. They were kept as %1.</source>
+        <translation>无法读取片段，已保存为 %1。</translation>
+    </message>
+    <message>
+        <source>The clipboard history could not be read. It was kept as %1.</source>
+        <translation>无法读取剪贴板历史记录，已保存为 %1。</translation>
     </message>
 </context>
 <context>
@@ -769,16 +785,20 @@
 <context>
     <name>LinuxCalendarStore</name>
     <message>
-        <source>“%1” has parts that could not be read, so it was left unchanged.</source>
-        <translation>“%1”中有无法读取的部分，因此未作更改。</translation>
-    </message>
-    <message>
         <source>“%1” could not be saved: %2</source>
         <translation>无法存储“%1”：%2</translation>
     </message>
     <message>
         <source>“%1” kept changing while it was being saved. Try again.</source>
         <translation>“%1”在存储时不断被更改。请重试。</translation>
+    </message>
+    <message>
+        <source>“%1” could not be changed without losing parts of it, so it was left unchanged.</source>
+        <translation>无法在不丢失部分内容的情况下更改“%1”，因此未作更改。</translation>
+    </message>
+    <message>
+        <source>“%1” in “%2” has parts that could not be read, so it was left unchanged.</source>
+        <translation>“%2”中的“%1”包含无法读取的部分，因此未作更改。</translation>
     </message>
 </context>
 <context>
@@ -1274,6 +1294,10 @@
     <message>
         <source>Check Again</source>
         <translation>再次检查</translation>
+    </message>
+    <message>
+        <source>Open Camera Settings</source>
+        <translation>打开摄像头设置</translation>
     </message>
 </context>
 <context>
@@ -2007,6 +2031,26 @@
         <source>%1%2 (%3)</source>
         <translation>%1%2（%3）</translation>
     </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>价格</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>基准</translation>
+    </message>
+    <message>
+        <source>Previous close</source>
+        <translation>前收盘价</translation>
+    </message>
+    <message>
+        <source>Stock service unavailable</source>
+        <translation>股票服务不可用</translation>
+    </message>
 </context>
 <context>
     <name>SystemView</name>
@@ -2352,6 +2396,10 @@
         <source>Drag files here to keep them for %1</source>
         <translation>将文件拖到这里，保留%1</translation>
     </message>
+    <message>
+        <source>The shelf could not be read. It was kept as %1.</source>
+        <translation>无法读取文件架，已保存为 %1。</translation>
+    </message>
 </context>
 <context>
     <name>TrayView</name>
@@ -2405,6 +2453,10 @@
     <message>
         <source>Current location</source>
         <translation>当前位置</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t search for places. Check your connection.</source>
+        <translation>无法搜索地点。请检查网络连接。</translation>
     </message>
 </context>
 <context>

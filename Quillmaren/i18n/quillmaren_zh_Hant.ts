@@ -157,6 +157,10 @@
         <source>Saved as snippet</source>
         <translation>已儲存為片段</translation>
     </message>
+    <message>
+        <source>Too large to save as a snippet</source>
+        <translation>內容過大，無法存為片段</translation>
+    </message>
 </context>
 <context>
     <name>ClipMenu</name>
@@ -351,6 +355,18 @@
     <message>
         <source>Skip new clipboard captures while this app is active. Existing clips are kept.</source>
         <translation>此應用程式處於使用中時，不記錄新的剪貼簿內容。現有項目會保留。</translation>
+    </message>
+    <message>
+        <source>Text file is missing</source>
+        <translation>文字檔案遺失</translation>
+    </message>
+    <message>
+        <source>The snippets could not be read. They were kept as %1.</source>
+        <translation>無法讀取片段，已保存為 %1。</translation>
+    </message>
+    <message>
+        <source>The clipboard history could not be read. It was kept as %1.</source>
+        <translation>無法讀取剪貼板歷史記錄，已保存為 %1。</translation>
     </message>
 </context>
 <context>
@@ -769,16 +785,20 @@
 <context>
     <name>LinuxCalendarStore</name>
     <message>
-        <source>“%1” has parts that could not be read, so it was left unchanged.</source>
-        <translation>「%1」中有無法讀取的部分，因此未作更改。</translation>
-    </message>
-    <message>
         <source>“%1” could not be saved: %2</source>
         <translation>無法儲存「%1」：%2</translation>
     </message>
     <message>
         <source>“%1” kept changing while it was being saved. Try again.</source>
         <translation>「%1」在儲存時不斷被更改。請再試一次。</translation>
+    </message>
+    <message>
+        <source>“%1” could not be changed without losing parts of it, so it was left unchanged.</source>
+        <translation>無法在不遺失部分內容的情況下更改「%1」，因此未作更改。</translation>
+    </message>
+    <message>
+        <source>“%1” in “%2” has parts that could not be read, so it was left unchanged.</source>
+        <translation>「%2」中的「%1」包含無法讀取的部分，因此未作更改。</translation>
     </message>
 </context>
 <context>
@@ -1274,6 +1294,10 @@
     <message>
         <source>Check Again</source>
         <translation>再次檢查</translation>
+    </message>
+    <message>
+        <source>Open Camera Settings</source>
+        <translation>開啟相機設定</translation>
     </message>
 </context>
 <context>
@@ -2007,6 +2031,26 @@
         <source>%1%2 (%3)</source>
         <translation>%1%2（%3）</translation>
     </message>
+    <message>
+        <source>Time</source>
+        <translation>時間</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>價格</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>基準</translation>
+    </message>
+    <message>
+        <source>Previous close</source>
+        <translation>前收盤價</translation>
+    </message>
+    <message>
+        <source>Stock service unavailable</source>
+        <translation>股票服務無法使用</translation>
+    </message>
 </context>
 <context>
     <name>SystemView</name>
@@ -2352,6 +2396,10 @@
         <source>Drag files here to keep them for %1</source>
         <translation>將檔案拖到這裡，保留%1</translation>
     </message>
+    <message>
+        <source>The shelf could not be read. It was kept as %1.</source>
+        <translation>無法讀取檔案架，已保存為 %1。</translation>
+    </message>
 </context>
 <context>
     <name>TrayView</name>
@@ -2405,6 +2453,10 @@
     <message>
         <source>Current location</source>
         <translation>目前位置</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t search for places. Check your connection.</source>
+        <translation>無法搜尋地點。請檢查網路連線。</translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,9 @@
 import QtQuick
 import Quillmaren
 
-// Four white bars rising and falling at their own speeds, redrawn every 0.05 s while shown.
+// Four white bars rising and falling at their own speeds, redrawn four times a second while shown:
+// enough to read as music playing beside the closed notch, at a fraction of the cost of smooth
+// motion (the bars step instead of gliding).
 Row {
     id: equalizer
 
@@ -14,7 +16,7 @@ Row {
     function now() { return Date.now() / 1000 - 978307200 }
 
     Timer {
-        interval: 50
+        interval: 250
         repeat: true
         running: equalizer.visible
         triggeredOnStart: true

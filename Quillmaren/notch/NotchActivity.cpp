@@ -63,6 +63,18 @@ double badgeWingWidth(bool compact)
     return compact ? 34 : 44;
 }
 
+TitleFrame titleFrame(double textWidth, double wing, double notchWidth, bool housing)
+{
+    constexpr double padding = 8;
+    const double gap = std::max(0.0, notchWidth - 4);
+    const double inWing = std::max(0.0, wing - 2 * padding);
+    if (housing || !(textWidth > inWing))
+        return {wing + gap + padding, inWing};
+    const double room = inWing + gap;
+    const double width = std::min(textWidth, room);
+    return {wing + gap + wing - padding - width, width};
+}
+
 double wingWidth(Kind kind, bool compact)
 {
     switch (kind) {
@@ -113,6 +125,14 @@ double batteryLevelWidth(int percent)
 QString timerColorName(bool focusPhase)
 {
     return focusPhase ? QStringLiteral("orange") : QStringLiteral("green");
+}
+
+double timerRedrawDelay(double remaining)
+{
+    if (!std::isfinite(remaining) || remaining <= 0)
+        return 1;
+    // The text shows ceil(remaining); it next changes when the time left reaches ceil − 1.
+    return remaining - (std::ceil(remaining) - 1) + timerRedrawMargin;
 }
 
 double equalizerBarHeight(int index, double t)

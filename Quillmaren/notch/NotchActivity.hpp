@@ -81,6 +81,18 @@ double wingWidth(Kind kind, bool compact);
 // The wing of a badge (timer, music, battery) regardless of what shows.
 double badgeWingWidth(bool compact);
 
+// Where the meeting or reminder title stands in its row, from the row's left edge: in the right
+// wing, within 8 points of its sides (centred there when it fits). Beside a camera housing that
+// is all. Without one the middle of the closed panel is free, and a title too long for the wing
+// reaches leftwards over it, its right edge kept, up to 8 points from the left wing; only what
+// is longer still is cut.
+struct TitleFrame {
+    double x = 0;
+    double width = 0;
+    friend bool operator==(const TitleFrame&, const TitleFrame&) = default;
+};
+TitleFrame titleFrame(double textWidth, double wing, double notchWidth, bool housing);
+
 // Help text and accessibility labels of the tappable items.
 QString batteryHelp(const Battery& battery);       // "Plugged in: 5%" / "Low battery: 5%"
 QString percentText(int percent);                  // "5%"
@@ -94,6 +106,12 @@ double batteryLevelWidth(int percent);
 
 // The name of the timer badge's standard colour: "orange" while focusing, "green" in a break.
 QString timerColorName(bool focusPhase);
+
+// How long the timer badge waits before it is drawn again, with `remaining` seconds left: until
+// its countdown (whole seconds, rounded up) shows the next second, plus a moment so that it lands
+// past the change. So the badge is drawn once a second, when its text changes, and never between.
+inline constexpr double timerRedrawMargin = 0.005;
+double timerRedrawDelay(double remaining);
 
 // The height in points of equalizer bar `index` (0-3) at `t` seconds since the reference date:
 // between 4 and 14.

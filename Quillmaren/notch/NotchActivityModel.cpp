@@ -222,7 +222,7 @@ void NotchActivityModel::refresh()
     }
     updateTimerSchedule();
     updateMeetingStart(in);
-    emit timerTick();
+    announceTimer();
 }
 
 void NotchActivityModel::updateMeetingStart(const NotchActivity::Inputs& in)
@@ -240,9 +240,33 @@ void NotchActivityModel::updateTimerSchedule()
     if (wanted == m_timerWork.isPending())
         return;
     if (wanted)
-        m_timerWork = m_scheduler.every(timerRefreshInterval, [this] { emit timerTick(); });
+        scheduleTimerRedraw();
     else
         m_timerWork.cancel();
+}
+
+void NotchActivityModel::announceTimer()
+{
+    emit timerTick();
+    const auto announce = [this](auto& shown, const auto& value, void (NotchActivityModel::*changed)()) {
+        if (shown == value)
+            return;
+        shown = value;
+        emit(this->*changed)();
+    };
+    announce(m_shownTimerColorName, timerColorName(), &NotchActivityModel::timerColorNameChanged);
+    announce(m_shownTimerProgress, timerProgress(), &NotchActivityModel::timerProgressChanged);
+    announce(m_shownTimerText, timerText(), &NotchActivityModel::timerTextChanged);
+}
+
+void NotchActivityModel::scheduleTimerRedraw()
+{
+    const auto timer = pomodoro();
+    const double delay = NotchActivity::timerRedrawDelay(timer ? timer->remaining(m_clock.now()) : 0);
+    m_timerWork = m_scheduler.after(delay, [this] {
+        scheduleTimerRedraw();
+        announceTimer();
+    });
 }
 
 QString NotchActivityModel::kindName() const
@@ -291,7 +315,8 @@ QString NotchActivityModel::timerColorName() const
 double NotchActivityModel::timerProgress() const
 {
     const auto timer = pomodoro();
-    return timer ? timer->progress(m_clock.now()) : 0;
+    const double progress = timer ? timer->progress(m_clock.now()) : 0;
+    return std::floor(progress * timerProgressSteps) / timerProgressSteps;
 }
 
 QString NotchActivityModel::timerText() const
@@ -314,4 +339,10 @@ QVariant NotchActivityModel::tapTool() const
         break;
     }
     return {};
+}
+
+QVariantMap NotchActivityModel::titleFrame(double textWidth, double wing, double notchWidth, bool housing)
+{
+    const NotchActivity::TitleFrame frame = NotchActivity::titleFrame(textWidth, wing, notchWidth, housing);
+    return {{QStringLiteral("x"), frame.x}, {QStringLiteral("width"), frame.width}};
 }

@@ -72,13 +72,17 @@ class NotchActivityModel : public QObject {
     Q_PROPERTY(QString trackTitle READ trackTitle NOTIFY itemChanged)
     Q_PROPERTY(QString musicAccessibilityLabel READ musicAccessibilityLabel NOTIFY itemChanged)
 
-    // The timer badge, refreshed every 0.25 s while it shows.
-    Q_PROPERTY(QString timerColorName READ timerColorName NOTIFY timerTick)
-    Q_PROPERTY(double timerProgress READ timerProgress NOTIFY timerTick)
-    Q_PROPERTY(QString timerText READ timerText NOTIFY timerTick)
+    // The timer badge, worked out afresh while it shows when its countdown changes (once a
+    // second, `timerTick`); each value is announced only when it changed, so the badge redraws
+    // only what did. The ring's progress moves in steps of a quarter of its 13-point ring's
+    // circumference.
+    Q_PROPERTY(QString timerColorName READ timerColorName NOTIFY timerColorNameChanged)
+    Q_PROPERTY(double timerProgress READ timerProgress NOTIFY timerProgressChanged)
+    Q_PROPERTY(QString timerText READ timerText NOTIFY timerTextChanged)
 
 public:
-    static constexpr double timerRefreshInterval = 0.25;
+    // The steps of the timer badge's ring.
+    static constexpr double timerProgressSteps = 128;
 
     explicit NotchActivityModel(QObject* parent = nullptr);
     // Tests hand in their defaults, scheduler and clock.
@@ -140,6 +144,8 @@ public:
     // The tool a tap on the shown item opens: now playing, system, calendar or reminders;
     // undefined for the timer (which takes no taps) and when nothing shows.
     Q_INVOKABLE QVariant tapTool() const;
+    // NotchActivity::titleFrame as {x, width}.
+    Q_INVOKABLE static QVariantMap titleFrame(double textWidth, double wing, double notchWidth, bool housing);
 
     // Decides again (the views call it when they redraw for a reason the inputs do not carry).
     Q_INVOKABLE void refresh();
@@ -149,11 +155,16 @@ signals:
     void itemChanged();
     void closedWingWidthChanged();
     void timerTick();
+    void timerColorNameChanged();
+    void timerProgressChanged();
+    void timerTextChanged();
 
 private:
     NotchActivity::Inputs inputs() const;
     std::optional<PomodoroTimer> pomodoro() const;
     void updateTimerSchedule();
+    void scheduleTimerRedraw();
+    void announceTimer();
     void updateMeetingStart(const NotchActivity::Inputs& inputs);
 
     UserDefaults& m_defaults;
@@ -178,6 +189,10 @@ private:
     QString m_trackTitle;
     double m_closedWingWidth = 0;
     ScheduledWork m_timerWork;
+    // The timer badge's values as last announced.
+    QString m_shownTimerColorName;
+    double m_shownTimerProgress = -1;
+    QString m_shownTimerText;
     // Decides again when the meeting on show starts, so it leaves the notch on time.
     ScheduledWork m_meetingStartWork;
 };

@@ -2,12 +2,15 @@ import QtQuick
 import Quillmaren
 
 // The meeting or reminder beside the closed notch: the time with its symbol on the left, the
-// title on the right; in the panel tint for a meeting, white for a reminder.
+// title on the right; in the panel tint for a meeting, white for a reminder. Without a camera
+// housing a long title takes the free middle of the closed panel too.
 Item {
     id: row
 
     required property NotchActivityModel activity
     property real notchWidth: 180
+    // A camera housing takes the middle of the closed panel.
+    property bool housing: false
     property color tint: Design.accentColor
 
     readonly property real wing: activity.wingWidth
@@ -45,9 +48,11 @@ Item {
         }
     }
     Text {
+        id: title
         objectName: "activityTitle"
-        x: row.wing + Math.max(0, row.notchWidth - 4) + 8
-        width: row.wing - 16
+        readonly property var frame: row.activity.titleFrame(implicitWidth, row.wing, row.notchWidth, row.housing)
+        x: frame.x
+        width: frame.width
         height: row.height
         verticalAlignment: Text.AlignVCenter
         horizontalAlignment: implicitWidth > width ? Text.AlignLeft : Text.AlignHCenter

@@ -51,7 +51,7 @@ Item {
                 textFormat: Text.PlainText
                 color: Design.primaryForeground
                 font.pixelSize: Design.textSize("headline")
-                font.weight: Font.DemiBold
+                font.weight: Design.semibold(text)
                 maximumLineCount: 1
             }
             Text {

@@ -29,7 +29,7 @@ Item {
             textFormat: Text.PlainText
             color: Design.secondaryForeground
             font.pixelSize: Design.textSize("caption")
-            font.weight: Font.DemiBold
+            font.weight: Design.semibold(text)
         }
 
         Flickable {

@@ -174,7 +174,12 @@ Item {
             help: activity.textTitle
             label: activity.textAccessibilityLabel
             onTapped: root.openTool(activity.tapTool())
-            NotchActivityRow { activity: root.activity; notchWidth: root.notchSize.width; height: root.notchSize.height }
+            NotchActivityRow {
+                activity: root.activity
+                notchWidth: root.notchSize.width
+                housing: root.vm.inset !== 0
+                height: root.notchSize.height
+            }
         }
     }
 
@@ -289,7 +294,7 @@ Item {
                         NotchContentView {
                             width: parent.width
                             height: parent.height - y
-                            shown: container.present
+                            shown: root.vm.pageShown
                             vm: root.vm
                             services: root.services
                         }
@@ -297,7 +302,8 @@ Item {
                 }
 
                 // The first-run flow or its quick guide, over the header and the page and below
-                // the camera housing; nothing beneath it takes the pointer meanwhile.
+                // the camera housing; nothing beneath it takes the pointer meanwhile. It is built
+                // while it shows (fading out with the panel) and hears `shown` like every page.
                 Item {
                     id: onboardingHost
                     objectName: "onboardingHost"
@@ -306,21 +312,6 @@ Item {
                     anchors.fill: parent
                     anchors.margins: root.vm.spacing
                     visible: shows
-
-                    onShowsChanged: shows ? build() : takeDown()
-                    Component.onCompleted: if (shows) build()
-                    Component.onDestruction: if (onboardingPage.status === Loader.Ready) takeDown()
-
-                    function build() {
-                        const properties = root.services.pageProperties("onboarding", root.vm);
-                        properties.reduceMotion = root.reduceMotion;
-                        onboardingPage.setSource(root.services.pageUrl("onboarding"), properties);
-                        root.services.pageAppeared("onboarding");
-                    }
-                    function takeDown() {
-                        onboardingPage.source = "";
-                        root.services.pageDisappeared("onboarding");
-                    }
 
                     MouseArea {
                         anchors.fill: parent
@@ -332,6 +323,16 @@ Item {
                         y: root.vm.topInset
                         width: parent.width
                         height: parent.height - y
+                        active: onboardingHost.shows
+                        sourceComponent: PanelPageLoader {
+                            pageName: "onboarding"
+                            shown: root.vm.onboardingShown
+                            services: root.services
+                            vm: root.vm
+                            standInSymbol: "sparkles"
+                            standInTitle: ""
+                            extraProperties: ({ reduceMotion: root.reduceMotion })
+                        }
                     }
                 }
             }

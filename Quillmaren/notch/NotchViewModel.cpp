@@ -73,6 +73,9 @@ NotchViewModel::NotchViewModel(NotchEnvironment environment, qreal inset, QObjec
             emit layoutChanged();
     });
 
+    connect(this, &NotchViewModel::statusChanged, this, &NotchViewModel::updatePageShown);
+    connect(this, &NotchViewModel::layoutChanged, this, &NotchViewModel::updatePageShown);
+
     setupEvents();
 }
 
@@ -92,6 +95,27 @@ void NotchViewModel::setStatus(Status status)
 {
     m_status = status;
     emit statusChanged();
+}
+
+void NotchViewModel::updatePageShown()
+{
+    const bool opened = m_status == Status::opened;
+    const bool flow = onboardingPresented();
+    if (m_pageShown == (opened && !flow) && m_onboardingShown == (opened && flow))
+        return;
+    m_pageShown = opened && !flow;
+    m_onboardingShown = opened && flow;
+    emit pageShownChanged();
+}
+
+void NotchViewModel::setScreenLocked(bool locked)
+{
+    if (m_screenLocked == locked)
+        return;
+    m_screenLocked = locked;
+    emit screenLockedChanged();
+    if (locked && m_status != Status::closed)
+        notchClose();
 }
 
 void NotchViewModel::setOpenReason(OpenReason reason)
@@ -414,6 +438,9 @@ void NotchViewModel::clearNotice()
 
 void NotchViewModel::notchOpen(OpenReason reason)
 {
+    // Nothing opens behind the lock screen: no page may run (film, sample) unseen there.
+    if (m_screenLocked)
+        return;
     m_hoverCloseWork = ScheduledWork();
     m_hoverOpenWork.cancel();
     setOpenReason(reason);

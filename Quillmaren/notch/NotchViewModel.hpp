@@ -83,6 +83,12 @@ class NotchViewModel : public QObject {
     Q_PROPERTY(bool canExpand READ canExpand NOTIFY layoutChanged)
     // Whether the first-run flow is shown in the panel: the views stop taking clicks meanwhile.
     Q_PROPERTY(bool onboardingPresented READ onboardingPresented NOTIFY layoutChanged)
+    // Whether the page below the header is on screen (the panel is open and the first-run flow
+    // does not cover it), and whether the first-run flow is: what the pages hear as `shown`.
+    Q_PROPERTY(bool pageShown READ pageShown NOTIFY pageShownChanged)
+    Q_PROPERTY(bool onboardingShown READ onboardingShown NOTIFY pageShownChanged)
+    // The desktop's screen is locked: the panel closes and stays closed until it is unlocked.
+    Q_PROPERTY(bool screenLocked READ screenLocked WRITE setScreenLocked NOTIFY screenLockedChanged)
     // {id, symbol, text}, or undefined.
     Q_PROPERTY(QVariant currentTip READ currentTipValue NOTIFY layoutChanged)
     // Text, or undefined.
@@ -184,8 +190,15 @@ public:
     Q_INVOKABLE void showNotice(const QString& text, Tool tool);
     Q_INVOKABLE void clearNotice();
 
+    // Opening does nothing while the screen is locked.
     Q_INVOKABLE void notchOpen(NotchViewModel::OpenReason reason);
     Q_INVOKABLE void notchClose();
+
+    bool pageShown() const { return m_pageShown; }
+    bool onboardingShown() const { return m_onboardingShown; }
+    bool screenLocked() const { return m_screenLocked; }
+    // Locking closes the panel.
+    void setScreenLocked(bool locked);
     Q_INVOKABLE void toggleSettings();
     Q_INVOKABLE void toggleMenu();
     Q_INVOKABLE void toggleTools();
@@ -226,6 +239,8 @@ signals:
     void autoCloseDelayChanged();
     void largePanelChanged();
     void layoutChanged();
+    void pageShownChanged();
+    void screenLockedChanged();
     // The haptic tick was performed. There is no haptic device on the desktop, so nothing else
     // happens; the throttling stands as it is.
     void hapticPerformed();
@@ -243,6 +258,7 @@ private:
     PanelHold pageHold() const;
 
     void setStatus(Status status);
+    void updatePageShown();
     void setOpenReason(OpenReason reason);
     void setOptionKeyPressed(bool pressed);
     void setNotchVisible(bool visible);
@@ -287,6 +303,9 @@ private:
     ScheduledWork m_hoverOpenWork;
     ScheduledWork m_hoverCloseWork;
     bool m_pointerVisitedOpenedPanel = false;
+    bool m_pageShown = false;
+    bool m_onboardingShown = false;
+    bool m_screenLocked = false;
 
     // The subscriptions of setupEvents.
     QList<QMetaObject::Connection> m_cancellables;

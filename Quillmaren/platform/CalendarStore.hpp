@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <optional>
+#include <stop_token>
 
 // One occurrence of an event, as the store delivers it. A recurring event gives one value per
 // occurrence in the asked range, each with its own identifier.
@@ -26,6 +27,8 @@ struct CalendarStoreEvent {
 
     friend bool operator==(const CalendarStoreEvent&, const CalendarStoreEvent&) = default;
 };
+// Lists of thousands of occurrences grow by moving their bytes.
+Q_DECLARE_TYPEINFO(CalendarStoreEvent, Q_RELOCATABLE_TYPE);
 
 // One open reminder of a reminders list.
 struct CalendarStoreReminder {
@@ -74,8 +77,9 @@ struct CalendarStoreSettings {
 // map it with one rule.
 //
 // Threads: the access, request and source calls and the `changed` signal belong to the main
-// thread; `events`, `incompleteReminders` and `completeReminder` may run on any thread (the
-// store serialises them).
+// thread. `events`, `incompleteReminders` and `completeReminder` read and write files: they run on
+// a work queue, never on the main thread (the store serialises them). A fetch given a stop token
+// ends early once a stop is requested; what it returns then is of no use.
 class CalendarStore : public QObject {
     Q_OBJECT
 
@@ -90,11 +94,14 @@ public:
     virtual void requestFullAccess(Entity entity, std::function<void(bool granted)> done) = 0;
 
     // The occurrences of every calendar's events that overlap [start, end), recurrences expanded,
-    // in the store's order. Empty without access.
-    virtual QList<CalendarStoreEvent> events(Date start, Date end) = 0;
+    // in the store's order; a store may bound how many one fetch collects. Empty without access.
+    virtual QList<CalendarStoreEvent> events(Date start, Date end, std::stop_token stop) = 0;
+    QList<CalendarStoreEvent> events(Date start, Date end) { return events(start, end, {}); }
     // Every reminder that is not completed, in the store's order. Empty without access.
-    virtual QList<CalendarStoreReminder> incompleteReminders() = 0;
-    // Marks the reminder completed and saves it.
+    virtual QList<CalendarStoreReminder> incompleteReminders(std::stop_token stop) = 0;
+    QList<CalendarStoreReminder> incompleteReminders() { return incompleteReminders({}); }
+    // Marks the reminder completed and saves it. A reminder that repeats is completed for its
+    // current occurrence only; it stays open at its next one.
     virtual CalendarStoreCompletion completeReminder(const QString& identifier) = 0;
 
     // The places calendars are read from, in order, as they are now.

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QtGlobal>
 
+class QObject;
+
 #include <functional>
 #include <optional>
 
@@ -45,6 +47,14 @@ public:
     virtual QStringList filePaths() const = 0;
     // The content as plain text, or nothing when it has none.
     virtual std::optional<QString> text() const = 0;
+    // The same, for a capture: a clipboard that can transfer the text off the main thread (a
+    // copy may be megabytes) does so and calls `done` later on the main thread, in the order of
+    // the calls, while `context` lives; the others call it at once.
+    virtual void readText(QObject* context, std::function<void(std::optional<QString>)> done)
+    {
+        Q_UNUSED(context);
+        done(text());
+    }
     // The bytes of one offered type, or nothing when it is not offered.
     virtual std::optional<QByteArray> data(const QString& type) const = 0;
 

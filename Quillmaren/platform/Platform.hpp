@@ -8,6 +8,7 @@ class AudioOutput;
 class CalendarStore;
 class Camera;
 class DesktopActions;
+class DesktopSession;
 class GlobalHotKeys;
 class GlobalInput;
 class HostStatistics;
@@ -93,4 +94,6 @@ public:
     virtual LoginItem& loginItem() = 0;
     // Whether the desktop has its animations turned off.
     virtual MotionPreference& motionPreference() = 0;
+    // The lock screen and the wake-up from sleep.
+    virtual DesktopSession& desktopSession() = 0;
 };

@@ -156,8 +156,6 @@ Row {
                 checked: page.services.launchAtLogin.enabled
                 onFlipped: (on) => page.services.launchAtLogin.enabled = on
                 Accessible.name: qsTr("Launch at Login")
-                // The registration may have changed elsewhere since.
-                Component.onCompleted: page.services.launchAtLogin.refresh()
             }
         }
         SettingsRow {

@@ -42,7 +42,7 @@ Column {
                     textFormat: Text.PlainText
                     color: Design.primaryForeground
                     font.pixelSize: Design.textSize("callout")
-                    font.weight: Font.DemiBold
+                    font.weight: Design.semibold(text)
                 }
                 Text {
                     width: parent.width

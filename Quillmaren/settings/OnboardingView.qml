@@ -105,6 +105,8 @@ Item {
                 Text {
                     id: stepTitle
                     objectName: "stepTitle"
+                    Accessible.role: Accessible.Heading
+                    Accessible.name: text
                     text: flowModel.stepTitle
                     textFormat: Text.PlainText
                     color: Design.primaryForeground

@@ -292,11 +292,6 @@ void QuickSearchPage::moveSelection(int delta)
     m_session->setSelectedID(list[next].id);
 }
 
-void QuickSearchPage::appear()
-{
-    if (m_apps)
-        m_apps->refresh();
-}
 
 void QuickSearchPage::update()
 {

@@ -114,8 +114,6 @@ public:
     Q_INVOKABLE void moveSelection(int delta);
     // A click on a row: runs that entry and leaves the selection as it is.
     Q_INVOKABLE void run(const QString& id);
-    // The page came on screen: the catalogue looks for new applications.
-    Q_INVOKABLE void appear();
 
     int count() const { return static_cast<int>(m_rows.size()); }
     int rowCount(const QModelIndex& parent = {}) const override;

@@ -8,7 +8,8 @@ import Quillmaren
 // applications (QuickSearchPage decides what is listed and what each row does). Return runs the
 // selected row, the arrow keys move the selection, a click runs a row; Escape is the panel's.
 // The query, the selection and the scroll offset stay in the search session. Every showing puts
-// the keyboard focus in the field and asks the catalogue to look for new applications.
+// the keyboard focus in the field (and the page's description asks the catalogue to look for new
+// applications).
 Item {
     id: page
 
@@ -18,6 +19,8 @@ Item {
     required property TimerService timers
     required property CaptureService capture
     required property AppCatalog apps
+    // Whether the panel shows the page; a page hosted on its own counts as shown.
+    property bool shown: true
 
     objectName: "quickSearchPage"
 
@@ -31,10 +34,8 @@ Item {
         apps: page.apps
     }
 
-    Component.onCompleted: {
-        field.forceActiveFocus();
-        search.appear();
-    }
+    Component.onCompleted: if (shown) field.forceActiveFocus()
+    onShownChanged: if (shown) field.forceActiveFocus()
 
     Connections {
         target: search

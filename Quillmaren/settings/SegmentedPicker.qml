@@ -64,6 +64,7 @@ T.Control {
                     checkable: false
                     onClicked: picker.activated(index, modelData.value)
                     Accessible.role: Accessible.RadioButton
+                    Accessible.name: modelData.title
                     Accessible.checked: chosen
 
                     background: Rectangle {
@@ -77,7 +78,7 @@ T.Control {
                         textFormat: Text.PlainText
                         color: segment.chosen ? Design.primaryForeground : Design.secondaryForeground
                         font.pixelSize: Design.textSize("subheadline")
-                        font.weight: segment.chosen ? Font.DemiBold : Font.Normal
+                        font.weight: segment.chosen ? Design.semibold(text) : Font.Normal
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
                         elide: Text.ElideRight

@@ -10,11 +10,16 @@ import Quillmaren
 //
 // The panel window is larger than the panel, and only the panel takes the pointer, so a menu
 // keeps within `bounds` (an item of the panel): it opens above its button when there is no room
-// below, and shifts left rather than out over the panel's edge.
+// below, and shifts left rather than out over the panel's edge. A menu longer than the room
+// there is cut to it and scrolls: by wheel or drag, and with the arrow keys, which bring the
+// entry they reach into view; Return chooses the highlighted entry.
 T.Menu {
     id: menu
 
     property Item bounds: null
+    // The arrow keys move the highlight; a pointer resting over the menu takes it back only once
+    // it moves (not when the entries scroll under it).
+    property bool navigatingByKeys: false
 
     // Opens below `control`, its right edge on the control's.
     function openUnder(control) {
@@ -39,6 +44,8 @@ T.Menu {
         }
     }
 
+    onAboutToShow: navigatingByKeys = false
+
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                             contentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
@@ -50,6 +57,7 @@ T.Menu {
     delegate: SettingsMenuItem {}
 
     contentItem: ListView {
+        id: entries
         implicitHeight: contentHeight
         implicitWidth: {
             let widest = 0;
@@ -61,9 +69,56 @@ T.Menu {
             return widest;
         }
         model: menu.contentModel
-        interactive: Window.window ? contentHeight + menu.topPadding + menu.bottomPadding > Window.window.height : false
+        interactive: contentHeight > height + 0.5
         clip: true
+        boundsBehavior: Flickable.StopAtBounds
         currentIndex: menu.currentIndex
+        highlightMoveDuration: 0
+        // The menu moves through its entries (skipping disabled ones); the list only follows.
+        keyNavigationEnabled: false
+
+        Keys.onPressed: (event) => {
+            menu.navigatingByKeys = true;
+            // Return chooses the highlighted entry, as Space does.
+            const entry = menu.itemAt(menu.currentIndex);
+            if ((event.key === Qt.Key_Return || event.key === Qt.Key_Enter) && entry && entry.enabled
+                    && !entry.subMenu) {
+                event.accepted = true;
+                entry.triggered();
+                return;
+            }
+            event.accepted = false;
+        }
+        HoverHandler {
+            // Where the pointer was on the screen when last seen; entries scrolling under a
+            // pointer at rest report the same place.
+            property point last
+            property bool seen: false
+            onPointChanged: {
+                const at = point.scenePosition;
+                if (seen && (at.x !== last.x || at.y !== last.y))
+                    menu.navigatingByKeys = false;
+                last = at;
+                seen = true;
+            }
+        }
+
+        // Shows, while the list is longer than its room, how much of it is in view.
+        T.ScrollIndicator.vertical: T.ScrollIndicator {
+            id: indicator
+            objectName: "menuScrollIndicator"
+            implicitWidth: implicitContentWidth + leftPadding + rightPadding
+            implicitHeight: implicitContentHeight + topPadding + bottomPadding
+            padding: 1
+            active: entries.interactive
+            contentItem: Rectangle {
+                implicitWidth: 3
+                implicitHeight: 3
+                radius: 1.5
+                color: Design.secondaryForeground
+                opacity: indicator.active ? 0.6 : 0
+            }
+        }
     }
 
     background: Rectangle {

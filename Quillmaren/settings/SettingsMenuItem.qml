@@ -12,7 +12,7 @@ T.MenuItem {
     implicitHeight: 22
     leftPadding: 22
     rightPadding: subMenu ? 26 : 14
-    hoverEnabled: true
+    hoverEnabled: !(menu && menu.navigatingByKeys)
 
     contentItem: Text {
         text: entry.text

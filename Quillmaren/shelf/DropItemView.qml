@@ -22,6 +22,8 @@ Item {
     readonly property bool showsRemoveButton: ShelfLooks.showsRemoveButton(hover, vm.optionKeyPressed)
 
     objectName: "dropItem_" + fileName
+    Accessible.role: Accessible.ListItem
+    Accessible.name: fileName
     width: stack.width + 2 * 6
     height: stack.height + 2 * 6
 

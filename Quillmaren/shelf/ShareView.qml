@@ -117,7 +117,7 @@ Item {
             textFormat: Text.PlainText
             color: Design.primaryForeground
             font.pixelSize: Design.textSize("callout")
-            font.weight: Font.DemiBold
+            font.weight: Design.semibold(text)
         }
     }
     // Only the symbol and the title take the click.

@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHashFunctions>
 
@@ -44,6 +45,11 @@ QString TrayDropItem::folder() const
 QString TrayDropItem::storageURL() const
 {
     return folder() + QLatin1Char('/') + fileName;
+}
+
+QString TrayDropItem::previewFile() const
+{
+    return copiedItemsDirectory() + QLatin1Char('/') + JSONCoding::uuidText(id) + QStringLiteral(".png");
 }
 
 bool TrayDropItem::isUsableFileName(const QString& name)
@@ -127,6 +133,7 @@ void TrayDropItem::removeFiles() const
         return;
     }
     FileCopy::removeItem(storageURL());
+    QFile::remove(previewFile());
     const QString support = QDir::cleanPath(App::supportDirectory());
     QString current = QDir::cleanPath(folder());
     for (;;) {
@@ -201,12 +208,33 @@ size_t qHash(const TrayDropItem& item, size_t seed) noexcept
 
 JSONCoding::Json TrayDropItemList::toJson() const
 {
-    return JSONCoding::encode(items);
+    JSONCoding::Json list = JSONCoding::Json::array();
+    for (const TrayDropItem& item : items) {
+        JSONCoding::Json entry = item.toJson();
+        if (!item.workspacePreviewImageData.isEmpty()) {
+            // A picture never changes once made: a file already there holds it.
+            const QFileInfo existing(item.previewFile());
+            const bool stored = (existing.isFile() && !existing.isSymLink()
+                                 && existing.size() == item.workspacePreviewImageData.size())
+                                || AtomicFile::write(item.previewFile(), item.workspacePreviewImageData);
+            if (stored)
+                entry["workspacePreviewImageData"] = "";
+        }
+        list.push_back(std::move(entry));
+    }
+    return list;
 }
 
 TrayDropItemList TrayDropItemList::fromJson(const JSONCoding::Json& json)
 {
     TrayDropItemList list{JSONCoding::decode<QList<TrayDropItem>>(json)};
+    for (TrayDropItem& item : list.items) {
+        if (!item.workspacePreviewImageData.isEmpty())
+            continue;
+        const AtomicFile::Document preview = AtomicFile::read(item.previewFile(), previewLimit);
+        if (preview.state == AtomicFile::Document::State::read)
+            item.workspacePreviewImageData = preview.bytes;
+    }
     QSet<TrayDropItem> seen;
     for (const TrayDropItem& item : list.items) {
         if (seen.contains(item))

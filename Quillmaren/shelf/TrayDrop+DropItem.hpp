@@ -38,6 +38,9 @@ struct TrayDropItem {
     QString folder() const;
     // folder()/<fileName>: the copy, computed from the current support folder every time.
     QString storageURL() const;
+    // copiedItemsDirectory()/<ID>.png: the preview picture as the shelf list stores it, beside
+    // the item's folder (never inside it, where it could meet the copy's own name).
+    QString previewFile() const;
 
     // One path component a copy may be named by.
     static bool isUsableFileName(const QString& name);
@@ -60,9 +63,9 @@ struct TrayDropItem {
     // The rule for this item's copy at `now`.
     bool shouldClean(double keepInterval, Date now) const;
 
-    // Deletes the copy, then every folder it leaves empty on the way up (hidden entries count
-    // as content), stopping at "CopiedItems" and at the support folder. Reports nothing; an item
-    // whose copy is not inside its own folder is left alone.
+    // Deletes the copy and the preview file, then every folder the copy leaves empty on the way up
+    // (hidden entries count as content), stopping at "CopiedItems" and at the support folder.
+    // Reports nothing; an item whose copy is not inside its own folder is left alone.
     void removeFiles() const;
 
     // Copies the copy into a fresh folder named by a new UUID directly inside the scratch folder
@@ -80,8 +83,19 @@ size_t qHash(const TrayDropItem& item, size_t seed = 0) noexcept;
 // The shelf's items in order, front first, as "TrayDropItems" stores them: an array of items.
 // Like the ordered set the shelf keeps, the list admits no two equal items: such an array does
 // not decode.
+//
+// The list keeps its items' previews out of the document: each item's picture lies in its
+// preview file (TrayDropItem::previewFile, written by the encoding when it is not there yet) and
+// the document holds "" for it, so the list stays a few hundred bytes an item and a shelf of any
+// length fits the store's cap. Decoding takes a picture from the file where the document holds
+// none; a document that still holds pictures inline (an older list) reads as it is.
 struct TrayDropItemList {
     QList<TrayDropItem> items;
+
+    // The cap of "TrayDropItems": some 90,000 items without their pictures.
+    static constexpr qint64 storeLimit = 16 << 20;
+    // The largest preview file read back (a preview is a small PNG of at most 128 by 128).
+    static constexpr qint64 previewLimit = 4 << 20;
 
     JSONCoding::Json toJson() const;
     static TrayDropItemList fromJson(const JSONCoding::Json& json);

@@ -5,9 +5,14 @@
 #include "shell/Alerts.hpp"
 #include "shell/QtScheduler.hpp"
 #include "shell/TemporaryDrop.hpp"
+#include "storage/AtomicFile.hpp"
+#include "storage/FileCopy.hpp"
 #include "storage/Places.hpp"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <QPointer>
 #include <QThread>
 
@@ -89,13 +94,19 @@ TrayDrop::TrayDrop(Parts parts, QObject* parent)
       m_showError(parts.showError ? std::move(parts.showError) : [](const QString& message) { App::showErrorAlert(message); }),
       m_log(parts.log ? std::move(parts.log) : printLine),
       m_keepInterval(QStringLiteral("keepInterval"), 86400, m_storage),
-      m_items(QStringLiteral("TrayDropItems"), {}, [this] { emit itemsChanged(); }, m_storage),
+      m_items(QStringLiteral("TrayDropItems"), {}, [this] { emit itemsChanged(); }, m_storage,
+              TrayDropItemList::storeLimit),
       m_selectedFileStorageTime(QStringLiteral("selectedFileStorageTime"), FileStorageTime::oneDay,
                                 [this] { emit selectedFileStorageTimeChanged(); }, m_storage),
       m_customStorageTime(QStringLiteral("customStorageTime"), 1, [this] { emit customStorageTimeChanged(); }, m_storage),
       m_customStorageTimeUnit(QStringLiteral("customStorageTimeUnit"), CustomstorageTimeUnit::days,
                               [this] { emit customStorageTimeUnitChanged(); }, m_storage)
 {
+    // File times are the file system's: compared with the wall clock, whatever clock the shelf runs on.
+    m_loadedAt = QDateTime::currentDateTime();
+    if (!m_items.setAside().isEmpty())
+        m_notice = tr("The shelf could not be read. It was kept as %1.").arg(m_items.setAside());
+
     // A stored count below 1 (an edited file) would expire every item at this very launch.
     if (m_customStorageTime.value() < 1)
         m_customStorageTime.set(1);
@@ -105,9 +116,11 @@ TrayDrop::TrayDrop(Parts parts, QObject* parent)
     const double interval = keepIntervalSeconds(loaded.choice, loaded.count, loaded.unit);
     m_log(keepIntervalLine(interval));
     m_keepInterval.set(interval);
+    // The subscriptions below hand over the loaded settings at once: already done, and said once.
+    m_lastRetention = loaded;
 
     // From now on every change of a retention setting recomputes the interval, delivered on the
-    // main thread; the first one right away.
+    // main thread.
     m_selectedFileStorageTime.subscribe(this, [this](const FileStorageTime&) { retentionAssigned(); });
     m_customStorageTime.subscribe(this, [this](const qint64&) { retentionAssigned(); });
     m_customStorageTimeUnit.subscribe(this, [this](const CustomstorageTimeUnit&) { retentionAssigned(); });
@@ -227,7 +240,12 @@ QList<TrayDrop::DropItem> TrayDrop::restored(QList<DropItem> items, const QList<
 
 void TrayDrop::setItems(QList<DropItem> items)
 {
+    const bool holdsItems = !items.isEmpty();
     m_items.set(TrayDropItemList{std::move(items)});
+    if (holdsItems && !m_notice.isEmpty()) {
+        m_notice.clear();
+        emit noticeChanged();
+    }
 }
 
 std::optional<TrayDrop::DropItem> TrayDrop::item(const QUuid& id) const
@@ -347,10 +365,37 @@ void TrayDrop::cleanExpired()
     QList<DropItem> expired;
     for (const DropItem& item : items())
         (item.shouldClean(interval, now) ? expired : kept).append(item);
+    const QList<DropItem> known = items();
     setItems(std::move(kept));
     // Nothing refers to these copies any more.
     if (!expired.isEmpty())
         deleteFilesInBackground(std::move(expired));
+    if (m_items.setAside().isEmpty())
+        removeUnreferencedCopies(known);
+}
+
+void TrayDrop::removeUnreferencedCopies(const QList<DropItem>& known)
+{
+    QSet<QString> names;
+    for (const DropItem& item : known) {
+        names.insert(JSONCoding::uuidText(item.id));
+        names.insert(QFileInfo(item.previewFile()).fileName());
+    }
+    // Only what lay there before the list was read: anything newer belongs to this run.
+    const QDateTime readAt = m_loadedAt;
+    m_cleanupQueue->run([names, readAt, list = m_storage->pathForKey(QStringLiteral("TrayDropItems"))] {
+        const AtomicFile::SetAside setAside(list);
+        const QFileInfoList entries = QDir(DropItem::copiedItemsDirectory())
+                                          .entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        for (const QFileInfo& entry : entries) {
+            const QString name = entry.fileName();
+            const QString id = name.endsWith(QLatin1String(".png")) ? name.chopped(4) : name;
+            if (!JSONCoding::parseUuid(id) || names.contains(name) || setAside.mentions(id)
+                || entry.lastModified() >= readAt)
+                continue;
+            FileCopy::removeItem(entry.absoluteFilePath());
+        }
+    });
 }
 
 void TrayDrop::deleteItem(const QUuid& id)

@@ -5,6 +5,7 @@
 #include "storage/Persist.hpp"
 #include "storage/PublishedPersist.hpp"
 
+#include <QDateTime>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
@@ -21,7 +22,10 @@ class WorkQueue;
 // (front first, no two equal), the user's retention choice, and the undo buffer of removals.
 //
 // - The program entry creates it and calls cleanExpired() once at launch; items never expire at
-//   any other time. The copies of expired items are deleted on the cleanup queue.
+//   any other time. The copies of expired items are deleted on the cleanup queue, and so are
+//   copies and previews in "CopiedItems" that no item names (left by a crash, say) — but only
+//   when the stored list was read: a list set aside (".corrupt") keeps every copy, and copies a
+//   set-aside list still names are kept for good, for it to be recovered whole.
 // - add() imports dropped files: it is called off the main thread (it waits for the main thread
 //   to count the import) and publishes the new items at the front, in reverse drop order,
 //   together with the lowered import count, in one main-thread turn.
@@ -48,6 +52,9 @@ class TrayDrop : public QObject {
                    NOTIFY customStorageTimeUnitChanged)
     // The empty shelf's hint, "Drag files here to keep them for " and the retention phrase.
     Q_PROPERTY(QString emptyHint READ emptyHint NOTIFY retentionChanged)
+    // Says once that the stored shelf could not be read and names the copy kept of it; "" else.
+    // It goes when the shelf holds items again.
+    Q_PROPERTY(QString notice READ notice NOTIFY noticeChanged)
 
 public:
     using DropItem = TrayDropItem;
@@ -136,6 +143,7 @@ public:
     CustomstorageTimeUnit customStorageTimeUnit() const { return m_customStorageTimeUnit.value(); }
     void setCustomStorageTimeUnit(CustomstorageTimeUnit unit);
     QString emptyHint() const;
+    const QString& notice() const { return m_notice; }
 
     // Imports dropped items: off the main thread only (called on it, it refuses and returns).
     void add(const Providers& providers);
@@ -164,6 +172,7 @@ signals:
     void customStorageTimeUnitChanged();
     // Any of the three retention settings was assigned.
     void retentionChanged();
+    void noticeChanged();
 
 private:
     struct Retention {
@@ -177,6 +186,7 @@ private:
     void setIsLoading(int count);
     void setDeletedCount(int count);
     void deleteFilesInBackground(QList<DropItem> items);
+    void removeUnreferencedCopies(const QList<DropItem>& known);
 
     std::shared_ptr<PersistProvider> m_storage;
     Scheduler& m_scheduler;
@@ -198,6 +208,8 @@ private:
     ScheduledWork m_wallClockCheck;
     Date m_deletionDeadline;
     std::optional<Retention> m_lastRetention;
+    QString m_notice;
+    QDateTime m_loadedAt;
 };
 
 // The retention settings are stored by raw value; an unknown one does not decode.

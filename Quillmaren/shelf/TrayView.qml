@@ -41,7 +41,8 @@ Item {
         opacity: 0
         visible: opacity > 0
         SequentialAnimation {
-            running: page.tvm.isLoading > 0
+            // Only while it can be seen: nothing animates behind the closed panel.
+            running: page.tvm.isLoading > 0 && page.visible
             loops: Animation.Infinite
             onRunningChanged: if (!running) glow.opacity = 0
             NumberAnimation { target: glow; property: "opacity"; from: 0; to: 1; duration: 500; easing.type: Easing.OutQuad }
@@ -132,6 +133,8 @@ Item {
             }
             Text {
                 objectName: "emptyHint"
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 width: parent.width
                 text: page.tvm.emptyHint
                 textFormat: Text.PlainText
@@ -139,6 +142,17 @@ Item {
                 wrapMode: Text.Wrap
                 color: Design.secondaryForeground
                 font.pixelSize: Design.textSize("callout")
+            }
+            Text {
+                objectName: "setAsideNotice"
+                visible: page.tvm.notice !== ""
+                width: parent.width
+                text: page.tvm.notice
+                textFormat: Text.PlainText
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                color: Design.secondaryForeground
+                font.pixelSize: Design.textSize("caption")
             }
         }
     }

@@ -1,10 +1,15 @@
 #include "shell/QtScheduler.hpp"
 
 #include <QPointer>
+#include <QSocketNotifier>
 #include <QTimer>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+
+#include <sys/timerfd.h>
+#include <unistd.h>
 
 Scheduler& QtScheduler::main()
 {
@@ -62,4 +67,49 @@ ScheduledWork QtScheduler::after(double seconds, std::function<void()> work)
 ScheduledWork QtScheduler::every(double seconds, std::function<void()> work, double tolerance)
 {
     return start(seconds, std::move(work), true, tolerance);
+}
+
+ScheduledWork QtScheduler::afterContinuous(double seconds, std::function<void()> work)
+{
+    const int fd = ::timerfd_create(CLOCK_BOOTTIME, TFD_NONBLOCK | TFD_CLOEXEC);
+    if (fd < 0)
+        return after(seconds, std::move(work));
+    // A zero expiry would disarm the timer: the shortest wait is one nanosecond.
+    const double wait = std::isfinite(seconds) ? std::clamp(seconds, 1e-9, 2e9) : 2e9;
+    itimerspec expiry{};
+    expiry.it_value.tv_sec = static_cast<time_t>(wait);
+    expiry.it_value.tv_nsec = static_cast<long>((wait - std::floor(wait)) * 1e9);
+    if (expiry.it_value.tv_sec == 0 && expiry.it_value.tv_nsec == 0)
+        expiry.it_value.tv_nsec = 1;
+    if (::timerfd_settime(fd, 0, &expiry, nullptr) != 0) {
+        ::close(fd);
+        return after(seconds, std::move(work));
+    }
+
+    auto state = std::make_shared<ScheduledWork::State>();
+    auto* notifier = new QSocketNotifier(fd, QSocketNotifier::Read);
+    QObject::connect(notifier, &QObject::destroyed, [fd] { ::close(fd); });
+    QPointer<QSocketNotifier> guard(notifier);
+    std::weak_ptr<ScheduledWork::State> weak = state;
+    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [weak, notifier, fd, work = std::move(work)] {
+        std::uint64_t expirations = 0;
+        if (::read(fd, &expirations, sizeof expirations) != sizeof expirations)
+            return;
+        notifier->setEnabled(false);
+        notifier->deleteLater();
+        auto current = weak.lock();
+        if (!current || !current->pending)
+            return;
+        current->pending = false;
+        current->cancel = nullptr;
+        const auto keep = work;
+        keep();
+    });
+    state->cancel = [guard] {
+        if (guard) {
+            guard->setEnabled(false);
+            guard->deleteLater();
+        }
+    };
+    return ScheduledWork(std::move(state));
 }

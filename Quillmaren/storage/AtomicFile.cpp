@@ -4,8 +4,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -93,6 +95,32 @@ bool makeDirectory(const QString& path, QString* error)
         return false;
     }
     return true;
+}
+
+bool fitsLimit(qint64 size, qint64 maximumBytes, QString* error)
+{
+    if (size <= maximumBytes)
+        return true;
+    setError(error, QStringLiteral("larger than %1 bytes").arg(maximumBytes));
+    return false;
+}
+
+QString partialPath(const QString& path)
+{
+    const QFileInfo info(path);
+    static const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
+    QString suffix;
+    for (int i = 0; i < 6; ++i)
+        suffix += letters.at(int(QRandomGenerator::global()->bounded(letters.size())));
+    // A file name may take 255 bytes; the marks around it must still fit.
+    const QString name = QFile::encodeName(info.fileName()).size() > 200 ? QStringLiteral("copy") : info.fileName();
+    return info.absolutePath() + QLatin1String("/.") + name + partialMarker + suffix;
+}
+
+bool isPartialName(const QString& fileName)
+{
+    static const QRegularExpression ours(QStringLiteral("^\\..+\\.partial-[A-Za-z0-9]{6}$"));
+    return ours.match(fileName).hasMatch();
 }
 
 bool write(const QString& path, const QByteArray& bytes, QString* error)
@@ -194,36 +222,119 @@ Document read(const QString& path, qint64 maximumBytes)
     return document;
 }
 
-std::optional<QByteArray> readOrSetAside(const QString& path, qint64 maximumBytes)
+std::optional<QByteArray> readOrSetAside(const QString& path, qint64 maximumBytes, QString* setAside)
 {
     Document document = read(path, maximumBytes);
     if (document.state == Document::State::unusable)
-        moveAside(path);
+        moveAside(path, setAside);
     if (document.state != Document::State::read)
         return std::nullopt;
     return std::move(document.bytes);
 }
 
-bool moveAside(const QString& path)
+namespace {
+
+QString freeAsideName(const QString& path)
 {
     QString aside = path + QStringLiteral(".corrupt");
     for (int copy = 2; QFileInfo::exists(aside) || QFileInfo(aside).isSymLink(); ++copy)
         aside = path + QStringLiteral(".corrupt-%1").arg(copy);
-    const QByteArray from = QFile::encodeName(path);
-    const QByteArray to = QFile::encodeName(aside);
-    if (std::rename(from.constData(), to.constData()) != 0)
-        return false;
+    return aside;
+}
+
+void reportSetAside(const QString& path, const QString& aside, QString* setAside)
+{
     const QByteArray line = QStringLiteral("[!] could not read %1; kept it as %2\n")
                                 .arg(QFileInfo(path).fileName(), QFileInfo(aside).fileName())
                                 .toUtf8();
     std::fputs(line.constData(), stdout);
     std::fflush(stdout);
+    if (setAside)
+        *setAside = QFileInfo(aside).fileName();
+}
+
+bool isStale(const QFileInfo& entry, int minimumAgeSeconds)
+{
+    return entry.lastModified().secsTo(QDateTime::currentDateTime()) >= minimumAgeSeconds;
+}
+
+} // namespace
+
+QStringList setAsideCopies(const QString& path)
+{
+    const QFileInfo info(path);
+    QStringList copies;
+    const QString first = path + QStringLiteral(".corrupt");
+    if (QFileInfo(first).isFile())
+        copies.append(first);
+    for (int copy = 2;; ++copy) {
+        const QString next = path + QStringLiteral(".corrupt-%1").arg(copy);
+        if (!QFileInfo(next).isFile())
+            break;
+        copies.append(next);
+    }
+    return copies;
+}
+
+SetAside::SetAside(const QString& path, qint64 maximumBytes)
+{
+    for (const QString& copy : setAsideCopies(path)) {
+        Document document = read(copy, maximumBytes);
+        if (document.state == Document::State::read)
+            m_contents.append(std::move(document.bytes));
+    }
+}
+
+bool SetAside::mentions(const QString& name) const
+{
+    const QByteArray needle = name.toUtf8();
+    return std::any_of(m_contents.cbegin(), m_contents.cend(), [&](const QByteArray& bytes) { return bytes.contains(needle); });
+}
+
+bool moveAside(const QString& path, QString* setAside)
+{
+    const QString aside = freeAsideName(path);
+    const QByteArray from = QFile::encodeName(path);
+    const QByteArray to = QFile::encodeName(aside);
+    if (std::rename(from.constData(), to.constData()) != 0)
+        return false;
+    reportSetAside(path, aside, setAside);
     return true;
 }
 
-int removeStalePartialFiles(const QString& folder, const QStringList& skipped)
+bool copyAside(const QString& path, QString* setAside)
 {
-    static const QRegularExpression ours(QStringLiteral("^\\..+\\.partial-[A-Za-z0-9]{6}$"));
+    const QString aside = freeAsideName(path);
+    const Document document = read(path, storeLimit);
+    if (document.state != Document::State::read || !write(aside, document.bytes))
+        return moveAside(path, setAside);
+    reportSetAside(path, aside, setAside);
+    return true;
+}
+
+int removeStaleCopies(const QString& folder, int minimumAgeSeconds)
+{
+    int removed = 0;
+    const QFileInfoList copies = QDir(folder).entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QFileInfo& copy : copies) {
+        if (copy.isSymLink())
+            continue;
+        const QFileInfoList entries = QDir(copy.absoluteFilePath())
+                                          .entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        for (const QFileInfo& entry : entries) {
+            if (!isPartialName(entry.fileName()) || !isStale(entry, minimumAgeSeconds))
+                continue;
+            const bool gone = entry.isDir() && !entry.isSymLink() ? QDir(entry.absoluteFilePath()).removeRecursively()
+                                                                  : QFile::remove(entry.absoluteFilePath());
+            if (gone)
+                ++removed;
+        }
+    }
+    return removed;
+}
+
+int removeStalePartialFiles(const QString& folder, const QStringList& skipped, int minimumAgeSeconds)
+{
     int removed = 0;
     const QDir dir(folder);
     const QFileInfoList entries =
@@ -233,9 +344,8 @@ int removeStalePartialFiles(const QString& folder, const QStringList& skipped)
             continue; // never followed out of our folder
         if (entry.isDir()) {
             if (!skipped.contains(entry.fileName()))
-                removed += removeStalePartialFiles(entry.absoluteFilePath());
-        } else if (ours.match(entry.fileName()).hasMatch()
-                   && entry.lastModified().secsTo(QDateTime::currentDateTime()) >= 60
+                removed += removeStalePartialFiles(entry.absoluteFilePath(), {}, minimumAgeSeconds);
+        } else if (isPartialName(entry.fileName()) && isStale(entry, minimumAgeSeconds)
                    && QFile::remove(entry.absoluteFilePath())) {
             ++removed;
         }

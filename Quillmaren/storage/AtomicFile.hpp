@@ -34,25 +34,62 @@ struct Document {
 };
 
 // The caps of the documents: a setting, and a store of a tool unless its owner says otherwise.
+// A store checks its cap when it writes as when it reads, so it never writes what it would refuse
+// to read back; content that can outgrow a cap changes shape (files of its own beside the store).
 inline constexpr qint64 settingLimit = 1 << 20;
 inline constexpr qint64 storeLimit = 16 << 20;
+
+// Whether a document of `size` bytes may be written under `maximumBytes`; when not, fills `error`
+// with the same reason a read would give.
+bool fitsLimit(qint64 size, qint64 maximumBytes, QString* error = nullptr);
 
 // Reads the regular file at `path` (following links) if it holds at most `maximumBytes`. Never
 // blocks on a pipe or device.
 Document read(const QString& path, qint64 maximumBytes);
 
-// The document's bytes; nothing when it is missing, or when it is unusable (then moved aside).
-std::optional<QByteArray> readOrSetAside(const QString& path, qint64 maximumBytes);
+// The document's bytes; nothing when it is missing, or when it is unusable (then moved aside, and
+// `setAside`, when given, receives the name of the copy).
+std::optional<QByteArray> readOrSetAside(const QString& path, qint64 maximumBytes, QString* setAside = nullptr);
 
 // Moves an unusable document out of the way so that the next save cannot destroy what the user
 // may still want to recover: to its name + ".corrupt", or ".corrupt-2", "-3", ... when earlier
 // copies are there (they are kept). Prints "[!] could not read <name>; kept it as <copy>".
-bool moveAside(const QString& path);
+// `setAside`, when given, receives the copy's file name.
+bool moveAside(const QString& path, QString* setAside = nullptr);
+// The same for a document that must stay where it is (the settings file, which other parts of the
+// program hold open): a copy is kept under the ".corrupt" name with the same line.
+bool copyAside(const QString& path, QString* setAside = nullptr);
+
+// The copies set aside for `path` (its name + ".corrupt", ".corrupt-2", ...).
+QStringList setAsideCopies(const QString& path);
+// What was set aside for `path`, to spare the files it refers to: an owner that sweeps files no
+// document names keeps those a set-aside copy still mentions, so the copy can be recovered whole.
+// Copies over `maximumBytes` are skipped.
+class SetAside {
+public:
+    explicit SetAside(const QString& path, qint64 maximumBytes = 256 << 20);
+    // Whether any copy mentions `name`.
+    bool mentions(const QString& name) const;
+
+private:
+    QList<QByteArray> m_contents;
+};
+
+// The temporary name a write or a copy uses beside `path` until it is complete:
+// ".<name>.partial-XXXXXX" (six random letters and digits), or ".copy.partial-XXXXXX" for a name
+// too long to carry along.
+QString partialPath(const QString& path);
+// Whether a file name is such a temporary name.
+bool isPartialName(const QString& fileName);
 
 // Removes the temporary files that interrupted writes left below `folder` (only our own naming,
-// and only those untouched for a minute: a write in progress in another process keeps its file),
-// without entering the subfolders named in `skipped` (the user's own files). Returns how many
-// were removed.
-int removeStalePartialFiles(const QString& folder, const QStringList& skipped = {});
+// and only those untouched for `minimumAgeSeconds`: a write in progress in another process keeps
+// its file), without entering the subfolders named in `skipped` (the user's own files). Returns
+// how many were removed.
+int removeStalePartialFiles(const QString& folder, const QStringList& skipped = {}, int minimumAgeSeconds = 60);
+// The same for a folder of copies, one folder per copy (the shelf's "CopiedItems"): only the
+// temporary names directly inside each copy's folder are removed (a half-made copy, file or
+// folder); the copies themselves, the user's files, are never looked into.
+int removeStaleCopies(const QString& folder, int minimumAgeSeconds = 60);
 
 } // namespace AtomicFile

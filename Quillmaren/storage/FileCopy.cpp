@@ -1,11 +1,15 @@
 #include "storage/FileCopy.hpp"
 
+#include "storage/AtomicFile.hpp"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
 #include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -80,9 +84,52 @@ bool copyFile(const QFileInfo& source, const QString& destination, QString* erro
     return true;
 }
 
+bool copyEntry(const QString& source, const QString& destination, QString* error);
+
+// Moves the finished copy to its name, which must still be free: a file or link planted there
+// meanwhile is never replaced.
+bool publish(const QString& partial, const QString& destination, const QString& source, QString* error)
+{
+    const QByteArray from = QFile::encodeName(partial);
+    const QByteArray to = QFile::encodeName(destination);
+    int status = ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE);
+    if (status != 0 && (errno == EINVAL || errno == ENOSYS)) {
+        // A file system without the no-replace rename: the check and the rename are two steps.
+        struct stat existing {};
+        if (::lstat(to.constData(), &existing) == 0)
+            errno = EEXIST;
+        else
+            status = ::rename(from.constData(), to.constData());
+    }
+    if (status == 0)
+        return true;
+    if (error)
+        *error = failure(source, systemReason());
+    return false;
+}
+
 } // namespace
 
 bool copyItem(const QString& source, const QString& destination, QString* error)
+{
+    // Made under a temporary name beside its place and renamed when complete: nobody (and no
+    // crash) ever sees a half-made copy under its real name. Stale temporary copies go at the
+    // next start.
+    const QString partial = AtomicFile::partialPath(destination);
+    if (!copyEntry(source, partial, error)) {
+        removeItem(partial);
+        return false;
+    }
+    if (!publish(partial, destination, source, error)) {
+        removeItem(partial);
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+bool copyEntry(const QString& source, const QString& destination, QString* error)
 {
     const QFileInfo info(source);
     if (info.isFile())
@@ -108,12 +155,14 @@ bool copyItem(const QString& source, const QString& destination, QString* error)
             if (!copyLink(entry.filePath(), to, error))
                 return false;
         } else if (entry.isFile() || entry.isDir()) {
-            if (!copyItem(entry.filePath(), to, error))
+            if (!copyEntry(entry.filePath(), to, error))
                 return false;
         }
     }
     return true;
 }
+
+} // namespace
 
 QString lastComponent(QString path)
 {

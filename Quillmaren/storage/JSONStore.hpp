@@ -16,9 +16,10 @@
 // load() yields nothing for a missing, unreadable or undecodable file; the owner then uses its own
 // default. Something that exists but is no document of ours — not a regular file, larger than the
 // store's cap, not decodable — is first moved aside (its name + ".corrupt"), so the owner's next
-// save cannot destroy it. save() creates the folders (0700) and replaces the
-// file atomically with mode 0600; a failure prints one line "[!] failed to save <name>: <error>"
-// and is otherwise swallowed. The store keeps no state: copies are interchangeable, and ordering
+// save cannot destroy it; the owner learns the copy's name, to tell the user once. save() creates
+// the folders (0700) and replaces the file atomically with mode 0600; a document over the store's
+// cap is never written (the store would refuse to read it back: the previous file stays). A
+// failure prints one line "[!] failed to save <name>: <error>" and is otherwise swallowed. The store keeps no state: copies are interchangeable, and ordering
 // the saves of one file is the owner's business. T needs JSON coding (see JSONCoding.hpp).
 namespace JSONStoreDetail {
 QString locationBelowSupport(const QString& relativePath);
@@ -39,15 +40,19 @@ public:
 
     const QString& url() const { return m_url; }
 
-    std::optional<T> load() const
+    qint64 maximumBytes() const { return m_maximumBytes; }
+
+    // `setAside`, when given, receives the name of the ".corrupt" copy when the document was
+    // moved aside, and is left alone otherwise.
+    std::optional<T> load(QString* setAside = nullptr) const
     {
-        const std::optional<QByteArray> bytes = AtomicFile::readOrSetAside(m_url, m_maximumBytes);
+        const std::optional<QByteArray> bytes = AtomicFile::readOrSetAside(m_url, m_maximumBytes, setAside);
         if (!bytes)
             return std::nullopt;
         try {
             return JSONCoding::decodeDocument<T>(*bytes);
         } catch (const std::exception&) {
-            AtomicFile::moveAside(m_url);
+            AtomicFile::moveAside(m_url, setAside);
             return std::nullopt;
         }
     }
@@ -60,6 +65,11 @@ public:
             bytes = JSONCoding::encodeDocument(value);
         } catch (const std::exception& error) {
             JSONStoreDetail::reportSaveFailure(m_url, QString::fromUtf8(error.what()));
+            return false;
+        }
+        QString tooLarge;
+        if (!AtomicFile::fitsLimit(bytes.size(), m_maximumBytes, &tooLarge)) {
+            JSONStoreDetail::reportSaveFailure(m_url, tooLarge);
             return false;
         }
         return JSONStoreDetail::write(m_url, bytes);

@@ -17,18 +17,22 @@
 //     keepInterval.set(3600);          // the file follows shortly, written in the background
 //
 // The value is loaded once, in the constructor: a missing, unreadable or undecodable file gives
-// the default (anything there that is no setting of ours — not a regular file, over 1 MiB, not
-// decodable — is first moved aside as name + ".corrupt"). The start value is
-// written back at once, and after that every assignment whose encoding differs from the previous
-// one. Encoding and writing run on the PersistWriter queue, in assignment order, each
-// write atomic with mode 0600; errors are ignored. PersistWriter::shared().flush() waits for them.
+// the default (anything there that is no setting of ours — not a regular file, over its cap (1 MiB
+// unless the owner says otherwise), not decodable — is first moved aside as name + ".corrupt").
+// The start value is written back at once, and after that every assignment whose encoding
+// differs from the previous one. Encoding and writing run on the PersistWriter queue, in
+// assignment order, each write atomic with mode 0600; an encoding over the cap is never written
+// (it could not be read back: one "[!] failed to save" line, the file keeps its last value);
+// other errors are ignored. PersistWriter::shared().flush() waits for them.
 
 template <typename T>
 class Persist {
 public:
     Persist(const QString& key, T defaultValue,
-            std::shared_ptr<PersistProvider> provider = std::make_shared<FileStorage>())
-        : m_channel(std::make_shared<Channel>(key, std::move(provider))), m_value(load(std::move(defaultValue)))
+            std::shared_ptr<PersistProvider> provider = std::make_shared<FileStorage>(),
+            qint64 maximumBytes = AtomicFile::settingLimit)
+        : m_channel(std::make_shared<Channel>(key, std::move(provider), maximumBytes)),
+          m_value(load(std::move(defaultValue)))
     {
         queueWrite();
     }
@@ -36,6 +40,8 @@ public:
     Persist& operator=(const Persist&) = delete;
 
     const T& value() const { return m_value; }
+    // The name of the ".corrupt" copy when the stored value was moved aside at load, else "".
+    const QString& setAside() const { return m_setAside; }
 
     // Readers see `value` at once; the file follows in the background.
     void set(T value)
@@ -57,9 +63,13 @@ public:
 private:
     // What the background writes share; outlives the Persist while writes are queued.
     struct Channel {
-        Channel(QString k, std::shared_ptr<PersistProvider> p) : key(std::move(k)), provider(std::move(p)) {}
+        Channel(QString k, std::shared_ptr<PersistProvider> p, qint64 limit)
+            : key(std::move(k)), provider(std::move(p)), maximumBytes(limit)
+        {
+        }
         const QString key;
         const std::shared_ptr<PersistProvider> provider;
+        const qint64 maximumBytes;
         // Touched only on the writer thread: the encoding handed on last (nothing included).
         std::optional<std::optional<QByteArray>> previous;
     };
@@ -67,13 +77,14 @@ private:
     T load(T fallback)
     {
         const QString path = m_channel->provider->pathForKey(m_channel->key);
-        const std::optional<QByteArray> bytes = AtomicFile::readOrSetAside(path, AtomicFile::settingLimit);
+        const std::optional<QByteArray> bytes =
+            AtomicFile::readOrSetAside(path, m_channel->maximumBytes, &m_setAside);
         if (!bytes)
             return fallback;
         try {
             return JSONCoding::decodeDocument<T>(*bytes);
         } catch (const std::exception&) {
-            AtomicFile::moveAside(path);
+            AtomicFile::moveAside(path, &m_setAside);
             return fallback;
         }
     }
@@ -85,11 +96,18 @@ private:
             if (channel->previous && *channel->previous == encoding)
                 return;
             channel->previous = encoding;
-            if (encoding)
-                AtomicFile::write(channel->provider->pathForKey(channel->key), *encoding);
+            if (!encoding)
+                return;
+            QString tooLarge;
+            if (!AtomicFile::fitsLimit(encoding->size(), channel->maximumBytes, &tooLarge)) {
+                PersistWriter::reportTooLarge(channel->key, tooLarge);
+                return;
+            }
+            AtomicFile::write(channel->provider->pathForKey(channel->key), *encoding);
         });
     }
 
     std::shared_ptr<Channel> m_channel;
+    QString m_setAside; // before m_value: load() fills it in
     T m_value;
 };

@@ -2,6 +2,8 @@
 
 #include "storage/Places.hpp"
 
+#include <cstdio>
+
 namespace PersistWriter {
 
 WorkQueue& shared()
@@ -10,6 +12,13 @@ WorkQueue& shared()
     // sequence flushes the queue before the process ends.
     static WorkQueue* queue = WorkQueue::serial(QLatin1String(App::bundleIdentifier) + QStringLiteral(".settings")).release();
     return *queue;
+}
+
+void reportTooLarge(const QString& key, const QString& reason)
+{
+    const QByteArray line = QStringLiteral("[!] failed to save %1: %2\n").arg(key, reason).toUtf8();
+    std::fputs(line.constData(), stdout);
+    std::fflush(stdout);
 }
 
 } // namespace PersistWriter

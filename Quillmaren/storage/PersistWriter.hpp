@@ -10,4 +10,7 @@ namespace PersistWriter {
 
 WorkQueue& shared();
 
+// Prints "[!] failed to save <key>: <reason>" for a value that is not written.
+void reportTooLarge(const QString& key, const QString& reason);
+
 } // namespace PersistWriter

@@ -22,12 +22,14 @@ template <typename T>
 class PublishedPersist {
 public:
     PublishedPersist(const QString& key, T defaultValue, std::function<void()> announce = {},
-                     std::shared_ptr<PersistProvider> provider = std::make_shared<FileStorage>())
-        : m_persist(key, std::move(defaultValue), std::move(provider)), m_announce(std::move(announce))
+                     std::shared_ptr<PersistProvider> provider = std::make_shared<FileStorage>(),
+                     qint64 maximumBytes = AtomicFile::settingLimit)
+        : m_persist(key, std::move(defaultValue), std::move(provider), maximumBytes), m_announce(std::move(announce))
     {
     }
 
     const T& value() const { return m_persist.value(); }
+    const QString& setAside() const { return m_persist.setAside(); }
 
     void set(T value)
     {

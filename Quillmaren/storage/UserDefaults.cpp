@@ -5,6 +5,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QStringDecoder>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -18,13 +20,16 @@ std::unique_ptr<UserDefaults>& standardInstance()
 }
 
 // Makes the file ready for the settings reader: its folder 0700; anything there that is no
-// settings file of ours (a pipe, a device, a runaway file) moved aside; the file itself 0600, so
-// that every later save, which keeps the file's mode, keeps it private whatever the umask.
-const QString& prepared(const QString& path)
+// settings file of ours (a pipe, a device, a runaway file, binary or unparseable content) moved
+// aside; the file itself 0600, so that every later save, which keeps the file's mode, keeps it
+// private whatever the umask.
+const QString& prepared(const QString& path, QString* setAside)
 {
     AtomicFile::makeDirectory(QFileInfo(path).absolutePath());
-    if (AtomicFile::read(path, AtomicFile::settingLimit).state == AtomicFile::Document::State::unusable)
-        AtomicFile::moveAside(path);
+    const AtomicFile::Document document = AtomicFile::read(path, AtomicFile::settingLimit);
+    if (document.state == AtomicFile::Document::State::unusable
+        || (document.state == AtomicFile::Document::State::read && !UserDefaults::isSettingsText(document.bytes)))
+        AtomicFile::moveAside(path, setAside);
     const QByteArray native = QFile::encodeName(path);
     const int descriptor = ::open(native.constData(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (descriptor >= 0) {
@@ -40,8 +45,92 @@ const QString& prepared(const QString& path)
 } // namespace
 
 UserDefaults::UserDefaults(const QString& path, QObject* parent)
-    : QObject(parent), m_settings(std::make_unique<QSettings>(prepared(path), QSettings::IniFormat))
+    : QObject(parent), m_settings(std::make_unique<QSettings>(prepared(path, &m_setAside), QSettings::IniFormat))
 {
+    if (m_settings->status() == QSettings::FormatError) {
+        // Qt's reader found what our check let through: set aside all the same, start empty.
+        m_settings.reset();
+        AtomicFile::moveAside(path, &m_setAside);
+        m_settings = std::make_unique<QSettings>(prepared(path, &m_setAside), QSettings::IniFormat);
+    }
+    dropMistypedKeys();
+}
+
+bool UserDefaults::isSettingsText(const QByteArray& bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = decoder.decode(bytes);
+    if (decoder.hasError())
+        return false;
+    for (const QChar c : text) {
+        if (c.unicode() < 0x20 && c != u'\n' && c != u'\r' && c != u'\t')
+            return false;
+    }
+    const QStringList lines = text.split(u'\n');
+    for (const QString& raw : lines) {
+        const QString line = raw.trimmed();
+        if (line.isEmpty() || line.startsWith(u';') || line.startsWith(u'#'))
+            continue;
+        if (line.startsWith(u'[') && line.endsWith(u']'))
+            continue;
+        if (line.indexOf(u'=') > 0)
+            continue;
+        return false;
+    }
+    return true;
+}
+
+std::optional<UserDefaults::ValueKind> UserDefaults::kindOf(const QString& key)
+{
+    // The settings read as flags or whole numbers: any other text there is no setting of ours.
+    static const QHash<QString, ValueKind> kinds = {
+        {QStringLiteral("showNotchActivity"), ValueKind::flag},
+        {QStringLiteral("showMusicStatus"), ValueKind::flag},
+        {QStringLiteral("showMeetingStatus"), ValueKind::flag},
+        {QStringLiteral("showReminderStatus"), ValueKind::flag},
+        {QStringLiteral("showBatteryStatus"), ValueKind::flag},
+        {QStringLiteral("hasCompletedOnboarding"), ValueKind::flag},
+        {QStringLiteral("showInFullScreen"), ValueKind::flag},
+        {QStringLiteral("compactActivity"), ValueKind::flag},
+        {QStringLiteral("clipboardCapturePaused"), ValueKind::flag},
+        {QStringLiteral("clipboardPasteOnClick"), ValueKind::flag},
+        {QStringLiteral("calendarFilesAccess"), ValueKind::flag},
+        {QStringLiteral("automaticallyChecksForUpdates"), ValueKind::flag},
+        {QStringLiteral("clipboardRetentionDays"), ValueKind::wholeNumber},
+        {QStringLiteral("clipboardSecretPolicy"), ValueKind::wholeNumber},
+    };
+    const auto found = kinds.constFind(key);
+    if (found == kinds.cend())
+        return std::nullopt;
+    return *found;
+}
+
+bool UserDefaults::holdsKind(const QVariant& stored, ValueKind kind)
+{
+    const QString text = stored.toString().trimmed().toLower();
+    if (kind == ValueKind::flag)
+        return text == QLatin1String("true") || text == QLatin1String("false") || text == QLatin1String("1")
+               || text == QLatin1String("0");
+    bool whole = false;
+    text.toLongLong(&whole);
+    return whole;
+}
+
+void UserDefaults::dropMistypedKeys()
+{
+    QStringList mistyped;
+    for (const QString& key : m_settings->allKeys()) {
+        const std::optional<ValueKind> kind = kindOf(key);
+        if (kind && !holdsKind(m_settings->value(key), *kind))
+            mistyped.append(key);
+    }
+    if (mistyped.isEmpty())
+        return;
+    // The file as it was stays readable beside; only the keys that cannot be ours go.
+    AtomicFile::copyAside(m_settings->fileName(), &m_setAside);
+    for (const QString& key : mistyped)
+        m_settings->remove(key);
+    m_settings->sync();
 }
 
 UserDefaults::~UserDefaults() = default;

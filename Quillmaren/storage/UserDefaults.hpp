@@ -5,9 +5,17 @@
 #include <QVariant>
 
 #include <memory>
+#include <optional>
 
 // Simple flags and choices ("showNotchActivity", "accentColor", ...), kept in one INI file in
 // the config folder. Every write announces the key, so observers can follow a setting.
+//
+// A file that cannot be the program's settings is never silently replaced: one that is no INI
+// text (binary, not UTF-8, lines that are neither sections, comments nor "key=value") is moved
+// aside as name + ".corrupt" and the settings start empty; one whose flags or whole numbers hold
+// something else ("showNotchActivity=maybe") is copied aside the same way and loses only those
+// keys (their defaults apply), the others are kept. Either prints
+// "[!] could not read <name>; kept it as <copy>", and setAside() names the copy.
 class UserDefaults : public QObject {
     Q_OBJECT
 
@@ -35,10 +43,22 @@ public:
     void sync();
 
     QString fileName() const;
+    // The name of the ".corrupt" copy made when the file was opened, else "".
+    const QString& setAside() const { return m_setAside; }
+
+    // Whether `bytes` can be an INI file of settings at all (see above).
+    static bool isSettingsText(const QByteArray& bytes);
+    // What a key whose type matters must hold: a flag ("true", "false", "1", "0") or a whole number.
+    enum class ValueKind { flag, wholeNumber };
+    static std::optional<ValueKind> kindOf(const QString& key);
+    static bool holdsKind(const QVariant& stored, ValueKind kind);
 
 signals:
     void changed(const QString& key);
 
 private:
+    void dropMistypedKeys();
+
+    QString m_setAside;
     std::unique_ptr<QSettings> m_settings;
 };

@@ -37,9 +37,16 @@ TEST(CurrencyRates, DecodesTheServiceAnswer)
 TEST(CurrencyRates, UnusableRatesPassThroughTheDecoder)
 {
     const auto rates = CurrencyRates::decodeOpenER(
-        R"({"result":"success","base_code":"USD","time_last_update_unix":0,"rates":{"A":0,"B":-1}})");
-    EXPECT_EQ(rates.rates, (std::map<QString, double>{{"A", 0}, {"B", -1}}));
+        R"({"result":"success","base_code":"USD","time_last_update_unix":0,"rates":{"AAA":0,"BBB":-1}})");
+    EXPECT_EQ(rates.rates, (std::map<QString, double>{{"AAA", 0}, {"BBB", -1}}));
     EXPECT_EQ(rates.updatedAt, Date::fromUnixSeconds(0));
+}
+
+TEST(CurrencyRates, OnlyCurrencyCodesAreTakenFromTheAnswer)
+{
+    const auto rates = CurrencyRates::decodeOpenER(R"({"result":"success","base_code":"USD","time_last_update_unix":1,
+        "rates":{"EUR":0.9,"<b>X</b>":2,"eur":3,"EURO":4,"":5,"ÄÖÜ":6,"E R":7}})");
+    EXPECT_EQ(rates.rates, (std::map<QString, double>{{"EUR", 0.9}}));
 }
 
 TEST_P(CurrencyRatesRefusal, ThrowsFailed)
@@ -68,6 +75,10 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"ratesAsArray", R"({"result":"success","base_code":"USD","time_last_update_unix":1,"rates":[0.9]})"},
         Refusal{"overflowingRate",
                 R"({"result":"success","base_code":"USD","time_last_update_unix":1,"rates":{"EUR":1e999}})"},
+        Refusal{"noCurrencyCodeAmongTheRates",
+                R"({"result":"success","base_code":"USD","time_last_update_unix":1,"rates":{"usd":1,"<i>":2}})"},
+        Refusal{"baseNoCurrencyCode",
+                R"({"result":"success","base_code":"<b>US</b>","time_last_update_unix":1,"rates":{"EUR":0.9}})"},
         Refusal{"serviceError", R"({"result":"error","error-type":"invalid-key"})"}, Refusal{"array", "[]"},
         Refusal{"empty", ""}, Refusal{"html", "<html>busy</html>"},
         Refusal{"truncated", R"({"result":"success","base_code":"USD","time_last_update_unix":1,"rates":{"EUR":0.9})"}));

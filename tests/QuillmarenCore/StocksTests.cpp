@@ -18,14 +18,14 @@ QByteArray chartFixture()
     return file.readAll();
 }
 
-QString decodeFailure(const QByteArray& body)
+std::optional<Stocks::DecodeError> decodeFailure(const QByteArray& body)
 {
     try {
         Stocks::decodeQuote(body);
     } catch (const Stocks::DecodeError& error) {
-        return error.reason;
+        return error;
     }
-    return QStringLiteral("<decoded>");
+    return std::nullopt;
 }
 
 // A chart answer with one result around the given meta, timestamps and closes.
@@ -153,7 +153,9 @@ TEST(Stocks, DecodeFailureReasons)
     struct Case {
         const char* name;
         QByteArray body;
-        std::optional<const char*> reason; // nothing: the decoder's own description, which names `mentions`
+        // Nothing: the decoder's own description of a malformed body, which names `mentions`;
+        // otherwise the reason why a chart answer holds no quote.
+        std::optional<const char*> reason;
         const char* mentions = "";
     };
     const Case cases[] = {
@@ -181,12 +183,14 @@ TEST(Stocks, DecodeFailureReasons)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const QString reason = decodeFailure(c.body);
+        const auto failure = decodeFailure(c.body);
+        ASSERT_TRUE(failure);
         if (c.reason) {
-            EXPECT_EQ(reason, QString::fromUtf8(*c.reason));
+            EXPECT_EQ(failure->reason, QString::fromUtf8(*c.reason));
+            EXPECT_EQ(failure->kind, Stocks::DecodeError::Kind::noQuote);
         } else {
-            EXPECT_NE(reason, QStringLiteral("<decoded>"));
-            EXPECT_TRUE(reason.contains(QLatin1String(c.mentions))) << reason.toStdString();
+            EXPECT_TRUE(failure->reason.contains(QLatin1String(c.mentions))) << failure->reason.toStdString();
+            EXPECT_EQ(failure->kind, Stocks::DecodeError::Kind::malformed);
         }
     }
     EXPECT_EQ(Stocks::DecodeError(QStringLiteral("no result")), Stocks::DecodeError(QStringLiteral("no result")));

@@ -100,6 +100,11 @@ TEST(Teleprompter, GeometryAndReadout)
                                                       {-5, 0},    {notANumber, 0},   {infinity, 0},    {1e300, 9999}, {9999.4, 9999}};
     for (const auto& [speed, shown] : readouts)
         EXPECT_EQ(Teleprompter::speedReadout(speed), shown) << speed;
+
+    const std::pair<double, double> sizes[] = {{24, 24}, {16, 16}, {48, 48}, {8, 16}, {1e6, 48}, {-3, 16},
+                                               {infinity, 48}, {-infinity, 16}, {notANumber, 24}};
+    for (const auto& [stored, bounded] : sizes)
+        EXPECT_EQ(Teleprompter::boundedFontSize(stored), bounded) << stored;
 }
 
 TEST(TeleprompterSettings, AllThreeMembersOrNothing)

@@ -2,6 +2,7 @@
 
 #include "Clock.hpp"
 #include "FakePlatform.hpp"
+#include "InformationTesting.hpp"
 #include "InlineWorkQueue.hpp"
 #include "platform/WebClient.hpp"
 #include "PromptScheduler.hpp"
@@ -15,6 +16,8 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QQmlEngine>
+#include <QQuickItem>
+#include <QSet>
 #include <QTimeZone>
 
 #include <cmath>
@@ -59,9 +62,9 @@ public:
 
     Places canned;
 
-    WebRequest search(const QString& query, std::function<void(Places)> done) override
+    WebRequest search(const QString& query, std::function<void(SearchResult)> done) override
     {
-        done(query.trimmed().size() < minimumQueryLength ? Places{} : canned);
+        done(SearchResult{query.trimmed().size() < minimumQueryLength ? Places{} : canned, false});
         return {};
     }
 };
@@ -74,7 +77,7 @@ public:
     using StocksService::StocksService;
 
     // Every symbol keeps the state the page is rendered in: no answer ever comes.
-    WebRequest fetchQuote(const QString&, std::function<void(std::optional<StockQuote>)>) override { return {}; }
+    WebRequest fetchQuote(const QString&, std::function<void(Fetched)>) override { return {}; }
 };
 
 class GalleryCurrency final : public CurrencyService {
@@ -162,6 +165,8 @@ StocksService* InformationFixtures::stocks(const QString& scenario, const QStrin
         stocks->select(QStringLiteral("VOD.L"));
         return stocks;
     }
+    if (scenario == QLatin1String("serviceFailed"))
+        stocks->keepUnclaimedOutcome(StocksService::AddOutcome::serviceFailed);
     stocks->setSymbols({QStringLiteral("AAPL"), QStringLiteral("MSFT"), QStringLiteral("NVDA"), QStringLiteral("^GSPC")});
     stocks->setQuote(QStringLiteral("AAPL"), quote(QStringLiteral("AAPL"), QStringLiteral("Apple Inc."), 277.18, 1));
     stocks->setQuote(QStringLiteral("MSFT"),
@@ -183,12 +188,41 @@ CurrencyService* InformationFixtures::currency(const QString& scenario)
                        {QStringLiteral("CHF"), 0.8912}, {QStringLiteral("CAD"), 1.3687}, {QStringLiteral("AUD"), 1.5034},
                        {QStringLiteral("SEK"), 10.52},  {QStringLiteral("NOK"), 10.61},  {QStringLiteral("BRL"), 5.14}};
         currency->setRates(rates);
+    } else if (scenario == QLatin1String("everyRate")) {
+        currency->setRates(everyCurrency(Clock::system().now() - 3 * 3600 - 120));
     } else if (scenario == QLatin1String("failed")) {
         currency->setFailed(true);
     } else {
         currency->setIsLoading(true);
     }
     return currency;
+}
+
+ToolSession* InformationFixtures::draftSession(const QString& draft)
+{
+    auto* session = new ToolSession(this);
+    session->setDraft(draft);
+    return session;
+}
+
+QObject* InformationFixtures::named(QObject* root, const QString& objectName) const
+{
+    QList<QObject*> pending{root};
+    QSet<QObject*> seen;
+    while (!pending.isEmpty()) {
+        QObject* next = pending.takeFirst();
+        if (!next || seen.contains(next))
+            continue;
+        seen.insert(next);
+        if (next->objectName() == objectName)
+            return next;
+        if (auto* item = qobject_cast<QQuickItem*>(next)) {
+            for (QQuickItem* child : item->childItems())
+                pending << child;
+        }
+        pending << next->children();
+    }
+    return nullptr;
 }
 
 EmojiService* InformationFixtures::emoji(const QString& scenario)
@@ -204,6 +238,8 @@ EmojiService* InformationFixtures::emoji(const QString& scenario)
                                    std::move(options), this);
     for (const char* recent : {"🚀", "☕", "🐱", "❤️", "👍", "😂"})
         emoji->insert(QString::fromUtf8(recent));
+    // What showing the page does in the panel: whether emoji can be typed in is asked.
+    emoji->checkDirectInsertion();
     return emoji;
 }
 

@@ -31,9 +31,11 @@ public:
     // chosen), "search" (a place, with canned search results).
     Q_INVOKABLE WeatherService* weather(const QString& scenario);
     // "watchlist" (four symbols: AAPL up, MSFT down, NVDA failed, ^GSPC loading; `selected`
-    // picks the detail), "flat" (a quote with one point), "empty".
+    // picks the detail), "flat" (a quote with one point), "empty", "serviceFailed" (the
+    // watchlist, and an addition the service failed to answer waiting for the page).
     Q_INVOKABLE StocksService* stocks(const QString& scenario, const QString& selected = {});
-    // "rates" (rates updated 3 hours ago), "failed", "loading".
+    // "rates" (rates updated 3 hours ago), "everyRate" (as many currencies as the service
+    // lists), "failed", "loading".
     Q_INVOKABLE CurrencyService* currency(const QString& scenario);
     // "recents" (six recent emoji, the last one pasted), "untrusted" (no synthetic key presses:
     // the last one only copied).
@@ -44,6 +46,11 @@ public:
     Q_INVOKABLE ToolSession* session(bool searching = false, const QString& query = {});
     // Stores the converter's category in the user defaults the page reads.
     Q_INVOKABLE bool setConverterCategory(const QString& rawValue);
+    // A session whose half-typed entry is `draft`.
+    Q_INVOKABLE ToolSession* draftSession(const QString& draft);
+    // The first object named `objectName` below `root`, among its items and its other objects
+    // (menus, help tags); null when there is none.
+    Q_INVOKABLE QObject* named(QObject* root, const QString& objectName) const;
 
 private:
     QTemporaryDir m_folder;

@@ -163,6 +163,7 @@ void CalendarFixture::componentComplete()
     CalendarService::Options calendarOptions;
     calendarOptions.clock = &m_clock;
     calendarOptions.calendar = [] { return CalendarSamples::calendar(); };
+    calendarOptions.queue = m_queue.get();
     m_calendar = new CalendarService(m_store, std::move(calendarOptions));
     RemindersService::Options reminderOptions;
     reminderOptions.queue = m_queue.get();
@@ -175,5 +176,8 @@ void CalendarFixture::componentComplete()
 
     m_calendar->setSelectedDay(now + m_selectedOffset * 86400.0);
     m_session->setScrollOffset(QPointF(0, m_scrollOffset));
+    // What showing the pages does in the panel: the access read, the month and the list loaded.
+    m_calendar->refreshAccess();
+    m_reminders->refreshAccess();
     emit ready();
 }

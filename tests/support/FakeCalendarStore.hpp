@@ -10,6 +10,7 @@
 // The calendar store of tests: events and reminders set by the test, returned as they stand
 // (events filtered to the asked range, like the real store). Records every fetch, completion and
 // access request; the answer to an access request waits until the test calls `answerAccess`.
+// Fetches record whether they were asked to stop by the time they return.
 class FakeCalendarStore final : public CalendarStore {
 public:
     int eventStatus = fullAccess;
@@ -21,6 +22,10 @@ public:
 
     QList<QPair<Date, Date>> eventFetches;
     int reminderFetches = 0;
+    int stoppedFetches = 0;
+    // Runs before an events or reminders fetch returns, on the thread that fetches, with the
+    // fetch's stop token.
+    std::function<void(const std::stop_token&)> whileFetching;
     QStringList completions;
     QList<Entity> accessRequests;
     std::function<void(bool)> pendingAccessAnswer;
@@ -47,9 +52,16 @@ public:
             answer(status == fullAccess);
     }
 
-    QList<CalendarStoreEvent> events(Date start, Date end) override
+    using CalendarStore::events;
+    using CalendarStore::incompleteReminders;
+
+    QList<CalendarStoreEvent> events(Date start, Date end, std::stop_token stop) override
     {
         eventFetches.append({start, end});
+        if (whileFetching)
+            whileFetching(stop);
+        if (stop.stop_requested())
+            ++stoppedFetches;
         QList<CalendarStoreEvent> found;
         for (const CalendarStoreEvent& event : storedEvents) {
             if (event.start < end && (event.end > start || (event.end == event.start && event.start >= start)))
@@ -57,12 +69,16 @@ public:
         }
         return found;
     }
-    QList<CalendarStoreReminder> incompleteReminders() override
+    QList<CalendarStoreReminder> incompleteReminders(std::stop_token stop) override
     {
         ++reminderFetches;
         QList<CalendarStoreReminder> copy = storedReminders;
         if (duringReminderFetch)
             duringReminderFetch();
+        if (whileFetching)
+            whileFetching(stop);
+        if (stop.stop_requested())
+            ++stoppedFetches;
         return copy;
     }
     CalendarStoreCompletion completeReminder(const QString& identifier) override

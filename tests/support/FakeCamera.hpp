@@ -14,10 +14,12 @@
 
 #include <functional>
 
-// A camera the test sets up: its permission, whether it exists, whether configuring adds an input.
-// Records the session calls ("configure", "start", "stop"). The session reports that it runs
-// when the test says so (`reportStarted`), or at once with `reportsAtOnce`. While running it shows
-// a still picture (a face-like blob on a gradient) in the preview.
+// A camera the test sets up: its permission, whether it exists, whether configuring adds an input,
+// whether the desktop has camera settings. Records the session calls ("configure", "start",
+// "stop") and "openSettings". The session reports that it runs when the test says so
+// (`reportStarted`), or at once with `reportsAtOnce`. While running it shows a still picture (a
+// face-like blob on a gradient) in the preview. The access check answers what the fields say
+// when the check is made.
 class FakeCamera final : public Camera {
 public:
     Authorization permission = Authorization::granted;
@@ -28,7 +30,20 @@ public:
     bool grantsWhenAsked = true;
     QStringList calls;
 
-    Authorization authorization() override { return permission; }
+    bool settings = true;
+    int accessChecks = 0;
+
+    std::function<Availability()> accessCheck() override
+    {
+        ++accessChecks;
+        return [found = Availability{permission, present}] { return found; };
+    }
+    bool openSettings() override
+    {
+        calls << QStringLiteral("openSettings");
+        return settings;
+    }
+    bool hasSettings() const override { return settings; }
     void requestAccess(std::function<void(bool granted)> done) override
     {
         calls << QStringLiteral("requestAccess");
@@ -41,7 +56,6 @@ public:
         if (auto done = std::exchange(m_pendingAnswer, nullptr))
             done(grantsWhenAsked);
     }
-    bool hasDevice() override { return present; }
     bool configure() override
     {
         calls << QStringLiteral("configure");

@@ -13,6 +13,7 @@
 #include "FakeLocation.hpp"
 #include "FakeLoginItem.hpp"
 #include "FakeMotionPreference.hpp"
+#include "FakeDesktopSession.hpp"
 #include "FakePanelWindowSystem.hpp"
 #include "FakePasteboard.hpp"
 #include "FakePointerState.hpp"
@@ -59,6 +60,7 @@ public:
     FakeShortcutRunner shortcuts;
     FakeLoginItem login;
     FakeMotionPreference motion;
+    FakeDesktopSession session;
     std::unique_ptr<SoftwareUpdater> nextUpdater;
     // Real key grabs instead of `hotKeys`, for tests against the X server.
     std::unique_ptr<GlobalHotKeys> hotKeyBackend;
@@ -98,4 +100,5 @@ public:
     ShortcutRunner& shortcutRunner() override { return shortcuts; }
     LoginItem& loginItem() override { return login; }
     MotionPreference& motionPreference() override { return motion; }
+    DesktopSession& desktopSession() override { return session; }
 };

@@ -1,13 +1,17 @@
 #pragma once
 
 #include <QDBusConnection>
+#include <QDBusContext>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QObject>
 #include <QVariantMap>
 
+#include <utility>
+
 // A stand-in for the UPower daemon, served on a test bus: the manager with its OnBattery flag and
-// one power-supply battery.
+// one power-supply battery. Held, it answers no call for the devices until told to, as a hung
+// daemon would not.
 class FakeUPowerBattery : public QObject {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.UPower.Device")
@@ -29,7 +33,7 @@ public:
     qlonglong timeToFull = 0;
 };
 
-class FakeUPower : public QObject {
+class FakeUPower : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.UPower")
     Q_PROPERTY(bool OnBattery MEMBER onBattery)
@@ -58,20 +62,46 @@ public:
     {
         battery.percentage = percentage;
         onBattery = onBatteryPower;
+        announce();
+    }
+    // Announces that the battery's properties changed.
+    void announce()
+    {
         QDBusMessage signal = QDBusMessage::createSignal(batteryPath, QStringLiteral("org.freedesktop.DBus.Properties"),
                                                          QStringLiteral("PropertiesChanged"));
         signal << QStringLiteral("org.freedesktop.UPower.Device")
-               << QVariantMap{{QStringLiteral("Percentage"), percentage}} << QStringList{};
+               << QVariantMap{{QStringLiteral("Percentage"), battery.percentage}} << QStringList{};
         m_bus.send(signal);
     }
 
+    // Answers the calls it held back.
+    void answerHeldCalls()
+    {
+        held = false;
+        for (const QDBusMessage& call : std::exchange(m_heldCalls, {}))
+            m_bus.send(call.createReply(QVariant::fromValue(devices())));
+    }
+    int heldCalls() const { return int(m_heldCalls.size()); }
+
     bool onBattery = true;
+    bool held = false;
     FakeUPowerBattery battery;
 
 public Q_SLOTS:
-    QList<QDBusObjectPath> EnumerateDevices() { return {QDBusObjectPath(batteryPath)}; }
+    QList<QDBusObjectPath> EnumerateDevices()
+    {
+        if (held) {
+            setDelayedReply(true);
+            m_heldCalls.append(message());
+            return {};
+        }
+        return devices();
+    }
 
 private:
+    static QList<QDBusObjectPath> devices() { return {QDBusObjectPath(batteryPath)}; }
+
     QDBusConnection m_bus;
     bool m_registered = false;
+    QList<QDBusMessage> m_heldCalls;
 };

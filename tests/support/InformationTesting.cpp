@@ -103,6 +103,36 @@ void InformationPanel::setCamera(const QVariantMap& camera)
     services()->camera()->refreshAccess();
 }
 
+CurrencyRates everyCurrency(Date updatedAt, int count)
+{
+    static const char* const codes[] = {
+        "AED", "AFN", "ALL", "AMD", "ANG", "AOA", "ARS", "AUD", "AWG", "AZN", "BAM", "BBD", "BDT", "BGN", "BHD", "BIF",
+        "BMD", "BND", "BOB", "BRL", "BSD", "BTN", "BWP", "BYN", "BZD", "CAD", "CDF", "CHF", "CLP", "CNY", "COP", "CRC",
+        "CUP", "CVE", "CZK", "DJF", "DKK", "DOP", "DZD", "EGP", "ERN", "ETB", "EUR", "FJD", "FKP", "GBP", "GEL", "GHS",
+        "GIP", "GMD", "GNF", "GTQ", "GYD", "HKD", "HNL", "HTG", "HUF", "IDR", "ILS", "INR", "IQD", "IRR", "ISK", "JMD",
+        "JOD", "JPY", "KES", "KGS", "KHR", "KMF", "KRW", "KWD", "KYD", "KZT", "LAK", "LBP", "LKR", "LRD", "LSL", "LYD",
+        "MAD", "MDL", "MGA", "MKD", "MMK", "MNT", "MOP", "MRU", "MUR", "MVR", "MWK", "MXN", "MYR", "MZN", "NAD", "NGN",
+        "NIO", "NOK", "NPR", "NZD", "OMR", "PAB", "PEN", "PGK", "PHP", "PKR", "PLN", "PYG", "QAR", "RON", "RSD", "RUB",
+        "RWF", "SAR", "SBD", "SCR", "SDG", "SEK", "SGD", "SHP", "SLE", "SOS", "SRD", "SSP", "STN", "SYP", "SZL", "THB",
+        "TJS", "TMT", "TND", "TOP", "TRY", "TTD", "TWD", "TZS", "UAH", "UGX", "USD", "UYU", "UZS", "VES", "VND", "VUV",
+        "WST", "XAF", "XCD", "XOF", "XPF", "YER", "ZAR", "ZMW", "ZWL"};
+    CurrencyRates rates{QStringLiteral("USD"), updatedAt, {}};
+    double rate = 0.37;
+    for (const char* code : codes) {
+        if (int(rates.rates.size()) == count)
+            break;
+        rates.rates[QString::fromLatin1(code)] = rate;
+        rate = rate * 1.17 + 0.05;
+    }
+    // The everyday ones at about their real rates.
+    rates.rates[QStringLiteral("USD")] = 1;
+    rates.rates[QStringLiteral("EUR")] = 0.9215;
+    rates.rates[QStringLiteral("GBP")] = 0.7862;
+    rates.rates[QStringLiteral("JPY")] = 156.42;
+    rates.rates[QStringLiteral("CHF")] = 0.8912;
+    return rates;
+}
+
 void registerInformationTestingTypes()
 {
     static bool registered = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CurrencyRates.hpp"
 #include "TestPanel.hpp"
 
 #include <QSize>
@@ -35,6 +36,12 @@ public:
 
 // Registers InformationPanel with QML (once).
 void registerInformationTestingTypes();
+
+// Rates against the US dollar for as many currencies as the exchange-rate service lists (about
+// 160), updated `updatedAt`: the converter's currency menus at their real length. With `count`,
+// only that many of them (in the order of their codes), and always the dollar, euro, pound, yen
+// and franc.
+CurrencyRates everyCurrency(Date updatedAt, int count = 1000);
 
 // A page of the application's QML module (by its path inside the module, "tools/information/
 // SystemView.qml") built with its required properties and shown in a window of its own, for ui

@@ -16,6 +16,13 @@ public:
 
     ScheduledWork after(double seconds, std::function<void()> work) override;
     ScheduledWork every(double seconds, std::function<void()> work, double tolerance = 0) override;
+    // Virtual time has no sleep: the same wait as `after`, counted in `continuousWaits`.
+    ScheduledWork afterContinuous(double seconds, std::function<void()> work) override
+    {
+        ++continuousWaits;
+        return after(seconds, std::move(work));
+    }
+    int continuousWaits = 0;
 
     Date now() const override { return m_now; }
 

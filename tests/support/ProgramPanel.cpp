@@ -1,7 +1,6 @@
 #include "ProgramPanel.hpp"
 
 #include "ScreenPictures.hpp"
-#include "ScreenText.hpp"
 #include "storage/AtomicFile.hpp"
 #include "storage/Places.hpp"
 #include "storage/UserDefaults.hpp"
@@ -58,16 +57,6 @@ QRect openArea(int height)
     return {topCentre().x() - panelWidth / 2, display().y(), panelWidth, height};
 }
 
-QRect pageArea(int height)
-{
-    return {pageOrigin(), QSize(panelWidth - 2 * margin, height)};
-}
-
-QRect closedStrip()
-{
-    return {topCentre().x() - panelWidth / 2, display().y(), panelWidth, 40};
-}
-
 void click(XTestDriver& driver, QPoint at)
 {
     driver.moveTo(at.x(), at.y());
@@ -81,14 +70,33 @@ void type(XTestDriver& driver, const QString& text)
         driver.tap({c.unicode()});
 }
 
-bool waitForText(const QRect& area, const QString& text)
+std::optional<AccessibleItem> waitForItem(AccessibleTree& tree, const AccessibleTree::Match& match,
+                                          const QString& what)
 {
-    const QString seen = ScreenText::waitFor(
-        area, [&](const QString& read) { return read.contains(text); }, patience, ScreenText::readPanelText);
-    const bool found = seen.contains(text);
-    if (!found)
-        ADD_FAILURE() << "\"" << text.toStdString() << "\" not seen; the screen read: " << seen.toStdString();
-    return found;
+    const std::optional<AccessibleItem> item = tree.waitFor(match, patience);
+    if (!item)
+        ADD_FAILURE() << what.toStdString() << " not on screen; the program's accessibility tree held:\n"
+                      << tree.lastRead().toStdString();
+    return item;
+}
+
+bool clickItem(XTestDriver& driver, AccessibleTree& tree, const AccessibleTree::Match& match, const QString& what)
+{
+    const std::optional<AccessibleItem> item = tree.waitForStill(match, patience);
+    if (!item) {
+        ADD_FAILURE() << what.toStdString() << " never stood still on screen; the program's accessibility tree held:\n"
+                      << tree.lastRead().toStdString();
+        return false;
+    }
+    click(driver, item->centre());
+    return true;
+}
+
+bool chooseOnTheMenu(XTestDriver& driver, AccessibleTree& tree, const QString& title)
+{
+    return clickItem(driver, tree, AccessibleTree::named(QStringLiteral("Menu"), QStringLiteral("push button")),
+                     QStringLiteral("the header's menu button"))
+        && clickItem(driver, tree, AccessibleTree::named(title), QStringLiteral("the menu's \"%1\" tile").arg(title));
 }
 
 bool showsSomething(const QRect& area)

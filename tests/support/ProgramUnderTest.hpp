@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AccessibleTree.hpp"
 #include "ChildProcess.hpp"
 #include "storage/AtomicFile.hpp"
 #include "storage/Places.hpp"
@@ -9,8 +10,13 @@
 #include <QStringList>
 #include <QTest>
 
+#include <gtest/gtest.h>
+
+#include <optional>
+
 // The real program for x11 tests, run as its own process against the test's places (point them
 // at a TemporaryHome first), started once its panel window exists. Killed when the object goes.
+// Its accessibility bridge is on: `tree()` reads what it shows (AccessibleTree).
 class ProgramUnderTest {
 public:
     // `arguments` for the program's command line ("--login" keeps the panel closed); `environment`
@@ -18,12 +24,16 @@ public:
     explicit ProgramUnderTest(const QStringList& arguments = {},
                               const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
     {
+        QString error;
+        if (!AccessibleTree::prepareSession(&error))
+            ADD_FAILURE() << error.toStdString();
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process.setStandardOutputFile(QProcess::nullDevice());
-        m_process.setProcessEnvironment(environment);
+        m_process.setProcessEnvironment(AccessibleTree::environment(environment));
         m_process.start(QStringLiteral(QUILLMAREN_EXECUTABLE), arguments);
         m_started = m_process.waitForStarted(ChildProcess::patience)
             && QTest::qWaitFor([&] { return hasWindow(); }, ChildProcess::patience);
+        m_tree.emplace(m_process.processId());
     }
     ~ProgramUnderTest()
     {
@@ -50,6 +60,8 @@ public:
     bool started() const { return m_started; }
     bool isRunning() const { return m_process.state() == QProcess::Running; }
     qint64 processId() const { return m_process.processId(); }
+    // What the program shows, as a screen reader reads it.
+    AccessibleTree& tree() { return *m_tree; }
     // The quit request of the desktop; true for a clean exit.
     bool quit()
     {
@@ -69,4 +81,5 @@ private:
 
     QProcess m_process;
     bool m_started = false;
+    std::optional<AccessibleTree> m_tree;
 };

@@ -76,31 +76,4 @@ void keepAsIs(const QString& folder, const QString& name)
     save(screen(), folder, name);
 }
 
-std::optional<QPoint> filledSpot(const QImage& image, const QRect& area, const std::function<bool(QColor)>& matches,
-                                 int side)
-{
-    const QRect bounds = area.intersected(image.rect());
-    const auto hits = [&](const QRect& box) {
-        int count = 0;
-        const QRect inside = box.intersected(bounds);
-        for (int y = inside.top(); y <= inside.bottom(); ++y) {
-            for (int x = inside.left(); x <= inside.right(); ++x)
-                count += matches(image.pixelColor(x, y)) ? 1 : 0;
-        }
-        return count;
-    };
-    for (int top = bounds.top(); top <= bounds.bottom() - side; ++top) {
-        for (int x = bounds.left(); x <= bounds.right() - side; ++x) {
-            if (!matches(image.pixelColor(x, top)) || hits(QRect(x - side / 2, top, side, side)) <= side * side / 3)
-                continue;
-            // A row of spots starts here: its leftmost spot.
-            for (int left = bounds.left(); left <= x; ++left) {
-                if (hits(QRect(left, top, 1, side)) > 3)
-                    return QPoint(left + side / 2, top + side / 2);
-            }
-        }
-    }
-    return std::nullopt;
-}
-
 } // namespace ScreenPictures

@@ -1,13 +1,7 @@
 #pragma once
 
-#include <QColor>
 #include <QImage>
-#include <QPoint>
-#include <QRect>
 #include <QString>
-
-#include <functional>
-#include <optional>
 
 // Pictures of the whole X screen, for x11 tests of the real program.
 namespace ScreenPictures {
@@ -24,11 +18,5 @@ void keep(const QString& folder, const QString& name, int patience);
 // Keeps the screen as it is now, for a picture that never stands still (an equalizer, a running
 // clock), as "<folder>/x11-<name>.png".
 void keepAsIs(const QString& folder, const QString& name);
-
-// The centre of the first spot in `area` of `image` that `side` × `side` pixels of a colour
-// (`matches`) mostly fill, the leftmost of the topmost row of such spots: a coloured button, an
-// emoji. Thin coloured lines and text do not fill a spot. None when there is no such spot.
-std::optional<QPoint> filledSpot(const QImage& image, const QRect& area, const std::function<bool(QColor)>& matches,
-                                 int side);
 
 } // namespace ScreenPictures

@@ -4,6 +4,7 @@
 #include "platform/linux/TesseractTextRecognizer.hpp"
 
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 
@@ -55,16 +56,34 @@ QString readPanelText(const QImage& picture, const QRect& region)
     return recognise(part);
 }
 
-QString waitFor(const QRect& region, const std::function<bool(const QString&)>& matches, int patience, Reader reader)
+namespace {
+
+QString comparable(QString text)
 {
-    QString text;
-    QTest::qWaitFor(
+    text.remove(QRegularExpression(QStringLiteral("\\s")));
+    return text.toCaseFolded();
+}
+
+} // namespace
+
+bool waitForEach(const QRect& region, const QStringList& parts, int patience, QString* lastRead)
+{
+    QStringList missing = parts;
+    QString frames;
+    const bool all = QTest::qWaitFor(
         [&] {
-            text = reader(ScreenPictures::screen(), region);
-            return matches(text);
+            const QImage picture = ScreenPictures::screen();
+            for (const auto reader : {readPanelText, read}) {
+                const QString text = reader(picture, region);
+                frames = text;
+                missing.removeIf([&](const QString& part) { return comparable(text).contains(comparable(part)); });
+            }
+            return missing.isEmpty();
         },
         patience);
-    return text;
+    if (lastRead)
+        *lastRead = QStringLiteral("%1 (not read: %2)").arg(frames, missing.join(QStringLiteral(", ")));
+    return all;
 }
 
 } // namespace ScreenText

@@ -49,10 +49,16 @@ void registerShelfTestingTypes()
         return;
     registered = true;
     qmlRegisterType<TestShelfObject>("QuillmarenTesting", 1, 0, "TestShelf");
+    qmlRegisterType<TestSetAsideShelfObject>("QuillmarenTesting", 1, 0, "TestSetAsideShelf");
 }
 
-TestShelfObject::TestShelfObject(QObject* parent) : QObject(parent), m_released(m_release.get_future().share())
+TestShelfObject::TestShelfObject(QObject* parent) : TestShelfObject(parent, QByteArray()) {}
+
+TestShelfObject::TestShelfObject(QObject* parent, const QByteArray& storedList)
+    : QObject(parent), m_released(m_release.get_future().share())
 {
+    if (!storedList.isEmpty())
+        AtomicFile::write(m_dir.filePath(QStringLiteral("TrayDropItems")), storedList);
     TrayDrop::Parts parts;
     parts.storage = std::make_shared<FolderStorage>(m_dir.path());
     parts.scheduler = &scheduler;

@@ -21,6 +21,8 @@
 //               the spot ("png:<name>:<colour>", "text:<name>", "pdf:<name>", "folder:<name>"),
 //               `removed` moves that many items from the front into the undo buffer, `loading`
 //               keeps that many imports running until the object goes
+//   TestSetAsideShelf   the same, over a stored list that could not be read (set aside, the
+//               page's notice showing)
 void registerShelfTestingTypes();
 
 class TestShelf;
@@ -37,6 +39,8 @@ class TestShelfObject : public QObject, public QQmlParserStatus {
 
 public:
     explicit TestShelfObject(QObject* parent = nullptr);
+    // A shelf that starts over `storedList` as its stored "TrayDropItems".
+    TestShelfObject(QObject* parent, const QByteArray& storedList);
     ~TestShelfObject() override;
 
     TrayDrop* shelf() const { return m_shelf.get(); }
@@ -75,4 +79,11 @@ private:
     QList<QThread*> m_imports;
     bool m_complete = false;
     void apply();
+};
+
+class TestSetAsideShelfObject : public TestShelfObject {
+    Q_OBJECT
+
+public:
+    explicit TestSetAsideShelfObject(QObject* parent = nullptr) : TestShelfObject(parent, "[{\"id\":") {}
 };

@@ -5,6 +5,7 @@
 #include "shell/ToolSettings.hpp"
 #include "shell/ToolSettingsStore.hpp"
 #include "shell/UpdaterService.hpp"
+#include "tools/information/CameraService.hpp"
 #include "tools/information/SystemService.hpp"
 #include "tools/planning/CalendarService.hpp"
 #include "tools/planning/ReminderItem.hpp"
@@ -28,7 +29,7 @@ TestServices::TestServices()
     parts.clipboard = clipboard = new FakeClipboardService;
     parts.timers = timers = new TimerService(platform.audio, platform.sounds, TimerService::Parts{&scheduler, &timerClock});
     parts.capture = capture = new FakeCaptureService;
-    parts.calendar = calendar = new CalendarService(platform.calendars, CalendarService::Options{&scheduler, {}});
+    parts.calendar = calendar = new CalendarService(platform.calendars, CalendarService::Options{&scheduler, {}, &queue});
     RemindersService::Options reminderOptions;
     reminderOptions.queue = &queue;
     reminderOptions.clock = &scheduler;
@@ -36,6 +37,7 @@ TestServices::TestServices()
     parts.nowPlaying = nowPlaying = new FakeNowPlayingService(&platform.applications);
     parts.system = new SystemService(platform.host, platform.power, scheduler, scheduler);
     parts.notes = notes = new FakeNotesService;
+    parts.camera = new CameraService(platform.cameraDevice, &queue);
     auto fakeUpdater = std::make_unique<FakeSoftwareUpdater>();
     updater = fakeUpdater.get();
     parts.updater = new UpdaterService(std::move(fakeUpdater));

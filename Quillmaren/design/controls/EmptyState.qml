@@ -46,6 +46,8 @@ Item {
         Text {
             id: titleText
             objectName: "emptyStateTitle"
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             // The natural one-line width, measured apart: a wrapping text's implicit width
             // follows its width, which would loop.
             width: Math.min(Math.ceil(titleMetrics.advanceWidth) + 1, state.width)
@@ -56,7 +58,7 @@ Item {
             wrapMode: Text.Wrap
             color: Design.primaryForeground
             font.pixelSize: Design.textSize("callout")
-            font.weight: Font.DemiBold
+            font.weight: Design.semibold(text)
         }
         Text {
             id: messageText

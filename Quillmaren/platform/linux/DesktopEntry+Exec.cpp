@@ -37,6 +37,9 @@ std::optional<QStringList> DesktopEntry::execArguments(const QString& exec, cons
             } else if (c == u'\\' && i + 1 < size
                        && (exec[i + 1] == u'"' || exec[i + 1] == u'`' || exec[i + 1] == u'$' || exec[i + 1] == u'\\')) {
                 current.append(exec[++i]);
+            } else if (c == u'%' && i + 1 < size && exec[i + 1] == u'%') {
+                // A written percent sign is "%%" everywhere, quoted or not, as launchers read it.
+                current.append(exec[++i]);
             } else {
                 // Field codes inside quotes are not expanded.
                 current.append(c);

@@ -63,7 +63,8 @@ public:
 
     // Splits an Exec value (escapes already resolved, as string() returns it) into the program and
     // its arguments and expands the field codes from `context`. Double quotes group an argument;
-    // inside them \" \` \$ and \\ stand for the character. Returns nothing for a malformed line
+    // inside them \" \` \$ and \\ stand for the character, "%%" for "%" (as outside them), and
+    // other field codes are left as written. Returns nothing for a malformed line
     // (an unclosed quote, an unknown field code, %F, %U or %i not standing alone) and for an empty one.
     static std::optional<QStringList> execArguments(const QString& exec, const LaunchContext& context);
 

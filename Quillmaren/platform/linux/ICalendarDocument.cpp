@@ -1,217 +1,28 @@
 #include "platform/linux/ICalendarDocument.hpp"
 
-#include <QDateTime>
+#include "platform/linux/ICalendarDocument+Parts.hpp"
+#include "platform/linux/OccurrenceFetch.hpp"
+#include "platform/linux/RuleInstances.hpp"
+
 #include <QMutex>
 
-#include <libical/ical.h>
-
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <map>
 
-namespace {
-
-// How a time value is to be read.
-struct Zone {
-    enum Kind { floating, utc, libraryZone, systemZone };
-    Kind kind = floating;
-    icaltimezone* library = nullptr; // the file's VTIMEZONE or libical's own zone
-    QTimeZone system;
-};
-
-// A time value with the zone it is read in.
-struct ZonedTime {
-    icaltimetype wall = icaltime_null_time();
-    Zone zone;
-
-    bool isNull() const { return icaltime_is_null_time(wall); }
-    bool isDate() const { return wall.is_date != 0; }
-    QDate date() const { return QDate(wall.year, wall.month, wall.day); }
-};
-
-// Recurrence iteration stops after this many steps, so a rule from the distant past or a rule
-// that never ends cannot stall a fetch.
-constexpr int maximumIterations = 100000;
-
-QString text(const char* value)
-{
-    return value ? QString::fromUtf8(value) : QString();
-}
-
-icalcomponent* calendarOf(icalcomponent* component)
-{
-    for (icalcomponent* c = component; c; c = icalcomponent_get_parent(c)) {
-        if (icalcomponent_isa(c) == ICAL_VCALENDAR_COMPONENT)
-            return c;
-    }
-    return nullptr;
-}
-
-Zone zoneNamed(const char* tzid, icalcomponent* calendar)
-{
-    Zone zone;
-    if (!tzid || !*tzid)
-        return zone;
-    if (calendar) {
-        if (icaltimezone* own = icalcomponent_get_timezone(calendar, tzid)) {
-            zone.kind = Zone::libraryZone;
-            zone.library = own;
-            return zone;
-        }
-    }
-    const QByteArray id(tzid);
-    QTimeZone system(id);
-    if (!system.isValid()) {
-        const QByteArray iana = QTimeZone::windowsIdToDefaultIanaId(id);
-        if (!iana.isEmpty())
-            system = QTimeZone(iana);
-    }
-    if (system.isValid()) {
-        zone.kind = Zone::systemZone;
-        zone.system = system;
-        return zone;
-    }
-    icaltimezone* builtin = icaltimezone_get_builtin_timezone_from_tzid(tzid);
-    if (!builtin)
-        builtin = icaltimezone_get_builtin_timezone(tzid);
-    if (builtin) {
-        zone.kind = Zone::libraryZone;
-        zone.library = builtin;
-    }
-    return zone;
-}
-
-// The time value of `property` as given by `value` (DTSTART, DUE, RECURRENCE-ID, ...) with the
-// zone its TZID names.
-ZonedTime zoned(icalproperty* property, icaltimetype value)
-{
-    ZonedTime time;
-    time.wall = value;
-    if (icaltime_is_null_time(value) || value.is_date)
-        return time;
-    if (icaltime_is_utc(value)) {
-        time.zone.kind = Zone::utc;
-        return time;
-    }
-    if (icalparameter* tzid = icalproperty_get_first_parameter(property, ICAL_TZID_PARAMETER))
-        time.zone = zoneNamed(icalparameter_get_tzid(tzid), calendarOf(icalproperty_get_parent(property)));
-    return time;
-}
-
-ZonedTime timeOf(icalcomponent* component, icalproperty_kind kind)
-{
-    icalproperty* property = icalcomponent_get_first_property(component, kind);
-    if (!property)
-        return {};
-    icaltimetype value = icaltime_null_time();
-    switch (kind) {
-    case ICAL_DTSTART_PROPERTY:
-        value = icalproperty_get_dtstart(property);
-        break;
-    case ICAL_DTEND_PROPERTY:
-        value = icalproperty_get_dtend(property);
-        break;
-    case ICAL_DUE_PROPERTY:
-        value = icalproperty_get_due(property);
-        break;
-    case ICAL_RECURRENCEID_PROPERTY:
-        value = icalproperty_get_recurrenceid(property);
-        break;
-    default:
-        return {};
-    }
-    return zoned(property, value);
-}
-
-// The point in time of a wall-clock value read in `zone`; a date is the local start of its day.
-Date instant(const icaltimetype& wall, const Zone& zone, const QTimeZone& local)
-{
-    const QDate date(wall.year, wall.month, wall.day);
-    if (wall.is_date)
-        return Date::fromDateTime(date.startOfDay(local));
-    const QTime time(wall.hour, wall.minute, std::clamp(wall.second, 0, 59));
-    switch (zone.kind) {
-    case Zone::utc:
-        return Date::fromDateTime(QDateTime(date, time, QTimeZone::utc()));
-    case Zone::libraryZone: {
-        icaltimetype plain = wall;
-        plain.zone = nullptr;
-        return Date::fromUnixSeconds(static_cast<double>(icaltime_as_timet_with_zone(plain, zone.library)));
-    }
-    case Zone::systemZone:
-        return Date::fromDateTime(QDateTime(date, time, zone.system));
-    case Zone::floating:
-        break;
-    }
-    return Date::fromDateTime(QDateTime(date, time, local));
-}
-
-Date instant(const ZonedTime& time, const QTimeZone& local)
-{
-    return instant(time.wall, time.zone, local);
-}
-
-std::optional<QString> optionalText(icalcomponent* component, icalproperty_kind kind)
-{
-    icalproperty* property = icalcomponent_get_first_property(component, kind);
-    if (!property)
-        return std::nullopt;
-    switch (kind) {
-    case ICAL_SUMMARY_PROPERTY:
-        return text(icalproperty_get_summary(property));
-    case ICAL_LOCATION_PROPERTY:
-        return text(icalproperty_get_location(property));
-    case ICAL_NAME_PROPERTY:
-        return text(icalproperty_get_name(property));
-    case ICAL_COLOR_PROPERTY:
-        return text(icalproperty_get_color(property));
-    default:
-        break;
-    }
-    return text(icalproperty_get_value_as_string(property));
-}
-
-QString xProperty(icalcomponent* component, const char* name)
-{
-    for (icalproperty* p = icalcomponent_get_first_property(component, ICAL_X_PROPERTY); p;
-         p = icalcomponent_get_next_property(component, ICAL_X_PROPERTY)) {
-        if (qstricmp(icalproperty_get_x_name(p), name) == 0)
-            return text(icalproperty_get_x(p));
-    }
-    return {};
-}
-
-bool hasRecurrenceId(icalcomponent* component)
-{
-    return icalcomponent_get_first_property(component, ICAL_RECURRENCEID_PROPERTY) != nullptr;
-}
-
-} // namespace
-
-// One event and its exceptions: the master (or a lone override) with its rules, and the
-// overrides of single occurrences that share its UID.
-struct ICalendarDocument::Series {
-    QString uid;
-    icalcomponent* master = nullptr;
-    std::vector<icalcomponent*> overrides;
-    // Of the master, read once.
-    ZonedTime start;
-    bool isAllDay = false;
-    int days = 0;        // all-day length in calendar days
-    double seconds = 0;  // timed length
-    bool recurs = false;
-    // A plain event (no rules, no overrides), read once: only its colour is added per fetch.
-    std::optional<CalendarStoreEvent> single;
-};
+using namespace ICalendarTime;
+using namespace ICalendarParts;
 
 namespace {
 
+// How long an event lasts, from its DTEND or DURATION relative to its start.
 struct Shape {
     bool isAllDay = false;
     int days = 1;
     double seconds = 0;
 };
 
-// Length of an event from its DTEND or DURATION, relative to its start.
 Shape shapeOf(icalcomponent* event, const ZonedTime& start, const QTimeZone& local)
 {
     Shape shape;
@@ -230,18 +41,17 @@ Shape shapeOf(icalcomponent* event, const ZonedTime& start, const QTimeZone& loc
         else
             shape.seconds = std::max(0, seconds);
     } else {
-        shape.days = 1;     // a DATE without an end lasts its day
-        shape.seconds = 0;  // a DATE-TIME without an end has no length
+        shape.days = 1;    // a DATE without an end lasts its day
+        shape.seconds = 0; // a DATE-TIME without an end has no length
     }
     return shape;
 }
 
-// The occurrence key: the original start of an occurrence, independent of the zone it is written in.
-QString occurrenceKey(const ZonedTime& original, const QTimeZone& local)
+Date endOf(const icaltimetype& startWall, Date start, bool isAllDay, int days, double seconds, const QTimeZone& local)
 {
-    if (original.isDate())
-        return original.date().toString(QStringLiteral("yyyyMMdd"));
-    return QString::number(static_cast<qint64>(instant(original, local).unixSeconds()));
+    if (isAllDay)
+        return Date::fromDateTime(QDate(startWall.year, startWall.month, startWall.day).addDays(days).startOfDay(local));
+    return start + seconds;
 }
 
 bool overlaps(Date start, Date end, Date rangeStart, Date rangeEnd)
@@ -251,63 +61,227 @@ bool overlaps(Date start, Date end, Date rangeStart, Date rangeEnd)
     return end > rangeStart || (end == start && start >= rangeStart);
 }
 
-} // namespace
-
-namespace {
-
-struct Occurrence {
-    Date start;
-    Date end;
-    ZonedTime original;
-};
-
-Date endOf(const ZonedTime& start, Date startInstant, bool isAllDay, int days, double seconds, const QTimeZone& local)
+// The part of an occurrence identifier after the UID: its original start, whatever zone it is
+// written in (a day for all-day occurrences).
+QString occurrenceKey(const icaltimetype& wall, Date start)
 {
-    if (isAllDay)
-        return Date::fromDateTime(start.date().addDays(days).startOfDay(local));
-    return startInstant + seconds;
+    if (wall.is_date)
+        return QDate(wall.year, wall.month, wall.day).toString(QStringLiteral("yyyyMMdd"));
+    return QString::number(static_cast<qint64>(std::llround(start.unixSeconds())));
 }
 
-// An occurrence read from `component`: the master, or an override with its own properties (an
-// override stands for the whole occurrence, so it inherits nothing from the master).
-CalendarStoreEvent eventFrom(icalcomponent* component, const QString& identifier, Date start, Date end, bool isAllDay,
-                             const std::optional<QColor>& color)
+qint64 wholeSeconds(Date date)
+{
+    return static_cast<qint64>(std::llround(date.unixSeconds()));
+}
+
+// An occurrence read from `component`: its title, location and status (an override stands for
+// the whole occurrence, so it inherits nothing from the master).
+CalendarStoreEvent patternOf(icalcomponent* component)
 {
     CalendarStoreEvent event;
-    event.identifier = identifier;
     event.title = optionalText(component, ICAL_SUMMARY_PROPERTY);
     event.location = optionalText(component, ICAL_LOCATION_PROPERTY).value_or(QString());
-    event.start = start;
-    event.end = end;
-    event.isAllDay = isAllDay;
-    event.calendarColor = color;
     event.isCancelled = icalcomponent_get_status(component) == ICAL_STATUS_CANCELLED;
     return event;
 }
 
-// Whether an excluded or overridden original start names this occurrence.
-bool sameOccurrence(const ZonedTime& listed, const Occurrence& occurrence, const QTimeZone& local)
-{
-    if (listed.isDate() || occurrence.original.isDate())
-        return listed.date() == occurrence.original.date();
-    return instant(listed, local) == occurrence.start;
-}
+} // namespace
 
-std::vector<ZonedTime> timesOf(icalcomponent* component, icalproperty_kind kind)
-{
-    std::vector<ZonedTime> times;
-    for (icalproperty* p = icalcomponent_get_first_property(component, kind); p;
-         p = icalcomponent_get_next_property(component, kind)) {
-        if (kind == ICAL_EXDATE_PROPERTY) {
-            times.push_back(zoned(p, icalproperty_get_exdate(p)));
-        } else {
-            const icaldatetimeperiodtype value = icalproperty_get_rdate(p);
-            const icaltimetype time = icaltime_is_null_time(value.time) ? value.period.start : value.time;
-            times.push_back(zoned(p, time));
+// One event and its exceptions: the master (or a lone override) with its rules, and the
+// overrides of single occurrences that share its UID. Everything a fetch needs is read once.
+struct ICalendarDocument::Series {
+    struct Rule {
+        icalrecurrencetype recurrence; // without COUNT and UNTIL
+        Until until;
+        int count = 0;
+        // Where COUNT ends it, once found.
+        std::optional<icaltimetype> countEnd;
+    };
+    struct Extra {
+        Date start;
+        icaltimetype wall;
+    };
+
+    QString uid;
+    icalcomponent* master = nullptr;
+    std::vector<icalcomponent*> overrides;
+
+    ZonedTime start;
+    Date startInstant;
+    bool isAllDay = false;
+    int days = 0;       // all-day length in calendar days
+    double seconds = 0; // timed length
+    bool recurs = false;
+    CalendarStoreEvent pattern;
+    // A plain event (no rules, no overrides): only its colour is added per fetch.
+    std::optional<CalendarStoreEvent> single;
+    std::vector<Rule> rules;
+    std::vector<Extra> extras; // RDATE, by start
+    Exclusions excluded;       // EXDATE and the occurrences overrides replace
+    std::vector<CalendarStoreEvent> moved; // the overrides, as events
+
+    QString identifier(const icaltimetype& wall, Date start) const
+    {
+        return uid + QLatin1Char('/') + occurrenceKey(wall, start);
+    }
+    Date endAt(const icaltimetype& wall, Date start, const QTimeZone& local) const
+    {
+        return endOf(wall, start, isAllDay, days, seconds, local);
+    }
+};
+
+namespace {
+
+// The occurrences of one recurring series in a fetch's range: its start, its rules' instances and
+// its RDATEs merged in time order, less the excluded and the replaced ones.
+class SeriesExpansion final : public OccurrenceFetch::Expansion {
+public:
+    using Series = ICalendarDocument::Series;
+
+    SeriesExpansion(Series& series, OccurrenceFetch& fetch, const std::optional<QColor>& color, const QTimeZone& local)
+        : m_series(series), m_fetch(fetch), m_color(color), m_local(local)
+    {
+        m_startPending = true;
+        m_extra = std::lower_bound(series.extras.begin(), series.extras.end(), fetch.start() - reach(),
+                                   [](const Series::Extra& extra, Date at) { return extra.start < at; });
+    }
+
+    bool next(CalendarStoreEvent& occurrence) override
+    {
+        if (!m_rulesOpened)
+            openRules();
+        for (;;) {
+            const Candidate* earliest = nullptr;
+            int from = -1; // -2 the start, -1 an RDATE, otherwise a rule
+            if (m_startPending) {
+                m_startCandidate = {m_series.start.wall, m_series.startInstant};
+                earliest = &m_startCandidate;
+                from = -2;
+            }
+            if (m_extra != m_series.extras.end()) {
+                m_extraCandidate = {m_extra->wall, m_extra->start};
+                if (!earliest || m_extraCandidate.start < earliest->start) {
+                    earliest = &m_extraCandidate;
+                    from = -1;
+                }
+            }
+            for (size_t i = 0; i < m_rules.size(); ++i) {
+                const auto& head = m_rules[i].head;
+                if (head && (!earliest || head->start < earliest->start)) {
+                    earliest = &*head;
+                    from = int(i);
+                }
+            }
+            if (!earliest || earliest->start >= m_fetch.end())
+                return false;
+            const Candidate candidate = *earliest;
+            if (from == -2)
+                m_startPending = false;
+            else if (from == -1)
+                ++m_extra;
+            else
+                advance(m_rules[size_t(from)]);
+
+            // The start, an RDATE and a rule may name the same instance.
+            if (m_given && candidate.start == m_lastStart)
+                continue;
+            m_given = true;
+            m_lastStart = candidate.start;
+            const Date end = m_series.endAt(candidate.wall, candidate.start, m_local);
+            if (!overlaps(candidate.start, end, m_fetch.start(), m_fetch.end())
+                || m_series.excluded.contains(candidate.wall, candidate.start, m_series.isAllDay))
+                continue;
+            occurrence = m_series.pattern;
+            occurrence.identifier = m_series.identifier(candidate.wall, candidate.start);
+            occurrence.start = candidate.start;
+            occurrence.end = end;
+            occurrence.isAllDay = m_series.isAllDay;
+            occurrence.calendarColor = m_color;
+            return true;
         }
     }
-    return times;
-}
+
+    bool wasCut() const override { return m_cut; }
+
+private:
+    struct Candidate {
+        icaltimetype wall = icaltime_null_time();
+        Date start;
+    };
+    struct Stream {
+        const Series::Rule* rule = nullptr;
+        std::unique_ptr<RuleInstances> instances;
+        std::optional<Candidate> head;
+    };
+
+    // How long before the range an occurrence may start and still reach into it.
+    double reach() const { return m_series.isAllDay ? m_series.days * 86400.0 + 86400.0 : m_series.seconds + 3600.0; }
+
+    void openRules()
+    {
+        m_rulesOpened = true;
+        const Zone& zone = m_series.start.zone;
+        const bool isDate = m_series.start.isDate();
+        // All-day instances are days of the local calendar; timed ones readings of their zone.
+        const Zone& readIn = isDate ? Zone{} : zone;
+        icaltimetype from = wallAt(m_fetch.start() - reach(), readIn, m_local);
+        icaltimetype to = wallAt(m_fetch.end() + 3600.0, readIn, m_local);
+        from.is_date = to.is_date = isDate ? 1 : 0;
+        for (Series::Rule& rule : m_series.rules) {
+            icaltimetype last = rule.until.bound(zone, isDate, m_local);
+            if (rule.count > 0) {
+                if (!rule.countEnd) {
+                    rule.countEnd = RuleInstances::lastOfCount(rule.recurrence, m_series.start.wall, rule.count,
+                                                               m_fetch.budget());
+                    if (!rule.countEnd) {
+                        m_cut = !m_fetch.stopRequested();
+                        continue;
+                    }
+                }
+                if (compareWall(*rule.countEnd, last) < 0)
+                    last = *rule.countEnd;
+            }
+            if (compareWall(last, to) < 0)
+                to = last;
+            Stream stream;
+            stream.rule = &rule;
+            stream.instances = std::make_unique<RuleInstances>(rule.recurrence, m_series.start.wall, from, to,
+                                                               m_fetch.budget());
+            advance(stream);
+            m_rules.push_back(std::move(stream));
+        }
+    }
+
+    void advance(Stream& stream)
+    {
+        stream.head.reset();
+        const auto wall = stream.instances->next();
+        if (!wall) {
+            m_cut = m_cut || stream.instances->wasCut();
+            return;
+        }
+        const Date start = instant(*wall, m_series.start.zone, m_local);
+        // Instances come in time order: the first past UNTIL ends the rule.
+        if (!stream.rule->until.admits(*wall, start))
+            return;
+        stream.head = Candidate{*wall, start};
+    }
+
+    Series& m_series;
+    OccurrenceFetch& m_fetch;
+    std::optional<QColor> m_color;
+    QTimeZone m_local;
+    bool m_rulesOpened = false;
+    bool m_startPending = false;
+    Candidate m_startCandidate;
+    Candidate m_extraCandidate;
+    std::vector<Series::Extra>::const_iterator m_extra;
+    std::vector<Stream> m_rules;
+    bool m_given = false;
+    Date m_lastStart;
+    bool m_cut = false;
+};
 
 } // namespace
 
@@ -318,16 +292,16 @@ QMutex& ICalendarDocument::libraryLock()
 }
 
 std::unique_ptr<ICalendarDocument> ICalendarDocument::parse(const QByteArray& text, const QTimeZone& localZone,
-                                                            const QString& fallbackPrefix)
+                                                            const QString& fallbackPrefix, std::stop_token stop)
 {
-    icalcomponent* root = icalparser_parse_string(text.constData());
+    icalcomponent* root = parseText(text, stop);
     if (!root)
         return nullptr;
     const icalcomponent_kind kind = icalcomponent_isa(root);
     bool calendar = kind == ICAL_VCALENDAR_COMPONENT;
     if (kind == ICAL_XROOT_COMPONENT)
         calendar = icalcomponent_get_first_component(root, ICAL_VCALENDAR_COMPONENT) != nullptr;
-    if (!calendar) {
+    if (!calendar || stop.stop_requested()) {
         icalcomponent_free(root);
         return nullptr;
     }
@@ -335,7 +309,8 @@ std::unique_ptr<ICalendarDocument> ICalendarDocument::parse(const QByteArray& te
     document->m_root = root;
     document->m_local = localZone;
     document->m_errors = icalcomponent_count_errors(root);
-    document->index(fallbackPrefix);
+    if (!document->index(fallbackPrefix, stop))
+        return nullptr;
     return document;
 }
 
@@ -345,29 +320,12 @@ ICalendarDocument::~ICalendarDocument()
         icalcomponent_free(m_root);
 }
 
-CalendarStoreEvent ICalendarDocument::singleEvent(const Series& series) const
+bool ICalendarDocument::index(const QString& fallbackPrefix, const std::stop_token& stop)
 {
-    const Date start = instant(series.start, m_local);
-    const Date end = endOf(series.start, start, series.isAllDay, series.days, series.seconds, m_local);
-    return eventFrom(series.master, series.uid + QLatin1Char('/') + occurrenceKey(series.start, m_local), start, end,
-                     series.isAllDay, std::nullopt);
-}
-
-void ICalendarDocument::index(const QString& fallbackPrefix)
-{
-    std::vector<icalcomponent*> calendars;
-    if (icalcomponent_isa(m_root) == ICAL_VCALENDAR_COMPONENT) {
-        calendars.push_back(m_root);
-    } else {
-        for (icalcomponent* c = icalcomponent_get_first_component(m_root, ICAL_VCALENDAR_COMPONENT); c;
-             c = icalcomponent_get_next_component(m_root, ICAL_VCALENDAR_COMPONENT))
-            calendars.push_back(c);
-    }
-
     std::map<QString, Series*> byUid;
     std::vector<icalcomponent*> overrides;
     int position = 0;
-    for (icalcomponent* calendar : calendars) {
+    for (icalcomponent* calendar : calendarsOf(m_root)) {
         if (m_name.isEmpty()) {
             if (auto name = optionalText(calendar, ICAL_NAME_PROPERTY))
                 m_name = *name;
@@ -383,7 +341,8 @@ void ICalendarDocument::index(const QString& fallbackPrefix)
         }
         for (icalcomponent* c = icalcomponent_get_first_component(calendar, ICAL_ANY_COMPONENT); c;
              c = icalcomponent_get_next_component(calendar, ICAL_ANY_COMPONENT)) {
-            ++position;
+            if (++position % 1024 == 0 && stop.stop_requested())
+                return false;
             const icalcomponent_kind kind = icalcomponent_isa(c);
             if (kind == ICAL_VTODO_COMPONENT) {
                 if (!hasRecurrenceId(c))
@@ -419,228 +378,145 @@ void ICalendarDocument::index(const QString& fallbackPrefix)
         series->master = c;
         m_series.push_back(std::move(series));
     }
-    for (auto& series : m_series) {
-        ZonedTime start = timeOf(series->master, ICAL_DTSTART_PROPERTY);
-        if (start.isNull() && hasRecurrenceId(series->master))
-            start = timeOf(series->master, ICAL_RECURRENCEID_PROPERTY);
-        series->start = start;
-        if (start.isNull())
-            continue;
-        const Shape shape = shapeOf(series->master, start, m_local);
-        series->isAllDay = shape.isAllDay;
-        series->days = shape.days;
-        series->seconds = shape.seconds;
-        if (!hasRecurrenceId(series->master)) {
-            series->recurs = icalcomponent_get_first_property(series->master, ICAL_RRULE_PROPERTY)
-                             || icalcomponent_get_first_property(series->master, ICAL_RDATE_PROPERTY);
+    for (size_t i = 0; i < m_series.size(); ++i) {
+        if (i % 1024 == 0 && stop.stop_requested())
+            return false;
+        prepare(*m_series[i]);
+    }
+    return true;
+}
+
+void ICalendarDocument::prepare(Series& series) const
+{
+    ZonedTime start = timeOf(series.master, ICAL_DTSTART_PROPERTY);
+    if (start.isNull() && hasRecurrenceId(series.master))
+        start = timeOf(series.master, ICAL_RECURRENCEID_PROPERTY);
+    series.start = start;
+    if (start.isNull())
+        return;
+    series.startInstant = instant(start, m_local);
+    const Shape shape = shapeOf(series.master, start, m_local);
+    series.isAllDay = shape.isAllDay;
+    series.days = shape.days;
+    series.seconds = shape.seconds;
+    series.pattern = patternOf(series.master);
+
+    if (!hasRecurrenceId(series.master)) {
+        for (icalproperty* p = icalcomponent_get_first_property(series.master, ICAL_RRULE_PROPERTY); p;
+             p = icalcomponent_get_next_property(series.master, ICAL_RRULE_PROPERTY)) {
+            const icalrecurrencetype recurrence = icalproperty_get_rrule(p);
+            if (recurrence.freq == ICAL_NO_RECURRENCE)
+                continue;
+            Series::Rule rule;
+            rule.recurrence = RuleInstances::unbounded(recurrence);
+            rule.until = Until::of(recurrence.until, m_local);
+            rule.count = recurrence.count;
+            series.rules.push_back(rule);
         }
-        if (!series->recurs && series->overrides.empty())
-            series->single = singleEvent(*series);
+        for (ZonedTime extra : timesOf(series.master, ICAL_RDATE_PROPERTY)) {
+            if (extra.isNull())
+                continue;
+            if (series.isAllDay)
+                extra.wall.is_date = 1;
+            series.extras.push_back({instant(extra, m_local), extra.wall});
+        }
+        std::stable_sort(series.extras.begin(), series.extras.end(),
+                         [](const Series::Extra& a, const Series::Extra& b) { return a.start < b.start; });
+        series.recurs = !series.rules.empty() || !series.extras.empty();
+        for (const ZonedTime& listed : timesOf(series.master, ICAL_EXDATE_PROPERTY))
+            series.excluded.add(listed, series.isAllDay, m_local);
+    }
+
+    // Overrides replace the occurrence they name, wherever they move it.
+    for (icalcomponent* change : series.overrides) {
+        const ZonedTime original = timeOf(change, ICAL_RECURRENCEID_PROPERTY);
+        if (original.isNull())
+            continue;
+        series.excluded.add(original, series.isAllDay, m_local);
+        ZonedTime moved = timeOf(change, ICAL_DTSTART_PROPERTY);
+        if (moved.isNull())
+            moved = original;
+        const Date at = instant(moved, m_local);
+        Date end;
+        if (icalcomponent_get_first_property(change, ICAL_DTEND_PROPERTY)
+            || icalcomponent_get_first_property(change, ICAL_DURATION_PROPERTY)) {
+            const Shape own = shapeOf(change, moved, m_local);
+            end = endOf(moved.wall, at, own.isAllDay, own.days, own.seconds, m_local);
+        } else {
+            end = endOf(moved.wall, at, moved.isDate(), series.days, series.seconds, m_local);
+        }
+        CalendarStoreEvent event = patternOf(change);
+        event.identifier = series.identifier(original.wall, instant(original, m_local));
+        event.start = at;
+        event.end = end;
+        event.isAllDay = moved.isDate();
+        series.moved.push_back(std::move(event));
+    }
+
+    if (!series.recurs && series.overrides.empty()) {
+        CalendarStoreEvent event = series.pattern;
+        event.identifier = series.identifier(start.wall, series.startInstant);
+        event.start = series.startInstant;
+        event.end = series.endAt(start.wall, series.startInstant, m_local);
+        event.isAllDay = series.isAllDay;
+        series.single = std::move(event);
     }
 }
 
-
-void ICalendarDocument::appendEvents(Date rangeStart, Date rangeEnd, const std::optional<QColor>& color,
-                                     QList<CalendarStoreEvent>& out) const
+void ICalendarDocument::collect(OccurrenceFetch& fetch, const std::optional<QColor>& color) const
 {
-    for (const auto& holder : m_series) {
-        const Series& series = *holder;
+    const Date rangeStart = fetch.start();
+    const Date rangeEnd = fetch.end();
+    for (size_t i = 0; i < m_series.size(); ++i) {
+        if (i % 1024 == 0 && fetch.stopRequested())
+            return;
+        Series& series = *m_series[i];
         if (series.start.isNull())
             continue;
         if (series.single) {
             if (overlaps(series.single->start, series.single->end, rangeStart, rangeEnd)) {
-                out.append(*series.single);
-                out.back().calendarColor = color;
+                OccurrenceFetch::Series& added = fetch.add(this);
+                added.events.append(*series.single);
+                added.events.back().calendarColor = color;
             }
             continue;
         }
-        const Date masterStart = instant(series.start, m_local);
-        const auto occurrenceOf = [&](const ZonedTime& start) {
-            const Date at = instant(start, m_local);
-            return Occurrence{at, endOf(start, at, series.isAllDay, series.days, series.seconds, m_local), start};
-        };
-
-        std::vector<Occurrence> occurrences;
-        if (!series.recurs) {
-            occurrences.push_back(Occurrence{masterStart, endOf(series.start, masterStart, series.isAllDay, series.days,
-                                                                series.seconds, m_local),
-                                             series.start});
+        QList<CalendarStoreEvent> fixed;
+        for (const CalendarStoreEvent& moved : series.moved) {
+            if (overlaps(moved.start, moved.end, rangeStart, rangeEnd)) {
+                fixed.append(moved);
+                fixed.back().calendarColor = color;
+            }
+        }
+        std::unique_ptr<OccurrenceFetch::Expansion> expansion;
+        if (series.recurs) {
+            expansion = std::make_unique<SeriesExpansion>(series, fetch, color, m_local);
         } else {
-            // Iterate in the start's own wall clock, so that a weekly 09:00 stays 09:00 across a
-            // change of daylight saving time; stop a little after the range (zones shift by hours).
-            const Date stopAfter = rangeEnd + 2 * 86400.0;
-            occurrences.push_back(occurrenceOf(series.start));
-            for (icalproperty* rule = icalcomponent_get_first_property(series.master, ICAL_RRULE_PROPERTY); rule;
-                 rule = icalcomponent_get_next_property(series.master, ICAL_RRULE_PROPERTY)) {
-                const icalrecurrencetype recurrence = icalproperty_get_rrule(rule);
-                if (recurrence.freq == ICAL_NO_RECURRENCE)
-                    continue;
-                icaltimetype first = series.start.wall;
-                first.zone = nullptr;
-                icalrecur_iterator* iterator = icalrecur_iterator_new(recurrence, first);
-                if (!iterator)
-                    continue;
-                for (int step = 0; step < maximumIterations; ++step) {
-                    const icaltimetype next = icalrecur_iterator_next(iterator);
-                    if (icaltime_is_null_time(next))
-                        break;
-                    ZonedTime start = series.start;
-                    start.wall = next;
-                    start.wall.zone = nullptr;
-                    start.wall.is_date = series.start.wall.is_date;
-                    const Occurrence occurrence = occurrenceOf(start);
-                    if (occurrence.start > stopAfter)
-                        break;
-                    occurrences.push_back(occurrence);
-                }
-                icalrecur_iterator_free(iterator);
+            // A master without rules whose own occurrence may be replaced by an override.
+            const Date end = series.endAt(series.start.wall, series.startInstant, m_local);
+            if (overlaps(series.startInstant, end, rangeStart, rangeEnd)
+                && !series.excluded.contains(series.start.wall, series.startInstant, series.isAllDay)) {
+                CalendarStoreEvent event = series.pattern;
+                event.identifier = series.identifier(series.start.wall, series.startInstant);
+                event.start = series.startInstant;
+                event.end = end;
+                event.isAllDay = series.isAllDay;
+                event.calendarColor = color;
+                fixed.append(std::move(event));
             }
-            for (const ZonedTime& extra : timesOf(series.master, ICAL_RDATE_PROPERTY)) {
-                if (extra.isNull())
-                    continue;
-                ZonedTime start = extra;
-                if (series.isAllDay && !start.isDate()) {
-                    start.wall.is_date = 1;
-                }
-                occurrences.push_back(occurrenceOf(start));
-            }
-            std::stable_sort(occurrences.begin(), occurrences.end(),
-                             [](const Occurrence& a, const Occurrence& b) { return a.start < b.start; });
-            occurrences.erase(std::unique(occurrences.begin(), occurrences.end(),
-                                          [](const Occurrence& a, const Occurrence& b) { return a.start == b.start; }),
-                              occurrences.end());
-            const std::vector<ZonedTime> excluded = timesOf(series.master, ICAL_EXDATE_PROPERTY);
-            occurrences.erase(std::remove_if(occurrences.begin(), occurrences.end(),
-                                             [&](const Occurrence& occurrence) {
-                                                 return std::any_of(excluded.begin(), excluded.end(),
-                                                                    [&](const ZonedTime& listed) {
-                                                                        return !listed.isNull()
-                                                                               && sameOccurrence(listed, occurrence,
-                                                                                                 m_local);
-                                                                    });
-                                             }),
-                              occurrences.end());
         }
-
-        // Overrides replace the occurrence they name, wherever they moved it.
-        std::vector<bool> overridden(occurrences.size(), false);
-        std::vector<std::pair<icalcomponent*, ZonedTime>> replacements;
-        for (icalcomponent* change : series.overrides) {
-            const ZonedTime original = timeOf(change, ICAL_RECURRENCEID_PROPERTY);
-            if (original.isNull())
-                continue;
-            for (size_t i = 0; i < occurrences.size(); ++i) {
-                if (!overridden[i] && sameOccurrence(original, occurrences[i], m_local))
-                    overridden[i] = true;
-            }
-            replacements.emplace_back(change, original);
-        }
-
-        struct Found {
-            Date start;
-            CalendarStoreEvent event;
-        };
-        std::vector<Found> found;
-        const QString prefix = series.uid + QLatin1Char('/');
-        for (size_t i = 0; i < occurrences.size(); ++i) {
-            const Occurrence& occurrence = occurrences[i];
-            if (overridden[i] || !overlaps(occurrence.start, occurrence.end, rangeStart, rangeEnd))
-                continue;
-            found.push_back({occurrence.start,
-                eventFrom(series.master, prefix + occurrenceKey(occurrence.original, m_local), occurrence.start,
-                    occurrence.end, series.isAllDay, color)});
-        }
-        for (const auto& [change, original] : replacements) {
-            ZonedTime start = timeOf(change, ICAL_DTSTART_PROPERTY);
-            if (start.isNull())
-                start = original;
-            const Date at = instant(start, m_local);
-            Date end;
-            bool isAllDay = start.isDate();
-            if (icalcomponent_get_first_property(change, ICAL_DTEND_PROPERTY)
-                || icalcomponent_get_first_property(change, ICAL_DURATION_PROPERTY)) {
-                const Shape shape = shapeOf(change, start, m_local);
-                end = endOf(start, at, shape.isAllDay, shape.days, shape.seconds, m_local);
-            } else {
-                end = endOf(start, at, isAllDay, series.days, series.seconds, m_local);
-            }
-            if (!overlaps(at, end, rangeStart, rangeEnd))
-                continue;
-            found.push_back(
-                {at, eventFrom(change, prefix + occurrenceKey(original, m_local), at, end, isAllDay, color)});
-        }
-        std::stable_sort(found.begin(), found.end(), [](const Found& a, const Found& b) { return a.start < b.start; });
-        for (Found& f : found)
-            out.append(std::move(f.event));
-    }
-}
-
-QList<ICalendarDocument::Todo> ICalendarDocument::openTodos() const
-{
-    QList<Todo> todos;
-    for (icalcomponent* c : m_todos) {
-        if (icalcomponent_get_status(c) == ICAL_STATUS_COMPLETED
-            || icalcomponent_get_first_property(c, ICAL_COMPLETED_PROPERTY))
+        if (fixed.isEmpty() && !expansion)
             continue;
-        Todo todo;
-        todo.uid = text(icalcomponent_get_uid(c));
-        todo.title = optionalText(c, ICAL_SUMMARY_PROPERTY);
-        const ZonedTime due = timeOf(c, ICAL_DUE_PROPERTY);
-        if (!due.isNull())
-            todo.due = instant(due, m_local);
-        todos.append(std::move(todo));
+        OccurrenceFetch::Series& added = fetch.add(this);
+        added.events = std::move(fixed);
+        added.expansion = std::move(expansion);
     }
-    return todos;
-}
-
-namespace {
-void replaceProperty(icalcomponent* component, icalproperty_kind kind, icalproperty* replacement)
-{
-    while (icalproperty* old = icalcomponent_get_first_property(component, kind)) {
-        icalcomponent_remove_property(component, old);
-        icalproperty_free(old);
-    }
-    icalcomponent_add_property(component, replacement);
-}
-} // namespace
-
-ICalendarDocument::Completion ICalendarDocument::completeTodo(const QString& uid, Date now)
-{
-    const QByteArray wanted = uid.toUtf8();
-    for (icalcomponent* c : m_todos) {
-        if (wanted != QByteArray(icalcomponent_get_uid(c)))
-            continue;
-        if (icalcomponent_get_status(c) == ICAL_STATUS_COMPLETED
-            || icalcomponent_get_first_property(c, ICAL_COMPLETED_PROPERTY))
-            return Completion::alreadyCompleted;
-        const icaltimetype stamp = icaltime_from_timet_with_zone(static_cast<time_t>(now.unixSeconds()), 0,
-                                                                 icaltimezone_get_utc_timezone());
-        replaceProperty(c, ICAL_STATUS_PROPERTY, icalproperty_new_status(ICAL_STATUS_COMPLETED));
-        replaceProperty(c, ICAL_COMPLETED_PROPERTY, icalproperty_new_completed(stamp));
-        replaceProperty(c, ICAL_PERCENTCOMPLETE_PROPERTY, icalproperty_new_percentcomplete(100));
-        replaceProperty(c, ICAL_LASTMODIFIED_PROPERTY, icalproperty_new_lastmodified(stamp));
-        replaceProperty(c, ICAL_DTSTAMP_PROPERTY, icalproperty_new_dtstamp(stamp));
-        return Completion::completed;
-    }
-    return Completion::notFound;
 }
 
 QByteArray ICalendarDocument::serialize() const
 {
     QByteArray out;
-    const auto append = [&out](icalcomponent* component) {
-        char* text = icalcomponent_as_ical_string_r(component);
-        if (text) {
-            out.append(text);
-            icalmemory_free_buffer(text);
-        }
-    };
-    if (icalcomponent_isa(m_root) == ICAL_XROOT_COMPONENT) {
-        for (icalcomponent* c = icalcomponent_get_first_component(m_root, ICAL_VCALENDAR_COMPONENT); c;
-             c = icalcomponent_get_next_component(m_root, ICAL_VCALENDAR_COMPONENT))
-            append(c);
-    } else {
-        append(m_root);
-    }
+    for (icalcomponent* calendar : calendarsOf(m_root))
+        out.append(componentText(calendar));
     return out;
 }

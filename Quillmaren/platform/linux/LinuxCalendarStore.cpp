@@ -3,6 +3,8 @@
 #include "Clock.hpp"
 #include "platform/linux/CalendarFolders.hpp"
 #include "platform/linux/ICalendarDocument.hpp"
+#include "platform/linux/ICalendarText.hpp"
+#include "platform/linux/OccurrenceFetch.hpp"
 
 #include <QDir>
 #include <QFile>
@@ -13,7 +15,10 @@
 
 #include <libical/ical.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <map>
+#include <mutex>
 #include <sys/stat.h>
 
 namespace {
@@ -44,6 +49,18 @@ QString identifierOf(const QString& path, const QString& uid)
     return path + QLatin1Char('#') + uid;
 }
 
+// libical's lock, taken by a fetch: while another fetch holds it, a stop request still ends the
+// wait (the lock is then not held).
+std::unique_lock<QMutex> libraryFor(const std::stop_token& stop)
+{
+    std::unique_lock<QMutex> lock(ICalendarDocument::libraryLock(), std::defer_lock);
+    while (!lock.try_lock_for(std::chrono::milliseconds(20))) {
+        if (stop.stop_requested())
+            break;
+    }
+    return lock;
+}
+
 QString titleOf(const CalendarFolders::Calendar& calendar, const ICalendarDocument* document)
 {
     if (!calendar.title.isEmpty())
@@ -72,10 +89,18 @@ LinuxCalendarStore::LinuxCalendarStore(Options options, QObject* parent)
     rewatch();
 }
 
-LinuxCalendarStore::~LinuxCalendarStore()
+// Whoever fetched from the store has finished by now (their queues end before the platform does),
+// so the documents go without waiting for the library's lock.
+LinuxCalendarStore::~LinuxCalendarStore() = default;
+
+void LinuxCalendarStore::leaveCacheToProcessEnd()
 {
-    QMutexLocker lock(&ICalendarDocument::libraryLock());
-    m_cache.clear();
+    {
+        QMutexLocker lock(&m_stateLock);
+        m_allowed = false;
+    }
+    // Deliberately never freed: the process ends right after.
+    new QHash<QString, CachedFile>(std::exchange(m_cache, {}));
 }
 
 QStringList LinuxCalendarStore::commonPaths(const QString& home, const QString& dataHome)
@@ -194,7 +219,7 @@ QList<CalendarStoreSource> LinuxCalendarStore::sources() const
     return sources;
 }
 
-std::shared_ptr<ICalendarDocument> LinuxCalendarStore::documentLocked(const QString& path)
+std::shared_ptr<ICalendarDocument> LinuxCalendarStore::documentLocked(const QString& path, const std::stop_token& stop)
 {
     const FileStamp stamp = stampOf(path);
     if (!stamp.exists) {
@@ -213,7 +238,10 @@ std::shared_ptr<ICalendarDocument> LinuxCalendarStore::documentLocked(const QStr
         QFile file(path);
         if (file.open(QIODevice::ReadOnly)) {
             const QByteArray text = file.readAll();
-            entry.document = ICalendarDocument::parse(text, m_options.localZone, path);
+            entry.document = ICalendarDocument::parse(text, m_options.localZone, path, stop);
+            // A read cut short is no verdict on the file: it is read again next time.
+            if (stop.stop_requested())
+                return nullptr;
             if (!entry.document)
                 std::printf("[!] skipped calendar file %s: it is not an iCalendar file\n", qPrintable(path));
         } else {
@@ -225,15 +253,18 @@ std::shared_ptr<ICalendarDocument> LinuxCalendarStore::documentLocked(const QStr
     return entry.document;
 }
 
-QList<LinuxCalendarStore::Loaded> LinuxCalendarStore::loadLocked(const QList<CalendarFolders::Calendar>& calendars)
+QList<LinuxCalendarStore::Loaded> LinuxCalendarStore::loadLocked(const QList<CalendarFolders::Calendar>& calendars,
+                                                                 const std::stop_token& stop)
 {
     QList<Loaded> loaded;
     QSet<QString> present;
     for (const CalendarFolders::Calendar& calendar : calendars) {
+        if (stop.stop_requested())
+            return {};
         Loaded entry{&calendar, {}, calendar.color, {}};
         for (const QString& file : calendar.files) {
             present.insert(file);
-            if (auto document = documentLocked(file))
+            if (auto document = documentLocked(file, stop))
                 entry.documents.append({file, std::move(document)});
         }
         const ICalendarDocument* first = entry.documents.isEmpty() ? nullptr : entry.documents.first().second.get();
@@ -252,28 +283,53 @@ QList<LinuxCalendarStore::Loaded> LinuxCalendarStore::loadLocked(const QList<Cal
     return loaded;
 }
 
-QList<CalendarStoreEvent> LinuxCalendarStore::events(Date start, Date end)
+QList<CalendarStoreEvent> LinuxCalendarStore::events(Date start, Date end, std::stop_token stop)
 {
     if (!granted() || !(start < end))
         return {};
     const QList<CalendarFolders::Calendar> calendars = CalendarFolders::scan(paths());
-    QMutexLocker lock(&ICalendarDocument::libraryLock());
-    QList<CalendarStoreEvent> events;
-    for (const Loaded& calendar : loadLocked(calendars)) {
-        for (const auto& [path, document] : calendar.documents)
-            document->appendEvents(start, end, calendar.color, events);
+    const std::unique_lock<QMutex> lock = libraryFor(stop);
+    if (!lock.owns_lock())
+        return {};
+    OccurrenceFetch fetch({start, end, m_options.occurrenceLimit, m_options.ruleWork, stop});
+    std::map<const ICalendarDocument*, QString> paths;
+    for (const Loaded& calendar : loadLocked(calendars, stop)) {
+        for (const auto& [path, document] : calendar.documents) {
+            paths.emplace(document.get(), path);
+            document->collect(fetch, calendar.color);
+        }
+    }
+    QList<CalendarStoreEvent> events = fetch.run();
+    if (stop.stop_requested())
+        return {};
+    // Each file that gave less than it has is named once.
+    for (const auto& [document, reason] : fetch.shortened()) {
+        const QString& path = paths[document];
+        const auto cached = m_cache.find(path);
+        if (cached == m_cache.end() || cached->shortenedReported)
+            continue;
+        cached->shortenedReported = true;
+        if (reason == OccurrenceFetch::Shortened::tooManyOccurrences)
+            std::printf("[!] calendar file %s: more occurrences than the %d one view shows, the rest left out\n",
+                        qPrintable(path), m_options.occurrenceLimit);
+        else
+            std::printf("[!] calendar file %s: its recurrence rules take too long to expand, the rest left out\n",
+                        qPrintable(path));
+        std::fflush(stdout);
     }
     return events;
 }
 
-QList<CalendarStoreReminder> LinuxCalendarStore::incompleteReminders()
+QList<CalendarStoreReminder> LinuxCalendarStore::incompleteReminders(std::stop_token stop)
 {
     if (!granted())
         return {};
     const QList<CalendarFolders::Calendar> calendars = CalendarFolders::scan(paths());
-    QMutexLocker lock(&ICalendarDocument::libraryLock());
+    const std::unique_lock<QMutex> lock = libraryFor(stop);
+    if (!lock.owns_lock())
+        return {};
     QList<CalendarStoreReminder> reminders;
-    for (const Loaded& calendar : loadLocked(calendars)) {
+    for (const Loaded& calendar : loadLocked(calendars, stop)) {
         for (const auto& [path, document] : calendar.documents) {
             for (const ICalendarDocument::Todo& todo : document->openTodos()) {
                 // A todo without a UID cannot be found again to complete it.
@@ -284,6 +340,8 @@ QList<CalendarStoreReminder> LinuxCalendarStore::incompleteReminders()
             }
         }
     }
+    if (stop.stop_requested())
+        return {};
     return reminders;
 }
 
@@ -293,20 +351,23 @@ CalendarStoreCompletion LinuxCalendarStore::completeReminder(const QString& iden
         return {};
     // Only a file of a calendar that is read now is ever written.
     const QList<CalendarFolders::Calendar> calendars = CalendarFolders::scan(paths());
+    const CalendarFolders::Calendar* owner = nullptr;
     QString path;
     for (const CalendarFolders::Calendar& calendar : calendars) {
         for (const QString& file : calendar.files) {
-            if (identifier.startsWith(file + QLatin1Char('#')) && file.size() > path.size())
+            if (identifier.startsWith(file + QLatin1Char('#')) && file.size() > path.size()) {
                 path = file;
+                owner = &calendar;
+            }
         }
     }
-    if (path.isEmpty())
+    if (!owner)
         return {};
     const QString uid = identifier.mid(path.size() + 1);
     CalendarStoreCompletion completion;
     {
         QMutexLocker lock(&ICalendarDocument::libraryLock());
-        completion = completeLocked(path, uid);
+        completion = completeLocked(*owner, path, uid);
     }
     if (completion.result == CalendarStoreCompletion::Result::completed) {
         // Our own write is a change like any other (the watch may see it too; once is enough).
@@ -322,14 +383,53 @@ CalendarStoreCompletion LinuxCalendarStore::completeReminder(const QString& iden
     return completion;
 }
 
-CalendarStoreCompletion LinuxCalendarStore::completeLocked(const QString& path, const QString& uid)
+namespace {
+
+// Whether `text` reads as an iCalendar file no worse than the one it replaces.
+bool readsBack(const QByteArray& text, int errorsBefore, qint64 sizeLimit, const QTimeZone& zone)
 {
+    if (text.size() > sizeLimit)
+        return false;
+    const auto document = ICalendarDocument::parse(text, zone, {});
+    return document && document->errorCount() <= errorsBefore;
+}
+
+// Writes `content` to `path` atomically with `permissions`; an error sentence on failure.
+std::optional<QString> writeAtomically(const QString& path, const QByteArray& content,
+                                       QFileDevice::Permissions permissions)
+{
+    QSaveFile save(path);
+    if (!save.open(QIODevice::WriteOnly))
+        return save.errorString();
+    save.setPermissions(permissions);
+    if (save.write(content) != content.size()) {
+        const QString error = save.errorString();
+        save.cancelWriting();
+        return error;
+    }
+    if (!save.commit())
+        return save.errorString();
+    return std::nullopt;
+}
+
+} // namespace
+
+CalendarStoreCompletion LinuxCalendarStore::completeLocked(const CalendarFolders::Calendar& calendar,
+                                                           const QString& path, const QString& uid)
+{
+    using Result = CalendarStoreCompletion::Result;
     const QString name = QFileInfo(path).fileName();
+    const auto saveFailed = [&name](const QString& error) {
+        return CalendarStoreCompletion{Result::failed, tr("“%1” could not be saved: %2").arg(name, error)};
+    };
+    const CalendarStoreCompletion unchanged{
+        Result::failed, tr("“%1” could not be changed without losing parts of it, so it was left unchanged.").arg(name)};
+
     for (int attempt = 0; attempt < completionAttempts; ++attempt) {
         // Always from the file as it is now, so an edit made meanwhile is kept.
         const FileStamp before = stampOf(path);
         QFile file(path);
-        if (!before.exists || !file.open(QIODevice::ReadOnly))
+        if (!before.exists || before.size > m_options.fileSizeLimit || !file.open(QIODevice::ReadOnly))
             return {};
         const QByteArray text = file.readAll();
         file.close();
@@ -338,43 +438,80 @@ CalendarStoreCompletion LinuxCalendarStore::completeLocked(const QString& path, 
         auto document = ICalendarDocument::parse(text, m_options.localZone, path);
         if (!document)
             return {};
-        if (document->hasErrors()) {
-            return {CalendarStoreCompletion::Result::failed,
-                    tr("“%1” has parts that could not be read, so it was left unchanged.").arg(name)};
-        }
-        switch (document->completeTodo(uid, m_options.clock->now())) {
+        const ICalendarDocument::TodoChange change = document->completeTodo(uid, m_options.clock->now());
+        switch (change.result) {
         case ICalendarDocument::Completion::notFound:
             return {};
         case ICalendarDocument::Completion::alreadyCompleted:
-            return {CalendarStoreCompletion::Result::completed, {}};
+            return {Result::completed, {}};
+        case ICalendarDocument::Completion::unreadable:
+            return {Result::failed, tr("“%1” in “%2” has parts that could not be read, so it was left unchanged.")
+                                        .arg(change.title.value_or(uid), name)};
         case ICalendarDocument::Completion::completed:
             break;
         }
-        const QByteArray updated = document->serialize();
+
+        // Only the reminder's own lines change; the record of a done occurrence goes beside it.
+        const QList<ICalendarText::Block> blocks = ICalendarText::components(text);
+        const auto isTheReminder = [&uid](const ICalendarText::Block& block) {
+            return block.kind == "VTODO" && block.uid == uid && !block.hasRecurrenceId;
+        };
+        if (std::count_if(blocks.begin(), blocks.end(), isTheReminder) != 1)
+            return unchanged;
+        const ICalendarText::Block& block = *std::find_if(blocks.begin(), blocks.end(), isTheReminder);
+        const bool copyInOwnFile = !change.completedCopy.isEmpty() && !calendar.singleFile;
+        QByteArray replacement = change.todo;
+        if (!change.completedCopy.isEmpty() && !copyInOwnFile)
+            replacement += change.completedCopy;
+        const QByteArray updated =
+            text.left(block.begin) + ICalendarText::withLineEndsOf(replacement, text) + text.mid(block.end);
+        if (!readsBack(updated, document->errorCount(), m_options.fileSizeLimit, m_options.localZone))
+            return unchanged;
+        const QFileDevice::Permissions permissions = QFileInfo(path).permissions();
+
+        QString copyPath;
+        if (copyInOwnFile) {
+            const QByteArray copy = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Quillmaren//Quillmaren//EN\r\n"
+                                    + change.copyTimezones + change.completedCopy + "END:VCALENDAR\r\n";
+            if (!readsBack(copy, 0, m_options.fileSizeLimit, m_options.localZone))
+                return unchanged;
+            copyPath = QFileInfo(path).dir().filePath(change.copyUid + QStringLiteral(".ics"));
+            if (QFileInfo::exists(copyPath))
+                return unchanged;
+            if (const auto error = writeAtomically(copyPath, copy, permissions))
+                return saveFailed(*error);
+        }
+        const auto dropCopy = [&copyPath] {
+            if (!copyPath.isEmpty())
+                QFile::remove(copyPath);
+        };
 
         QSaveFile save(path);
-        if (!save.open(QIODevice::WriteOnly))
-            return {CalendarStoreCompletion::Result::failed,
-                tr("“%1” could not be saved: %2").arg(name, save.errorString())};
-        save.setPermissions(QFileInfo(path).permissions());
+        if (!save.open(QIODevice::WriteOnly)) {
+            dropCopy();
+            return saveFailed(save.errorString());
+        }
+        save.setPermissions(permissions);
         if (save.write(updated) != updated.size()) {
             const QString error = save.errorString();
             save.cancelWriting();
-            return {CalendarStoreCompletion::Result::failed, tr("“%1” could not be saved: %2").arg(name, error)};
+            dropCopy();
+            return saveFailed(error);
         }
         // Someone else wrote the file meanwhile: start again from their version.
         if (stampOf(path) != before) {
             save.cancelWriting();
+            dropCopy();
             continue;
         }
-        if (!save.commit())
-            return {CalendarStoreCompletion::Result::failed,
-                tr("“%1” could not be saved: %2").arg(name, save.errorString())};
+        if (!save.commit()) {
+            dropCopy();
+            return saveFailed(save.errorString());
+        }
         m_cache.remove(path);
-        return {CalendarStoreCompletion::Result::completed, {}};
+        return {Result::completed, {}};
     }
-    return {CalendarStoreCompletion::Result::failed,
-            tr("“%1” kept changing while it was being saved. Try again.").arg(name)};
+    return {Result::failed, tr("“%1” kept changing while it was being saved. Try again.").arg(name)};
 }
 
 void LinuxCalendarStore::scheduleChange()

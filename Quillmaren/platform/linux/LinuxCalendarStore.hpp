@@ -26,9 +26,15 @@ struct Calendar;
 // be read (none exists, or none is readable), it is denied, and the pages offer the list of places.
 //
 // Reading: each file is parsed once per (modification time, size) and kept, so the fetches stay
-// cheap; a file that does not parse is skipped with one "[!]" line and never written.
+// cheap; a file that does not parse is skipped with one "[!]" line and never written. A fetch
+// collects at most `occurrenceLimit` occurrences and expands rules for at most `ruleWork` periods
+// (see OccurrenceFetch); a file that gives less because of that is named in one "[!]" line. Every
+// read and expansion gives up soon after its stop token is requested.
 // Writing: completing a reminder rewrites its one file atomically in its own folder, from the
-// file's current content, keeping every other component and property.
+// file's current content: the reminder's lines are replaced and every other byte stays (parts
+// libical cannot read included). The done occurrence of a repeating reminder is recorded next to
+// it: in the same file for a calendar file, in a file of its own for a collection (one item per
+// file, as vdir keeps them). What is written is read back before it replaces anything.
 // Changes: every place, calendar folder and calendar file is watched; changes (our own writes
 // included) are announced once things have been quiet for `debounce` seconds.
 class LinuxCalendarStore final : public CalendarStore {
@@ -44,8 +50,11 @@ public:
         // The zone of floating times and all-day dates.
         QTimeZone localZone = QTimeZone::systemTimeZone();
         double debounce = 0.25;
-        // Larger files are skipped.
+        // Larger files are skipped, and never written.
         qint64 fileSizeLimit = 64 * 1024 * 1024;
+        // The bounds of one fetch of events.
+        int occurrenceLimit = 20000;
+        qint64 ruleWork = 1000000;
     };
 
     explicit LinuxCalendarStore(Options options, QObject* parent = nullptr);
@@ -55,10 +64,13 @@ public:
     // $XDG_DATA_HOME/calendars and the local calendars of the desktop's calendar programs.
     static QStringList commonPaths(const QString& home, const QString& dataHome);
 
+    using CalendarStore::events;
+    using CalendarStore::incompleteReminders;
+
     int authorizationStatus(Entity entity) const override;
     void requestFullAccess(Entity entity, std::function<void(bool granted)> done) override;
-    QList<CalendarStoreEvent> events(Date start, Date end) override;
-    QList<CalendarStoreReminder> incompleteReminders() override;
+    QList<CalendarStoreEvent> events(Date start, Date end, std::stop_token stop) override;
+    QList<CalendarStoreReminder> incompleteReminders(std::stop_token stop) override;
     CalendarStoreCompletion completeReminder(const QString& identifier) override;
     QList<CalendarStoreSource> sources() const override;
     void setSourcePaths(const QStringList& paths) override;
@@ -67,6 +79,9 @@ public:
 
     // The places read now: the user's own, or the detected ones.
     QStringList sourcePaths() const;
+    // For the end of the process: the parsed files are left to it instead of being freed one
+    // component at a time (a large calendar takes a second to free). Reads nothing afterwards.
+    void leaveCacheToProcessEnd();
     // The paths under watch, for the tests.
     QStringList watchedPaths() const { return m_watcher.files() + m_watcher.directories(); }
 
@@ -75,6 +90,7 @@ private:
         qint64 modified = 0; // nanoseconds
         qint64 size = -1;
         std::shared_ptr<ICalendarDocument> document; // null: the file did not parse
+        bool shortenedReported = false;
     };
     struct Loaded {
         const CalendarFolders::Calendar* calendar;
@@ -86,9 +102,10 @@ private:
     // The places and the consent, read under their own lock (never held while files are read).
     QStringList paths() const;
     bool granted() const;
-    QList<Loaded> loadLocked(const QList<CalendarFolders::Calendar>& calendars);
-    std::shared_ptr<ICalendarDocument> documentLocked(const QString& path);
-    CalendarStoreCompletion completeLocked(const QString& path, const QString& uid);
+    QList<Loaded> loadLocked(const QList<CalendarFolders::Calendar>& calendars, const std::stop_token& stop);
+    std::shared_ptr<ICalendarDocument> documentLocked(const QString& path, const std::stop_token& stop);
+    CalendarStoreCompletion completeLocked(const CalendarFolders::Calendar& calendar, const QString& path,
+                                           const QString& uid);
     void scheduleChange();
     void rewatch();
 

@@ -8,6 +8,8 @@
 #include <QMediaDevices>
 #include <QMetaObject>
 #include <QPointer>
+#include <QProcess>
+#include <QStandardPaths>
 
 #include <cerrno>
 #include <cstdlib>
@@ -79,44 +81,90 @@ QStringList LinuxCamera::videoNodes() const
     return nodes;
 }
 
-QString LinuxCamera::defaultCameraNode() const
-{
-    // The video backends name a camera by its device node.
-    const QString id = QString::fromUtf8(QMediaDevices::defaultVideoInput().id());
-    return id.startsWith(u'/') ? id : QString();
-}
-
-Camera::Authorization LinuxCamera::authorization()
+std::function<Camera::Availability()> LinuxCamera::accessCheck()
 {
     const QStringList nodes = videoNodes();
     if (nodes.isEmpty())
-        return Authorization::granted;
-    QList<int> errors;
-    for (const QString& node : nodes)
-        errors << openError(node);
-    std::optional<int> defaultError;
-    const QString node = defaultCameraNode();
-    if (!node.isEmpty())
-        defaultError = openError(node);
-    else if (hasDevice())
-        defaultError = 0; // a camera that is no device node: nothing to refuse us
-    return decide(defaultError, errors);
+        return [] { return Availability{Authorization::granted, false}; };
+    // The video backends name a camera by its device node.
+    const QCameraDevice input = QMediaDevices::defaultVideoInput();
+    const QString id = QString::fromUtf8(input.id());
+    const QString defaultNode = id.startsWith(u'/') ? id : QString();
+    const bool hasCamera = !input.isNull();
+    return [nodes, defaultNode, hasCamera] {
+        QList<int> errors;
+        for (const QString& node : nodes)
+            errors << openError(node);
+        std::optional<int> defaultError;
+        if (!defaultNode.isEmpty())
+            defaultError = openError(defaultNode);
+        else if (hasCamera)
+            defaultError = 0; // a camera that is no device node: nothing to refuse us
+        return Availability{decide(defaultError, errors), hasCamera};
+    };
 }
 
 void LinuxCamera::requestAccess(std::function<void(bool granted)> done)
 {
-    // There is nobody to ask: the answer is what the device allows, given on a later turn.
+    // There is nobody to ask: what the device allows is the answer, which the caller reads with
+    // the next access check. It comes on a later turn, as an answer would.
     QPointer<LinuxCamera> self(this);
     QMetaObject::invokeMethod(
         this,
         [self, done = std::move(done)] {
             if (self)
-                done(self->authorization() == Authorization::granted);
+                done(true);
         },
         Qt::QueuedConnection);
 }
 
-bool LinuxCamera::hasDevice()
+namespace {
+
+struct SettingsProgram {
+    const char* name;
+    QStringList arguments;
+};
+
+// The desktops' settings programs, each opened where camera access is kept, if it has a page
+// for that.
+const SettingsProgram settingsPrograms[] = {
+    {"gnome-control-center", {QStringLiteral("privacy")}},
+    {"systemsettings", {}},
+    {"xfce4-settings-manager", {}},
+};
+
+std::optional<std::pair<QString, QStringList>> settingsProgram()
+{
+    for (const SettingsProgram& program : settingsPrograms) {
+        const QString path = QStandardPaths::findExecutable(QString::fromLatin1(program.name));
+        if (!path.isEmpty())
+            return std::pair(path, program.arguments);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+bool LinuxCamera::hasSettings() const
+{
+    return settingsProgram().has_value();
+}
+
+bool LinuxCamera::openSettings()
+{
+    const auto program = settingsProgram();
+    if (!program)
+        return false;
+    QProcess process;
+    process.setProgram(program->first);
+    process.setArguments(program->second);
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    return process.startDetached();
+}
+
+bool LinuxCamera::hasDevice() const
 {
     if (videoNodes().isEmpty())
         return false;
@@ -146,8 +194,12 @@ bool LinuxCamera::configure()
         else
             emit didStopRunning();
     });
-    connect(m_camera.get(), &QCamera::errorOccurred, this, [this](QCamera::Error error) {
-        if (error == QCamera::NoError)
+    QCamera* made = m_camera.get();
+    connect(made, &QCamera::errorOccurred, this, [this, made](QCamera::Error error) {
+        // Only the camera of the current configuration is dropped, and only once: a second error
+        // of the same camera, or an error of one that a newer configuration replaced, finds it
+        // already gone.
+        if (error == QCamera::NoError || m_camera.get() != made)
             return;
         // A camera that is busy or gone: drop it, so that the next start sets up again.
         QCamera* camera = m_camera.release();

@@ -18,7 +18,10 @@ class QMediaCaptureSession;
 // Nobody is asked for access. It is granted when the camera's device node can be opened and
 // denied when a video device node exists that this user may not open (typically someone not in
 // the "video" group); a machine without any /dev/video* node has no camera, and Qt Multimedia is
-// not even asked then.
+// not even asked then. The access check opens the device nodes in its job, off the main thread;
+// the list of cameras is read when the job is made, on the main thread, where Qt Multimedia
+// lives. The camera settings are the desktop's settings program (GNOME's privacy page, KDE's or
+// Xfce's settings), where one is installed.
 class LinuxCamera final : public Camera {
     Q_OBJECT
 
@@ -27,9 +30,10 @@ public:
     explicit LinuxCamera(const QString& devices = QStringLiteral("/dev"), QObject* parent = nullptr);
     ~LinuxCamera() override;
 
-    Authorization authorization() override;
+    std::function<Availability()> accessCheck() override;
     void requestAccess(std::function<void(bool granted)> done) override;
-    bool hasDevice() override;
+    bool openSettings() override;
+    bool hasSettings() const override;
     bool configure() override;
     bool isRunning() const override;
     void startRunning() override;
@@ -44,7 +48,7 @@ public:
 
 private:
     QStringList videoNodes() const;
-    QString defaultCameraNode() const;
+    bool hasDevice() const;
 
     QString m_devices;
     // Made on the first configuration: a machine without a camera never loads a media backend.

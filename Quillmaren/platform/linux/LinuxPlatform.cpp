@@ -19,6 +19,7 @@
 #include "platform/linux/LinuxRunningApplications.hpp"
 #include "platform/linux/LinuxSharing.hpp"
 #include "platform/linux/PortalMotionPreference.hpp"
+#include "platform/linux/LogindDesktopSession.hpp"
 #include "platform/linux/PositioningLocationFetcher.hpp"
 #include "platform/linux/QtAudioOutput.hpp"
 #include "platform/linux/ScriptFolderShortcuts.hpp"
@@ -60,7 +61,12 @@ LinuxPlatform::LinuxPlatform(Context context) : m_context(std::move(context))
     Q_ASSERT(m_context.scheduler);
 }
 
-LinuxPlatform::~LinuxPlatform() = default;
+// The platform goes as the process ends.
+LinuxPlatform::~LinuxPlatform()
+{
+    if (m_calendars)
+        m_calendars->leaveCacheToProcessEnd();
+}
 
 PowerSupply& LinuxPlatform::powerSupply()
 {
@@ -262,6 +268,13 @@ MotionPreference& LinuxPlatform::motionPreference()
     if (!m_motion)
         m_motion = std::make_unique<PortalMotionPreference>();
     return *m_motion;
+}
+
+DesktopSession& LinuxPlatform::desktopSession()
+{
+    if (!m_session)
+        m_session = std::make_unique<LogindDesktopSession>();
+    return *m_session;
 }
 
 LoginItem& LinuxPlatform::loginItem()

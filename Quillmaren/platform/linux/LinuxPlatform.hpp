@@ -26,6 +26,7 @@ class QtAudioOutput;
 class ScriptFolderShortcuts;
 class XdgAutostartEntry;
 class PortalMotionPreference;
+class LogindDesktopSession;
 class X11GlobalHotKeys;
 class X11GlobalInput;
 class X11RegionGrabber;
@@ -78,6 +79,7 @@ public:
     ShortcutRunner& shortcutRunner() override;
     LoginItem& loginItem() override;
     MotionPreference& motionPreference() override;
+    DesktopSession& desktopSession() override;
 
 private:
     AudioThread& audioThread();
@@ -114,4 +116,5 @@ private:
     std::unique_ptr<ScriptFolderShortcuts> m_shortcuts;
     std::unique_ptr<XdgAutostartEntry> m_loginItem;
     std::unique_ptr<PortalMotionPreference> m_motion;
+    std::unique_ptr<LogindDesktopSession> m_session;
 };

@@ -1,9 +1,9 @@
 #include "platform/linux/LinuxPowerSupply.hpp"
 
-#include <QDBusConnectionInterface>
-#include <QDBusInterface>
+#include <QDBusArgument>
+#include <QDBusMetaType>
 #include <QDBusObjectPath>
-#include <QDBusReply>
+#include <QDBusPendingCallWatcher>
 #include <QDBusVariant>
 #include <QDir>
 #include <QFile>
@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <tuple>
+#include <utility>
 
 namespace {
 const QString service = QStringLiteral("org.freedesktop.UPower");
@@ -73,25 +74,180 @@ std::optional<int> sysfsMinutes(const QString& entry, bool charging)
     return std::nullopt;
 }
 
-QVariantMap properties(const QDBusConnection& bus, const QString& path, const QString& interface)
+QDBusMessage getAll(const QString& path, const QString& interface)
 {
-    QDBusInterface object(service, path, propertiesInterface, bus);
-    object.setTimeout(2000);
-    QDBusReply<QVariantMap> reply = object.call(QStringLiteral("GetAll"), interface);
-    return reply.isValid() ? reply.value() : QVariantMap{};
+    QDBusMessage call = QDBusMessage::createMethodCall(service, path, propertiesInterface, QStringLiteral("GetAll"));
+    call << interface;
+    return call;
+}
+
+QVariantMap propertiesOf(const QDBusMessage& reply)
+{
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        return {};
+    return qdbus_cast<QVariantMap>(reply.arguments().constFirst());
 }
 } // namespace
 
 LinuxPowerSupply::LinuxPowerSupply(const QDBusConnection& bus, const QString& folder, QObject* parent)
     : PowerSupply(parent), m_bus(bus), m_folder(folder)
 {
-    m_useUPower = m_bus.isConnected() && m_bus.interface()
-        && m_bus.interface()->isServiceRegistered(service).value();
+    if (!m_bus.isConnected()) {
+        m_source = Source::sysfs;
+        return;
+    }
+    // Asked of the bus, not of UPower, so that a UPower that is installed but not running is not
+    // started for us.
+    QDBusMessage owned = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
+                                                        QStringLiteral("/org/freedesktop/DBus"),
+                                                        QStringLiteral("org.freedesktop.DBus"),
+                                                        QStringLiteral("NameHasOwner"));
+    owned << service;
+    ask(owned, [this](const QDBusMessage& reply) {
+        const bool running = reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()
+            && reply.arguments().constFirst().toBool();
+        if (!running) {
+            m_source = Source::sysfs;
+            return;
+        }
+        // Signals are matched by path alone: naming the service would have the connection ask the
+        // bus for its owner and wait for the answer. A stray signal only brings a fresh reading.
+        const QString signal = QStringLiteral("PropertiesChanged");
+        m_bus.connect({}, managerPath, propertiesInterface, signal, this, SLOT(propertiesChanged()));
+        m_bus.connect({}, managerPath, service, QStringLiteral("DeviceAdded"), this, SLOT(devicesChanged()));
+        m_bus.connect({}, managerPath, service, QStringLiteral("DeviceRemoved"), this, SLOT(devicesChanged()));
+        findBattery();
+    });
 }
 
 std::optional<BatteryReading> LinuxPowerSupply::internalBattery() const
 {
-    return m_useUPower ? readUPower() : readSysfs(m_folder);
+    return m_source == Source::upower ? m_reading : readSysfs(m_folder);
+}
+
+void LinuxPowerSupply::ask(const QDBusMessage& call, std::function<void(const QDBusMessage&)> done)
+{
+    auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call, callTimeout), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [watcher, done = std::move(done)] {
+        watcher->deleteLater();
+        done(watcher->reply());
+    });
+}
+
+void LinuxPowerSupply::findBattery()
+{
+    const int search = ++m_search;
+    ask(QDBusMessage::createMethodCall(service, managerPath, service, QStringLiteral("EnumerateDevices")),
+        [this, search](const QDBusMessage& reply) {
+            if (search != m_search)
+                return;
+            // Without an answer nothing is known: the folder stands in until UPower's next signal.
+            if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+                return;
+            QStringList devices;
+            for (const QDBusObjectPath& device : qdbus_cast<QList<QDBusObjectPath>>(reply.arguments().constFirst()))
+                devices << device.path();
+            chooseBattery(devices, 0);
+        });
+}
+
+// Asks for the devices one after the other, in UPower's order, until one is the system battery.
+void LinuxPowerSupply::chooseBattery(const QStringList& devices, qsizetype next)
+{
+    if (next >= devices.size()) {
+        useBattery({});
+        return;
+    }
+    const int search = m_search;
+    ask(getAll(devices.at(next), deviceInterface), [this, search, devices, next](const QDBusMessage& reply) {
+        if (search != m_search)
+            return;
+        const QVariantMap values = propertiesOf(reply);
+        if (values.value(QStringLiteral("Type")).toUInt() == upowerBatteryType
+            && values.value(QStringLiteral("PowerSupply")).toBool())
+            useBattery(devices.at(next));
+        else
+            chooseBattery(devices, next + 1);
+    });
+}
+
+void LinuxPowerSupply::useBattery(const QString& path)
+{
+    m_batteryKnown = true;
+    const QString signal = QStringLiteral("PropertiesChanged");
+    if (!m_batteryPath.isEmpty())
+        m_bus.disconnect({}, m_batteryPath, propertiesInterface, signal, this, SLOT(propertiesChanged()));
+    m_batteryPath = path;
+    if (!m_batteryPath.isEmpty())
+        m_bus.connect({}, m_batteryPath, propertiesInterface, signal, this, SLOT(propertiesChanged()));
+    refresh();
+}
+
+void LinuxPowerSupply::refresh()
+{
+    if (!m_batteryKnown) {
+        findBattery();
+        return;
+    }
+    if (m_refreshing) {
+        m_refreshAgain = true;
+        return;
+    }
+    if (m_batteryPath.isEmpty()) {
+        m_source = Source::upower; // UPower knows of no battery: there is none
+        setReading(std::nullopt);
+        return;
+    }
+    m_refreshing = true;
+    const QString path = m_batteryPath;
+    ask(getAll(path, deviceInterface), [this, path](const QDBusMessage& batteryReply) {
+        ask(getAll(managerPath, service), [this, path, batteryReply](const QDBusMessage& managerReply) {
+            m_refreshing = false;
+            if (path != m_batteryPath) { // another battery was chosen meanwhile
+                refresh();
+                return;
+            }
+            if (batteryReply.type() != QDBusMessage::ReplyMessage) {
+                m_refreshAgain = false;
+                // A UPower that does not answer in time keeps the last reading; a device that is
+                // gone is looked for again.
+                if (batteryReply.errorName() != QLatin1String("org.freedesktop.DBus.Error.NoReply")) {
+                    m_batteryKnown = false;
+                    findBattery();
+                }
+                return;
+            }
+            m_source = Source::upower;
+            setReading(readUPower(propertiesOf(batteryReply), propertiesOf(managerReply)));
+            if (std::exchange(m_refreshAgain, false))
+                refresh();
+        });
+    });
+}
+
+std::optional<BatteryReading> LinuxPowerSupply::readUPower(const QVariantMap& battery, const QVariantMap& manager)
+{
+    if (battery.contains(QStringLiteral("IsPresent")) && !battery.value(QStringLiteral("IsPresent")).toBool())
+        return std::nullopt;
+    bool ok = false;
+    const double percentage = battery.value(QStringLiteral("Percentage")).toDouble(&ok);
+    if (!ok || !std::isfinite(percentage))
+        return std::nullopt;
+    const bool onBattery = manager.value(QStringLiteral("OnBattery")).toBool();
+    const bool charging = battery.value(QStringLiteral("State")).toUInt() == upowerCharging;
+    // UPower reports 0 seconds while it has no estimate.
+    const QVariant seconds = battery.value(charging ? QStringLiteral("TimeToFull") : QStringLiteral("TimeToEmpty"));
+    return BatteryReading{std::clamp(percentage / 100.0, 0.0, 1.0), !onBattery, charging,
+                          minutesFromSeconds(seconds.isValid() ? std::optional(seconds.toDouble()) : std::nullopt)};
+}
+
+void LinuxPowerSupply::setReading(const std::optional<BatteryReading>& reading)
+{
+    if (reading == m_reading)
+        return;
+    m_reading = reading;
+    if (m_monitoring)
+        emit changed();
 }
 
 std::optional<BatteryReading> LinuxPowerSupply::readSysfs(const QString& folder)
@@ -136,79 +292,27 @@ std::optional<BatteryReading> LinuxPowerSupply::readSysfs(const QString& folder)
     return BatteryReading{std::clamp(*fraction, 0.0, 1.0), onAC, batteryStatus == QLatin1String("Charging"), minutes};
 }
 
-QString LinuxPowerSupply::batteryPath() const
-{
-    if (!m_batteryPath.isEmpty())
-        return m_batteryPath;
-    QDBusInterface manager(service, managerPath, service, m_bus);
-    manager.setTimeout(2000);
-    QDBusReply<QList<QDBusObjectPath>> devices = manager.call(QStringLiteral("EnumerateDevices"));
-    if (!devices.isValid())
-        return {};
-    for (const QDBusObjectPath& device : devices.value()) {
-        const QVariantMap values = properties(m_bus, device.path(), deviceInterface);
-        if (values.value(QStringLiteral("Type")).toUInt() == upowerBatteryType
-            && values.value(QStringLiteral("PowerSupply")).toBool()) {
-            m_batteryPath = device.path();
-            break;
-        }
-    }
-    return m_batteryPath;
-}
-
-std::optional<BatteryReading> LinuxPowerSupply::readUPower() const
-{
-    const QString path = batteryPath();
-    if (path.isEmpty())
-        return std::nullopt;
-    const QVariantMap battery = properties(m_bus, path, deviceInterface);
-    if (battery.isEmpty()) {
-        m_batteryPath.clear(); // gone; look again next time
-        return std::nullopt;
-    }
-    if (battery.contains(QStringLiteral("IsPresent")) && !battery.value(QStringLiteral("IsPresent")).toBool())
-        return std::nullopt;
-    bool ok = false;
-    const double percentage = battery.value(QStringLiteral("Percentage")).toDouble(&ok);
-    if (!ok)
-        return std::nullopt;
-    const QVariantMap manager = properties(m_bus, managerPath, service);
-    const bool onBattery = manager.value(QStringLiteral("OnBattery")).toBool();
-    const bool charging = battery.value(QStringLiteral("State")).toUInt() == upowerCharging;
-    // UPower reports 0 seconds while it has no estimate.
-    const QVariant seconds = battery.value(charging ? QStringLiteral("TimeToFull") : QStringLiteral("TimeToEmpty"));
-    return BatteryReading{std::clamp(percentage / 100.0, 0.0, 1.0), !onBattery, charging,
-                          minutesFromSeconds(seconds.isValid() ? std::optional(seconds.toDouble()) : std::nullopt)};
-}
-
 bool LinuxPowerSupply::startMonitoring()
 {
-    if (!m_useUPower)
+    // While UPower is still being asked, it may yet notify; should it turn out not to run, the
+    // readings simply never announce themselves.
+    if (m_source == Source::sysfs)
         return false;
-    if (m_monitoring)
-        return true;
-    const QString signal = QStringLiteral("PropertiesChanged");
-    bool connected = m_bus.connect(service, managerPath, propertiesInterface, signal, this, SLOT(propertiesChanged()));
-    const QString path = batteryPath();
-    if (!path.isEmpty())
-        connected = m_bus.connect(service, path, propertiesInterface, signal, this, SLOT(propertiesChanged()))
-            || connected;
-    m_monitoring = connected;
-    return connected;
+    m_monitoring = true;
+    return true;
 }
 
 void LinuxPowerSupply::stopMonitoring()
 {
-    if (!m_monitoring)
-        return;
-    const QString signal = QStringLiteral("PropertiesChanged");
-    m_bus.disconnect(service, managerPath, propertiesInterface, signal, this, SLOT(propertiesChanged()));
-    if (!m_batteryPath.isEmpty())
-        m_bus.disconnect(service, m_batteryPath, propertiesInterface, signal, this, SLOT(propertiesChanged()));
     m_monitoring = false;
 }
 
 void LinuxPowerSupply::propertiesChanged()
 {
-    emit changed();
+    refresh();
+}
+
+void LinuxPowerSupply::devicesChanged()
+{
+    findBattery();
 }

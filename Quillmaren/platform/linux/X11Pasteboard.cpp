@@ -1,6 +1,7 @@
 #include "platform/linux/X11Pasteboard.hpp"
 
 #include "platform/linux/LinuxDesktopActions.hpp"
+#include "platform/linux/X11SelectionReader.hpp"
 
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -23,9 +24,18 @@ void markCounted(const QMimeData* mime)
 }
 } // namespace
 
-X11Pasteboard::X11Pasteboard(QObject* parent) : QObject(parent), m_clipboard(QGuiApplication::clipboard())
+X11Pasteboard::X11Pasteboard(QObject* parent)
+    : QObject(parent),
+      m_clipboard(QGuiApplication::clipboard()),
+      m_reads(WorkQueue::serial(QStringLiteral("org.quillmaren.clipboard.reads"))),
+      m_reader(std::make_shared<X11SelectionReader>())
 {
     connect(m_clipboard, &QClipboard::changed, this, [this](QClipboard::Mode mode) { clipboardChanged(mode); });
+}
+
+X11Pasteboard::~X11Pasteboard()
+{
+    m_reader->cancel();
 }
 
 void X11Pasteboard::clipboardChanged(int mode)
@@ -93,6 +103,18 @@ std::optional<QString> X11Pasteboard::text() const
             return std::nullopt;
         return mime->text();
     });
+}
+
+void X11Pasteboard::readText(QObject* context, std::function<void(std::optional<QString>)> done)
+{
+    // A content of this program (a text field's copy) is read from memory: no transfer at all.
+    if (m_hungAt == m_count || m_clipboard->ownsClipboard()) {
+        done(m_hungAt == m_count ? std::nullopt : text());
+        return;
+    }
+    m_reads->run(
+        context, [reader = m_reader] { return reader->readText(); },
+        [done = std::move(done)](std::optional<QString> text) { done(std::move(text)); });
 }
 
 QStringList X11Pasteboard::filePaths() const

@@ -2,9 +2,14 @@
 
 #include "platform/Pasteboard.hpp"
 
+#include "platform/WorkQueue.hpp"
+
 #include <QObject>
 
+#include <memory>
+
 class QClipboard;
+class X11SelectionReader;
 class QMimeData;
 
 // The X11 CLIPBOARD selection through QClipboard, whose xcb backend follows ownership changes
@@ -27,12 +32,18 @@ public:
     static constexpr int hungOwnerMilliseconds = 4000;
 
     explicit X11Pasteboard(QObject* parent = nullptr);
+    // A text read in progress gives up at once.
+    ~X11Pasteboard() override;
 
     qint64 changeCount() const override { return m_count; }
     Access access() const override { return Access::allowed; }
     QStringList types() const override;
     QStringList filePaths() const override;
     std::optional<QString> text() const override;
+    // Transferred and decoded on a thread of its own, on a connection of its own
+    // (X11SelectionReader); one read at a time, answers in order. Content of this program's own
+    // is read from memory at once.
+    void readText(QObject* context, std::function<void(std::optional<QString>)> done) override;
     std::optional<QByteArray> data(const QString& type) const override;
     qint64 write(const PasteboardContent& content) override;
     // The display announces every change of the selection's owner (XFixes).
@@ -51,6 +62,8 @@ private:
     auto guarded(Read read) const -> decltype(read(nullptr));
 
     QClipboard* m_clipboard;
+    std::unique_ptr<WorkQueue> m_reads;
+    std::shared_ptr<X11SelectionReader> m_reader;
     qint64 m_count = 0;
     bool m_writing = false;
     std::function<void()> m_observer;

@@ -61,7 +61,42 @@ std::optional<QString> localCurrencyCode(const QLocale& locale)
 
 } // namespace
 
-ConverterModel::ConverterModel(QObject* parent) : QObject(parent) {}
+ConverterModel::ConverterModel(QObject* parent)
+    : QObject(parent), m_tick([this] { return (m_clock ? *m_clock : Clock::system()).now(); }, [this] {
+          if (attribution() != m_shownAttribution) {
+              m_shownAttribution = attribution();
+              emit changed();
+          }
+      })
+{
+}
+
+void ConverterModel::setShown(bool shown)
+{
+    if (m_shown == shown)
+        return;
+    m_shown = shown;
+    emit shownChanged();
+    if (m_complete)
+        appear();
+}
+
+void ConverterModel::componentComplete()
+{
+    m_complete = true;
+    appear();
+}
+
+void ConverterModel::appear()
+{
+    m_tick.setRunning(m_shown);
+    if (!m_shown)
+        return;
+    prepareUnits();
+    // What is relative to now is taken afresh.
+    m_shownAttribution = attribution();
+    emit changed();
+}
 
 ConverterModel::~ConverterModel() = default;
 

@@ -5,8 +5,11 @@
 #include "UnitCategory.hpp"
 
 #include <QLocale>
+#include "shell/ShownTick.hpp"
+
 #include <QObject>
 #include <QPointer>
+#include <QQmlParserStatus>
 #include <QString>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
@@ -28,11 +31,17 @@ class UserDefaults;
 // the exchange rates held by the CurrencyService; when new rates arrive, the chosen currencies
 // are looked up again by their codes, so the result, the menus and the strip always use the
 // rates the attribution names.
-class ConverterModel : public QObject {
+//
+// Each time the page comes on screen (`shown`, also when it is built on screen) the units are
+// prepared (prepareUnits); while it stays there the attribution's "updated 3 hours ago" is kept
+// current. Nothing runs while the page is hidden.
+class ConverterModel : public QObject, public QQmlParserStatus {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(CurrencyService* currency READ currency WRITE setCurrency NOTIFY currencyChanged)
     Q_PROPERTY(ToolSession* session READ session WRITE setSession NOTIFY sessionChanged)
+    Q_PROPERTY(bool shown READ shown WRITE setShown NOTIFY shownChanged)
     // The current category's raw value ("length", ...).
     Q_PROPERTY(QString category READ categoryName NOTIFY categoryChanged)
     // One map per category: "rawValue", "title", "symbol".
@@ -61,6 +70,9 @@ public:
     void setCurrency(CurrencyService* currency);
     ToolSession* session() const { return m_session; }
     void setSession(ToolSession* session);
+    bool shown() const { return m_shown; }
+    void setShown(bool shown);
+    bool isTicking() const { return m_tick.isRunning(); }
     // Fixes the locale (tests); otherwise the default locale at every use.
     void setLocale(const QLocale& locale);
     // The user defaults and clock (tests); otherwise the standard ones.
@@ -118,13 +130,18 @@ public:
     // A currency amount as formatResult writes it.
     static QString currencyAmount(double value, const QLocale& locale);
 
+    void classBegin() override { m_complete = false; }
+    void componentComplete() override;
+
 signals:
     void currencyChanged();
     void sessionChanged();
+    void shownChanged();
     void categoryChanged();
     void changed();
 
 private:
+    void appear();
     QLocale locale() const;
     UserDefaults& defaults() const;
     void storeCategory(UnitCategory category);
@@ -136,6 +153,11 @@ private:
 
     QPointer<CurrencyService> m_currency;
     QPointer<ToolSession> m_session;
+    // Made in C++ a model is complete at once; made in QML, once its properties are set.
+    bool m_complete = true;
+    bool m_shown = false;
+    QString m_shownAttribution;
+    ShownTick m_tick;
     std::optional<QLocale> m_locale;
     UserDefaults* m_defaults = nullptr;
     const Clock* m_clock = nullptr;

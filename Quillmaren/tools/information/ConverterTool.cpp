@@ -7,7 +7,10 @@ namespace ConverterTool {
 
 PanelPage page(CurrencyService& currency)
 {
-    return servicePage("tools/information/ConverterView.qml", "currency", &currency);
+    PanelPage page = servicePage("tools/information/ConverterView.qml", "currency", &currency);
+    // The units are prepared (and the rates asked for) each time the page comes on screen.
+    page.takesShown = true;
+    return page;
 }
 
 } // namespace ConverterTool

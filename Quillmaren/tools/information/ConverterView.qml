@@ -11,6 +11,8 @@ Item {
 
     required property CurrencyService currency
     required property ToolSession session
+    // Whether the panel shows the page; a page hosted on its own counts as shown.
+    property bool shown: true
 
     objectName: "converterView"
 
@@ -18,9 +20,8 @@ Item {
         id: converter
         currency: root.currency
         session: root.session
+        shown: root.shown
     }
-
-    Component.onCompleted: converter.prepareUnits()
 
     Column {
         anchors.fill: parent
@@ -90,6 +91,7 @@ Item {
                     }
                     UnitMenuButton {
                         objectName: "fromMenu"
+                        bounds: root
                         label: converter.fromLabel
                         units: converter.menuUnits
                         commonUnits: converter.commonMenuUnits
@@ -132,6 +134,8 @@ Item {
                     TextEdit {
                         id: resultText
                         objectName: "result"
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                         width: parent.width
                         height: 32
                         readOnly: true
@@ -155,6 +159,7 @@ Item {
                     }
                     UnitMenuButton {
                         objectName: "toMenu"
+                        bounds: root
                         anchors.right: parent.right
                         label: converter.toLabel
                         units: converter.menuUnits

@@ -9,7 +9,11 @@ PanelPage page(EmojiService& emoji)
 {
     PanelPage page = servicePage("tools/information/EmojiView.qml", "emoji", &emoji);
     // The window in use as the panel opened is where an emoji goes.
-    page.appeared = [&emoji] { emoji.refreshPasteTarget(); };
+    // Whether emoji can be typed into it is asked again each time, as it may have changed.
+    page.appeared = [&emoji] {
+        emoji.refreshPasteTarget();
+        emoji.checkDirectInsertion();
+    };
     page.disappeared = [] {};
     return page;
 }

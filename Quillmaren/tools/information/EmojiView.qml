@@ -20,9 +20,6 @@ Item {
         session: root.session
     }
 
-    // The chip follows the current answer each time the page is built.
-    Component.onCompleted: root.emoji.checkDirectInsertion()
-
     Column {
         anchors.fill: parent
         spacing: 6
@@ -136,6 +133,8 @@ Item {
                 IconButtonStyle {
                     id: button
                     objectName: cell.isRecent ? "recentCell" : "resultCell"
+                    Accessible.name: cell.emoji
+                    Accessible.description: cell.help
                     anchors.centerIn: parent
                     width: 32
                     height: 30

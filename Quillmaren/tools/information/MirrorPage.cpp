@@ -13,7 +13,7 @@ double previewWidth(double available, bool expanded)
     return expanded ? width : std::min(width, maximumPreviewWidth);
 }
 
-std::optional<Explanation> explanation(CameraService::Access access)
+std::optional<Explanation> explanation(CameraService::Access access, bool hasSettings)
 {
     const QString symbol = QStringLiteral("camera");
     switch (access) {
@@ -32,7 +32,8 @@ std::optional<Explanation> explanation(CameraService::Access access)
                                                        "Quillmaren may not open the camera. Check that your user is in "
                                                        "the \"video\" group and that the camera's device can be "
                                                        "opened, then check again."),
-                           {Action::checkAgain}};
+                           hasSettings ? QList<Action>{Action::openSettings, Action::checkAgain}
+                                       : QList<Action>{Action::checkAgain}};
     case CameraService::Access::noCamera:
         return Explanation{symbol, QCoreApplication::translate("MirrorView", "No camera found"), QString(), {}};
     }
@@ -44,24 +45,37 @@ QString actionTitle(Action action)
     switch (action) {
     case Action::allowAccess:
         return QCoreApplication::translate("MirrorView", "Allow Access…");
+    case Action::openSettings:
+        return QCoreApplication::translate("MirrorView", "Open Camera Settings");
     case Action::checkAgain:
         return QCoreApplication::translate("MirrorView", "Check Again");
     }
     return {};
 }
 
+QString actionId(Action action)
+{
+    switch (action) {
+    case Action::allowAccess:
+        return QStringLiteral("allowAccess");
+    case Action::openSettings:
+        return QStringLiteral("openSettings");
+    case Action::checkAgain:
+        return QStringLiteral("checkAgain");
+    }
+    return {};
+}
+
 } // namespace MirrorPage
 
-QVariantMap MirrorPageRules::explanation(int access)
+QVariantMap MirrorPageRules::explanation(int access, bool hasSettings)
 {
-    const auto shown = MirrorPage::explanation(static_cast<CameraService::Access>(access))
+    const auto shown = MirrorPage::explanation(static_cast<CameraService::Access>(access), hasSettings)
                            .value_or(MirrorPage::Explanation{QStringLiteral("camera"), {}, {}, {}});
     QVariantList actions;
     for (MirrorPage::Action action : shown.actions) {
-        actions << QVariantMap{
-            {QStringLiteral("id"), action == MirrorPage::Action::allowAccess ? QStringLiteral("allowAccess")
-                                                                             : QStringLiteral("checkAgain")},
-            {QStringLiteral("title"), MirrorPage::actionTitle(action)}};
+        actions << QVariantMap{{QStringLiteral("id"), MirrorPage::actionId(action)},
+                               {QStringLiteral("title"), MirrorPage::actionTitle(action)}};
     }
     return {{QStringLiteral("symbol"), shown.symbol},
             {QStringLiteral("title"), shown.title},

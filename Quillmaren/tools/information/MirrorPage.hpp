@@ -16,7 +16,7 @@ namespace MirrorPage {
 inline constexpr double maximumPreviewWidth = 260;
 double previewWidth(double available, bool expanded);
 
-enum class Action { allowAccess, checkAgain };
+enum class Action { allowAccess, openSettings, checkAgain };
 
 struct Explanation {
     QString symbol;
@@ -25,13 +25,17 @@ struct Explanation {
     QList<Action> actions;
 };
 // The explanation for an access other than granted; nothing for granted (the preview shows).
-std::optional<Explanation> explanation(CameraService::Access access);
+// Denied offers the desktop's camera settings where it has any (`hasSettings`), then "Check
+// Again".
+std::optional<Explanation> explanation(CameraService::Access access, bool hasSettings = true);
 QString actionTitle(Action action);
+// "allowAccess", "openSettings", "checkAgain".
+QString actionId(Action action);
 
 } // namespace MirrorPage
 
-// The same for QML: `MirrorPage.explanation(camera.access)` gives {symbol, title, message,
-// actions: [{id, title}]} (empty texts and no actions while access is granted).
+// The same for QML: `MirrorPage.explanation(camera.access, camera.hasSettings)` gives {symbol,
+// title, message, actions: [{id, title}]} (empty texts and no actions while access is granted).
 class MirrorPageRules : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(MirrorPage)
@@ -44,7 +48,7 @@ public:
     {
         return MirrorPage::previewWidth(available, expanded);
     }
-    Q_INVOKABLE static QVariantMap explanation(int access);
+    Q_INVOKABLE static QVariantMap explanation(int access, bool hasSettings);
     // Whether the page shows the preview (access granted).
     Q_INVOKABLE static bool showsPreview(int access) { return !MirrorPage::explanation(CameraService::Access(access)); }
 };

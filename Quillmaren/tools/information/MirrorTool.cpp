@@ -12,6 +12,11 @@ PanelPage page(CameraService& camera)
     // The preview follows the panel's expansion.
     page.takesViewModel = true;
     page.canExpand = true;
+    // The camera runs only while the page is on screen (the page also restarts it when the
+    // program becomes active while shown).
+    page.takesShown = true;
+    page.appeared = [&camera] { camera.start(); };
+    page.disappeared = [&camera] { camera.stop(); };
     return page;
 }
 

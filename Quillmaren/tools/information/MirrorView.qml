@@ -4,27 +4,28 @@ import Quillmaren
 
 // The mirror page: the camera's live picture, mirrored unless flipped, at most 260 wide unless the
 // panel is expanded; otherwise what keeps the camera from showing. The camera runs only while the
-// page is on screen.
+// page is on screen: its description starts and stops it as the page comes and goes, and while
+// shown the page starts it again whenever the program becomes active.
 Item {
     id: page
 
     required property CameraService camera
     required property NotchViewModel vm
+    // Whether the panel shows the page; a page hosted on its own counts as shown.
+    property bool shown: true
 
     readonly property bool expanded: vm.isExpanded
-    readonly property var explanation: MirrorPage.explanation(camera.access)
-    readonly property bool granted: MirrorPage.showsPreview(camera.access)
+    readonly property var explanation: MirrorPage.explanation(camera.access, camera.hasSettings)
+    // Until the first access check has answered, the grey card waits as for a starting camera.
+    readonly property bool granted: !camera.accessKnown || MirrorPage.showsPreview(camera.access)
 
     objectName: "mirrorView"
 
-    Component.onCompleted: camera.start()
-    Component.onDestruction: {
-        camera.attachPreview(null);
-        camera.stop();
-    }
+    Component.onDestruction: camera.attachPreview(null)
 
     Connections {
         target: Qt.application
+        enabled: page.shown
         function onStateChanged() {
             if (Qt.application.state === Qt.ApplicationActive)
                 page.camera.start();
@@ -78,14 +79,13 @@ Item {
             }
         }
         PressScaleStyle {
+            id: flipButton
             objectName: "flipButton"
             anchors.top: parent.top
             anchors.right: parent.right
             anchors.margins: 6
             Accessible.name: qsTr("Flip")
-            ToolTip.text: qsTr("Flip")
-            ToolTip.visible: hovered
-            ToolTip.delay: 800
+            HelpTag { text: qsTr("Flip"); hovered: flipButton.hovered; pressed: flipButton.pressed }
             onClicked: page.camera.toggleMirrored()
             Rectangle {
                 width: flipSymbol.implicitWidth + 14
@@ -119,6 +119,8 @@ Item {
                 onClicked: {
                     if (modelData.id === "allowAccess")
                         page.camera.requestAccess();
+                    else if (modelData.id === "openSettings")
+                        page.camera.openSettings();
                     else
                         page.camera.start();
                 }

@@ -10,6 +10,8 @@ Item {
     id: page
 
     required property NowPlayingService nowPlaying
+    // Whether the panel shows the page; a page hosted on its own counts as shown.
+    property bool shown: true
 
     readonly property alias model: model
 
@@ -18,6 +20,7 @@ Item {
     NowPlayingViewModel {
         id: model
         service: page.nowPlaying
+        shown: page.shown
     }
 
     EmptyState {
@@ -89,6 +92,8 @@ Item {
 
                 Text {
                     objectName: "trackTitle"
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     width: parent.width
                     text: model.title
                     textFormat: Text.PlainText
@@ -100,6 +105,8 @@ Item {
                 }
                 Text {
                     objectName: "trackArtist"
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     width: parent.width
                     visible: model.artist !== ""
                     text: model.artist
@@ -172,6 +179,7 @@ Item {
                             onPressed: (mouse) => model.drag(mouse.x, width)
                             onPositionChanged: (mouse) => model.drag(mouse.x, width)
                             onReleased: (mouse) => model.release(mouse.x, width)
+                            onCanceled: model.cancelDrag()
                         }
                     }
                     Text {
@@ -203,13 +211,12 @@ Item {
                             { name: "next", symbol: "forward.fill", size: 16, help: qsTr("Next") }
                         ]
                         PressScaleStyle {
+                            id: transport
                             required property var modelData
                             objectName: "transport_" + modelData.name
                             anchors.verticalCenter: parent.verticalCenter
                             Accessible.name: modelData.help
-                            ToolTip.text: modelData.help
-                            ToolTip.visible: hovered
-                            ToolTip.delay: 800
+                            HelpTag { text: transport.modelData.help; hovered: transport.hovered; pressed: transport.pressed }
                             onClicked: {
                                 if (modelData.name === "previous")
                                     page.model.previous();

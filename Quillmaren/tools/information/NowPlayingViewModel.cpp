@@ -15,6 +15,17 @@ NowPlayingViewModel::NowPlayingViewModel(Scheduler& scheduler, const Clock& cloc
 
 NowPlayingViewModel::~NowPlayingViewModel() = default;
 
+void NowPlayingViewModel::setShown(bool shown)
+{
+    if (shown == m_shown)
+        return;
+    m_shown = shown;
+    emit shownChanged();
+    if (shown)
+        tick();
+    schedule();
+}
+
 void NowPlayingViewModel::setService(NowPlayingService* service)
 {
     if (service == m_service)
@@ -45,8 +56,8 @@ void NowPlayingViewModel::readService()
 
 void NowPlayingViewModel::schedule()
 {
-    // A track that does not play does not move: no periodic work then.
-    const bool playing = m_track && m_track->isPlaying;
+    // A track that does not play does not move, and nobody sees a hidden page: no periodic work then.
+    const bool playing = m_shown && m_track && m_track->isPlaying;
     if (playing == m_timeline.isPending())
         return;
     if (!playing) {
@@ -84,14 +95,18 @@ void NowPlayingViewModel::drag(double x, double width)
 
 void NowPlayingViewModel::release(double x, double width)
 {
-    if (!m_track)
-        return;
-    const double total = m_track->duration.value_or(0);
-    const auto fraction = NowPlayingPage::dragFraction(x, width, total);
-    if (!fraction)
-        return;
-    if (m_service)
+    const double total = m_track ? m_track->duration.value_or(0) : 0;
+    // The track may have lost its length (or gone) during the drag: then nothing is sought, but
+    // the drag ends all the same.
+    if (const auto fraction = NowPlayingPage::dragFraction(x, width, total); fraction && m_service)
         m_service->seek(total * *fraction);
+    cancelDrag();
+}
+
+void NowPlayingViewModel::cancelDrag()
+{
+    if (!m_dragFraction)
+        return;
     m_dragFraction.reset();
     tick(true); // `dragging` ends even when the texts stay
 }

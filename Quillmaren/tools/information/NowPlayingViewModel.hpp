@@ -14,13 +14,16 @@ class Clock;
 
 // The now-playing page as the view draws it, over the service: the track's texts, the empty
 // state, the play button and the progress scrubber, which moves on its own timeline (twice a
-// second while the track plays; a track that does not play does not move, so nothing ticks then)
-// and follows the pointer while the user drags it. A release seeks; a drag on a track without a length does nothing. The transport
-// buttons send their commands through the service.
+// second while the track plays and the page is on screen, `shown`; a track that does not play
+// does not move, so nothing ticks then, and the scrubber is taken afresh when the page comes back)
+// and follows the pointer while the user drags it. A release seeks; a drag on a track without a
+// length does nothing; a release or a cancel always ends the drag. The transport buttons send
+// their commands through the service.
 class NowPlayingViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(NowPlayingService* service READ service WRITE setService NOTIFY serviceChanged)
+    Q_PROPERTY(bool shown READ shown WRITE setShown NOTIFY shownChanged)
 
     Q_PROPERTY(bool hasTrack READ hasTrack NOTIFY changed)
     Q_PROPERTY(QString title READ title NOTIFY changed)
@@ -46,6 +49,9 @@ public:
 
     NowPlayingService* service() const { return m_service; }
     void setService(NowPlayingService* service);
+    bool shown() const { return m_shown; }
+    void setShown(bool shown);
+    bool isTicking() const { return m_timeline.isPending(); }
 
     bool hasTrack() const { return m_track.has_value(); }
     QString title() const { return m_track ? m_track->title : QString(); }
@@ -66,8 +72,12 @@ public:
 
     // The pointer moved on the bar (`x` in a bar `width` wide) with the button held.
     Q_INVOKABLE void drag(double x, double width);
-    // The button was released there: seeks to the position under the pointer.
+    // The button was released there: seeks to the position under the pointer (when the track
+    // still has a length) and ends the drag.
     Q_INVOKABLE void release(double x, double width);
+    // The drag was taken away (the pointer grabbed elsewhere, the page hidden): it ends where it
+    // is, and nothing is sought.
+    Q_INVOKABLE void cancelDrag();
 
     Q_INVOKABLE void previous();
     Q_INVOKABLE void togglePlayPause();
@@ -75,6 +85,7 @@ public:
 
 signals:
     void serviceChanged();
+    void shownChanged();
     void changed();
     void scrubberChanged();
 
@@ -88,6 +99,7 @@ private:
     Scheduler& m_scheduler;
     const Clock& m_clock;
     QPointer<NowPlayingService> m_service;
+    bool m_shown = false;
     QMetaObject::Connection m_trackConnection;
     QMetaObject::Connection m_statusConnection;
     std::optional<NowPlayingTrack> m_track;

@@ -15,6 +15,8 @@ TextInput {
     verticalAlignment: TextInput.AlignVCenter
     clip: true
     selectByMouse: true
+    Accessible.role: Accessible.EditableText
+    Accessible.name: placeholder
 
     Text {
         anchors.fill: parent

@@ -71,9 +71,12 @@ void StocksPage::setStocks(StocksService* stocks)
         m_connections[1] = connect(stocks, &StocksService::quotesChanged, this, &StocksPage::changed);
         m_connections[2] = connect(stocks, &StocksService::failedChanged, this, &StocksPage::changed);
         m_connections[3] = connect(stocks, &StocksService::selectedChanged, this, &StocksPage::changed);
+        m_connections[4] = connect(stocks, &StocksService::unclaimedOutcomeKept, this,
+                                   &StocksPage::claimUnshownOutcome);
     }
     emit stocksChanged();
     emit changed();
+    claimUnshownOutcome();
 }
 
 void StocksPage::setSession(ToolSession* session)
@@ -158,6 +161,19 @@ bool StocksPage::hasChart() const
     return quote && quote->points.size() >= 2;
 }
 
+QString StocksPage::rejectionText(StocksService::AddOutcome outcome)
+{
+    switch (outcome) {
+    case StocksService::AddOutcome::added:
+        return {};
+    case StocksService::AddOutcome::unknownSymbol:
+        return QCoreApplication::translate("StocksView", "Symbol not found");
+    case StocksService::AddOutcome::serviceFailed:
+        return QCoreApplication::translate("StocksView", "Stock service unavailable");
+    }
+    return {};
+}
+
 void StocksPage::submit()
 {
     if (!m_stocks || !m_session)
@@ -165,17 +181,37 @@ void StocksPage::submit()
     const QString text = m_session->draft();
     QPointer<StocksPage> self(this);
     QPointer<ToolSession> session(m_session);
-    m_stocks->add(text, [self, session](bool accepted) {
-        if (!self)
-            return;
-        if (self->m_rejected != !accepted) {
-            self->m_rejected = !accepted;
-            emit self->rejectedChanged();
-        }
+    QPointer<StocksService> stocks(m_stocks);
+    m_stocks->add(text, [self, session, stocks](StocksService::AddOutcome outcome) {
+        const bool accepted = outcome == StocksService::AddOutcome::added;
+        // The symbol is watched whether or not the page is still there to see it.
         if (accepted && session)
             session->setDraft(QString());
+        if (!self || self->m_stocks != stocks) {
+            if (stocks)
+                stocks->keepUnclaimedOutcome(outcome);
+            return;
+        }
+        self->show(outcome);
         emit self->submitted(accepted);
     });
+}
+
+void StocksPage::show(StocksService::AddOutcome outcome)
+{
+    const QString rejection = rejectionText(outcome);
+    if (rejection == m_rejection)
+        return;
+    m_rejection = rejection;
+    emit rejectedChanged();
+}
+
+void StocksPage::claimUnshownOutcome()
+{
+    if (!m_stocks)
+        return;
+    if (const auto outcome = m_stocks->takeUnclaimedOutcome())
+        show(*outcome);
 }
 
 void StocksPage::drawChart(QObject* line, QObject* area, QObject* rule, QObject* xAxis, QObject* yAxis) const

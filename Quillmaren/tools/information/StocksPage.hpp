@@ -1,6 +1,7 @@
 #pragma once
 
 #include "StockQuote.hpp"
+#include "tools/information/StocksService.hpp"
 
 #include <QColor>
 #include <QLocale>
@@ -12,7 +13,6 @@
 
 #include <utility>
 
-class StocksService;
 class ToolSession;
 
 // The stocks page's numbers and chart, as pure functions of a quote. Every number is written in
@@ -41,8 +41,10 @@ class StocksPage : public QObject {
     QML_ELEMENT
     Q_PROPERTY(StocksService* stocks READ stocks WRITE setStocks NOTIFY stocksChanged)
     Q_PROPERTY(ToolSession* session READ session WRITE setSession NOTIFY sessionChanged)
-    // The last submitted text was not accepted.
+    // The last submitted text was not accepted, and why: "Symbol not found", or the service's
+    // failure ("Stock service unavailable"); the empty text while accepted.
     Q_PROPERTY(bool rejected READ rejected NOTIFY rejectedChanged)
+    Q_PROPERTY(QString rejection READ rejection NOTIFY rejectedChanged)
     // One map per watched symbol: "symbol", "kind" ("quote", "failed", "loading"), "price",
     // "percent", "color", "isSelected".
     Q_PROPERTY(QVariantList rows READ rows NOTIFY changed)
@@ -64,7 +66,10 @@ public:
     void setSession(ToolSession* session);
     void setLocale(const QLocale& locale);
 
-    bool rejected() const { return m_rejected; }
+    bool rejected() const { return !m_rejection.isEmpty(); }
+    const QString& rejection() const { return m_rejection; }
+    // What the mark says for an addition's outcome (empty when added).
+    static QString rejectionText(StocksService::AddOutcome outcome);
     QVariantList rows() const;
     bool hasDetail() const;
     QString name() const;
@@ -74,7 +79,9 @@ public:
     QString message() const;
     bool hasChart() const;
 
-    // Adds the session's draft; clears it when accepted, else shows the rejection mark.
+    // Adds the session's draft; clears it when accepted, else shows the rejection mark. The
+    // draft is cleared also when the page has gone by then; a rejection that arrives after the
+    // page went is shown by the next page.
     Q_INVOKABLE void submit();
     // Draws the selected quote into the chart's series: the price line, the area under it (its
     // upper and lower edge and the area itself, filled with a fading gradient), the dashed
@@ -90,9 +97,12 @@ signals:
     void submitted(bool accepted);
 
 private:
+    void show(StocksService::AddOutcome outcome);
+    void claimUnshownOutcome();
+
     QPointer<StocksService> m_stocks;
     QPointer<ToolSession> m_session;
     QLocale m_locale;
-    bool m_rejected = false;
-    QMetaObject::Connection m_connections[4];
+    QString m_rejection;
+    QMetaObject::Connection m_connections[5];
 };

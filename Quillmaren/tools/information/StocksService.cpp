@@ -82,6 +82,17 @@ void StocksService::select(const std::optional<QString>& symbol)
     emit selectedChanged();
 }
 
+void StocksService::keepUnclaimedOutcome(AddOutcome outcome)
+{
+    m_unclaimedOutcome = outcome;
+    emit unclaimedOutcomeKept();
+}
+
+std::optional<StocksService::AddOutcome> StocksService::takeUnclaimedOutcome()
+{
+    return std::exchange(m_unclaimedOutcome, std::nullopt);
+}
+
 void StocksService::selectSymbol(const QString& symbol)
 {
     select(symbol.isEmpty() ? std::nullopt : std::optional(symbol));
@@ -117,8 +128,8 @@ void StocksService::refresh()
     m_refreshRemaining = static_cast<int>(snapshot.size());
     m_refreshRequests.reserve(static_cast<size_t>(snapshot.size()));
     for (const QString& symbol : snapshot) {
-        m_refreshRequests.push_back(fetchQuote(symbol, [this, symbol](std::optional<StockQuote> quote) {
-            applyRefresh(symbol, quote);
+        m_refreshRequests.push_back(fetchQuote(symbol, [this, symbol](Fetched fetched) {
+            applyRefresh(symbol, fetched.quote);
             if (--m_refreshRemaining == 0)
                 setIsLoading(false);
         }));
@@ -138,56 +149,67 @@ void StocksService::applyRefresh(const QString& symbol, const std::optional<Stoc
     }
 }
 
-WebRequest StocksService::fetchQuote(const QString& symbol, std::function<void(std::optional<StockQuote>)> done)
+WebRequest StocksService::fetchQuote(const QString& symbol, std::function<void(Fetched)> done)
 {
     const std::optional<QUrl> url = m_address ? Stocks::chartURL(*m_address, symbol, QStringLiteral("1d"),
                                                                  QStringLiteral("5m"))
                                               : std::nullopt;
+    if (m_address && !url) {
+        // No symbol a chart could be asked for ("." or ".."): nothing is sent.
+        QMetaObject::invokeMethod(this, [done = std::move(done)] { done(Fetched{std::nullopt, true}); },
+                                  Qt::QueuedConnection);
+        return {};
+    }
     // Without an address the client answers at once, and nothing is sent.
     return m_context.web->get(
         url.value_or(QUrl()), WebClient::Limits{requestTimeout, WebClient::Limits{}.maximumBytes},
-        [done = std::move(done)](WebResponse response) {
-            if (!response.isOK()) {
-                done(std::nullopt);
-                return;
-            }
-            try {
-                done(Stocks::decodeQuote(response.body));
-            } catch (const Stocks::DecodeError&) {
-                done(std::nullopt);
-            }
-        },
-        m_userAgent);
+        [done = std::move(done)](WebResponse response) { done(readAnswer(response)); }, m_userAgent);
 }
 
-void StocksService::add(const QString& text, std::function<void(bool)> done)
+StocksService::Fetched StocksService::readAnswer(const WebResponse& response)
+{
+    if (!response.arrived())
+        return {};
+    // The service's word that it has no chart for the symbol.
+    if (response.status == 404)
+        return Fetched{std::nullopt, true};
+    if (response.status != 200)
+        return {};
+    try {
+        return Fetched{Stocks::decodeQuote(response.body), false};
+    } catch (const Stocks::DecodeError& error) {
+        return Fetched{std::nullopt, error.kind == Stocks::DecodeError::Kind::noQuote};
+    }
+}
+
+void StocksService::add(const QString& text, std::function<void(AddOutcome)> done)
 {
     const std::optional<QString> symbol = Stocks::normalize(text);
     if (!symbol) {
-        done(false);
+        done(AddOutcome::unknownSymbol);
         return;
     }
     if (m_symbols.contains(*symbol)) {
         select(*symbol);
-        done(true);
+        done(AddOutcome::added);
         return;
     }
     const quint64 id = m_nextAddition++;
-    m_additions.emplace(id, fetchQuote(*symbol, [this, id, symbol = *symbol, done](std::optional<StockQuote> quote) {
+    m_additions.emplace(id, fetchQuote(*symbol, [this, id, symbol = *symbol, done](Fetched fetched) {
                             WebRequest finished = std::move(m_additions[id]);
                             m_additions.erase(id);
-                            if (!quote) {
-                                done(false);
+                            if (!fetched.quote) {
+                                done(fetched.unknownSymbol ? AddOutcome::unknownSymbol : AddOutcome::serviceFailed);
                                 return;
                             }
                             // An earlier addition of the same symbol got there first.
                             if (!m_symbols.contains(symbol)) {
                                 setSymbols(m_symbols + QStringList{symbol});
-                                setQuote(symbol, *quote);
+                                setQuote(symbol, *fetched.quote);
                                 save();
                             }
                             select(symbol);
-                            done(true);
+                            done(AddOutcome::added);
                         }));
 }
 

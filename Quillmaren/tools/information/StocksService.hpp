@@ -27,6 +27,10 @@
 // after 10 seconds; only an answer with status 200 that decodes is a quote. A failed fetch keeps
 // the symbol's earlier quote. An answer for a symbol removed meanwhile is dropped.
 //
+// A fetch without a quote tells why: the service does not know the symbol (status 404, or a
+// chart answer with status 200 that holds no quote), or the service failed (no connection, a
+// time-out, any other status, an answer that is no chart), so that an addition can say which.
+//
 // Requests go to the chart service at the setting "stocksURL" (default: the public service),
 // which the environment variable QUILLMAREN_STOCKS_URL overrides, with the User-Agent of the
 // setting "stocksUserAgent" (default "Quillmaren/<version>").
@@ -44,6 +48,18 @@ public:
     static constexpr const char* userAgentKey = "stocksUserAgent";
     static constexpr double refreshInterval = 60;
     static constexpr double requestTimeout = 10;
+
+    // What an addition came to.
+    enum class AddOutcome {
+        added,         // the symbol is watched and selected
+        unknownSymbol, // the text is no symbol, or the service has no quote for it
+        serviceFailed, // the service could not be asked or gave no usable answer
+    };
+    // One fetch: the quote, or without one whether the symbol is unknown.
+    struct Fetched {
+        std::optional<StockQuote> quote;
+        bool unknownSymbol = false;
+    };
 
     static const QStringList& defaultSymbols();
     // The public chart service.
@@ -74,17 +90,24 @@ public:
     void refresh();
 
     // Normalises `text`; selects it when already watched, else fetches it and watches it when a
-    // quote came back. `done` gets whether the symbol is now watched and selected.
-    void add(const QString& text, std::function<void(bool)> done);
+    // quote came back. `done` gets the outcome.
+    void add(const QString& text, std::function<void(AddOutcome)> done);
     // Stops watching every entry equal to `symbol`, forgets its quote and failure, selects the
     // first remaining symbol when it was selected, and saves the list (also when not listed).
     Q_INVOKABLE void remove(const QString& symbol);
     void select(const std::optional<QString>& symbol);
+
+    // An addition that the page which asked for it did not live to show (the user switched
+    // tools while it was on its way) is kept here until the next page takes it.
+    void keepUnclaimedOutcome(AddOutcome outcome);
+    std::optional<AddOutcome> takeUnclaimedOutcome();
     // For QML: the empty text selects nothing.
     Q_INVOKABLE void selectSymbol(const QString& symbol);
 
-    // One request for `symbol`'s intraday chart; nothing on any failure.
-    virtual WebRequest fetchQuote(const QString& symbol, std::function<void(std::optional<StockQuote>)> done);
+    // One request for `symbol`'s intraday chart.
+    virtual WebRequest fetchQuote(const QString& symbol, std::function<void(Fetched)> done);
+    // How an answer to a chart request is read (see the contract above).
+    static Fetched readAnswer(const WebResponse& response);
 
 signals:
     void symbolsChanged();
@@ -92,6 +115,8 @@ signals:
     void failedChanged();
     void isLoadingChanged();
     void selectedChanged();
+    // An outcome was kept for the next page (see keepUnclaimedOutcome).
+    void unclaimedOutcomeKept();
 
 protected:
     void setSymbols(const QStringList& symbols);
@@ -120,4 +145,5 @@ private:
     int m_refreshRemaining = 0;
     std::map<quint64, WebRequest> m_additions;
     quint64 m_nextAddition = 0;
+    std::optional<AddOutcome> m_unclaimedOutcome;
 };

@@ -7,7 +7,11 @@ namespace StocksTool {
 
 PanelPage page(StocksService& stocks)
 {
-    return servicePage("tools/information/StocksView.qml", "stocks", &stocks);
+    PanelPage page = servicePage("tools/information/StocksView.qml", "stocks", &stocks);
+    // Refreshes at once, then every minute until the page goes away.
+    page.appeared = [&stocks] { stocks.start(); };
+    page.disappeared = [&stocks] { stocks.stop(); };
+    return page;
 }
 
 } // namespace StocksTool

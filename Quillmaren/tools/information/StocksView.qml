@@ -5,7 +5,7 @@ import Quillmaren
 
 // The stocks tool's page: the watch list with a field for adding symbols on the left, the
 // selected symbol's quote and intraday chart on the right. While the page is on screen the
-// service refreshes the quotes every minute.
+// service refreshes the quotes every minute (its description starts and stops it).
 Item {
     id: root
 
@@ -16,12 +16,10 @@ Item {
 
     StocksPage {
         id: page
+        objectName: "stocksPage"
         stocks: root.stocks
         session: root.session
     }
-
-    Component.onCompleted: root.stocks.start()
-    Component.onDestruction: root.stocks.stop()
 
     Row {
         anchors.fill: parent
@@ -49,6 +47,8 @@ Item {
                     id: row
                     required property var modelData
                     objectName: "row_" + modelData.symbol
+                    Accessible.name: modelData.symbol
+                    Accessible.description: modelData.price ?? ""
                     width: list.width
                     isSelected: modelData.isSelected
                     onClicked: root.stocks.selectSymbol(modelData.symbol)
@@ -154,7 +154,7 @@ Item {
                         symbol: "exclamationmark.circle"
                         color: Design.standardColor("orange")
                         HoverHandler { id: markHover }
-                        HelpTag { text: qsTr("Symbol not found"); hovered: markHover.hovered }
+                        HelpTag { objectName: "rejectionTag"; text: page.rejection; hovered: markHover.hovered }
                     }
                 }
             }
@@ -226,12 +226,18 @@ Item {
                         margins.right: 0
                         animationOptions: ChartView.NoAnimation
 
+                        // The marks' value labels name the axes and the series; the chart draws
+                        // none of them.
                         ValueAxis {
                             id: timeAxis
                             visible: false
+                            titleText: qsTr("Time")
+                            titleVisible: false
                         }
                         ValueAxis {
                             id: priceAxis
+                            titleText: qsTr("Price")
+                            titleVisible: false
                             tickCount: 3
                             labelsColor: Design.secondaryForeground
                             labelsFont.pixelSize: Design.textSize("caption2")
@@ -241,18 +247,24 @@ Item {
                         }
                         AreaSeries {
                             id: area
+                            objectName: "priceArea"
+                            name: qsTr("Price")
                             axisX: timeAxis
                             axisYRight: priceAxis
-                            upperSeries: LineSeries {}
-                            lowerSeries: LineSeries {}
+                            upperSeries: LineSeries { name: qsTr("Price") }
+                            lowerSeries: LineSeries { name: qsTr("Base") }
                         }
                         LineSeries {
                             id: priceLine
+                            objectName: "priceLine"
+                            name: qsTr("Price")
                             axisX: timeAxis
                             axisYRight: priceAxis
                         }
                         LineSeries {
                             id: previousClose
+                            objectName: "previousCloseLine"
+                            name: qsTr("Previous close")
                             axisX: timeAxis
                             axisYRight: priceAxis
                         }

@@ -2,16 +2,14 @@ import QtQuick
 import Quillmaren
 
 // The system monitor page: one row of cards for the processor, the memory, the disk, the network
-// and, where there is one, the battery. The service samples while the page is on screen.
+// and, where there is one, the battery. The service samples while the page is on screen (its
+// description starts and stops it as the page comes and goes).
 Item {
     id: page
 
     required property SystemService system
 
     objectName: "systemView"
-
-    Component.onCompleted: system.start()
-    Component.onDestruction: system.stop()
 
     // A thin bar: the fraction of its width in `tint`, never narrower than 4.
     component Meter: Item {
@@ -57,6 +55,8 @@ Item {
         height: row.height
         radius: 12
         color: Design.surfaceFill
+        Accessible.role: Accessible.Grouping
+        Accessible.name: title
         Column {
             id: body
             x: 10
@@ -82,6 +82,8 @@ Item {
         }
     }
     component Value: Text {
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
         textFormat: Text.PlainText
         color: Design.primaryForeground
         font.pixelSize: 24

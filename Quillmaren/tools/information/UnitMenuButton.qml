@@ -4,7 +4,8 @@ import Quillmaren
 
 // The converter's unit menu: the chosen unit's name and symbol with a chevron, opening a list of
 // units with the chosen one marked; with common units, in two sections ("Common", "All
-// Currencies").
+// Currencies"). The list stays inside `bounds` and scrolls when it is longer than that (by wheel,
+// or with the arrow keys, which bring the entry they reach into view).
 AbstractButton {
     id: button
 
@@ -13,14 +14,22 @@ AbstractButton {
     property var units: []
     property var commonUnits: []
     property string markKey
+    // The item the open list stays inside (the page).
+    property alias bounds: menu.bounds
+    readonly property bool menuOpen: menu.opened
 
     signal chosen(string id)
+
+    function openMenu() {
+        menu.openUnder(button);
+    }
 
     implicitWidth: labelRow.implicitWidth
     implicitHeight: labelRow.implicitHeight
     hoverEnabled: true
     background: null
-    onClicked: menu.popup(button, 0, button.height)
+    Accessible.name: label
+    onClicked: openMenu()
 
     contentItem: Row {
         id: labelRow
@@ -41,11 +50,11 @@ AbstractButton {
         }
     }
 
-    Menu {
+    SettingsMenu {
         id: menu
         objectName: "unitMenu"
 
-        MenuItem {
+        SettingsMenuItem {
             visible: button.commonUnits.length > 0
             height: visible ? implicitHeight : 0
             enabled: false
@@ -53,8 +62,9 @@ AbstractButton {
         }
         Instantiator {
             model: button.commonUnits
-            delegate: MenuItem {
+            delegate: SettingsMenuItem {
                 required property var modelData
+                objectName: "commonUnit_" + modelData.id
                 checkable: true
                 checked: modelData[button.markKey]
                 text: modelData.label
@@ -63,7 +73,7 @@ AbstractButton {
             onObjectAdded: (index, object) => menu.insertItem(1 + index, object)
             onObjectRemoved: (index, object) => menu.removeItem(object)
         }
-        MenuItem {
+        SettingsMenuItem {
             visible: button.commonUnits.length > 0
             height: visible ? implicitHeight : 0
             enabled: false
@@ -71,8 +81,9 @@ AbstractButton {
         }
         Instantiator {
             model: button.units
-            delegate: MenuItem {
+            delegate: SettingsMenuItem {
                 required property var modelData
+                objectName: "unit_" + modelData.id
                 checkable: true
                 checked: modelData[button.markKey]
                 text: modelData.label

@@ -208,11 +208,12 @@ void PlaceSearchModel::restart()
         if (!m_weather || !m_session)
             return;
         const QString query = m_session->query();
-        m_lookup = m_weather->search(query, [this, query](WeatherService::Places places) {
+        m_lookup = m_weather->search(query, [this, query](WeatherService::SearchResult found) {
             // An answer for a query the user has typed over since is of no use.
             if (!m_session || m_session->query() != query)
                 return;
-            setResults(std::move(places));
+            setResults(std::move(found.places));
+            setSearchFailed(found.failed);
         });
     });
 }
@@ -223,6 +224,19 @@ void PlaceSearchModel::setResults(WeatherService::Places results)
         return;
     m_results = std::move(results);
     emit resultsChanged();
+}
+
+void PlaceSearchModel::setSearchFailed(bool failed)
+{
+    if (m_searchFailed == failed)
+        return;
+    m_searchFailed = failed;
+    emit messageChanged();
+}
+
+QString PlaceSearchModel::message() const
+{
+    return m_searchFailed ? WeatherService::searchFailedMessage() : m_message;
 }
 
 QVariantList PlaceSearchModel::resultList() const
@@ -254,7 +268,8 @@ void PlaceSearchModel::useCurrentLocation()
     m_weather->useCurrentLocation([self, session](std::optional<QString> message) {
         if (self && self->m_message != message.value_or(QString())) {
             self->m_message = message.value_or(QString());
-            emit self->messageChanged();
+            if (!self->m_searchFailed)
+                emit self->messageChanged();
         }
         if (!message && session)
             session->setSearching(false);

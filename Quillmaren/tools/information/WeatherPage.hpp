@@ -87,7 +87,7 @@ private:
 
 // The place search of the weather page: looks the typed query up after a pause of 0.3 seconds
 // in typing (an answer for an earlier query is dropped), offers "Use My Location", and leaves
-// the search once a place is chosen.
+// the search once a place is chosen. A search that failed says so until the next one answers.
 class PlaceSearchModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -95,7 +95,7 @@ class PlaceSearchModel : public QObject {
     Q_PROPERTY(ToolSession* session READ session WRITE setSession NOTIFY sessionChanged)
     // One map per place: "name", "detail" (the empty text without one).
     Q_PROPERTY(QVariantList results READ resultList NOTIFY resultsChanged)
-    // The last location error, or the empty text.
+    // That the last search failed, else the last location error, or the empty text.
     Q_PROPERTY(QString message READ message NOTIFY messageChanged)
     // "Cancel" is offered only while a place is chosen.
     Q_PROPERTY(bool canCancel READ canCancel NOTIFY canCancelChanged)
@@ -112,7 +112,7 @@ public:
 
     const WeatherService::Places& results() const { return m_results; }
     QVariantList resultList() const;
-    QString message() const { return m_message; }
+    QString message() const;
     bool canCancel() const { return m_weather && m_weather->hasPlace(); }
 
     // Chooses the result at `index` and leaves the search.
@@ -131,6 +131,7 @@ signals:
 private:
     void restart();
     void setResults(WeatherService::Places results);
+    void setSearchFailed(bool failed);
 
     QPointer<WeatherService> m_weather;
     QPointer<ToolSession> m_session;
@@ -138,6 +139,7 @@ private:
     QMetaObject::Connection m_placeConnection;
     WeatherService::Places m_results;
     QString m_message;
+    bool m_searchFailed = false;
     ScheduledWork m_pause;
     WebRequest m_lookup;
 };

@@ -118,7 +118,7 @@ bool WeatherService::usesImperialUnits() const
     return m_context.currentLocale().measurementSystem() == QLocale::ImperialUSSystem;
 }
 
-WebRequest WeatherService::search(const QString& query, std::function<void(Places)> done)
+WebRequest WeatherService::search(const QString& query, std::function<void(SearchResult)> done)
 {
     const QString trimmed = query.trimmed();
     if (trimmed.size() < minimumQueryLength) {
@@ -128,15 +128,20 @@ WebRequest WeatherService::search(const QString& query, std::function<void(Place
     const QUrl url = m_geocodingBase ? OpenMeteo::geocodingURL(*m_geocodingBase, trimmed) : QUrl();
     return m_context.web->get(url, WebClient::Limits{}, [done = std::move(done)](WebResponse response) {
         if (!response.arrived()) {
-            done({});
+            done(SearchResult{{}, true});
             return;
         }
         try {
-            done(OpenMeteo::decodePlaces(response.body));
+            done(SearchResult{OpenMeteo::decodePlaces(response.body), false});
         } catch (const OpenMeteo::DecodeError&) {
-            done({});
+            done(SearchResult{{}, true});
         }
     });
+}
+
+QString WeatherService::searchFailedMessage()
+{
+    return tr("Couldn't search for places. Check your connection.");
 }
 
 QString WeatherService::locationDeniedMessage()

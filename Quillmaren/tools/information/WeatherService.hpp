@@ -91,10 +91,16 @@ public:
     // US one. Read afresh at every call.
     Q_INVOKABLE bool usesImperialUnits() const;
 
+    // What a place search brought: the places found, or that the search failed (no answer, or
+    // an answer that is no list of places), so that the page can say so.
+    struct SearchResult {
+        Places places;
+        bool failed = false;
+    };
     // Looks up places named like `query` (trimmed). Answers at once with an empty list for fewer
-    // than two characters; otherwise after the download, with an empty list on any failure (the
-    // status is not looked at). Dropping the handle abandons the look-up.
-    virtual WebRequest search(const QString& query, std::function<void(Places)> done);
+    // than two characters; otherwise after the download (the status is not looked at). Dropping
+    // the handle abandons the look-up.
+    virtual WebRequest search(const QString& query, std::function<void(SearchResult)> done);
 
     // Locates the machine, names the place ("Current location" when no city is found) and
     // chooses it. At most one location request runs; it is given up after 30 seconds.
@@ -111,6 +117,7 @@ public:
 
     static QString locationDeniedMessage();
     static QString locationFailedMessage();
+    static QString searchFailedMessage();
 
 signals:
     void placeChanged();

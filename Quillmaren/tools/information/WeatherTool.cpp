@@ -7,7 +7,10 @@ namespace WeatherTool {
 
 PanelPage page(WeatherService& weather)
 {
-    return servicePage("tools/information/WeatherView.qml", "weather", &weather);
+    PanelPage page = servicePage("tools/information/WeatherView.qml", "weather", &weather);
+    // A forecast gone stale while the page was away is fetched anew each time it comes back.
+    page.appeared = [&weather] { weather.refreshIfStale(); };
+    return page;
 }
 
 } // namespace WeatherTool

@@ -4,8 +4,8 @@ import Quillmaren
 
 // The weather tool's page: the current conditions and the days ahead for the chosen place; a
 // progress indicator or the error view while no forecast is held; the place search when no place
-// is chosen yet or the user asked to change it. Each time the page comes on screen it asks the
-// service to refresh a missing or old forecast.
+// is chosen yet or the user asked to change it. Each time the page comes on screen its
+// description asks the service to refresh a missing or old forecast.
 Item {
     id: root
 
@@ -19,8 +19,6 @@ Item {
         weather: root.weather
         session: root.session
     }
-
-    Component.onCompleted: root.weather.refreshIfStale()
 
     Loader {
         id: face
@@ -110,6 +108,8 @@ Item {
                         }
                         Text {
                             objectName: "placeName"
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
                             anchors.verticalCenter: parent.verticalCenter
                             width: Math.min(implicitWidth, current.width - 18)
                             text: page.placeName
@@ -131,6 +131,8 @@ Item {
                     }
                     Text {
                         objectName: "temperature"
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                         anchors.verticalCenter: parent.verticalCenter
                         text: page.temperature
                         textFormat: Text.PlainText

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QString>
 #include <QTimeZone>
+#include <QVariantMap>
 
 #include <optional>
 
@@ -40,6 +41,11 @@ public:
     QString timeText(const QLocale& locale = QLocale(), const QTimeZone& zone = QTimeZone::systemTimeZone()) const;
     // The page's subtitle: the time text, then " · " and the location when there is one.
     QString subtitle(const QLocale& locale = QLocale(), const QTimeZone& zone = QTimeZone::systemTimeZone()) const;
+    // The page's row of the event: "id", "title", "subtitle", "color". `timeFormat` is
+    // shortTimeFormat(locale), worked out once for many rows.
+    QVariantMap row(const QLocale& locale, const QTimeZone& zone, const QString& timeFormat) const;
+    // The locale's short time format, hours and minutes only.
+    static QString shortTimeFormat(const QLocale& locale);
 
     friend bool operator==(const CalendarEvent&, const CalendarEvent&) = default;
 };

@@ -4,7 +4,30 @@
 #include "tools/planning/CalendarService.hpp"
 #include "tools/planning/LocaleDates.hpp"
 
-CalendarPage::CalendarPage(QObject* parent) : QObject(parent) {}
+CalendarPage::CalendarPage(QObject* parent)
+    : QObject(parent), m_tick([this] { return m_service ? m_service->now() : Date{}; }, [this] { followToday(); })
+{
+}
+
+void CalendarPage::setShown(bool shown)
+{
+    if (m_shown == shown)
+        return;
+    m_shown = shown;
+    emit shownChanged();
+    m_tick.setRunning(shown);
+    if (shown)
+        refresh();
+}
+
+void CalendarPage::followToday()
+{
+    if (!m_service)
+        return;
+    const QTimeZone zone = m_service->calendar().timeZone;
+    if (m_service->now().toDateTime().toTimeZone(zone).date() != m_today)
+        refresh();
+}
 
 void CalendarPage::setService(CalendarService* service)
 {
@@ -14,8 +37,9 @@ void CalendarPage::setService(CalendarService* service)
         disconnect(m_service, nullptr, this, nullptr);
     m_service = service;
     if (service) {
+        // What the page shows of the events comes from the day map, which every new month brings.
         for (auto signal : {&CalendarService::visibleMonthChanged, &CalendarService::selectedDayChanged,
-                            &CalendarService::eventsByDayChanged, &CalendarService::eventsChanged})
+                            &CalendarService::eventsByDayChanged})
             connect(service, signal, this, &CalendarPage::refresh);
     }
     refresh();
@@ -48,6 +72,7 @@ void CalendarPage::refresh()
         const QTimeZone& zone = calendar.timeZone;
         const auto dayOf = [&zone](Date date) { return date.toDateTime().toTimeZone(zone).date(); };
         const QDate today = dayOf(m_service->now());
+        m_today = today;
         const QDate selected = dayOf(m_service->selectedDay());
 
         m_monthTitle = LocaleDates::monthAndYear(m_service->visibleMonth(), calendar.locale, zone);
@@ -70,14 +95,7 @@ void CalendarPage::refresh()
             m_weeks.append(QVariant(row));
         }
         m_dayHeading = LocaleDates::weekdayMonthDay(m_service->selectedDay(), calendar.locale, zone);
-        for (const CalendarEvent& event : m_service->events(m_service->selectedDay())) {
-            m_dayEvents.append(QVariantMap{
-                {QStringLiteral("id"), event.id},
-                {QStringLiteral("title"), event.title},
-                {QStringLiteral("subtitle"), event.subtitle(calendar.locale, zone)},
-                {QStringLiteral("color"), event.color},
-            });
-        }
+        m_dayEvents = m_service->dayRows(m_service->selectedDay());
     }
     emit changed();
 }

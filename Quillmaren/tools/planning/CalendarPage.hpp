@@ -1,5 +1,8 @@
 #pragma once
 
+#include "shell/ShownTick.hpp"
+
+#include <QDate>
 #include <QDateTime>
 #include <QObject>
 #include <QPointer>
@@ -11,12 +14,14 @@ class CalendarService;
 
 // What the calendar page draws, worked out from the calendar service in the user's calendar:
 // the month's title, the weekday header, the grid's cells (today, selected, dimmed, with events)
-// and the selected day's heading and events. Follows the service; `refresh` takes the current
-// time again (the page calls it when it is shown).
+// and the selected day's heading and events. Follows the service; today is taken afresh when the
+// page comes on screen (`shown`) and kept current while it stays there (the grid is redrawn when
+// the day turns); nothing runs while the page is hidden.
 class CalendarPage : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(CalendarService* service READ service WRITE setService NOTIFY changed)
+    Q_PROPERTY(bool shown READ shown WRITE setShown NOTIFY shownChanged)
     Q_PROPERTY(QString monthTitle READ monthTitle NOTIFY changed)
     Q_PROPERTY(QStringList weekdaySymbols READ weekdaySymbols NOTIFY changed)
     // Weeks of cells; a cell is a map: "date", "key" (the day as "2025-03-04"), "text", "inMonth", "isToday",
@@ -31,6 +36,9 @@ public:
 
     CalendarService* service() const { return m_service; }
     void setService(CalendarService* service);
+    bool shown() const { return m_shown; }
+    void setShown(bool shown);
+    bool isTicking() const { return m_tick.isRunning(); }
 
     QString monthTitle() const { return m_monthTitle; }
     QStringList weekdaySymbols() const { return m_weekdaySymbols; }
@@ -46,9 +54,15 @@ public:
 
 signals:
     void changed();
+    void shownChanged();
 
 private:
+    void followToday();
+
     QPointer<CalendarService> m_service;
+    bool m_shown = false;
+    QDate m_today;
+    ShownTick m_tick;
     QString m_monthTitle;
     QStringList m_weekdaySymbols;
     QVariantList m_weeks;

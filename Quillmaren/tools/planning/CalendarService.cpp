@@ -2,6 +2,7 @@
 
 #include "Clock.hpp"
 #include "design/Design.hpp"
+#include "platform/WorkQueue.hpp"
 #include "tools/planning/CalendarSources.hpp"
 
 #include <QCoreApplication>
@@ -67,6 +68,8 @@ CalendarService::CalendarService(CalendarStore& store, Options options, QObject*
       m_store(store),
       m_clock(options.clock ? *options.clock : Clock::system()),
       m_calendar(options.calendar ? std::move(options.calendar) : [] { return MonthGrid::Calendar::current(); }),
+      m_ownQueue(options.queue ? nullptr : WorkQueue::serial(QStringLiteral("org.quillmaren.Quillmaren.calendar"))),
+      m_queue(options.queue ? *options.queue : *m_ownQueue),
       m_sources(new CalendarSources(store, this)),
       m_access(currentAccess()),
       m_visibleMonth(m_clock.now()),
@@ -75,7 +78,19 @@ CalendarService::CalendarService(CalendarStore& store, Options options, QObject*
     connect(&m_store, &CalendarStore::changed, this, &CalendarService::storeChanged);
 }
 
-CalendarService::~CalendarService() = default;
+// A fetch still running is asked to stop; the queue then ends with it, and its result is dropped.
+CalendarService::~CalendarService()
+{
+    stopFetching();
+}
+
+void CalendarService::stopFetching()
+{
+    dropMonthFetch();
+    m_soonStop.request_stop();
+    ++m_soonGeneration;
+    m_soonPending.reset();
+}
 
 MonthGrid::Calendar CalendarService::calendar() const
 {
@@ -162,6 +177,7 @@ void CalendarService::loadVisibleMonth()
     if (!m_enabled)
         return;
     if (m_access != EventKitAccess::granted) {
+        dropMonthFetch();
         m_loadedRange.reset();
         setEvents({});
         return;
@@ -169,6 +185,7 @@ void CalendarService::loadVisibleMonth()
     const MonthGrid::Calendar calendar = m_calendar();
     const auto range = gridRange(m_visibleMonth, calendar);
     if (!range) {
+        dropMonthFetch();
         setEvents({});
         return;
     }
@@ -176,15 +193,53 @@ void CalendarService::loadVisibleMonth()
         return;
     m_loadedRange = range;
     m_loadedCalendar = calendar;
+    fetchMonth(*range, calendar);
+}
 
-    QList<CalendarStoreEvent> fetched = m_store.events(range->first, range->second);
-    std::stable_sort(fetched.begin(), fetched.end(),
-                     [](const CalendarStoreEvent& a, const CalendarStoreEvent& b) { return a.start < b.start; });
-    QList<CalendarEvent> events;
-    events.reserve(fetched.size());
-    for (const CalendarStoreEvent& event : fetched)
-        events.append(monthEvent(event));
-    setEvents(events);
+void CalendarService::dropMonthFetch()
+{
+    m_monthStop.request_stop();
+    ++m_monthGeneration;
+}
+
+void CalendarService::fetchMonth(std::pair<Date, Date> range, const MonthGrid::Calendar& calendar)
+{
+    dropMonthFetch();
+    m_monthStop = std::stop_source();
+    const quint64 generation = m_monthGeneration;
+    CalendarStore* store = &m_store;
+    const Date month = m_visibleMonth;
+    m_queue.run(
+        this,
+        [store, range, month, calendar, stop = m_monthStop.get_token()] {
+            Month result;
+            QList<CalendarStoreEvent> fetched = store->events(range.first, range.second, stop);
+            if (stop.stop_requested())
+                return result;
+            std::stable_sort(fetched.begin(), fetched.end(),
+                             [](const CalendarStoreEvent& a, const CalendarStoreEvent& b) { return a.start < b.start; });
+            result.events.reserve(fetched.size());
+            for (const CalendarStoreEvent& event : fetched)
+                result.events.append(monthEvent(event));
+            result.byDay = groupByDay(result.events, month, calendar);
+            result.rows = rowsByDay(result.byDay, calendar);
+            return result;
+        },
+        [this, generation, calendar](Month result) {
+            if (generation != m_monthGeneration)
+                return;
+            if (m_events != result.events) {
+                m_events = std::move(result.events);
+                emit eventsChanged();
+            }
+            const bool rowsRemade = !m_rowsCalendar || !sameCalendar(*m_rowsCalendar, calendar);
+            m_dayRows = std::move(result.rows);
+            m_rowsCalendar = calendar;
+            if (m_eventsByDay != result.byDay || rowsRemade) {
+                m_eventsByDay = std::move(result.byDay);
+                emit eventsByDayChanged();
+            }
+        });
 }
 
 void CalendarService::setEvents(const QList<CalendarEvent>& events)
@@ -220,18 +275,41 @@ QHash<Date, QList<CalendarEvent>> CalendarService::groupByDay(const QList<Calend
     return byDay;
 }
 
+QHash<Date, QVariantList> CalendarService::rowsByDay(const QHash<Date, QList<CalendarEvent>>& byDay,
+                                                     const MonthGrid::Calendar& calendar)
+{
+    const QString timeFormat = CalendarEvent::shortTimeFormat(calendar.locale);
+    QHash<Date, QVariantList> rows;
+    for (auto day = byDay.cbegin(); day != byDay.cend(); ++day) {
+        QVariantList list;
+        list.reserve(day->size());
+        for (const CalendarEvent& event : *day)
+            list.append(event.row(calendar.locale, calendar.timeZone, timeFormat));
+        rows.insert(day.key(), list);
+    }
+    return rows;
+}
+
 void CalendarService::rebuildEventsByDay()
 {
-    QHash<Date, QList<CalendarEvent>> byDay = groupByDay(m_events, m_visibleMonth, m_calendar());
-    if (byDay == m_eventsByDay)
+    const MonthGrid::Calendar calendar = m_calendar();
+    QHash<Date, QList<CalendarEvent>> byDay = groupByDay(m_events, m_visibleMonth, calendar);
+    if (byDay == m_eventsByDay && m_rowsCalendar && sameCalendar(*m_rowsCalendar, calendar))
         return;
     m_eventsByDay = std::move(byDay);
+    m_dayRows = rowsByDay(m_eventsByDay, calendar);
+    m_rowsCalendar = calendar;
     emit eventsByDayChanged();
 }
 
 QList<CalendarEvent> CalendarService::events(Date instant) const
 {
     return m_eventsByDay.value(startOfDay(instant, m_calendar().timeZone));
+}
+
+QVariantList CalendarService::dayRows(Date instant) const
+{
+    return m_dayRows.value(startOfDay(instant, m_calendar().timeZone));
 }
 
 bool CalendarService::hasEvents(Date instant) const
@@ -274,28 +352,70 @@ void CalendarService::storeChanged()
 {
     m_loadedRange.reset();
     loadVisibleMonth();
+    // The badge keeps what it shows until the new expansion is in.
+    m_soonStale = true;
+    m_soonPending.reset();
     refreshUpcoming();
+}
+
+std::optional<CalendarEvent> CalendarService::upcomingAmong(const QList<CalendarStoreEvent>& events, Date now)
+{
+    const CalendarStoreEvent* pick = nullptr;
+    for (const CalendarStoreEvent& event : events) {
+        if (event.isAllDay || event.start < now || event.start > now + upcomingWindow || event.isCancelled)
+            continue;
+        if (!pick || event.start < pick->start)
+            pick = &event;
+    }
+    return pick ? std::optional(badgeEvent(*pick)) : std::nullopt;
 }
 
 void CalendarService::refreshUpcoming()
 {
     if (!m_enabled || !m_monitorsUpcoming
         || m_store.authorizationStatus(CalendarStore::Entity::events) != CalendarStore::fullAccess) {
+        dropSoon();
         setUpcomingEvent(std::nullopt);
         return;
     }
     const Date now = m_clock.now();
-    // The store's range leaves out its end; one second more keeps an event that starts exactly
-    // at the end of the window.
-    const QList<CalendarStoreEvent> fetched = m_store.events(now, now + upcomingWindow + 1);
-    const CalendarStoreEvent* pick = nullptr;
-    for (const CalendarStoreEvent& event : fetched) {
-        if (event.isAllDay || event.start < now || event.start > now + upcomingWindow || event.isCancelled)
-            continue;
-        if (!pick || event.start < pick->start)
-            pick = &event;
-    }
-    setUpcomingEvent(pick ? std::optional(badgeEvent(*pick)) : std::nullopt);
+    const QTimeZone zone = m_calendar().timeZone;
+    const QDate today = now.toDateTime().toTimeZone(zone).date();
+    const Date dayStart = Date::fromDateTime(today.startOfDay(zone));
+    // Today and tomorrow: the window of 900 seconds never reaches past them.
+    if ((!m_soon || m_soon->dayStart != dayStart || m_soonStale) && m_soonPending != dayStart)
+        fetchSoon(dayStart, Date::fromDateTime(today.addDays(2).startOfDay(zone)));
+    if (m_soon)
+        setUpcomingEvent(upcomingAmong(m_soon->events, now));
+}
+
+void CalendarService::dropSoon()
+{
+    m_soonStop.request_stop();
+    ++m_soonGeneration;
+    m_soonPending.reset();
+    m_soon.reset();
+    m_soonStale = false;
+}
+
+void CalendarService::fetchSoon(Date dayStart, Date end)
+{
+    m_soonStop.request_stop();
+    m_soonStop = std::stop_source();
+    const quint64 generation = ++m_soonGeneration;
+    m_soonPending = dayStart;
+    CalendarStore* store = &m_store;
+    m_queue.run(
+        this, [store, dayStart, end, stop = m_soonStop.get_token()] { return store->events(dayStart, end, stop); },
+        [this, generation, dayStart](QList<CalendarStoreEvent> events) {
+            if (generation != m_soonGeneration)
+                return;
+            m_soonPending.reset();
+            m_soonStale = false;
+            m_soon = Soon{dayStart, std::move(events)};
+            if (m_enabled && m_monitorsUpcoming)
+                setUpcomingEvent(upcomingAmong(m_soon->events, m_clock.now()));
+        });
 }
 
 void CalendarService::setUpcomingEvent(const std::optional<CalendarEvent>& event)

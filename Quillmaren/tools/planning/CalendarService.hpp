@@ -13,10 +13,13 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
+#include <stop_token>
 
 class CalendarSources;
 class Clock;
+class WorkQueue;
 
 // The calendar tool's model and the source of the meeting badge. It reads the events of the month
 // the calendar page shows (the whole month grid, neighbouring days included) from the calendar
@@ -28,6 +31,13 @@ class Clock;
 // disabled nothing loads (the loaded events stay) and there is no upcoming event. Every day
 // computation uses the user's current calendar (time zone, first weekday, locale), read afresh
 // at each use.
+//
+// Fetches run on a work queue: the store's reading and expanding never touches the main thread,
+// which only takes the finished month (events sorted and grouped by day off the main thread). A
+// newer fetch asks the older one still running to stop and its result is dropped; so is every
+// fetch's when the service goes, which ends a running one soon. The meeting badge reads a cached
+// expansion of today and tomorrow, fetched again when the store changes or the day turns, so the
+// 30-second refreshes of the badge cost no fetch.
 class CalendarService : public QObject {
     Q_OBJECT
     Q_MOC_INCLUDE("tools/planning/CalendarSources.hpp")
@@ -49,6 +59,8 @@ public:
         const Clock* clock = nullptr; // the wall clock when absent
         // The user's current calendar; MonthGrid::Calendar::current() when absent.
         std::function<MonthGrid::Calendar()> calendar;
+        // Where fetches run; a queue of the service's own when absent.
+        WorkQueue* queue = nullptr;
     };
 
     static constexpr double upcomingWindow = 900;
@@ -88,8 +100,14 @@ public:
     Q_INVOKABLE void shiftMonth(int months);
     // The events of the day that holds `instant`; none for a day outside the visible grid.
     QList<CalendarEvent> events(Date instant) const;
+    // Those events as the page's rows (CalendarEvent::row), made with the month off the main
+    // thread, so that even a day of thousands of events costs the page nothing to list.
+    QVariantList dayRows(Date instant) const;
     bool hasEvents(Date instant) const;
-    // Recomputes the event for the meeting badge.
+    // Asks the fetches under way to stop and drops their results (the quit sequence).
+    void stopFetching();
+    // Recomputes the event for the meeting badge from the cached expansion of today and tomorrow,
+    // fetching that first when there is none for today.
     Q_INVOKABLE void refreshUpcoming();
 
     // The range of the grid of the month holding `month`: from the start of its first day to the
@@ -98,6 +116,10 @@ public:
     // The events of each grid day: those starting before the day ends and ending after it starts.
     static QHash<Date, QList<CalendarEvent>> groupByDay(const QList<CalendarEvent>& events, Date month,
                                                         const MonthGrid::Calendar& calendar);
+    // The meeting badge's event among `events` (in the store's order): the timed, not cancelled
+    // one starting soonest at or after `now` and at most `upcomingWindow` later; the first of
+    // those starting at the same time.
+    static std::optional<CalendarEvent> upcomingAmong(const QList<CalendarStoreEvent>& events, Date now);
 
 signals:
     void accessChanged();
@@ -110,10 +132,27 @@ signals:
     void selectedDayChanged();
 
 private:
+    struct Month {
+        QList<CalendarEvent> events;
+        QHash<Date, QList<CalendarEvent>> byDay;
+        QHash<Date, QVariantList> rows;
+    };
+    // The expansion the meeting badge reads: the events of one day and the next.
+    struct Soon {
+        Date dayStart;
+        QList<CalendarStoreEvent> events;
+    };
+
     EventKitAccess::Value currentAccess() const;
     void setAccess(EventKitAccess::Value access);
     void setEvents(const QList<CalendarEvent>& events);
     void rebuildEventsByDay();
+    static QHash<Date, QVariantList> rowsByDay(const QHash<Date, QList<CalendarEvent>>& byDay,
+                                               const MonthGrid::Calendar& calendar);
+    void fetchMonth(std::pair<Date, Date> range, const MonthGrid::Calendar& calendar);
+    void dropMonthFetch();
+    void fetchSoon(Date dayStart, Date dayAfterTomorrow);
+    void dropSoon();
     void setUpcomingEvent(const std::optional<CalendarEvent>& event);
     void storeChanged();
 
@@ -126,11 +165,25 @@ private:
     CalendarStore& m_store;
     const Clock& m_clock;
     std::function<MonthGrid::Calendar()> m_calendar;
+    std::unique_ptr<WorkQueue> m_ownQueue;
+    WorkQueue& m_queue;
     CalendarSources* m_sources;
+
+    // The month fetch under way: results of older ones are dropped.
+    quint64 m_monthGeneration = 0;
+    std::stop_source m_monthStop;
+    // The badge's expansion, and the one being fetched (its day, while under way).
+    std::optional<Soon> m_soon;
+    std::optional<Date> m_soonPending;
+    bool m_soonStale = false;
+    quint64 m_soonGeneration = 0;
+    std::stop_source m_soonStop;
 
     EventKitAccess::Value m_access;
     QList<CalendarEvent> m_events;
     QHash<Date, QList<CalendarEvent>> m_eventsByDay;
+    QHash<Date, QVariantList> m_dayRows;
+    std::optional<MonthGrid::Calendar> m_rowsCalendar; // the locale and zone the rows are made in
     // The cache key: the range loaded and the calendar settings it was loaded with.
     std::optional<std::pair<Date, Date>> m_loadedRange;
     std::optional<MonthGrid::Calendar> m_loadedCalendar;

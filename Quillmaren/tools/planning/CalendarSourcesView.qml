@@ -5,7 +5,8 @@ import Quillmaren
 
 // The places calendar files are read from, behind the permission card's settings button: the
 // switch that lets the program read calendar files, each place with what it holds (and a button
-// to remove it), and buttons to add a folder or a single calendar file.
+// to remove it), and buttons to add a folder or a single calendar file. The page that shows it
+// reads the places again when it does.
 Item {
     id: view
 
@@ -13,7 +14,6 @@ Item {
     signal done()
 
     objectName: "calendarSourcesView"
-    Component.onCompleted: sources.refresh()
 
     ColumnLayout {
         anchors.fill: parent
@@ -28,7 +28,7 @@ Item {
                 textFormat: Text.PlainText
                 color: Design.primaryForeground
                 font.pixelSize: Design.textSize("subheadline")
-                font.weight: Font.DemiBold
+                font.weight: Design.semibold(text)
             }
             ChipStyle {
                 objectName: "readingAllowedChip"

@@ -7,7 +7,12 @@ namespace CalendarTool {
 
 PanelPage page(CalendarService& calendar)
 {
-    return servicePage("tools/planning/CalendarView.qml", "calendar", &calendar);
+    PanelPage page = servicePage("tools/planning/CalendarView.qml", "calendar", &calendar);
+    // Each showing re-reads the access, which loads the visible month (cheaply when cached); the
+    // page keeps "today" current while shown.
+    page.takesShown = true;
+    page.appeared = [&calendar] { calendar.refreshAccess(); };
+    return page;
 }
 
 } // namespace CalendarTool

@@ -7,13 +7,16 @@ import Quillmaren
 // The calendar tool's page: a compact month grid with month navigation on the left, the selected
 // day's events on the right. Without access it shows the permission card instead. The page keeps
 // no state: the visible month and the selected day live in the calendar service. Each time the
-// page is shown and whenever the program becomes active it re-reads the access (which also loads
-// the visible month, cheaply when it is cached).
+// page is shown (its description) and whenever the program becomes active while it is shown it
+// re-reads the access (which also loads the visible month, cheaply when it is cached); today is
+// kept current while it is shown.
 Item {
     id: root
 
     required property CalendarService calendar
     required property ToolSession session
+    // Whether the panel shows the page; a page hosted on its own counts as shown.
+    property bool shown: true
 
     // The list of calendar places, opened from the denied card.
     property bool showingSources: false
@@ -27,15 +30,15 @@ Item {
     CalendarPage {
         id: page
         service: root.calendar
+        shown: root.shown
     }
 
-    Component.onCompleted: {
-        root.calendar.refreshAccess();
-        page.refresh();
-    }
+    // The list of places is read again when it shows again.
+    onShownChanged: if (shown && showingSources) calendar.sources.refresh()
 
     Connections {
         target: Qt.application
+        enabled: root.shown
         function onStateChanged() {
             if (Qt.application.state === Qt.ApplicationActive)
                 root.calendar.refreshAccess();
@@ -52,7 +55,10 @@ Item {
         access: root.calendar.access
         onRefresh: root.calendar.refreshAccess()
         onRequest: root.calendar.requestAccess()
-        onOpenSettings: root.showingSources = true
+        onOpenSettings: {
+            root.calendar.sources.refresh();
+            root.showingSources = true;
+        }
     }
 
     Loader {
@@ -86,6 +92,8 @@ Item {
 
                 Text {
                     objectName: "monthTitle"
+                    Accessible.role: Accessible.Heading
+                    Accessible.name: text
                     anchors.left: parent.left
                     anchors.right: navigation.left
                     anchors.rightMargin: 6
@@ -95,7 +103,7 @@ Item {
                     elide: Text.ElideRight
                     color: Design.primaryForeground
                     font.pixelSize: Design.textSize("subheadline")
-                    font.weight: Font.DemiBold
+                    font.weight: Design.semibold(text)
                 }
                 Row {
                     id: navigation
@@ -192,6 +200,7 @@ Item {
                             width: month.width / 7
                             height: 15
                             focusPolicy: Qt.NoFocus
+                            Accessible.name: cell.day.text ?? ""
                             onClicked: page.selectDay(cell.day.date)
 
                             contentItem: Item {
@@ -265,7 +274,7 @@ Item {
                 elide: Text.ElideRight
                 color: Design.primaryForeground
                 font.pixelSize: Design.textSize("subheadline")
-                font.weight: Font.DemiBold
+                font.weight: Design.semibold(text)
             }
 
             Text {
@@ -304,6 +313,9 @@ Item {
                     id: eventRow
                     required property var modelData
                     objectName: "eventRow"
+                    Accessible.role: Accessible.ListItem
+                    Accessible.name: modelData.title
+                    Accessible.description: modelData.subtitle
                     width: ListView.view.width
                     height: 30
 

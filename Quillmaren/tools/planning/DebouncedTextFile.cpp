@@ -61,5 +61,7 @@ void DebouncedTextFile::hand(const QString& text)
 
 bool DebouncedTextFile::write(const QString& text, const QString& url, QString* error)
 {
-    return AtomicFile::write(url, text.toUtf8(), error);
+    // Never what the next start would refuse to read: the file keeps its last readable text.
+    const QByteArray bytes = text.toUtf8();
+    return AtomicFile::fitsLimit(bytes.size(), AtomicFile::storeLimit, error) && AtomicFile::write(url, bytes, error);
 }

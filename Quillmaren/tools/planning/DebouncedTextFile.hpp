@@ -15,7 +15,9 @@ class WorkQueue;
 //
 // Every write goes through one serial writer, so a newer text always lands after an older one,
 // and none of them blocks the main thread. A write creates the folders (0700) and replaces the
-// file atomically with mode 0600. The file holds the text's UTF-8 bytes and nothing else.
+// file atomically with mode 0600. The file holds the text's UTF-8 bytes and nothing else. A text
+// over a store's cap is not written (it could not be read back): `failed` hears of it and the
+// file keeps the last text that fits.
 //
 // Reading (load) takes the whole file as UTF-8. A file that exists but is not valid UTF-8 (or no
 // regular file, or larger than a store's cap) is moved aside (its name + ".corrupt", with one

@@ -161,7 +161,7 @@ Item {
                         textFormat: Text.PlainText
                         color: Design.standardColor("red")
                         font.pixelSize: Design.textSize("caption")
-                        font.weight: Font.DemiBold
+                        font.weight: Design.semibold(text)
                     }
                 }
 

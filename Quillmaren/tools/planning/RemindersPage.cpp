@@ -3,7 +3,27 @@
 #include "tools/planning/ReminderDue.hpp"
 #include "tools/planning/RemindersService.hpp"
 
-RemindersPage::RemindersPage(QObject* parent) : QObject(parent) {}
+RemindersPage::RemindersPage(QObject* parent)
+    : QObject(parent), m_tick([this] { return m_service ? m_service->now() : Date{}; }, [this] {
+          // Redrawn only when a label or a colour changed.
+          if (QVariantList rows = computeRows(); rows != m_rows) {
+              m_rows = std::move(rows);
+              emit changed();
+          }
+      })
+{
+}
+
+void RemindersPage::setShown(bool shown)
+{
+    if (m_shown == shown)
+        return;
+    m_shown = shown;
+    emit shownChanged();
+    m_tick.setRunning(shown);
+    if (shown)
+        refresh();
+}
 
 void RemindersPage::setService(RemindersService* service)
 {
@@ -25,13 +45,19 @@ void RemindersPage::complete(const QString& id)
 
 void RemindersPage::refresh()
 {
-    m_rows.clear();
+    m_rows = computeRows();
+    emit changed();
+}
+
+QVariantList RemindersPage::computeRows() const
+{
+    QVariantList rows;
     if (m_service) {
         const MonthGrid::Calendar calendar = m_service->calendar();
         const Date now = m_service->now();
         for (const ReminderItem& item : m_service->reminders()) {
             const bool dated = item.due.has_value();
-            m_rows.append(QVariantMap{
+            rows.append(QVariantMap{
                 {QStringLiteral("id"), item.id},
                 {QStringLiteral("title"), item.title},
                 {QStringLiteral("listTitle"), item.listTitle},
@@ -42,5 +68,5 @@ void RemindersPage::refresh()
             });
         }
     }
-    emit changed();
+    return rows;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/ShownTick.hpp"
+
 #include <QObject>
 #include <QPointer>
 #include <QVariantList>
@@ -8,12 +10,14 @@
 class RemindersService;
 
 // What the reminders page draws: one row per open reminder in the service's order, with its due
-// label and whether it is overdue, taken at the current time. Follows the service; `refresh`
-// takes the current time again (the page calls it when it is shown).
+// label and whether it is overdue, taken at the current time. Follows the service; the time is
+// taken afresh when the page comes on screen (`shown`) and the rows are kept current while it
+// stays there (a due time passing, the day turning); nothing runs while the page is hidden.
 class RemindersPage : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(RemindersService* service READ service WRITE setService NOTIFY changed)
+    Q_PROPERTY(bool shown READ shown WRITE setShown NOTIFY shownChanged)
     // Maps: "id", "title", "listTitle", "color", "dueLabel" (empty without a due time), "overdue".
     Q_PROPERTY(QVariantList rows READ rows NOTIFY changed)
 
@@ -22,6 +26,9 @@ public:
 
     RemindersService* service() const { return m_service; }
     void setService(RemindersService* service);
+    bool shown() const { return m_shown; }
+    void setShown(bool shown);
+    bool isTicking() const { return m_tick.isRunning(); }
     QVariantList rows() const { return m_rows; }
 
     // A click on a row's circle.
@@ -30,8 +37,13 @@ public:
 
 signals:
     void changed();
+    void shownChanged();
 
 private:
+    QVariantList computeRows() const;
+
     QPointer<RemindersService> m_service;
+    bool m_shown = false;
     QVariantList m_rows;
+    ShownTick m_tick;
 };

@@ -32,8 +32,18 @@ RemindersService::RemindersService(CalendarStore& store, Options options, QObjec
     connect(&m_store, &CalendarStore::changed, this, &RemindersService::reload);
 }
 
-// The queue finishes what it holds before it goes, so a completion is never lost at quit.
-RemindersService::~RemindersService() = default;
+// The queue finishes what it holds before it goes, so a completion is never lost at quit; a
+// fetch is asked to stop first, so that it does not hold the quit up.
+RemindersService::~RemindersService()
+{
+    stopFetching();
+}
+
+void RemindersService::stopFetching()
+{
+    m_fetchStop.request_stop();
+    ++m_generation;
+}
 
 Date RemindersService::now() const
 {
@@ -93,6 +103,8 @@ void RemindersService::reload()
     if (!m_enabled)
         return;
     const quint64 generation = ++m_generation;
+    m_fetchStop.request_stop();
+    m_fetchStop = std::stop_source();
     if (m_access != EventKitAccess::granted) {
         setReminders({});
         return;
@@ -101,9 +113,9 @@ void RemindersService::reload()
     const QLocale locale = m_calendar().locale;
     m_queue.run(
         this,
-        [store, locale] {
+        [store, locale, stop = m_fetchStop.get_token()] {
             QList<ReminderItem> items;
-            for (const CalendarStoreReminder& reminder : store->incompleteReminders())
+            for (const CalendarStoreReminder& reminder : store->incompleteReminders(stop))
                 items.append(itemFrom(reminder));
             sort(items, locale);
             return items;

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <stop_token>
 
 class CalendarSources;
 class Clock;
@@ -24,8 +25,10 @@ class WorkQueue;
 //
 // Fetches and completions run on a work queue and come back to the main thread. Each fetch
 // carries a generation; a result older than the newest request (or than a completion) is
-// dropped, so a slow earlier fetch never replaces a newer list. The list is announced only when
-// it differs; a completion that removes items always announces.
+// dropped, so a slow earlier fetch never replaces a newer list, and a newer fetch asks an older
+// one still running to stop. The list is announced only when it differs; a completion that
+// removes items always announces. When the service goes, a running fetch is asked to stop and
+// completions already asked for are still written.
 class RemindersService : public QObject {
     Q_OBJECT
     Q_MOC_INCLUDE("tools/planning/CalendarSources.hpp")
@@ -68,9 +71,13 @@ public:
     Q_INVOKABLE void refreshAccess();
     // Asks the store for access; when it answers, refreshes the access.
     Q_INVOKABLE void requestAccess();
-    // Marks the reminder done; on success every item with its id leaves the list, on failure the
-    // error is shown and the list stays.
+    // Marks the reminder done (a repeating one for its current occurrence only, see the store); on
+    // success every item with its id leaves the list until the next fetch, on failure the error is
+    // shown and the list stays.
     void complete(const ReminderItem& item);
+    // Asks a fetch under way to stop and drops its result (the quit sequence); completions asked
+    // for are still written.
+    void stopFetching();
     Q_INVOKABLE void complete(const QString& id);
 
     // A store reminder as an item: "Untitled" for a missing title, blue for a list without colour.
@@ -101,4 +108,5 @@ private:
     QList<ReminderItem> m_reminders;
     // The newest fetch asked for; results of older ones are dropped.
     quint64 m_generation = 0;
+    std::stop_source m_fetchStop;
 };

@@ -7,7 +7,12 @@ namespace RemindersTool {
 
 PanelPage page(RemindersService& reminders)
 {
-    return servicePage("tools/planning/RemindersView.qml", "reminders", &reminders);
+    PanelPage page = servicePage("tools/planning/RemindersView.qml", "reminders", &reminders);
+    // Each showing re-reads the access, which reloads the list; the page keeps the due labels and
+    // their overdue colour current while shown.
+    page.takesShown = true;
+    page.appeared = [&reminders] { reminders.refreshAccess(); };
+    return page;
 }
 
 } // namespace RemindersTool

@@ -5,13 +5,16 @@ import Quillmaren
 
 // The reminders tool's page: the open reminders, one row each, or "All done" when there are
 // none; without access the permission card. A click on a row's circle marks the reminder done.
-// Each time the page is shown and whenever the program becomes active it re-reads the access,
-// which reloads the list.
+// Each time the page is shown (its description) and whenever the program becomes active while it
+// is shown it re-reads the access, which reloads the list; the due labels and their overdue
+// colour are kept current while it is shown.
 Item {
     id: root
 
     required property RemindersService reminders
     required property ToolSession session
+    // Whether the panel shows the page; a page hosted on its own counts as shown.
+    property bool shown: true
 
     // The list of calendar places, opened from the denied card.
     property bool showingSources: false
@@ -23,15 +26,15 @@ Item {
     RemindersPage {
         id: page
         service: root.reminders
+        shown: root.shown
     }
 
-    Component.onCompleted: {
-        root.reminders.refreshAccess();
-        page.refresh();
-    }
+    // The list of places is read again when it shows again.
+    onShownChanged: if (shown && showingSources) reminders.sources.refresh()
 
     Connections {
         target: Qt.application
+        enabled: root.shown
         function onStateChanged() {
             if (Qt.application.state === Qt.ApplicationActive) {
                 root.reminders.refreshAccess();
@@ -50,7 +53,10 @@ Item {
         access: root.reminders.access
         onRefresh: root.reminders.refreshAccess()
         onRequest: root.reminders.requestAccess()
-        onOpenSettings: root.showingSources = true
+        onOpenSettings: {
+            root.reminders.sources.refresh();
+            root.showingSources = true;
+        }
     }
 
     Loader {
@@ -89,6 +95,8 @@ Item {
             id: row
             required property var modelData
             objectName: "reminderRow"
+            Accessible.role: Accessible.ListItem
+            Accessible.name: modelData.title
             width: ListView.view.width
             height: 28
 

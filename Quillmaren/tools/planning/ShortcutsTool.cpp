@@ -10,6 +10,8 @@ PanelPage page(ShortcutsService& shortcuts)
     page.view = QStringLiteral("tools/planning/ShortcutsView.qml");
     page.services = QVariantMap{{QStringLiteral("shortcuts"), QVariant::fromValue(&shortcuts)}};
     page.takesSession = true;
+    // Listed again each time the page comes on screen (cheap while the last listing is fresh).
+    page.appeared = [&shortcuts] { shortcuts.reload(false); };
     return page;
 }
 

@@ -5,8 +5,8 @@ import Quillmaren
 
 // The shortcuts page: a search field, the refresh and folder buttons and the last run's error
 // above a grid of tiles, one per shortcut; a click on a tile runs it (or stops it while it runs).
-// The page lists the shortcuts when it appears (at most once every five minutes) and keeps its
-// search text in the tool's session.
+// The page's description lists the shortcuts each time it appears (at most once every five
+// minutes); the search text stays in the tool's session.
 Item {
     id: page
 
@@ -17,8 +17,6 @@ Item {
     readonly property var shownNames: ShortcutsPage.filtered(shortcuts.names, session.query)
 
     objectName: "shortcutsPage"
-
-    Component.onCompleted: shortcuts.reload(false)
 
     ColumnLayout {
         anchors.fill: parent

@@ -15,18 +15,9 @@ TeleprompterReader::TeleprompterReader(TeleprompterService* prompter, Scheduler&
 
 TeleprompterReader::~TeleprompterReader()
 {
-    leave();
-}
-
-void TeleprompterReader::leave()
-{
     m_watch.cancel();
-    if (!m_prompter)
-        return;
     disconnect(m_runningConnection);
     disconnect(m_speedConnection);
-    m_prompter->pause();
-    m_prompter->flush();
 }
 
 void TeleprompterReader::setPrompter(TeleprompterService* prompter)
@@ -99,6 +90,14 @@ double TeleprompterReader::textColumnWidth(double areaWidth)
 bool TeleprompterReader::isBlank(const QString& script)
 {
     return TextCounts::isBlank(script);
+}
+
+QString TeleprompterReader::readingText(const QString& script)
+{
+    qsizetype end = script.size();
+    while (end > 0 && script.at(end - 1).isSpace())
+        --end;
+    return script.first(end);
 }
 
 void TeleprompterReader::startReading()

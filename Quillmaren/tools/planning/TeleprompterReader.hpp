@@ -12,11 +12,11 @@
 // measured heights of the reading text and area, the limit at which reading stops, the offset a
 // frame shows, and the end-of-script watch.
 //
-// While the reading view is shown (`reading`) and the script runs, the watch checks at once and
-// then every 0.15 seconds whether the clock has reached the limit; there it stops the script,
+// While the reading view is on screen (`reading`) and the script runs, the watch checks at once
+// and then every 0.15 seconds whether the clock has reached the limit; there it stops the script,
 // resting exactly at the limit. The shown offset never passes the limit, so the display never
-// overshoots while the check is pending. When the page goes away (the reader is destroyed), a
-// running script pauses where it is and a pending script edit is written.
+// overshoots while the check is pending. Pausing a running script when the page goes off screen
+// is the page description's (TeleprompterTool), not the reader's.
 //
 //     TeleprompterReader { id: reader; prompter: page.prompter; reading: !prompter.isEditing }
 class TeleprompterReader : public QObject {
@@ -64,6 +64,9 @@ public:
     Q_INVOKABLE static double textColumnWidth(double areaWidth);
     // Nothing to read: only white space and line breaks ("Read" is off).
     Q_INVOKABLE static bool isBlank(const QString& script);
+    // The script as it is read: without the white space and line breaks at its end, which would
+    // otherwise be scrolled up with it and leave the reading stopped on empty lines.
+    Q_INVOKABLE static QString readingText(const QString& script);
 
     // "Read": paused at the top, in reading mode.
     Q_INVOKABLE void startReading();
@@ -90,7 +93,6 @@ signals:
 private:
     void updateWatch();
     void checkForEnd();
-    void leave();
 
     Scheduler& m_scheduler;
     QPointer<TeleprompterService> m_prompter;

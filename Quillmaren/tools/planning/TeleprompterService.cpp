@@ -21,6 +21,8 @@ TeleprompterService::TeleprompterService(Setup setup, QObject* parent)
 {
     m_clock.startDate = m_now.now();
     m_settings = m_settingsStore->load().value_or(TeleprompterSettings{});
+    // The text is drawn at this size: a stored size is held to what the size slider offers.
+    m_settings.fontSize = Teleprompter::boundedFontSize(m_settings.fontSize);
     m_script = m_scriptFile.load();
     // Only a script without any character opens the editor; white space is something to read.
     m_isEditing = m_script.isEmpty();
@@ -48,8 +50,9 @@ void TeleprompterService::setSpeed(double speed)
     saveSettings();
 }
 
-void TeleprompterService::setFontSize(double fontSize)
+void TeleprompterService::setFontSize(double requested)
 {
+    const double fontSize = Teleprompter::boundedFontSize(requested);
     const bool changed = !(fontSize == m_settings.fontSize);
     m_settings.fontSize = fontSize;
     if (changed)

@@ -27,7 +27,8 @@ class WorkQueue;
 //
 // The scroll position is never advanced frame by frame: offset(date) computes it from the
 // clock's start offset, start date and running flag, at the current speed. A stored speed that
-// is negative, not a number or infinite scrolls as 0 (and stays stored as it is).
+// is negative, not a number or infinite scrolls as 0 (and stays stored as it is). The text size
+// is held to the size slider's range, 16 to 48, as it is read and as it is set.
 //
 // What the panel reads: while the page reads (isEditing false) the panel does not close when
 // the pointer leaves it, and while the script also runs a click outside does not close it.

@@ -18,6 +18,12 @@ PanelPage page(TeleprompterService& prompter)
     page.services = QVariantMap{{QStringLiteral("prompter"), QVariant::fromValue(&prompter)}};
     page.holdsPanel = [&prompter] { return hold(prompter.isEditing(), prompter.isRunning()); };
     page.flushOnClose = [&prompter] { prompter.flush(); };
+    // Off screen the script stands still where it was, and an edit in progress is written.
+    page.takesShown = true;
+    page.disappeared = [&prompter] {
+        prompter.pause();
+        prompter.flush();
+    };
     return page;
 }
 

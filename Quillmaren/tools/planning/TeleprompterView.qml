@@ -7,11 +7,14 @@ import Quillmaren
 // The teleprompter's page. Editing: the script's editor beside "Read" and the speed, size and
 // mirror settings. Reading: the script scrolling up between the "Edit" button on the left and the
 // transport buttons and speed slider on the right. The page keeps nothing but its measurements;
-// when it goes away a running script pauses and a pending script edit is written.
+// when it goes off screen its description pauses a running script and writes a pending edit.
 Item {
     id: page
 
     required property TeleprompterService prompter
+    // Whether the panel shows the page; a page hosted on its own counts as shown. Nothing scrolls
+    // or watches for the end while it does not.
+    property bool shown: true
 
     // The page's state and actions (measured heights, the stop at the end, Read, Back, ...).
     readonly property alias reader: reader
@@ -21,7 +24,7 @@ Item {
     TeleprompterReader {
         id: reader
         prompter: page.prompter
-        reading: !page.prompter.isEditing
+        reading: page.shown && !page.prompter.isEditing
     }
 
     // A small switch: a capsule that turns the accent colour when on.
@@ -250,7 +253,7 @@ Item {
 
             // Every display frame while the script runs.
             FrameAnimation {
-                running: page.prompter.isRunning
+                running: page.shown && page.prompter.isRunning
                 onTriggered: reader.refresh()
             }
 
@@ -284,13 +287,13 @@ Item {
                             objectName: "scriptText"
                             y: 16
                             width: parent.width
-                            text: page.prompter.script
+                            text: reader.readingText(page.prompter.script)
                             textFormat: Text.PlainText
                             wrapMode: Text.Wrap
                             horizontalAlignment: Text.AlignHCenter
                             color: Design.primaryForeground
                             font.pixelSize: page.prompter.fontSize
-                            font.weight: Font.DemiBold
+                            font.weight: Design.semibold(text)
                         }
                     }
                 }

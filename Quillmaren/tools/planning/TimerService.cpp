@@ -167,16 +167,14 @@ void TimerService::setFocusTaskTitle(const std::optional<QString>& title)
 void TimerService::syncTicker()
 {
     if (m_timer.status == PomodoroTimer::Status::running) {
-        if (!m_ticker.isPending()) {
-            QPointer<TimerService> self(this);
-            m_ticker = m_scheduler.every(
-                tickInterval,
-                [self] {
-                    if (self)
-                        self->tick();
-                },
-                tickTolerance);
-        }
+        // Waits for the end, from the phase as it stands now (an operation may have moved it). A
+        // wait that ends a moment early finds the phase running and waits the rest.
+        const double left = std::max(m_timer.remaining(m_clock.now()), 0.0);
+        QPointer<TimerService> self(this);
+        m_ticker = m_scheduler.after(left, [self] {
+            if (self)
+                self->tick();
+        });
     } else {
         m_ticker.cancel();
     }
@@ -186,11 +184,18 @@ void TimerService::syncTicker()
 void TimerService::tick()
 {
     const std::optional<PomodoroPhase> finished = m_timer.tick(m_clock.now());
-    emit timerChanged();
-    if (!finished)
-        return;
-    m_sounds.play(*finished == PomodoroPhase::focus ? QStringLiteral("Glass") : QStringLiteral("Hero"));
+    if (finished) {
+        emit timerChanged();
+        m_sounds.play(*finished == PomodoroPhase::focus ? QStringLiteral("Glass") : QStringLiteral("Hero"));
+    }
+    // The next phase's end, or the same end again when the clock has not reached it yet.
     syncTicker();
+}
+
+void TimerService::catchUp()
+{
+    if (m_timer.status == PomodoroTimer::Status::running)
+        tick();
 }
 
 void TimerService::syncSound()

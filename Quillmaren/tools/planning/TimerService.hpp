@@ -28,14 +28,17 @@ class SystemSounds;
 // 0 s ... 7 days. The timer's state and the task title are never stored: every launch starts
 // idle in a focus phase.
 //
-// A 0.25 s ticker exists exactly while the timer runs. When a phase ends by itself it plays the
-// system sound "Glass" (a focus phase) or "Hero" (a break). The focus sound plays exactly while a
-// focus phase runs and a sound is chosen. Settings are saved at once on every setting change,
-// also when the value did not change; the timer's actions never write.
+// While the timer runs, one piece of work waits for the end of the phase (and nothing wakes the
+// program before it: the pages and the badge count down on their own schedules). When a phase
+// ends by itself it plays the system sound "Glass" (a focus phase) or "Hero" (a break). The main
+// loop's timers stand still while the machine sleeps, so the program calls `catchUp` when it
+// wakes: a phase that ended meanwhile ends then. The focus sound plays exactly while a focus phase
+// runs and a sound is chosen. Settings are saved at once on every setting change, also when the
+// value did not change; the timer's actions never write.
 //
 // Announcements: every operation that changes the timer in place announces `timerChanged`, also
-// when nothing differs (each tick does); `focusTaskTitle`, `sound` and `volume` announce real
-// changes only. Main thread only.
+// when nothing differs, and so does the end of a phase; `focusTaskTitle`, `sound` and `volume`
+// announce real changes only. Main thread only.
 class TimerService : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -70,8 +73,6 @@ public:
         const Clock* clock = nullptr;
     };
 
-    static constexpr double tickInterval = 0.25;
-    static constexpr double tickTolerance = 0.1;
     // Stored lengths are kept within 0 ... this many seconds (7 days).
     static constexpr double longestLength = 7 * 24 * 3600;
 
@@ -87,7 +88,10 @@ public:
     NoiseEngine* noise() const { return m_noise; }
     const Clock& clock() const { return m_clock; }
     Scheduler& scheduler() const { return m_scheduler; }
+    // Whether the end of the running phase is awaited.
     bool isTicking() const { return m_ticker.isPending(); }
+    // The machine woke from sleep: a phase that ended meanwhile ends now.
+    void catchUp();
 
     // Starts, pauses or resumes now.
     Q_INVOKABLE void toggle();

@@ -88,6 +88,36 @@ QString TimersPage::primaryHelp(PomodoroTimer::Status status)
 
 TimersPage::TimersPage(QObject* parent) : QObject(parent) {}
 
+void TimersPage::setShown(bool shown)
+{
+    if (m_shown == shown)
+        return;
+    m_shown = shown;
+    emit shownChanged();
+    // The ring's timeline starts anew.
+    m_refresh.cancel();
+    syncRefresh();
+    if (shown)
+        emit tick();
+}
+
+void TimersPage::syncRefresh()
+{
+    const bool wanted = m_shown && m_timers && m_timers->timer().status == PomodoroTimer::Status::running;
+    if (!wanted) {
+        m_refresh.cancel();
+        return;
+    }
+    if (m_refresh.isPending())
+        return;
+    // The ring counts down on its own between the service's announcements.
+    QPointer<TimersPage> self(this);
+    m_refresh = m_timers->scheduler().every(refreshInterval, [self] {
+        if (self)
+            emit self->tick();
+    });
+}
+
 void TimersPage::setTimers(TimerService* timers)
 {
     if (m_timers == timers)
@@ -102,13 +132,9 @@ void TimersPage::setTimers(TimerService* timers)
             connect(m_timers, signal, this, &TimersPage::changed);
             connect(m_timers, signal, this, &TimersPage::tick);
         }
-        // The ring counts down on its own, from the moment the page is made.
-        QPointer<TimersPage> self(this);
-        m_refresh = m_timers->scheduler().every(refreshInterval, [self] {
-            if (self)
-                emit self->tick();
-        });
+        connect(m_timers, &TimerService::timerChanged, this, &TimersPage::syncRefresh);
     }
+    syncRefresh();
     emit timersChanged();
     emit changed();
     emit tick();

@@ -14,13 +14,15 @@
 class TimerService;
 
 // What the timers page shows of the timer service: the ring's countdown and progress (against the
-// service's clock, refreshed every 0.25 s from the moment the page is made, whether or not the
-// timer runs), the phase header, the session dots, the primary control, and the entries of the
-// three pickers. It holds no state of its own; choosing an entry calls the service.
+// service's clock, refreshed every 0.25 s while the page is on screen and the timer runs, and
+// afresh each time the page comes on screen), the phase header, the session dots, the primary
+// control, and the entries of the three pickers. It holds no state of its own; choosing an entry
+// calls the service. Nothing ticks while the page is hidden.
 class TimersPage : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(TimerService* timers READ timers WRITE setTimers NOTIFY timersChanged REQUIRED)
+    Q_PROPERTY(bool shown READ shown WRITE setShown NOTIFY shownChanged)
 
     // The ring.
     Q_PROPERTY(QString clockText READ clockText NOTIFY tick)
@@ -69,6 +71,10 @@ public:
 
     TimerService* timers() const { return m_timers; }
     void setTimers(TimerService* timers);
+    bool shown() const { return m_shown; }
+    void setShown(bool shown);
+    // The ring's refresh is running.
+    bool isRefreshing() const { return m_refresh.isPending(); }
 
     QString clockText() const;
     double progress() const;
@@ -92,13 +98,16 @@ public:
 
 signals:
     void timersChanged();
+    void shownChanged();
     void changed();
     void tick();
 
 private:
     double focusMinutes() const;
     double breakMinutes() const;
+    void syncRefresh();
 
     QPointer<TimerService> m_timers;
+    bool m_shown = false;
     ScheduledWork m_refresh;
 };

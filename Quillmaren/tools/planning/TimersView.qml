@@ -10,6 +10,9 @@ Item {
     id: root
 
     required property TimerService timers
+    // Whether the panel shows the page; a page hosted on its own counts as shown. The ring counts
+    // down only while it does.
+    property bool shown: true
 
     objectName: "timersView"
     implicitWidth: 600
@@ -18,6 +21,7 @@ Item {
     TimersPage {
         id: page
         timers: root.timers
+        shown: root.shown
     }
 
     RowLayout {
@@ -42,6 +46,8 @@ Item {
             }
             Text {
                 objectName: "countdown"
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 anchors.centerIn: parent
                 text: page.clockText
                 textFormat: Text.PlainText

@@ -92,7 +92,8 @@ void TodoService::recordDeletion(std::vector<Deleted> entries)
     m_deletedItems = std::move(entries);
     setDeletedCount(qint64(m_deletedItems.size()));
     QPointer<TodoService> self(this);
-    m_deletionExpiry = m_scheduler.after(undoWindow, [self] {
+    // Eight seconds in the world: a sleep of the computer counts.
+    m_deletionExpiry = m_scheduler.afterContinuous(undoWindow, [self] {
         if (self)
             self->endOffer();
     });

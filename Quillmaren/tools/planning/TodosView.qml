@@ -112,10 +112,19 @@ Item {
             boundsBehavior: Flickable.StopAtBounds
             RememberScroll.session: root.session
 
+            // A row that moves while it still fades in (a todo just added or brought back, and a
+            // done circle clicked at once) loses its fade: the move ends it fully shown, or the
+            // row would stay invisible, as if deleted.
             add: Transition { NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 200 } }
             remove: Transition { NumberAnimation { property: "opacity"; to: 0; duration: 200 } }
-            move: Transition { NumberAnimation { property: "y"; duration: 250; easing.type: Easing.InOutQuad } }
-            displaced: Transition { NumberAnimation { property: "y"; duration: 250; easing.type: Easing.InOutQuad } }
+            move: Transition {
+                NumberAnimation { property: "y"; duration: 250; easing.type: Easing.InOutQuad }
+                NumberAnimation { property: "opacity"; to: 1; duration: 250 }
+            }
+            displaced: Transition {
+                NumberAnimation { property: "y"; duration: 250; easing.type: Easing.InOutQuad }
+                NumberAnimation { property: "opacity"; to: 1; duration: 250 }
+            }
 
             delegate: TodoRow {
                 width: ListView.view.width
@@ -144,6 +153,8 @@ Item {
         required property bool isStarred
 
         objectName: "todoRow_" + title
+        Accessible.role: Accessible.ListItem
+        Accessible.name: title
         height: 28
         radius: 8
         antialiasing: true

@@ -29,7 +29,7 @@ protected:
         parts.toolStore = std::make_unique<MemoryToolSettingsStore>();
         parts.clipboard = clipboard = new FakeClipboardService;
         parts.notes = notes = new FakeNotesService;
-        parts.calendar = calendar = new CalendarService(platform.calendars, CalendarService::Options{&scheduler, {}});
+        parts.calendar = calendar = new CalendarService(platform.calendars, CalendarService::Options{&scheduler, {}, &queue});
         RemindersService::Options reminderOptions;
         reminderOptions.queue = &queue;
         reminderOptions.clock = &scheduler;

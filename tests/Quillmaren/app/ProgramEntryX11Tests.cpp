@@ -1,9 +1,9 @@
 // The start and quit of the real program, run as separate processes against a temporary home.
 #include "platform/linux/ExecutableWatch.hpp"
 #include "platform/linux/LinuxRunningApplications.hpp"
+#include "ProgramPanel.hpp"
 #include "ProgramUnderTest.hpp"
 #include "ScreenPictures.hpp"
-#include "ScreenText.hpp"
 #include "storage/AtomicFile.hpp"
 #include "storage/Places.hpp"
 #include "storage/UserDefaults.hpp"
@@ -47,13 +47,34 @@ bool fileNames(const QProcess& process)
     return identifierFile() == QByteArray::number(process.processId());
 }
 
-// Starts the program and waits until it has taken over "ProcessIdentifier".
+// The program's environment, with its accessibility bridge on: the tests find the panel's items
+// in its tree.
+QProcessEnvironment accessibleEnvironment()
+{
+    QString error;
+    if (!AccessibleTree::prepareSession(&error))
+        ADD_FAILURE() << error.toStdString();
+    return AccessibleTree::environment();
+}
+
+// Starts the program and waits until it has taken over "ProcessIdentifier" and says it runs.
 void startInstance(QProcess& process, const QString& program = QStringLiteral(QUILLMAREN_EXECUTABLE))
 {
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.setProcessEnvironment(accessibleEnvironment());
     process.start(program, {});
     ASSERT_TRUE(process.waitForStarted(programPatience)) << process.errorString().toStdString();
     ASSERT_TRUE(QTest::qWaitFor([&] { return fileNames(process); }, programPatience));
+    // Running once it says so (its start line): quit requests are taken from then on.
+    bool announced = false;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            while (process.canReadLine())
+                announced = process.readLine().contains("is running") || announced;
+            return announced;
+        },
+        programPatience))
+        << "no start line";
 }
 
 void expectCleanExit(QProcess& process)
@@ -71,22 +92,11 @@ bool isAlive(const QProcess& process)
     return process.state() == QProcess::Running && ::kill(static_cast<pid_t>(process.processId()), 0) == 0;
 }
 
-// Chooses Quit on the menu of the open panel, whose window is at the top of the primary display:
-// the 640-wide panel with 16 points of margin, the menu button at the header's end, and Quit the
-// fourth of four tiles in a 560-wide row under the header.
-void chooseQuitOnTheMenu(XTestDriver& driver)
+// Chooses Quit on the menu of the open panel of the program `processId`.
+void chooseQuitOnTheMenu(XTestDriver& driver, qint64 processId)
 {
-    const QRect display = QGuiApplication::primaryScreen()->geometry();
-    const int centre = display.x() + display.width() / 2;
-    // The panel's window maps and opens: wait until its picture stands still.
-    ScreenPictures::settled(programPatience);
-    driver.moveTo(centre + 320 - 16 - 14, display.y() + 16 + 12);
-    driver.pressButton(1);
-    driver.releaseButton(1);
-    ScreenPictures::settled(programPatience); // the menu page has slid in
-    driver.moveTo(centre - 280 + 3 * 142 + 66, display.y() + 56 + 105);
-    driver.pressButton(1);
-    driver.releaseButton(1);
+    AccessibleTree tree(processId);
+    EXPECT_TRUE(ProgramPanel::chooseOnTheMenu(driver, tree, QStringLiteral("Quit")));
 }
 
 } // namespace
@@ -290,6 +300,7 @@ TEST(ProgramEntry, HandOversInARowKeepTheHotKeys)
         SCOPED_TRACE(round);
         auto next = std::make_unique<QProcess>();
         next->setProcessChannelMode(QProcess::MergedChannels);
+        next->setProcessEnvironment(accessibleEnvironment());
         // As at login: the panel stays closed until the hot key opens it.
         next->start(QStringLiteral(QUILLMAREN_EXECUTABLE), {QStringLiteral("--login")});
         ASSERT_TRUE(next->waitForStarted(programPatience));
@@ -316,14 +327,13 @@ TEST(ProgramEntry, HandOversInARowKeepTheHotKeys)
         programPatience));
 
     driver.tap({XTestDriver::controlL, XTestDriver::altL, 'n'});
-    const QString shown = ScreenText::waitFor(
-        ScreenText::panelArea(), [](const QString& text) { return text.contains(QStringLiteral("Drag files here")); },
-        programPatience);
-    EXPECT_TRUE(shown.contains(QStringLiteral("Drag files here")))
-        << "the shelf page, read: " << shown.toStdString() << "\nthe instance said: " << last.readAll().toStdString();
+    AccessibleTree tree(last.processId());
+    EXPECT_TRUE(tree.waitFor(AccessibleTree::nameContains(QStringLiteral("Drag files here")), programPatience))
+        << "the shelf page; on screen:\n" << tree.lastRead().toStdString() << "\nthe instance said: "
+        << last.readAll().toStdString();
     ScreenPictures::keep(QStringLiteral(QUILLMAREN_SCREENSHOTS), QStringLiteral("handover-hotkey"), programPatience);
 
-    chooseQuitOnTheMenu(driver);
+    chooseQuitOnTheMenu(driver, last.processId());
     QElapsedTimer elapsed;
     elapsed.start();
     expectCleanExit(last);
@@ -347,7 +357,7 @@ TEST(ProgramEntry, QuitOnTheMenuEndsTheProgram)
     QProcess instance;
     startInstance(instance);
     // The first start opens the panel by itself.
-    chooseQuitOnTheMenu(driver);
+    chooseQuitOnTheMenu(driver, instance.processId());
     expectCleanExit(instance);
     EXPECT_FALSE(QFileInfo::exists(App::processIdentifierFile())) << "the quit sequence ran";
 }

@@ -184,19 +184,17 @@ TEST(ClipboardProgram, AClickOnAListedClipPutsItsTextOnTheClipboard)
                              textClip(QStringLiteral("older words"), now.sinceReference - 20)},
                             100);
     ASSERT_TRUE(AtomicFile::write(clipboardFile(QStringLiteral("history.json")), JSONCoding::encodeDocument(seeded)));
-    // The rows lie below the search bar: 64 apart, the first centred 68 below the page's top.
-    const QPoint secondRow = ProgramPanel::pageOrigin() + QPoint(200, 68 + 70);
     // Over the page, which the first start opens, below its rows (a row under the pointer is lit).
     const QPoint belowTheRows = ProgramPanel::pageOrigin() + QPoint(200, 250);
     driver.moveTo(belowTheRows.x(), belowTheRows.y());
 
     ProgramUnderTest program;
     ASSERT_TRUE(program.started());
-    const bool listed = ProgramPanel::waitForText(QRect(ProgramPanel::pageOrigin() + QPoint(40, 40), QSize(360, 130)),
-                                                   QStringLiteral("older words"));
+    const auto row = program.tree().waitForStill(AccessibleTree::named(QStringLiteral("older words"), QStringLiteral("push button")),
+                                                 clipboardPatience);
     ScreenPictures::keep(QStringLiteral(QUILLMAREN_SCREENSHOTS), QStringLiteral("clipboard-listed"), clipboardPatience);
-    ASSERT_TRUE(listed);
-    ProgramPanel::click(driver, secondRow);
+    ASSERT_TRUE(row) << "the clip's row; on screen:\n" << program.tree().lastRead().toStdString();
+    ProgramPanel::click(driver, row->centre());
     EXPECT_TRUE(QTest::qWaitFor([] { return XClip::paste() == "older words"; }, clipboardPatience))
         << "the clipboard holds: " << XClip::paste().toStdString();
     ScreenPictures::keep(QStringLiteral(QUILLMAREN_SCREENSHOTS), QStringLiteral("clipboard-clicked"), clipboardPatience);

@@ -61,13 +61,14 @@ protected:
     }
 
     // Runs the event loop until the clipboard has changed since `count` and the service has read
-    // the change it was told of; the clock does not move.
+    // the change it was told of (a text is read off the main thread: until it is in); the clock
+    // does not move.
     bool tickAfterChangeFrom(qint64 count)
     {
         if (!QTest::qWaitFor([&] { return pasteboard.changeCount() != count; }, ChildProcess::patience))
             return false;
         QCoreApplication::sendPostedEvents();
-        return true;
+        return QTest::qWaitFor([&] { return !service->isCapturing(); }, ChildProcess::patience);
     }
     bool copyWithXclip(const QStringList& arguments, const QByteArray& input = {})
     {

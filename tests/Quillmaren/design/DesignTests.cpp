@@ -4,6 +4,7 @@
 
 #include "TemporaryHome.hpp"
 
+#include <QFont>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -72,4 +73,23 @@ TEST(Design, ChosenAccentFallsBackToMintAndIsFollowedLive)
     EXPECT_EQ(accentSpy.count(), 1);
     EXPECT_EQ(colourSpy.count(), 1);
     EXPECT_EQ(defaults.stringValue(QStringLiteral("accentColor")), QStringLiteral("sky"));
+}
+
+TEST(Design, SemiboldAsksForBoldWhereFontsHaveNoSemiboldFace)
+{
+    const struct {
+        const char* text;
+        int weight;
+    } cases[] = {
+        {"More Tools", QFont::DemiBold},
+        {"Weitere Werkzeuge", QFont::DemiBold},
+        {"", QFont::DemiBold},
+        {"その他のツール", QFont::Bold},     // kana
+        {"集中 Focus", QFont::Bold},         // Han among Latin
+        {"更多工具", QFont::Bold},
+        {"도구", QFont::Bold},                // Hangul
+        {"Привет", QFont::DemiBold},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Design::semiboldWeight(QString::fromUtf8(c.text)), c.weight) << c.text;
 }

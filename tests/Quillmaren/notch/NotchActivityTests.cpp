@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 using namespace NotchActivity;
 
@@ -108,6 +109,29 @@ TEST(NotchActivity, PriorityAndWingWidths)
     }
 }
 
+TEST(NotchActivity, TheTitleTakesTheFreeMiddleOnlyWithoutACameraHousing)
+{
+    const struct {
+        const char* name;
+        double text, wing, notch;
+        bool housing;
+        TitleFrame frame;
+    } cases[] = {
+        // A 180-point notch: the middle is 176 wide, the right wing starts at 276.
+        {"fits the wing", 60, 100, 180, false, {284, 84}},
+        {"fits exactly", 84, 100, 180, false, {284, 84}},
+        {"longer, no housing: reaches left", 150, 100, 180, false, {218, 150}},
+        {"longer than all the room: cut at the left wing", 400, 100, 180, false, {108, 260}},
+        {"longer, beside a housing: cut in the wing", 150, 100, 180, true, {284, 84}},
+        {"compact", 150, 80, 180, false, {178, 150}},
+        {"no middle at all", 150, 100, 0, false, {108, 84}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(titleFrame(c.text, c.wing, c.notch, c.housing), c.frame);
+    }
+}
+
 TEST(NotchActivity, MeetingRowBeatsReminderAndNamesItsTool)
 {
     const QLocale english(QLocale::English, QLocale::UnitedStates);
@@ -191,6 +215,22 @@ TEST(NotchActivity, TimerAndEqualizerLooks)
             EXPECT_GE(equalizerBarHeight(i, t), 4);
             EXPECT_LE(equalizerBarHeight(i, t), 14);
         }
+    }
+}
+
+TEST(NotchActivity, TheTimerBadgeWaitsUntilItsCountdownChanges)
+{
+    // The countdown shows whole seconds rounded up: with 300 s left it reads 5:00 until 299 s.
+    const struct {
+        double remaining;
+        double wait;
+    } rows[] = {
+        {300, 1}, {299.5, 0.5}, {299.001, 0.001}, {0.25, 0.25}, {0, 1}, {-3, 1},
+        {std::numeric_limits<double>::quiet_NaN(), 1},
+    };
+    for (const auto& row : rows) {
+        const double expected = row.wait + (row.remaining > 0 ? timerRedrawMargin : 0);
+        EXPECT_NEAR(timerRedrawDelay(row.remaining), expected, 1e-9) << row.remaining;
     }
 }
 

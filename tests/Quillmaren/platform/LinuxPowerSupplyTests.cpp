@@ -1,4 +1,6 @@
+#include "FakeHttpServer.hpp"
 #include "FakeUPower.hpp"
+#include "PrivateBus.hpp"
 #include "platform/linux/LinuxPowerSupply.hpp"
 
 #include <QDir>
@@ -107,17 +109,19 @@ TEST(LinuxPowerSupply, FallsBackToSysfsWithoutUPowerAndCannotNotifyThen)
 
 TEST(LinuxPowerSupply, ReadsAndFollowsUPower)
 {
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected())
-        GTEST_SKIP() << "no session bus to serve a stand-in UPower on";
+    // A bus of the test's own: tests running at the same time each serve their own UPower.
+    PrivateBus privateBus;
+    if (!privateBus.isRunning())
+        GTEST_SKIP() << "no bus to serve a stand-in UPower on";
+    QDBusConnection bus = privateBus.connect();
     FakeUPower upower(bus);
     ASSERT_TRUE(upower.isRegistered());
     upower.battery.percentage = 19.5;
     upower.onBattery = true;
 
-    // An empty sysfs folder: every value comes from UPower.
+    // An empty sysfs folder: every value comes from UPower, once it has answered.
     LinuxPowerSupply supply(bus, QStringLiteral("/nonexistent"));
-    ASSERT_TRUE(supply.usesUPower());
+    ASSERT_TRUE(waitUntil([&] { return supply.usesUPower(); }));
     EXPECT_EQ(supply.internalBattery(), (BatteryReading{0.195, false}));
 
     ASSERT_TRUE(supply.startMonitoring());
@@ -129,13 +133,49 @@ TEST(LinuxPowerSupply, ReadsAndFollowsUPower)
     // Charging with an estimate; discharging while UPower has none (0 seconds).
     upower.battery.state = 1;
     upower.battery.timeToFull = 3900;
-    EXPECT_EQ(supply.internalBattery(), (BatteryReading{0.8, true, true, 65}));
+    upower.announce();
+    EXPECT_TRUE(waitUntil([&] { return supply.internalBattery() == BatteryReading{0.8, true, true, 65}; }));
     upower.battery.state = 2;
     upower.battery.timeToEmpty = 0;
     upower.onBattery = true;
-    EXPECT_EQ(supply.internalBattery(), (BatteryReading{0.8, false, false, std::nullopt}));
+    upower.announce();
+    EXPECT_TRUE(waitUntil([&] { return supply.internalBattery() == BatteryReading{0.8, false, false, std::nullopt}; }));
 
     supply.stopMonitoring();
     upower.battery.isPresent = false;
-    EXPECT_FALSE(supply.internalBattery()) << "an empty bay is no battery";
+    upower.announce();
+    EXPECT_TRUE(waitUntil([&] { return !supply.internalBattery(); })) << "an empty bay is no battery";
+    EXPECT_EQ(changes.count(), 3) << "nothing announced once monitoring stopped";
+}
+
+TEST(LinuxPowerSupply, AHungUPowerNeverHoldsTheCaller)
+{
+    PrivateBus privateBus;
+    if (!privateBus.isRunning())
+        GTEST_SKIP() << "no bus to serve a stand-in UPower on";
+    // UPower on a connection of its own, so that it answers only from the event loop, as the
+    // daemon answers only from its own.
+    QDBusConnection upowerBus = privateBus.connect();
+    QTemporaryDir dir;
+    write(dir.path(), {{"BAT0", {{"type", "Battery"}, {"capacity", "42"}, {"status", "Discharging"}}}});
+    {
+        FakeUPower upower(upowerBus);
+        ASSERT_TRUE(upower.isRegistered());
+        upower.held = true;
+        upower.battery.percentage = 19.5;
+
+        LinuxPowerSupply supply(privateBus.connect(), dir.path());
+        ASSERT_TRUE(supply.startMonitoring());
+        QSignalSpy changes(&supply, &PowerSupply::changed);
+        // Asked, and not answering: the readings come from the folder meanwhile, at once.
+        ASSERT_TRUE(waitUntil([&] { return upower.heldCalls() == 1; }));
+        EXPECT_EQ(supply.internalBattery(), (BatteryReading{0.42, false}));
+        EXPECT_FALSE(supply.usesUPower());
+
+        // Once UPower answers, its reading takes over, and says so.
+        upower.answerHeldCalls();
+        ASSERT_TRUE(waitUntil([&] { return supply.usesUPower(); }));
+        EXPECT_EQ(supply.internalBattery(), (BatteryReading{0.195, false}));
+        EXPECT_EQ(changes.count(), 1);
+    }
 }

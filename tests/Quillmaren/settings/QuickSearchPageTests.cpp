@@ -450,10 +450,4 @@ TEST_F(QuickSearchPageTest, TheRowsFollowTheToolsAndTheCatalogue)
     catalog().setApps({app("Sketchbook")});
     EXPECT_EQ(rowIds().last(), appId("Sketchbook"));
     EXPECT_EQ(resets.size(), 2);
-
-    // Showing the page asks the catalogue for a rescan.
-    const int scans = installed.scans;
-    page.appear();
-    catalog().refresh(); // within the minute: nothing more
-    ASSERT_TRUE(QTest::qWaitFor([&] { return installed.scans == scans + 1; }, 10000));
 }

@@ -35,6 +35,9 @@ protected:
                                       {QStringLiteral("apps"), QVariant::fromValue(panel.services()->apps())}},
                                      QSize(608, 200));
         EXPECT_TRUE(page) << host.warnings.join(u'\n').toStdString();
+        // Shown as the panel shows it.
+        panel.services()->pageAppeared(QStringLiteral("search"));
+        host.settle();
         return page;
     }
     QQuickItem* row(const QString& id) const { return host.item(QStringLiteral("quickSearchRow_") + id); }

@@ -1,6 +1,8 @@
 // Quick search in the real program, driven with synthetic keys on the X server: the panel's
 // Ctrl+K, a typed query and Return. Pictures of the steps are kept in the build folder's gallery
 // (x11-quicksearch-*.png), to be looked at.
+#include "ProgramPanel.hpp"
+#include "ProgramUnderTest.hpp"
 #include "ScreenPictures.hpp"
 #include "SearchTesting.hpp"
 #include "storage/AtomicFile.hpp"
@@ -70,30 +72,34 @@ TEST(QuickSearchX11, CtrlKTypingAndReturnOpenTheTimersPage)
         << error.toStdString();
     installApplications(home);
 
-    QProcess program;
-    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    program.start(QStringLiteral(QUILLMAREN_EXECUTABLE), {});
-    ASSERT_TRUE(program.waitForStarted(searchPatience));
-    // The first start opens the panel at the top of the screen; a click into it gives it the keyboard.
-    ScreenPictures::settled(searchPatience);
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    keys.moveTo(screen.center().x(), 150);
-    keys.pressButton(1);
-    keys.releaseButton(1);
-    ScreenPictures::settled(searchPatience);
+    keys.moveTo(screen.center().x(), 150); // where the panel opens
+    ProgramUnderTest program;
+    ASSERT_TRUE(program.started());
+    AccessibleTree& tree = program.tree();
+    // The first start opens the panel at the top of the screen; a click into its page gives it the
+    // keyboard.
+    ASSERT_TRUE(ProgramPanel::clickItem(keys, tree, AccessibleTree::named(QStringLiteral("CPU")),
+                                        QStringLiteral("the system page's CPU card")));
+    ASSERT_TRUE(ProgramPanel::waitForItem(
+        tree, [](const AccessibleItem& item) { return item.role == QLatin1String("frame") && item.has(AccessibleItem::active); },
+        QStringLiteral("the panel's window with the keyboard")));
 
     keys.tap({XTestDriver::controlL, 'k'});
-    ScreenPictures::settled(searchPatience);
+    const AccessibleTree::Match field = AccessibleTree::named(QStringLiteral("Search tools, actions and apps"));
+    ASSERT_TRUE(ProgramPanel::waitForItem(
+        tree, [&](const AccessibleItem& item) { return field(item) && item.has(AccessibleItem::focused); },
+        QStringLiteral("the quick search field with the keyboard")));
     type(keys, "tim");
+    ASSERT_TRUE(ProgramPanel::waitForItem(
+        tree, [](const AccessibleItem& item) { return item.name == QLatin1String("Timers") && item.has(AccessibleItem::selected); },
+        QStringLiteral("the Timers result, selected")));
     keepSearchPicture(QStringLiteral("tim"));
     EXPECT_EQ(selectedTool(), "\"system\"") << "nothing chosen yet";
 
     keys.tap({returnKey});
     EXPECT_TRUE(QTest::qWaitFor([] { return selectedTool() == "\"timers\""; }, searchPatience)) << selectedTool().toStdString();
     keepSearchPicture(QStringLiteral("timers"));
-    EXPECT_EQ(program.state(), QProcess::Running);
-
-    program.terminate();
-    ASSERT_TRUE(program.waitForFinished(searchPatience));
-    EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_TRUE(program.isRunning());
+    EXPECT_TRUE(program.quit());
 }

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int settingsPatience = ProgramPanel::patience; // ms; for a loaded machine, never a timing assertion
@@ -38,19 +40,17 @@ void keepSettingsPicture(const QString& name)
 }
 
 // The settings' General page, through the header's menu and its Settings tile.
-void openSettings(XTestDriver& driver)
+void openSettings(XTestDriver& driver, AccessibleTree& tree)
 {
-    ScreenPictures::settled(settingsPatience);
-    ProgramPanel::click(driver, ProgramPanel::topCentre() + QPoint(320 - 16 - 14, 16 + 12));
-    ScreenPictures::settled(settingsPatience); // the menu page has slid in
-    ProgramPanel::click(driver, ProgramPanel::topCentre() + QPoint(-280 + 66, 56 + 70));
-    ASSERT_TRUE(ProgramPanel::waitForText(ProgramPanel::pageArea(), QStringLiteral("Launch at Login")));
+    ASSERT_TRUE(ProgramPanel::chooseOnTheMenu(driver, tree, QStringLiteral("Settings")));
+    ASSERT_TRUE(ProgramPanel::waitForItem(tree, AccessibleTree::named(QStringLiteral("Launch at Login")),
+                                          QStringLiteral("the General page's \"Launch at Login\" switch")));
 }
 
-// The General page's rows: 32 high, the first centred 47 below the page's top; two columns.
-QPoint generalRow(int row, int x)
+// The header's buttons are on screen while the panel is open.
+bool panelOpen(const AccessibleTree::Items& items)
 {
-    return {ProgramPanel::topCentre().x() + x, ProgramPanel::pageOrigin().y() + 47 + 32 * row};
+    return std::any_of(items.begin(), items.end(), AccessibleTree::named(QStringLiteral("Menu")));
 }
 
 // Pixels of the system blue (the "Blue" accent) in an area of the screen.
@@ -86,9 +86,10 @@ TEST(SettingsProgramX11, LaunchAtLoginWritesAnEntryThatStartsThisProgramWithLogi
 
     ProgramUnderTest program;
     ASSERT_TRUE(program.started());
-    openSettings(driver);
+    openSettings(driver, program.tree());
     ASSERT_FALSE(QFile::exists(entry));
-    ProgramPanel::click(driver, generalRow(3, 290)); // Launch at Login's switch, at the right column's end
+    ASSERT_TRUE(ProgramPanel::clickItem(driver, program.tree(), AccessibleTree::named(QStringLiteral("Launch at Login")),
+                                        QStringLiteral("the \"Launch at Login\" switch")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(entry); }, settingsPatience));
     keepSettingsPicture(QStringLiteral("launch-at-login"));
 
@@ -129,8 +130,15 @@ TEST(SettingsProgramX11, AChordRecordedForThePanelTogglesItAtOnce)
 
     ProgramUnderTest program;
     ASSERT_TRUE(program.started());
-    openSettings(driver);
-    ProgramPanel::click(driver, generalRow(2, -90)); // the Shortcut recorder, in the left column
+    AccessibleTree& tree = program.tree();
+    openSettings(driver, tree);
+    // The panel's recorder, named by the chord it holds; it records once the click has given it the
+    // keyboard.
+    const AccessibleTree::Match recorder = AccessibleTree::named(QStringLiteral("Ctrl+Alt+N"));
+    ASSERT_TRUE(ProgramPanel::clickItem(driver, tree, recorder, QStringLiteral("the panel's shortcut recorder")));
+    ASSERT_TRUE(ProgramPanel::waitForItem(
+        tree, [&](const AccessibleItem& item) { return recorder(item) && item.has(AccessibleItem::focused); },
+        QStringLiteral("the recorder with the keyboard")));
     driver.tap({XTestDriver::controlL, XTestDriver::altL, 'j'});
     const QString chordKey = QStringLiteral("KeyboardShortcuts_toggleNotch");
     ASSERT_TRUE(QTest::qWaitFor([&] { return storedDefault(chordKey) == "Ctrl+Alt+J"; }, settingsPatience))
@@ -140,11 +148,15 @@ TEST(SettingsProgramX11, AChordRecordedForThePanelTogglesItAtOnce)
     driver.moveTo(5, ProgramPanel::topCentre().y() + 900);
     const QRect page(ProgramPanel::pageOrigin(), QSize(600, 150));
     driver.tap({XTestDriver::controlL, XTestDriver::altL, 'j'});
+    EXPECT_TRUE(tree.waitUntil([](const AccessibleTree::Items& items) { return !panelOpen(items); }, settingsPatience))
+        << "closed by the chord; on screen:\n" << tree.lastRead().toStdString();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !ProgramPanel::showsSomething(page); }, settingsPatience))
-        << "closed by the chord";
+        << "the page's area is bare once the panel has closed";
     driver.tap({XTestDriver::controlL, XTestDriver::altL, 'j'});
+    EXPECT_TRUE(tree.waitUntil(panelOpen, settingsPatience))
+        << "opened by the chord; on screen:\n" << tree.lastRead().toStdString();
     EXPECT_TRUE(QTest::qWaitFor([&] { return ProgramPanel::showsSomething(page); }, settingsPatience))
-        << "opened by the chord";
+        << "the page is drawn once the panel has opened";
     keepSettingsPicture(QStringLiteral("opened-by-recorded-chord"));
     EXPECT_TRUE(program.quit());
 }
@@ -159,22 +171,32 @@ TEST(SettingsProgramX11, ChoosingBlueTintsThePanelAtOnce)
 
     ProgramUnderTest program;
     ASSERT_TRUE(program.started());
-    openSettings(driver);
-    ProgramPanel::click(driver, ProgramPanel::topCentre() + QPoint(-50, 56 + 12)); // "Panel" in the page picker
-    ASSERT_TRUE(ProgramPanel::waitForText(ProgramPanel::pageArea(), QStringLiteral("Accent Color")));
+    AccessibleTree& tree = program.tree();
+    openSettings(driver, tree);
+    ASSERT_TRUE(ProgramPanel::clickItem(driver, tree, AccessibleTree::named(QStringLiteral("Panel")),
+                                        QStringLiteral("\"Panel\" in the page picker")));
+    const AccessibleTree::Match blue = AccessibleTree::named(QStringLiteral("Blue"));
+    const auto swatch = tree.waitForStill(blue, settingsPatience);
+    ASSERT_TRUE(swatch) << "the Blue swatch never stood still; on screen:\n" << tree.lastRead().toStdString();
+    ASSERT_FALSE(swatch->has(AccessibleItem::checked)) << "blue is not the accent yet";
     // Off the swatches: no hover scale.
     driver.moveTo(ProgramPanel::topCentre().x(), ProgramPanel::topCentre().y() + 300);
     ScreenPictures::settled(settingsPatience);
     const int before = bluePixels(ProgramPanel::openArea());
     keepSettingsPicture(QStringLiteral("accent-before"));
 
-    ProgramPanel::click(driver, ProgramPanel::topCentre() + QPoint(2, 56 + 144)); // the Blue swatch, third of the row
+    ProgramPanel::click(driver, swatch->centre());
     EXPECT_TRUE(
         QTest::qWaitFor([] { return storedDefault(QStringLiteral("accentColor")) == "blue"; }, settingsPatience));
+    EXPECT_TRUE(tree.waitFor([&](const AccessibleItem& item) { return blue(item) && item.has(AccessibleItem::checked); },
+                             settingsPatience))
+        << "the Blue swatch is the chosen one; on screen:\n" << tree.lastRead().toStdString();
     driver.moveTo(ProgramPanel::topCentre().x(), ProgramPanel::topCentre().y() + 300);
-    // The panel's accented parts (the selected swatch's ring, the switch that is on) turn blue.
+    // The picture is what this checks: the panel's accented parts (the selected swatch's ring, the
+    // switch that is on) are drawn in blue at once.
     EXPECT_TRUE(QTest::qWaitFor([&] { return bluePixels(ProgramPanel::openArea()) > before + 150; }, settingsPatience))
-        << before << " -> " << bluePixels(ProgramPanel::openArea());
+        << "the panel is not drawn in the new accent: blue pixels " << before << " before the choice, "
+        << bluePixels(ProgramPanel::openArea()) << " after it (at least 150 more expected)";
     keepSettingsPicture(QStringLiteral("accent-blue"));
     EXPECT_TRUE(program.quit());
 }
@@ -188,16 +210,19 @@ TEST(SettingsProgramX11, TheFirstStartShowsTheFirstRunFlowAndGetStartedStoresIts
 
     ProgramUnderTest program;
     ASSERT_TRUE(program.started());
-    ASSERT_TRUE(ProgramPanel::waitForText(ProgramPanel::openArea(), QStringLiteral("Make the notch yours")));
+    AccessibleTree& tree = program.tree();
+    ASSERT_TRUE(ProgramPanel::waitForItem(tree, AccessibleTree::named(QStringLiteral("Make the notch yours")),
+                                          QStringLiteral("the first step's title")));
     keepSettingsPicture(QStringLiteral("first-run"));
     EXPECT_FALSE(UserDefaults(settingsDefaultsFile()).boolValue(QStringLiteral("hasCompletedOnboarding"), false));
 
-    // "Continue", then "Get Started", at the same place: the flow's trailing button, at the
-    // bottom of its 380-high body.
-    const QPoint trailingButton = ProgramPanel::topCentre() + QPoint(260, 380 - 27);
-    ProgramPanel::click(driver, trailingButton);
-    ASSERT_TRUE(ProgramPanel::waitForText(ProgramPanel::openArea(), QStringLiteral("Getting around")));
-    ProgramPanel::click(driver, trailingButton);
+    // "Continue", then "Get Started".
+    ASSERT_TRUE(ProgramPanel::clickItem(driver, tree, AccessibleTree::named(QStringLiteral("Continue"), QStringLiteral("push button")),
+                                        QStringLiteral("the flow's \"Continue\" button")));
+    ASSERT_TRUE(ProgramPanel::waitForItem(tree, AccessibleTree::named(QStringLiteral("Getting around")),
+                                          QStringLiteral("the second step's title")));
+    ASSERT_TRUE(ProgramPanel::clickItem(driver, tree, AccessibleTree::named(QStringLiteral("Get Started"), QStringLiteral("push button")),
+                                        QStringLiteral("the flow's \"Get Started\" button")));
     const auto completed = [] {
         return UserDefaults(settingsDefaultsFile()).boolValue(QStringLiteral("hasCompletedOnboarding"), false);
     };

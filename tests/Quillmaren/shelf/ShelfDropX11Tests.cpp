@@ -6,10 +6,10 @@
 #include "notch/NotchViewModel.hpp"
 #include "notch/NotchWindowController.hpp"
 #include "platform/linux/LinuxDesktopActions.hpp"
+#include "ProgramPanel.hpp"
 #include "ProgramUnderTest.hpp"
 #include "QuickItems.hpp"
 #include "ScreenPictures.hpp"
-#include "ScreenText.hpp"
 #include "shelf/TrayDrop.hpp"
 #include "ShelfTesting.hpp"
 #include "shell/ToolSettings.hpp"
@@ -244,35 +244,32 @@ TEST(ShelfDropX11, InTheRealProgramAFileDraggedFromAnotherProgramLandsOnTheShelf
     const int centre = display.center().x();
     pointer.moveTo(centre, display.y() + 40);
     pointer.moveTo(centre, display.y() + 10);
-    const QString page = ScreenText::waitFor(
-        ScreenText::panelArea(), [](const QString& text) { return text.contains(QStringLiteral("Drag files here")); },
-        ChildProcess::patience);
-    ASSERT_TRUE(page.contains(QStringLiteral("Drag files here"))) << page.toStdString();
-    // ... and into the shelf's drop area, which fills the page right of the sharing tile.
-    pointer.moveTo(centre + 100, display.y() + 100);
-    pointer.moveTo(centre + 150, display.y() + 120);
+    AccessibleTree& tree = program.tree();
+    const auto hint = tree.waitForStill(AccessibleTree::nameContains(QStringLiteral("Drag files here")), ChildProcess::patience);
+    ASSERT_TRUE(hint) << "the empty shelf's hint; on screen:\n" << tree.lastRead().toStdString();
+    // ... and into the shelf's drop area, which fills the page right of the sharing tile and holds
+    // the hint.
+    pointer.moveTo(hint->centre().x(), hint->centre().y() - 20);
+    pointer.moveTo(hint->centre().x(), hint->centre().y());
     ASSERT_TRUE(source.waitForLine("action copy")) << source.output().toStdString();
     pointer.releaseButton(1);
     EXPECT_TRUE(source.waitForLine("dropped copy")) << source.output().toStdString();
 
-    // The copy is below CopiedItems, the user's file untouched, and the tile is on the page.
+    // The copy is below CopiedItems (complete: the import writes it a while), the user's file
+    // untouched, and the tile is on the page.
     QString copy;
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
             QDirIterator found(TrayDrop::DropItem::copiedItemsDirectory(), {QStringLiteral("Quarterly report.txt")},
                                QDir::Files, QDirIterator::Subdirectories);
             copy = found.hasNext() ? found.next() : QString();
-            return !copy.isEmpty();
+            return !copy.isEmpty() && TestFiles::read(copy) == "numbers";
         },
-        ChildProcess::patience));
-    EXPECT_EQ(TestFiles::read(copy), "numbers");
+        ChildProcess::patience))
+        << "the copy below CopiedItems: " << (copy.isEmpty() ? "none" : TestFiles::read(copy).toStdString());
     EXPECT_EQ(TestFiles::read(file), "numbers");
-    // The tile names the file truncated in the middle ("Quarte…rt.txt").
-    const auto namesTheFile = [](const QString& text) {
-        return text.contains(QStringLiteral("Quarte")) && text.contains(QStringLiteral("rt.txt"));
-    };
-    const QString shelf = ScreenText::waitFor(ScreenText::panelArea(), namesTheFile, ChildProcess::patience);
-    EXPECT_TRUE(namesTheFile(shelf)) << shelf.toStdString();
+    EXPECT_TRUE(ProgramPanel::waitForItem(tree, AccessibleTree::named(QStringLiteral("Quarterly report.txt")),
+                                          QStringLiteral("the file's tile")));
     ScreenPictures::keep(QStringLiteral(QUILLMAREN_SCREENSHOTS), QStringLiteral("shelf-dropped"), ChildProcess::patience);
     EXPECT_TRUE(program.quit());
 }

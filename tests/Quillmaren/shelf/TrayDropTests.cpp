@@ -391,9 +391,13 @@ TEST_F(TrayDropTest, AFileThatCannotBeCopiedAbortsTheWholeDrop)
     EXPECT_EQ(shelf->isLoading(), 0);
     ASSERT_EQ(shelf.record->alerts.size(), 1);
     EXPECT_TRUE(shelf.record->alerts[0].contains("gone.txt")) << shelf.record->alerts[0].toStdString();
-    // The copy already made for a.txt went with the failed drop.
+    // The copy already made for a.txt went with the failed drop; x keeps its copy and preview.
+    PersistWriter::shared().flush();
     QStringList left = allFiles(TrayDrop::DropItem::copiedItemsDirectory());
-    EXPECT_EQ(left, (QStringList{x.folder(), x.storageURL()}));
+    QStringList kept{x.folder(), x.storageURL()};
+    if (!x.workspacePreviewImageData.isEmpty())
+        kept << x.previewFile();
+    EXPECT_EQ(left, kept);
 }
 
 TEST_F(TrayDropTest, ADropWhoseItemsDoNotAllResolveImportsNothing)
@@ -464,7 +468,7 @@ TEST_F(TrayDropTest, RetentionSettingsPersistAndEveryChangeRecomputesTheInterval
         EXPECT_EQ(shelf->customStorageTime(), 1);
         EXPECT_EQ(shelf->customStorageTimeUnit(), Unit::days);
         EXPECT_EQ(shelf->keepInterval(), 86400);
-        EXPECT_EQ(shelf.record->log, QStringList(2, "[*] using interval 86400.0 to keep files"));
+        EXPECT_EQ(shelf.record->log, QStringList{"[*] using interval 86400.0 to keep files"}) << "said once at start";
 
         QSignalSpy hint(&*shelf, &TrayDrop::retentionChanged);
         shelf->setSelectedFileStorageTime(Choice::custom);
@@ -475,7 +479,7 @@ TEST_F(TrayDropTest, RetentionSettingsPersistAndEveryChangeRecomputesTheInterval
         QCoreApplication::processEvents();
         EXPECT_EQ(shelf->keepInterval(), 1814400);
         EXPECT_EQ(shelf.record->log.last(), "[*] using interval 1814400.0 to keep files");
-        EXPECT_EQ(shelf.record->log.size(), 5);
+        EXPECT_EQ(shelf.record->log.size(), 4);
         EXPECT_EQ(shelf->emptyHint(), "Drag files here to keep them for 3 weeks");
     }
     PersistWriter::shared().flush();

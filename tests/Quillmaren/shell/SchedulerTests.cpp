@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 TEST(ManualScheduler, RunsWorkInDueOrderAndHonoursCancellation)
 {
     ManualScheduler scheduler;
@@ -51,15 +53,21 @@ TEST(ManualScheduler, RepeatingWorkAndDroppedHandles)
 TEST(QtScheduler, FiresOnceAndCancels)
 {
     QtScheduler scheduler;
-    int fired = 0;
-    int cancelledFired = 0;
-    auto work = scheduler.after(0.01, [&] { ++fired; });
-    auto cancelled = scheduler.after(0.01, [&] { ++cancelledFired; });
-    cancelled.cancel();
-    QEventLoop loop;
-    QTimer::singleShot(100, &loop, &QEventLoop::quit);
-    loop.exec();
-    EXPECT_EQ(fired, 1);
-    EXPECT_EQ(cancelledFired, 0);
-    EXPECT_FALSE(work.isPending());
+    // The wall-clock wait and the one that counts across a sleep alike.
+    using After = ScheduledWork (QtScheduler::*)(double, std::function<void()>);
+    for (const After after : {After(&QtScheduler::after), After(&QtScheduler::afterContinuous)}) {
+        int fired = 0;
+        int cancelledFired = 0;
+        auto work = (scheduler.*after)(0.01, [&] { ++fired; });
+        auto cancelled = (scheduler.*after)(0.01, [&] { ++cancelledFired; });
+        cancelled.cancel();
+        auto dropped = std::make_unique<ScheduledWork>((scheduler.*after)(0.01, [&] { ++cancelledFired; }));
+        dropped.reset();
+        QEventLoop loop;
+        QTimer::singleShot(100, &loop, &QEventLoop::quit);
+        loop.exec();
+        EXPECT_EQ(fired, 1);
+        EXPECT_EQ(cancelledFired, 0);
+        EXPECT_FALSE(work.isPending());
+    }
 }

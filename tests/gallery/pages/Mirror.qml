@@ -19,6 +19,7 @@ Rectangle {
             caption: "live, mirrored"
             Staged {
                 id: live
+                pageName: "mirror"
                 onPrepare: fixture.setCamera({ permission: "granted", live: true })
                 page: MirrorView { camera: live.fixture.services.camera; vm: live.fixture.vm }
             }
@@ -27,6 +28,7 @@ Rectangle {
             caption: "starting"
             Staged {
                 id: starting
+                pageName: "mirror"
                 onPrepare: fixture.setCamera({ permission: "granted", live: false })
                 page: MirrorView { camera: starting.fixture.services.camera; vm: starting.fixture.vm }
             }
@@ -35,6 +37,7 @@ Rectangle {
             caption: "access off"
             Staged {
                 id: denied
+                pageName: "mirror"
                 onPrepare: fixture.setCamera({ permission: "denied" })
                 page: MirrorView { camera: denied.fixture.services.camera; vm: denied.fixture.vm }
             }
@@ -43,6 +46,7 @@ Rectangle {
             caption: "no camera"
             Staged {
                 id: absent
+                pageName: "mirror"
                 onPrepare: fixture.setCamera({ permission: "granted", present: false })
                 page: MirrorView { camera: absent.fixture.services.camera; vm: absent.fixture.vm }
             }
@@ -51,6 +55,7 @@ Rectangle {
             caption: "not asked yet"
             Staged {
                 id: notAsked
+                pageName: "mirror"
                 onPrepare: fixture.setCamera({ permission: "notDetermined" })
                 page: MirrorView { camera: notAsked.fixture.services.camera; vm: notAsked.fixture.vm }
             }
@@ -60,6 +65,7 @@ Rectangle {
             pageHeight: 300
             Staged {
                 id: wide
+                pageName: "mirror"
                 onPrepare: {
                     fixture.setCamera({ permission: "granted", live: true });
                     fixture.vm.isExpanded = true;

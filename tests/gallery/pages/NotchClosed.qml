@@ -21,6 +21,14 @@ Column {
         panel.upcomingEvent: ({ title: "Design review", start: new Date(Date.now() + 600000), isAllDay: false })
     }
     NotchStage {
+        caption: "a long title: it takes the free middle (no camera housing), cut only beyond it"
+        panel.upcomingEvent: ({ title: "Quarterly planning with the finance team and the board", start: new Date(Date.now() + 600000), isAllDay: false })
+    }
+    NotchStage {
+        caption: "a reminder a little too long for its wing"
+        panel.dueReminder: ({ title: "Renew the parking permit", dueIn: 300 })
+    }
+    NotchStage {
         caption: "an all-day event is never the meeting"
         panel.upcomingEvent: ({ title: "Offsite", start: new Date(Date.now() + 600000), isAllDay: true })
     }

@@ -4,9 +4,12 @@ import QuillmarenTesting
 import "information"
 
 // The stocks page: four symbols (one failed, one loading) with a chart above and one below the
-// previous close, a quote without intraday data, and the empty watch list.
+// previous close, a quote without intraday data, an addition the service failed, and the empty
+// watch list.
 Column {
+    id: root
     spacing: 2
+    property bool galleryBusy: true
 
     PageStage {
         caption: "above the previous close; NVDA failed, ^GSPC loading"
@@ -19,6 +22,26 @@ Column {
     PageStage {
         caption: "no intraday data"
         StocksView { anchors.fill: parent; stocks: InformationFixtures.stocks("flat"); session: InformationFixtures.session() }
+    }
+    PageStage {
+        caption: "adding TSLA while the service fails: its own message, not \"Symbol not found\""
+        StocksView {
+            id: failing
+            anchors.fill: parent
+            stocks: InformationFixtures.stocks("serviceFailed", "AAPL")
+            session: InformationFixtures.draftSession("TSLA")
+        }
+        // The mark's help, as it shows once the pointer rests on the mark.
+        Timer {
+            interval: 50
+            running: true
+            onTriggered: {
+                const tag = InformationFixtures.named(failing, "rejectionTag");
+                tag.delay = 0;
+                tag.hovered = true;
+                root.galleryBusy = false;
+            }
+        }
     }
     PageStage {
         caption: "the empty watch list"

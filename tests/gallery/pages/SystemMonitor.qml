@@ -35,6 +35,7 @@ Rectangle {
             pageHeight: 186
             Staged {
                 id: onBattery
+                pageName: "system"
                 onPrepare: fixture.sampleSystem({ cpu: gallery.loads(0.42, 0.2), memoryUsed: 8.6e9, memoryTotal: 17.2e9,
                                                   diskUsed: 289e9, diskTotal: 500e9, down: gallery.rates(150000), up: 1500,
                                                   battery: { fraction: 0.15, charging: false, onAC: false, minutes: 65 } })
@@ -46,6 +47,7 @@ Rectangle {
             pageHeight: 186
             Staged {
                 id: charging
+                pageName: "system"
                 onPrepare: fixture.sampleSystem({ cpu: gallery.loads(0.9, 0.08), memoryUsed: 15.8e9, memoryTotal: 16e9,
                                                   diskUsed: 120e9, diskTotal: 1000e9, down: gallery.rates(400), up: 999999,
                                                   battery: { fraction: 0.76, charging: true, onAC: true, minutes: 125 } })
@@ -57,6 +59,7 @@ Rectangle {
             pageHeight: 186
             Staged {
                 id: desktop
+                pageName: "system"
                 onPrepare: fixture.sampleSystem({ cpu: [0.1, 0.125], memoryUsed: 2e9, memoryTotal: 32e9,
                                                   diskUsed: 960e9, diskTotal: 1000e9, down: [0, 512], up: 0 })
                 page: SystemView { system: desktop.fixture.services.system }

@@ -121,6 +121,7 @@ TEST(DesktopEntry, ExecLinesBecomeArgumentLists)
         {"paint --caption=%c", context, QStringList{"paint", "--caption=Paint Studio"}},
         {"paint 100%% \"50%\"", context, QStringList{"paint", "100%", "50%"}},
         {"paint \"%f\"", context, QStringList{"paint", "%f"}},
+        {"\"/opt/a b%%/paint\" \"%%f\"", context, QStringList{"/opt/a b%/paint", "%f"}},
         {"paint %d %D %n %N %v %m", context, QStringList{"paint"}},
         {"paint ; rm -rf ~ && echo $HOME > x", context,
          QStringList{"paint", ";", "rm", "-rf", "~", "&&", "echo", "$HOME", ">", "x"}},

@@ -391,21 +391,36 @@ TEST_F(LinuxCalendarStoreTest, UnknownOrUnsafeCompletionsWriteNothing)
     EXPECT_EQ(readFile(errands()), before);
 }
 
-TEST_F(LinuxCalendarStoreTest, AFileWithUnreadablePartsIsNeverRewritten)
+// libical keeps what it cannot read as X-LIC-ERROR and would not write it back as it was: a
+// reminder with such parts is refused, while a reminder that reads cleanly beside it completes,
+// and every byte of the unreadable one stays.
+TEST_F(LinuxCalendarStoreTest, OnlyAReminderWithUnreadablePartsIsRefused)
 {
     const QString path = work() + "/damaged.ics";
-    const QByteArray damaged = "BEGIN:VCALENDAR\nVERSION:2.0\nPRODID:-//x//EN\nBEGIN:VTODO\nUID:damaged@example.com\n"
-                               "SUMMARY:Fix the roof\nDUE:not-a-date\nEND:VTODO\nEND:VCALENDAR\n";
+    const QByteArray damagedTodo = "BEGIN:VTODO\nUID:damaged@example.com\nSUMMARY:Fix the roof\nDUE:not-a-date\n"
+                                   "X-ODD;VALUE=DATE:whenever\nEND:VTODO\n";
+    const QByteArray damaged = "BEGIN:VCALENDAR\nVERSION:2.0\nPRODID:-//x//EN\n" + damagedTodo
+                               + "BEGIN:VTODO\nUID:clean@example.com\nDTSTAMP:20250301T120000Z\nSUMMARY:Sweep\n"
+                                 "END:VTODO\nEND:VCALENDAR\n";
     writeFile(path, damaged);
     auto store = make();
-    bool listed = false;
+    QStringList listed;
     for (const auto& reminder : store->incompleteReminders())
-        listed = listed || reminder.identifier == path + "#damaged@example.com";
-    EXPECT_TRUE(listed) << "what could be read is still shown";
-    const CalendarStoreCompletion completion = store->completeReminder(path + "#damaged@example.com");
-    EXPECT_EQ(completion.result, CalendarStoreCompletion::Result::failed);
-    EXPECT_TRUE(completion.error.contains(QStringLiteral("damaged.ics")));
+        listed << reminder.identifier;
+    EXPECT_TRUE(listed.contains(path + "#damaged@example.com")) << "what could be read is still shown";
+
+    const CalendarStoreCompletion refused = store->completeReminder(path + "#damaged@example.com");
+    EXPECT_EQ(refused.result, CalendarStoreCompletion::Result::failed);
+    EXPECT_TRUE(refused.error.contains(QStringLiteral("Fix the roof"))) << refused.error.toStdString();
+    EXPECT_TRUE(refused.error.contains(QStringLiteral("damaged.ics"))) << refused.error.toStdString();
     EXPECT_EQ(readFile(path), damaged);
+
+    EXPECT_EQ(store->completeReminder(path + "#clean@example.com").result, CalendarStoreCompletion::Result::completed);
+    const QByteArray after = readFile(path);
+    EXPECT_TRUE(after.contains(damagedTodo)) << after.toStdString();
+    EXPECT_TRUE(plainLinesOf(after, QStringLiteral("clean@example.com")).contains(QStringLiteral("STATUS:COMPLETED")));
+    EXPECT_FALSE(after.contains("X-LIC-ERROR"));
+    EXPECT_FALSE(after.contains('\r')) << "the file keeps its own line ends";
 }
 
 TEST_F(LinuxCalendarStoreTest, AccessFollowsTheUsersAnswerAndWhatCanBeRead)

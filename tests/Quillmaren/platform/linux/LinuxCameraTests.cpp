@@ -1,3 +1,4 @@
+#include "InlineWorkQueue.hpp"
 #include "platform/linux/LinuxCamera.hpp"
 #include "tools/information/CameraService.hpp"
 
@@ -40,9 +41,10 @@ TEST(LinuxCamera, AMachineWithoutVideoDevicesHasNoCamera)
 {
     QTemporaryDir devices; // no video nodes at all
     LinuxCamera camera(devices.path());
-    EXPECT_FALSE(camera.hasDevice());
+    EXPECT_EQ(camera.accessCheck()(), (Camera::Availability{Authorization::granted, false}));
     EXPECT_FALSE(camera.configure());
-    CameraService service(camera);
+    InlineWorkQueue queue;
+    CameraService service(camera, &queue);
     EXPECT_EQ(service.access(), CameraService::Access::noCamera);
     service.start();
     EXPECT_FALSE(camera.isRunning());
@@ -53,7 +55,7 @@ TEST(LinuxCamera, ARealCameraStartsAndStops)
     if (QDir(QStringLiteral("/dev")).entryList({QStringLiteral("video*")}, QDir::System).isEmpty())
         GTEST_SKIP() << "this machine has no video device (a v4l2loopback device would do)";
     LinuxCamera camera;
-    if (!camera.hasDevice() || camera.authorization() != Authorization::granted)
+    if (camera.accessCheck()() != Camera::Availability{Authorization::granted, true})
         GTEST_SKIP() << "the video device is not usable here";
     QVideoSink sink;
     camera.setPreview(&sink);

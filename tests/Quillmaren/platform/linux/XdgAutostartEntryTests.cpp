@@ -104,13 +104,12 @@ TEST(XdgAutostartEntry, ACommandIsWrittenSoThatNothingInItBecomesSomethingElse)
         {{"/home/a b/quillmaren", "--login"}, "\"/home/a b/quillmaren\" --login"},
         {{"/tmp/$(reboot)`x`\"q\"\\"}, "\"/tmp/\\$(reboot)\\`x\\`\\\"q\\\"\\\\\""},
         {{"/tmp/100%/q"}, "/tmp/100%%/q"},
+        {{"/opt/a b%/quillmaren", "50%"}, "\"/opt/a b%%/quillmaren\" 50%%"},
         {{"/tmp/a;b|c&d"}, "\"/tmp/a;b|c&d\""},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(DesktopEntry::execLine(c.arguments), c.line);
-        if (!c.arguments.join(QString()).contains(u'%')) {
-            EXPECT_EQ(DesktopEntry::execArguments(c.line, {}), c.arguments) << c.line.toStdString();
-        }
+        EXPECT_EQ(DesktopEntry::execArguments(c.line, {}), c.arguments) << c.line.toStdString();
     }
     // The string escapes of the file on top: a backslash doubles, a line break is written out.
     EXPECT_EQ(DesktopEntry::escapeString(QStringLiteral("a\\b\nc")), QStringLiteral("a\\\\b\\nc"));

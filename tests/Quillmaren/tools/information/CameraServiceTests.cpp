@@ -1,4 +1,5 @@
 #include "FakeCamera.hpp"
+#include "InlineWorkQueue.hpp"
 #include "tools/information/CameraService.hpp"
 
 #include <QSignalSpy>
@@ -24,10 +25,11 @@ TEST(CameraService, AccessAsThePageShowsIt)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << int(c.permission) << c.present);
+        InlineWorkQueue queue;
         FakeCamera camera;
         camera.permission = c.permission;
         camera.present = c.present;
-        CameraService service(camera);
+        CameraService service(camera, &queue);
         EXPECT_EQ(service.access(), c.access);
         EXPECT_TRUE(camera.calls.isEmpty()) << "creating the service touches no session";
     }
@@ -35,8 +37,9 @@ TEST(CameraService, AccessAsThePageShowsIt)
 
 TEST(CameraService, StartConfiguresOnceAndStartsTheSession)
 {
+    InlineWorkQueue queue;
     FakeCamera camera;
-    CameraService service(camera);
+    CameraService service(camera, &queue);
     QSignalSpy live(&service, &CameraService::isLiveChanged);
     service.start();
     service.start();
@@ -64,8 +67,9 @@ TEST(CameraService, StartConfiguresOnceAndStartsTheSession)
 
 TEST(CameraService, LeavingThePageWhileStartingStopsItAndReturningStartsItWithoutConfiguring)
 {
+    InlineWorkQueue queue;
     FakeCamera camera;
-    CameraService service(camera);
+    CameraService service(camera, &queue);
     service.start();
     service.stop(); // before the camera came up
     EXPECT_FALSE(camera.isRunning());
@@ -75,9 +79,10 @@ TEST(CameraService, LeavingThePageWhileStartingStopsItAndReturningStartsItWithou
 
 TEST(CameraService, AConfigurationWithoutInputIsTriedAgainOnTheNextStart)
 {
+    InlineWorkQueue queue;
     FakeCamera camera;
     camera.configureAddsInput = false; // busy or unplugged
-    CameraService service(camera);
+    CameraService service(camera, &queue);
     service.start();
     EXPECT_FALSE(service.isConfigured());
     service.stop();
@@ -97,9 +102,10 @@ TEST(CameraService, AConfigurationWithoutInputIsTriedAgainOnTheNextStart)
 
 TEST(CameraService, NothingStartsWithoutAccessAndAStartReadsThePermissionAgain)
 {
+    InlineWorkQueue queue;
     FakeCamera camera;
     camera.permission = Authorization::denied;
-    CameraService service(camera);
+    CameraService service(camera, &queue);
     service.start();
     EXPECT_TRUE(camera.calls.isEmpty());
 
@@ -119,10 +125,11 @@ TEST(CameraService, AnAnsweredRequestStartsOnlyWhenAllowed)
 {
     for (bool allow : {true, false}) {
         SCOPED_TRACE(allow);
+        InlineWorkQueue queue;
         FakeCamera camera;
         camera.permission = Authorization::notDetermined;
         camera.grantsWhenAsked = allow;
-        CameraService service(camera);
+        CameraService service(camera, &queue);
         service.requestAccess();
         EXPECT_EQ(camera.calls, QStringList{"requestAccess"});
         camera.answer();
@@ -133,8 +140,9 @@ TEST(CameraService, AnAnsweredRequestStartsOnlyWhenAllowed)
 
 TEST(CameraService, TheMirrorFlagStartsOnAndEveryFlipIsAnnounced)
 {
+    InlineWorkQueue queue;
     FakeCamera camera;
-    CameraService service(camera);
+    CameraService service(camera, &queue);
     EXPECT_TRUE(service.isMirrored());
     QSignalSpy flips(&service, &CameraService::isMirroredChanged);
     service.toggleMirrored();
@@ -142,4 +150,42 @@ TEST(CameraService, TheMirrorFlagStartsOnAndEveryFlipIsAnnounced)
     service.toggleMirrored();
     EXPECT_TRUE(service.isMirrored());
     EXPECT_EQ(flips.count(), 2);
+}
+
+TEST(CameraService, TheDevicesAreLookedAtOffTheCallersStackAndAStopBeforeTheAnswerWins)
+{
+    InlineWorkQueue queue;
+    queue.held = true;
+    FakeCamera camera;
+    CameraService service(camera, &queue);
+    EXPECT_FALSE(service.accessKnown());
+    EXPECT_EQ(queue.waiting(), 1);
+    queue.runAll();
+    EXPECT_TRUE(service.accessKnown());
+    EXPECT_EQ(service.access(), Access::granted);
+
+    // The page goes before the check of its start came back: the session never starts.
+    service.start();
+    service.stop();
+    queue.runAll();
+    EXPECT_FALSE(camera.isRunning());
+    EXPECT_FALSE(camera.calls.contains("start"));
+
+    // A start that is still wanted starts once the answer is back.
+    service.start();
+    EXPECT_TRUE(camera.calls.isEmpty());
+    queue.runAll();
+    EXPECT_EQ(camera.calls, (QStringList{"configure", "start"}));
+}
+
+TEST(CameraService, TheSettingsAreTheDesktops)
+{
+    InlineWorkQueue queue;
+    FakeCamera camera;
+    CameraService service(camera, &queue);
+    EXPECT_TRUE(service.hasSettings());
+    service.openSettings();
+    EXPECT_EQ(camera.calls, QStringList{"openSettings"});
+    camera.settings = false;
+    EXPECT_FALSE(service.hasSettings());
 }

@@ -5,7 +5,6 @@
 #include "PageHost.hpp"
 #include "ProgramUnderTest.hpp"
 #include "ScreenPictures.hpp"
-#include "ScreenText.hpp"
 #include "TemporaryHome.hpp"
 #include "XTermTarget.hpp"
 #include "XTestDriver.hpp"
@@ -111,18 +110,10 @@ TEST(EmojiInsertionX11, AnEmojiInsertedIntoXtermArrivesOnceAndTheNextKeyIsNotEat
 
 namespace {
 
-// Where the first emoji of the grid is drawn: the top-left glyph in colour in the panel (the
-// panel's own symbols are grey).
-std::optional<QPoint> firstEmoji(const QImage& screen)
+// The grid's cells are buttons named by their emoji; the panel's other buttons have words.
+bool isEmojiCell(const AccessibleItem& item)
 {
-    return ScreenPictures::filledSpot(
-        screen, ScreenText::panelArea(),
-        [](QColor colour) {
-            const int high = std::max({colour.red(), colour.green(), colour.blue()});
-            const int low = std::min({colour.red(), colour.green(), colour.blue()});
-            return high > 120 && high - low > 80;
-        },
-        18);
+    return item.role == QLatin1String("push button") && !item.name.isEmpty() && item.name.front().unicode() > 0x7f;
 }
 
 QString emojiOnTheClipboard()
@@ -149,10 +140,9 @@ TEST(EmojiInsertionX11, InTheRealProgramAClickedEmojiIsOnTheClipboardAndInTheEdi
     ProgramUnderTest program;
     ASSERT_TRUE(program.started());
     // The panel opens by itself on the emoji page; its grid starts with the catalogue.
-    std::optional<QPoint> cell;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (cell = firstEmoji(ScreenPictures::settled(ChildProcess::patience))).has_value(); },
-                                ChildProcess::patience));
-    pointer.moveTo(cell->x(), cell->y());
+    const auto cell = program.tree().waitForStill(isEmojiCell, ChildProcess::patience);
+    ASSERT_TRUE(cell) << "the grid's first emoji; on screen:\n" << program.tree().lastRead().toStdString();
+    pointer.moveTo(cell->centre().x(), cell->centre().y());
     pointer.pressButton(1);
     pointer.releaseButton(1);
 
@@ -160,8 +150,7 @@ TEST(EmojiInsertionX11, InTheRealProgramAClickedEmojiIsOnTheClipboardAndInTheEdi
         << editor.output().toStdString() << " clipboard: " << emojiOnTheClipboard().toStdString();
     const QByteArray line = editor.lines().last();
     const QString pasted = QString::fromUtf8(QByteArray::fromBase64(line.mid(5)));
-    EXPECT_FALSE(pasted.isEmpty());
-    EXPECT_GT(pasted.front().unicode(), 0x7f) << pasted.toStdString() << " is no emoji";
+    EXPECT_EQ(pasted, cell->name) << "the clicked cell holds " << cell->describe().toStdString();
     EXPECT_EQ(emojiOnTheClipboard(), pasted);
     QFile recents(App::supportDirectory() + QStringLiteral("/Emoji/recents.json"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return recents.exists(); }, ChildProcess::patience));

@@ -8,6 +8,7 @@
 #include "TemporaryHome.hpp"
 #include "shell/ToolSession.hpp"
 #include "tools/information/EmojiService.hpp"
+#include "tools/information/EmojiTool.hpp"
 
 #include <QQuickItem>
 
@@ -30,8 +31,12 @@ protected:
         options.scheduler = &scheduler;
         options.saves = &saves;
         service = std::make_unique<EmojiService>(EmojiService::Facilities{pasteboard, frontmost, input}, std::move(options));
-        return loadPage(QStringLiteral("tools/information/EmojiView.qml"),
-                        {{"emoji", QVariant::fromValue(service.get())}, {"session", QVariant::fromValue(&session)}});
+        QQuickItem* page = loadPage(QStringLiteral("tools/information/EmojiView.qml"),
+                                    {{"emoji", QVariant::fromValue(service.get())}, {"session", QVariant::fromValue(&session)}});
+        // Shown as the panel shows it.
+        EmojiTool::page(*service).appeared();
+        host.settle();
+        return page;
     }
 
     QList<QQuickItem*> cells(const char* kind) const { return host.items(QString::fromUtf8(kind)); }

@@ -4,11 +4,17 @@
 #include "InformationTesting.hpp"
 #include "notch/NotchViewModel.hpp"
 #include "TemporaryHome.hpp"
+#include "shell/ToolSession.hpp"
+#include "storage/UserDefaults.hpp"
 #include "tools/information/CameraService.hpp"
+#include "tools/information/CurrencyService.hpp"
+#include "tools/information/MirrorTool.hpp"
 #include "tools/information/NowPlayingService.hpp"
 #include "tools/information/SystemService.hpp"
+#include "tools/information/SystemTool.hpp"
 
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -64,16 +70,110 @@ TEST_F(InformationPagesUi, NowPlayingFollowsTheService)
     }
 }
 
+TEST_F(InformationPagesUi, ACancelledScrubberDragLetsTheBarFollowTheTrackAgain)
+{
+    NowPlayingService& nowPlaying = *fixture.services()->nowPlaying();
+    fixture.setTrack(QVariantMap{{"title", "Song"}, {"isPlaying", false}, {"duration", 200}, {"elapsed", 50}});
+    PageWindow window(QStringLiteral("tools/information/NowPlayingView.qml"),
+                      {{"nowPlaying", QVariant::fromValue(&nowPlaying)}});
+    ASSERT_TRUE(window.page());
+    auto* model = window.page()->property("model").value<QObject*>();
+    QQuickItem* bar = window.item("progressArea");
+    QQuickItem* fill = window.item("progressFill");
+    ASSERT_TRUE(model && bar && fill);
+    const double resting = fill->width();
+
+    // The user drags the bar to three quarters...
+    const QPoint start = bar->mapToScene(QPointF(bar->width() * 0.7, bar->height() / 2)).toPoint();
+    QTest::mousePress(&window.window(), Qt::LeftButton, {}, start);
+    QTest::mouseMove(&window.window(), start + QPoint(int(bar->width() * 0.05), 0));
+    ASSERT_TRUE(model->property("dragging").toBool());
+    EXPECT_GT(fill->width(), resting);
+
+    // ...when the player stops: the bar goes with the track, and the drag is cancelled.
+    fixture.setTrack(QVariant());
+    EXPECT_FALSE(model->property("dragging").toBool());
+    QTest::mouseRelease(&window.window(), Qt::LeftButton, {}, start);
+
+    // The next track shows its own place, and keeps following it.
+    fixture.setTrack(QVariantMap{{"title", "Next"}, {"isPlaying", false}, {"duration", 200}, {"elapsed", 50}});
+    EXPECT_DOUBLE_EQ(fill->width(), resting) << "the bar shows the track, not the dragged place";
+    fixture.setTrack(QVariantMap{{"title", "Next"}, {"isPlaying", false}, {"duration", 200}, {"elapsed", 150}});
+    EXPECT_NEAR(fill->width(), bar->width() * 0.75, 1);
+}
+
+TEST_F(InformationPagesUi, TheCurrencyMenuStaysInThePageAndScrollsToItsLastCurrencyByKeyboard)
+{
+    UserDefaults::standard().setValue(QStringLiteral("converterCategory"), QStringLiteral("currency"));
+    CurrencyService& currency = *fixture.services()->currency();
+    // Four times as many currencies as the page has room for.
+    currency.setRates(everyCurrency(fixture.scheduler.now() - 3600, 40));
+    ToolSession session;
+    PageWindow window(QStringLiteral("tools/information/ConverterView.qml"),
+                      {{"currency", QVariant::fromValue(&currency)}, {"session", QVariant::fromValue(&session)}},
+                      {608, 236});
+    ASSERT_TRUE(window.page());
+    // The panel's window reaches far below the page, as the panel window does below the panel.
+    window.window().resize(608, 600);
+    window.window().requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window.window()));
+    ASSERT_TRUE(session.from());
+    EXPECT_EQ(session.from()->symbol, QStringLiteral("USD"));
+
+    QQuickItem* button = window.item("fromMenu");
+    ASSERT_TRUE(button);
+    auto* menu = button->findChild<QObject*>(QStringLiteral("unitMenu"));
+    ASSERT_TRUE(menu);
+    ASSERT_TRUE(window.click("fromMenu"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menu->property("opened").toBool(); }, 5000));
+
+    // All of it within the page: cut to the page's height, scrolling the rest.
+    auto* list = menu->property("contentItem").value<QQuickItem*>();
+    ASSERT_TRUE(list && list->parentItem());
+    const QRectF page = window.page()->mapRectToScene(QRectF(0, 0, window.page()->width(), window.page()->height()));
+    const QRectF shown = list->parentItem()->mapRectToScene(
+        QRectF(0, 0, list->parentItem()->width(), list->parentItem()->height()));
+    EXPECT_TRUE(page.contains(shown)) << "menu " << shown.y() << "+" << shown.height() << " in a page of " << page.height();
+    const int count = menu->property("count").toInt();
+    ASSERT_GT(count, 40);
+    EXPECT_GT(list->property("contentHeight").toDouble(), list->height());
+    EXPECT_TRUE(list->property("interactive").toBool());
+
+    // Down to the very last currency, which comes into view.
+    for (int i = 0; i < count && menu->property("currentIndex").toInt() < count - 1; ++i)
+        QTest::keyClick(&window.window(), Qt::Key_Down);
+    ASSERT_EQ(menu->property("currentIndex").toInt(), count - 1);
+    QQuickItem* last = nullptr;
+    QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem*, last), Q_ARG(int, count - 1));
+    ASSERT_TRUE(last);
+    const auto inView = [&] {
+        const QRectF at = last->mapRectToItem(list, QRectF(0, 0, last->width(), last->height()));
+        return at.top() >= -0.5 && at.bottom() <= list->height() + 0.5;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(inView, 5000)) << "the list follows the highlight down to the last entry";
+
+    const auto code = QRegularExpression(QStringLiteral("\\((\\w+)\\)$")).match(last->property("text").toString());
+    ASSERT_TRUE(code.hasMatch()) << last->property("text").toString().toStdString();
+    QTest::keyClick(&window.window(), Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !menu->property("visible").toBool(); }, 5000));
+    ASSERT_TRUE(session.from());
+    EXPECT_EQ(session.from()->symbol, code.captured(1));
+}
+
 TEST_F(InformationPagesUi, SystemSamplesWhileOnScreenAndShowsTheBatteryOnlyWhereThereIsOne)
 {
     SystemService& system = *fixture.services()->system();
     fixture.platform.host.ticks = CPUTicks{0, 0, 0, 0};
     fixture.platform.host.memoryUsage = MemoryUsage{4'000'000'000, 16'000'000'000};
     fixture.platform.host.capacity = {100'000'000'000, 400'000'000'000};
+    // The page's description starts and stops the sampler as the panel shows and hides the page.
+    const PanelPage description = SystemTool::page(system);
     {
         PageWindow window(QStringLiteral("tools/information/SystemView.qml"), {{"system", QVariant::fromValue(&system)}},
                           {608, 186});
         ASSERT_TRUE(window.page());
+        description.appeared();
+        QCoreApplication::processEvents();
         EXPECT_TRUE(system.isSampling());
         EXPECT_EQ(text(window, "memoryValue"), "25%");
         EXPECT_EQ(text(window, "memoryDetail"), "4.0 GB of 16.0 GB");
@@ -90,6 +190,7 @@ TEST_F(InformationPagesUi, SystemSamplesWhileOnScreenAndShowsTheBatteryOnlyWhere
         ASSERT_NE(window.item("batteryCard"), nullptr);
         EXPECT_EQ(text(window, "batteryValue"), "76%");
         EXPECT_EQ(text(window, "batteryStatus"), "2:05 to full");
+        description.disappeared();
     }
     EXPECT_FALSE(system.isSampling()) << "no page, no sampling";
 }
@@ -99,11 +200,15 @@ TEST_F(InformationPagesUi, MirrorRunsTheCameraOnlyWhileOnScreen)
     FakeCamera& camera = fixture.platform.cameraDevice;
     camera.reportsAtOnce = true;
     CameraService& service = *fixture.services()->camera();
+    // The page's description starts and stops the camera as the panel shows and hides the page.
+    const PanelPage description = MirrorTool::page(service);
     {
         PageWindow window(QStringLiteral("tools/information/MirrorView.qml"),
                           {{"camera", QVariant::fromValue(&service)}, {"vm", QVariant::fromValue(fixture.vm())}},
                           {608, 210});
         ASSERT_TRUE(window.page());
+        description.appeared();
+        QCoreApplication::processEvents();
         EXPECT_EQ(camera.calls, (QStringList{"configure", "start"}));
         EXPECT_TRUE(service.isLive());
         EXPECT_TRUE(shown(window, "mirrorPreview"));
@@ -114,6 +219,7 @@ TEST_F(InformationPagesUi, MirrorRunsTheCameraOnlyWhileOnScreen)
         EXPECT_FALSE(service.isMirrored());
         fixture.vm()->setExpanded(true);
         EXPECT_EQ(window.item("mirrorPreview")->width(), 608);
+        description.disappeared();
     }
     EXPECT_EQ(camera.calls, (QStringList{"configure", "start", "stop"}));
     EXPECT_FALSE(service.isLive());
@@ -137,6 +243,15 @@ TEST_F(InformationPagesUi, MirrorExplainsWhatKeepsThePictureAway)
     camera.permission = Camera::Authorization::denied;
     service.refreshAccess();
     EXPECT_EQ(text(window, "emptyStateTitle"), "Camera access is off");
+    // The two actions side by side, the desktop's camera settings first.
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        QQuickItem* settings = window.item("mirrorAction_openSettings");
+        QQuickItem* again = window.item("mirrorAction_checkAgain");
+        return settings && again && settings->x() + settings->width() <= again->x();
+    }, 5000));
+    EXPECT_TRUE(window.click("mirrorAction_openSettings"));
+    EXPECT_EQ(camera.calls, QStringList{"openSettings"});
+    camera.calls.clear();
     camera.permission = Camera::Authorization::granted;
     EXPECT_TRUE(window.click("mirrorAction_checkAgain"));
     EXPECT_EQ(camera.calls, (QStringList{"configure", "start"}));

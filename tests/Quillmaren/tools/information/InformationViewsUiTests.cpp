@@ -4,14 +4,18 @@
 #include "WarningLog.hpp"
 #include "WebServiceHarness.hpp"
 #include "shell/ToolSession.hpp"
+#include "tools/information/ConverterTool.hpp"
 #include "tools/information/CurrencyService.hpp"
 #include "tools/information/StocksService.hpp"
+#include "tools/information/StocksTool.hpp"
 #include "tools/information/WeatherService.hpp"
+#include "tools/information/WeatherTool.hpp"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QSet>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -41,13 +45,16 @@ protected:
     }
     ~InformationViews() override
     {
-        page.reset();
+        hide();
         EXPECT_TRUE(warnings.messages().isEmpty()) << warnings.messages().join('\n').toStdString();
     }
 
-    // Loads a page of the module with its required properties.
-    QQuickItem* show(const char* view, const QVariantMap& properties)
+    // Loads a page of the module with its required properties and shows it as the panel does:
+    // its description hears that it appeared.
+    QQuickItem* show(const char* view, const QVariantMap& properties, PanelPage description)
     {
+        hide();
+        m_description = std::move(description);
         QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/Quillmaren/tools/information/") +
                                               QString::fromLatin1(view)));
         QVariantMap all = properties;
@@ -56,7 +63,17 @@ protected:
         all.insert(QStringLiteral("height"), 210);
         page.reset(qobject_cast<QQuickItem*>(component.createWithInitialProperties(all)));
         EXPECT_TRUE(page) << component.errorString().toStdString();
+        if (m_description.appeared)
+            m_description.appeared();
         return page.get();
+    }
+    // The page leaves the screen and goes.
+    void hide()
+    {
+        if (page && m_description.disappeared)
+            m_description.disappeared();
+        m_description = {};
+        page.reset();
     }
 
     // Every object named `name` below the page, in the item tree and among the QML objects
@@ -129,6 +146,9 @@ protected:
     QQmlEngine engine;
     ToolSession session;
     std::unique_ptr<QQuickItem> page;
+
+private:
+    PanelPage m_description;
 };
 
 } // namespace
@@ -140,7 +160,7 @@ TEST_F(InformationViews, WeatherFromTheSearchToTheForecast)
     WeatherService weather(h.context(), locator, geocoder);
     h.server.answer(QStringLiteral("/v1/search"), FakeHttpServer::Reply::ok(placesBody));
     h.server.answer(QStringLiteral("/v1/forecast"), FakeHttpServer::Reply::ok(forecastBody).heldBack());
-    show("WeatherView.qml", {{"weather", QVariant::fromValue(&weather)}});
+    show("WeatherView.qml", {{"weather", QVariant::fromValue(&weather)}}, WeatherTool::page(weather));
 
     // No place yet: the search, without Cancel.
     ASSERT_TRUE(find("weatherContent_search"));
@@ -176,7 +196,7 @@ TEST_F(InformationViews, WeatherErrorViewOffersTryAgainAndAnotherPlace)
     WeatherService weather(h.context(), locator, geocoder);
     weather.restore();
     h.server.answer(QStringLiteral("/v1/forecast"), FakeHttpServer::Reply::with(500, "{}"));
-    show("WeatherView.qml", {{"weather", QVariant::fromValue(&weather)}});
+    show("WeatherView.qml", {{"weather", QVariant::fromValue(&weather)}}, WeatherTool::page(weather));
 
     // Shown without a forecast: it fetches at once, and fails twice.
     ASSERT_TRUE(h.server.waitForRequests(1));
@@ -209,7 +229,7 @@ TEST_F(InformationViews, StocksRefreshWhileShownAndMarkWhatIsNotFound)
                                                       .toUtf8()));
     }
     StocksService stocks(h.context());
-    show("StocksView.qml", {{"stocks", QVariant::fromValue(&stocks)}});
+    show("StocksView.qml", {{"stocks", QVariant::fromValue(&stocks)}}, StocksTool::page(stocks));
     EXPECT_EQ(stocks.visibleCount(), 1);
     EXPECT_TRUE(stocks.isRefreshTimerRunning());
     ASSERT_TRUE(waitUntil([&] { return !stocks.isLoading(); }));
@@ -229,9 +249,78 @@ TEST_F(InformationViews, StocksRefreshWhileShownAndMarkWhatIsNotFound)
     QMetaObject::invokeMethod(find<QObject>("removeSymbol"), "triggered");
     EXPECT_EQ(stocks.symbols().size(), 3);
 
-    page.reset(); // the page leaves the screen
+    hide(); // the page leaves the screen
     EXPECT_EQ(stocks.visibleCount(), 0);
     EXPECT_FALSE(stocks.isRefreshTimerRunning());
+}
+
+TEST_F(InformationViews, StocksSayWhetherTheSymbolIsUnknownOrTheServiceFailed)
+{
+    h.server.answer(QStringLiteral("/v8/finance/chart/ZZZZ"),
+                    FakeHttpServer::Reply::with(404, R"({"chart":{"result":null,"error":{"code":"Not Found",
+                        "description":"No data found, symbol may be delisted"}}})"));
+    h.server.answer(QStringLiteral("/v8/finance/chart/TSLA"), FakeHttpServer::Reply::with(500, "<html>Internal error</html>"));
+    h.server.answer(QStringLiteral("/v8/finance/chart/NFLX"), FakeHttpServer::Reply::ok(R"({"chart":{"result":[)"));
+    StocksService stocks(h.context());
+    show("StocksView.qml", {{"stocks", QVariant::fromValue(&stocks)}}, StocksTool::page(stocks));
+    ASSERT_TRUE(waitUntil([&] { return !stocks.isLoading(); }));
+    // Submits and waits for the page to show the outcome.
+    const auto submit = [&](const char* symbol) {
+        QSignalSpy decided(find<QObject>("stocksPage"), SIGNAL(submitted(bool)));
+        auto* field = find<QObject>("addField");
+        type(field, QString::fromLatin1(symbol));
+        QMetaObject::invokeMethod(field, "accepted");
+        return waitUntil([&] { return decided.count() == 1; });
+    };
+    // Submits, and leaves before the answer.
+    const auto submitAndLeave = [&](const char* symbol) {
+        auto* field = find<QObject>("addField");
+        type(field, QString::fromLatin1(symbol));
+        QMetaObject::invokeMethod(field, "accepted");
+    };
+    const auto mark = [&] { return find<QObject>("rejectionTag")->property("text").toString(); };
+
+    ASSERT_TRUE(submit("zzzz"));
+    EXPECT_TRUE(shows("rejectedMark"));
+    EXPECT_EQ(mark(), QStringLiteral("Symbol not found"));
+    for (const char* failing : {"tsla", "nflx"}) {
+        ASSERT_TRUE(submit(failing));
+        EXPECT_EQ(mark(), QStringLiteral("Stock service unavailable")) << failing;
+        EXPECT_TRUE(shows("rejectedMark"));
+        EXPECT_EQ(session.draft(), QString::fromLatin1(failing)) << "the text stays for another try";
+    }
+    ASSERT_TRUE(submit("zzzz"));
+    EXPECT_EQ(mark(), QStringLiteral("Symbol not found"));
+
+    // The user switches tools while the service is still thinking: the next page says what came of it.
+    h.server.answer(QStringLiteral("/v8/finance/chart/META"),
+                    FakeHttpServer::Reply::with(503, "Service Unavailable").heldBack());
+    QSignalSpy kept(&stocks, &StocksService::unclaimedOutcomeKept);
+    const int asked = int(h.server.requests().size());
+    submitAndLeave("meta");
+    ASSERT_TRUE(h.server.waitForRequests(asked + 1));
+    hide();
+    h.server.releaseAll();
+    ASSERT_TRUE(waitUntil([&] { return kept.count() == 1; }));
+    show("StocksView.qml", {{"stocks", QVariant::fromValue(&stocks)}}, StocksTool::page(stocks));
+    EXPECT_TRUE(shows("rejectedMark"));
+    EXPECT_EQ(mark(), QStringLiteral("Stock service unavailable"));
+    EXPECT_EQ(session.draft(), QStringLiteral("meta"));
+
+    // Added while away: watched, and the field is empty when the user comes back.
+    h.server.answer(QStringLiteral("/v8/finance/chart/AMZN"),
+                    FakeHttpServer::Reply::ok(R"({"chart":{"result":[{"meta":{"symbol":"AMZN","regularMarketPrice":180,
+                        "chartPreviousClose":178},"timestamp":[1,2],"indicators":{"quote":[{"close":[178,180]}]}}]}})")
+                        .heldBack());
+    submitAndLeave("amzn");
+    ASSERT_TRUE(waitUntil([&] { return h.server.requestCount(QStringLiteral("/v8/finance/chart/AMZN")) == 1; }));
+    hide();
+    h.server.releaseAll();
+    ASSERT_TRUE(waitUntil([&] { return stocks.symbols().contains(QStringLiteral("AMZN")); }));
+    EXPECT_EQ(session.draft(), QString());
+    show("StocksView.qml", {{"stocks", QVariant::fromValue(&stocks)}}, StocksTool::page(stocks));
+    EXPECT_FALSE(shows("rejectedMark"));
+    hide(); // before the service goes
 }
 
 TEST_F(InformationViews, ConverterCategoriesAmountAndSwap)
@@ -239,7 +328,7 @@ TEST_F(InformationViews, ConverterCategoriesAmountAndSwap)
     h.defaults.setValue(QLatin1String(CurrencyService::addressKey), QStringLiteral("about:blank"));
     CurrencyService currency(h.context());
     UserDefaults::standard().setValue(QStringLiteral("converterCategory"), QStringLiteral("mass"));
-    show("ConverterView.qml", {{"currency", QVariant::fromValue(&currency)}});
+    show("ConverterView.qml", {{"currency", QVariant::fromValue(&currency)}}, ConverterTool::page(currency));
 
     ASSERT_TRUE(session.from() && session.to());
     EXPECT_EQ(session.from()->category, UnitCategory::mass);

@@ -26,7 +26,9 @@ TEST(MirrorPage, EachStateWithoutThePictureExplainsItself)
     EXPECT_EQ(denied->title, "Camera access is off");
     EXPECT_TRUE(denied->message.contains("\"video\" group"));
     EXPECT_FALSE(denied->message.contains("Privacy & Security"));
-    EXPECT_EQ(denied->actions, QList<Action>{Action::checkAgain});
+    EXPECT_EQ(denied->actions, (QList<Action>{Action::openSettings, Action::checkAgain}));
+    // A desktop without camera settings: nowhere to send the user.
+    EXPECT_EQ(MirrorPage::explanation(Access::denied, false)->actions, QList<Action>{Action::checkAgain});
 
     const auto none = MirrorPage::explanation(Access::noCamera);
     ASSERT_TRUE(none);
@@ -35,5 +37,6 @@ TEST(MirrorPage, EachStateWithoutThePictureExplainsItself)
     EXPECT_TRUE(none->actions.isEmpty());
 
     EXPECT_EQ(MirrorPage::actionTitle(Action::allowAccess), "Allow Access…");
+    EXPECT_EQ(MirrorPage::actionTitle(Action::openSettings), "Open Camera Settings");
     EXPECT_EQ(MirrorPage::actionTitle(Action::checkAgain), "Check Again");
 }

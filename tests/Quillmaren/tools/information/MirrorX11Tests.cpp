@@ -1,7 +1,8 @@
-// The mirror page of the real program on a machine without a camera, read off the screen.
+// The mirror page of the real program on a machine without a camera, read from its accessibility
+// tree.
+#include "ProgramPanel.hpp"
 #include "ProgramUnderTest.hpp"
 #include "ScreenPictures.hpp"
-#include "ScreenText.hpp"
 #include "TemporaryHome.hpp"
 
 #include <QDir>
@@ -17,10 +18,8 @@ TEST(MirrorX11, WithoutACameraThePageSaysNoCameraFound)
     ProgramUnderTest program;
     ASSERT_TRUE(program.started());
 
-    const QString text = ScreenText::waitFor(
-        ScreenText::panelArea(), [](const QString& shown) { return shown.contains(QStringLiteral("No camera found")); },
-        ChildProcess::patience);
-    EXPECT_TRUE(text.contains(QStringLiteral("No camera found"))) << text.toStdString();
+    EXPECT_TRUE(ProgramPanel::waitForItem(program.tree(), AccessibleTree::named(QStringLiteral("No camera found")),
+                                          QStringLiteral("the page's \"No camera found\"")));
     ScreenPictures::keep(QStringLiteral(QUILLMAREN_SCREENSHOTS), QStringLiteral("mirror-no-camera"), ChildProcess::patience);
     EXPECT_TRUE(program.quit());
 }

@@ -37,6 +37,7 @@ protected:
         settings.clock = &scheduler;
         service = std::make_unique<FedPlayerService>(settings);
         model.setService(service.get());
+        model.setShown(true);
     }
 
     QString log() const { return folder.filePath(QStringLiteral("log")); }
@@ -90,6 +91,20 @@ TEST_F(NowPlayingViewModelTest, FollowsTheTrackAndMovesOnlyWhilePlaying)
     EXPECT_EQ(model.elapsedText(), "00:10");
 }
 
+TEST_F(NowPlayingViewModelTest, AHiddenPageDoesNotMoveAndShowsThePositionAfreshWhenItComesBack)
+{
+    play(true);
+    model.setShown(false);
+    EXPECT_EQ(scheduler.pendingCount(), 0) << "nobody sees it move";
+    QSignalSpy moves(&model, &NowPlayingViewModel::scrubberChanged);
+    scheduler.advance(30);
+    EXPECT_EQ(moves.count(), 0);
+
+    model.setShown(true);
+    EXPECT_EQ(model.elapsedText(), "00:40");
+    EXPECT_EQ(scheduler.pendingCount(), 1);
+}
+
 TEST_F(NowPlayingViewModelTest, DraggingShowsThePositionAndTheReleaseSeeks)
 {
     play(true);
@@ -117,6 +132,31 @@ TEST_F(NowPlayingViewModelTest, WithoutALengthTheBarDoesNothing)
     model.release(100, 200);
     EXPECT_EQ(model.totalText(), "00:00");
     EXPECT_DOUBLE_EQ(model.fraction(), 0.0);
+    // A command afterwards shows that no seek went out before it.
+    model.next();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !commands().isEmpty(); }, 10000));
+    EXPECT_EQ(commands(), QStringList{"send 4"});
+}
+
+TEST_F(NowPlayingViewModelTest, ADragAlwaysEndsAndSeeksOnlyWithALength)
+{
+    // Taken away mid-drag: it ends where the track is, and nothing is sought.
+    play(true);
+    model.drag(150, 200);
+    model.cancelDrag();
+    EXPECT_FALSE(model.dragging());
+    EXPECT_EQ(model.elapsedText(), "00:10");
+    scheduler.advance(2);
+    EXPECT_EQ(model.elapsedText(), "00:12") << "the bar moves on with the track";
+
+    // The track lost its length during the drag: the release still ends it.
+    model.drag(150, 200);
+    play(true, "");
+    EXPECT_TRUE(model.dragging());
+    model.release(150, 200);
+    EXPECT_FALSE(model.dragging());
+    EXPECT_DOUBLE_EQ(model.fraction(), 0.0);
+
     // A command afterwards shows that no seek went out before it.
     model.next();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !commands().isEmpty(); }, 10000));

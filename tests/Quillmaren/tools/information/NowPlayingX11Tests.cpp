@@ -3,9 +3,9 @@
 // the page shows the track, and the adapter program streams it and passes commands on.
 #include "ChildProcess.hpp"
 #include "FakeMprisPlayer.hpp"
+#include "ProgramPanel.hpp"
 #include "ProgramUnderTest.hpp"
 #include "ScreenPictures.hpp"
-#include "ScreenText.hpp"
 #include "TemporaryHome.hpp"
 #include "XTestDriver.hpp"
 
@@ -15,6 +15,8 @@
 #include <QScreen>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -76,6 +78,9 @@ TEST(NowPlayingX11, AMediaPlayerOnTheBusBringsUpTheMusicBadgeAndItsTrack)
         player.setPosition(30'000'000);
         player.setStatus(QStringLiteral("Playing"));
 
+        const AccessibleTree::Match badge = AccessibleTree::named(QStringLiteral("Playing: Harbour Lights"));
+        EXPECT_TRUE(ProgramPanel::waitForItem(program.tree(), badge, QStringLiteral("the music badge")));
+        // The badge is drawn: its artwork or note and its equalizer light the screen beside the notch.
         EXPECT_TRUE(QTest::qWaitFor(badgeShown, playerPatience)) << litBesideTheNotch() << " lit pixels beside the notch";
         ScreenPictures::keepAsIs(QStringLiteral(QUILLMAREN_SCREENSHOTS), QStringLiteral("nowplaying-badge"));
 
@@ -95,16 +100,23 @@ TEST(NowPlayingX11, AMediaPlayerOnTheBusBringsUpTheMusicBadgeAndItsTrack)
 
         // The hot key opens the panel on the now-playing page, with the track as the player names it.
         keys.tap({XTestDriver::controlL, XTestDriver::altL, 'n'});
-        const QString shown = ScreenText::waitFor(
-            ScreenText::panelArea(),
-            [](const QString& text) { return text.contains(QStringLiteral("Harbour Lights")); }, playerPatience);
-        EXPECT_TRUE(shown.contains(QStringLiteral("Harbour Lights"))) << shown.toStdString();
-        EXPECT_TRUE(shown.contains(QStringLiteral("The Testers"))) << shown.toStdString();
+        AccessibleTree& tree = program.tree();
+        EXPECT_TRUE(tree.waitUntil(
+            [](const AccessibleTree::Items& items) {
+                return std::any_of(items.begin(), items.end(), AccessibleTree::named(QStringLiteral("Harbour Lights"), QStringLiteral("label")))
+                    && std::any_of(items.begin(), items.end(), AccessibleTree::named(QStringLiteral("The Testers"), QStringLiteral("label")));
+            },
+            playerPatience))
+            << "the track's title and artist on the page; on screen:\n" << tree.lastRead().toStdString();
         ScreenPictures::keepAsIs(QStringLiteral(QUILLMAREN_SCREENSHOTS), QStringLiteral("nowplaying-page"));
         keys.tap({XTestDriver::controlL, XTestDriver::altL, 'n'});
 
         // The player quits: the badge goes with it.
         player.leave();
+        EXPECT_TRUE(program.tree().waitUntil(
+            [&](const AccessibleTree::Items& items) { return std::none_of(items.begin(), items.end(), badge); },
+            playerPatience))
+            << "on screen:\n" << program.tree().lastRead().toStdString();
         EXPECT_TRUE(QTest::qWaitFor([] { return !badgeShown(); }, playerPatience)) << litBesideTheNotch();
     }
     EXPECT_TRUE(program.isRunning());

@@ -9,6 +9,8 @@
 
 namespace {
 
+using Outcome = StocksService::AddOutcome;
+
 QByteArray chartBody(const QString& symbol, double price, double previousClose)
 {
     return QStringLiteral(R"({"chart":{"result":[{"meta":{"symbol":"%1","currency":"USD","regularMarketPrice":%2,
@@ -48,12 +50,12 @@ struct StocksServiceFixture {
     }
 
     // Adds and waits for the outcome.
-    bool add(const QString& text)
+    Outcome add(const QString& text)
     {
-        std::optional<bool> outcome;
-        stocks->add(text, [&](bool accepted) { outcome = accepted; });
+        std::optional<Outcome> outcome;
+        stocks->add(text, [&](Outcome result) { outcome = result; });
         waitUntil([&] { return outcome.has_value(); });
-        return outcome.value_or(false);
+        return outcome.value_or(Outcome::serviceFailed);
     }
 
     bool waitForRefresh() { return waitUntil([this] { return !stocks->isLoading(); }); }
@@ -170,7 +172,7 @@ TEST(StocksService, AddingAWatchedSymbolOnlySelectsIt)
     StocksServiceFixture f;
     StocksService& stocks = f.make();
     stocks.select(QStringLiteral("MSFT"));
-    EXPECT_TRUE(f.add(QStringLiteral(" aapl ")));
+    EXPECT_EQ(f.add(QStringLiteral(" aapl ")), Outcome::added);
     EXPECT_EQ(stocks.selected(), QStringLiteral("AAPL"));
     EXPECT_EQ(stocks.symbols(), defaults);
     EXPECT_TRUE(f.h.server.requests().isEmpty());
@@ -183,7 +185,7 @@ TEST(StocksService, TextThatIsNoSymbolIsRefusedWithoutARequest)
     StocksService& stocks = f.make();
     for (const QString& text : {QString(), QStringLiteral("   "), QStringLiteral("AB CD"), QStringLiteral("ABCDEFGHIJKLMNOP"),
                                 QStringLiteral("../x"), QStringLiteral("A/B"), QStringLiteral("A?B")}) {
-        EXPECT_FALSE(f.add(text)) << text.toStdString();
+        EXPECT_EQ(f.add(text), Outcome::unknownSymbol) << text.toStdString();
     }
     EXPECT_TRUE(f.h.server.requests().isEmpty());
     EXPECT_EQ(stocks.symbols(), defaults);
@@ -194,7 +196,7 @@ TEST(StocksService, AddingFetchesOnceAndWatchesWhatWasFound)
     StocksServiceFixture f;
     f.h.server.answer(chartPath(QStringLiteral("XYZ1")), FakeHttpServer::Reply::ok(chartBody("XYZ1", 12.5, 12)));
     StocksService& stocks = f.make();
-    EXPECT_TRUE(f.add(QStringLiteral("xyz1")));
+    EXPECT_EQ(f.add(QStringLiteral("xyz1")), Outcome::added);
 
     ASSERT_EQ(f.h.server.requests().size(), 1);
     const auto& request = f.h.server.requests()[0];
@@ -214,21 +216,39 @@ TEST(StocksService, TheUserAgentIsASetting)
     f.h.defaults.setValue(QLatin1String(StocksService::userAgentKey), QStringLiteral("Example/1.0"));
     f.h.server.answer(chartPath(QStringLiteral("XYZ1")), FakeHttpServer::Reply::ok(chartBody("XYZ1", 1, 1)));
     f.make();
-    EXPECT_TRUE(f.add(QStringLiteral("XYZ1")));
+    EXPECT_EQ(f.add(QStringLiteral("XYZ1")), Outcome::added);
     EXPECT_EQ(f.h.server.requests().at(0).header("User-Agent"), "Example/1.0");
 }
 
-TEST(StocksService, ASymbolNotFoundChangesNothing)
+TEST(StocksService, AnAdditionWithoutAQuoteChangesNothingAndSaysWhy)
 {
-    for (const auto& reply : {FakeHttpServer::Reply::with(404, chartBody("ZZZZ", 1, 1)),
-                              FakeHttpServer::Reply::ok(R"({"chart":{"result":null,"error":{"description":"No data"}}})"),
-                              FakeHttpServer::Reply::dropped()}) {
+    const struct {
+        const char* name;
+        FakeHttpServer::Reply reply;
+        Outcome outcome;
+    } cases[] = {
+        {"not found", FakeHttpServer::Reply::with(404, R"({"chart":{"result":null,"error":{"description":"No data"}}})"),
+         Outcome::unknownSymbol},
+        {"not found, no chart", FakeHttpServer::Reply::with(404, "{}"), Outcome::unknownSymbol},
+        {"not found, even with a chart", FakeHttpServer::Reply::with(404, chartBody("ZZZZ", 1, 1)), Outcome::unknownSymbol},
+        {"the service's error", FakeHttpServer::Reply::ok(R"({"chart":{"result":null,"error":{"description":"No data"}}})"),
+         Outcome::unknownSymbol},
+        {"no price", FakeHttpServer::Reply::ok(R"({"chart":{"result":[{"meta":{"symbol":"ZZZZ"}}]}})"),
+         Outcome::unknownSymbol},
+        {"server error", FakeHttpServer::Reply::with(500, chartBody("ZZZZ", 1, 1)), Outcome::serviceFailed},
+        {"too many requests", FakeHttpServer::Reply::with(429, "{}"), Outcome::serviceFailed},
+        {"HTML", FakeHttpServer::Reply::ok("<html><body>Service busy</body></html>"), Outcome::serviceFailed},
+        {"broken JSON", FakeHttpServer::Reply::ok(R"({"chart":{"result":[)"), Outcome::serviceFailed},
+        {"dropped connection", FakeHttpServer::Reply::dropped(), Outcome::serviceFailed},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         StocksServiceFixture f;
-        f.h.server.answer(chartPath(QStringLiteral("ZZZZ")), reply);
+        f.h.server.answer(chartPath(QStringLiteral("ZZZZ")), c.reply);
         StocksService& stocks = f.make();
         QSignalSpy symbols(&stocks, &StocksService::symbolsChanged);
         QSignalSpy failed(&stocks, &StocksService::failedChanged);
-        EXPECT_FALSE(f.add(QStringLiteral("zzzz")));
+        EXPECT_EQ(f.add(QStringLiteral("zzzz")), c.outcome);
         EXPECT_EQ(stocks.symbols(), defaults);
         EXPECT_TRUE(stocks.quotes().isEmpty());
         EXPECT_EQ(stocks.selected(), QStringLiteral("AAPL"));
@@ -238,20 +258,34 @@ TEST(StocksService, ASymbolNotFoundChangesNothing)
     }
 }
 
+TEST(StocksService, AnAdditionTheServiceDoesNotAnswerInTimeFailed)
+{
+    StocksServiceFixture f;
+    f.h.server.answer(chartPath(QStringLiteral("ZZZZ")), FakeHttpServer::Reply::ok(chartBody("ZZZZ", 1, 1)).heldBack());
+    StocksService& stocks = f.make();
+    std::optional<Outcome> outcome;
+    stocks.add(QStringLiteral("ZZZZ"), [&](Outcome result) { outcome = result; });
+    ASSERT_TRUE(f.h.server.waitForRequests(1));
+    f.h.time.advance(StocksService::requestTimeout);
+    ASSERT_TRUE(waitUntil([&] { return outcome.has_value(); }));
+    EXPECT_EQ(*outcome, Outcome::serviceFailed);
+    EXPECT_EQ(stocks.symbols(), defaults);
+}
+
 TEST(StocksService, TwoAdditionsOfOneSymbolListItOnce)
 {
     StocksServiceFixture f;
     f.h.server.answer(chartPath(QStringLiteral("XYZ1")), FakeHttpServer::Reply::ok(chartBody("XYZ1", 3, 2)).heldBack());
     StocksService& stocks = f.make();
-    std::optional<bool> first;
-    std::optional<bool> second;
-    stocks.add(QStringLiteral("xyz1"), [&](bool accepted) { first = accepted; });
-    stocks.add(QStringLiteral("XYZ1"), [&](bool accepted) { second = accepted; });
+    std::optional<Outcome> first;
+    std::optional<Outcome> second;
+    stocks.add(QStringLiteral("xyz1"), [&](Outcome outcome) { first = outcome; });
+    stocks.add(QStringLiteral("XYZ1"), [&](Outcome outcome) { second = outcome; });
     ASSERT_TRUE(f.h.server.waitForRequests(2));
     f.h.server.releaseAll();
     ASSERT_TRUE(waitUntil([&] { return first && second; }));
-    EXPECT_TRUE(*first);
-    EXPECT_TRUE(*second);
+    EXPECT_EQ(*first, Outcome::added);
+    EXPECT_EQ(*second, Outcome::added);
     EXPECT_EQ(stocks.symbols().count(QStringLiteral("XYZ1")), 1);
     EXPECT_EQ(f.savedList(), R"(["AAPL","MSFT","NVDA","^GSPC","XYZ1"])");
 }

@@ -1,30 +1,73 @@
 // The system page of the real program shows this machine's figures as they change: the CPU and
-// memory figures read off the screen move while busy processes and a large allocation run beside it.
+// memory figures on the page (read from its accessibility tree, as a screen reader reads them) move
+// while busy processes and a large allocation run beside it.
 #include "ChildProcess.hpp"
 #include "ProgramUnderTest.hpp"
 #include "ScreenPictures.hpp"
-#include "ScreenText.hpp"
 #include "TemporaryHome.hpp"
 
-#include <QRegularExpression>
 #include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <iostream>
+#include <memory>
 #include <vector>
+
+#include <sys/mman.h>
 
 namespace {
 
-// The percentages read on the page, in reading order (the CPU tile comes first).
-QStringList percentages(const QString& text)
+// The figure of the page's card `title` ("CPU", "Memory"): the label inside the named card, as
+// "13%". Empty while the page does not show it.
+QString figure(const AccessibleTree::Items& items, const QString& title)
 {
-    QStringList found;
-    static const QRegularExpression percent(QStringLiteral("(\\d{1,3})\\s?%"));
-    for (auto match = percent.globalMatch(text); match.hasNext();)
-        found << match.next().captured(1);
-    return found;
+    for (int i = 0; i < items.size(); ++i) {
+        if (items[i].name == title && items[i].role != QLatin1String("push button")) {
+            const auto labels = AccessibleTree::below(items, i, [](const AccessibleItem& item) {
+                return item.role == QLatin1String("label") && item.name.endsWith(u'%');
+            });
+            if (!labels.isEmpty())
+                return labels.first().name;
+        }
+    }
+    return {};
 }
+
+struct Figures {
+    QString cpu;
+    QString memory;
+    bool shown() const { return !cpu.isEmpty() && !memory.isEmpty(); }
+};
+
+Figures figures(const AccessibleTree::Items& items)
+{
+    return {figure(items, QStringLiteral("CPU")), figure(items, QStringLiteral("Memory"))};
+}
+
+// Memory this process holds resident while it lives: mapped with its pages filled in at once (a
+// page-by-page fill takes half a minute and more on a busy machine).
+class HeldMemory {
+public:
+    explicit HeldMemory(std::size_t size)
+        : m_size(size)
+        , m_pages(::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0))
+    {
+    }
+    ~HeldMemory()
+    {
+        if (held())
+            ::munmap(m_pages, m_size);
+    }
+    HeldMemory(const HeldMemory&) = delete;
+    HeldMemory& operator=(const HeldMemory&) = delete;
+
+    bool held() const { return m_pages != MAP_FAILED; }
+
+private:
+    std::size_t m_size;
+    void* m_pages;
+};
 
 } // namespace
 
@@ -34,48 +77,44 @@ TEST(SystemMonitorX11, TheCpuAndMemoryFiguresChangeUnderLoad)
     ASSERT_TRUE(ProgramUnderTest::prepareProfile(QStringLiteral("system")));
     ProgramUnderTest program;
     ASSERT_TRUE(program.started());
-    const QRect area = ScreenText::panelArea();
+    AccessibleTree& tree = program.tree();
 
-    const auto showsFigures = [](const QString& text) {
-        return text.contains(QStringLiteral("CPU")) && text.contains(QStringLiteral("Memory"))
-            && percentages(text).size() >= 2;
-    };
-    const QString first = ScreenText::waitFor(area, showsFigures, ChildProcess::patience);
-    ASSERT_TRUE(showsFigures(first)) << first.toStdString();
+    Figures first;
+    ASSERT_TRUE(tree.waitUntil([&](const AccessibleTree::Items& items) { return (first = figures(items)).shown(); },
+                               ChildProcess::patience))
+        << "the CPU and Memory cards with their figures; on screen:\n" << tree.lastRead().toStdString();
     ScreenPictures::keepAsIs(QStringLiteral(QUILLMAREN_SCREENSHOTS), QStringLiteral("system-before"));
 
-    // Two gigabytes written by this test, and every processor kept busy with what no other process
+    // Two gigabytes held by this test, and every processor kept busy with what no other process
     // wants (niced: the program and the test still get their turns), until both figures have
     // moved. A machine that other work already keeps at 100% cannot show the CPU figure rise.
-    std::vector<char> held(std::size_t(2) << 30, 'x');
+    auto held = std::make_unique<HeldMemory>(std::size_t(2) << 30);
+    ASSERT_TRUE(held->held()) << "two gigabytes could not be mapped";
     std::vector<std::unique_ptr<ChildProcess>> busy;
     for (int i = 0; i < QThread::idealThreadCount(); ++i) {
         busy.push_back(std::make_unique<ChildProcess>(QStringLiteral("nice"),
                                                       QStringList{"-n", "19", "sh", "-c", "while :; do :; done"}));
     }
-    const QString cpuBefore = percentages(first).value(0);
-    const QString memoryBefore = percentages(first).value(1);
-    const bool saturated = cpuBefore == QLatin1String("100");
-    const QString second = ScreenText::waitFor(
-        area,
-        [&](const QString& text) {
-            return showsFigures(text) && (saturated || percentages(text).value(0) != cpuBefore)
-                && percentages(text).value(1) != memoryBefore;
+    const bool saturated = first.cpu == QLatin1String("100%");
+    Figures second;
+    tree.waitUntil(
+        [&](const AccessibleTree::Items& items) {
+            second = figures(items);
+            return second.shown() && (saturated || second.cpu != first.cpu) && second.memory != first.memory;
         },
         2 * ChildProcess::patience);
     ScreenPictures::keepAsIs(QStringLiteral(QUILLMAREN_SCREENSHOTS), QStringLiteral("system-under-load"));
     busy.clear();
-    std::vector<char>().swap(held);
-    ASSERT_TRUE(showsFigures(second)) << second.toStdString();
-    std::cout << "[ shown ] CPU " << cpuBefore.toStdString() << "% then " << percentages(second).value(0).toStdString()
-              << "%, memory " << memoryBefore.toStdString() << "% then " << percentages(second).value(1).toStdString()
-              << "% under load\n";
-    EXPECT_NE(percentages(second).value(1), memoryBefore) << first.toStdString() << "\n---\n" << second.toStdString();
-    if (saturated && percentages(second).value(0) == cpuBefore) {
+    held.reset();
+    ASSERT_TRUE(second.shown()) << "on screen:\n" << tree.lastRead().toStdString();
+    std::cout << "[ shown ] CPU " << first.cpu.toStdString() << " then " << second.cpu.toStdString() << ", memory "
+              << first.memory.toStdString() << " then " << second.memory.toStdString() << " under load\n";
+    EXPECT_NE(second.memory, first.memory) << "the memory figure stayed while 2 GB were taken";
+    if (saturated && second.cpu == first.cpu) {
         GTEST_SKIP() << "other work keeps every processor of this machine busy: the CPU figure stays at 100% (the "
-                        "memory figure moved from " << memoryBefore.toStdString() << "% to "
-                     << percentages(second).value(1).toStdString() << "%)";
+                        "memory figure moved from " << first.memory.toStdString() << " to "
+                     << second.memory.toStdString() << ")";
     }
-    EXPECT_NE(percentages(second).value(0), cpuBefore) << first.toStdString() << "\n---\n" << second.toStdString();
+    EXPECT_NE(second.cpu, first.cpu) << "the CPU figure stayed while every processor was kept busy";
     EXPECT_TRUE(program.quit());
 }

@@ -79,11 +79,11 @@ public:
 
     struct Search {
         QString query;
-        std::function<void(Places)> done;
+        std::function<void(SearchResult)> done;
     };
     std::vector<Search> searches;
 
-    WebRequest search(const QString& query, std::function<void(Places)> done) override
+    WebRequest search(const QString& query, std::function<void(SearchResult)> done) override
     {
         searches.push_back({query, std::move(done)});
         return {};
@@ -106,6 +106,13 @@ struct SearchFixture {
     }
 
     ScriptedSearchWeather& weather() { return *service; }
+
+    // Types `query` and pauses long enough for the search to go out.
+    void typeAndPause(const QString& query)
+    {
+        session.setQuery(query);
+        h.time.advance(PlaceSearchModel::pause);
+    }
 
     PlaceSearchModel& show()
     {
@@ -144,18 +151,32 @@ TEST(PlaceSearchModel, AnAnswerForAQueryTypedOverIsDropped)
     SearchFixture f;
     PlaceSearchModel& model = f.show();
     QSignalSpy results(&model, &PlaceSearchModel::resultsChanged);
-    f.session.setQuery(QStringLiteral("Ber"));
-    f.h.time.advance(PlaceSearchModel::pause);
-    f.session.setQuery(QStringLiteral("Bern"));
-    f.h.time.advance(PlaceSearchModel::pause);
+    f.typeAndPause(QStringLiteral("Ber"));
+    f.typeAndPause(QStringLiteral("Bern"));
     ASSERT_EQ(f.weather().searches.size(), 2u);
 
-    f.weather().searches[1].done({place("Bern")});
-    f.weather().searches[0].done({place("Berlin"), place("Bergen")}); // late
+    f.weather().searches[1].done({{place("Bern")}});
+    f.weather().searches[0].done({{place("Berlin"), place("Bergen")}}); // late
     ASSERT_EQ(model.results().size(), 1u);
     EXPECT_EQ(model.results()[0].name, QStringLiteral("Bern"));
     EXPECT_EQ(results.count(), 1);
     EXPECT_EQ(model.resultList().at(0).toMap().value(QStringLiteral("detail")), QStringLiteral("Somewhere"));
+}
+
+TEST(PlaceSearchModel, AFailedSearchSaysSoUntilTheNextAnswer)
+{
+    SearchFixture f;
+    PlaceSearchModel& model = f.show();
+    QSignalSpy messages(&model, &PlaceSearchModel::messageChanged);
+    f.typeAndPause(QStringLiteral("Ber"));
+    f.weather().searches.back().done({{}, true});
+    EXPECT_EQ(model.message(), WeatherService::searchFailedMessage());
+    EXPECT_EQ(messages.count(), 1);
+
+    f.typeAndPause(QStringLiteral("Berl"));
+    f.weather().searches.back().done({{place("Berlin")}});
+    EXPECT_EQ(model.message(), QString());
+    EXPECT_EQ(model.results().size(), 1u);
 }
 
 TEST(PlaceSearchModel, ChoosingAResultMakesItCurrentAndLeavesTheSearch)
@@ -163,9 +184,8 @@ TEST(PlaceSearchModel, ChoosingAResultMakesItCurrentAndLeavesTheSearch)
     SearchFixture f;
     f.h.server.answer(QStringLiteral("/v1/forecast"), FakeHttpServer::Reply::ok("{}"));
     PlaceSearchModel& model = f.show();
-    f.session.setQuery(QStringLiteral("Ber"));
-    f.h.time.advance(PlaceSearchModel::pause);
-    f.weather().searches.back().done({place("Berlin"), place("Bergen")});
+    f.typeAndPause(QStringLiteral("Ber"));
+    f.weather().searches.back().done({{place("Berlin"), place("Bergen")}});
 
     model.choose(5); // no such row
     EXPECT_FALSE(f.weather().place());

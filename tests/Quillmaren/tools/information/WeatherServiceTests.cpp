@@ -256,30 +256,40 @@ TEST(WeatherService, SearchNeedsTwoCharactersAndIgnoresTheStatus)
 {
     WeatherServiceFixture f;
     WeatherService& weather = f.make();
-    std::optional<WeatherService::Places> result;
+    std::optional<WeatherService::SearchResult> result;
     const auto search = [&](const QString& query) {
         result.reset();
-        WebRequest request = weather.search(query, [&](WeatherService::Places places) { result = std::move(places); });
+        WebRequest request = weather.search(query, [&](WeatherService::SearchResult found) { result = std::move(found); });
         waitUntil([&] { return result.has_value(); });
         return *result;
     };
 
-    EXPECT_TRUE(search(QStringLiteral(" a \n")).empty());
-    EXPECT_TRUE(search(QString()).empty());
+    for (const QString& tooShort : {QStringLiteral(" a \n"), QString()}) {
+        const auto found = search(tooShort);
+        EXPECT_TRUE(found.places.empty());
+        EXPECT_FALSE(found.failed);
+    }
     EXPECT_EQ(f.h.server.requestCount(searchPath), 0);
 
     f.h.server.answer(searchPath, FakeHttpServer::Reply::with(500, placesBody));
-    const auto places = search(QStringLiteral("  be "));
+    const auto found = search(QStringLiteral("  be "));
+    EXPECT_FALSE(found.failed);
+    const auto& places = found.places;
     ASSERT_EQ(places.size(), 2u);
     EXPECT_EQ(places[0], berlin);
     EXPECT_EQ(places[1].detail, QStringLiteral("Switzerland"));
     ASSERT_EQ(f.h.server.requestCount(searchPath), 1);
     EXPECT_EQ(f.h.server.requests().last().query.queryItemValue(QStringLiteral("name")), QStringLiteral("be"));
 
+    // Nothing found is no failure; an answer that is no list of places, or none at all, is.
+    f.h.server.answer(searchPath, FakeHttpServer::Reply::ok("{}"));
+    EXPECT_FALSE(search(QStringLiteral("Xyzzy")).failed);
     for (const auto& reply : {FakeHttpServer::Reply::ok("<html>"), FakeHttpServer::Reply::dropped(),
                               FakeHttpServer::Reply::filler(8 * 1024 * 1024)}) {
         f.h.server.answer(searchPath, reply);
-        EXPECT_TRUE(search(QStringLiteral("Berlin")).empty());
+        const auto failed = search(QStringLiteral("Berlin"));
+        EXPECT_TRUE(failed.places.empty());
+        EXPECT_TRUE(failed.failed);
     }
 }
 

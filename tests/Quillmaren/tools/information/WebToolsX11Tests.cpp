@@ -1,8 +1,10 @@
 // The real program with its web services pointed at a local server through the environment: each
-// tool page asks that server (and no other) and shows what it answered, read off the screen with
-// the program's text recognition. A picture of each page is kept in the build folder's gallery
-// (x11-*.png), to be looked at.
+// tool page asks that server (and no other) and shows what it answered, read from the program's
+// accessibility tree. A picture of each page is kept in the build folder's gallery (x11-*.png), to
+// be looked at.
 #include "FakeHttpServer.hpp"
+#include "ProgramPanel.hpp"
+#include "ProgramUnderTest.hpp"
 #include "ScreenPictures.hpp"
 #include "ScreenText.hpp"
 #include "storage/AtomicFile.hpp"
@@ -10,10 +12,7 @@
 #include "storage/UserDefaults.hpp"
 #include "TemporaryHome.hpp"
 
-#include <QProcess>
-#include <QRegularExpression>
-
-#include <algorithm>
+#include <QProcessEnvironment>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -72,41 +71,23 @@ void keepWebPicture(const QString& name)
     ScreenPictures::keep(QStringLiteral(QUILLMAREN_SCREENSHOTS), name, webPatience);
 }
 
-// The panel's text once it shows every one of `expected`; what was read last otherwise.
-QString panelTextShowing(const QStringList& expected)
+// The program's environment: every web service at the local server.
+QProcessEnvironment webEnvironment(const QUrl& server)
 {
-    return ScreenText::waitFor(
-        ScreenText::panelArea(),
-        [&](const QString& text) {
-            return std::all_of(expected.begin(), expected.end(), [&](const QString& part) { return text.contains(part); });
-        },
-        webPatience);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"QUILLMAREN_WEATHER_URL", "QUILLMAREN_GEOCODING_URL", "QUILLMAREN_STOCKS_URL",
+                             "QUILLMAREN_EXCHANGE_RATES_URL"})
+        environment.insert(QString::fromLatin1(name), server.toString());
+    return environment;
 }
 
-#define EXPECT_SHOWN(text, part) EXPECT_TRUE((text).contains(part)) << "read: " << (text).toStdString()
-
-struct RunningProgram {
-    QProcess process;
-
-    explicit RunningProgram(const QUrl& server)
-    {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"QUILLMAREN_WEATHER_URL", "QUILLMAREN_GEOCODING_URL", "QUILLMAREN_STOCKS_URL",
-                                 "QUILLMAREN_EXCHANGE_RATES_URL"})
-            environment.insert(QString::fromLatin1(name), server.toString());
-        process.setProcessEnvironment(environment);
-        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        // Tesseract reads these pages' small grey texts reliably only as OpenGL draws them; under
-        // Xvfb the program would otherwise choose the software renderer.
-        process.start(QStringLiteral(QUILLMAREN_EXECUTABLE), {QStringLiteral("--graphics=opengl")});
-    }
-    ~RunningProgram()
-    {
-        process.terminate();
-        if (!process.waitForFinished(webPatience))
-            process.kill();
-    }
-};
+// Waits until an item named `name` (with `role`, when given) is on screen.
+bool showsNamed(ProgramUnderTest& program, const QString& name, const QString& role = {})
+{
+    return ProgramPanel::waitForItem(program.tree(), AccessibleTree::named(name, role),
+                                     QStringLiteral("\"%1\"").arg(name))
+        .has_value();
+}
 
 const QByteArray userAgent = QByteArray("Quillmaren/") + QUILLMAREN_VERSION;
 
@@ -118,8 +99,9 @@ TEST(WebToolsX11, TheWeatherPageShowsTheLocalForecast)
     FakeHttpServer server;
     server.answer(QStringLiteral("/v1/forecast"), FakeHttpServer::Reply::ok(forecastBody()));
     prepareWebHome(QStringLiteral("weather"));
-    RunningProgram program(server.url());
-    ASSERT_TRUE(program.process.waitForStarted(webPatience));
+    // Drawn with OpenGL: the one page whose picture is checked below.
+    ProgramUnderTest program({QStringLiteral("--graphics=opengl")}, webEnvironment(server.url()));
+    ASSERT_TRUE(program.started());
 
     ASSERT_TRUE(server.waitForRequests(1, webPatience));
     const auto& request = server.requests().at(0);
@@ -127,11 +109,16 @@ TEST(WebToolsX11, TheWeatherPageShowsTheLocalForecast)
     EXPECT_EQ(request.query.queryItemValue(QStringLiteral("latitude")), QStringLiteral("52.5"));
     EXPECT_EQ(request.query.queryItemValue(QStringLiteral("longitude")), QStringLiteral("13.25"));
     EXPECT_EQ(request.header("User-Agent"), userAgent);
-    const QString shown = panelTextShowing({"27°", "Testville"});
-    EXPECT_SHOWN(shown, "27°");
-    EXPECT_SHOWN(shown, "Testville");
+    EXPECT_TRUE(showsNamed(program, QStringLiteral("27°"), QStringLiteral("label")));
+    EXPECT_TRUE(showsNamed(program, QStringLiteral("Testville"), QStringLiteral("label")));
+    // The picture is what this checks: the page the OpenGL renderer draws shows the temperature's
+    // large digits and the place (read by text recognition, tolerant of how it reads the rest).
+    QString read;
+    EXPECT_TRUE(ScreenText::waitForEach(ScreenText::panelArea(), {QStringLiteral("27"), QStringLiteral("Testville")},
+                                        webPatience, &read))
+        << "the drawn page does not show the temperature and the place; text recognition read: " << read.toStdString();
     keepWebPicture(QStringLiteral("weather"));
-    EXPECT_EQ(program.process.state(), QProcess::Running);
+    EXPECT_TRUE(program.isRunning());
 }
 
 TEST(WebToolsX11, TheStocksPageShowsTheLocalQuotes)
@@ -143,8 +130,8 @@ TEST(WebToolsX11, TheStocksPageShowsTheLocalQuotes)
                       FakeHttpServer::Reply::ok(chartBody(QString::fromLatin1(symbol), 123.45)));
     }
     prepareWebHome(QStringLiteral("stocks"));
-    RunningProgram program(server.url());
-    ASSERT_TRUE(program.process.waitForStarted(webPatience));
+    ProgramUnderTest program({}, webEnvironment(server.url()));
+    ASSERT_TRUE(program.started());
 
     ASSERT_TRUE(server.waitForRequests(4, webPatience));
     for (const auto& request : server.requests()) {
@@ -152,9 +139,12 @@ TEST(WebToolsX11, TheStocksPageShowsTheLocalQuotes)
         EXPECT_EQ(request.query.toString(), QStringLiteral("interval=5m&range=1d"));
         EXPECT_EQ(request.header("User-Agent"), userAgent);
     }
-    const QString shown = panelTextShowing({"123.45", "AAPL"});
-    EXPECT_SHOWN(shown, "123.45");
-    EXPECT_SHOWN(shown, "AAPL");
+    // The watch list's rows, by symbol, each with its price.
+    const auto row = ProgramPanel::waitForItem(
+        program.tree(),
+        [](const AccessibleItem& item) { return item.name == QLatin1String("AAPL") && item.description == QLatin1String("123.45"); },
+        QStringLiteral("AAPL's row at 123.45"));
+    EXPECT_TRUE(row);
     keepWebPicture(QStringLiteral("stocks"));
 }
 
@@ -164,19 +154,20 @@ TEST(WebToolsX11, TheConverterConvertsWithTheLocalRates)
     FakeHttpServer server;
     server.answer(QStringLiteral("/v6/latest/USD"), FakeHttpServer::Reply::ok(ratesBody()));
     prepareWebHome(QStringLiteral("converter"), QStringLiteral("currency"));
-    RunningProgram program(server.url());
-    ASSERT_TRUE(program.process.waitForStarted(webPatience));
+    ProgramUnderTest program({}, webEnvironment(server.url()));
+    ASSERT_TRUE(program.started());
 
     ASSERT_TRUE(server.waitForRequests(1, webPatience));
     EXPECT_EQ(server.requests().at(0).target, "/v6/latest/USD");
     EXPECT_EQ(server.requests().at(0).header("User-Agent"), userAgent);
-    // 1 USD = 0.5 EUR: the amount, both currencies and the result.
-    const QString shown = panelTextShowing({"US Dollar (USD)", "Euro (EUR)", "0.5"});
-    EXPECT_SHOWN(shown, "US Dollar (USD)");
-    EXPECT_SHOWN(shown, "Euro (EUR)");
-    // The amount and the result share a row, the swap button between them.
-    EXPECT_TRUE(shown.contains(QRegularExpression(QStringLiteral("(^|\\n)1 .*\\b0\\.5($|\\n)"))))
-        << "read: " << shown.toStdString();
+    // 1 USD = 0.5 EUR: both currencies, the amount and the result.
+    EXPECT_TRUE(showsNamed(program, QStringLiteral("US Dollar (USD)"), QStringLiteral("push button")));
+    EXPECT_TRUE(showsNamed(program, QStringLiteral("Euro (EUR)"), QStringLiteral("push button")));
+    EXPECT_TRUE(showsNamed(program, QStringLiteral("0.5"), QStringLiteral("label")));
+    const auto amount = ProgramPanel::waitForItem(program.tree(), AccessibleTree::named(QStringLiteral("Value")),
+                                                  QStringLiteral("the amount field"));
+    ASSERT_TRUE(amount);
+    EXPECT_EQ(program.tree().text(*amount), QStringLiteral("1"));
     keepWebPicture(QStringLiteral("converter"));
     // Saved for the next start.
     EXPECT_TRUE(QTest::qWaitFor(

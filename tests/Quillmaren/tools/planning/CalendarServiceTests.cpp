@@ -4,11 +4,17 @@
 #include "design/Design.hpp"
 #include "FakeCalendarStore.hpp"
 #include "ManualScheduler.hpp"
+#include "InlineWorkQueue.hpp"
 
 #include <QSignalSpy>
+#include <QTest>
 #include <QUuid>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -26,6 +32,7 @@ protected:
         CalendarService::Options options;
         options.clock = &scheduler;
         options.calendar = [this] { return calendar; };
+        options.queue = &queue;
         return std::make_unique<CalendarService>(store, std::move(options));
     }
 
@@ -38,6 +45,7 @@ protected:
     }
 
     FakeCalendarStore store;
+    InlineWorkQueue queue;
     ManualScheduler scheduler{inBerlin(3, 10, 9, 0)};
     MonthGrid::Calendar calendar = CalendarSamples::berlinCalendar(2);
 };
@@ -297,4 +305,99 @@ TEST_F(CalendarServiceTest, NoUpcomingEventWithoutTheWatchOrTheAccessReadAfresh)
     service->setEnabled(true);
     store.change();
     EXPECT_TRUE(service->upcomingEvent());
+}
+
+// The badge reads one expansion of today and tomorrow: the 30-second refreshes fetch nothing, a
+// change of the store or the turn of the day fetch it again.
+TEST_F(CalendarServiceTest, TheBadgeReadsACachedExpansionUntilTheStoreChangesOrTheDayTurns)
+{
+    const Date now = scheduler.now(); // 09:00 on Monday 10 March
+    store.storedEvents = {storeEvent("standup", inBerlin(3, 10, 9, 30), inBerlin(3, 10, 9, 45)),
+                          storeEvent("lunch", inBerlin(3, 10, 12, 0), inBerlin(3, 10, 13, 0)),
+                          storeEvent("breakfast", inBerlin(3, 11, 0, 5), inBerlin(3, 11, 1, 0))};
+    auto service = make();
+    service->setMonitorsUpcoming(true);
+    service->refreshUpcoming();
+    ASSERT_EQ(store.eventFetches.size(), 1);
+    EXPECT_EQ(store.eventFetches[0], (QPair<Date, Date>{inBerlin(3, 10), inBerlin(3, 12)}));
+    EXPECT_FALSE(service->upcomingEvent()) << "the standup is 30 minutes away";
+
+    const auto refreshAt = [&](Date at) {
+        scheduler.advance(at - scheduler.now());
+        service->refreshUpcoming();
+        return service->upcomingEvent() ? service->upcomingEvent()->id : QString();
+    };
+    EXPECT_EQ(refreshAt(now + 960), QStringLiteral("standup"));
+    EXPECT_EQ(refreshAt(inBerlin(3, 10, 11, 50)), QStringLiteral("lunch"));
+    EXPECT_EQ(refreshAt(inBerlin(3, 10, 23, 55)), QStringLiteral("breakfast")) << "past midnight, from the cache";
+    EXPECT_EQ(store.eventFetches.size(), 1);
+
+    // A change of the store fetches again, for the badge as for the month.
+    const auto badgeFetches = [this] {
+        return std::count_if(store.eventFetches.begin(), store.eventFetches.end(),
+                             [](const auto& range) { return range.second - range.first < 3 * 86400; });
+    };
+    store.storedEvents.append(storeEvent("late call", inBerlin(3, 10, 23, 58), inBerlin(3, 11, 0, 30)));
+    store.change();
+    EXPECT_EQ(service->upcomingEvent()->id, QStringLiteral("late call"));
+    EXPECT_EQ(badgeFetches(), 2);
+
+    // The day turns: the next refresh fetches today and tomorrow anew.
+    EXPECT_EQ(refreshAt(inBerlin(3, 11, 0, 1)), QStringLiteral("breakfast"));
+    EXPECT_EQ(store.eventFetches.back(), (QPair<Date, Date>{inBerlin(3, 11), inBerlin(3, 13)}));
+    EXPECT_EQ(badgeFetches(), 3);
+
+    // Without the watch the expansion is forgotten.
+    service->setMonitorsUpcoming(false);
+    service->refreshUpcoming();
+    EXPECT_FALSE(service->upcomingEvent());
+}
+
+// Fetches run on the queue, never on the caller's thread; a newer one stops an older one still
+// waiting, whose result is dropped.
+TEST_F(CalendarServiceTest, FetchesRunOnTheQueueAndANewerOneStopsTheOlder)
+{
+    store.storedEvents = {storeEvent("march", inBerlin(3, 11, 9), inBerlin(3, 11, 10)),
+                          storeEvent("may", inBerlin(5, 14, 9), inBerlin(5, 14, 10))};
+    queue.held = true;
+    auto service = make();
+    QSignalSpy changes(service.get(), &CalendarService::eventsChanged);
+    service->loadVisibleMonth();
+    service->shiftMonth(1);
+    service->shiftMonth(1);
+    EXPECT_TRUE(store.eventFetches.isEmpty()) << "nothing read on the calling thread";
+    EXPECT_EQ(queue.waiting(), 3);
+    queue.runAll();
+    EXPECT_EQ(store.eventFetches.size(), 3);
+    EXPECT_EQ(store.stoppedFetches, 2);
+    EXPECT_EQ(changes.count(), 1) << "only the newest result lands";
+    EXPECT_EQ(ids(service->events()), QStringList{"may"});
+    EXPECT_TRUE(service->hasEvents(inBerlin(5, 14, 12)));
+
+    // Without access nothing waits: the month empties at once and a fetch under way is dropped.
+    service->shiftMonth(-2);
+    store.eventStatus = CalendarStore::denied;
+    service->refreshAccess();
+    queue.runAll();
+    EXPECT_TRUE(service->events().isEmpty());
+}
+
+// A fetch still running when the service goes is asked to stop, so the queue ends at once.
+TEST(CalendarServiceQuit, ARunningFetchStopsWhenTheServiceGoes)
+{
+    FakeCalendarStore store;
+    std::atomic<bool> started = false;
+    std::atomic<bool> stoppedByRequest = false;
+    store.whileFetching = [&](const std::stop_token& stop) {
+        started = true;
+        // A fetch that would run for a long time.
+        for (int i = 0; i < 30000 && !stop.stop_requested(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        stoppedByRequest = stop.stop_requested();
+    };
+    auto service = std::make_unique<CalendarService>(store);
+    service->loadVisibleMonth();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return started.load(); }, 10000));
+    service.reset();
+    EXPECT_TRUE(stoppedByRequest);
 }

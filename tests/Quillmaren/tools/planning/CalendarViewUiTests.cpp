@@ -1,9 +1,11 @@
 #include "CalendarTesting.hpp"
 #include "FakeCalendarStore.hpp"
+#include "InlineWorkQueue.hpp"
 #include "PageHost.hpp"
 #include "TemporaryHome.hpp"
 #include "shell/ToolSession.hpp"
 #include "tools/planning/CalendarService.hpp"
+#include "tools/planning/CalendarTool.hpp"
 
 #include <gtest/gtest.h>
 
@@ -24,10 +26,14 @@ protected:
         CalendarService::Options options;
         options.clock = &clock;
         options.calendar = [] { return CalendarSamples::berlinCalendar(2); };
+        options.queue = &queue;
         service = std::make_unique<CalendarService>(store, std::move(options));
         ASSERT_TRUE(loadPage(QStringLiteral("tools/planning/CalendarView.qml"),
                              {{QStringLiteral("calendar"), QVariant::fromValue(service.get())},
                               {QStringLiteral("session"), QVariant::fromValue(&session)}}));
+        // Shown as the panel shows it.
+        CalendarTool::page(*service).appeared();
+        host.settle();
     }
 
     static QQuickItem* within(QQuickItem* root, const char* name)
@@ -43,6 +49,7 @@ protected:
 
     TemporaryHome home;
     FakeCalendarStore store;
+    InlineWorkQueue queue;
     FixedClock clock{inBerlin(3, 10, 9, 20)};
     ToolSession session;
     std::unique_ptr<CalendarService> service;

@@ -3,9 +3,9 @@
 // monitor hears it; before the start the monitor hears silence.
 #include "ChildProcess.hpp"
 #include "MonitorRecorder.hpp"
+#include "ProgramPanel.hpp"
 #include "ProgramUnderTest.hpp"
 #include "ScreenPictures.hpp"
-#include "ScreenText.hpp"
 #include "storage/AtomicFile.hpp"
 #include "storage/Places.hpp"
 #include "TemporaryHome.hpp"
@@ -16,21 +16,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iostream>
 
 namespace {
 
 constexpr int soundPatience = ChildProcess::patience;
 constexpr qint64 halfASecond = 44100 / 2; // frames
-
-// The start button of the timers page: the orange disc beside the clock.
-std::optional<QPoint> startButton(const QImage& screen)
-{
-    return ScreenPictures::filledSpot(
-        screen, ScreenText::panelArea(),
-        [](QColor colour) { return colour.red() > 200 && colour.green() > 100 && colour.green() < 200 && colour.blue() < 80; },
-        24);
-}
 
 } // namespace
 
@@ -52,9 +44,10 @@ TEST(FocusSoundX11, StartingTheFocusTimerPlaysTheChosenNoise)
     ProgramUnderTest program;
     ASSERT_TRUE(program.started());
 
-    std::optional<QPoint> start;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (start = startButton(ScreenPictures::settled(soundPatience))).has_value(); },
-                                soundPatience));
+    AccessibleTree& tree = program.tree();
+    const auto start = tree.waitForStill(AccessibleTree::named(QStringLiteral("Start"), QStringLiteral("push button")),
+                                         soundPatience);
+    ASSERT_TRUE(start) << "the timer's start button; on screen:\n" << tree.lastRead().toStdString();
     {
         MonitorRecorder silence;
         ASSERT_TRUE(silence.available()) << "parec is missing";
@@ -65,14 +58,21 @@ TEST(FocusSoundX11, StartingTheFocusTimerPlaysTheChosenNoise)
 
     MonitorRecorder monitor;
     ASSERT_TRUE(monitor.start());
-    pointer.moveTo(start->x(), start->y());
-    pointer.pressButton(1);
-    pointer.releaseButton(1);
+    ProgramPanel::click(pointer, start->centre());
     EXPECT_TRUE(QTest::qWaitFor([&] { return monitor.frames() >= 2 * halfASecond && monitor.rms() > 0.005; }, soundPatience))
         << "the sink's monitor heard " << monitor.frames() << " frames at RMS " << monitor.rms();
     std::cout << "[ measured ] the sink's monitor: RMS " << monitor.rms() << " over " << monitor.frames() << " frames\n";
-    const QString page = ScreenText::read(ScreenPictures::screen(), ScreenText::panelArea());
-    EXPECT_FALSE(page.contains(QStringLiteral("25:00"))) << "the clock runs: " << page.toStdString();
+    // The clock runs: the button pauses now, and the countdown has left 25:00.
+    EXPECT_TRUE(tree.waitUntil(
+        [](const AccessibleTree::Items& items) {
+            return std::any_of(items.begin(), items.end(), AccessibleTree::named(QStringLiteral("Pause"), QStringLiteral("push button")))
+                && std::any_of(items.begin(), items.end(), [](const AccessibleItem& item) {
+                       return item.role == QLatin1String("label") && item.name.contains(u':')
+                           && item.name != QLatin1String("25:00");
+                   });
+        },
+        soundPatience))
+        << "on screen:\n" << tree.lastRead().toStdString();
     ScreenPictures::keepAsIs(QStringLiteral(QUILLMAREN_SCREENSHOTS), QStringLiteral("timers-running"));
     EXPECT_TRUE(program.quit());
 }

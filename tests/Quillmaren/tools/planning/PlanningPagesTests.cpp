@@ -91,23 +91,36 @@ protected:
 };
 } // namespace
 
-TEST_F(TimersPageTest, TheRingCountsDownOnItsOwnEveryQuarterSecond)
+TEST_F(TimersPageTest, TheRingCountsDownOnItsOwnEveryQuarterSecondWhileShown)
 {
     TimersPage page;
     page.setTimers(&timers);
+    page.setShown(true);
     timers.toggle();
     QSignalSpy ticks(&page, &TimersPage::tick);
     scheduler.advance(1.0);
-    // Four of the page's own refreshes and four of the service's ticks.
-    EXPECT_EQ(ticks.count(), 8);
+    // Four of the page's own refreshes.
+    EXPECT_EQ(ticks.count(), 4);
     EXPECT_EQ(page.clockText(), "24:59");
     EXPECT_NEAR(page.progress(), 1.0 / 1500, 1e-12);
 
-    // Idle, the ring still refreshes but shows the full length.
+    // Hidden, nothing ticks; shown again, the ring shows the time at once and counts on.
+    page.setShown(false);
+    EXPECT_FALSE(page.isRefreshing());
+    ticks.clear();
+    scheduler.advance(60);
+    EXPECT_EQ(ticks.count(), 0);
+    page.setShown(true);
+    EXPECT_EQ(ticks.count(), 1);
+    EXPECT_EQ(page.clockText(), "23:59");
+    EXPECT_TRUE(page.isRefreshing());
+
+    // Idle, the ring stands still at the full length: nothing to refresh.
     timers.reset();
     ticks.clear();
     scheduler.advance(1.0);
-    EXPECT_EQ(ticks.count(), 4);
+    EXPECT_EQ(ticks.count(), 0);
+    EXPECT_FALSE(page.isRefreshing());
     EXPECT_EQ(page.clockText(), "25:00");
     EXPECT_EQ(page.progress(), 0);
 }

@@ -282,6 +282,25 @@ TEST_F(PlanningPageUi, TodosRowsDeleteUndoAndClearDone)
     EXPECT_FALSE(shows("undoBar")) << "the offer ends 8 seconds after the deletion";
 }
 
+TEST_F(PlanningPageUi, TodosRowsThatMoveWhileTheyFadeInStayVisible)
+{
+    load(todosPage);
+    for (const char* title : {"A", "B", "C"})
+        fixture->addTodo(nullptr, QString::fromLatin1(title));
+    ASSERT_TRUE(row(QStringLiteral("C")));
+
+    // A todo comes in (or comes back with Undo) and fades in; before it is done fading, a click
+    // on a done circle sends a row to the bottom and moves the new one up.
+    fixture->addTodo(nullptr, QStringLiteral("D"));
+    QQuickItem* rowD = item(QStringLiteral("todoRow_D"));
+    ASSERT_TRUE(rowD);
+    fixture->todos()->toggleDone(fixture->todos()->list().items[0].id);
+    fixture->todos()->toggleDone(fixture->todos()->list().items[1].id);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return rowD->opacity() == 1.0; }, 3000)) << "left at " << rowD->opacity();
+    for (const char* title : {"A", "B", "C"})
+        EXPECT_EQ(item(QStringLiteral("todoRow_") + QLatin1String(title))->opacity(), 1.0) << title;
+}
+
 TEST_F(PlanningPageUi, TodosFocusWhileIdleStartsAndOpensTheTimers)
 {
     load(todosPage);

@@ -1,7 +1,8 @@
 // The planning tools in the real program, run as its own process against a temporary home and
 // driven with synthetic input on the X server: what the user does on a page reaches its file,
-// fixture calendars and scripts show and run. The screen is read with the program's own text
-// recognition; pictures of the pages are kept in the build folder's gallery (x11-planning-*.png).
+// fixture calendars and scripts show and run. What the pages show is read from the program's
+// accessibility tree; pictures of the pages are kept in the build folder's gallery
+// (x11-planning-*.png).
 #include "ProgramPanel.hpp"
 #include "ProgramUnderTest.hpp"
 #include "ScreenPictures.hpp"
@@ -13,6 +14,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -22,7 +24,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iostream>
+#include <unistd.h>
 
 namespace {
 
@@ -75,20 +79,14 @@ std::map<std::string, icalproperty_status> todoStatuses(const QString& path)
     return statuses;
 }
 
-// The bright and the coloured (accent) pixels of an area of the screen: text is bright and
-// grey, a selection carries the accent colour.
-int colouredPixels(const QRect& area)
+AccessibleTree::Match focused(const AccessibleTree::Match& match)
 {
-    const QImage part = ScreenPictures::screen().copy(area);
-    int count = 0;
-    for (int y = 0; y < part.height(); ++y) {
-        for (int x = 0; x < part.width(); ++x) {
-            const QColor c = part.pixelColor(x, y);
-            if (std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}) > 30)
-                ++count;
-        }
-    }
-    return count;
+    return [match](const AccessibleItem& item) { return match(item) && item.has(AccessibleItem::focused); };
+}
+
+bool panelOpen(const AccessibleTree::Items& items)
+{
+    return std::any_of(items.begin(), items.end(), AccessibleTree::named(QStringLiteral("Menu")));
 }
 
 } // namespace
@@ -99,13 +97,17 @@ TEST(PlanningProgramX11, ATodoAddedOnThePageIsInTheTodosFileAfterARestart)
     ASSERT_TRUE(driver.isAvailable());
     TemporaryHome home;
     ProgramPanel::prepareHome(QStringLiteral("todos"));
-    const QPoint addField = ProgramPanel::pageOrigin() + QPoint(100, 14);
-    driver.moveTo(addField.x(), addField.y() + 100); // over the page, which the first start opens
+    const QPoint overThePage = ProgramPanel::pageOrigin() + QPoint(100, 114);
+    driver.moveTo(overThePage.x(), overThePage.y()); // over the page, which the first start opens
+    const AccessibleTree::Match addField = AccessibleTree::named(QStringLiteral("Add a task"), QStringLiteral("text"));
     {
         ProgramUnderTest program;
         ASSERT_TRUE(program.started());
-        ASSERT_TRUE(ProgramPanel::waitForText(ProgramPanel::pageArea(), QStringLiteral("Nothing to do")));
-        ProgramPanel::click(driver, addField);
+        AccessibleTree& tree = program.tree();
+        ASSERT_TRUE(ProgramPanel::waitForItem(tree, AccessibleTree::named(QStringLiteral("Nothing to do")),
+                                              QStringLiteral("the empty list's \"Nothing to do\"")));
+        ASSERT_TRUE(ProgramPanel::clickItem(driver, tree, addField, QStringLiteral("the \"Add a task\" field")));
+        ASSERT_TRUE(ProgramPanel::waitForItem(tree, focused(addField), QStringLiteral("the field with the keyboard")));
         ProgramPanel::type(driver, QStringLiteral("buy bread"));
         driver.tap({planningReturnKey});
         EXPECT_TRUE(QTest::qWaitFor([] { return todoTitles() == QStringList{"buy bread"}; }, planningPatience))
@@ -114,8 +116,8 @@ TEST(PlanningProgramX11, ATodoAddedOnThePageIsInTheTodosFileAfterARestart)
     }
     ProgramUnderTest again;
     ASSERT_TRUE(again.started());
-    EXPECT_TRUE(ProgramPanel::waitForText(ProgramPanel::pageArea(), QStringLiteral("buy bread")))
-        << "listed again after the restart";
+    EXPECT_TRUE(ProgramPanel::waitForItem(again.tree(), AccessibleTree::named(QStringLiteral("buy bread"), QStringLiteral("list item")),
+                                          QStringLiteral("the to-do, listed again after the restart")));
     keepPlanningPicture(QStringLiteral("todos-after-restart"));
     ASSERT_TRUE(again.quit());
     EXPECT_EQ(todoTitles(), QStringList{"buy bread"});
@@ -146,14 +148,24 @@ TEST(PlanningProgramX11, TheFixtureCalendarShowsOnThePageAndItsMeetingTenMinutes
 
     ProgramUnderTest program;
     ASSERT_TRUE(program.started());
-    // Today is selected when the page opens: its list holds the meeting.
-    EXPECT_TRUE(ProgramPanel::waitForText(ProgramPanel::pageArea(), QStringLiteral("Design review")));
-    EXPECT_TRUE(ProgramPanel::waitForText(ProgramPanel::pageArea(), QStringLiteral("Room 2")));
+    AccessibleTree& tree = program.tree();
+    // Today is selected when the page opens: its list holds the meeting, with its place.
+    const auto meeting = ProgramPanel::waitForItem(
+        tree, AccessibleTree::named(QStringLiteral("Design review"), QStringLiteral("list item")),
+        QStringLiteral("the meeting in today's list"));
+    ASSERT_TRUE(meeting);
+    EXPECT_TRUE(meeting->description.contains(QStringLiteral("Room 2"))) << meeting->describe().toStdString();
     keepPlanningPicture(QStringLiteral("calendar"));
 
     // Closed (the panel's hot key), the panel names the meeting beside the notch.
     driver.tap({XTestDriver::controlL, XTestDriver::altL, 'n'});
-    EXPECT_TRUE(ProgramPanel::waitForText(ProgramPanel::closedStrip(), QStringLiteral("Design review")));
+    EXPECT_TRUE(tree.waitUntil(
+        [](const AccessibleTree::Items& items) {
+            return !panelOpen(items)
+                && std::any_of(items.begin(), items.end(), AccessibleTree::nameContains(QStringLiteral("Design review")));
+        },
+        planningPatience))
+        << "the closed panel's meeting badge; on screen:\n" << tree.lastRead().toStdString();
     keepPlanningPicture(QStringLiteral("meeting-badge"));
     EXPECT_TRUE(program.quit());
 }
@@ -175,9 +187,19 @@ TEST(PlanningProgramX11, CompletingAReminderOnThePageMarksItCompletedInItsFile)
 
     ProgramUnderTest program;
     ASSERT_TRUE(program.started());
-    ASSERT_TRUE(ProgramPanel::waitForText(ProgramPanel::pageArea(), QStringLiteral("Call the bank")));
-    // Undated reminders by title: "Buy milk" is the first row; its circle starts the row.
-    ProgramPanel::click(driver, ProgramPanel::pageOrigin() + QPoint(14, 14));
+    AccessibleTree& tree = program.tree();
+    ASSERT_TRUE(ProgramPanel::waitForItem(tree, AccessibleTree::named(QStringLiteral("Call the bank"), QStringLiteral("list item")),
+                                          QStringLiteral("the reminder \"Call the bank\"")));
+    // "Buy milk"'s circle, inside its row.
+    const auto row = tree.waitForStill(AccessibleTree::named(QStringLiteral("Buy milk"), QStringLiteral("list item")),
+                                       planningPatience);
+    ASSERT_TRUE(row) << "the reminder \"Buy milk\"; on screen:\n" << tree.lastRead().toStdString();
+    ASSERT_TRUE(ProgramPanel::clickItem(
+        driver, tree,
+        [&](const AccessibleItem& item) {
+            return item.name == QLatin1String("Mark as done") && row->extents.contains(item.centre());
+        },
+        QStringLiteral("\"Buy milk\"'s circle")));
     EXPECT_TRUE(QTest::qWaitFor([&] { return todoStatuses(file)["milk@example.com"] == ICAL_STATUS_COMPLETED; },
                                 planningPatience))
         << TestFiles::read(file).toStdString();
@@ -201,10 +223,9 @@ TEST(PlanningProgramX11, AFixtureScriptRunsFromItsTileAndWritesItsFile)
 
     ProgramUnderTest program;
     ASSERT_TRUE(program.started());
-    ASSERT_TRUE(ProgramPanel::waitForText(ProgramPanel::pageArea(), QStringLiteral("Write Note")));
     EXPECT_FALSE(QFile::exists(written));
-    // The first tile of the grid, below the search field.
-    ProgramPanel::click(driver, ProgramPanel::pageOrigin() + QPoint(40, 53));
+    ASSERT_TRUE(ProgramPanel::clickItem(driver, program.tree(), AccessibleTree::named(QStringLiteral("Write Note")),
+                                        QStringLiteral("the script's tile")));
     EXPECT_TRUE(QTest::qWaitFor([&] { return TestFiles::read(written).startsWith("ran in "); }, planningPatience));
     EXPECT_EQ(TestFiles::read(written), "ran in " + QFile::encodeName(home.path()) + "/home\n");
     EXPECT_TRUE(program.quit());
@@ -217,20 +238,22 @@ TEST(PlanningProgramX11, AScriptTypedInTheTeleprompterAndQuittingAtOnceIsOnDisk)
     TemporaryHome home;
     const QString scriptFile = App::supportDirectory() + QStringLiteral("/Teleprompter/script.txt");
     ProgramPanel::prepareHome(QStringLiteral("teleprompter"));
-    const QPoint editor = ProgramPanel::pageOrigin() + QPoint(100, 60);
-    driver.moveTo(editor.x(), editor.y());
+    const QPoint overThePage = ProgramPanel::pageOrigin() + QPoint(100, 60);
+    driver.moveTo(overThePage.x(), overThePage.y());
 
     ProgramUnderTest program;
     ASSERT_TRUE(program.started());
-    ScreenPictures::settled(planningPatience); // the page has slid open
-    ProgramPanel::click(driver, editor);
-    const QRect editorArea(ProgramPanel::pageOrigin(), QSize(420, 130));
-    const int before = colouredPixels(editorArea);
+    AccessibleTree& tree = program.tree();
+    const AccessibleTree::Match editorItem = [](const AccessibleItem& item) { return item.role == QLatin1String("text"); };
+    ASSERT_TRUE(ProgramPanel::clickItem(driver, tree, editorItem, QStringLiteral("the script's editor")));
+    const auto editor = ProgramPanel::waitForItem(tree, focused(editorItem), QStringLiteral("the editor with the keyboard"));
+    ASSERT_TRUE(editor);
     ProgramPanel::type(driver, QStringLiteral("good evening and welcome"));
-    // Select all: input is handled in order, so once the selection shows, every key before it
-    // has reached the editor.
-    driver.tap({XTestDriver::controlL, 'a'});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return colouredPixels(editorArea) > before + 200; }, planningPatience));
+    // Every key has reached the editor once it holds the whole text.
+    QString typed;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (typed = tree.text(*editor)) == "good evening and welcome"; },
+                                planningPatience))
+        << "the editor holds \"" << typed.toStdString() << "\"";
     const bool writtenBeforeQuit = TestFiles::read(scriptFile).contains("welcome");
     ASSERT_TRUE(program.quit());
     // For the record: the edit normally waits 0.6 s before it is written, so the quit wrote it.
@@ -238,4 +261,96 @@ TEST(PlanningProgramX11, AScriptTypedInTheTeleprompterAndQuittingAtOnceIsOnDisk)
               << "\n";
     EXPECT_EQ(TestFiles::read(scriptFile), "good evening and welcome");
     EXPECT_EQ(TestFiles::mode(scriptFile), 0600);
+}
+
+namespace {
+
+// Processor time the process has used, in seconds.
+double processorSeconds(qint64 pid)
+{
+    const QByteArray stat = TestFiles::read(QStringLiteral("/proc/%1/stat").arg(pid));
+    const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13)
+        return 0;
+    return (fields[11].toDouble() + fields[12].toDouble()) / double(sysconf(_SC_CLK_TCK));
+}
+
+// A calendar of `count` plain events, one an hour from 2024 on: some tens of megabytes.
+QByteArray largeCalendar(int count)
+{
+    QByteArray text = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Quillmaren tests//EN\r\n";
+    const QDateTime first(QDate(2024, 1, 1), QTime(8, 0), QTimeZone::utc());
+    for (int i = 0; i < count; ++i) {
+        const QByteArray start = icalTime(first.addSecs(3600 * qint64(i))).toLatin1();
+        text += "BEGIN:VEVENT\r\nUID:large-" + QByteArray::number(i) + "@example.com\r\nDTSTAMP:20240101T000000Z\r\n"
+                "DTSTART:" + start + "\r\nDURATION:PT30M\r\nSUMMARY:Imported event number " + QByteArray::number(i)
+                + "\r\nDESCRIPTION:An event of a large imported calendar, long enough to be read for a while\r\n"
+                  "END:VEVENT\r\n";
+    }
+    return text + "END:VCALENDAR\r\n";
+}
+
+} // namespace
+
+// Eight rules a second apart since 2020 beside an ordinary meeting: the page still shows the
+// meeting and answers; and a quit request while a long read of calendars runs ends the program
+// cleanly at once (the time it took is printed).
+TEST(PlanningProgramX11, ASecondlyFloodKeepsThePageUsableAndAQuitDuringAReadEndsAtOnce)
+{
+    XTestDriver driver;
+    ASSERT_TRUE(driver.isAvailable());
+    TemporaryHome home;
+    const QDateTime start = QDateTime::currentDateTime().addSecs(7200);
+    if (start.date() != QDate::currentDate())
+        GTEST_SKIP() << "two hours before midnight: the meeting would be tomorrow's";
+    const QString collection = home.dataHome() + QStringLiteral("/calendars/work");
+    writeFixture(collection + QStringLiteral("/displayname"), "Work");
+    writeFixture(collection + QStringLiteral("/review.ics"),
+          QStringLiteral("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Quillmaren tests//EN\r\n"
+                         "BEGIN:VEVENT\r\nUID:review@example.com\r\nDTSTAMP:20250201T120000Z\r\n"
+                         "DTSTART:%1\r\nDTEND:%2\r\nSUMMARY:Design review\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n")
+              .arg(icalTime(start), icalTime(start.addSecs(1800)))
+              .toUtf8());
+    writeFixture(collection + QStringLiteral("/flood.ics"),
+                 TestFiles::read(QStringLiteral(QUILLMAREN_TEST_DATA "/recurrences/secondly-flood.ics")));
+    ProgramPanel::prepareHome(QStringLiteral("calendar"),
+                {QStringLiteral("calendarFilesAccess"), QStringLiteral("showMeetingStatus")});
+    driver.moveTo(ProgramPanel::topCentre().x(), ProgramPanel::topCentre().y() + 200);
+
+    ProgramUnderTest program;
+    ASSERT_TRUE(program.started());
+    AccessibleTree& tree = program.tree();
+    EXPECT_TRUE(ProgramPanel::waitForItem(tree, AccessibleTree::named(QStringLiteral("Design review"), QStringLiteral("list item")),
+                                          QStringLiteral("the meeting in today's list")));
+    // The first day of the grid holds the flood's occurrences: the page lists them and answers on.
+    const auto next = ProgramPanel::waitForItem(tree, AccessibleTree::named(QStringLiteral("Next month"), QStringLiteral("push button")),
+                                                QStringLiteral("the next month's button"));
+    ASSERT_TRUE(next);
+    const int belowTheTitle = next->extents.bottom();
+    ASSERT_TRUE(ProgramPanel::clickItem(
+        driver, tree,
+        [&](const AccessibleItem& item) {
+            return item.role == QLatin1String("push button") && item.extents.top() > belowTheTitle && !item.name.isEmpty();
+        },
+        QStringLiteral("the grid's first day")));
+    EXPECT_TRUE(ProgramPanel::waitForItem(tree, AccessibleTree::nameContains(QStringLiteral("Flood"), QStringLiteral("list item")),
+                                          QStringLiteral("the flood's occurrences in the first day's list")));
+    keepPlanningPicture(QStringLiteral("calendar-flood"));
+    // The page answers: the next month's title shows.
+    ASSERT_TRUE(ProgramPanel::clickItem(driver, tree, AccessibleTree::named(QStringLiteral("Next month"), QStringLiteral("push button")),
+                                        QStringLiteral("the next month's button")));
+    const QDate nextMonth = QDate::currentDate().addMonths(1);
+    EXPECT_TRUE(ProgramPanel::waitForItem(tree, AccessibleTree::nameContains(QLocale(QLocale::English).monthName(nextMonth.month())),
+                                          QStringLiteral("the next month's title")));
+
+    // A large calendar arrives: reading it takes a while, and the quit comes in the middle.
+    const double before = processorSeconds(program.processId());
+    writeFixture(collection + QStringLiteral("/imported.ics"), largeCalendar(150000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return processorSeconds(program.processId()) > before + 0.5; },
+                                planningPatience))
+        << "the read of the large calendar began";
+    QElapsedTimer quitting;
+    quitting.start();
+    EXPECT_TRUE(program.quit());
+    std::cout << "[ measured ] quit during a read of calendars took " << quitting.elapsed() << " ms\n";
 }

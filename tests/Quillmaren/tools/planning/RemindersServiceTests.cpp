@@ -7,8 +7,13 @@
 #include "ManualScheduler.hpp"
 
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -224,4 +229,29 @@ TEST_F(RemindersServiceTest, AccessRequestsAndStoreChangesReload)
     store.storedReminders = {reminder("a"), reminder("b")};
     store.change();
     EXPECT_EQ(ids(service->reminders()), (QStringList{"a", "b"}));
+}
+
+// At quit a fetch still running is asked to stop, while a completion already asked for is
+// written all the same.
+TEST(RemindersServiceQuit, ARunningFetchStopsAndACompletionAskedForStillLands)
+{
+    FakeCalendarStore store;
+    store.storedReminders = {reminder("a")};
+    std::atomic<bool> started = false;
+    std::atomic<bool> stoppedByRequest = false;
+    store.whileFetching = [&](const std::stop_token& stop) {
+        started = true;
+        for (int i = 0; i < 30000 && !stop.stop_requested(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        stoppedByRequest = stop.stop_requested();
+    };
+    RemindersService::Options options;
+    options.showError = [](const QString&) {};
+    auto service = std::make_unique<RemindersService>(store, std::move(options));
+    service->reload();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return started.load(); }, 10000));
+    service->complete(QStringLiteral("a"));
+    service.reset();
+    EXPECT_TRUE(stoppedByRequest);
+    EXPECT_EQ(store.completions, QStringList{"a"});
 }

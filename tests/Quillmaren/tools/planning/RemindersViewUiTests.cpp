@@ -6,6 +6,7 @@
 #include "shell/ToolSession.hpp"
 #include "TemporaryHome.hpp"
 #include "tools/planning/RemindersService.hpp"
+#include "tools/planning/RemindersTool.hpp"
 
 #include <QTest>
 
@@ -29,6 +30,9 @@ protected:
         ASSERT_TRUE(loadPage(QStringLiteral("tools/planning/RemindersView.qml"),
                              {{QStringLiteral("reminders"), QVariant::fromValue(service.get())},
                               {QStringLiteral("session"), QVariant::fromValue(&session)}}));
+        // Shown as the panel shows it.
+        RemindersTool::page(*service).appeared();
+        host.settle();
     }
 
     QList<QQuickItem*> rows() const

@@ -5,6 +5,7 @@
 #include "TemporaryHome.hpp"
 #include "shell/ToolSession.hpp"
 #include "tools/planning/ShortcutsService.hpp"
+#include "tools/planning/ShortcutsTool.hpp"
 
 #include <QTest>
 
@@ -13,11 +14,15 @@
 namespace {
 class ShortcutsViewUi : public PageTest {
 protected:
+    // Builds the page and shows it, as the panel does.
     QQuickItem* load()
     {
-        return loadPage(QStringLiteral("tools/planning/ShortcutsView.qml"),
-                        {{QStringLiteral("shortcuts"), QVariant::fromValue(&service)},
-                         {QStringLiteral("session"), QVariant::fromValue(&session)}});
+        QQuickItem* page = loadPage(QStringLiteral("tools/planning/ShortcutsView.qml"),
+                                    {{QStringLiteral("shortcuts"), QVariant::fromValue(&service)},
+                                     {QStringLiteral("session"), QVariant::fromValue(&session)}});
+        ShortcutsTool::page(service).appeared();
+        host.settle();
+        return page;
     }
     QQuickItem* tile(const char* name) { return host.item(QStringLiteral("shortcutTile_") + QString::fromUtf8(name)); }
     // The names of the tiles shown, in grid order.

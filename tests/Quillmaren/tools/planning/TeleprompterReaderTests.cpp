@@ -4,6 +4,7 @@
 #include "TemporaryHome.hpp"
 #include "TestFiles.hpp"
 #include "tools/planning/TeleprompterReader.hpp"
+#include "tools/planning/TeleprompterTool.hpp"
 
 #include <gtest/gtest.h>
 
@@ -151,10 +152,19 @@ TEST_F(TeleprompterReaderTest, SpeedReadoutAndTextColumn)
     EXPECT_EQ(TeleprompterReader::textColumnWidth(450), 200);
     EXPECT_TRUE(TeleprompterReader::isBlank(QStringLiteral("  \n")));
     EXPECT_FALSE(TeleprompterReader::isBlank(QStringLiteral(" a ")));
+
+    // Read without what trails the last line, so that the end stops on it.
+    const std::pair<const char*, const char*> scripts[] = {
+        {"Hello", "Hello"}, {"Hello\n", "Hello"}, {"Hello\n\n\n \t\n", "Hello"},
+        {"  Indented\n\nSecond\r\n", "  Indented\n\nSecond"}, {"\n\n", ""}, {"", ""},
+    };
+    for (const auto& [script, read] : scripts)
+        EXPECT_EQ(TeleprompterReader::readingText(QString::fromUtf8(script)), QString::fromUtf8(read)) << script;
 }
 
-TEST_F(TeleprompterReaderTest, LeavingThePagePausesAndWritesThePendingScript)
+TEST_F(TeleprompterReaderTest, GoingOffScreenPausesAndWritesThePendingScript)
 {
+    const PanelPage page = TeleprompterTool::page(prompter);
     measure(1000, 200);
     reader->togglePlay();
     prompter.setScript(QStringLiteral("edited, then the page went away"));
@@ -163,7 +173,9 @@ TEST_F(TeleprompterReaderTest, LeavingThePagePausesAndWritesThePendingScript)
 
     prompter.setScript(QStringLiteral("edited again"));
     scheduler.advance(0.3);
-    reader.reset();
+    reader->setReading(false);
+    EXPECT_FALSE(reader->isWatching()) << "off screen nothing watches for the end";
+    page.disappeared();
     EXPECT_FALSE(prompter.isRunning());
     EXPECT_NEAR(prompter.startOffset(), 3.3 * 40, 1e-4);
     EXPECT_EQ(TestFiles::read(App::supportDirectory() + QStringLiteral("/Teleprompter/script.txt")), "edited again");

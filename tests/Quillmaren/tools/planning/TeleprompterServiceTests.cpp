@@ -67,8 +67,10 @@ TEST_F(TeleprompterServiceTest, StoredFilesDecideTheStart)
         bool editing;
     };
     const Case cases[] = {
-        {"stored values are used as they stand", R"({"speed":500,"fontSize":8,"isMirrored":true})", "Hello",
-         {500, 8, true}, false},
+        {"a stored speed is used as it stands, a size within the slider's", R"({"speed":500,"fontSize":8,"isMirrored":true})",
+         "Hello", {500, 16, true}, false},
+        {"a huge size is the largest the slider offers", R"({"speed":40,"fontSize":1e6,"isMirrored":false})", "Hello",
+         {40, 48, false}, false},
         {"one member missing: all defaults", R"({"speed":90,"fontSize":30})", "Hello", {}, false},
         {"a member of the wrong kind: all defaults", R"({"speed":90,"fontSize":30,"isMirrored":"yes"})", "", {}, true},
         {"only line breaks: something to read", "", "\n\n", {}, false},

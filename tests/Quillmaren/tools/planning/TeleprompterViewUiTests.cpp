@@ -6,6 +6,7 @@
 #include "TestFiles.hpp"
 #include "tools/planning/TeleprompterReader.hpp"
 #include "tools/planning/TeleprompterService.hpp"
+#include "tools/planning/TeleprompterTool.hpp"
 
 #include <QTest>
 
@@ -99,6 +100,27 @@ TEST_F(TeleprompterViewUi, ReadShowsTheScriptPausedAtTheTopAndPlayRunsIt)
     EXPECT_TRUE(item("teleprompterEditor"));
 }
 
+TEST_F(TeleprompterViewUi, TheScriptStopsOnItsLastLineNotOnTheEmptyOnesAfterIt)
+{
+    prompter.setScript(QStringLiteral("One\nTwo\nThree\nFour\nFive\nSix\nThe last line\n\n\n\n"));
+    ASSERT_TRUE(load());
+    host.click(item("readButton"));
+    host.settle();
+    host.click(item("playButton"));
+    ASSERT_TRUE(prompter.isRunning());
+    scheduler.advance(60);
+    // The page's end watch looks every 0.15 s of its own.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !prompter.isRunning(); }, 5000)) << "stopped at the end";
+    reader()->refresh();
+    host.settle();
+
+    QQuickItem* script = item("scriptText");
+    EXPECT_EQ(script->property("lineCount").toInt(), 7);
+    // The last line's foot rests a quarter of the way down the reading area.
+    const double foot = script->mapToItem(item("teleprompterReading"), QPointF(0, script->height())).y();
+    EXPECT_NEAR(foot, 0.25 * reader()->viewportHeight(), 1);
+}
+
 TEST_F(TeleprompterViewUi, MirroringFlipsTheLinesInPlace)
 {
     prompter.setScript(QStringLiteral("Mirror me"));
@@ -118,7 +140,7 @@ TEST_F(TeleprompterViewUi, MirroringFlipsTheLinesInPlace)
     EXPECT_EQ(padded->mapToScene(QPointF(0, 10)).y(), 10); // the top stays the top
 }
 
-TEST_F(TeleprompterViewUi, ThePageGoingAwayPausesAndWritesThePendingScript)
+TEST_F(TeleprompterViewUi, ThePageGoingOffScreenPausesAndWritesThePendingScript)
 {
     prompter.setScript(QStringLiteral("Long enough to read for a while.\n\n\n\n\n\n\n\n\n\nThe end."));
     prompter.setEditing(false);
@@ -127,6 +149,10 @@ TEST_F(TeleprompterViewUi, ThePageGoingAwayPausesAndWritesThePendingScript)
     ASSERT_TRUE(prompter.isRunning());
     scheduler.advance(0.5);
     prompter.setScript(prompter.script() + QStringLiteral(" Really."));
+    // The panel hides the page: its description pauses and writes; the page stops scrolling.
+    host.page()->setProperty("shown", false);
+    TeleprompterTool::page(prompter).disappeared();
+    EXPECT_FALSE(host.page()->property("reader").value<QObject*>()->property("reading").toBool());
     host.unload();
     EXPECT_FALSE(prompter.isRunning());
     EXPECT_NEAR(prompter.startOffset(), 20, 1e-3);

@@ -185,6 +185,9 @@ TEST_F(TimerServiceTest, ToggleStartsPausesAndResumesWithTheRemainder)
     EXPECT_EQ(service->timer().status, PomodoroTimer::Status::running);
     EXPECT_EQ(clock(*service, scheduler.now()), "25:00");
     expectSynchronised(*service);
+    // Nothing wakes the program before the phase's end.
+    EXPECT_EQ(scheduler.pendingCount(), 1);
+    EXPECT_NEAR(scheduler.nextDueIn().value_or(0), 1500, 1e-6);
 
     scheduler.advance(60);
     EXPECT_EQ(clock(*service, scheduler.now()), "24:00");
@@ -198,8 +201,8 @@ TEST_F(TimerServiceTest, ToggleStartsPausesAndResumesWithTheRemainder)
     service->toggle();
     EXPECT_EQ(service->timer().endDate, scheduler.now() + 1440);
     expectSynchronised(*service);
-    // 1 + 240 ticks + 1 + 1.
-    EXPECT_EQ(timerChanged.count(), 243) << "every operation and every tick announces";
+    // Every operation announces; the minute that passed while running woke nobody.
+    EXPECT_EQ(timerChanged.count(), 3);
 }
 
 TEST_F(TimerServiceTest, AFocusPhaseThatEndsPlaysGlassOnceAndWaitsInABreak)
@@ -235,13 +238,16 @@ TEST_F(TimerServiceTest, SleepingPastAnEndFinishesOnePhaseWithOneSoundAndAutoSta
 {
     putSettings(R"({"config":{"focus":1500,"shortBreak":300,"longBreak":900,"sessionsBeforeLongBreak":4,)"
                 R"("autoStartNext":true},"sound":"white","volume":0.4})");
-    // The wall clock moves on its own while the machine sleeps; the ticker fires once it wakes.
+    // The wall clock moves on its own while the machine sleeps and the main loop's timers stand
+    // still; the program catches up when it wakes.
     ManualClock wall(scheduler.now());
     TimerService service(audio, sounds, TimerService::Parts{&scheduler, &wall});
     service.toggle();
     EXPECT_TRUE(audio.playing());
     wall.advance(3 * 3600);
-    scheduler.advance(TimerService::tickInterval);
+    scheduler.advance(1);
+    EXPECT_TRUE(sounds.played.isEmpty()) << "asleep: nothing woke the program";
+    service.catchUp();
     EXPECT_EQ(sounds.played, QStringList{"Glass"});
     EXPECT_EQ(service.timer().phase, PomodoroPhase::shortBreak);
     EXPECT_EQ(service.timer().status, PomodoroTimer::Status::running);

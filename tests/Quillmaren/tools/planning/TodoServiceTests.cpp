@@ -148,6 +148,7 @@ TEST_F(TodoServiceTest, AfterEightSecondsTheDeletionStandsAndUndoOnlySaves)
 {
     auto service = withTitles({"a", "b", "c", "d", "e"});
     service->remove(idOf(*service, "c"));
+    EXPECT_EQ(scheduler.continuousWaits, 1) << "the eight seconds count while the computer sleeps";
     scheduler.advance(TodoService::undoWindow);
     EXPECT_EQ(service->deletedCount(), 0);
     EXPECT_TRUE(service->deletedItems().empty());

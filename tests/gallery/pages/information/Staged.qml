@@ -2,12 +2,15 @@ import QtQuick
 import QuillmarenTesting
 
 // A page over services of its own that are put into their state first: `prepare` runs on
-// `fixture`, and only then is `page` built, as it would find the services in the application.
+// `fixture`, and only then is `page` built, as it would find the services in the application,
+// and shown as the panel shows it (its description hears that it appeared).
 Item {
     id: stage
 
     property alias fixture: panel
     property Component page
+    // The page's name in the services container's table ("mirror", "system").
+    property string pageName
     signal prepare()
 
     anchors.fill: parent
@@ -22,5 +25,7 @@ Item {
     Component.onCompleted: {
         prepare();
         loader.active = true;
+        if (pageName !== "")
+            panel.services.pageAppeared(pageName);
     }
 }

@@ -1,0 +1,156 @@
+#include "platform/linux/ICalendarDocument+Parts.hpp"
+
+#include <cmath>
+#include <cstring>
+
+namespace ICalendarParts {
+
+namespace {
+
+// Hands libical's parser the text one line at a time, and nothing more once a stop is requested.
+struct LineSource {
+    const char* position;
+    const char* end;
+    std::stop_token stop;
+    int lines = 0;
+    bool stopped = false;
+};
+
+// libical asks for at most `size - 1` bytes and reads on until a line ends, as with fgets.
+char* nextLine(char* out, size_t size, void* data)
+{
+    auto* source = static_cast<LineSource*>(data);
+    if (source->position >= source->end || size < 2)
+        return nullptr;
+    if (++source->lines % 1024 == 0 && source->stop.stop_requested()) {
+        source->stopped = true;
+        source->position = source->end;
+        return nullptr;
+    }
+    const size_t available = size_t(source->end - source->position);
+    size_t length = std::min(available, size - 1);
+    if (const void* newline = std::memchr(source->position, '\n', length))
+        length = size_t(static_cast<const char*>(newline) - source->position) + 1;
+    std::memcpy(out, source->position, length);
+    out[length] = '\0';
+    source->position += length;
+    return out;
+}
+
+} // namespace
+
+QString text(const char* value)
+{
+    return value ? QString::fromUtf8(value) : QString();
+}
+
+std::optional<QString> optionalText(icalcomponent* component, icalproperty_kind kind)
+{
+    icalproperty* property = icalcomponent_get_first_property(component, kind);
+    if (!property)
+        return std::nullopt;
+    switch (kind) {
+    case ICAL_SUMMARY_PROPERTY:
+        return text(icalproperty_get_summary(property));
+    case ICAL_LOCATION_PROPERTY:
+        return text(icalproperty_get_location(property));
+    case ICAL_NAME_PROPERTY:
+        return text(icalproperty_get_name(property));
+    case ICAL_COLOR_PROPERTY:
+        return text(icalproperty_get_color(property));
+    default:
+        break;
+    }
+    return text(icalproperty_get_value_as_string(property));
+}
+
+QString xProperty(icalcomponent* component, const char* name)
+{
+    for (icalproperty* p = icalcomponent_get_first_property(component, ICAL_X_PROPERTY); p;
+         p = icalcomponent_get_next_property(component, ICAL_X_PROPERTY)) {
+        if (qstricmp(icalproperty_get_x_name(p), name) == 0)
+            return text(icalproperty_get_x(p));
+    }
+    return {};
+}
+
+bool hasRecurrenceId(icalcomponent* component)
+{
+    return icalcomponent_get_first_property(component, ICAL_RECURRENCEID_PROPERTY) != nullptr;
+}
+
+std::vector<ICalendarTime::ZonedTime> timesOf(icalcomponent* component, icalproperty_kind kind)
+{
+    std::vector<ICalendarTime::ZonedTime> times;
+    for (icalproperty* p = icalcomponent_get_first_property(component, kind); p;
+         p = icalcomponent_get_next_property(component, kind)) {
+        if (kind == ICAL_EXDATE_PROPERTY) {
+            times.push_back(ICalendarTime::zoned(p, icalproperty_get_exdate(p)));
+        } else {
+            const icaldatetimeperiodtype value = icalproperty_get_rdate(p);
+            const icaltimetype time = icaltime_is_null_time(value.time) ? value.period.start : value.time;
+            times.push_back(ICalendarTime::zoned(p, time));
+        }
+    }
+    return times;
+}
+
+std::vector<icalcomponent*> calendarsOf(icalcomponent* root)
+{
+    std::vector<icalcomponent*> calendars;
+    if (icalcomponent_isa(root) == ICAL_VCALENDAR_COMPONENT) {
+        calendars.push_back(root);
+    } else {
+        for (icalcomponent* c = icalcomponent_get_first_component(root, ICAL_VCALENDAR_COMPONENT); c;
+             c = icalcomponent_get_next_component(root, ICAL_VCALENDAR_COMPONENT))
+            calendars.push_back(c);
+    }
+    return calendars;
+}
+
+QByteArray componentText(icalcomponent* component)
+{
+    QByteArray out;
+    if (char* text = icalcomponent_as_ical_string_r(component)) {
+        out = text;
+        icalmemory_free_buffer(text);
+    }
+    return out;
+}
+
+icalcomponent* parseText(const QByteArray& text, std::stop_token stop)
+{
+    icalparser* parser = icalparser_new();
+    if (!parser)
+        return nullptr;
+    LineSource source{text.constData(), text.constData() + text.size(), std::move(stop)};
+    icalparser_set_gen_data(parser, &source);
+    icalcomponent* root = icalparser_parse(parser, nextLine);
+    icalparser_free(parser);
+    if (root && source.stopped) {
+        icalcomponent_free(root);
+        return nullptr;
+    }
+    return root;
+}
+
+void Exclusions::add(const ICalendarTime::ZonedTime& listed, bool allDaySeries, const QTimeZone& local)
+{
+    if (listed.isNull())
+        return;
+    if (listed.isDate() || allDaySeries)
+        days.insert(ICalendarTime::wallDay(listed.wall));
+    else
+        seconds.insert(static_cast<qint64>(std::llround(ICalendarTime::instant(listed, local).unixSeconds())));
+}
+
+bool Exclusions::contains(const icaltimetype& wall, Date start, bool allDaySeries) const
+{
+    if (empty())
+        return false;
+    if (days.count(ICalendarTime::wallDay(wall)))
+        return true;
+    return !allDaySeries && seconds.count(static_cast<qint64>(std::llround(start.unixSeconds())));
+}
+
+} // namespace ICalendarParts

@@ -1,0 +1,274 @@
+#include "platform/linux/ICalendarDocument.hpp"
+
+#include "platform/linux/ICalendarDocument+Parts.hpp"
+#include "platform/linux/RuleInstances.hpp"
+
+#include <QSet>
+#include <QUuid>
+
+using namespace ICalendarTime;
+using namespace ICalendarParts;
+
+namespace {
+
+// How long looking for the next instance of a repeating todo may take, in periods of its rule.
+constexpr qint64 nextInstanceWork = 1000000;
+
+bool isCompleted(icalcomponent* todo)
+{
+    return icalcomponent_get_status(todo) == ICAL_STATUS_COMPLETED
+           || icalcomponent_get_first_property(todo, ICAL_COMPLETED_PROPERTY);
+}
+
+void removeAll(icalcomponent* component, icalproperty_kind kind)
+{
+    while (icalproperty* old = icalcomponent_get_first_property(component, kind)) {
+        icalcomponent_remove_property(component, old);
+        icalproperty_free(old);
+    }
+}
+
+void replaceProperty(icalcomponent* component, icalproperty_kind kind, icalproperty* replacement)
+{
+    removeAll(component, kind);
+    icalcomponent_add_property(component, replacement);
+}
+
+void stampChange(icalcomponent* todo, const icaltimetype& stamp)
+{
+    replaceProperty(todo, ICAL_LASTMODIFIED_PROPERTY, icalproperty_new_lastmodified(stamp));
+    replaceProperty(todo, ICAL_DTSTAMP_PROPERTY, icalproperty_new_dtstamp(stamp));
+}
+
+void markCompleted(icalcomponent* todo, const icaltimetype& stamp)
+{
+    replaceProperty(todo, ICAL_STATUS_PROPERTY, icalproperty_new_status(ICAL_STATUS_COMPLETED));
+    replaceProperty(todo, ICAL_COMPLETED_PROPERTY, icalproperty_new_completed(stamp));
+    replaceProperty(todo, ICAL_PERCENTCOMPLETE_PROPERTY, icalproperty_new_percentcomplete(100));
+    stampChange(todo, stamp);
+}
+
+// The property a repeating todo's instances are counted from: DTSTART, else DUE.
+icalproperty* anchorOf(icalcomponent* todo)
+{
+    if (icalproperty* start = icalcomponent_get_first_property(todo, ICAL_DTSTART_PROPERTY))
+        return start;
+    return icalcomponent_get_first_property(todo, ICAL_DUE_PROPERTY);
+}
+
+ZonedTime valueOf(icalproperty* property)
+{
+    switch (icalproperty_isa(property)) {
+    case ICAL_DTSTART_PROPERTY:
+        return zoned(property, icalproperty_get_dtstart(property));
+    case ICAL_DUE_PROPERTY:
+        return zoned(property, icalproperty_get_due(property));
+    default:
+        return {};
+    }
+}
+
+// Gives `property` the wall reading `wall`, written as its value was: a date, UTC, or a reading
+// of the zone its TZID names (the parameter stays).
+void setValue(icalproperty* property, icaltimetype wall, const ZonedTime& form)
+{
+    wall.is_date = form.isDate() ? 1 : 0;
+    wall.zone = form.zone.kind == Zone::utc && !form.isDate() ? icaltimezone_get_utc_timezone() : nullptr;
+    if (icalproperty_isa(property) == ICAL_DTSTART_PROPERTY)
+        icalproperty_set_dtstart(property, wall);
+    else
+        icalproperty_set_due(property, wall);
+}
+
+// The next occurrence of a repeating todo after its current one.
+struct NextInstance {
+    icaltimetype wall;     // in the anchor's zone and kind
+    int count = 0;         // the rule's new COUNT, when it has one
+    bool dropRule = false; // no rule instance is left: the next comes from an RDATE
+};
+
+std::optional<NextInstance> nextInstance(icalcomponent* todo, const QTimeZone& local)
+{
+    icalproperty* anchorProperty = anchorOf(todo);
+    if (!anchorProperty)
+        return std::nullopt;
+    const ZonedTime anchor = valueOf(anchorProperty);
+    if (anchor.isNull())
+        return std::nullopt;
+    const bool isDate = anchor.isDate();
+    const Date anchorAt = instant(anchor, local);
+    Exclusions excluded;
+    for (const ZonedTime& listed : timesOf(todo, ICAL_EXDATE_PROPERTY))
+        excluded.add(listed, isDate, local);
+
+    icalproperty* ruleProperty = icalcomponent_get_first_property(todo, ICAL_RRULE_PROPERTY);
+    if (ruleProperty) {
+        const icalrecurrencetype rule = icalproperty_get_rrule(ruleProperty);
+        if (rule.freq != ICAL_NO_RECURRENCE) {
+            const Until until = Until::of(rule.until, local);
+            RuleInstances::Budget budget;
+            budget.periods = nextInstanceWork;
+            const icaltimetype from = wallFromSeconds(wallSeconds(anchor.wall) + (isDate ? 86400 : 1), isDate);
+            RuleInstances instances(rule, anchor.wall, from, until.bound(anchor.zone, isDate, local), budget);
+            int index = 1; // the anchor is the first instance
+            while (const auto wall = instances.next()) {
+                ++index;
+                if (rule.count > 0 && index > rule.count)
+                    break;
+                const Date at = instant(*wall, anchor.zone, local);
+                if (!until.admits(*wall, at))
+                    break;
+                if (excluded.contains(*wall, at, isDate))
+                    continue;
+                return NextInstance{*wall, rule.count > 0 ? rule.count - (index - 1) : 0, false};
+            }
+        }
+    }
+    // Added instances once the rule has none left.
+    std::optional<Date> best;
+    icaltimetype bestWall = icaltime_null_time();
+    for (const ZonedTime& extra : timesOf(todo, ICAL_RDATE_PROPERTY)) {
+        if (extra.isNull())
+            continue;
+        const Date at = instant(extra, local);
+        if (at <= anchorAt || excluded.contains(extra.wall, at, isDate) || (best && *best <= at))
+            continue;
+        best = at;
+        bestWall = isDate ? extra.wall : wallAt(at, anchor.zone, local);
+        bestWall.is_date = isDate ? 1 : 0;
+    }
+    if (!best)
+        return std::nullopt;
+    return NextInstance{bestWall, 0, ruleProperty != nullptr};
+}
+
+// Moves a repeating todo on to its next instance: DTSTART (or DUE) there, the other one as far
+// from it as before; open again.
+void moveTo(icalcomponent* todo, const NextInstance& next, const icaltimetype& stamp, const QTimeZone& local)
+{
+    icalproperty* anchorProperty = anchorOf(todo);
+    const ZonedTime anchor = valueOf(anchorProperty);
+    const Date oldAt = instant(anchor, local);
+    const Date newAt = instant(next.wall, anchor.zone, local);
+    icalproperty* other = icalproperty_isa(anchorProperty) == ICAL_DTSTART_PROPERTY
+                              ? icalcomponent_get_first_property(todo, ICAL_DUE_PROPERTY)
+                              : nullptr;
+    if (other) {
+        const ZonedTime value = valueOf(other);
+        if (!value.isNull()) {
+            icaltimetype wall;
+            if (value.isDate() && anchor.isDate()) {
+                const QDate date = QDate(next.wall.year, next.wall.month, next.wall.day)
+                                       .addDays(anchor.date().daysTo(value.date()));
+                wall = icaltime_null_time();
+                wall.year = date.year();
+                wall.month = date.month();
+                wall.day = date.day();
+            } else {
+                wall = wallAt(newAt + (instant(value, local) - oldAt), value.isDate() ? Zone{} : value.zone, local);
+            }
+            setValue(other, wall, value);
+        }
+    }
+    setValue(anchorProperty, next.wall, anchor);
+
+    if (next.dropRule) {
+        removeAll(todo, ICAL_RRULE_PROPERTY);
+    } else if (next.count > 0) {
+        if (icalproperty* ruleProperty = icalcomponent_get_first_property(todo, ICAL_RRULE_PROPERTY)) {
+            icalrecurrencetype rule = icalproperty_get_rrule(ruleProperty);
+            rule.count = next.count;
+            icalproperty_set_rrule(ruleProperty, rule);
+        }
+    }
+    removeAll(todo, ICAL_COMPLETED_PROPERTY);
+    removeAll(todo, ICAL_PERCENTCOMPLETE_PROPERTY);
+    if (icalcomponent_get_first_property(todo, ICAL_STATUS_PROPERTY))
+        replaceProperty(todo, ICAL_STATUS_PROPERTY, icalproperty_new_status(ICAL_STATUS_NEEDSACTION));
+    stampChange(todo, stamp);
+}
+
+// The VTIMEZONEs of `calendar` that the times of `component` name.
+QByteArray zonesNamedBy(icalcomponent* component, icalcomponent* calendar)
+{
+    QSet<QByteArray> named;
+    for (icalproperty* p = icalcomponent_get_first_property(component, ICAL_ANY_PROPERTY); p;
+         p = icalcomponent_get_next_property(component, ICAL_ANY_PROPERTY)) {
+        if (icalparameter* tzid = icalproperty_get_first_parameter(p, ICAL_TZID_PARAMETER))
+            named.insert(QByteArray(icalparameter_get_tzid(tzid)));
+    }
+    QByteArray out;
+    for (const QByteArray& tzid : std::as_const(named)) {
+        if (icaltimezone* zone = calendar ? icalcomponent_get_timezone(calendar, tzid.constData()) : nullptr) {
+            if (icalcomponent* definition = icaltimezone_get_component(zone))
+                out.append(componentText(definition));
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+QList<ICalendarDocument::Todo> ICalendarDocument::openTodos() const
+{
+    QList<Todo> todos;
+    for (icalcomponent* c : m_todos) {
+        if (isCompleted(c))
+            continue;
+        Todo todo;
+        todo.uid = text(icalcomponent_get_uid(c));
+        todo.title = optionalText(c, ICAL_SUMMARY_PROPERTY);
+        const ZonedTime due = timeOf(c, ICAL_DUE_PROPERTY);
+        if (!due.isNull())
+            todo.due = instant(due, m_local);
+        todos.append(std::move(todo));
+    }
+    return todos;
+}
+
+ICalendarDocument::TodoChange ICalendarDocument::completeTodo(const QString& uid, Date now)
+{
+    TodoChange change;
+    const QByteArray wanted = uid.toUtf8();
+    icalcomponent* todo = nullptr;
+    for (icalcomponent* c : m_todos) {
+        if (wanted == QByteArray(icalcomponent_get_uid(c))) {
+            todo = c;
+            break;
+        }
+    }
+    if (!todo)
+        return change;
+    change.title = optionalText(todo, ICAL_SUMMARY_PROPERTY);
+    if (isCompleted(todo)) {
+        change.result = Completion::alreadyCompleted;
+        return change;
+    }
+    if (icalcomponent_count_errors(todo) > 0) {
+        change.result = Completion::unreadable;
+        return change;
+    }
+    const icaltimetype stamp = icaltime_from_timet_with_zone(static_cast<time_t>(now.unixSeconds()), 0,
+                                                             icaltimezone_get_utc_timezone());
+    const bool repeats = icalcomponent_get_first_property(todo, ICAL_RRULE_PROPERTY)
+                         || icalcomponent_get_first_property(todo, ICAL_RDATE_PROPERTY);
+    const std::optional<NextInstance> next = repeats ? nextInstance(todo, m_local) : std::nullopt;
+    if (next) {
+        icalcomponent* copy = icalcomponent_new_clone(todo);
+        for (icalproperty_kind kind : {ICAL_RRULE_PROPERTY, ICAL_RDATE_PROPERTY, ICAL_EXDATE_PROPERTY,
+                                       ICAL_EXRULE_PROPERTY, ICAL_RECURRENCEID_PROPERTY})
+            removeAll(copy, kind);
+        change.copyUid = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        icalcomponent_set_uid(copy, change.copyUid.toUtf8().constData());
+        markCompleted(copy, stamp);
+        change.completedCopy = componentText(copy);
+        change.copyTimezones = zonesNamedBy(copy, icalcomponent_get_parent(todo));
+        icalcomponent_free(copy);
+        moveTo(todo, *next, stamp, m_local);
+    } else {
+        markCompleted(todo, stamp);
+    }
+    change.todo = componentText(todo);
+    change.result = Completion::completed;
+    return change;
+}

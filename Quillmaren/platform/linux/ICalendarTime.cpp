@@ -1,0 +1,274 @@
+#include "platform/linux/ICalendarTime.hpp"
+
+#include <QDateTime>
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+namespace ICalendarTime {
+
+namespace {
+
+icalcomponent* enclosingCalendar(icalcomponent* component)
+{
+    for (icalcomponent* c = component; c; c = icalcomponent_get_parent(c)) {
+        if (icalcomponent_isa(c) == ICAL_VCALENDAR_COMPONENT)
+            return c;
+    }
+    return nullptr;
+}
+
+// The Julian day of 1970-01-01.
+constexpr qint64 unixEpochDay = 2440588;
+
+} // namespace
+
+Zone zoneNamed(const char* tzid, icalcomponent* calendar)
+{
+    Zone zone;
+    if (!tzid || !*tzid)
+        return zone;
+    if (calendar) {
+        if (icaltimezone* own = icalcomponent_get_timezone(calendar, tzid)) {
+            zone.kind = Zone::libraryZone;
+            zone.library = own;
+            return zone;
+        }
+    }
+    const QByteArray id(tzid);
+    QTimeZone system(id);
+    if (!system.isValid()) {
+        const QByteArray iana = QTimeZone::windowsIdToDefaultIanaId(id);
+        if (!iana.isEmpty())
+            system = QTimeZone(iana);
+    }
+    if (system.isValid()) {
+        zone.kind = Zone::systemZone;
+        zone.system = system;
+        return zone;
+    }
+    icaltimezone* builtin = icaltimezone_get_builtin_timezone_from_tzid(tzid);
+    if (!builtin)
+        builtin = icaltimezone_get_builtin_timezone(tzid);
+    if (builtin) {
+        zone.kind = Zone::libraryZone;
+        zone.library = builtin;
+    }
+    return zone;
+}
+
+ZonedTime zoned(icalproperty* property, icaltimetype value)
+{
+    ZonedTime time;
+    time.wall = value;
+    time.wall.zone = nullptr;
+    if (icaltime_is_null_time(value) || value.is_date)
+        return time;
+    if (icaltime_is_utc(value)) {
+        time.zone.kind = Zone::utc;
+        return time;
+    }
+    if (icalparameter* tzid = icalproperty_get_first_parameter(property, ICAL_TZID_PARAMETER))
+        time.zone = zoneNamed(icalparameter_get_tzid(tzid), enclosingCalendar(icalproperty_get_parent(property)));
+    return time;
+}
+
+ZonedTime timeOf(icalcomponent* component, icalproperty_kind kind)
+{
+    icalproperty* property = icalcomponent_get_first_property(component, kind);
+    if (!property)
+        return {};
+    icaltimetype value = icaltime_null_time();
+    switch (kind) {
+    case ICAL_DTSTART_PROPERTY:
+        value = icalproperty_get_dtstart(property);
+        break;
+    case ICAL_DTEND_PROPERTY:
+        value = icalproperty_get_dtend(property);
+        break;
+    case ICAL_DUE_PROPERTY:
+        value = icalproperty_get_due(property);
+        break;
+    case ICAL_RECURRENCEID_PROPERTY:
+        value = icalproperty_get_recurrenceid(property);
+        break;
+    default:
+        return {};
+    }
+    return zoned(property, value);
+}
+
+Date instant(const icaltimetype& wall, const Zone& zone, const QTimeZone& local)
+{
+    const QDate date(wall.year, wall.month, wall.day);
+    if (wall.is_date)
+        return Date::fromDateTime(date.startOfDay(local));
+    const QTime time(wall.hour, wall.minute, std::clamp(wall.second, 0, 59));
+    switch (zone.kind) {
+    case Zone::utc:
+        return Date::fromDateTime(QDateTime(date, time, QTimeZone::utc()));
+    case Zone::libraryZone: {
+        icaltimetype plain = wall;
+        plain.zone = nullptr;
+        return Date::fromUnixSeconds(static_cast<double>(icaltime_as_timet_with_zone(plain, zone.library)));
+    }
+    case Zone::systemZone:
+        return Date::fromDateTime(QDateTime(date, time, zone.system));
+    case Zone::floating:
+        break;
+    }
+    return Date::fromDateTime(QDateTime(date, time, local));
+}
+
+Date instant(const ZonedTime& time, const QTimeZone& local)
+{
+    return instant(time.wall, time.zone, local);
+}
+
+icaltimetype wallAt(Date at, const Zone& zone, const QTimeZone& local)
+{
+    const qint64 seconds = static_cast<qint64>(std::floor(at.unixSeconds()));
+    icaltimetype wall = icaltime_null_time();
+    if (zone.kind == Zone::libraryZone) {
+        wall = icaltime_from_timet_with_zone(static_cast<time_t>(seconds), 0, zone.library);
+    } else {
+        const QTimeZone& in = zone.kind == Zone::utc ? QTimeZone::utc()
+                              : zone.kind == Zone::systemZone ? zone.system
+                                                              : local;
+        const QDateTime reading = QDateTime::fromSecsSinceEpoch(seconds, in);
+        wall = icaltime_null_time();
+        wall.year = reading.date().year();
+        wall.month = reading.date().month();
+        wall.day = reading.date().day();
+        wall.hour = reading.time().hour();
+        wall.minute = reading.time().minute();
+        wall.second = reading.time().second();
+    }
+    wall.zone = nullptr;
+    wall.is_date = 0;
+    wall.is_daylight = 0;
+    return wall;
+}
+
+qint64 wallSeconds(const icaltimetype& wall)
+{
+    const qint64 day = wallDay(wall) - unixEpochDay;
+    if (wall.is_date)
+        return day * 86400;
+    return day * 86400 + wall.hour * 3600 + wall.minute * 60 + std::clamp(wall.second, 0, 59);
+}
+
+icaltimetype wallFromSeconds(qint64 seconds, bool isDate)
+{
+    const qint64 day = seconds >= 0 ? seconds / 86400 : -((-seconds + 86399) / 86400);
+    const qint64 inDay = seconds - day * 86400;
+    const QDate date = QDate::fromJulianDay(day + unixEpochDay);
+    icaltimetype wall = icaltime_null_time();
+    wall.year = date.year();
+    wall.month = date.month();
+    wall.day = date.day();
+    if (isDate) {
+        wall.is_date = 1;
+    } else {
+        wall.hour = int(inDay / 3600);
+        wall.minute = int(inDay / 60 % 60);
+        wall.second = int(inDay % 60);
+    }
+    return wall;
+}
+
+int compareWall(const icaltimetype& a, const icaltimetype& b)
+{
+    const int left[] = {a.year, a.month, a.day, a.is_date ? 0 : a.hour, a.is_date ? 0 : a.minute, a.is_date ? 0 : a.second};
+    const int right[] = {b.year, b.month, b.day, b.is_date ? 0 : b.hour, b.is_date ? 0 : b.minute, b.is_date ? 0 : b.second};
+    for (size_t i = 0; i < std::size(left); ++i) {
+        if (left[i] != right[i])
+            return left[i] < right[i] ? -1 : 1;
+    }
+    return 0;
+}
+
+qint64 wallDay(const icaltimetype& wall)
+{
+    return QDate(wall.year, wall.month, wall.day).toJulianDay();
+}
+
+Until Until::of(const icaltimetype& until, const QTimeZone& local)
+{
+    Until result;
+    if (icaltime_is_null_time(until))
+        return result;
+    if (until.is_date) {
+        result.kind = day;
+        result.julianDay = wallDay(until);
+    } else if (icaltime_is_utc(until)) {
+        result.kind = instant;
+        Zone utc;
+        utc.kind = Zone::utc;
+        result.at = ICalendarTime::instant(until, utc, local);
+    } else {
+        result.kind = reading;
+        result.wall = until;
+        result.wall.zone = nullptr;
+    }
+    return result;
+}
+
+bool Until::admits(const icaltimetype& instanceWall, Date instanceStart) const
+{
+    switch (kind) {
+    case none:
+        return true;
+    case day:
+        return wallDay(instanceWall) <= julianDay;
+    case instant:
+        return instanceStart <= at;
+    case reading:
+        if (instanceWall.is_date)
+            return wallDay(instanceWall) <= wallDay(wall);
+        return compareWall(instanceWall, wall) <= 0;
+    }
+    return true;
+}
+
+icaltimetype Until::bound(const Zone& zone, bool isDate, const QTimeZone& local) const
+{
+    icaltimetype last = icaltime_null_time();
+    switch (kind) {
+    case none:
+        last.year = 2500;
+        last.month = 12;
+        last.day = 31;
+        last.hour = 23;
+        last.minute = 59;
+        last.second = 59;
+        break;
+    case day: {
+        const QDate date = QDate::fromJulianDay(julianDay);
+        last.year = date.year();
+        last.month = date.month();
+        last.day = date.day();
+        last.hour = 23;
+        last.minute = 59;
+        last.second = 59;
+        break;
+    }
+    case instant:
+        // A day later: the wall clock of a zone is never a day off its point in time.
+        last = wallFromSeconds(wallSeconds(wallAt(at, isDate ? Zone{} : zone, local)) + 86400, false);
+        break;
+    case reading:
+        last = wall;
+        if (last.is_date) {
+            last.hour = 23;
+            last.minute = 59;
+            last.second = 59;
+        }
+        break;
+    }
+    last.is_date = isDate ? 1 : 0;
+    return last;
+}
+
+} // namespace ICalendarTime

@@ -1,0 +1,344 @@
+// Every page of the real panel works only while it is on screen: opened, it starts what it shows;
+// the panel closed over it, that work stops (nothing left scheduled, the camera off, the sampler
+// and the stocks timer stopped, the teleprompter paused, the ring and the relative-time ticks
+// still); shown again, it refreshes what it shows. Over the real services container and the
+// platform's recording fakes.
+#include "FakeGlobalInput.hpp"
+#include "FakeNotchServices.hpp"
+#include "FakePanelWindowSystem.hpp"
+#include "FakePointerState.hpp"
+#include "ManualScheduler.hpp"
+#include "notch/NotchViewModel.hpp"
+#include "notch/NotchWindowController.hpp"
+#include "QuickItems.hpp"
+#include "settings/LaunchAtLogin.hpp"
+#include "shell/EventMonitors.hpp"
+#include "shell/Onboarding.hpp"
+#include "shell/ToolSession.hpp"
+#include "storage/PersistWriter.hpp"
+#include "TemporaryHome.hpp"
+#include "TestPanel.hpp"
+#include "tools/information/CameraService.hpp"
+#include "tools/information/ConverterModel.hpp"
+#include "tools/information/CurrencyService.hpp"
+#include "tools/information/StocksService.hpp"
+#include "tools/information/SystemService.hpp"
+#include "tools/information/WeatherService.hpp"
+#include "tools/planning/CalendarPage.hpp"
+#include "tools/planning/CalendarService.hpp"
+#include "tools/planning/RemindersPage.hpp"
+#include "tools/planning/RemindersService.hpp"
+#include "tools/planning/TeleprompterService.hpp"
+#include "tools/planning/TimerService.hpp"
+#include "tools/planning/TimersPage.hpp"
+
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+constexpr int patience = 10000; // ms; for a loaded machine, never a timing assertion
+
+class PageLifecycle : public ::testing::Test {
+public:
+    void SetUp() override
+    {
+        QScreen* screen = QGuiApplication::primaryScreen();
+        ASSERT_NE(screen, nullptr);
+        const QRect display = screen->geometry();
+        NotchEnvironment environment;
+        environment.services = &services;
+        environment.scheduler = &scheduler;
+        environment.clock = &scheduler;
+        environment.monitors = &monitors;
+        environment.pointer = &pointer;
+        environment.isEditingText = [] { return false; };
+        controller = std::make_unique<NotchWindowController>(
+            screen, QRect(display.x(), display.y(), display.width(), std::min(display.height(), 640)),
+            std::move(environment), windowSystem);
+        ASSERT_TRUE(controller->window());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(controller->window()));
+    }
+
+    void TearDown() override
+    {
+        controller.reset();
+        PersistWriter::shared().flush();
+    }
+
+    NotchViewModel& vm() const { return *controller->vm(); }
+    AppServices& app() const { return *container.services; }
+    FakePlatform& platform() { return container.platform; }
+
+    // The page's root item (by its view's objectName), laid out.
+    QQuickItem* page(const QString& name) const
+    {
+        controller->window()->grabWindow();
+        return findQuickItem(controller->window()->contentItem(), name);
+    }
+    // A model the page made for itself.
+    template <typename Model>
+    Model* model(const QString& name) const
+    {
+        QQuickItem* root = page(name);
+        return root ? root->findChild<Model*>() : nullptr;
+    }
+
+    // Lets queued work (the queues' results, deferred deletions) land.
+    static void settle()
+    {
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+    }
+
+    TemporaryHome home;
+    ManualScheduler scheduler;
+    FakeGlobalInput input;
+    EventMonitors monitors{&input};
+    FakePointerState pointer;
+    TestServices container;
+    FakeNotchServices services{container.services.get()};
+    FakePanelWindowSystem windowSystem;
+    std::unique_ptr<NotchWindowController> controller;
+};
+
+// One page: how it is reached, what it is set up with, what "working" means for it and what
+// showing it again refreshes.
+struct PageCase {
+    const char* name;
+    const char* view;                                   // the view's objectName
+    std::function<void(PageLifecycle&)> open;           // opens the panel on the page
+    std::function<void(PageLifecycle&)> arrange = {};   // before the first opening
+    std::function<bool(PageLifecycle&)> working = {};   // true while the page works (empty: no work)
+    bool resumes = true;                                // works again when shown again
+    std::function<void(PageLifecycle&)> whileClosed = {}; // changes the world behind the closed panel
+    std::function<bool(PageLifecycle&)> refreshed = {}; // whether the second showing refreshed
+    int inFlight = 0; // work the first showing started that may finish behind the closed panel
+};
+
+void openTool(PageLifecycle& t, Tool tool)
+{
+    t.app().tools()->setEnabled(tool, true);
+    t.app().tools()->select(tool);
+    t.vm().notchOpen(NotchViewModel::OpenReason::click);
+}
+
+std::function<void(PageLifecycle&)> tool(Tool::Case value)
+{
+    return [value](PageLifecycle& t) { openTool(t, Tool(value)); };
+}
+
+void openSettings(PageLifecycle& t)
+{
+    t.vm().notchOpen(NotchViewModel::OpenReason::click);
+    t.vm().setContentType(NotchViewModel::ContentType::settings);
+}
+
+void openSearch(PageLifecycle& t)
+{
+    t.vm().notchOpen(NotchViewModel::OpenReason::click);
+    t.vm().toggleSearch();
+}
+
+void openOnboarding(PageLifecycle& t)
+{
+    t.app().onboarding()->setPresented(true);
+    t.vm().notchOpen(NotchViewModel::OpenReason::boot);
+}
+
+// Moves the world's clock on while the panel is closed (past every "not again so soon").
+std::function<void(PageLifecycle&)> later(double seconds)
+{
+    return [seconds](PageLifecycle& t) { t.container.scheduler.advance(seconds); };
+}
+
+const PageCase pageCases[] = {
+    {"shelf", "shelfView", tool(Tool::shelf)},
+    {"clipboard", "clipboardView", tool(Tool::clipboard)},
+    {"nowPlaying", "nowPlayingView", tool(Tool::nowPlaying), {},
+     [](PageLifecycle& t) { return t.app().musicViewCount() > 0; }},
+    {"timers", "timersView", tool(Tool::timers), [](PageLifecycle& t) { t.app().timers()->toggle(); },
+     [](PageLifecycle& t) {
+         auto* ring = t.model<TimersPage>("timersView");
+         return ring && ring->isRefreshing();
+     }},
+    {"quickNote", "quickNotePage", tool(Tool::quickNote)},
+    {"todos", "todosView", tool(Tool::todos)},
+    {"calendar", "calendarView", tool(Tool::calendar), {},
+     [](PageLifecycle& t) {
+         auto* page = t.model<CalendarPage>("calendarView");
+         return page && page->isTicking();
+     },
+     true, [](PageLifecycle& t) { t.platform().calendars.eventStatus = CalendarStore::denied; },
+     [](PageLifecycle& t) { return t.app().calendar()->access() == EventKitAccess::denied; }},
+    {"reminders", "remindersView", tool(Tool::reminders), {},
+     [](PageLifecycle& t) {
+         auto* page = t.model<RemindersPage>("remindersView");
+         return page && page->isTicking();
+     },
+     true, [](PageLifecycle& t) { t.platform().calendars.reminderFetches = 0; },
+     [](PageLifecycle& t) { return t.platform().calendars.reminderFetches > 0; }},
+    {"weather", "weatherView", tool(Tool::weather),
+     [](PageLifecycle& t) {
+         t.app().weather()->setPlace(WeatherPlace{QStringLiteral("Lyon"), QStringLiteral("France"), 45.76, 4.84});
+     },
+     {}, true,
+     [](PageLifecycle& t) {
+         // Whatever the first showing fetched failed by now (the test's address reaches nothing).
+         QTest::qWaitFor([&] { return t.app().weather()->status() != WeatherService::Status::loading; }, patience);
+     },
+     [](PageLifecycle& t) { return t.app().weather()->status() == WeatherService::Status::loading; },
+     1 /* the second attempt of the download the first showing started */},
+    {"stocks", "stocksView", tool(Tool::stocks), {},
+     [](PageLifecycle& t) { return t.app().stocks()->isRefreshTimerRunning(); }},
+    {"converter", "converterView", tool(Tool::converter), {},
+     [](PageLifecycle& t) {
+         auto* converter = t.model<ConverterModel>("converterView");
+         return converter && converter->isTicking();
+     },
+     true, [](PageLifecycle& t) { t.app().toolSession(Tool::converter)->setFrom(std::nullopt); },
+     [](PageLifecycle& t) { return t.app().toolSession(Tool::converter)->from().has_value(); }},
+    {"emoji", "emojiView", tool(Tool::emoji), {}, {}, true,
+     [](PageLifecycle& t) { t.platform().keys.refreshes = 0; },
+     [](PageLifecycle& t) { return t.platform().keys.refreshes > 0; }},
+    {"shortcuts", "shortcutsPage", tool(Tool::shortcuts), {}, {}, true, later(301),
+     [](PageLifecycle& t) {
+         // The first showing listed them; the second, five minutes on, lists them again.
+         return QTest::qWaitFor([&] { return t.platform().shortcuts.listings() >= 2; }, patience);
+     }},
+    {"teleprompter", "teleprompterPage", tool(Tool::teleprompter),
+     [](PageLifecycle& t) {
+         TeleprompterService& prompter = *t.app().teleprompter();
+         prompter.setScript(QStringLiteral("A script long enough to read.\n").repeated(40));
+         prompter.setEditing(false);
+         t.container.scheduler.advance(5); // the script is written
+     },
+     [](PageLifecycle& t) { return t.app().teleprompter()->isRunning(); }, false},
+    {"mirror", "mirrorView", tool(Tool::mirror), {},
+     [](PageLifecycle& t) { return t.platform().cameraDevice.isRunning(); }},
+    {"system", "systemView", tool(Tool::system), {},
+     [](PageLifecycle& t) { return t.app().system()->isSampling(); }},
+    {"settings", "notchSettingsView", openSettings, {}, {}, true,
+     [](PageLifecycle& t) { t.platform().login.enabled = true; },
+     [](PageLifecycle& t) {
+         return QTest::qWaitFor([&] { return t.app().launchAtLogin()->isEnabled(); }, patience);
+     }},
+    {"search", "quickSearchPage", openSearch, {}, {}, true, later(61),
+     [](PageLifecycle& t) {
+         // The first showing scanned the applications; the second, a minute on, scans again.
+         return QTest::qWaitFor([&] { return t.platform().applications.scans >= 2; }, patience);
+     }},
+    {"onboarding", "onboardingView", openOnboarding},
+};
+
+} // namespace
+
+TEST_F(PageLifecycle, EveryPageWorksOnlyWhileShownAndRefreshesWhenShownAgain)
+{
+    for (const PageCase& row : pageCases) {
+        SCOPED_TRACE(row.name);
+        if (row.arrange)
+            row.arrange(*this);
+        settle();
+        // What runs before the page is first opened is all that may run once it is closed.
+        const int before = container.scheduler.pendingCount();
+
+        row.open(*this);
+        settle();
+        QQuickItem* view = page(QString::fromLatin1(row.view));
+        ASSERT_TRUE(view) << "the page is built";
+        const bool takesShown = view->property("shown").isValid();
+        if (takesShown)
+            EXPECT_TRUE(view->property("shown").toBool());
+        // The teleprompter runs once the user plays it.
+        if (QString::fromLatin1(row.name) == QLatin1String("teleprompter"))
+            app().teleprompter()->play();
+        if (row.working)
+            EXPECT_TRUE(row.working(*this)) << "works while shown";
+
+        vm().notchClose();
+        settle();
+        EXPECT_EQ(page(QString::fromLatin1(row.view)), view) << "kept while the panel is closed";
+        if (takesShown)
+            EXPECT_FALSE(view->property("shown").toBool());
+        if (row.working)
+            EXPECT_FALSE(row.working(*this)) << "stopped behind the closed panel";
+        EXPECT_EQ(container.scheduler.pendingCount(), before + row.inFlight) << "nothing left scheduled";
+
+        if (row.whileClosed)
+            row.whileClosed(*this);
+        row.open(*this);
+        settle();
+        // The page kept while closed, or (where opening goes back to the tool's page first) anew.
+        view = page(QString::fromLatin1(row.view));
+        ASSERT_TRUE(view);
+        if (takesShown)
+            EXPECT_TRUE(view->property("shown").toBool());
+        if (row.working)
+            EXPECT_EQ(row.working(*this), row.resumes) << "shown again";
+        if (row.refreshed)
+            EXPECT_TRUE(row.refreshed(*this)) << "refreshed when shown again";
+
+        vm().notchClose();
+        app().onboarding()->setPresented(false);
+        settle();
+    }
+}
+
+TEST_F(PageLifecycle, TheCameraIsReleasedWhenThePanelClosesTheToolChangesOrTheScreenLocks)
+{
+    FakeCamera& camera = platform().cameraDevice;
+    const struct {
+        const char* name;
+        std::function<void(PageLifecycle&)> leave;
+    } rows[] = {
+        {"panel closed", [](PageLifecycle& t) { t.vm().notchClose(); }},
+        {"another tool", [](PageLifecycle& t) { t.app().tools()->select(Tool::system); }},
+        {"the settings", [](PageLifecycle& t) { t.vm().setContentType(NotchViewModel::ContentType::settings); }},
+        {"screen locked", [](PageLifecycle& t) { t.vm().setScreenLocked(true); }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        openTool(*this, Tool::mirror);
+        settle();
+        ASSERT_TRUE(camera.isRunning());
+        camera.calls.clear();
+        row.leave(*this);
+        settle();
+        EXPECT_FALSE(camera.isRunning());
+        EXPECT_EQ(camera.calls, QStringList{"stop"});
+        EXPECT_FALSE(app().camera()->isLive());
+
+        // Behind the lock screen nothing opens again; unlocked, the page films once shown.
+        vm().notchOpen(NotchViewModel::OpenReason::click);
+        settle();
+        EXPECT_EQ(vm().status() == NotchViewModel::Status::opened, !vm().screenLocked());
+        vm().setScreenLocked(false);
+        vm().notchClose();
+        settle();
+        EXPECT_FALSE(camera.isRunning());
+    }
+}
+
+TEST_F(PageLifecycle, TheFirstRunFlowHidesThePageBelowIt)
+{
+    openTool(*this, Tool::system);
+    settle();
+    EXPECT_TRUE(app().system()->isSampling());
+    app().onboarding()->setPresented(true);
+    settle();
+    EXPECT_TRUE(vm().onboardingShown());
+    EXPECT_FALSE(vm().pageShown());
+    EXPECT_FALSE(app().system()->isSampling()) << "the flow covers the page";
+    app().onboarding()->setPresented(false);
+    settle();
+    EXPECT_TRUE(app().system()->isSampling());
+}

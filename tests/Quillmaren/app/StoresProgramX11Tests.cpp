@@ -1,0 +1,202 @@
+// The stores of the real program across restarts: a huge copy, a long shelf, damaged files and
+// writes cut short. Nothing the user kept is lost, and nothing a set-aside file names is deleted.
+#include "../../QuillmarenCore/ClipboardFixtures.hpp"
+#include "ChildProcess.hpp"
+#include "ProgramUnderTest.hpp"
+#include "shelf/TrayDrop+DropItem.hpp"
+#include "storage/AtomicFile.hpp"
+#include "storage/Places.hpp"
+#include "TemporaryHome.hpp"
+#include "TestFiles.hpp"
+#include "XClip.hpp"
+
+#include "ClipboardHistory.hpp"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QRandomGenerator>
+
+#include <gtest/gtest.h>
+
+using namespace ClipboardFixtures;
+
+namespace {
+
+QString storesFile(const QString& relative)
+{
+    return App::supportDirectory() + QLatin1Char('/') + relative;
+}
+
+std::optional<ClipboardHistory> storedHistory()
+{
+    return JSONCoding::tryDecodeDocument<ClipboardHistory>(TestFiles::read(storesFile(QStringLiteral("Clipboard/history.json"))));
+}
+
+std::optional<TrayDropItemList> storedShelf()
+{
+    return JSONCoding::tryDecodeDocument<TrayDropItemList>(TestFiles::read(storesFile(QStringLiteral("Config/TrayDropItems"))));
+}
+
+bool restartProgram()
+{
+    ProgramUnderTest program({QStringLiteral("--login")});
+    return program.started() && program.quit();
+}
+
+// A photo's preview as the shelf makes it: a noisy 128 x 85 PNG of some 30 kB.
+QByteArray shelfPhotoPreview(int seed)
+{
+    QImage picture(128, 85, QImage::Format_RGB32);
+    QRandomGenerator noise(quint32(seed + 1));
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, noise.generate() | 0xff000000u);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return png;
+}
+
+} // namespace
+
+TEST(StoresProgram, AHugeCopyAndEverythingBesideItSurviveRestarts)
+{
+    TemporaryHome home;
+    ASSERT_TRUE(ProgramUnderTest::prepareProfile());
+    const ClipboardItem pinned = textClip(QStringLiteral("pinned long ago"), 700000000);
+    ASSERT_TRUE(AtomicFile::write(storesFile(QStringLiteral("Clipboard/history.json")),
+                                  JSONCoding::encodeDocument(ClipboardHistory({pinned}, 100, QSet<QString>{pinned.contentHash()}))));
+    QByteArray huge = "The first line of twenty megabytes\n";
+    while (huge.size() < (20 << 20))
+        huge += "more words of the huge copy, line after line\n";
+    const QString source = home.path() + QStringLiteral("/huge.txt");
+    ASSERT_TRUE(TestFiles::write(source, huge));
+    {
+        ProgramUnderTest program({QStringLiteral("--login")});
+        ASSERT_TRUE(program.started());
+        ASSERT_TRUE(XClip::copy({"-i", source}));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [] {
+                const auto saved = storedHistory();
+                return saved && saved->items.size() == 2 && saved->items.first().textFileName();
+            },
+            4 * ChildProcess::patience));
+        ASSERT_TRUE(XClip::copy({}, "small after"));
+        ASSERT_TRUE(QTest::qWaitFor([] { return storedHistory() && storedHistory()->items.size() == 3; }, ChildProcess::patience));
+        ASSERT_TRUE(program.quit());
+    }
+    ASSERT_TRUE(restartProgram());
+    ASSERT_TRUE(restartProgram());
+    const auto saved = storedHistory();
+    ASSERT_TRUE(saved);
+    ASSERT_EQ(saved->items.size(), 3);
+    EXPECT_EQ(saved->items[0].text(), QStringLiteral("small after"));
+    const ClipboardItem& big = saved->items[1];
+    ASSERT_TRUE(big.textFileName());
+    EXPECT_EQ(big.title(), QStringLiteral("The first line of twenty megabytes"));
+    EXPECT_EQ(TestFiles::read(storesFile(QStringLiteral("Clipboard/Texts/")) + *big.textFileName()), huge);
+    EXPECT_EQ(saved->items[2], pinned);
+    EXPECT_TRUE(saved->isPinned(pinned));
+    EXPECT_LT(TestFiles::read(storesFile(QStringLiteral("Clipboard/history.json"))).size(), 64 * 1024);
+}
+
+TEST(StoresProgram, SixtyPhotosOnTheShelfSurviveRestarts)
+{
+    TemporaryHome home;
+    ASSERT_TRUE(ProgramUnderTest::prepareProfile());
+    // A shelf as an earlier version kept it: every preview inside the list, well past 1 MiB.
+    ASSERT_TRUE(AtomicFile::write(storesFile(QStringLiteral("Config/selectedFileStorageTime")), "\"Forever\""));
+    TrayDropItemList photos;
+    for (int i = 0; i < 60; ++i) {
+        TrayDropItem item;
+        item.id = QUuid::createUuid();
+        item.fileName = QStringLiteral("IMG_%1.JPG").arg(4000 + i);
+        item.size = 4 << 20;
+        item.copiedDate = Date::fromDateTime(QDateTime::currentDateTimeUtc());
+        item.workspacePreviewImageData = shelfPhotoPreview(i);
+        ASSERT_TRUE(TestFiles::write(item.storageURL(), "a photo"));
+        photos.items.append(item);
+    }
+    JSONCoding::Json inline_ = JSONCoding::Json::array();
+    for (const TrayDropItem& item : photos.items)
+        inline_.push_back(item.toJson());
+    const QByteArray old = JSONCoding::serialize(inline_);
+    ASSERT_GT(old.size(), 1 << 20);
+    ASSERT_TRUE(AtomicFile::write(storesFile(QStringLiteral("Config/TrayDropItems")), old));
+
+    ASSERT_TRUE(restartProgram());
+    ASSERT_TRUE(restartProgram());
+    const QByteArray list = TestFiles::read(storesFile(QStringLiteral("Config/TrayDropItems")));
+    EXPECT_LT(list.size(), 64 * 1024) << "the previews moved to files of their own";
+    const auto kept = storedShelf();
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->items, photos.items);
+    for (const TrayDropItem& item : photos.items) {
+        EXPECT_TRUE(QFileInfo::exists(item.storageURL()));
+        EXPECT_EQ(TestFiles::read(item.previewFile()), item.workspacePreviewImageData);
+    }
+    EXPECT_FALSE(QFileInfo::exists(storesFile(QStringLiteral("Config/TrayDropItems.corrupt"))));
+}
+
+TEST(StoresProgram, DamagedFilesAreSetAsideWithEverythingTheyName)
+{
+    TemporaryHome home;
+    ASSERT_TRUE(ProgramUnderTest::prepareProfile());
+    // A history that names an image, cut off in the middle.
+    const QByteArray png = shelfPhotoPreview(7);
+    ASSERT_TRUE(TestFiles::write(storesFile(QStringLiteral("Clipboard/Images/KEPT.png")), png));
+    const QByteArray fullHistory =
+        JSONCoding::encodeDocument(ClipboardHistory({imageClip(png, QStringLiteral("KEPT.png"), 700000000)}, 100));
+    const QByteArray cut = fullHistory.left(fullHistory.size() - 3);
+    ASSERT_TRUE(AtomicFile::write(storesFile(QStringLiteral("Clipboard/history.json")), cut));
+    // A shelf list that does not decode, naming a copy.
+    TrayDropItem copy;
+    copy.id = QUuid::createUuid();
+    copy.fileName = QStringLiteral("report.pdf");
+    copy.copiedDate = Date::fromDateTime(QDateTime::currentDateTimeUtc());
+    ASSERT_TRUE(TestFiles::write(copy.storageURL(), "the report"));
+    JSONCoding::Json entry = copy.toJson();
+    entry.erase("size");
+    const QByteArray badList = JSONCoding::serialize(JSONCoding::Json::array({entry}));
+    ASSERT_TRUE(AtomicFile::write(storesFile(QStringLiteral("Config/TrayDropItems")), badList));
+    // A settings file with binary content among the user's calendar sources.
+    const QString settings = App::configDirectory() + QStringLiteral("/Quillmaren.conf");
+    const QByteArray binary = QByteArray("[General]\ncalendarSources=/home/me/cal\nhasCompletedOnboarding=true\n\x00\x01\x02", 71);
+    ASSERT_TRUE(TestFiles::write(settings, binary));
+
+    ASSERT_TRUE(restartProgram());
+    EXPECT_EQ(TestFiles::read(storesFile(QStringLiteral("Clipboard/history.json.corrupt"))), cut);
+    EXPECT_EQ(TestFiles::read(storesFile(QStringLiteral("Clipboard/Images/KEPT.png"))), png);
+    EXPECT_EQ(TestFiles::read(storesFile(QStringLiteral("Config/TrayDropItems.corrupt"))), badList);
+    EXPECT_EQ(TestFiles::read(copy.storageURL()), "the report");
+    EXPECT_EQ(TestFiles::read(settings + QStringLiteral(".corrupt")), binary);
+
+    // Later starts read the fresh files well, and still spare what the set-aside ones name.
+    ASSERT_TRUE(restartProgram());
+    EXPECT_EQ(TestFiles::read(storesFile(QStringLiteral("Clipboard/Images/KEPT.png"))), png);
+    EXPECT_EQ(TestFiles::read(copy.storageURL()), "the report");
+}
+
+TEST(StoresProgram, TemporaryFilesOfInterruptedWritesGoAtTheNextStart)
+{
+    TemporaryHome home;
+    ASSERT_TRUE(ProgramUnderTest::prepareProfile());
+    const QString item = storesFile(QStringLiteral("CopiedItems/") + JSONCoding::uuidText(QUuid::createUuid()));
+    const QStringList stale{
+        item + QStringLiteral("/.holiday.mov.partial-Ab12Cd"),
+        item + QStringLiteral("/.photos.partial-Ef34Gh/one.jpg"),
+        storesFile(QStringLiteral("Clipboard/.history.json.partial-Ij56Kl")),
+        storesFile(QStringLiteral("Config/.toolOrder.partial-Mn78Op")),
+    };
+    for (const QString& file : stale)
+        ASSERT_TRUE(TestFiles::write(file, "cut short"));
+    ASSERT_TRUE(TestFiles::write(item + QStringLiteral("/holiday.mov"), "whole"));
+
+    ASSERT_TRUE(restartProgram());
+    for (const QString& file : stale)
+        EXPECT_FALSE(QFileInfo::exists(file)) << file.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(item + QStringLiteral("/.photos.partial-Ef34Gh")));
+}

@@ -1,0 +1,407 @@
+// Recurring events and reminders as calendar programs export them (tests/data/recurrences), read
+// and completed through the calendar store: the occurrences each gives in a chosen month, the
+// bounds of a fetch, and a repeating reminder completed one occurrence at a time.
+#include "platform/linux/LinuxCalendarStore.hpp"
+
+#include "ManualScheduler.hpp"
+#include "TestFiles.hpp"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <libical/ical.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString fixtures = QStringLiteral(QUILLMAREN_TEST_DATA "/recurrences");
+const QTimeZone berlin("Europe/Berlin");
+
+Date berlinDay(int year, int month, int day)
+{
+    return Date::fromDateTime(QDate(year, month, day).startOfDay(berlin));
+}
+
+QString readingIn(Date date, const char* zone)
+{
+    return date.toDateTime().toTimeZone(QTimeZone(zone)).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+}
+
+// A calendar store reading a collection folder with copies of some fixtures.
+class RecurrenceStore {
+public:
+    explicit RecurrenceStore(const QStringList& files, LinuxCalendarStore::Options options = {})
+    {
+        QDir().mkpath(folder());
+        QFile name(folder() + QStringLiteral("/displayname"));
+        name.open(QIODevice::WriteOnly);
+        name.write("Fixtures\n");
+        for (const QString& file : files)
+            QFile::copy(fixtures + QLatin1Char('/') + file, path(file));
+        options.scheduler = &scheduler;
+        options.clock = &scheduler;
+        options.localZone = berlin;
+        options.detectedPaths = {folder()};
+        options.settings.accessAllowed = [] { return std::optional(true); };
+        store = std::make_unique<LinuxCalendarStore>(std::move(options));
+    }
+
+    QString folder() const { return root.path() + QStringLiteral("/collection"); }
+    QString path(const QString& file) const { return folder() + QLatin1Char('/') + file; }
+
+    QList<CalendarStoreEvent> month(int year, int month)
+    {
+        const QDate first(year, month, 1);
+        return store->events(berlinDay(year, month, 1), Date::fromDateTime(first.addMonths(1).startOfDay(berlin)));
+    }
+
+    QTemporaryDir root;
+    ManualScheduler scheduler{Date::fromDateTime(QDateTime(QDate(2026, 3, 2), QTime(8, 30), QTimeZone::utc()))};
+    std::unique_ptr<LinuxCalendarStore> store;
+};
+
+QStringList startsOf(const QList<CalendarStoreEvent>& events, const char* zone)
+{
+    QStringList starts;
+    for (const CalendarStoreEvent& event : events)
+        starts << readingIn(event.start, zone);
+    starts.sort();
+    return starts;
+}
+
+} // namespace
+
+TEST(CalendarRecurrence, EachFixtureGivesItsOccurrencesInTheChosenMonth)
+{
+    struct Case {
+        const char* file;
+        int year;
+        int month;
+        const char* zone; // the one the starts below read in
+        int count;
+        QStringList present; // every start when it lists `count` of them
+        QStringList absent;
+    };
+    const Case cases[] = {
+        // UNTIL is the last start in UTC (08:30Z is 09:30 in Berlin): the 16th is the last one.
+        {"berlin-weekly.ics", 2026, 12, "Europe/Berlin", 3,
+         {"2026-12-02 09:30", "2026-12-09 09:30", "2026-12-16 09:30"}, {}},
+        // 19:00 in New York on the 9th is past UNTIL (23:59:59Z that day): the 2nd is the last one.
+        {"new-york-weekly.ics", 2026, 12, "America/New_York", 1, {"2026-12-02 19:00"}, {"2026-12-09 19:00"}},
+        {"new-york-weekly.ics", 2026, 11, "America/New_York", 4,
+         {"2026-11-04 19:00", "2026-11-11 19:00", "2026-11-18 19:00", "2026-11-25 19:00"}, {}},
+        // A DATE UNTIL admits its own day.
+        {"all-day-weekly.ics", 2026, 3, "Europe/Berlin", 5,
+         {"2026-03-02 00:00", "2026-03-09 00:00", "2026-03-16 00:00", "2026-03-23 00:00", "2026-03-30 00:00"}, {}},
+        {"all-day-weekly.ics", 2026, 4, "Europe/Berlin", 0, {}, {}},
+        // 26 years on: one excluded, one moved, one added.
+        {"daily-since-2000.ics", 2026, 2, "Europe/Berlin", 28,
+         {"2026-02-01 08:00", "2026-02-09 08:00", "2026-02-11 10:00", "2026-02-14 08:00", "2026-02-14 18:00",
+          "2026-02-28 08:00"},
+         {"2026-02-10 08:00", "2026-02-11 08:00"}},
+        {"daily-since-2000.ics", 2000, 1, "Europe/Berlin", 29, {"2000-01-03 08:00", "2000-01-31 08:00"},
+         {"2000-01-02 08:00"}},
+        {"daily-since-2000.ics", 2040, 6, "Europe/Berlin", 30, {"2040-06-01 08:00", "2040-06-30 08:00"}, {}},
+        {"half-hourly-since-2020.ics", 2026, 2, "Europe/Berlin", 28 * 48,
+         {"2026-02-01 00:00", "2026-02-14 13:30", "2026-02-28 23:30"}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.file << " in " << c.year << "-" << c.month);
+        RecurrenceStore fixture({QString::fromLatin1(c.file)});
+        const QList<CalendarStoreEvent> events = fixture.month(c.year, c.month);
+        const QStringList starts = startsOf(events, c.zone);
+        EXPECT_EQ(starts.size(), c.count);
+        if (c.present.size() == c.count) {
+            EXPECT_EQ(starts, c.present);
+        } else {
+            for (const QString& start : c.present)
+                EXPECT_TRUE(starts.contains(start)) << start.toStdString();
+        }
+        for (const QString& start : c.absent)
+            EXPECT_FALSE(starts.contains(start)) << start.toStdString();
+        QStringList ids;
+        for (const CalendarStoreEvent& event : events)
+            ids << event.identifier;
+        ids.removeDuplicates();
+        EXPECT_EQ(ids.size(), events.size()) << "each occurrence has its own identifier";
+    }
+}
+
+TEST(CalendarRecurrence, OccurrencesKeepTheirLengthTitleAndIdentifier)
+{
+    RecurrenceStore fixture({QStringLiteral("daily-since-2000.ics"), QStringLiteral("all-day-weekly.ics")});
+    QList<CalendarStoreEvent> events = fixture.store->events(berlinDay(2026, 2, 11), berlinDay(2026, 2, 12));
+    ASSERT_EQ(events.size(), 1);
+    EXPECT_EQ(events[0].title, QStringLiteral("Morning walk (late)"));
+    EXPECT_EQ(events[0].end - events[0].start, 900.0);
+    // The moved occurrence keeps the identifier of the one it replaces.
+    EXPECT_EQ(events[0].identifier,
+              QStringLiteral("morning-walk@example.com/")
+                  + QString::number(QDateTime(QDate(2026, 2, 11), QTime(8, 0), berlin).toSecsSinceEpoch()));
+
+    events = fixture.store->events(berlinDay(2026, 3, 9), berlinDay(2026, 3, 10));
+    std::sort(events.begin(), events.end(), [](const auto& a, const auto& b) { return a.title < b.title; });
+    ASSERT_EQ(events.size(), 2);
+    EXPECT_EQ(events[0].title, QStringLiteral("Laundry day"));
+    EXPECT_TRUE(events[0].isAllDay);
+    EXPECT_EQ(events[0].identifier, QStringLiteral("laundry-day@example.com/20260309"));
+    EXPECT_EQ(events[0].end, berlinDay(2026, 3, 10));
+    EXPECT_EQ(events[1].title, QStringLiteral("Morning walk"));
+}
+
+// Eight rules a second apart in one file: the fetch stops at its bound, the floods share it, and
+// the other calendars keep every event. The file is named once.
+TEST(CalendarRecurrence, ASecondlyFloodIsBoundedAndLeavesTheOtherEventsTheirPlace)
+{
+    RecurrenceStore fixture({QStringLiteral("secondly-flood.ics"), QStringLiteral("berlin-weekly.ics")});
+    testing::internal::CaptureStdout();
+    const QList<CalendarStoreEvent> events = fixture.month(2026, 12);
+    fixture.month(2026, 12);
+    const QString output = QString::fromStdString(testing::internal::GetCapturedStdout());
+
+    EXPECT_EQ(events.size(), 20000);
+    QMap<QString, int> byTitle;
+    for (const CalendarStoreEvent& event : events)
+        ++byTitle[event.title.value_or(QString())];
+    EXPECT_EQ(byTitle.value(QStringLiteral("Team sync")), 3);
+    for (int i = 0; i < 8; ++i) {
+        const int count = byTitle.value(QStringLiteral("Flood %1").arg(i));
+        EXPECT_GE(count, (20000 - 3) / 8 - 1) << i;
+        EXPECT_LE(count, (20000 - 3) / 8 + 1) << i;
+    }
+    EXPECT_EQ(output.count(QStringLiteral("secondly-flood.ics")), 1) << output.toStdString();
+    EXPECT_EQ(output.count(QStringLiteral("[!]")), 1) << output.toStdString();
+}
+
+// The rules of a fetch share a bound on their work: a series that needs more is cut short and its
+// file named; a frequent rule that never matches costs next to nothing.
+TEST(CalendarRecurrence, TheRulesOfAFetchShareABoundOnTheirWork)
+{
+    LinuxCalendarStore::Options options;
+    options.ruleWork = 20;
+    RecurrenceStore fixture({QStringLiteral("berlin-weekly.ics"), QStringLiteral("daily-since-2000.ics")},
+                            std::move(options));
+    TestFiles::write(fixture.path(QStringLiteral("never.ics")),
+                     "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//x//EN\r\nBEGIN:VEVENT\r\nUID:never@example.com\r\n"
+                     "DTSTAMP:20200101T000000Z\r\nDTSTART:20200101T000000Z\r\n"
+                     "RRULE:FREQ=SECONDLY;BYMONTH=2;BYMONTHDAY=30\r\nSUMMARY:Never\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+    testing::internal::CaptureStdout();
+    const QList<CalendarStoreEvent> events = fixture.month(2026, 12);
+    const QString output = QString::fromStdString(testing::internal::GetCapturedStdout());
+    QStringList sync;
+    for (const CalendarStoreEvent& event : events) {
+        if (event.title == QLatin1String("Team sync"))
+            sync << readingIn(event.start, "Europe/Berlin");
+    }
+    EXPECT_EQ(sync, (QStringList{"2026-12-02 09:30", "2026-12-09 09:30", "2026-12-16 09:30"}));
+    EXPECT_LT(events.size(), 31 + 3) << "the daily series was cut short";
+    EXPECT_TRUE(output.contains(QStringLiteral("daily-since-2000.ics: its recurrence rules take too long")))
+        << output.toStdString();
+
+    LinuxCalendarStore::Options roomy;
+    RecurrenceStore alone({QStringLiteral("berlin-weekly.ics")}, std::move(roomy));
+    QFile::copy(fixture.path(QStringLiteral("never.ics")), alone.path(QStringLiteral("never.ics")));
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(alone.month(2026, 12).size(), 3);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+}
+
+TEST(CalendarRecurrence, AStoppedFetchGivesNothingAndSpoilsNoLaterOne)
+{
+    RecurrenceStore fixture({QStringLiteral("berlin-weekly.ics"), QStringLiteral("secondly-flood.ics")});
+    std::stop_source stop;
+    stop.request_stop();
+    testing::internal::CaptureStdout();
+    EXPECT_TRUE(fixture.store->events(berlinDay(2026, 12, 1), berlinDay(2027, 1, 1), stop.get_token()).isEmpty());
+    EXPECT_TRUE(fixture.store->incompleteReminders(stop.get_token()).isEmpty());
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << "a read cut short is no verdict on a file";
+    EXPECT_EQ(fixture.month(2026, 12).size(), 20000);
+}
+
+namespace {
+
+// The content lines of every VTODO, unfolded, as a reader without libical sees them.
+QList<QStringList> plainTodos(const QByteArray& text)
+{
+    QString unfolded = QString::fromUtf8(text);
+    unfolded.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    unfolded.replace(QRegularExpression(QStringLiteral("\n[ \t]")), QString());
+    QList<QStringList> todos;
+    int depth = 0;
+    for (const QString& line : unfolded.split(QLatin1Char('\n'))) {
+        if (line == QLatin1String("BEGIN:VTODO") && depth == 0) {
+            todos.append(QStringList());
+            depth = 1;
+        } else if (depth > 0 && line.startsWith(QLatin1String("BEGIN:"))) {
+            ++depth;
+        } else if (depth > 0 && line.startsWith(QLatin1String("END:"))) {
+            --depth;
+        } else if (depth == 1) {
+            todos.back().append(line);
+        }
+    }
+    return todos;
+}
+
+QStringList plainTodo(const QByteArray& text, const QString& uid)
+{
+    for (const QStringList& todo : plainTodos(text)) {
+        if (todo.contains(QStringLiteral("UID:") + uid))
+            return todo;
+    }
+    return {};
+}
+
+// How libical itself reads a todo: its status and due time.
+struct LibicalTodo {
+    bool found = false;
+    icalproperty_status status = ICAL_STATUS_NONE;
+    QString due;
+    bool repeats = false;
+};
+
+LibicalTodo libicalTodo(const QByteArray& text, const QString& uid)
+{
+    LibicalTodo result;
+    icalcomponent* root = icalparser_parse_string(text.constData());
+    if (!root)
+        return result;
+    for (icalcomponent* c = icalcomponent_get_first_component(root, ICAL_VTODO_COMPONENT); c;
+         c = icalcomponent_get_next_component(root, ICAL_VTODO_COMPONENT)) {
+        if (uid != QString::fromUtf8(icalcomponent_get_uid(c)))
+            continue;
+        result.found = true;
+        result.status = icalcomponent_get_status(c);
+        result.due = QString::fromLatin1(icaltime_as_ical_string(icalcomponent_get_due(c)));
+        result.repeats = icalcomponent_get_first_property(c, ICAL_RRULE_PROPERTY) != nullptr;
+    }
+    icalcomponent_free(root);
+    return result;
+}
+
+std::optional<CalendarStoreReminder> reminderNamed(LinuxCalendarStore& store, const QString& title)
+{
+    for (const CalendarStoreReminder& reminder : store.incompleteReminders()) {
+        if (reminder.title == title)
+            return reminder;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+// Completing "Water the plants" (weekly, three times) completes one occurrence at a time: the
+// series moves on and stays open, for libical and for a plain reader alike, and each done
+// occurrence is recorded as a completed todo of its own. The third completes the series.
+TEST(CalendarRecurrence, CompletingARepeatingReminderCompletesOneOccurrenceAtATime)
+{
+    struct Variant {
+        const char* name;
+        bool singleFile; // a calendar file: the record goes into it; a collection: a file of its own
+    };
+    for (const Variant variant : {Variant{"collection", false}, Variant{"calendar file", true}}) {
+        SCOPED_TRACE(variant.name);
+        RecurrenceStore fixture({QStringLiteral("watering.ics")});
+        if (variant.singleFile)
+            fixture.store->setSourcePaths({fixture.path(QStringLiteral("watering.ics"))});
+        const QString file = fixture.path(QStringLiteral("watering.ics"));
+        const QString uid = QStringLiteral("water-the-plants@example.com");
+        const QByteArray before = TestFiles::read(file);
+
+        const char* dues[] = {"20260309T100000", "20260316T100000"};
+        for (int step = 0; step < 2; ++step) {
+            SCOPED_TRACE(step);
+            const auto reminder = reminderNamed(*fixture.store, QStringLiteral("Water the plants"));
+            ASSERT_TRUE(reminder);
+            EXPECT_EQ(fixture.store->completeReminder(reminder->identifier).result,
+                      CalendarStoreCompletion::Result::completed);
+            const QByteArray after = TestFiles::read(file);
+
+            const LibicalTodo series = libicalTodo(after, uid);
+            EXPECT_TRUE(series.found);
+            EXPECT_NE(series.status, ICAL_STATUS_COMPLETED);
+            EXPECT_EQ(series.due, QString::fromLatin1(dues[step]));
+            EXPECT_TRUE(series.repeats);
+            const QStringList lines = plainTodo(after, uid);
+            EXPECT_TRUE(lines.contains(QStringLiteral("DUE;TZID=Europe/Berlin:") + dues[step])) << lines.join('|').toStdString();
+            EXPECT_TRUE(lines.contains(QStringLiteral("RRULE:FREQ=WEEKLY;COUNT=%1").arg(2 - step)));
+            EXPECT_FALSE(lines.filter(QRegularExpression(QStringLiteral("^(STATUS:COMPLETED|COMPLETED[:;])"))).size());
+            EXPECT_TRUE(lines.contains(QStringLiteral("PRIORITY:0"))) << "every other property stays";
+
+            // The store reads it back open at its next occurrence, under the same identifier.
+            const auto again = reminderNamed(*fixture.store, QStringLiteral("Water the plants"));
+            ASSERT_TRUE(again);
+            EXPECT_EQ(again->identifier, reminder->identifier);
+            EXPECT_EQ(readingIn(*again->due, "Europe/Berlin"),
+                      QDateTime::fromString(QString::fromLatin1(dues[step]), QStringLiteral("yyyyMMdd'T'HHmmss"))
+                          .toString(QStringLiteral("yyyy-MM-dd HH:mm")));
+        }
+
+        // The done occurrences, each a completed todo without recurrence, where they belong.
+        QByteArray records;
+        const QStringList others = QDir(fixture.folder()).entryList({QStringLiteral("*.ics")}, QDir::Files);
+        if (variant.singleFile) {
+            EXPECT_EQ(others, QStringList{"watering.ics"});
+            records = TestFiles::read(file);
+        } else {
+            EXPECT_EQ(others.size(), 3);
+            for (const QString& other : others) {
+                if (other != QLatin1String("watering.ics"))
+                    records += TestFiles::read(fixture.path(other));
+            }
+        }
+        QStringList doneDues;
+        for (const QStringList& todo : plainTodos(records)) {
+            if (!todo.contains(QStringLiteral("SUMMARY:Water the plants")) || todo.contains(QStringLiteral("UID:") + uid))
+                continue;
+            EXPECT_TRUE(todo.contains(QStringLiteral("STATUS:COMPLETED")));
+            EXPECT_TRUE(todo.contains(QStringLiteral("COMPLETED:20260302T083000Z")));
+            EXPECT_TRUE(todo.filter(QStringLiteral("RRULE")).isEmpty());
+            doneDues << todo.filter(QStringLiteral("DUE;")).join(QString());
+        }
+        doneDues.sort();
+        EXPECT_EQ(doneDues, (QStringList{"DUE;TZID=Europe/Berlin:20260302T100000",
+                                        "DUE;TZID=Europe/Berlin:20260309T100000"}));
+        if (!variant.singleFile) {
+            // A record in a file of its own reads on its own: its zone goes with it.
+            for (const QString& other : others) {
+                if (other != QLatin1String("watering.ics")) {
+                    const QByteArray text = TestFiles::read(fixture.path(other));
+                    EXPECT_TRUE(text.contains("TZID:Europe/Berlin")) << text.toStdString();
+                }
+            }
+        }
+
+        // The third occurrence is the last: the series itself is done.
+        const auto last = reminderNamed(*fixture.store, QStringLiteral("Water the plants"));
+        ASSERT_TRUE(last);
+        EXPECT_EQ(fixture.store->completeReminder(last->identifier).result, CalendarStoreCompletion::Result::completed);
+        EXPECT_EQ(libicalTodo(TestFiles::read(file), uid).status, ICAL_STATUS_COMPLETED);
+        EXPECT_FALSE(reminderNamed(*fixture.store, QStringLiteral("Water the plants")));
+
+        // Everything but the reminders' own lines is as it was.
+        const QByteArray after = TestFiles::read(file);
+        const qsizetype head = before.indexOf("BEGIN:VTODO");
+        EXPECT_EQ(after.left(head), before.left(head));
+        EXPECT_TRUE(after.endsWith(before.mid(before.indexOf("BEGIN:VTODO\r\nDTSTAMP:20260220T080000Z\r\nUID:bins"))));
+    }
+}
+
+TEST(CalendarRecurrence, AReminderDueOnADayMovesOnToItsNextDay)
+{
+    RecurrenceStore fixture({QStringLiteral("watering.ics")});
+    const auto bins = reminderNamed(*fixture.store, QStringLiteral("Take out the bins"));
+    ASSERT_TRUE(bins);
+    EXPECT_EQ(readingIn(*bins->due, "Europe/Berlin"), QStringLiteral("2026-03-03 00:00"));
+    EXPECT_EQ(fixture.store->completeReminder(bins->identifier).result, CalendarStoreCompletion::Result::completed);
+    const auto next = reminderNamed(*fixture.store, QStringLiteral("Take out the bins"));
+    ASSERT_TRUE(next);
+    EXPECT_EQ(readingIn(*next->due, "Europe/Berlin"), QStringLiteral("2026-03-10 00:00"));
+    const QStringList lines = plainTodo(TestFiles::read(fixture.path(QStringLiteral("watering.ics"))),
+                                        QStringLiteral("bins@example.com"));
+    EXPECT_TRUE(lines.contains(QStringLiteral("DUE;VALUE=DATE:20260310"))) << lines.join('|').toStdString();
+}

@@ -1,0 +1,342 @@
+// Every store against what can go wrong with its file — a write past the store's old cap, an
+// undecodable file, a file already set aside — and a restart after it: nothing else is lost.
+#include "../../QuillmarenCore/ClipboardFixtures.hpp"
+#include "ClipboardTesting.hpp"
+#include "QtPrinters.hpp"
+#include "clipboard/ClipboardTexts.hpp"
+#include "ShelfTesting.hpp"
+#include "storage/AtomicFile.hpp"
+#include "storage/FileCopy.hpp"
+#include "storage/JSONStore.hpp"
+#include "storage/Persist.hpp"
+#include "storage/PersistWriter.hpp"
+#include "storage/UserDefaults.hpp"
+#include "TestFiles.hpp"
+#include "tools/planning/DebouncedTextFile.hpp"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <sys/time.h>
+
+using namespace ClipboardFixtures;
+using ShelfTesting::put;
+
+namespace store_limits {
+
+enum class Damage { pastOldLimit, undecodable, setAsideBefore };
+
+const char* name(Damage damage)
+{
+    switch (damage) {
+    case Damage::pastOldLimit: return "past the old limit";
+    case Damage::undecodable: return "undecodable";
+    case Damage::setAsideBefore: return "set aside before";
+    }
+    return "";
+}
+
+constexpr Damage allDamages[] = {Damage::pastOldLimit, Damage::undecodable, Damage::setAsideBefore};
+
+QString large(qsizetype bytes, QChar fill = u'x')
+{
+    QString text = QStringLiteral("first line of a long text\n");
+    text += QString(bytes - text.size(), fill);
+    return text;
+}
+
+// Makes a file or folder look `seconds` old.
+void age(const QString& path, int seconds)
+{
+    const timeval then{QDateTime::currentSecsSinceEpoch() - seconds, 0};
+    const timeval times[2] = {then, then};
+    ::utimes(QFile::encodeName(path).constData(), times);
+}
+
+QString configFile(const QString& key)
+{
+    return FileStorage::configDirectory() + QLatin1Char('/') + key;
+}
+
+} // namespace store_limits
+
+using store_limits::allDamages;
+using store_limits::Damage;
+
+// The clipboard history: a 20 MB copy and two 9 MB ones are kept whole (their texts in files of
+// their own) and so are the small clips and the pins; an undecodable history is set aside with
+// everything it names, and the page says so; files a set-aside history names outlive later sweeps.
+TEST(StoreLimits, ClipboardHistory)
+{
+    for (const Damage damage : allDamages) {
+        SCOPED_TRACE(store_limits::name(damage));
+        ClipboardTesting run;
+        const QByteArray png = ClipboardTesting::image(Qt::green);
+        ClipboardTesting::writeFile(ClipboardTesting::imagePath(QStringLiteral("KEPT.png")), png);
+        const ClipboardItem pinned = textClip(QStringLiteral("pinned"), 10);
+        ClipboardTesting::storeHistory(ClipboardHistory({imageClip(png, QStringLiteral("KEPT.png"), 12), pinned}, 100,
+                                                        QSet<QString>{pinned.contentHash()}));
+        const QString huge = store_limits::large(20 << 20);
+        const QString twin = store_limits::large(9 << 20, u'y');
+        {
+            ClipboardService& clipboard = run.make();
+            clipboard.start();
+            for (const QString& text : {huge, twin, twin + u'z', QStringLiteral("small")}) {
+                run.pasteboard.copyText(text);
+                run.scheduler.advance(ClipboardService::pollInterval);
+            }
+            run.scheduler.advance(ClipboardService::saveDelay);
+            clipboard.flushHistory();
+            run.service.reset();
+        }
+        const QByteArray document = ClipboardTesting::readFile(ClipboardTesting::historyPath());
+        ASSERT_LE(document.size(), AtomicFile::storeLimit);
+        const QString texts = ClipboardTesting::support(QStringLiteral("Clipboard/Texts"));
+
+        if (damage == Damage::undecodable) {
+            QByteArray damaged = document;
+            damaged[10] = '\x01';
+            ClipboardTesting::writeFile(ClipboardTesting::historyPath(), damaged);
+        } else if (damage == Damage::setAsideBefore) {
+            // An earlier history set aside, naming an image and a text file no clip names now.
+            ClipboardTesting::writeFile(ClipboardTesting::historyPath() + QStringLiteral(".corrupt"),
+                                        "{\"items\":[{\"imageFileName\":\"ASIDE.png\",\"textFileName\":\"aside.txt\"");
+            ClipboardTesting::writeFile(ClipboardTesting::imagePath(QStringLiteral("ASIDE.png")), png);
+            ClipboardTesting::writeFile(texts + QStringLiteral("/aside.txt"), "kept for the copy");
+            ClipboardTesting::writeFile(ClipboardTesting::imagePath(QStringLiteral("ORPHAN.png")), png);
+            store_limits::age(texts + QStringLiteral("/aside.txt"), 60);
+        }
+
+        ClipboardService& clipboard = run.make();
+        if (damage == Damage::undecodable) {
+            EXPECT_TRUE(clipboard.history().items.isEmpty());
+            EXPECT_EQ(clipboard.actionMessage(),
+                      QStringLiteral("The clipboard history could not be read. It was kept as history.json.corrupt."));
+            // Nothing the set-aside history names is gone.
+            EXPECT_TRUE(QFileInfo::exists(ClipboardTesting::imagePath(QStringLiteral("KEPT.png"))));
+            EXPECT_EQ(QDir(texts).entryList(QDir::Files).size(), 3);
+            continue;
+        }
+        QStringList whole;
+        for (const ClipboardItem& clip : clipboard.history().items)
+            whole << (clip.kind() == ClipboardItem::Kind::image ? clip.title()
+                                                                 : clipboard.wholeText(clip).value_or("<missing>").left(40));
+        EXPECT_EQ(whole, (QStringList{"small", (twin + u'z').left(40), twin.left(40), huge.left(40), "Image", "pinned"}));
+        EXPECT_EQ(clipboard.wholeText(clipboard.history().items[3]), huge);
+        EXPECT_TRUE(clipboard.history().isPinned(clipboard.history().items.last()));
+        const ClipboardItem& stored = clipboard.history().items[3];
+        ASSERT_TRUE(stored.textFileName());
+        EXPECT_EQ(stored.text()->size(), ClipboardTexts::beginningLength) << "only the beginning is kept in memory";
+        EXPECT_EQ(stored.title(), QStringLiteral("first line of a long text"));
+        EXPECT_FALSE(clipboard.actionMessage());
+        if (damage == Damage::setAsideBefore) {
+            EXPECT_TRUE(QFileInfo::exists(ClipboardTesting::imagePath(QStringLiteral("ASIDE.png"))));
+            EXPECT_TRUE(QFileInfo::exists(texts + QStringLiteral("/aside.txt")));
+            EXPECT_FALSE(QFileInfo::exists(ClipboardTesting::imagePath(QStringLiteral("ORPHAN.png"))))
+                << "an orphan nothing names goes after a successful read";
+        }
+    }
+}
+
+// A history of many texts each just under the large-text size still fits its cap: the largest
+// move to files of their own when it is saved.
+TEST(StoreLimits, ClipboardHistoryOfManyMediumTextsStaysUnderItsCap)
+{
+    TemporaryHome home;
+    ClipboardHistory history({}, 100);
+    for (int i = 0; i < 40; ++i)
+        history.add(textClip(store_limits::large(ClipboardTexts::largeTextBytes - 1000, QChar(u'a' + i % 26)) + QString::number(i), i));
+    const QString folder = home.path() + QStringLiteral("/texts");
+    QString error;
+    const std::optional<QByteArray> document = ClipboardTexts::storedDocument(history, folder, AtomicFile::storeLimit, &error);
+    ASSERT_TRUE(document) << error.toStdString();
+    EXPECT_LE(document->size(), AtomicFile::storeLimit);
+    const ClipboardHistory back = JSONCoding::decodeDocument<ClipboardHistory>(*document);
+    ASSERT_EQ(back.items.size(), 40);
+    for (int i = 0; i < 40; ++i)
+        EXPECT_EQ(ClipboardTexts::wholeText(back.items[i], folder), history.items[i].text()) << i;
+}
+
+// The shelf list: 60 photos (previews of some 26 kB each) survive a restart, their previews in
+// files beside the copies; an undecodable list is set aside with every copy kept and the page
+// told; copies a set-aside list names outlive the sweep of orphans.
+TEST(StoreLimits, ShelfList)
+{
+    for (const Damage damage : allDamages) {
+        SCOPED_TRACE(store_limits::name(damage));
+        TemporaryHome home;
+        ManualScheduler scheduler;
+        QList<TrayDrop::DropItem> photos;
+        QByteArray preview(26 * 1024, '\0');
+        for (int i = 0; i < 60; ++i) {
+            TrayDrop::DropItem item = ShelfTesting::makeItem(home.path(), QStringLiteral("IMG_%1.jpg").arg(i), scheduler.now());
+            preview[0] = char(i);
+            item.workspacePreviewImageData = preview;
+            photos.append(item);
+        }
+        {
+            TestShelf shelf(scheduler);
+            shelf->setSelectedFileStorageTime(TrayDrop::FileStorageTime::never);
+            shelf->setItems(photos);
+            PersistWriter::shared().flush();
+        }
+        const QByteArray list = TestFiles::read(store_limits::configFile(QStringLiteral("TrayDropItems")));
+        EXPECT_LT(list.size(), 60 * 1024) << "the previews are not in the list";
+        EXPECT_EQ(TestFiles::read(photos[7].previewFile()), photos[7].workspacePreviewImageData);
+
+        const TrayDrop::DropItem orphan = ShelfTesting::makeItem(home.path(), QStringLiteral("orphan.jpg"), scheduler.now());
+        store_limits::age(orphan.folder(), 120);
+        if (damage == Damage::undecodable) {
+            put(store_limits::configFile(QStringLiteral("TrayDropItems")), list.left(list.size() / 2));
+        } else if (damage == Damage::setAsideBefore) {
+            put(store_limits::configFile(QStringLiteral("TrayDropItems.corrupt")), "[{\"id\":\"" + JSONCoding::uuidText(orphan.id).toUtf8());
+        }
+
+        TestShelf shelf(scheduler);
+        shelf->cleanExpired();
+        if (damage == Damage::undecodable) {
+            EXPECT_TRUE(shelf->items().isEmpty());
+            EXPECT_EQ(shelf->notice(), QStringLiteral("The shelf could not be read. It was kept as TrayDropItems.corrupt."));
+            for (const TrayDrop::DropItem& photo : photos) {
+                EXPECT_TRUE(QFileInfo::exists(photo.storageURL()));
+                EXPECT_TRUE(QFileInfo::exists(photo.previewFile()));
+            }
+            EXPECT_TRUE(QFileInfo::exists(orphan.storageURL())) << "nothing is swept after a failed read";
+            shelf->setItems({photos.first()});
+            EXPECT_TRUE(shelf->notice().isEmpty()) << "said once";
+            continue;
+        }
+        EXPECT_EQ(shelf->items(), photos);
+        EXPECT_TRUE(shelf->notice().isEmpty());
+        EXPECT_EQ(QFileInfo::exists(orphan.storageURL()), damage == Damage::setAsideBefore)
+            << "an unnamed copy goes after a successful read, unless a set-aside list names it";
+    }
+}
+
+// A setting in "Config", a JSON store and a plain text file never write what they would refuse to
+// read: the value over the cap is not written, and the restart reads the last one that was.
+TEST(StoreLimits, SettingsAndDocumentsRefuseWhatTheyCouldNotReadBack)
+{
+    TemporaryHome home;
+    const QStringList small{QStringLiteral("shelf"), QStringLiteral("clipboard")};
+    const QStringList tooLarge(1, QString(AtomicFile::settingLimit, u'x'));
+    {
+        Persist<QStringList> order(QStringLiteral("toolOrder"), small);
+        order.set(tooLarge);
+        PersistWriter::shared().flush();
+    }
+    Persist<QStringList> order(QStringLiteral("toolOrder"), {});
+    EXPECT_EQ(order.value(), small);
+    EXPECT_TRUE(order.setAside().isEmpty());
+
+    // A plain text file (the quick note) likewise.
+    const QString note = home.path() + QStringLiteral("/note.txt");
+    EXPECT_TRUE(DebouncedTextFile::write(QStringLiteral("kept"), note));
+    QString error;
+    EXPECT_FALSE(DebouncedTextFile::write(QString(AtomicFile::storeLimit + 1, u'n'), note, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(TestFiles::read(note), "kept");
+
+    JSONStore<QStringList> recents(QStringLiteral("Emoji/recents.json"), 1024);
+    EXPECT_TRUE(recents.save(small));
+    EXPECT_FALSE(recents.save(QStringList(1, QString(2000, u'y'))));
+    QString setAside;
+    EXPECT_EQ(recents.load(&setAside), small);
+    EXPECT_TRUE(setAside.isEmpty());
+}
+
+// The settings file: content that cannot be the program's settings is set aside, never silently
+// replaced; keys of the wrong type go alone, the others stay.
+TEST(StoreLimits, SettingsFile)
+{
+    struct Case {
+        const char* name;
+        QByteArray content;
+        bool keepsOthers;
+    } cases[] = {
+        {"binary", QByteArray("\x00\x01\x02\xff\xfe[General]\ncalendarSources=/a\n", 33), false},
+        {"not UTF-8", "[General]\ncalendarSources=\xff\xfe\n", false},
+        {"unparseable", "[General]\ncalendarSources=/a\nthis is no setting\n", false},
+        {"a flag holding a word", "[General]\ncalendarSources=/a\nhasCompletedOnboarding=maybe\n", true},
+        {"a number holding a word", "[General]\ncalendarSources=/a\nclipboardRetentionDays=soon\n", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TemporaryHome home;
+        const QString path = home.path() + QStringLiteral("/config/Quillmaren.conf");
+        put(path, c.content);
+        UserDefaults defaults(path);
+        EXPECT_EQ(defaults.setAside(), QStringLiteral("Quillmaren.conf.corrupt"));
+        EXPECT_EQ(TestFiles::read(path + QStringLiteral(".corrupt")), c.content);
+        EXPECT_EQ(defaults.contains(QStringLiteral("calendarSources")), c.keepsOthers);
+        EXPECT_FALSE(defaults.contains(QStringLiteral("hasCompletedOnboarding")));
+        EXPECT_FALSE(defaults.contains(QStringLiteral("clipboardRetentionDays")));
+    }
+    TemporaryHome home;
+    const QString path = home.path() + QStringLiteral("/config/Quillmaren.conf");
+    const QByteArray fine = "[General]\nhasCompletedOnboarding=true\nclipboardRetentionDays=7\naccentColor=sky\n";
+    put(path, fine);
+    UserDefaults defaults(path);
+    EXPECT_TRUE(defaults.setAside().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral(".corrupt")));
+    EXPECT_EQ(defaults.integerValue(QStringLiteral("clipboardRetentionDays"), 0), 7);
+}
+
+// A copy is never visible under its final name before it is complete; one cut short leaves only
+// a temporary name, which the next start removes (and nothing else).
+TEST(StoreLimits, CopiesAppearOnlyWhole)
+{
+    TemporaryHome home;
+    const QString source = put(home.path() + QStringLiteral("/big.bin"), QByteArray(48 << 20, 'b'));
+    const QString folder = put(home.path() + QStringLiteral("/folder/inner/a.txt"), QByteArray(8 << 20, 'a'));
+    const QString copies = home.path() + QStringLiteral("/CopiedItems/ID");
+    QDir().mkpath(copies);
+    const struct {
+        QString from;
+        QString to;
+        qint64 size; // of the file checked inside
+        QString inside;
+    } cases[] = {
+        {source, copies + QStringLiteral("/big.bin"), 48 << 20, QString()},
+        {QFileInfo(folder).absolutePath() + QStringLiteral("/.."), copies + QStringLiteral("/folder"), 8 << 20,
+         QStringLiteral("/inner/a.txt")},
+    };
+    for (const auto& c : cases) {
+        std::atomic<bool> done = false;
+        bool copied = false;
+        QThread* copier = QThread::create([&] {
+            copied = FileCopy::copyItem(c.from, c.to);
+            done = true;
+        });
+        copier->start();
+        int seen = 0;
+        while (!done) {
+            const QFileInfo file(c.to + c.inside);
+            if (QFileInfo::exists(c.to)) {
+                EXPECT_EQ(file.size(), c.size) << c.to.toStdString();
+                ++seen;
+            }
+        }
+        copier->wait();
+        delete copier;
+        EXPECT_TRUE(copied);
+        EXPECT_EQ(QFileInfo(c.to + c.inside).size(), c.size);
+    }
+    const QStringList whole = QDir(copies).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    EXPECT_EQ(whole, (QStringList{"big.bin", "folder"})) << "no temporary name is left";
+
+    // Copies cut short: temporary names beside the copies (a file and a folder) go at the next
+    // start; the copies, and a user's file inside a copied folder that looks like one, stay.
+    put(copies + QStringLiteral("/.big.bin.partial-Ab12Cd"), "half");
+    put(copies + QStringLiteral("/.folder.partial-Xy34Zw/inner/a.txt"), "half");
+    put(copies + QStringLiteral("/folder/.notes.partial-Qq11Qq"), "the user's own");
+    EXPECT_EQ(AtomicFile::removeStaleCopies(home.path() + QStringLiteral("/CopiedItems"), 0), 2);
+    EXPECT_EQ(QDir(copies).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{"big.bin", "folder"}));
+    EXPECT_TRUE(QFileInfo::exists(copies + QStringLiteral("/folder/.notes.partial-Qq11Qq")));
+}
