@@ -4,13 +4,22 @@
 //   - idles with the panel closed (CPU seconds, wake-ups and involuntary context switches over
 //     the idle window),
 //   - opens and closes the panel by its hot key, Ctrl+Alt+N (CPU and context switches per cycle;
-//     memory after 10 and after all cycles).
+//     memory after 10 and after all cycles),
+//   - visits every page (by quick search: Ctrl+K, the tool's name, Return), starting the focus
+//     timer and playing the teleprompter on the way, closes the panel and idles (what keeps
+//     running behind the closed panel with the timer running), then pauses the timer and idles
+//     again (with nothing running, as after a fresh start),
+//   - takes a huge copy: another program (xclip) offers a text of --copy-mib MiB (20 by default)
+//     on the clipboard; meanwhile the program's window is pinged (_NET_WM_PING, answered by its
+//     main thread) every few milliseconds, and the longest wait for an answer, from the copy
+//     until it is stored and for a second after, is the main thread's longest stall; memory is
+//     read before the copy and after it is stored.
 // Then, for each history size (--clips, default "0,10000"), runs with that many clips in the
 // clipboard history and the clipboard page selected measure the start, the first opening (from
 // the hot key to the first changed pixel on screen, and its CPU) and further open/close cycles.
 // It prints the median of the runs with their spread, against the goals.
 //
-//   QuillmarenProcessBench [--runs N] [--idle SECONDS] [--cycles N] [--program PATH]
+//   QuillmarenProcessBench [--runs N] [--idle SECONDS] [--cycles N] [--copy-mib N] [--program PATH]
 //                          [--backend opengl|software] [--clips N,N...] [--clip-runs N]
 //                          [--clip-cycles N] [--only main|clips]
 #include "XTestDriver.hpp"
@@ -20,6 +29,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -46,6 +56,7 @@ struct Settings {
     int runs = 5;
     int idleSeconds = 60;
     int cycles = 50;
+    int copyMiB = 20;
     QString program = QStringLiteral(QUILLMAREN_EXECUTABLE);
     QString backend; // empty: the program's own choice
     QList<int> clipCounts = {0, 10000};
@@ -114,6 +125,16 @@ struct RunResult {
     Memory afterCycles;
     double idleAfterCyclesWakeUpsPerMinute = 0;
     double idleAfterCyclesRun = 0;
+    // Behind the closed panel after every page was visited.
+    Usage::Delta afterPagesTimerRunning; // per minute
+    Usage::Delta afterPagesNothingRunning;
+    double pingBeforeCopyMs = 0;
+    double calmStallMs = 0;
+    double calmMainThreadMs = 0;
+    double copyMainThreadMs = 0;
+    double copyStallMs = 0;
+    double copyStoredMs = 0;
+    double copyRssGrowthMiB = 0;
 };
 
 // A run with a history of its own on the clipboard page.
@@ -293,10 +314,114 @@ public:
         return -1;
     }
 
+    // Takes the window manager's place on the display (there is none), which the answers to
+    // pings are addressed to; the requests to map or move windows that then come here are
+    // carried out as asked.
+    bool actAsWindowManager(bool acting)
+    {
+        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | (acting ? XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT : 0);
+        xcb_generic_error_t* error =
+            xcb_request_check(m_connection, xcb_change_window_attributes_checked(m_connection, m_root, XCB_CW_EVENT_MASK, &mask));
+        const bool done = !error;
+        free(error);
+        return done;
+    }
+
+    // Finds the program's mapped top-level window by the process identifier Qt records on it
+    // (_NET_WM_PID): the first window mapped on the display may belong to a helper process.
+    bool findWindowOf(qint64 pid)
+    {
+        m_protocols = atom("WM_PROTOCOLS");
+        m_ping = atom("_NET_WM_PING");
+        const xcb_atom_t pidAtom = atom("_NET_WM_PID");
+        xcb_query_tree_reply_t* tree = xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, m_root), nullptr);
+        if (!tree)
+            return false;
+        const xcb_window_t* children = xcb_query_tree_children(tree);
+        const int count = xcb_query_tree_children_length(tree);
+        m_window = 0;
+        for (int i = 0; i < count && !m_window; ++i) {
+            xcb_get_property_reply_t* owner = xcb_get_property_reply(
+                m_connection, xcb_get_property(m_connection, 0, children[i], pidAtom, XCB_ATOM_CARDINAL, 0, 1), nullptr);
+            xcb_get_window_attributes_reply_t* attributes = xcb_get_window_attributes_reply(
+                m_connection, xcb_get_window_attributes(m_connection, children[i]), nullptr);
+            if (owner && xcb_get_property_value_length(owner) == 4 && attributes
+                && attributes->map_state == XCB_MAP_STATE_VIEWABLE
+                && *static_cast<const uint32_t*>(xcb_get_property_value(owner)) == uint32_t(pid))
+                m_window = children[i];
+            free(owner);
+            free(attributes);
+        }
+        free(tree);
+        return m_window != 0;
+    }
+
+    // Pings the program's window (findWindowOf) the way a window manager does (_NET_WM_PING); the
+    // program's main thread answers to the root window, to the window manager. Returns how long
+    // the answer took, or -1 when none came within `limitMs`.
+    double ping(int limitMs)
+    {
+        if (!m_window || !m_protocols || !m_ping)
+            return -1;
+        const uint32_t serial = ++m_serial;
+        xcb_client_message_event_t message{};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = m_window;
+        message.type = m_protocols;
+        message.data.data32[0] = m_ping;
+        message.data.data32[1] = serial;
+        message.data.data32[2] = m_window;
+        xcb_send_event(m_connection, 0, m_window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));
+        xcb_flush(m_connection);
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < limitMs) {
+            while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection)) {
+                bool answered = false;
+                const uint8_t type = event->response_type & 0x7f;
+                if (type == XCB_MAP_REQUEST) {
+                    xcb_map_window(m_connection, reinterpret_cast<xcb_map_request_event_t*>(event)->window);
+                } else if (type == XCB_CONFIGURE_REQUEST) {
+                    const auto* request = reinterpret_cast<xcb_configure_request_event_t*>(event);
+                    const uint32_t values[] = {uint32_t(request->x), uint32_t(request->y), request->width, request->height};
+                    xcb_configure_window(m_connection, request->window,
+                                         XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH
+                                             | XCB_CONFIG_WINDOW_HEIGHT,
+                                         values);
+                } else if (type == XCB_CLIENT_MESSAGE) {
+                    const auto* reply = reinterpret_cast<xcb_client_message_event_t*>(event);
+                    answered = reply->type == m_protocols && reply->data.data32[0] == m_ping
+                               && reply->data.data32[1] == serial;
+                }
+                free(event);
+                if (answered)
+                    return double(clock.nsecsElapsed()) / 1e6;
+            }
+            if (xcb_connection_has_error(m_connection))
+                return -1;
+            QThread::usleep(200);
+        }
+        return -1;
+    }
+
 private:
+    xcb_atom_t atom(const char* name)
+    {
+        xcb_intern_atom_reply_t* reply =
+            xcb_intern_atom_reply(m_connection, xcb_intern_atom(m_connection, 0, uint16_t(strlen(name)), name), nullptr);
+        const xcb_atom_t value = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        free(reply);
+        return value;
+    }
+
     xcb_connection_t* m_connection = nullptr;
     xcb_window_t m_root = 0;
     int m_width = 0;
+    xcb_window_t m_window = 0; // the program's, once found
+    xcb_atom_t m_protocols = XCB_ATOM_NONE;
+    xcb_atom_t m_ping = XCB_ATOM_NONE;
+    uint32_t m_serial = 0;
 };
 
 // A user's private folders, past the first-run flow (opening the panel shows the selected tool's
@@ -313,8 +438,11 @@ public:
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         writeFile(root + QStringLiteral("/config/org.quillmaren.Quillmaren/Quillmaren.conf"),
                   "[General]\nhasCompletedOnboarding=true\n");
+        const QString support = root + QStringLiteral("/data/org.quillmaren.Quillmaren");
+        // A script for the teleprompter, which then opens ready to read.
+        writeFile(support + QStringLiteral("/Teleprompter/script.txt"),
+                  QByteArray("A line of the script to read aloud, slowly.\n").repeated(200));
         if (clips) {
-            const QString support = root + QStringLiteral("/data/org.quillmaren.Quillmaren");
             writeFile(support + QStringLiteral("/Config/selectedTool"), "\"clipboard\"");
             writeHistory(support, *clips);
         }
@@ -416,6 +544,11 @@ public:
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), root + QStringLiteral("/config"));
         environment.insert(QStringLiteral("XDG_CACHE_HOME"), root + QStringLiteral("/cache"));
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), root + QStringLiteral("/run"));
+        // The web services' pages may be visited too: their requests go to a closed port on this
+        // machine.
+        for (const char* service : {"QUILLMAREN_STOCKS_URL", "QUILLMAREN_EXCHANGE_RATES_URL", "QUILLMAREN_WEATHER_URL",
+                                    "QUILLMAREN_GEOCODING_URL", "QUILLMAREN_UPDATE_FEED_URL"})
+            environment.insert(QString::fromLatin1(service), QStringLiteral("http://127.0.0.1:9"));
         if (!settings.backend.isEmpty())
             environment.insert(QStringLiteral("QT_QUICK_BACKEND"), settings.backend == QLatin1String("opengl")
                                                                        ? QStringLiteral("rhi")
@@ -481,6 +614,8 @@ public:
     }
     ScreenWatch& screen() { return m_screen; }
     const RunningProgram& program() const { return m_program; }
+    // The folder holding the run's home, data, config, cache and runtime folders.
+    QString root() const { return m_home.path(); }
 
 private:
     PrivateHome m_home;
@@ -505,6 +640,224 @@ void cycle(XTestDriver& keys, int cycles, const std::function<void(int)>& after 
         if (after)
             after(n);
     }
+}
+
+// A stretch of idling with the panel closed, per minute.
+Usage::Delta idleFor(qint64 pid, int seconds)
+{
+    const Usage start = usageOf(pid);
+    pause(seconds * 1000);
+    Usage::Delta delta = usageOf(pid).since(start);
+    const double minutes = seconds / 60.0;
+    delta.cpuSeconds /= minutes;
+    delta.runSeconds /= minutes;
+    delta.wakeUps = qint64(std::lround(double(delta.wakeUps) / minutes));
+    delta.preempted = qint64(std::lround(double(delta.preempted) / minutes));
+    return delta;
+}
+
+constexpr std::uint32_t returnKey = 0xff0d;
+constexpr std::uint32_t backSpaceKey = 0xff08;
+
+// The panel as the bench drives it on its 1920 × 1080 display: 640 wide at the top centre, a tool
+// page below the 56-point header inside 16-point margins.
+struct PanelGeometry {
+    static constexpr int centreX = 960;
+    static constexpr int pageRight = centreX + 320 - 16;
+    static constexpr int pageTop = 56;
+};
+
+// A click on the header's empty middle, which gives the open panel the keyboard.
+void focusPanel(XTestDriver& keys)
+{
+    keys.moveTo(PanelGeometry::centreX, 28);
+    keys.pressButton(1);
+    keys.releaseButton(1);
+    pause(500);
+}
+
+void typeText(XTestDriver& keys, const char* text)
+{
+    for (const char* c = text; *c; ++c)
+        keys.tap({static_cast<std::uint32_t>(static_cast<unsigned char>(*c))});
+}
+
+// Runs a quick-search entry: Ctrl+K, the query in place of the last one, Return (the panel is
+// open and has the keyboard).
+void quickSearch(XTestDriver& keys, const char* query)
+{
+    keys.tap({XTestDriver::controlL, 'k'});
+    pause(500);
+    keys.tap({XTestDriver::controlL, 'a'});
+    keys.tap({backSpaceKey});
+    typeText(keys, query);
+    pause(400);
+    keys.tap({returnKey});
+    pause(600);
+}
+
+QByteArray selectedTool(const QString& root)
+{
+    return readFile(root + QStringLiteral("/data/org.quillmaren.Quillmaren/Config/selectedTool")).trimmed();
+}
+
+// Visits every tool's page and the settings with the panel open, starting the focus timer and
+// playing the teleprompter on the way; false when a page could not be reached.
+bool visitEveryPage(XTestDriver& keys, const QString& root, QTextStream& log)
+{
+    // The tools by the names quick search finds them under, in the default order.
+    const struct {
+        const char* rawValue;
+        const char* query;
+    } tools[] = {
+        {"shelf", "shelf"},         {"clipboard", "clipboard"}, {"nowPlaying", "now playing"},
+        {"timers", "timers"},       {"quickNote", "quick note"}, {"todos", "todos"},
+        {"calendar", "calendar"},   {"reminders", "reminders"}, {"weather", "weather"},
+        {"stocks", "stocks"},       {"converter", "converter"}, {"emoji", "emoji"},
+        {"shortcuts", "shortcuts"}, {"teleprompter", "teleprompter"}, {"mirror", "mirror"},
+        {"system", "system"},
+    };
+    toggle(keys);
+    pause(1500);
+    focusPanel(keys);
+    for (const auto& tool : tools) {
+        quickSearch(keys, tool.query);
+        const QByteArray wanted = QByteArray("\"") + tool.rawValue + '"';
+        QElapsedTimer waited;
+        waited.start();
+        while (selectedTool(root) != wanted && waited.elapsed() < 10000)
+            pause(100);
+        if (selectedTool(root) != wanted) {
+            log << "  the " << tool.rawValue << " page could not be reached\n";
+            return false;
+        }
+        // The page at work for a moment.
+        pause(1500);
+        if (qstrcmp(tool.rawValue, "timers") == 0) {
+            quickSearch(keys, "start 25");
+        } else if (qstrcmp(tool.rawValue, "teleprompter") == 0) {
+            // Play: the middle of the three transport buttons at the page's top right.
+            keys.moveTo(PanelGeometry::pageRight - 30 - 10 - 19, PanelGeometry::pageTop + 19);
+            keys.pressButton(1);
+            keys.releaseButton(1);
+            pause(1500);
+            keys.moveTo(PanelGeometry::centreX, 28);
+        }
+    }
+    quickSearch(keys, "open settings");
+    pause(1500);
+    return true;
+}
+
+// The run time of the process's main thread so far (schedstat), in milliseconds.
+double mainThreadMs(qint64 pid)
+{
+    const QList<QByteArray> sched =
+        readFile(QStringLiteral("/proc/%1/task/%1/schedstat").arg(pid)).trimmed().split(' ');
+    return sched.isEmpty() ? 0 : sched[0].toDouble() / 1e6;
+}
+
+// Whether the program has stored the huge copy of `bytes`: in a file of its own beside the
+// history, or (as earlier versions did) inside it.
+bool copyStored(const QString& dataHome, qint64 bytes)
+{
+    const QString folder = dataHome + QStringLiteral("/org.quillmaren.Quillmaren/Clipboard");
+    const QFileInfoList texts = QDir(folder + QStringLiteral("/Texts")).entryInfoList({QStringLiteral("*.txt")}, QDir::Files);
+    const bool inFile = std::any_of(texts.cbegin(), texts.cend(), [&](const QFileInfo& file) { return file.size() >= bytes; });
+    return (inFile && readFile(folder + QStringLiteral("/history.json")).contains("textFileName"))
+           || QFileInfo(folder + QStringLiteral("/history.json")).size() >= bytes;
+}
+
+// Offers a text of `mebibytes` on the clipboard from another program and measures the program's
+// answers meanwhile (see the head of the file).
+void measureHugeCopy(ScreenWatch& watch, qint64 pid, const QString& root, int mebibytes, RunResult& result,
+                     QTextStream& log)
+{
+    if (!watch.findWindowOf(pid)) {
+        log << "  no mapped window of the program to ping\n";
+        return;
+    }
+    if (!watch.actAsWindowManager(true)) {
+        log << "  another program manages the windows of the display: no pings\n";
+        return;
+    }
+    struct Release {
+        ScreenWatch& watch;
+        ~Release() { watch.actAsWindowManager(false); }
+    } release{watch};
+    QList<double> calm;
+    for (int i = 0; i < 20; ++i) {
+        calm.append(watch.ping(1000));
+        pause(10);
+    }
+    std::sort(calm.begin(), calm.end());
+    result.pingBeforeCopyMs = calm[calm.size() / 2];
+    // The same watch for as long as a copy takes, without one: what the busy machine alone costs.
+    QElapsedTimer calmClock;
+    calmClock.start();
+    const double calmStart = mainThreadMs(pid);
+    while (calmClock.elapsed() < 5000) {
+        const double answer = watch.ping(2000);
+        result.calmStallMs = std::max(result.calmStallMs, answer < 0 ? 2000.0 : answer);
+        pause(5);
+    }
+    result.calmMainThreadMs = mainThreadMs(pid) - calmStart;
+    const Memory before = memoryOf(pid);
+
+    const QString file = root + QStringLiteral("/huge.txt");
+    {
+        QFile text(file);
+        if (!text.open(QIODevice::WriteOnly)) {
+            log << "  cannot write the text to copy\n";
+            return;
+        }
+        QByteArray line("A line of the huge copy, long enough to look like prose, numbered 0000000\n");
+        const qint64 total = qint64(mebibytes) << 20;
+        for (qint64 written = 0, n = 0; written < total; written += line.size(), ++n) {
+            const QByteArray number = QByteArray::number(n).rightJustified(7, '0');
+            line.replace(line.size() - 8, 7, number);
+            text.write(line);
+        }
+    }
+    QProcess offer;
+    offer.setProgram(QStringLiteral("xclip"));
+    offer.setArguments({QStringLiteral("-quiet"), QStringLiteral("-selection"), QStringLiteral("clipboard"),
+                        QStringLiteral("-i"), file});
+    offer.setStandardOutputFile(QProcess::nullDevice());
+    offer.setStandardErrorFile(QProcess::nullDevice());
+    offer.start();
+    if (!offer.waitForStarted(5000)) {
+        log << "  xclip could not be started\n";
+        return;
+    }
+    QElapsedTimer clock;
+    clock.start();
+    const double copyStart = mainThreadMs(pid);
+    double longest = 0;
+    double storedAt = -1;
+    while (clock.elapsed() < 60000) {
+        // An answer that does not come within two seconds counts as a stall of two seconds (a
+        // late answer carries an older number and is passed over).
+        const double answer = watch.ping(2000);
+        longest = std::max(longest, answer < 0 ? 2000.0 : answer);
+        if (storedAt < 0 && copyStored(root + QStringLiteral("/data"), QFileInfo(file).size()))
+            storedAt = double(clock.elapsed());
+        if (storedAt >= 0 && clock.elapsed() > storedAt + 1000)
+            break;
+        pause(5);
+    }
+    result.copyStallMs = longest;
+    result.copyMainThreadMs = mainThreadMs(pid) - copyStart;
+    result.copyStoredMs = storedAt;
+    if (storedAt < 0)
+        log << "  the copy was not stored within a minute\n";
+    // Freed memory returns once the program has let go of the copy.
+    pause(3000);
+    result.copyRssGrowthMiB = memoryOf(pid).rssMiB - before.rssMiB;
+    offer.terminate();
+    if (!offer.waitForFinished(3000))
+        offer.kill();
+    offer.waitForFinished(3000);
 }
 
 std::optional<RunResult> runOnce(const Settings& settings, QTextStream& log)
@@ -559,6 +912,22 @@ std::optional<RunResult> runOnce(const Settings& settings, QTextStream& log)
     const Usage::Delta afterCycles = afterEnd.since(afterStart);
     result.idleAfterCyclesWakeUpsPerMinute = double(afterCycles.wakeUps) / afterMinutes;
     result.idleAfterCyclesRun = afterCycles.runSeconds / afterMinutes;
+
+    // Every page visited, then the panel closed with the focus timer running; then the timer
+    // paused, nothing running.
+    if (!visitEveryPage(*keys, run.root(), log))
+        return std::nullopt;
+    toggle(*keys);
+    pause(3000);
+    result.afterPagesTimerRunning = idleFor(pid, settings.idleSeconds);
+    toggle(*keys);
+    pause(1500);
+    focusPanel(*keys);
+    quickSearch(*keys, "pause timer");
+    toggle(*keys);
+    pause(3000);
+    result.afterPagesNothingRunning = idleFor(pid, settings.idleSeconds);
+    measureHugeCopy(run.screen(), pid, run.root(), settings.copyMiB, result, log);
 
     if (!program.running()) {
         log << "  the program ended during the run\n";
@@ -644,7 +1013,7 @@ template <typename Result>
 bool printTable(QTextStream& out, const QList<Result>& results, const QList<Row<Result>>& rows)
 {
     out << QStringLiteral("%1 | %2 | %3 | %4\n")
-               .arg(QStringLiteral("figure"), -48)
+               .arg(QStringLiteral("figure"), -56)
                .arg(QStringLiteral("median"), 10)
                .arg(QStringLiteral("min – max"), -21)
                .arg(QStringLiteral("goal"));
@@ -662,7 +1031,7 @@ bool printTable(QTextStream& out, const QList<Result>& results, const QList<Row<
             goal = QStringLiteral("≤ %1 %2").arg(row.goal).arg(met ? QStringLiteral("met") : QStringLiteral("MISSED"));
         }
         out << QStringLiteral("%1 | %2 | %3 | %4\n")
-                   .arg(row.figure + (row.unit.isEmpty() ? QString() : " (" + row.unit + ")"), -48)
+                   .arg(row.figure + (row.unit.isEmpty() ? QString() : " (" + row.unit + ")"), -56)
                    .arg(middle, 10, 'f', row.decimals)
                    .arg(QStringLiteral("%1 – %2").arg(*low, 0, 'f', row.decimals).arg(*high, 0, 'f', row.decimals), -21)
                    .arg(goal);
@@ -686,6 +1055,8 @@ int main(int argc, char** argv)
             settings.idleSeconds = std::max(1, value.toInt());
         else if (name == QLatin1String("--cycles"))
             settings.cycles = std::max(10, value.toInt());
+        else if (name == QLatin1String("--copy-mib"))
+            settings.copyMiB = std::max(1, value.toInt());
         else if (name == QLatin1String("--program"))
             settings.program = value;
         else if (name == QLatin1String("--backend"))
@@ -708,7 +1079,7 @@ int main(int argc, char** argv)
     bool allMet = true;
     if (settings.main) {
         out << "Quillmaren process benchmark: " << settings.runs << " runs, idle " << settings.idleSeconds << " s, "
-            << settings.cycles << " open/close cycles"
+            << settings.cycles << " open/close cycles, a " << settings.copyMiB << " MiB copy"
             << (settings.backend.isEmpty() ? QString() : ", backend " + settings.backend) << "\n";
         out.flush();
         QList<RunResult> results;
@@ -745,6 +1116,26 @@ int main(int argc, char** argv)
             {"idle run time per 60 s after the cycles", "s", [](const R& r) { return r.idleAfterCyclesRun; }, 0.02, 4},
             {"idle wake-ups per minute after the cycles", "", [](const R& r) { return r.idleAfterCyclesWakeUpsPerMinute; },
              10, 1},
+            {"after every page, timer running: CPU per 60 s", "s",
+             [](const R& r) { return r.afterPagesTimerRunning.cpuSeconds; }, 0.05, 3},
+            {"after every page, timer running: run time per 60 s", "s",
+             [](const R& r) { return r.afterPagesTimerRunning.runSeconds; }, NAN, 4},
+            {"after every page, timer running: wake-ups per minute", "",
+             [](const R& r) { return double(r.afterPagesTimerRunning.wakeUps); }, 70, 1},
+            {"after every page, nothing running: CPU per 60 s", "s",
+             [](const R& r) { return r.afterPagesNothingRunning.cpuSeconds; }, 0.02, 3},
+            {"after every page, nothing running: run time per 60 s", "s",
+             [](const R& r) { return r.afterPagesNothingRunning.runSeconds; }, NAN, 4},
+            {"after every page, nothing running: wake-ups per minute", "",
+             [](const R& r) { return double(r.afterPagesNothingRunning.wakeUps); }, 10, 1},
+            {"ping answer, panel closed and idle", "ms", [](const R& r) { return r.pingBeforeCopyMs; }, NAN, 2},
+            {"longest ping answer over 5 s without a copy", "ms", [](const R& r) { return r.calmStallMs; }, NAN, 1},
+            {"main thread's run time over those 5 s", "ms", [](const R& r) { return r.calmMainThreadMs; }, NAN, 1},
+            {"longest main-thread stall, huge copy", "ms", [](const R& r) { return r.copyStallMs; }, 50, 1},
+            {"main thread's run time, copy until stored + 1 s", "ms", [](const R& r) { return r.copyMainThreadMs; },
+             NAN, 1},
+            {"huge copy stored after", "ms", [](const R& r) { return r.copyStoredMs; }, NAN, 0},
+            {"RSS growth once the huge copy is stored", "MiB", [](const R& r) { return r.copyRssGrowthMiB; }, 5, 1},
         };
         out << "\n";
         allMet = printTable(out, results, rows) && allMet;
