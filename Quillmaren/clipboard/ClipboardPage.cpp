@@ -14,7 +14,6 @@
 #include <QMimeData>
 #include <QQuickItem>
 #include <QTimer>
-#include <QTimeZone>
 #include <QUrl>
 
 #include <cmath>
@@ -40,8 +39,7 @@ constexpr ClipFilterOption clipFilters[] = {
 
 } // namespace
 
-ClipboardPage::ClipboardPage(QObject* parent)
-    : QAbstractListModel(parent), m_clock(&Clock::system())
+ClipboardPage::ClipboardPage(QObject* parent) : QAbstractListModel(parent)
 {
     // Coming back to the program after allowing access elsewhere shows the history at once.
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
@@ -54,33 +52,9 @@ ClipboardPage::ClipboardPage(QObject* parent)
 
 ClipboardPage::~ClipboardPage() = default;
 
-ClipboardPage::Row ClipboardPage::row(const ClipboardItem& clip, bool pinned, int position, Date now,
-                                      const QString& homePath, bool pasteOnClick)
+const Clock& ClipboardPage::clock() const
 {
-    Row row;
-    row.id = JSONCoding::uuidText(clip.id());
-    row.kind = ClipboardItem::rawValue(clip.kind());
-    row.title = ClipboardRowText::title(clip);
-    row.titleLines = ClipboardRowText::titleLines(clip);
-    row.subtitle = ClipboardRowText::subtitle(clip, homePath).value_or(QString());
-    const ClipboardRowText::Icon icon = ClipboardRowText::icon(clip);
-    row.symbol = icon.symbol;
-    row.symbolColor = icon.color;
-    if (icon.thumbnail)
-        row.thumbnailSource = ClipImageProvider::thumbnailSource(row.id);
-    if (icon.filePath)
-        row.fileIconSource = ClipImageProvider::fileIconSource(*icon.filePath);
-    if (clip.sourceApp() && !clip.sourceApp()->isEmpty())
-        row.appIconSource = ClipImageProvider::appIconSource(*clip.sourceApp());
-    row.ageText = ClipboardRowText::ageText(clip.copiedAt(), now);
-    row.ageHelp = ClipboardRowText::ageHelp(clip.copiedAt(), QLocale(), QTimeZone::systemTimeZone());
-    if (position < shortcutRows) {
-        row.shortcut = position + 1;
-        row.shortcutHint = ClipboardRowText::shortcutHint(row.shortcut);
-        row.shortcutHelp = ClipboardRowText::shortcutHelp(row.shortcut, pasteOnClick);
-    }
-    row.isPinned = pinned;
-    return row;
+    return m_clipboard ? m_clipboard->clock() : Clock::system();
 }
 
 ClipboardService* ClipboardPage::clipboard() const
@@ -102,6 +76,7 @@ void ClipboardPage::setClipboard(ClipboardService* clipboard)
 {
     if (m_clipboard == clipboard)
         return;
+    m_ageTick.cancel();
     for (const auto& connection : std::as_const(m_clipboardConnections))
         disconnect(connection);
     m_clipboardConnections.clear();
@@ -161,19 +136,34 @@ void ClipboardPage::setPasteOnClick(bool paste)
         return;
     m_pasteOnClick = paste;
     emit pasteOnClickChanged();
-    rebuild();
+    rowsChanged(0, std::min(count(), shortcutRows) - 1, {shortcutHelpRole});
 }
 
-void ClipboardPage::setClock(const Clock& clock)
+void ClipboardPage::setShown(bool shown)
 {
-    m_clock = &clock;
-    rebuild();
+    if (shown == m_shown)
+        return;
+    m_shown = shown;
+    emit shownChanged();
+    // Shown again: the ages catch up, and the list when something changed meanwhile. Hidden:
+    // nothing runs.
+    if (!shown)
+        m_ageTick.cancel();
+    else if (m_stale)
+        rebuild();
+    else {
+        // The time zone may have changed meanwhile.
+        m_context.copyTime = ClipboardRowText::CopyTimeFormat();
+        rowsChanged(0, count() - 1, {ageHelpRole});
+        tickAges();
+    }
 }
 
 void ClipboardPage::setHomePath(const QString& home)
 {
     m_homePath = home;
     rebuild();
+    rowsChanged(0, count() - 1, {subtitleRole});
 }
 
 ClipboardPage::Content ClipboardPage::content() const
@@ -267,15 +257,18 @@ void ClipboardPage::setSelectedIDs(const QStringList& ids)
         return;
     m_selection = std::move(next);
     emit selectionChanged();
-    rebuild();
+    rowsChanged(0, count() - 1, {isSelectedRole});
 }
 
 QStringList ClipboardPage::selectedListedIDs() const
 {
     QStringList ids;
-    for (const Row& row : m_rows) {
-        if (m_selection.contains(row.id))
-            ids.append(row.id);
+    if (m_selection.isEmpty())
+        return ids;
+    for (const Listed& listed : m_listed) {
+        QString id = JSONCoding::uuidText(listed.clip.id());
+        if (m_selection.contains(id))
+            ids.append(std::move(id));
     }
     return ids;
 }
@@ -320,7 +313,7 @@ QString ClipboardPage::emptySymbol() const
 
 QString ClipboardPage::emptyTitle() const
 {
-    if (!m_rows.isEmpty())
+    if (!m_listed.isEmpty())
         return {};
     return hasHistory() ? QCoreApplication::translate("ClipboardView", "No matches")
                         : QCoreApplication::translate("ClipboardView", "Nothing copied yet");
@@ -328,7 +321,7 @@ QString ClipboardPage::emptyTitle() const
 
 QString ClipboardPage::emptyMessage() const
 {
-    if (!m_rows.isEmpty() || hasHistory())
+    if (!m_listed.isEmpty() || hasHistory())
         return {};
     return QCoreApplication::translate("ClipboardView", "Copy something and it shows up here.");
 }
@@ -392,85 +385,168 @@ void ClipboardPage::drag(QQuickItem* source, const QString& id)
 
 void ClipboardPage::rebuild()
 {
-    QList<Row> next;
+    if (m_building || !m_shown) {
+        m_stale = true;
+        return;
+    }
+    m_stale = false;
+    QList<Listed> next;
     if (m_clipboard) {
         const ClipboardHistory& history = m_clipboard->history();
         const std::optional<ClipboardItem::Kind> kind = m_session ? m_session->filter() : std::nullopt;
         const QString query = m_session ? m_session->query() : QString();
         const bool pinnedOnly = m_session && m_session->pinnedOnly();
-        const Date now = m_clock->now();
-        const bool paste = pasteOnClick();
-        const QString home = m_homePath.isEmpty() ? QDir::homePath() : m_homePath;
-        int position = 0;
-        for (const ClipboardItem& clip : history.filtered(kind, query, pinnedOnly)) {
-            Row shown = row(clip, history.isPinned(clip), position++, now, home, paste);
-            shown.isSelected = m_selection.contains(shown.id);
-            next.append(std::move(shown));
+        QList<ClipboardItem> clips = history.filtered(kind, query, pinnedOnly);
+        next.reserve(clips.size());
+        for (ClipboardItem& clip : clips) {
+            const bool pinned = history.isPinned(clip);
+            next.append(Listed{std::move(clip), pinned});
         }
     }
+    // What every row is worked out against: now (the ages), the home folder, the copy time's format.
+    m_context = RowContext{clock().now(), m_homePath.isEmpty() ? QDir::homePath() : m_homePath, {}};
     const QStringList selectedBefore = selectedListedIDs();
     apply(std::move(next));
     emit historyStateChanged();
     if (selectedListedIDs() != selectedBefore)
         emit selectionChanged();
+    scheduleAgeTick();
 }
 
-// Moves the rows to `next` in small steps where it can (rows leaving, rows arriving, rows
-// changing in place), so that the list keeps its place and its rows' state.
 QStringList ClipboardPage::listedIDs() const
 {
     QStringList ids;
-    ids.reserve(m_rows.size());
-    for (const Row& row : m_rows)
-        ids.append(row.id);
+    ids.reserve(m_listed.size());
+    for (const Listed& listed : m_listed)
+        ids.append(JSONCoding::uuidText(listed.clip.id()));
     return ids;
 }
 
-void ClipboardPage::apply(QList<Row> next)
+void ClipboardPage::rowsChanged(int first, int last, const QList<int>& roles)
 {
+    if (first <= last)
+        emit dataChanged(index(first), index(last), roles);
+}
+
+// Moves the rows to `next` in a few steps where it can (runs of rows leaving, runs of rows
+// arriving, rows changing in place), so that the list keeps its place and its rows' state;
+// a reordering or a scatter of changes starts the list over.
+void ClipboardPage::apply(QList<Listed> next)
+{
+    constexpr int stepLimit = 32;
     const int countBefore = count();
-    const QStringList listedBefore = listedIDs();
-    QSet<QString> nextIds;
-    for (const Row& row : next)
-        nextIds.insert(row.id);
-    for (int i = count() - 1; i >= 0; --i) {
-        if (!nextIds.contains(m_rows.at(i).id)) {
-            beginRemoveRows({}, i, i);
-            m_rows.removeAt(i);
-            endRemoveRows();
+    QHash<QUuid, qsizetype> nextPlaces;
+    nextPlaces.reserve(next.size());
+    for (qsizetype i = 0; i < next.size(); ++i)
+        nextPlaces.insert(next.at(i).clip.id(), i);
+    QSet<QUuid> current;
+    current.reserve(m_listed.size());
+    // Rows that stay keep their order; count the runs of rows leaving and arriving.
+    bool sameOrder = true;
+    int steps = 0;
+    qsizetype lastPlace = -1;
+    bool leaving = false;
+    for (const Listed& listed : std::as_const(m_listed)) {
+        current.insert(listed.clip.id());
+        const auto place = nextPlaces.constFind(listed.clip.id());
+        if (place == nextPlaces.constEnd()) {
+            steps += leaving ? 0 : 1;
+            leaving = true;
+            continue;
         }
+        leaving = false;
+        sameOrder = sameOrder && *place > lastPlace;
+        lastPlace = *place;
     }
-    QSet<QString> kept;
-    for (const Row& row : std::as_const(m_rows))
-        kept.insert(row.id);
-    QStringList keptInNextOrder;
-    for (const Row& row : next) {
-        if (kept.contains(row.id))
-            keptInNextOrder.append(row.id);
+    bool arriving = false;
+    for (const Listed& listed : std::as_const(next)) {
+        const bool isNew = !current.contains(listed.clip.id());
+        steps += isNew && !arriving ? 1 : 0;
+        arriving = isNew;
     }
-    bool sameOrder = keptInNextOrder.size() == m_rows.size();
-    for (int i = 0; sameOrder && i < m_rows.size(); ++i)
-        sameOrder = m_rows.at(i).id == keptInNextOrder.at(i);
-    if (!sameOrder) {
+    const bool restructured = steps > 0 || !sameOrder;
+    if (!sameOrder || steps > stepLimit) {
         beginResetModel();
-        m_rows = std::move(next);
+        m_listed = std::move(next);
         endResetModel();
     } else {
-        for (int i = 0; i < next.size(); ++i) {
-            if (i >= m_rows.size() || m_rows.at(i).id != next.at(i).id) {
-                beginInsertRows({}, i, i);
-                m_rows.insert(i, next.at(i));
-                endInsertRows();
-            } else if (!(m_rows.at(i) == next.at(i))) {
-                m_rows[i] = next.at(i);
-                emit dataChanged(index(i), index(i));
+        for (qsizetype last = m_listed.size() - 1; last >= 0;) {
+            if (nextPlaces.contains(m_listed.at(last).clip.id())) {
+                --last;
+                continue;
             }
+            qsizetype first = last;
+            while (first > 0 && !nextPlaces.contains(m_listed.at(first - 1).clip.id()))
+                --first;
+            beginRemoveRows({}, int(first), int(last));
+            m_listed.remove(first, last - first + 1);
+            endRemoveRows();
+            last = first - 1;
         }
+        qsizetype inserted = 0;
+        int firstChanged = -1;
+        int lastChanged = -1;
+        for (qsizetype i = 0; i < next.size();) {
+            if (i < m_listed.size() && m_listed.at(i).clip.id() == next.at(i).clip.id()) {
+                if (!(m_listed.at(i) == next.at(i))) {
+                    m_listed[i] = std::move(next[i]);
+                    firstChanged = firstChanged < 0 ? int(i) : firstChanged;
+                    lastChanged = int(i);
+                }
+                ++i;
+                continue;
+            }
+            // A run of arriving rows, up to the next row that stays.
+            const QUuid staying = i < m_listed.size() ? m_listed.at(i).clip.id() : QUuid();
+            qsizetype end = i;
+            while (end < next.size() && next.at(end).clip.id() != staying)
+                ++end;
+            beginInsertRows({}, int(i), int(end - 1));
+            m_listed.insert(i, end - i, Listed{});
+            for (qsizetype k = i; k < end; ++k)
+                m_listed[k] = std::move(next[k]);
+            endInsertRows();
+            inserted += end - i;
+            i = end;
+        }
+        rowsChanged(firstChanged, lastChanged);
+        // The shortcut numbers follow the new places: rows that moved into or out of the first
+        // nine are among the first nine plus the arrivals.
+        if (count() != countBefore || inserted > 0)
+            rowsChanged(0, std::min<int>(count(), shortcutRows + int(inserted)) - 1,
+                        {shortcutRole, shortcutHintRole, shortcutHelpRole});
     }
     if (count() != countBefore)
         emit countChanged();
-    if (listedIDs() != listedBefore)
+    if (restructured)
         emit listedIDsChanged();
+    // Now has moved on: every age may read differently.
+    rowsChanged(0, count() - 1, {ageTextRole});
+}
+
+void ClipboardPage::scheduleAgeTick()
+{
+    m_ageTick.cancel();
+    if (!m_shown || !m_clipboard || m_listed.isEmpty())
+        return;
+    std::optional<Date> next;
+    for (const Listed& listed : std::as_const(m_listed)) {
+        const std::optional<Date> change = ClipboardRowText::nextAgeChange(listed.clip.copiedAt(), m_context.now);
+        if (change && (!next || *change < *next))
+            next = change;
+    }
+    if (!next)
+        return;
+    // A hair past the change, so that the truncated age has surely moved on.
+    const double delay = std::max(minimumAgeTick, (*next - m_context.now) + 0.01);
+    m_ageTick = m_clipboard->scheduler().after(delay, [this] { tickAges(); });
+}
+
+void ClipboardPage::tickAges()
+{
+    m_context.now = clock().now();
+    rowsChanged(0, count() - 1, {ageTextRole});
+    scheduleAgeTick();
 }
 
 int ClipboardPage::rowCount(const QModelIndex& parent) const
@@ -480,30 +556,77 @@ int ClipboardPage::rowCount(const QModelIndex& parent) const
 
 QVariant ClipboardPage::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= m_rows.size())
+    if (!index.isValid() || index.row() >= m_listed.size())
         return {};
-    const Row& row = m_rows.at(index.row());
+    return value(m_listed.at(index.row()), index.row(), role);
+}
+
+QVariant ClipboardPage::value(const Listed& listed, int position, int role) const
+{
+    const ClipboardItem& clip = listed.clip;
+    const int shortcut = position < shortcutRows ? position + 1 : 0;
     switch (role) {
-    case clipIdRole: return row.id;
-    case kindRole: return row.kind;
+    case clipIdRole: return JSONCoding::uuidText(clip.id());
+    case kindRole: return ClipboardItem::rawValue(clip.kind());
     case Qt::DisplayRole:
-    case titleRole: return row.title;
-    case titleLinesRole: return row.titleLines;
-    case subtitleRole: return row.subtitle;
-    case symbolRole: return row.symbol;
-    case symbolColorRole: return row.symbolColor;
-    case thumbnailSourceRole: return row.thumbnailSource;
-    case fileIconSourceRole: return row.fileIconSource;
-    case appIconSourceRole: return row.appIconSource;
-    case ageTextRole: return row.ageText;
-    case ageHelpRole: return row.ageHelp;
-    case shortcutRole: return row.shortcut;
-    case shortcutHintRole: return row.shortcutHint;
-    case shortcutHelpRole: return row.shortcutHelp;
-    case isPinnedRole: return row.isPinned;
-    case isSelectedRole: return row.isSelected;
+    case titleRole: return ClipboardRowText::title(clip);
+    case titleLinesRole: return ClipboardRowText::titleLines(clip);
+    case subtitleRole: return ClipboardRowText::subtitle(clip, m_context.homePath).value_or(QString());
+    case symbolRole: return ClipboardRowText::icon(clip).symbol;
+    case symbolColorRole: return ClipboardRowText::icon(clip).color;
+    case thumbnailSourceRole:
+        return ClipboardRowText::icon(clip).thumbnail
+            ? ClipImageProvider::thumbnailSource(JSONCoding::uuidText(clip.id()))
+            : QString();
+    case fileIconSourceRole: {
+        const std::optional<QString> path = ClipboardRowText::icon(clip).filePath;
+        return path ? ClipImageProvider::fileIconSource(*path) : QString();
+    }
+    case appIconSourceRole:
+        return clip.sourceApp() && !clip.sourceApp()->isEmpty() ? ClipImageProvider::appIconSource(*clip.sourceApp())
+                                                                : QString();
+    case ageTextRole: return ClipboardRowText::ageText(clip.copiedAt(), m_context.now);
+    case ageHelpRole: return m_context.copyTime.text(clip.copiedAt());
+    case shortcutRole: return shortcut;
+    case shortcutHintRole: return shortcut ? ClipboardRowText::shortcutHint(shortcut) : QString();
+    case shortcutHelpRole: return shortcut ? ClipboardRowText::shortcutHelp(shortcut, m_pasteOnClick) : QString();
+    case isPinnedRole: return listed.pinned;
+    case isSelectedRole: return !m_selection.isEmpty() && m_selection.contains(JSONCoding::uuidText(clip.id()));
     default: return {};
     }
+}
+
+ClipboardPage::Row ClipboardPage::row(int position) const
+{
+    const Listed& listed = m_listed.at(position);
+    const auto text = [&](int role) { return value(listed, position, role).toString(); };
+    Row row;
+    row.id = text(clipIdRole);
+    row.kind = text(kindRole);
+    row.title = text(titleRole);
+    row.titleLines = value(listed, position, titleLinesRole).toInt();
+    row.subtitle = text(subtitleRole);
+    row.symbol = text(symbolRole);
+    row.symbolColor = text(symbolColorRole);
+    row.thumbnailSource = text(thumbnailSourceRole);
+    row.fileIconSource = text(fileIconSourceRole);
+    row.appIconSource = text(appIconSourceRole);
+    row.ageText = text(ageTextRole);
+    row.ageHelp = text(ageHelpRole);
+    row.shortcut = value(listed, position, shortcutRole).toInt();
+    row.shortcutHint = text(shortcutHintRole);
+    row.shortcutHelp = text(shortcutHelpRole);
+    row.isPinned = listed.pinned;
+    row.isSelected = value(listed, position, isSelectedRole).toBool();
+    return row;
+}
+
+QList<ClipboardPage::Row> ClipboardPage::rows() const
+{
+    QList<Row> all;
+    for (int i = 0; i < count(); ++i)
+        all.append(row(i));
+    return all;
 }
 
 QHash<int, QByteArray> ClipboardPage::roleNames() const
@@ -531,12 +654,15 @@ QHash<int, QByteArray> ClipboardPage::roleNames() const
 
 void ClipboardPage::classBegin()
 {
+    m_building = true;
     installPictures();
 }
 
 void ClipboardPage::componentComplete()
 {
+    m_building = false;
     installPictures();
+    rebuild();
     // Each time the page is built, access is read again.
     refreshAccess();
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "ClipboardItem.hpp"
+#include "clipboard/ClipboardRowText.hpp"
 #include "Date.hpp"
+#include "Scheduler.hpp"
 
 #include <QAbstractListModel>
 #include <QEasingCurve>
@@ -36,9 +38,16 @@ Q_MOC_INCLUDE(<QQuickItem>)
 // standing in for the symbol, "" for none), appIconSource, ageText, ageHelp, shortcut (1 to 9,
 // 0 for none), shortcutHint, shortcutHelp, isPinned, isSelected.
 //
-// The page keeps no clip data of its own: rows follow every change of the history, of the session
-// and of the click setting. Ages are worked out whenever the rows are. Selection lives as long as
-// the page. Access is read again when the page is built and whenever the program becomes active.
+// The page keeps no clip data of its own: it lists the history's clips and works out a row's
+// texts only when the list asks for them (the rows drawn), so a history of ten thousand clips
+// costs no more to show than its first screenful. What every row shares (now, the home folder,
+// the copy time's format in the locale and time zone) is made once per rebuild.
+//
+// While the page is shown, the rows follow every change of the history, of the session and of
+// the click setting, and the ages are worked out when it shows and kept current by a tick at the
+// next moment an age reads differently. A hidden page does nothing: no tick, no rebuild; when it
+// shows again the ages catch up, and the list once if anything changed meanwhile. Selection lives as long as the page. Access is read again
+// when the page is built and whenever the program becomes active.
 class ClipboardPage : public QAbstractListModel, public QQmlParserStatus {
     Q_OBJECT
     QML_ELEMENT
@@ -49,6 +58,8 @@ class ClipboardPage : public QAbstractListModel, public QQmlParserStatus {
     Q_PROPERTY(AppCatalog* apps READ apps WRITE setApps NOTIFY appsChanged)
     // A click pastes instead of copying: the clip actions' "Paste on click", which the row texts say.
     Q_PROPERTY(bool pasteOnClick READ pasteOnClick WRITE setPasteOnClick NOTIFY pasteOnClickChanged)
+    // Whether the page is on screen (the panel shows it); true until told otherwise.
+    Q_PROPERTY(bool shown READ shown WRITE setShown NOTIFY shownChanged)
     // Which content shows: exactly one of the three is true.
     Q_PROPERTY(bool showsAccessCard READ showsAccessCard NOTIFY contentChanged)
     Q_PROPERTY(bool showsSnippets READ showsSnippets NOTIFY contentChanged)
@@ -117,7 +128,7 @@ public:
         isSelectedRole,
     };
 
-    // One listed clip as its row shows it.
+    // One listed clip as its row shows it (every role at once; the list asks role by role).
     struct Row {
         QString id;
         QString kind;
@@ -141,13 +152,12 @@ public:
 
     // Rows with a shortcut number.
     static constexpr int shortcutRows = 9;
+    // The age tick waits at least this long between two runs.
+    static constexpr double minimumAgeTick = 1;
 
     explicit ClipboardPage(QObject* parent = nullptr);
     ~ClipboardPage() override;
 
-    // The row of `clip`, listed at `position` (from 0), at `now`.
-    static Row row(const ClipboardItem& clip, bool pinned, int position, Date now, const QString& homePath,
-                   bool pasteOnClick);
 
     ClipboardService* clipboard() const;
     void setClipboard(ClipboardService* clipboard);
@@ -157,16 +167,20 @@ public:
     void setApps(AppCatalog* apps);
     bool pasteOnClick() const { return m_pasteOnClick; }
     void setPasteOnClick(bool paste);
-    // Tests: the clock rows take their ages from, and the home folder file paths are shown under.
-    void setClock(const Clock& clock);
+    bool shown() const { return m_shown; }
+    void setShown(bool shown);
+    // Tests: the home folder file paths are shown under.
     void setHomePath(const QString& home);
 
     Content content() const;
     bool showsAccessCard() const { return content() == Content::accessCard; }
     bool showsSnippets() const { return content() == Content::snippets; }
     bool showsHistory() const { return content() == Content::history; }
-    int count() const { return static_cast<int>(m_rows.size()); }
-    const QList<Row>& rows() const { return m_rows; }
+    int count() const { return static_cast<int>(m_listed.size()); }
+    // The listed row at `position` with all its texts, worked out now.
+    Row row(int position) const;
+    // Every listed row (tests).
+    QList<Row> rows() const;
     QStringList listedIDs() const;
     QString accessTitle() const;
     bool offersAllowAccess() const;
@@ -213,6 +227,7 @@ signals:
     void sessionChanged();
     void appsChanged();
     void pasteOnClickChanged();
+    void shownChanged();
     void contentChanged();
     void countChanged();
     void listedIDsChanged();
@@ -222,18 +237,43 @@ signals:
     void barsChanged();
 
 private:
+    // A listed clip.
+    struct Listed {
+        ClipboardItem clip;
+        bool pinned = false;
+        friend bool operator==(const Listed&, const Listed&) = default;
+    };
+    // What the texts of every row are worked out against.
+    struct RowContext {
+        Date now;
+        QString homePath;
+        ClipboardRowText::CopyTimeFormat copyTime;
+    };
+
+    const Clock& clock() const;
     void rebuild();
-    void apply(QList<Row> next);
+    void apply(QList<Listed> next);
+    // Tells the list that `roles` of the rows [first, last] may read differently.
+    void rowsChanged(int first, int last, const QList<int>& roles = {});
+    QVariant value(const Listed& listed, int position, int role) const;
+    void scheduleAgeTick();
+    void tickAges();
     void installPictures();
 
     QPointer<ClipboardService> m_clipboard;
     QPointer<ToolSession> m_session;
     QPointer<AppCatalog> m_apps;
-    const Clock* m_clock;
     QString m_homePath; // empty: the user's home folder
     QList<QMetaObject::Connection> m_clipboardConnections;
     QList<QMetaObject::Connection> m_sessionConnections;
-    QList<Row> m_rows;
+    QList<Listed> m_listed;
+    RowContext m_context;
+    ScheduledWork m_ageTick;
     QStringList m_selection; // in the order of selecting
     bool m_pasteOnClick = false;
+    bool m_shown = true;
+    // QML sets the properties one by one: the rows are made once they are all set.
+    bool m_building = false;
+    // Something the rows follow changed while they could not (hidden, being built).
+    bool m_stale = true;
 };

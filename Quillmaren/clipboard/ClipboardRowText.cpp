@@ -141,14 +141,32 @@ QString ageText(Date copiedAt, Date now)
     return QCoreApplication::translate("ClipboardRow", "%1d").arg(qint64(std::min(minutes / 1440, 1e15)));
 }
 
-QString ageHelp(Date copiedAt, const QLocale& locale, const QTimeZone& zone)
+std::optional<Date> nextAgeChange(Date copiedAt, Date now)
 {
-    const QDateTime time = copiedAt.toDateTime().toTimeZone(zone);
+    const double seconds = now - copiedAt;
+    if (!std::isfinite(seconds))
+        return std::nullopt;
+    if (seconds < 60) // "now", also for a copy in the future
+        return copiedAt + 60;
+    // The age's unit: minutes below an hour, hours below a day, then days.
+    const double unit = seconds < 3600 ? 60 : seconds < 86400 ? 3600 : 86400;
+    return copiedAt + (std::trunc(seconds / unit) + 1) * unit;
+}
+
+CopyTimeFormat::CopyTimeFormat() : CopyTimeFormat(QLocale(), QTimeZone::systemTimeZone()) {}
+
+CopyTimeFormat::CopyTimeFormat(const QLocale& locale, const QTimeZone& zone) : m_locale(locale), m_zone(zone)
+{
     QString date = locale.dateFormat(QLocale::LongFormat);
     // The long format with abbreviated month and weekday names, without the weekday itself.
     date.remove(QRegularExpression(QStringLiteral("d{4,}[,.]?\\s*")));
     date.replace(QRegularExpression(QStringLiteral("M{4,}")), QStringLiteral("MMM"));
-    return locale.toString(time, date.trimmed() + u' ' + locale.timeFormat(QLocale::ShortFormat));
+    m_pattern = date.trimmed() + u' ' + locale.timeFormat(QLocale::ShortFormat);
+}
+
+QString CopyTimeFormat::text(Date copiedAt) const
+{
+    return m_locale.toString(copiedAt.toDateTime().toTimeZone(m_zone), m_pattern);
 }
 
 QString clickHelp(bool pasteOnClick)

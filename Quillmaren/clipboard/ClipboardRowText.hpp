@@ -11,7 +11,8 @@
 
 // What one row of the clipboard page says about a clip: its title, second line, age, icon and
 // help texts. Pure functions of the clip (and of now, the home folder, the click setting), in the
-// current language; the row recomputes them every time it is drawn.
+// current language; the row recomputes them every time it is drawn. What is the same for every
+// row (the copy time's format in the locale and time zone) is made once, as a CopyTimeFormat.
 namespace ClipboardRowText {
 
 // The title's length limits, in user-perceived characters.
@@ -40,8 +41,26 @@ QString abbreviatingHome(const QString& path, const QString& homePath);
 // future), then "<n>m" below an hour, "<n>h" below a day and "<n>d".
 QString ageText(Date copiedAt, Date now);
 
-// The copy time as the age's help: abbreviated date and short time in the locale.
-QString ageHelp(Date copiedAt, const QLocale& locale, const QTimeZone& zone);
+// When ageText(copiedAt, now) next reads differently: the next whole minute, hour or day of the
+// age (the first minute for a copy in the future); nothing for a date that is not finite.
+std::optional<Date> nextAgeChange(Date copiedAt, Date now);
+
+// The copy time as the age's help: abbreviated date and short time in a locale and time zone.
+// Working out the format takes a look at the locale's patterns and the zone: make one for all
+// the rows a page shows, not one per row.
+class CopyTimeFormat {
+public:
+    // The current locale in the system's time zone.
+    CopyTimeFormat();
+    CopyTimeFormat(const QLocale& locale, const QTimeZone& zone);
+
+    QString text(Date copiedAt) const;
+
+private:
+    QLocale m_locale;
+    QTimeZone m_zone;
+    QString m_pattern;
+};
 
 // The row's help: "Click to paste" or "Click to copy".
 QString clickHelp(bool pasteOnClick);

@@ -121,6 +121,9 @@ void ClipboardService::observeActivation(const AppProcess& app)
 
 void ClipboardService::poll()
 {
+    // Copies made while the stored history is being read are taken once it is in.
+    if (!m_historyLoaded)
+        return;
     if (m_clock.now() - m_lastExpiryCheck >= expiryInterval)
         expireItems();
     const qint64 count = m_pasteboard.changeCount();

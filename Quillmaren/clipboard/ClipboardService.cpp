@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -36,6 +37,16 @@ bool holdsSecret(const ClipboardItem& clip)
     if (clip.kind() == ClipboardItem::Kind::link)
         return ClipboardSecrets::isSecret(clip.text().value_or(QString()));
     return clip.isSecret();
+}
+
+// The image file `fileName` in `folder`. Names come from the history file: only a plain file name
+// inside the images folder counts, never a path that leads elsewhere; "" for any other.
+QString imageFileIn(const QString& folder, const std::optional<QString>& fileName)
+{
+    if (!fileName || fileName->isEmpty() || fileName->contains(u'/') || fileName->contains(QChar(0))
+        || *fileName == QLatin1String(".") || *fileName == QLatin1String(".."))
+        return {};
+    return folder + QLatin1Char('/') + *fileName;
 }
 
 } // namespace
@@ -75,9 +86,8 @@ ClipboardService::ClipboardService(Facilities facilities, Options options, QObje
     }
     m_canPasteDirectly = m_input.isTrusted();
 
-    load();
     refreshAccess();
-    expireItems();
+    load();
 }
 
 // Queued jobs hold copies of what they need, never the service: the queues finish them as they go.
@@ -96,48 +106,77 @@ ClipboardService::SecretPolicy ClipboardService::secretPolicyFromStored(const QV
 
 QString ClipboardService::imagePath(const std::optional<QString>& fileName) const
 {
-    // Names come from the history file: only a plain file name inside the images folder counts,
-    // never a path that leads elsewhere.
-    if (!fileName || fileName->isEmpty() || fileName->contains(u'/') || fileName->contains(QChar(0))
-        || *fileName == QLatin1String(".") || *fileName == QLatin1String(".."))
-        return {};
-    return m_imagesDirectory + QLatin1Char('/') + *fileName;
+    return imageFileIn(m_imagesDirectory, fileName);
 }
 
 void ClipboardService::load()
 {
-    ClipboardHistory history({}, defaultLimit);
-    QString setAside;
-    if (m_persists) {
-        if (std::optional<ClipboardHistory> stored = m_store.load(&setAside))
-            history = std::move(*stored);
-    }
-    m_history = std::move(history);
-    if (!m_snippets->setAside().isEmpty())
-        setActionMessage(tr("The snippets could not be read. They were kept as %1.").arg(m_snippets->setAside()));
-    if (!setAside.isEmpty()) {
-        // The images and texts the history named stay where they are, for the copy to be
-        // recovered whole; the page tells once where the history went.
-        setActionMessage(tr("The clipboard history could not be read. It was kept as %1.").arg(setAside));
-        return;
-    }
+    // A long history takes a while to read and decode: on the save queue, so that the start does
+    // not wait for it and no save can come before it.
+    m_saveQueue->run(
+        this,
+        [store = m_store, images = m_imagesDirectory, texts = m_textsDirectory, persists = m_persists] {
+            return readHistory(store, images, texts, persists);
+        },
+        [this](StoredHistory stored) { adoptHistory(std::move(stored)); });
+}
 
+ClipboardService::StoredHistory ClipboardService::readHistory(const JSONStore<ClipboardHistory>& store,
+                                                              const QString& imagesDirectory,
+                                                              const QString& textsDirectory, bool persists)
+{
+    StoredHistory read{ClipboardHistory({}, defaultLimit), {}};
+    if (persists) {
+        if (std::optional<ClipboardHistory> stored = store.load(&read.setAside))
+            read.history = std::move(*stored);
+    }
+    if (!read.setAside.isEmpty())
+        return read;
     // Clips whose image or text file is gone (deleted by hand, say) cannot be shown or pasted:
     // they go, with their pins. The repaired history reaches the file with the next save.
     QList<QUuid> missing;
-    for (const ClipboardItem& clip : std::as_const(m_history.items)) {
-        const bool imageGone = clip.imageFileName()
-                               && (imagePath(clip.imageFileName()).isEmpty() || !QFileInfo::exists(imagePath(clip.imageFileName())));
-        const QString text = ClipboardTexts::path(m_textsDirectory, clip.textFileName());
-        const bool textGone = clip.textFileName() && (text.isEmpty() || !QFileInfo::exists(text));
-        if (imageGone || textGone)
+    for (const ClipboardItem& clip : std::as_const(read.history.items)) {
+        // Worked out here, once: expiry and search on the main thread find the answer ready.
+        (void)clip.isSecret();
+        bool gone = false;
+        if (clip.imageFileName()) {
+            const QString path = imageFileIn(imagesDirectory, clip.imageFileName());
+            gone = path.isEmpty() || !QFileInfo::exists(path);
+        }
+        if (!gone && clip.textFileName()) {
+            const QString text = ClipboardTexts::path(textsDirectory, clip.textFileName());
+            gone = text.isEmpty() || !QFileInfo::exists(text);
+        }
+        if (gone)
             missing.append(clip.id());
     }
-    for (const QUuid& id : missing) {
-        m_history.remove(id);
-        emit historyChanged();
+    for (const QUuid& id : missing)
+        read.history.remove(id);
+    read.repaired = !missing.isEmpty();
+    return read;
+}
+
+void ClipboardService::adoptHistory(StoredHistory stored)
+{
+    // Nothing is captured before the history is in (see poll), so the history read is the whole.
+    m_history = std::move(stored.history);
+    m_historyLoaded = true;
+    emit historyChanged();
+    if (!m_snippets->setAside().isEmpty())
+        setActionMessage(tr("The snippets could not be read. They were kept as %1.").arg(m_snippets->setAside()));
+    if (!stored.setAside.isEmpty()) {
+        // The images and texts the history named stay where they are, for the copy to be
+        // recovered whole; the page tells once where the history went.
+        setActionMessage(tr("The clipboard history could not be read. It was kept as %1.").arg(stored.setAside));
+    } else {
+        removeUnreferencedFiles();
     }
-    removeUnreferencedFiles();
+    expireItems();
+    if (std::exchange(m_saveAfterLoad, false) || stored.repaired)
+        scheduleSave();
+    // A copy made while the history was read is taken now.
+    if (isPolling())
+        poll();
 }
 
 void ClipboardService::removeUnreferencedFiles()
@@ -174,6 +213,14 @@ QStringList ClipboardService::excludedAppList() const
     QStringList list(m_excludedApps.cbegin(), m_excludedApps.cend());
     std::sort(list.begin(), list.end());
     return list;
+}
+
+void ClipboardService::setPageShown(bool shown)
+{
+    if (m_pageShown == shown)
+        return;
+    m_pageShown = shown;
+    emit pageShownChanged();
 }
 
 void ClipboardService::setHistory(ClipboardHistory history)
@@ -352,6 +399,11 @@ void ClipboardService::scheduleSave()
 {
     if (!m_persists)
         return;
+    // Before the stored history is in, a save would write a history without it.
+    if (!m_historyLoaded) {
+        m_saveAfterLoad = true;
+        return;
+    }
     QPointer<ClipboardService> self(this);
     m_saveWork = m_scheduler.after(saveDelay, [self, snapshot = m_history] {
         if (!self)
@@ -379,13 +431,14 @@ void ClipboardService::saveHistory(const JSONStore<ClipboardHistory>& store, con
 
 void ClipboardService::saveNow()
 {
-    if (m_persists)
+    if (m_persists && m_historyLoaded)
         saveHistory(m_store, m_textsDirectory, m_history);
 }
 
 void ClipboardService::flushHistory()
 {
-    // Captures in flight land, and image files of committed deletions are gone, before the last save.
+    // Captures in flight land, and image files of committed deletions are gone, before the last
+    // save; the history being read arrives with the save queue's flush.
     m_imageQueue->flush();
     m_saveWork.cancel();
     m_saveQueue->flush();

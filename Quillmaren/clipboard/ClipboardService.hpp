@@ -33,8 +33,10 @@ class UserDefaults;
 // retention, saves it, writes clips back or pastes them into the application used before, pins
 // and deletes them with an undo, and holds the saved snippets.
 //
-// Files below the support folder: "Clipboard/history.json" (the history, saved 0.5 s after its
-// last change, one save at a time on the service's save queue, and at quit synchronously),
+// Files below the support folder: "Clipboard/history.json" (the history: read on the service's
+// save queue when the service is made, so that a long history never holds up the start, and in
+// the history once it has been read; saved 0.5 s after its last change, one save at a time on the
+// same queue, and at quit synchronously),
 // "Clipboard/Images/<UUID>.png" (one PNG per image clip, 0600 in a 0700 folder),
 // "Clipboard/Texts/<hash>.txt" (texts too large for the history document, ClipboardTexts) and
 // "Clipboard/snippets.json" (SnippetStore). Image and text files that no clip names are removed
@@ -74,6 +76,9 @@ class ClipboardService : public QObject {
     Q_PROPERTY(bool isPolling READ isPolling NOTIFY isPollingChanged)
     // Whether keystrokes can be posted, so a clip can be pasted straight into another application.
     Q_PROPERTY(bool canPasteDirectly READ canPasteDirectly NOTIFY canPasteDirectlyChanged)
+    // Whether the clipboard page is on screen: its description's appeared and disappeared set it.
+    // The page keeps its list and its ages current only then.
+    Q_PROPERTY(bool pageShown READ isPageShown NOTIFY pageShownChanged)
 
 public:
     // How text clips that hold a secret are treated. Stored by raw value.
@@ -147,8 +152,10 @@ public:
         std::shared_ptr<bool> m_cancelled;
     };
 
-    // Loads the snippets, the settings and the history (dropping clips whose image file is gone),
-    // deletes image files no clip refers to, reads the access state and expires what is due.
+    // Loads the snippets and the settings, reads the access state and starts reading the history
+    // on the save queue. Once it is read (on the main thread): the clips whose image file is gone
+    // are dropped, the clips captured meanwhile go on top, image files no clip refers to are
+    // deleted and what is due expires.
     ClipboardService(Facilities facilities, Options options, QObject* parent = nullptr);
     ~ClipboardService() override;
 
@@ -175,6 +182,11 @@ public:
     // The scheduler and clock the service runs on; the pages' timed marks use them too.
     Scheduler& scheduler() const { return m_scheduler; }
     const Clock& clock() const { return m_clock; }
+    // Whether the stored history has been read (until then the history holds only new captures,
+    // and nothing is saved).
+    bool isHistoryLoaded() const { return m_historyLoaded; }
+    bool isPageShown() const { return m_pageShown; }
+    void setPageShown(bool shown);
     // The clip with this identifier in the history, if any.
     std::optional<ClipboardItem> item(const QString& id) const;
     // Reports the outcome of a user action (the status text); the pages' own actions use it too.
@@ -287,6 +299,7 @@ signals:
     void excludedAppsChanged();
     void isPollingChanged();
     void canPasteDirectlyChanged();
+    void pageShownChanged();
 
 private:
     // Capture
@@ -308,7 +321,17 @@ private:
     std::optional<QByteArray> capturedImageData(const QStringList& types) const;
 
     // State
+    // The stored history as read (on the save queue): without the clips whose image or text file
+    // is gone (`repaired` then), or empty with the name of the copy it was set aside as.
+    struct StoredHistory {
+        ClipboardHistory history;
+        QString setAside;
+        bool repaired = false;
+    };
+    static StoredHistory readHistory(const JSONStore<ClipboardHistory>& store, const QString& imagesDirectory,
+                                     const QString& textsDirectory, bool persists);
     void load();
+    void adoptHistory(StoredHistory stored);
     void removeUnreferencedFiles();
     void setAccess(Access access);
     void setDeletedCount(int count);
@@ -372,5 +395,8 @@ private:
     qint64 m_lastChangeCount = 0;
     ScheduledWork m_saveWork;
     bool m_canPasteDirectly = false;
+    bool m_historyLoaded = false;
+    bool m_saveAfterLoad = false;
+    bool m_pageShown = false;
     std::deque<std::shared_ptr<CaptureStep>> m_captureSteps;
 };

@@ -16,7 +16,10 @@ PanelPage page(ClipboardService& clipboard, AppCatalog& apps)
     page.takesViewModel = true;
     page.takesSession = true;
     page.canExpand = true;
-    // The rows' ages ("now", "5 min") are current only while the page is on screen.
+    // The page's list and the rows' ages ("now", "5 min") are kept current only while it is on
+    // screen.
+    page.appeared = [&clipboard] { clipboard.setPageShown(true); };
+    page.disappeared = [&clipboard] { clipboard.setPageShown(false); };
     page.takesShown = true;
     return page;
 }

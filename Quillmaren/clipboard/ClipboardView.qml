@@ -38,6 +38,8 @@ Item {
 
     ClipboardPage {
         id: clipPage
+        // The list and the ages are kept current while the panel shows the page.
+        shown: root.shown && root.clipboard.pageShown
         clipboard: root.clipboard
         session: root.session
         apps: root.apps
@@ -198,7 +200,7 @@ Item {
             }
         }
 
-        // The snippets (built over this place).
+        // The snippets (built over this place while they show).
         Item {
             id: snippetsArea
             objectName: "snippetsArea"
@@ -206,12 +208,15 @@ Item {
             Layout.fillHeight: true
             visible: clipPage.showsSnippets
 
-            SnippetsView {
+            Loader {
                 anchors.fill: parent
-                clipboard: root.clipboard
-                query: root.session.query
-                pasteOnClick: clipActions.pasteOnClick
-                menuBounds: root
+                active: clipPage.showsSnippets
+                sourceComponent: SnippetsView {
+                    clipboard: root.clipboard
+                    query: root.session.query
+                    pasteOnClick: clipActions.pasteOnClick
+                    menuBounds: root
+                }
             }
         }
 

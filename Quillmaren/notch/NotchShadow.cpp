@@ -33,8 +33,13 @@ QSizeF stretchableBody(double radius)
 QSize pictureBody(QSizeF body, double radius)
 {
     const QSizeF stretchable = stretchableBody(radius);
-    return {int(std::ceil(std::min(std::max(0.0, body.width()), stretchable.width()))),
-            int(std::ceil(std::min(std::max(0.0, body.height()), stretchable.height())))};
+    const auto side = [](double length, double stretchableLength) {
+        if (length >= stretchableLength)
+            return int(stretchableLength);
+        const int stepped = int(std::ceil(std::max(0.0, length) / pictureStep)) * pictureStep;
+        return std::min(stepped, int(stretchableLength));
+    };
+    return {side(body.width(), stretchable.width()), side(body.height(), stretchable.height())};
 }
 
 QImage render(QSize body, double radius)
@@ -74,8 +79,8 @@ QMarginsF borders(QSize body, double radius)
 
 namespace {
 
-// Pictures made so far, by radius and body: a handful for the whole run (closed, popping and
-// opened, and the short bodies of the growing panel's first frames).
+// Pictures made so far, by radius and body: a few dozen for the whole run (closed, popping and
+// opened, and the stepped short bodies of the growing panel's first frames), each made once.
 QImage cachedShadowPicture(QSize body, double radius)
 {
     static QMutex mutex;
@@ -84,7 +89,7 @@ QImage cachedShadowPicture(QSize body, double radius)
     QMutexLocker lock(&mutex);
     if (const auto found = pictures.constFind(key); found != pictures.constEnd())
         return *found;
-    if (pictures.size() > 32)
+    if (pictures.size() >= 96)
         pictures.clear();
     const QImage picture = NotchShadowImage::render(body, radius);
     pictures.insert(key, picture);
@@ -134,20 +139,30 @@ QSGNode* NotchShadow::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
         m_pictureRadius = -1;
     }
     const QSize pictureBody = NotchShadowImage::pictureBody(body, m_radius);
-    if (m_pictureRadius != m_radius || m_pictureBody != pictureBody) {
-        const QImage picture = cachedShadowPicture(pictureBody, m_radius);
-        // The node owns its texture and deletes the one it replaces.
-        node->setTexture(window()->createTextureFromImage(picture));
-        const QMarginsF borders = NotchShadowImage::borders(pictureBody, m_radius);
-        node->setPadding(borders.left(), borders.top(), borders.right(), borders.bottom());
-        m_pictureRadius = m_radius;
-        m_pictureBody = pictureBody;
-    }
     // The picture's outline has shoulders of the capped radius; the item's of `radius`.
     const double r = std::max(0.0, std::min({m_radius, body.width() / 2, body.height()}));
     const double shoulderGap = m_radius - std::ceil(r);
     const double reach = NotchShadowImage::reach;
-    node->setBounds(QRectF(shoulderGap - reach, -reach, width() - 2 * shoulderGap + 2 * reach, height() + 2 * reach));
+    const QRectF bounds(shoulderGap - reach, -reach, width() - 2 * shoulderGap + 2 * reach, height() + 2 * reach);
+    if (m_pictureRadius != m_radius || m_pictureBody != pictureBody) {
+        const QImage picture = cachedShadowPicture(pictureBody, m_radius);
+        // The node owns its texture and deletes the one it replaces.
+        node->setTexture(window()->createTextureFromImage(picture));
+        m_pictureRadius = m_radius;
+        m_pictureBody = pictureBody;
+    }
+    // A picture a step larger than the body is squeezed: its borders shrink to fit.
+    QMarginsF borders = NotchShadowImage::borders(pictureBody, m_radius);
+    const double across = borders.left() + borders.right() + 1;
+    const double down = borders.top() + borders.bottom() + 1;
+    if (bounds.width() < across)
+        borders = QMarginsF(borders.left() * bounds.width() / across, borders.top(),
+                            borders.right() * bounds.width() / across, borders.bottom());
+    if (bounds.height() < down)
+        borders = QMarginsF(borders.left(), borders.top() * bounds.height() / down, borders.right(),
+                            borders.bottom() * bounds.height() / down);
+    node->setPadding(borders.left(), borders.top(), borders.right(), borders.bottom());
+    node->setBounds(bounds);
     node->setDevicePixelRatio(1);
     node->update();
     return node;

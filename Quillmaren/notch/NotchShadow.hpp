@@ -20,12 +20,17 @@ inline constexpr int reach = 16;
 inline constexpr double deviation = (reach + 1) / 3.3333;
 
 // The smallest body whose shadow has a stretchable middle row and column for `radius`: the
-// corners' and shoulders' influence plus one point. Smaller bodies get a picture of their own
-// size.
+// corners' and shoulders' influence plus one point. Smaller bodies get a picture of about their
+// own size.
 QSizeF stretchableBody(double radius);
 
-// The body a picture is made for, given the body to shadow: the body itself where it is smaller
-// than the stretchable one, else the stretchable one. Sizes are rounded to whole points.
+// Sides of pictures for small bodies are whole multiples of this: a growing panel passes through
+// a few pictures, each made once, rather than one per point of its height.
+inline constexpr int pictureStep = 4;
+
+// The body a picture is made for, given the body to shadow: where the body is smaller than the
+// stretchable one, its size rounded up to a whole step (the picture is drawn a little squeezed),
+// else the stretchable one.
 QSize pictureBody(QSizeF body, double radius);
 
 // The shadow of the outline of `body` with `radius` (see NotchShape::outline): black with the

@@ -89,7 +89,8 @@ Item {
         Behavior on width { NumberAnimation { duration: root.springDuration; easing: root.springEasing } }
         Behavior on height { NumberAnimation { duration: root.springDuration; easing: root.springEasing } }
 
-        // The shadow, stretched from a picture made once for the status's radius.
+        // The shadow, stretched from a picture made once for the status's radius. A window cut to
+        // the outline shows nothing of it: then it is not drawn at all.
         NotchShadow {
             id: shadow
             objectName: "notchShadow"
@@ -98,7 +99,7 @@ Item {
             height: shapeBox.height
             radius: root.radius
             opacity: NotchLayout.shadowOpacity(root.status)
-            visible: opacity > 0
+            visible: opacity > 0 && root.vm.windowBlended
             Behavior on opacity { NumberAnimation { duration: root.springDuration; easing: root.springEasing } }
         }
 
@@ -237,6 +238,8 @@ Item {
                     }
                 } else {
                     revealIn.stop();
+                    // The window keeps the opened outline until the shape has shrunk, so the
+                    // fade shows with or without a compositing manager.
                     if (root.reduceMotion)
                         opacity = 0;
                     else

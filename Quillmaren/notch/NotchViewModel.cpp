@@ -206,6 +206,14 @@ void NotchViewModel::setNotchVisible(bool visible)
     emit notchVisibleChanged();
 }
 
+void NotchViewModel::setWindowBlended(bool blended)
+{
+    if (m_windowBlended == blended)
+        return;
+    m_windowBlended = blended;
+    emit windowBlendedChanged();
+}
+
 void NotchViewModel::setPanelKey(bool key)
 {
     if (m_isPanelKey == key)

@@ -59,6 +59,10 @@ class NotchViewModel : public QObject {
     Q_PROPERTY(bool optionKeyPressed READ optionKeyPressed NOTIFY optionKeyPressedChanged)
     Q_PROPERTY(bool notchVisible READ notchVisible NOTIFY notchVisibleChanged)
     Q_PROPERTY(bool isPanelKey READ isPanelKey WRITE setPanelKey NOTIFY isPanelKeyChanged)
+    // Whether what the window draws beyond the shape's outline blends with what lies below it
+    // (a compositing manager runs); without, the window is cut to the outline and nothing drawn
+    // outside it (the shadow) shows. True until the window says otherwise.
+    Q_PROPERTY(bool windowBlended READ isWindowBlended WRITE setWindowBlended NOTIFY windowBlendedChanged)
     Q_PROPERTY(bool isPinned READ isPinned WRITE setPinned NOTIFY isPinnedChanged)
     Q_PROPERTY(bool isExpanded READ isExpanded WRITE setExpanded NOTIFY isExpandedChanged)
     Q_PROPERTY(QVariant notice READ noticeValue NOTIFY noticeChanged)
@@ -140,6 +144,8 @@ public:
     bool notchVisible() const { return m_notchVisible; }
     bool isPanelKey() const { return m_isPanelKey; }
     void setPanelKey(bool key);
+    bool isWindowBlended() const { return m_windowBlended; }
+    void setWindowBlended(bool blended);
     bool isPinned() const { return m_isPinned; }
     void setPinned(bool pinned);
     bool isExpanded() const { return m_isExpanded; }
@@ -222,6 +228,7 @@ signals:
     void optionKeyPressedChanged();
     void notchVisibleChanged();
     void isPanelKeyChanged();
+    void windowBlendedChanged();
     void isPinnedChanged();
     void isExpandedChanged();
     void noticeChanged();
@@ -279,6 +286,7 @@ private:
     bool m_optionKeyPressed = false;
     bool m_notchVisible = true;
     bool m_isPanelKey = false;
+    bool m_windowBlended = true;
     bool m_isPinned = false;
     bool m_isExpanded = false;
     std::optional<QString> m_notice;

@@ -72,6 +72,11 @@ void NotchWindow::setShape(const QRegion& input, const QRegion& outline, const Q
     m_windowSystem.setShape(this, input, outline, extent);
 }
 
+bool NotchWindow::isCutToShape() const
+{
+    return m_windowSystem.cutsToDrawnShape();
+}
+
 NotchWindowController* NotchWindow::controllerOf(const QObject* object)
 {
     const auto* window = qobject_cast<const NotchWindow*>(object);

@@ -33,6 +33,8 @@ public:
     // Pointer input only inside `input`; the window cut to `outline`, or where a compositing
     // manager blends its transparent parts to `extent` (window coordinates; see PanelWindowSystem).
     void setShape(const QRegion& input, const QRegion& outline, const QRegion& extent);
+    // Whether the window is cut to the outline: nothing drawn outside it shows.
+    bool isCutToShape() const;
     QRegion inputRegion() const { return m_inputRegion; }
 
     // The controller of `object` when it is a panel window; null for anything else.

@@ -171,6 +171,8 @@ void NotchWindowController::applyShape(const QRegion& outline, const QRegion& ex
     m_appliedOutline = outline;
     m_appliedExtent = extent;
     m_window->setShape(visibleShape(), outline, extent);
+    if (m_vm)
+        m_vm->setWindowBlended(!m_window->isCutToShape());
 }
 
 void NotchWindowController::destroy()

@@ -23,6 +23,9 @@ public:
     // transparent parts with what lies below (no compositing manager) the window is cut to
     // `outline`, else to `extent`.
     virtual void setShape(QWindow* window, const QRegion& input, const QRegion& outline, const QRegion& extent) = 0;
+    // Whether the last setShape cut the window to `outline` (nothing blends it with what lies
+    // below): then nothing the window draws outside the outline shows.
+    virtual bool cutsToDrawnShape() const { return false; }
     // Remembers the window that has the keyboard focus now (before the panel takes it).
     virtual void rememberActiveWindow(QWindow* panel) = 0;
     // Hands the keyboard focus back to the remembered window.

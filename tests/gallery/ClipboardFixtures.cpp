@@ -108,6 +108,8 @@ ClipboardService* ClipboardFixtures::clipboard(const QString& scenario)
     m_parts->clipboards.append(made);
     QQmlEngine::setObjectOwnership(made->service.get(), QQmlEngine::CppOwnership);
     ClipboardService& service = *made->service;
+    // The gallery shows the page it is given to.
+    service.setPageShown(true);
     if (scenario == QLatin1String("empty"))
         return &service;
     if (scenario == QLatin1String("denied")) {
@@ -116,8 +118,8 @@ ClipboardService* ClipboardFixtures::clipboard(const QString& scenario)
         return &service;
     }
 
-    // The page ages clips by the wall clock.
-    const Date now = Clock::system().now();
+    // The page ages clips by the service's clock.
+    const Date now = made->scheduler.now();
     const QString imageName = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper() + QStringLiteral(".png");
     const QString imagesFolder = service.imagesDirectory();
     QDir().mkpath(imagesFolder);

@@ -49,6 +49,9 @@ public:
         options.processId = ownProcess;
         service = std::make_unique<ClipboardService>(
             ClipboardService::Facilities{pasteboard, frontmost, keys, recognizer, applications}, std::move(options));
+        // The history is read on the save queue (inline here, so it is in already); the tests
+        // count the saves after it.
+        saveQueue->jobsQueued = 0;
         return *service;
     }
 

@@ -14,6 +14,7 @@ public:
         drawnRegions << outline;
         extents << extent;
     }
+    bool cutsToDrawnShape() const override { return cut; }
     void rememberActiveWindow(QWindow*) override { ++remembered; }
     void restoreActiveWindow(QWindow*) override { ++restored; }
 
@@ -21,6 +22,8 @@ public:
     QRegion outline() const { return drawnRegions.isEmpty() ? QRegion() : drawnRegions.last(); }
     QRegion extent() const { return extents.isEmpty() ? QRegion() : extents.last(); }
 
+    // Whether the window is cut to the drawn shape, as without a compositing manager.
+    bool cut = false;
     int prepared = 0;
     int remembered = 0;
     int restored = 0;

@@ -171,7 +171,8 @@ void X11PanelWindowSystem::setShape(QWindow* window, const QRegion& input, const
     // below: they would show as black. There the window itself is cut to the drawn outline, its
     // rounded corners and concave shoulders included; with one, to the outline's bounds and the
     // soft shadow the panel draws itself.
-    const xcb_xfixes_region_t drawnShape = makeRegion(c, compositing(c) ? extent : outline, ratio);
+    m_cutsToDrawnShape = !compositing(c);
+    const xcb_xfixes_region_t drawnShape = makeRegion(c, m_cutsToDrawnShape ? outline : extent, ratio);
     xcb_xfixes_set_window_shape_region(c, id, shapeKindBounding, 0, 0, drawnShape);
     xcb_xfixes_destroy_region(c, drawnShape);
     xcb_flush(c);

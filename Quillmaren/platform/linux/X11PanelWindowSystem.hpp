@@ -23,9 +23,11 @@ class X11PanelWindowSystem final : public PanelWindowSystem {
 public:
     void preparePanel(QWindow* window) override;
     void setShape(QWindow* window, const QRegion& input, const QRegion& outline, const QRegion& extent) override;
+    bool cutsToDrawnShape() const override { return m_cutsToDrawnShape; }
     void rememberActiveWindow(QWindow* panel) override;
     void restoreActiveWindow(QWindow* panel) override;
 
 private:
     std::uint32_t m_previousWindow = 0;
+    bool m_cutsToDrawnShape = false;
 };

@@ -29,6 +29,7 @@ protected:
     QQuickItem* load(const QList<ClipboardItem>& clips)
     {
         service->setHistory(ClipboardHistory(clips, ClipboardService::defaultLimit));
+        service->setPageShown(true);
         QQuickItem* page = loadPage(QStringLiteral("clipboard/ClipboardView.qml"),
                                     {{"clipboard", QVariant::fromValue(service.get())},
                                      {"apps", QVariant::fromValue(panel.services()->apps())},

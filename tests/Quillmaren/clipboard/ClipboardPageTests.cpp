@@ -2,6 +2,9 @@
 // rows with their shortcut numbers, the bars and the empty states.
 #include "ClipboardTesting.hpp"
 #include "clipboard/ClipboardPage.hpp"
+#include "clipboard/ClipboardTool.hpp"
+#include "FakeInstalledApplications.hpp"
+#include "shell/AppCatalog.hpp"
 #include "shell/ToolSession.hpp"
 
 #include <QSignalSpy>
@@ -20,7 +23,6 @@ protected:
         test.make();
         page.setClipboard(test.service.get());
         page.setSession(&session);
-        page.setClock(test.scheduler);
     }
 
     // A text clip copied `minutesAgo` before now, with its text as its content hash.
@@ -102,7 +104,7 @@ TEST_F(ClipboardPageTest, PinnedFirstAndOnlyTheFirstNineRowsHaveShortcuts)
     ASSERT_EQ(page.count(), 12);
     EXPECT_EQ(titles().first(3), (QStringList{"clip 5", "clip 11", "clip 1"}));
     for (int i = 0; i < 12; ++i) {
-        const ClipboardPage::Row& row = page.rows().at(i);
+        const ClipboardPage::Row row = page.row(i);
         EXPECT_EQ(row.shortcut, i < 9 ? i + 1 : 0) << i;
         EXPECT_EQ(row.shortcutHint, i < 9 ? QStringLiteral("Ctrl+%1").arg(i + 1) : QString()) << i;
     }
@@ -240,13 +242,92 @@ TEST_F(ClipboardPageTest, RowsChangeInPlaceWhenClipsArriveAndLeave)
     EXPECT_EQ(page.rows().at(1).shortcut, 2);
 }
 
-TEST_F(ClipboardPageTest, AgesAreWorkedOutWhenTheRowsAre)
+TEST_F(ClipboardPageTest, RunsOfArrivingAndLeavingRowsMoveTogetherAScatterStartsOver)
 {
-    show({text(QStringLiteral("a"), 5)});
-    EXPECT_EQ(page.rows().at(0).ageText, "5m");
+    QList<ClipboardItem> clips;
+    for (int i = 0; i < 80; ++i)
+        clips << text(QStringLiteral("clip %1").arg(i), i + 1);
+    show(clips);
+    QSignalSpy resets(&page, &QAbstractItemModel::modelReset);
+    QSignalSpy inserts(&page, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removals(&page, &QAbstractItemModel::rowsRemoved);
+
+    // Two runs leave (2..5 and 8), three clips arrive on top as one run.
+    QList<ClipboardItem> next = clips;
+    next.remove(8);
+    next.remove(2, 4);
+    next = QList<ClipboardItem>{text(QStringLiteral("new a"), 0), text(QStringLiteral("new b"), 0),
+                                text(QStringLiteral("new c"), 0)}
+        + next;
+    show(next);
+    EXPECT_EQ(removals.count(), 2);
+    EXPECT_EQ(inserts.count(), 1);
+    EXPECT_EQ(resets.count(), 0);
+    EXPECT_EQ(titles().first(6), (QStringList{"new a", "new b", "new c", "clip 0", "clip 1", "clip 6"}));
+    EXPECT_EQ(page.count(), 78);
+
+    // Every other clip leaving is too many steps: the list starts over, once.
+    QList<ClipboardItem> scattered;
+    for (qsizetype i = 0; i < next.size(); i += 2)
+        scattered << next.at(i);
+    show(scattered);
+    EXPECT_EQ(resets.count(), 1);
+    EXPECT_EQ(removals.count(), 2);
+    EXPECT_EQ(page.count(), 39);
+}
+
+TEST_F(ClipboardPageTest, AgesAreWorkedOutWhenShownAndKeptCurrentWhileShown)
+{
+    show({text(QStringLiteral("a"), 5), text(QStringLiteral("b"), 3 * 60)});
+    EXPECT_EQ(page.row(0).ageText, "5m");
+    QSignalSpy changes(&page, &QAbstractItemModel::dataChanged);
+
+    // The tick comes when the newest age reads differently: at 6 minutes.
+    test.scheduler.advance(59);
+    EXPECT_EQ(changes.count(), 0);
+    test.scheduler.advance(1.5);
+    ASSERT_EQ(changes.count(), 1);
+    EXPECT_EQ(changes.first().at(2).value<QList<int>>(), QList<int>{ClipboardPage::ageTextRole});
+    EXPECT_EQ(page.row(0).ageText, "6m");
+    EXPECT_EQ(page.row(1).ageText, "3h");
+
+    // Hidden, nothing ticks; the ages stay as they were last shown.
+    page.setShown(false);
+    changes.clear();
     test.scheduler.advance(3600);
-    show(QList<ClipboardItem>{text(QStringLiteral("b"), 0)} + test.service->history().items);
-    EXPECT_EQ(page.rows().at(1).ageText, "1h");
+    EXPECT_EQ(changes.count(), 0);
+    EXPECT_EQ(page.row(0).ageText, "6m");
+    // Shown again, they are worked out at once.
+    page.setShown(true);
+    EXPECT_EQ(page.row(0).ageText, "1h");
+    EXPECT_EQ(page.row(1).ageText, "4h");
+}
+
+TEST_F(ClipboardPageTest, AHiddenPageCatchesUpWithTheHistoryWhenShownAgain)
+{
+    show({text(QStringLiteral("alpha"))});
+    page.setShown(false);
+    QSignalSpy inserts(&page, &QAbstractItemModel::rowsInserted);
+    show({text(QStringLiteral("beta"), 0), text(QStringLiteral("gamma"), 0)});
+    session.setQuery(QStringLiteral("a"));
+    EXPECT_EQ(inserts.count(), 0);
+    EXPECT_EQ(titles(), QStringList{"alpha"});
+
+    page.setShown(true);
+    EXPECT_EQ(titles(), (QStringList{"beta", "gamma"}));
+}
+
+TEST_F(ClipboardPageTest, TheServiceSaysWhetherThePageIsShown)
+{
+    // The tool's page description tells the service; the view binds the page to it.
+    FakeInstalledApplications installed;
+    AppCatalog apps(installed);
+    const PanelPage described = ClipboardTool::page(*test.service, apps);
+    EXPECT_FALSE(test.service->isPageShown());
+    described.appeared();
+    EXPECT_TRUE(test.service->isPageShown());
+    described.disappeared();
+    EXPECT_FALSE(test.service->isPageShown());
 }
 
 } // namespace

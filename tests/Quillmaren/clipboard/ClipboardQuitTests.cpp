@@ -41,6 +41,8 @@ protected:
         parts.updater = new UpdaterService(nullptr);
         services = std::make_unique<AppServices>(platform, std::move(parts));
         services->start();
+        // The history is read off the main thread and arrives shortly after.
+        EXPECT_TRUE(QTest::qWaitFor([this] { return services->clipboard()->isHistoryLoaded(); }, 15000));
     }
 
     static QString imagePath() { return App::supportDirectory() + QStringLiteral("/Clipboard/Images/PICTURE.png"); }

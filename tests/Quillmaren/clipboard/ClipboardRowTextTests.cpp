@@ -125,6 +125,28 @@ TEST(RowText, Ages)
     }
 }
 
+TEST(RowText, AnAgeReadsDifferentlyAtItsNextWholeMinuteHourOrDay)
+{
+    const Date copied{1000000};
+    struct Case {
+        double secondsAgo;
+        double changeAfterCopy; // seconds; negative: never
+    };
+    for (const Case& c : {Case{0, 60}, Case{59.5, 60}, Case{60, 120}, Case{61, 120}, Case{59 * 60 + 30, 3600},
+                          Case{3600, 7200}, Case{23 * 3600 + 5, 86400}, Case{86400, 2 * 86400},
+                          Case{40 * 86400 + 7, 41 * 86400}, Case{-3600, 60}}) {
+        const std::optional<Date> change = ClipboardRowText::nextAgeChange(copied, copied + c.secondsAgo);
+        ASSERT_TRUE(change) << c.secondsAgo;
+        EXPECT_DOUBLE_EQ(*change - copied, c.changeAfterCopy) << c.secondsAgo;
+        // The text does change there, and not before.
+        EXPECT_NE(ClipboardRowText::ageText(copied, *change + 0.01), ClipboardRowText::ageText(copied, copied + c.secondsAgo))
+            << c.secondsAgo;
+        EXPECT_EQ(ClipboardRowText::ageText(copied, *change - 0.01), ClipboardRowText::ageText(copied, copied + c.secondsAgo))
+            << c.secondsAgo;
+    }
+    EXPECT_FALSE(ClipboardRowText::nextAgeChange(Date{NAN}, copied));
+}
+
 TEST(RowText, HelpTexts)
 {
     EXPECT_EQ(ClipboardRowText::shortcutHint(3), "Ctrl+3");
@@ -139,8 +161,8 @@ TEST(RowText, HelpTexts)
 TEST(RowText, AgeHelpIsTheCopyTimeInTheLocale)
 {
     const Date copied = Date::fromDateTime(QDateTime(QDate(2026, 3, 4), QTime(15, 7), QTimeZone::utc()));
-    const QString english = ClipboardRowText::ageHelp(copied, QLocale(QLocale::English, QLocale::UnitedStates),
-                                                      QTimeZone::utc());
+    const QString english =
+        ClipboardRowText::CopyTimeFormat(QLocale(QLocale::English, QLocale::UnitedStates), QTimeZone::utc()).text(copied);
     EXPECT_TRUE(english.contains(QLatin1String("Mar 4, 2026"))) << english.toStdString();
     EXPECT_TRUE(english.contains(QLatin1String("3:07"))) << english.toStdString();
     EXPECT_FALSE(english.contains(QLatin1String("Wednesday"))) << english.toStdString();

@@ -21,6 +21,8 @@ protected:
 
     QQuickItem* load()
     {
+        // As the panel shows it: the page has appeared.
+        clipboard()->setPageShown(true);
         QQuickItem* page = host.load(QStringLiteral("clipboard/ClipboardView.qml"),
                                      {{"clipboard", QVariant::fromValue<ClipboardService*>(clipboard())},
                                       {"apps", QVariant::fromValue(panel.services()->apps())},

@@ -68,6 +68,12 @@ TEST(NotchShadow, OnlyTheMiddleRowAndColumnStretch)
     EXPECT_EQ(QSizeF(body), stretchable) << "a large body takes the stretchable picture";
     EXPECT_EQ(NotchShadowImage::pictureBody({180, 36}, radius), QSize(int(stretchable.width()), 36))
         << "a short body gets a picture of its own height";
+    // The heights a growing panel passes through share a few pictures, each a step high.
+    for (const double height : {33.0, 34.5, 36.0})
+        EXPECT_EQ(NotchShadowImage::pictureBody({180, height}, radius), QSize(int(stretchable.width()), 36)) << height;
+    EXPECT_EQ(NotchShadowImage::pictureBody({180, 36.2}, radius), QSize(int(stretchable.width()), 40));
+    EXPECT_EQ(NotchShadowImage::pictureBody({180, stretchable.height() - 0.5}, radius), stretchable.toSize())
+        << "never beyond the stretchable picture";
 
     const QImage picture = NotchShadowImage::render(body, radius);
     const QMarginsF borders = NotchShadowImage::borders(body, radius);

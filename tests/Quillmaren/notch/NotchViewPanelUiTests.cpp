@@ -1,6 +1,8 @@
 #include "FakeGlobalInput.hpp"
+#include "clipboard/ClipboardService.hpp"
 #include "FakeNotchServices.hpp"
 #include "FakePanelWindowSystem.hpp"
+#include "FakeServices.hpp"
 #include "FakePointerState.hpp"
 #include "ManualScheduler.hpp"
 #include "notch/NotchViewModel.hpp"
@@ -131,4 +133,23 @@ TEST_F(NotchViewPanel, ThePageIsBuiltOnceAndKeptHiddenWhileThePanelIsClosed)
     vm->notchOpen(NotchViewModel::OpenReason::click);
     EXPECT_EQ(item("toolPage_shelf"), page.data()) << "the same page, not a new one";
     EXPECT_TRUE(page->isVisible());
+}
+
+TEST_F(NotchViewPanel, TheClipboardPageIsShownOnlyWhileThePanelShowsIt)
+{
+    // The page keeps its list and ages current only while shown: closing the panel on it tells
+    // the service it has gone, opening again that it is back.
+    NotchViewModel* vm = controller->vm();
+    const ClipboardService* clipboard = container.clipboard;
+    vm->notchOpen(NotchViewModel::OpenReason::click);
+    click(QStringLiteral("tab_clipboard"));
+    ASSERT_TRUE(item("toolPage_clipboard"));
+    EXPECT_TRUE(clipboard->isPageShown());
+
+    vm->notchClose();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !clipboard->isPageShown(); }, 5000));
+    vm->notchOpen(NotchViewModel::OpenReason::click);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return clipboard->isPageShown(); }, 5000));
+    click(QStringLiteral("tab_shelf"));
+    EXPECT_FALSE(clipboard->isPageShown()) << "another tool's page replaced it";
 }

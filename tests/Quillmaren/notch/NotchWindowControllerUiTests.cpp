@@ -108,6 +108,21 @@ TEST_F(PanelWindowTest, VirtualNotchAtTheTopCentreAndInputOnTheVisibleShapeOnly)
     EXPECT_EQ(windowSystem.inputRegion(), QRegion(inWindow(notch.adjusted(-44, 0, 44, 0))));
 }
 
+TEST_F(PanelWindowTest, AWindowCutToItsOutlineDrawsNoShadow)
+{
+    // Without a compositing manager the window is cut to the drawn outline: the view model says
+    // so at the next shape, and the view leaves out what would not show.
+    NotchViewModel* vm = controller->vm();
+    EXPECT_TRUE(vm->isWindowBlended());
+    windowSystem.cut = true;
+    scheduler.advance(0.1);
+    vm->notchOpen(NotchViewModel::OpenReason::hotkey);
+    EXPECT_FALSE(vm->isWindowBlended());
+    windowSystem.cut = false;
+    vm->notchClose();
+    EXPECT_TRUE(vm->isWindowBlended());
+}
+
 TEST_F(PanelWindowTest, BootOpenComesAfterATenthOfASecondWhenAsked)
 {
     for (const bool openAfterCreate : {true, false}) {
