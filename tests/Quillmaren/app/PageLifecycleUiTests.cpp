@@ -17,6 +17,7 @@
 #include "shell/ToolSession.hpp"
 #include "storage/PersistWriter.hpp"
 #include "TemporaryHome.hpp"
+#include "RealPanelFixture.hpp"
 #include "TestPanel.hpp"
 #include "tools/information/CameraService.hpp"
 #include "tools/information/ConverterModel.hpp"
@@ -47,33 +48,8 @@ namespace {
 
 constexpr int patience = 10000; // ms; for a loaded machine, never a timing assertion
 
-class PageLifecycle : public ::testing::Test {
+class PageLifecycle : public RealPanelFixture {
 public:
-    void SetUp() override
-    {
-        QScreen* screen = QGuiApplication::primaryScreen();
-        ASSERT_NE(screen, nullptr);
-        const QRect display = screen->geometry();
-        NotchEnvironment environment;
-        environment.services = &services;
-        environment.scheduler = &scheduler;
-        environment.clock = &scheduler;
-        environment.monitors = &monitors;
-        environment.pointer = &pointer;
-        environment.isEditingText = [] { return false; };
-        controller = std::make_unique<NotchWindowController>(
-            screen, QRect(display.x(), display.y(), display.width(), std::min(display.height(), 640)),
-            std::move(environment), windowSystem);
-        ASSERT_TRUE(controller->window());
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(controller->window()));
-    }
-
-    void TearDown() override
-    {
-        controller.reset();
-        PersistWriter::shared().flush();
-    }
-
     NotchViewModel& vm() const { return *controller->vm(); }
     AppServices& app() const { return *container.services; }
     FakePlatform& platform() { return container.platform; }
@@ -98,16 +74,6 @@ public:
         for (int i = 0; i < 3; ++i)
             QCoreApplication::processEvents();
     }
-
-    TemporaryHome home;
-    ManualScheduler scheduler;
-    FakeGlobalInput input;
-    EventMonitors monitors{&input};
-    FakePointerState pointer;
-    TestServices container;
-    FakeNotchServices services{container.services.get()};
-    FakePanelWindowSystem windowSystem;
-    std::unique_ptr<NotchWindowController> controller;
 };
 
 // One page: how it is reached, what it is set up with, what "working" means for it and what

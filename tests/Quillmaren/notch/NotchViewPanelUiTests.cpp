@@ -11,6 +11,7 @@
 #include "shell/EventMonitors.hpp"
 #include "storage/PersistWriter.hpp"
 #include "TemporaryHome.hpp"
+#include "RealPanelFixture.hpp"
 #include "TestPanel.hpp"
 
 #include <QGuiApplication>
@@ -25,33 +26,8 @@
 namespace {
 
 // The real panel window with its view model over stand-in services.
-class NotchViewPanel : public ::testing::Test {
+class NotchViewPanel : public RealPanelFixture {
 public:
-    void SetUp() override
-    {
-        QScreen* screen = QGuiApplication::primaryScreen();
-        ASSERT_NE(screen, nullptr);
-        const QRect display = screen->geometry();
-        NotchEnvironment environment;
-        environment.services = &services;
-        environment.scheduler = &scheduler;
-        environment.clock = &scheduler;
-        environment.monitors = &monitors;
-        environment.pointer = &pointer;
-        environment.isEditingText = [] { return false; };
-        controller = std::make_unique<NotchWindowController>(
-            screen, QRect(display.x(), display.y(), display.width(), std::min(display.height(), 640)),
-            std::move(environment), windowSystem);
-        ASSERT_TRUE(controller->window());
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(controller->window()));
-    }
-
-    void TearDown() override
-    {
-        controller.reset();
-        PersistWriter::shared().flush();
-    }
-
     QQuickWindow* window() const { return controller->window(); }
 
     QQuickItem* item(const QString& name) const
@@ -77,16 +53,6 @@ public:
         QTest::mouseClick(window(), Qt::LeftButton, {}, centre);
         QTest::mouseMove(window(), QPoint(1, 1));
     }
-
-    TemporaryHome home;
-    ManualScheduler scheduler;
-    FakeGlobalInput input;
-    EventMonitors monitors{&input};
-    FakePointerState pointer;
-    TestServices container;
-    FakeNotchServices services{container.services.get()};
-    FakePanelWindowSystem windowSystem;
-    std::unique_ptr<NotchWindowController> controller;
 };
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "shell/EventMonitors.hpp"
 #include "storage/PersistWriter.hpp"
 #include "TemporaryHome.hpp"
+#include "RealPanelFixture.hpp"
 #include "TestPanel.hpp"
 
 #include <QGuiApplication>
@@ -22,51 +23,19 @@ using Content = NotchViewModel::ContentType;
 
 namespace {
 
-class PanelWindowTest : public ::testing::Test {
+class PanelWindowTest : public RealPanelFixture {
 public:
+    // The panel as built, before it is shown.
     void SetUp() override
     {
-        screen = QGuiApplication::primaryScreen();
-        ASSERT_NE(screen, nullptr);
-        const QRect display = screen->geometry();
-        frame = QRect(display.x(), display.y(), display.width(), std::min(display.height(), 640));
+        placeOnScreen();
         controller = make();
-    }
-
-    void TearDown() override
-    {
-        controller.reset();
-        PersistWriter::shared().flush();
-    }
-
-    std::unique_ptr<NotchWindowController> make()
-    {
-        NotchEnvironment environment;
-        environment.services = &services;
-        environment.scheduler = &scheduler;
-        environment.clock = &scheduler;
-        environment.monitors = &monitors;
-        environment.pointer = &pointer;
-        environment.isEditingText = [] { return false; };
-        return std::make_unique<NotchWindowController>(screen, frame, std::move(environment), windowSystem);
     }
 
     QRect inWindow(const QRectF& global) const
     {
         return global.translated(-controller->window()->position()).toAlignedRect();
     }
-
-    TemporaryHome home;
-    ManualScheduler scheduler;
-    FakeGlobalInput input;
-    EventMonitors monitors{&input};
-    FakePointerState pointer;
-    TestServices container;
-    FakeNotchServices services{container.services.get()};
-    FakePanelWindowSystem windowSystem;
-    QScreen* screen = nullptr;
-    QRect frame;
-    std::unique_ptr<NotchWindowController> controller;
 };
 
 } // namespace

@@ -65,6 +65,22 @@ QString icalTime(const QDateTime& time)
     return time.toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
 }
 
+// A vdir collection "Work" in one of the places read by default, holding the half-hour meeting
+// "Design review" at `start` (with `properties`, iCalendar lines of its own); its folder.
+QString writeMeeting(const TemporaryHome& home, const QDateTime& start, const QString& properties = {})
+{
+    const QString collection = home.dataHome() + QStringLiteral("/calendars/work");
+    writeFixture(collection + QStringLiteral("/displayname"), "Work");
+    writeFixture(collection + QStringLiteral("/review.ics"),
+                 QStringLiteral("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Quillmaren tests//EN\r\n"
+                                "BEGIN:VEVENT\r\nUID:review@example.com\r\nDTSTAMP:20250201T120000Z\r\n"
+                                "DTSTART:%1\r\nDTEND:%2\r\nSUMMARY:Design review\r\n%3"
+                                "END:VEVENT\r\nEND:VCALENDAR\r\n")
+                     .arg(icalTime(start), icalTime(start.addSecs(1800)), properties)
+                     .toUtf8());
+    return collection;
+}
+
 // The statuses of the to-dos in an iCalendar file, by UID, as libical reads it.
 std::map<std::string, icalproperty_status> todoStatuses(const QString& path)
 {
@@ -132,16 +148,8 @@ TEST(PlanningProgramX11, TheFixtureCalendarShowsOnThePageAndItsMeetingTenMinutes
     const QDateTime start = QDateTime::currentDateTime().addSecs(600);
     if (start.date() != QDate::currentDate())
         GTEST_SKIP() << "ten minutes before midnight: the meeting would be tomorrow's";
-    // A vdir collection in one of the places read by default, with a meeting in ten minutes.
-    const QString collection = home.dataHome() + QStringLiteral("/calendars/work");
-    writeFixture(collection + QStringLiteral("/displayname"), "Work");
-    writeFixture(collection + QStringLiteral("/review.ics"),
-          QStringLiteral("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Quillmaren tests//EN\r\n"
-                         "BEGIN:VEVENT\r\nUID:review@example.com\r\nDTSTAMP:20250201T120000Z\r\n"
-                         "DTSTART:%1\r\nDTEND:%2\r\nSUMMARY:Design review\r\nLOCATION:Room 2\r\n"
-                         "END:VEVENT\r\nEND:VCALENDAR\r\n")
-              .arg(icalTime(start), icalTime(start.addSecs(1800)))
-              .toUtf8());
+    // A meeting in ten minutes.
+    writeMeeting(home, start, QStringLiteral("LOCATION:Room 2\r\n"));
     ProgramPanel::prepareHome(QStringLiteral("calendar"),
                 {QStringLiteral("calendarFilesAccess"), QStringLiteral("showMeetingStatus")});
     driver.moveTo(ProgramPanel::topCentre().x(), ProgramPanel::topCentre().y() + 200);
@@ -303,14 +311,7 @@ TEST(PlanningProgramX11, ASecondlyFloodKeepsThePageUsableAndAQuitDuringAReadEnds
     const QDateTime start = QDateTime::currentDateTime().addSecs(7200);
     if (start.date() != QDate::currentDate())
         GTEST_SKIP() << "two hours before midnight: the meeting would be tomorrow's";
-    const QString collection = home.dataHome() + QStringLiteral("/calendars/work");
-    writeFixture(collection + QStringLiteral("/displayname"), "Work");
-    writeFixture(collection + QStringLiteral("/review.ics"),
-          QStringLiteral("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Quillmaren tests//EN\r\n"
-                         "BEGIN:VEVENT\r\nUID:review@example.com\r\nDTSTAMP:20250201T120000Z\r\n"
-                         "DTSTART:%1\r\nDTEND:%2\r\nSUMMARY:Design review\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n")
-              .arg(icalTime(start), icalTime(start.addSecs(1800)))
-              .toUtf8());
+    const QString collection = writeMeeting(home, start);
     writeFixture(collection + QStringLiteral("/flood.ics"),
                  TestFiles::read(QStringLiteral(QUILLMAREN_TEST_DATA "/recurrences/secondly-flood.ics")));
     ProgramPanel::prepareHome(QStringLiteral("calendar"),
