@@ -19,10 +19,12 @@
 #include "tools/planning/CalendarSources.hpp"
 
 #include <QApplication>
+#include <QEvent>
 
 #include <cstdio>
 #include <cstring>
 #include <unistd.h>
+#include <utility>
 
 namespace ProgramEntry {
 namespace {
@@ -34,6 +36,56 @@ void landPendingWrites()
     UserDefaults::standard().sync();
     std::fflush(stdout);
 }
+
+// The closed panel's badges redraw a small part of the window once a second (a running timer).
+// Under the software scene graph, Qt's X11 backing store hands each frame over in shared memory
+// and then waits for the X server's answer before the next one, and every update request first
+// waits 5 ms: three wake-ups a frame where one will do. Frames are handed over on the X
+// connection itself and drawn at the next turn of the event loop instead, which costs the
+// opening and closing nothing measurable. Qt reads both switches from the environment once; they
+// are set before the application is made (a value the user set stays) and taken out again once
+// read, so that the programs started from the panel never see them: the shared memory's when
+// the application has been made, the update delay's at the first update a window receives (the
+// delay was read when that update was asked for).
+class RenderingSwitches final : public QObject {
+public:
+    RenderingSwitches()
+    {
+        setIfUnset("QT_XCB_NO_MITSHM", "1", m_sharedMemorySet);
+        setIfUnset("QT_QPA_UPDATE_IDLE_TIME", "0", m_updateDelaySet);
+    }
+
+    void applicationMade()
+    {
+        if (std::exchange(m_sharedMemorySet, false))
+            qunsetenv("QT_XCB_NO_MITSHM");
+        if (m_updateDelaySet)
+            qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override
+    {
+        // Widgets post updates of their own; a window's comes from the delay that was read.
+        if (event->type() == QEvent::UpdateRequest && receiver->isWindowType()
+            && std::exchange(m_updateDelaySet, false)) {
+            qunsetenv("QT_QPA_UPDATE_IDLE_TIME");
+            qApp->removeEventFilter(this);
+        }
+        return false;
+    }
+
+private:
+    static void setIfUnset(const char* name, const char* value, bool& set)
+    {
+        set = !qEnvironmentVariableIsSet(name);
+        if (set)
+            qputenv(name, value);
+    }
+
+    bool m_sharedMemorySet = false;
+    bool m_updateDelaySet = false;
+};
 
 } // namespace
 
@@ -63,7 +115,9 @@ int run(int argc, char** argv, const DelegateFactory& makeDelegate)
     QApplication::setOrganizationDomain(QStringLiteral("org.quillmaren"));
     QApplication::setDesktopFileName(QLatin1String(App::bundleIdentifier));
     QApplication::setApplicationVersion(QStringLiteral(QUILLMAREN_VERSION));
+    RenderingSwitches renderingSwitches;
     QApplication app(argc, argv);
+    renderingSwitches.applicationMade();
     QApplication::setQuitOnLastWindowClosed(false);
 
     App::resolvePlaces();
