@@ -153,9 +153,9 @@ public:
     };
 
     // Loads the snippets and the settings, reads the access state and starts reading the history
-    // on the save queue. Once it is read (on the main thread): the clips whose image file is gone
-    // are dropped, the clips captured meanwhile go on top, image files no clip refers to are
-    // deleted and what is due expires.
+    // on the save queue. Once it is read (on the main thread): the clips whose image or text file
+    // is gone are dropped, files no clip refers to are deleted (not when the history was set
+    // aside), what is due expires, and a copy made meanwhile is taken (nothing is captured before).
     ClipboardService(Facilities facilities, Options options, QObject* parent = nullptr);
     ~ClipboardService() override;
 

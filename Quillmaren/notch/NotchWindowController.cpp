@@ -138,13 +138,13 @@ QRegion NotchWindowController::drawnShape() const
     return QRegion(path.toFillPolygon().toPolygon(), Qt::WindingFill);
 }
 
-QRegion NotchWindowController::drawnExtent() const
+QRegion NotchWindowController::drawnExtent(const QRegion& outline)
 {
-    const QRect outline = drawnShape().boundingRect();
-    if (outline.isEmpty())
+    const QRect bounds = outline.boundingRect();
+    if (bounds.isEmpty())
         return {};
     const int reach = NotchShadowImage::reach;
-    return QRegion(outline.adjusted(-reach, -reach, reach, reach));
+    return QRegion(bounds.adjusted(-reach, -reach, reach, reach));
 }
 
 double NotchWindowController::shapeSettleDelay()
@@ -157,7 +157,7 @@ void NotchWindowController::updateInputRegion()
     if (!m_window)
         return;
     const QRegion outline = drawnShape();
-    const QRegion extent = drawnExtent();
+    const QRegion extent = drawnExtent(outline);
     // Input follows the new shape at once; the drawn area keeps what was drawn before until the
     // spring has carried the shape over.
     applyShape(m_appliedOutline.united(outline), m_appliedExtent.united(extent));

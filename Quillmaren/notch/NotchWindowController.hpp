@@ -66,9 +66,9 @@ public:
     // The outline the panel draws in its present state: the body with its rounded corners and
     // concave shoulders (window coordinates).
     QRegion drawnShape() const;
-    // Everything the panel draws in its present state: the outline's bounds grown by the reach of
-    // its soft shadow (window coordinates).
-    QRegion drawnExtent() const;
+    // Everything the panel draws around `outline` (drawnShape): the outline's bounds grown by the
+    // reach of its soft shadow (window coordinates).
+    static QRegion drawnExtent(const QRegion& outline);
 
     // How long the window stays cut to what the panel drew before a change as well: the shape
     // grows and shrinks with a spring, which must not be clipped on its way.

@@ -141,7 +141,7 @@ void Exclusions::add(const ICalendarTime::ZonedTime& listed, bool allDaySeries, 
     if (listed.isDate() || allDaySeries)
         days.insert(ICalendarTime::wallDay(listed.wall));
     else
-        seconds.insert(static_cast<qint64>(std::llround(ICalendarTime::instant(listed, local).unixSeconds())));
+        seconds.insert(ICalendarTime::wholeSeconds(ICalendarTime::instant(listed, local)));
 }
 
 bool Exclusions::contains(const icaltimetype& wall, Date start, bool allDaySeries) const
@@ -150,7 +150,7 @@ bool Exclusions::contains(const icaltimetype& wall, Date start, bool allDaySerie
         return false;
     if (days.count(ICalendarTime::wallDay(wall)))
         return true;
-    return !allDaySeries && seconds.count(static_cast<qint64>(std::llround(start.unixSeconds())));
+    return !allDaySeries && seconds.count(ICalendarTime::wholeSeconds(start));
 }
 
 } // namespace ICalendarParts

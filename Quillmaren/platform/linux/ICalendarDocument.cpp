@@ -67,12 +67,7 @@ QString occurrenceKey(const icaltimetype& wall, Date start)
 {
     if (wall.is_date)
         return QDate(wall.year, wall.month, wall.day).toString(QStringLiteral("yyyyMMdd"));
-    return QString::number(static_cast<qint64>(std::llround(start.unixSeconds())));
-}
-
-qint64 wholeSeconds(Date date)
-{
-    return static_cast<qint64>(std::llround(date.unixSeconds()));
+    return QString::number(ICalendarTime::wholeSeconds(start));
 }
 
 // An occurrence read from `component`: its title, location and status (an override stands for

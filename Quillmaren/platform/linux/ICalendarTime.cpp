@@ -126,6 +126,11 @@ Date instant(const ZonedTime& time, const QTimeZone& local)
     return instant(time.wall, time.zone, local);
 }
 
+qint64 wholeSeconds(Date instant)
+{
+    return static_cast<qint64>(std::llround(instant.unixSeconds()));
+}
+
 icaltimetype wallAt(Date at, const Zone& zone, const QTimeZone& local)
 {
     const qint64 seconds = static_cast<qint64>(std::floor(at.unixSeconds()));

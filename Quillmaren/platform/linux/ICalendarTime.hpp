@@ -46,6 +46,8 @@ ZonedTime timeOf(icalcomponent* component, icalproperty_kind kind);
 // The point in time of a wall-clock reading in `zone`; a date is the start of its day in `local`.
 Date instant(const icaltimetype& wall, const Zone& zone, const QTimeZone& local);
 Date instant(const ZonedTime& time, const QTimeZone& local);
+// `instant` to the nearest whole second since 1970 (how occurrences are told apart).
+qint64 wholeSeconds(Date instant);
 // The wall-clock reading of `instant` in `zone` (floating: in `local`), to the second.
 icaltimetype wallAt(Date instant, const Zone& zone, const QTimeZone& local);
 

@@ -147,7 +147,10 @@ std::optional<std::pair<QString, QStringList>> settingsProgram()
 
 bool LinuxCamera::hasSettings() const
 {
-    return settingsProgram().has_value();
+    // Looked up once: the page asks each time its explanation is worked out.
+    if (!m_hasSettings)
+        m_hasSettings = settingsProgram().has_value();
+    return *m_hasSettings;
 }
 
 bool LinuxCamera::openSettings()

@@ -56,4 +56,5 @@ private:
     std::unique_ptr<QCamera> m_camera;
     QPointer<QVideoSink> m_preview;
     bool m_running = false;
+    mutable std::optional<bool> m_hasSettings;
 };
