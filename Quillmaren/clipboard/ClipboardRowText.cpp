@@ -127,18 +127,31 @@ std::optional<QString> subtitle(const ClipboardItem& clip, const QString& homePa
     return std::nullopt;
 }
 
+namespace {
+
+// The unit an age of `seconds` (a minute or more) is told in: minutes below an hour, hours below
+// a day, then days.
+double ageUnit(double seconds)
+{
+    return seconds < 3600 ? 60 : seconds < 86400 ? 3600 : 86400;
+}
+
+} // namespace
+
 QString ageText(Date copiedAt, Date now)
 {
     const double seconds = now - copiedAt;
-    // Whole minutes, truncated toward zero; a copy in the future reads "now" too.
-    const double minutes = std::isfinite(seconds) ? std::trunc(seconds / 60) : 0;
-    if (minutes < 1)
+    // A copy in the future, or less than a minute old, reads "now".
+    if (!std::isfinite(seconds) || seconds < 60)
         return QCoreApplication::translate("ClipboardRow", "now");
-    if (minutes < 60)
-        return QCoreApplication::translate("ClipboardRow", "%1m").arg(qint64(minutes));
-    if (minutes < 1440)
-        return QCoreApplication::translate("ClipboardRow", "%1h").arg(qint64(minutes / 60));
-    return QCoreApplication::translate("ClipboardRow", "%1d").arg(qint64(std::min(minutes / 1440, 1e15)));
+    const double unit = ageUnit(seconds);
+    // Whole units, truncated toward zero.
+    const qint64 count = qint64(std::min(std::trunc(seconds / unit), 1e15));
+    if (unit == 60)
+        return QCoreApplication::translate("ClipboardRow", "%1m").arg(count);
+    if (unit == 3600)
+        return QCoreApplication::translate("ClipboardRow", "%1h").arg(count);
+    return QCoreApplication::translate("ClipboardRow", "%1d").arg(count);
 }
 
 std::optional<Date> nextAgeChange(Date copiedAt, Date now)
@@ -148,8 +161,7 @@ std::optional<Date> nextAgeChange(Date copiedAt, Date now)
         return std::nullopt;
     if (seconds < 60) // "now", also for a copy in the future
         return copiedAt + 60;
-    // The age's unit: minutes below an hour, hours below a day, then days.
-    const double unit = seconds < 3600 ? 60 : seconds < 86400 ? 3600 : 86400;
+    const double unit = ageUnit(seconds);
     return copiedAt + (std::trunc(seconds / unit) + 1) * unit;
 }
 
