@@ -79,26 +79,30 @@ std::optional<ClipboardItem> storeImage(const QByteArray& data, const QString& i
 
 void ClipboardService::start()
 {
-    if (m_timer.isPending())
+    if (m_watching)
         return;
+    m_watching = true;
     skipCurrentContent();
-    expireItems();
     if (const auto front = m_frontmost.current())
         observeActivation(*front);
     m_activationObserver =
         connect(&m_frontmost, &FrontmostApplication::activated, this, &ClipboardService::observeActivation);
     QPointer<ClipboardService> self(this);
-    const bool announced = m_pasteboard.observeChanges([self] {
+    m_announced = m_pasteboard.observeChanges([self] {
         if (self && self->isPolling())
             self->poll();
     });
-    m_timer = m_scheduler.every(
-        announced ? expiryInterval : pollInterval,
-        [self] {
-            if (self)
-                self->poll();
-        },
-        announced ? expiryInterval / 10 : pollTolerance);
+    if (!m_announced) {
+        m_timer = m_scheduler.every(
+            pollInterval,
+            [self] {
+                if (self)
+                    self->poll();
+            },
+            pollTolerance);
+    }
+    // Schedules the first wait for an expiry on an announcing clipboard.
+    expireItems();
     emit isPollingChanged();
 }
 
@@ -106,11 +110,35 @@ void ClipboardService::stop()
 {
     m_captureGeneration = QUuid::createUuid();
     disconnect(m_activationObserver);
-    if (!m_timer.isPending())
+    if (!m_watching)
         return;
+    m_watching = false;
     m_pasteboard.observeChanges({});
     m_timer.cancel();
     emit isPollingChanged();
+}
+
+void ClipboardService::scheduleExpiryCheck()
+{
+    if (!m_watching || !m_announced)
+        return;
+    std::optional<Date> due = nextExpiry();
+    const Date earliest = m_lastExpiryCheck + expiryInterval;
+    if (m_access != Access::allowed)
+        due = earliest;
+    if (!due) {
+        m_timer.cancel();
+        return;
+    }
+    // Suspended time counts: a secret copied before a night's sleep goes when the lid opens.
+    const Date at = std::max(*due, earliest);
+    QPointer<ClipboardService> self(this);
+    m_timer = m_scheduler.afterContinuous(std::max(0.0, at - m_clock.now()), [self] {
+        if (!self)
+            return;
+        self->poll();
+        self->scheduleExpiryCheck();
+    });
 }
 
 void ClipboardService::observeActivation(const AppProcess& app)
@@ -287,6 +315,7 @@ void ClipboardService::insertCaptured(const QUuid& generation, const ClipboardIt
     emit historyChanged();
     removeImageFiles(dropped);
     scheduleSave();
+    scheduleExpiryCheck();
 }
 
 void ClipboardService::insertCapturedImage(const QUuid& generation, const ClipboardItem& clip)

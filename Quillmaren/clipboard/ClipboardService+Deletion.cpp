@@ -22,6 +22,8 @@ void ClipboardService::togglePin(const QUuid& id)
         emit historyChanged();
         // Eviction by the limit is for good.
         removeImageFiles(evicted);
+        // An unpinned clip may expire again.
+        scheduleExpiryCheck();
     }
     scheduleSave();
 }
@@ -106,8 +108,10 @@ void ClipboardService::undoDelete()
     m_deletionExpiry.cancel();
     const ClipboardHistory before = m_history;
     m_history.restore(m_deletedItems, m_deletedPins);
-    if (m_history != before)
+    if (m_history != before) {
         emit historyChanged();
+        scheduleExpiryCheck();
+    }
     // Clips the history did not take back (their content was copied again meanwhile): the newer
     // copy keeps its own file, theirs goes.
     removeImageFiles(unusedImages(m_deletedItems, m_history));

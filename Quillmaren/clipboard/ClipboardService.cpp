@@ -237,6 +237,8 @@ void ClipboardService::setAccess(Access access)
         return;
     m_access = access;
     emit accessChanged();
+    // Missing access is looked at again on the expiry checks' rhythm.
+    scheduleExpiryCheck();
 }
 
 void ClipboardService::setActionMessage(const QString& message)
@@ -330,14 +332,36 @@ void ClipboardService::expireItems()
                 collect(clip);
         }
     }
-    if (collected.isEmpty())
-        return;
-    for (const ClipboardItem& clip : std::as_const(collected)) {
-        m_history.remove(clip.id());
-        emit historyChanged();
+    if (!collected.isEmpty()) {
+        for (const ClipboardItem& clip : std::as_const(collected)) {
+            m_history.remove(clip.id());
+            emit historyChanged();
+        }
+        removeImageFiles(collected);
+        scheduleSave();
     }
-    removeImageFiles(collected);
-    scheduleSave();
+    scheduleExpiryCheck();
+}
+
+std::optional<Date> ClipboardService::nextExpiry() const
+{
+    // A clip goes once its age is strictly over the limit: the wait ends a moment after it.
+    static constexpr double pastTheLimit = 0.001;
+    std::optional<Date> next;
+    const auto consider = [&next](Date due) {
+        if (!next || due < *next)
+            next = due;
+    };
+    for (const ClipboardItem& clip : std::as_const(m_history.items)) {
+        if (m_history.isPinned(clip))
+            continue;
+        if (m_secretPolicy != SecretPolicy::keep && holdsSecret(clip))
+            consider(m_secretPolicy == SecretPolicy::never ? clip.copiedAt()
+                                                           : clip.copiedAt() + secretLifetime + pastTheLimit);
+        if (m_retentionDays > 0)
+            consider(clip.copiedAt() + double(m_retentionDays) * 86400.0 + pastTheLimit);
+    }
+    return next;
 }
 
 void ClipboardService::setExcluded(const QString& identifier, bool excluded)

@@ -91,7 +91,9 @@ public:
     // Unpinned secret text clips older than this go under `expire`.
     static constexpr double secretLifetime = 300;
     // A clipboard that announces its changes is read on each change, and the rest of a poll
-    // (expiry, access) runs every `expiryInterval`; any other is polled every `pollInterval`.
+    // (expiry, access) runs when a clip falls due (never sooner than `expiryInterval` after the
+    // last run) or, while access is missing, every `expiryInterval`; any other is polled every
+    // `pollInterval`.
     static constexpr double pollInterval = 0.5;
     static constexpr double pollTolerance = 0.2;
     // Expiry runs on a poll tick at most this often.
@@ -169,7 +171,7 @@ public:
     SecretPolicy secretPolicy() const { return m_secretPolicy; }
     const QSet<QString>& excludedApps() const { return m_excludedApps; }
     QStringList excludedAppList() const;
-    bool isPolling() const { return m_timer.isPending(); }
+    bool isPolling() const { return m_watching; }
     bool canPasteDirectly() const { return m_canPasteDirectly; }
     const std::optional<AppProcess>& pasteTarget() const { return m_pasteTarget; }
     QString imagesDirectory() const { return m_imagesDirectory; }
@@ -219,6 +221,8 @@ public:
 
     // Applies the secret policy and the retention.
     void expireItems();
+    // When the next clip expires under the current policy and retention; nothing when none will.
+    std::optional<Date> nextExpiry() const;
     // Excludes (or stops excluding) an application from capture; the current content is skipped.
     Q_INVOKABLE void setExcluded(const QString& identifier, bool excluded);
     // Shows the application picker (once at a time) and excludes the chosen application.
@@ -318,6 +322,8 @@ private:
     void insertCaptured(const QUuid& generation, const ClipboardItem& clip);
     void insertCapturedImage(const QUuid& generation, const ClipboardItem& clip);
     void observeActivation(const AppProcess& app);
+    // On a clipboard that announces its changes: waits for the next expiry (or access check).
+    void scheduleExpiryCheck();
     std::optional<QByteArray> capturedImageData(const QStringList& types) const;
 
     // State
@@ -390,7 +396,11 @@ private:
     QString m_imagesDirectory;
     QString m_textsDirectory;
     QUuid m_captureGeneration;
+    // The watch's poll ticks, or (on a clipboard that announces its changes) the wait for the
+    // next expiry.
     ScheduledWork m_timer;
+    bool m_watching = false;
+    bool m_announced = false;
     ThumbnailCache m_images;
     qint64 m_lastChangeCount = 0;
     ScheduledWork m_saveWork;

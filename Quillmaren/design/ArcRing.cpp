@@ -2,7 +2,9 @@
 
 #include "design/PaintedProperty.hpp"
 
+#include <QImage>
 #include <QPainter>
+#include <QtMath>
 
 #include <algorithm>
 #include <cmath>
@@ -37,23 +39,92 @@ void ArcRing::setSweepAngle(double degrees)
     setPaintedProperty(*this, m_sweepAngle, degrees, &ArcRing::appearanceChanged);
 }
 
+namespace {
+
+// A colour with `coverage` of it, premultiplied: red, green, blue, alpha in 0…1.
+struct Premultiplied {
+    double r = 0, g = 0, b = 0, a = 0;
+};
+
+Premultiplied covered(const QColor& color, double coverage)
+{
+    const double a = color.alphaF() * coverage;
+    return {color.redF() * a, color.greenF() * a, color.blueF() * a, a};
+}
+
+// How much of a pixel a shape covers, from the signed distance (in pixels) of the pixel's centre
+// to the shape's edge, negative inside.
+double coverageAt(double distance)
+{
+    return std::clamp(0.5 - distance, 0.0, 1.0);
+}
+
+} // namespace
+
 void ArcRing::paint(QPainter* painter)
 {
     const double side = std::min(width(), height());
     const double radius = (side - m_lineWidth) / 2;
     if (radius <= 0 || m_lineWidth <= 0)
         return;
-    const QRectF circle(width() / 2 - radius, height() / 2 - radius, 2 * radius, 2 * radius);
-    painter->setRenderHint(QPainter::Antialiasing);
-    painter->setBrush(Qt::NoBrush);
-    if (m_trackColor.alpha() > 0) {
-        painter->setPen(QPen(m_trackColor, m_lineWidth, Qt::SolidLine, Qt::FlatCap));
-        painter->drawEllipse(circle);
-    }
+    // Drawn pixel by pixel from each pixel's distance to the line and then put down as one
+    // picture: small and cheap for the badge's ring, which repaints behind a closed panel, where
+    // stroking the path would hand the spans of every repaint to Qt's worker threads.
+    const QTransform device = painter->deviceTransform();
+    const double scale = std::max(1e-3, std::hypot(device.m11(), device.m12()));
+    const QSize pixels(int(std::ceil(width() * scale)), int(std::ceil(height() * scale)));
+    if (pixels.isEmpty())
+        return;
+    QImage picture(pixels, QImage::Format_ARGB32_Premultiplied);
+
+    const double cx = width() / 2 * scale;
+    const double cy = height() / 2 * scale;
+    const double ringRadius = radius * scale;
+    const double halfLine = m_lineWidth * scale / 2;
     const double sweep = std::clamp(m_sweepAngle, -360.0, 360.0);
-    if (m_color.alpha() > 0 && sweep != 0) {
-        painter->setPen(QPen(m_color, m_lineWidth, Qt::SolidLine, Qt::RoundCap));
-        // QPainter counts sixteenths of a degree, counter-clockwise.
-        painter->drawArc(circle, int(std::lround(-m_startAngle * 16)), int(std::lround(-sweep * 16)));
+    const bool hasArc = m_color.alpha() > 0 && sweep != 0;
+    const bool hasTrack = m_trackColor.alpha() > 0;
+    // The arc as a clockwise run from `from` over `span` degrees, with its two round ends.
+    const double span = std::abs(sweep);
+    const double from = sweep >= 0 ? m_startAngle : m_startAngle + sweep;
+    const auto endAt = [&](double degrees) {
+        const double angle = qDegreesToRadians(degrees);
+        return QPointF(cx + ringRadius * std::cos(angle), cy + ringRadius * std::sin(angle));
+    };
+    const QPointF firstEnd = endAt(from);
+    const QPointF lastEnd = endAt(from + span);
+
+    for (int y = 0; y < pixels.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        const double dy = y + 0.5 - cy;
+        for (int x = 0; x < pixels.width(); ++x) {
+            const double dx = x + 0.5 - cx;
+            const double fromLine = std::abs(std::hypot(dx, dy) - ringRadius) - halfLine;
+            Premultiplied pixel;
+            if (hasTrack)
+                pixel = covered(m_trackColor, coverageAt(fromLine));
+            if (hasArc) {
+                double distance = fromLine;
+                if (span < 360) {
+                    double along = std::fmod(qRadiansToDegrees(std::atan2(dy, dx)) - from, 360.0);
+                    if (along < 0)
+                        along += 360;
+                    if (along > span) {
+                        const QPointF p(x + 0.5, y + 0.5);
+                        distance = std::min(std::hypot(p.x() - firstEnd.x(), p.y() - firstEnd.y()),
+                                            std::hypot(p.x() - lastEnd.x(), p.y() - lastEnd.y()))
+                                   - halfLine;
+                    }
+                }
+                const Premultiplied arc = covered(m_color, coverageAt(distance));
+                // The arc over the track.
+                const double under = 1 - arc.a;
+                pixel = {arc.r + pixel.r * under, arc.g + pixel.g * under, arc.b + pixel.b * under,
+                         arc.a + pixel.a * under};
+            }
+            const auto byte = [](double v) { return int(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };
+            line[x] = qRgba(byte(pixel.r), byte(pixel.g), byte(pixel.b), byte(pixel.a));
+        }
     }
+    painter->drawImage(QRectF(0, 0, pixels.width() / scale, pixels.height() / scale), picture);
 }

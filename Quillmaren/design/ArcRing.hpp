@@ -7,7 +7,8 @@
 // A ring drawn with smoothed edges by either scene-graph backend: an optional full track and an arc
 // over it. The ring is centred in the item, as large as fits with its line inside. Angles are in
 // degrees clockwise from the three o'clock position; the arc ends round, the track has no ends. An
-// arc of no sweep draws nothing.
+// arc of no sweep draws nothing. The ring is worked out pixel by pixel and put down as one picture,
+// so a repaint stays on the thread that paints.
 class ArcRing : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT

@@ -345,7 +345,7 @@ TEST_F(ClipboardCaptureTest, AClipboardThatAnnouncesItsChangesIsReadOnEachChange
     pasteboard.announcesChanges = true;
     ClipboardService& clipboard = started();
     EXPECT_TRUE(clipboard.isPolling());
-    EXPECT_EQ(scheduler.nextDueIn(), ClipboardService::expiryInterval) << "no half-second poll";
+    EXPECT_FALSE(scheduler.nextDueIn()) << "no half-second poll, and no wait while nothing can expire";
 
     pasteboard.copyText(QStringLiteral("first"));
     ASSERT_EQ(clips().size(), 1) << "read at once, without a tick";
@@ -359,4 +359,70 @@ TEST_F(ClipboardCaptureTest, AClipboardThatAnnouncesItsChangesIsReadOnEachChange
     EXPECT_FALSE(pasteboard.changeObserver);
     pasteboard.copyText(QStringLiteral("second"));
     EXPECT_EQ(clips().size(), 1);
+}
+
+TEST_F(ClipboardCaptureTest, AnAnnouncingClipboardWakesOnlyWhenAClipFallsDue)
+{
+    pasteboard.announcesChanges = true;
+    UserDefaults::standard().setValue(QStringLiteral("clipboardSecretPolicy"), 1);
+    ClipboardService& clipboard = started();
+    const QString otherSecret = QStringLiteral("ghp_") + QStringLiteral("B2").repeated(18);
+    // Lets the debounced save run, so that only the expiry's wait is left.
+    const auto saved = [&] { scheduler.advance(ClipboardService::saveDelay); };
+
+    // A plain clip never expires without a retention.
+    pasteboard.copyText(QStringLiteral("plain"));
+    saved();
+    EXPECT_FALSE(scheduler.nextDueIn());
+
+    // A secret goes just after its lifetime, the wait counting a suspend; a second one copied
+    // five seconds later goes fifteen seconds after the first, the checks' shortest spacing.
+    scheduler.advance(ClipboardService::expiryInterval + 5);
+    const int continuous = scheduler.continuousWaits;
+    pasteboard.copyText(secretText);
+    EXPECT_GT(scheduler.continuousWaits, continuous);
+    saved();
+    ASSERT_TRUE(scheduler.nextDueIn());
+    EXPECT_NEAR(*scheduler.nextDueIn(), ClipboardService::secretLifetime - ClipboardService::saveDelay, 0.01);
+    scheduler.advance(5 - ClipboardService::saveDelay);
+    pasteboard.copyText(otherSecret);
+    ASSERT_EQ(clips().size(), 3);
+    scheduler.advance(ClipboardService::secretLifetime - 6);
+    EXPECT_EQ(clips().size(), 3);
+    scheduler.advance(1.01);
+    ASSERT_EQ(clips().size(), 2) << "the first secret went on time";
+    EXPECT_EQ(clips().first().text(), otherSecret);
+    scheduler.advance(ClipboardService::expiryInterval - 1);
+    EXPECT_EQ(clips().size(), 2) << "due, but expiry ran less than fifteen seconds ago";
+    scheduler.advance(1);
+    ASSERT_EQ(clips().size(), 1);
+    EXPECT_EQ(clips().first().text(), QStringLiteral("plain"));
+    saved();
+    EXPECT_FALSE(scheduler.nextDueIn()) << "nothing left to wait for";
+
+    // A pinned secret waits for nothing; unpinned, it is waited for again.
+    scheduler.advance(ClipboardService::expiryInterval);
+    pasteboard.copyText(secretText);
+    clipboard.setRetentionDays(1);
+    const QUuid secret = clips().first().id();
+    clipboard.togglePin(secret);
+    saved();
+    ASSERT_TRUE(scheduler.nextDueIn());
+    EXPECT_GT(*scheduler.nextDueIn(), 80000) << "only the plain clip's retention is left";
+    clipboard.togglePin(secret);
+    saved();
+    ASSERT_TRUE(scheduler.nextDueIn());
+    EXPECT_LT(*scheduler.nextDueIn(), ClipboardService::secretLifetime);
+    scheduler.advance(ClipboardService::secretLifetime);
+    EXPECT_EQ(clips().size(), 1);
+
+    // The retention ends the plain clip a day after its copy.
+    scheduler.advance(86400);
+    EXPECT_TRUE(clips().isEmpty());
+    saved();
+    EXPECT_FALSE(scheduler.nextDueIn());
+
+    clipboard.stop();
+    pasteboard.copyText(secretText);
+    EXPECT_FALSE(scheduler.nextDueIn()) << "a stopped watch waits for nothing";
 }

@@ -44,6 +44,14 @@ TEST(ArcRing, TheArcRunsClockwiseFromItsStartOverTheTrack)
         {-90, 90, -45, true},
         {-90, 90, 45, false},
         {-90, 90, -135, false},
+        // Its ends are round: they reach a little past the sweep.
+        {-90, 90, 3, true},
+        {-90, 90, -93, true},
+        {-90, 90, 10, false},
+        // Started far round, or run backwards: the same arc.
+        {630, 90, -45, true},
+        {0, -90, -45, true},
+        {0, -90, 45, false},
         // Three quarters from the top: all but the upper left.
         {-90, 270, 45, true},
         {-90, 270, 135, true},
