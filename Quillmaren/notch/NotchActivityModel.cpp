@@ -247,7 +247,6 @@ void NotchActivityModel::updateTimerSchedule()
 
 void NotchActivityModel::announceTimer()
 {
-    emit timerTick();
     const auto announce = [this](auto& shown, const auto& value, void (NotchActivityModel::*changed)()) {
         if (shown == value)
             return;

@@ -73,7 +73,7 @@ class NotchActivityModel : public QObject {
     Q_PROPERTY(QString musicAccessibilityLabel READ musicAccessibilityLabel NOTIFY itemChanged)
 
     // The timer badge, worked out afresh while it shows when its countdown changes (once a
-    // second, `timerTick`); each value is announced only when it changed, so the badge redraws
+    // second); each value is announced only when it changed, so the badge redraws
     // only what did. The ring's progress moves in steps of a quarter of its 13-point ring's
     // circumference.
     Q_PROPERTY(QString timerColorName READ timerColorName NOTIFY timerColorNameChanged)
@@ -154,7 +154,6 @@ signals:
     void inputsChanged();
     void itemChanged();
     void closedWingWidthChanged();
-    void timerTick();
     void timerColorNameChanged();
     void timerProgressChanged();
     void timerTextChanged();

@@ -136,32 +136,30 @@ TEST(NotchActivityModel, TimerBadgeTicksWhileItShows)
     EXPECT_EQ(f.model.timerProgress(), 0);
 
     // Redrawn once a second, as the countdown changes, and never in between.
-    QSignalSpy ticks(&f.model, &NotchActivityModel::timerTick);
-    f.scheduler.advance(0.9);
-    EXPECT_EQ(ticks.count(), 0);
-    EXPECT_EQ(f.model.timerText(), first);
     QSignalSpy texts(&f.model, &NotchActivityModel::timerTextChanged);
     QSignalSpy rings(&f.model, &NotchActivityModel::timerProgressChanged);
+    f.scheduler.advance(0.9);
+    EXPECT_EQ(texts.count(), 0);
+    EXPECT_EQ(f.model.timerText(), first);
     f.scheduler.advance(0.2);
-    EXPECT_EQ(ticks.count(), 1);
+    EXPECT_EQ(texts.count(), 1);
     EXPECT_NE(f.model.timerText(), first);
     QString previous = f.model.timerText();
     for (int second = 2; second <= 5; ++second) {
         f.scheduler.advance(1);
-        EXPECT_EQ(ticks.count(), second);
+        EXPECT_EQ(texts.count(), second);
         EXPECT_NE(f.model.timerText(), previous) << second;
         previous = f.model.timerText();
     }
-    // The text changed every second; the ring, in 128 steps of a 300 s break, twice.
-    EXPECT_EQ(texts.count(), 5);
+    // The ring moved in 128 steps of a 300 s break: twice in those five seconds.
     EXPECT_EQ(rings.count(), 2);
     EXPECT_DOUBLE_EQ(f.model.timerProgress(), 2.0 / 128);
 
     // Opening the panel hides the badge and stops the ticking.
     f.model.setStatus(opened);
-    ticks.clear();
+    texts.clear();
     f.scheduler.advance(1);
-    EXPECT_EQ(ticks.count(), 0);
+    EXPECT_EQ(texts.count(), 0);
 }
 
 TEST(NotchActivityModel, MeetingLeavesTheNotchWhenItStarts)
