@@ -122,6 +122,11 @@ void ClipboardService::scheduleExpiryCheck()
 {
     if (!m_watching || !m_announced)
         return;
+    // A poll does nothing until the history is in; its arrival runs expiry and comes back here.
+    if (!m_historyLoaded) {
+        m_timer.cancel();
+        return;
+    }
     std::optional<Date> due = nextExpiry();
     const Date earliest = m_lastExpiryCheck + expiryInterval;
     if (m_access != Access::allowed)

@@ -42,6 +42,7 @@ public:
         options.defaults = &UserDefaults::standard();
         auto images = std::make_unique<InlineWorkQueue>();
         auto saves = std::make_unique<InlineWorkQueue>();
+        saves->held = holdHistoryRead;
         imageQueue = images.get();
         saveQueue = saves.get();
         options.imageQueue = std::move(images);
@@ -54,6 +55,9 @@ public:
         saveQueue->jobsQueued = 0;
         return *service;
     }
+
+    // Set before make(): the history read waits on the save queue until the test runs it.
+    bool holdHistoryRead = false;
 
     static QString support(const QString& relative) { return App::supportDirectory() + u'/' + relative; }
     static QString imagePath(const QString& name) { return support(QStringLiteral("Clipboard/Images/") + name); }

@@ -426,3 +426,28 @@ TEST_F(ClipboardCaptureTest, AnAnnouncingClipboardWakesOnlyWhenAClipFallsDue)
     pasteboard.copyText(secretText);
     EXPECT_FALSE(scheduler.nextDueIn()) << "a stopped watch waits for nothing";
 }
+
+TEST_F(ClipboardCaptureTest, AnAnnouncingClipboardWithoutAccessLooksAgainEveryFifteenSecondsOnceTheHistoryIsIn)
+{
+    pasteboard.announcesChanges = true;
+    pasteboard.accessValue = Pasteboard::Access::needsPermission;
+    holdHistoryRead = true;
+    ClipboardService& clipboard = started();
+    // Nothing to look at before the history is in: no wait, and surely no wait of nothing.
+    scheduler.advance(ClipboardService::expiryInterval * 2);
+    EXPECT_FALSE(scheduler.nextDueIn());
+
+    saveQueue->held = false;
+    saveQueue->runAll();
+    ASSERT_TRUE(scheduler.nextDueIn());
+    EXPECT_LE(*scheduler.nextDueIn(), ClipboardService::expiryInterval);
+    scheduler.advance(ClipboardService::expiryInterval);
+    EXPECT_EQ(clipboard.access(), ClipboardService::Access::needsPermission);
+
+    // Granted: the rhythm ends with nothing that can expire.
+    pasteboard.accessValue = Pasteboard::Access::allowed;
+    scheduler.advance(ClipboardService::expiryInterval);
+    EXPECT_EQ(clipboard.access(), ClipboardService::Access::allowed);
+    scheduler.advance(ClipboardService::saveDelay);
+    EXPECT_FALSE(scheduler.nextDueIn());
+}
