@@ -127,7 +127,7 @@ void ClipboardService::scheduleExpiryCheck()
         m_timer.cancel();
         return;
     }
-    std::optional<Date> due = nextExpiry();
+    std::optional<Date> due = m_nextExpiry;
     const Date earliest = m_lastExpiryCheck + expiryInterval;
     if (m_access != Access::allowed)
         due = earliest;
@@ -320,6 +320,8 @@ void ClipboardService::insertCaptured(const QUuid& generation, const ClipboardIt
     emit historyChanged();
     removeImageFiles(dropped);
     scheduleSave();
+    // Only the new clip can bring the next expiry closer.
+    m_nextExpiry = earlier(m_nextExpiry, expiryOf(clip, underSecretPolicy(clip)));
     scheduleExpiryCheck();
 }
 

@@ -23,6 +23,7 @@ void ClipboardService::togglePin(const QUuid& id)
         // Eviction by the limit is for good.
         removeImageFiles(evicted);
         // An unpinned clip may expire again.
+        m_nextExpiry = nextExpiry();
         scheduleExpiryCheck();
     }
     scheduleSave();
@@ -110,6 +111,7 @@ void ClipboardService::undoDelete()
     m_history.restore(m_deletedItems, m_deletedPins);
     if (m_history != before) {
         emit historyChanged();
+        m_nextExpiry = nextExpiry();
         scheduleExpiryCheck();
     }
     // Clips the history did not take back (their content was copied again meanwhile): the newer

@@ -312,26 +312,23 @@ void ClipboardService::expireItems()
     const Date now = m_clock.now();
     m_lastExpiryCheck = now;
 
+    // One pass: what has expired goes, and the rest says when the next one is due.
     QList<ClipboardItem> collected;
-    QSet<QUuid> ids;
-    auto collect = [&](const ClipboardItem& clip) {
-        collected.append(clip);
-        ids.insert(clip.id());
-    };
+    std::optional<Date> next;
     const Date secretCutoff = now - secretLifetime;
+    const Date retentionCutoff = now + double(m_retentionDays) * -86400.0;
     for (const ClipboardItem& clip : std::as_const(m_history.items)) {
-        if (m_secretPolicy == SecretPolicy::keep || m_history.isPinned(clip) || !holdsSecret(clip))
+        if (m_history.isPinned(clip))
             continue;
-        if (m_secretPolicy == SecretPolicy::never || clip.copiedAt() < secretCutoff)
-            collect(clip);
+        const bool secret = underSecretPolicy(clip);
+        const bool expired = (secret && (m_secretPolicy == SecretPolicy::never || clip.copiedAt() < secretCutoff))
+                             || (m_retentionDays > 0 && clip.copiedAt() < retentionCutoff);
+        if (expired)
+            collected.append(clip);
+        else
+            next = earlier(next, expiryOf(clip, secret));
     }
-    if (m_retentionDays > 0) {
-        const Date cutoff = now + double(m_retentionDays) * -86400.0;
-        for (const ClipboardItem& clip : std::as_const(m_history.items)) {
-            if (clip.copiedAt() < cutoff && !m_history.isPinned(clip) && !ids.contains(clip.id()))
-                collect(clip);
-        }
-    }
+    m_nextExpiry = next;
     if (!collected.isEmpty()) {
         for (const ClipboardItem& clip : std::as_const(collected)) {
             m_history.remove(clip.id());
@@ -343,23 +340,38 @@ void ClipboardService::expireItems()
     scheduleExpiryCheck();
 }
 
-std::optional<Date> ClipboardService::nextExpiry() const
+bool ClipboardService::underSecretPolicy(const ClipboardItem& clip) const
+{
+    return m_secretPolicy != SecretPolicy::keep && holdsSecret(clip);
+}
+
+std::optional<Date> ClipboardService::expiryOf(const ClipboardItem& clip, bool secret) const
 {
     // A clip goes once its age is strictly over the limit: the wait ends a moment after it.
     static constexpr double pastTheLimit = 0.001;
+    std::optional<Date> due;
+    if (secret)
+        due = m_secretPolicy == SecretPolicy::never ? clip.copiedAt() : clip.copiedAt() + secretLifetime + pastTheLimit;
+    if (m_retentionDays > 0)
+        due = earlier(due, clip.copiedAt() + double(m_retentionDays) * 86400.0 + pastTheLimit);
+    return due;
+}
+
+std::optional<Date> ClipboardService::earlier(std::optional<Date> a, std::optional<Date> b)
+{
+    if (!a)
+        return b;
+    if (!b)
+        return a;
+    return std::min(*a, *b);
+}
+
+std::optional<Date> ClipboardService::nextExpiry() const
+{
     std::optional<Date> next;
-    const auto consider = [&next](Date due) {
-        if (!next || due < *next)
-            next = due;
-    };
     for (const ClipboardItem& clip : std::as_const(m_history.items)) {
-        if (m_history.isPinned(clip))
-            continue;
-        if (m_secretPolicy != SecretPolicy::keep && holdsSecret(clip))
-            consider(m_secretPolicy == SecretPolicy::never ? clip.copiedAt()
-                                                           : clip.copiedAt() + secretLifetime + pastTheLimit);
-        if (m_retentionDays > 0)
-            consider(clip.copiedAt() + double(m_retentionDays) * 86400.0 + pastTheLimit);
+        if (!m_history.isPinned(clip))
+            next = earlier(next, expiryOf(clip, underSecretPolicy(clip)));
     }
     return next;
 }

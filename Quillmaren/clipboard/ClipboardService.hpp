@@ -222,6 +222,7 @@ public:
     // Applies the secret policy and the retention.
     void expireItems();
     // When the next clip expires under the current policy and retention; nothing when none will.
+    // Looks at every clip.
     std::optional<Date> nextExpiry() const;
     // Excludes (or stops excluding) an application from capture; the current content is skipped.
     Q_INVOKABLE void setExcluded(const QString& identifier, bool excluded);
@@ -322,8 +323,14 @@ private:
     void insertCaptured(const QUuid& generation, const ClipboardItem& clip);
     void insertCapturedImage(const QUuid& generation, const ClipboardItem& clip);
     void observeActivation(const AppProcess& app);
-    // On a clipboard that announces its changes: waits for the next expiry (or access check).
+    // On a clipboard that announces its changes: waits for `m_nextExpiry` (or the next access
+    // check).
     void scheduleExpiryCheck();
+    // Whether the secret policy (other than `keep`) applies to `clip`: it holds a secret.
+    bool underSecretPolicy(const ClipboardItem& clip) const;
+    // When `clip` expires (`secret`: underSecretPolicy); nothing when never.
+    std::optional<Date> expiryOf(const ClipboardItem& clip, bool secret) const;
+    static std::optional<Date> earlier(std::optional<Date> a, std::optional<Date> b);
     std::optional<QByteArray> capturedImageData(const QStringList& types) const;
 
     // State
@@ -401,6 +408,9 @@ private:
     ScheduledWork m_timer;
     bool m_watching = false;
     bool m_announced = false;
+    // When the next clip is due to expire, as last worked out (never later than that; a clip that
+    // left the history since may make it early).
+    std::optional<Date> m_nextExpiry;
     ThumbnailCache m_images;
     qint64 m_lastChangeCount = 0;
     ScheduledWork m_saveWork;
