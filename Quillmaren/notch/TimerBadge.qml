@@ -28,18 +28,14 @@ BadgeRow {
             sweepAngle: 360 * badge.activity.timerProgress
         }
     }
-    rightItem: Text {
+    // The time changes every second behind the closed panel: drawn from glyphs looked up once.
+    rightItem: TickingText {
         objectName: "timerText"
         width: badge.wingWidth - 9
-        horizontalAlignment: Text.AlignRight
         text: badge.activity.timerText
-        textFormat: Text.PlainText
         color: badge.tint
         font.pixelSize: 11
         font.weight: Font.DemiBold
-        fontSizeMode: Text.HorizontalFit
         minimumPixelSize: Math.floor(11 * 0.6)
-        maximumLineCount: 1
-        elide: Text.ElideNone
     }
 }
