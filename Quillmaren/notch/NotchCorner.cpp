@@ -1,5 +1,7 @@
 #include "notch/NotchCorner.hpp"
 
+#include "design/PaintedProperty.hpp"
+
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QSGTexture>
@@ -15,32 +17,17 @@ NotchCorner::NotchCorner(QQuickItem* parent) : QQuickItem(parent)
 
 void NotchCorner::setColor(const QColor& color)
 {
-    if (m_color == color)
-        return;
-    m_color = color;
-    m_pictureDirty = true;
-    emit appearanceChanged();
-    update();
+    m_pictureDirty |= setPaintedProperty(*this, m_color, color, &NotchCorner::appearanceChanged);
 }
 
 void NotchCorner::setCentre(Qt::Corner corner)
 {
-    if (m_centre == corner)
-        return;
-    m_centre = corner;
-    m_pictureDirty = true;
-    emit appearanceChanged();
-    update();
+    m_pictureDirty |= setPaintedProperty(*this, m_centre, corner, &NotchCorner::appearanceChanged);
 }
 
 void NotchCorner::setInside(bool inside)
 {
-    if (m_inside == inside)
-        return;
-    m_inside = inside;
-    m_pictureDirty = true;
-    emit appearanceChanged();
-    update();
+    m_pictureDirty |= setPaintedProperty(*this, m_inside, inside, &NotchCorner::appearanceChanged);
 }
 
 void NotchCorner::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
