@@ -1,6 +1,7 @@
 #include "design/ArcRing.hpp"
 
 #include "design/PaintedProperty.hpp"
+#include "design/PixelCoverage.hpp"
 
 #include <QImage>
 #include <QPainter>
@@ -39,28 +40,6 @@ void ArcRing::setSweepAngle(double degrees)
     setPaintedProperty(*this, m_sweepAngle, degrees, &ArcRing::appearanceChanged);
 }
 
-namespace {
-
-// A colour with `coverage` of it, premultiplied: red, green, blue, alpha in 0…1.
-struct Premultiplied {
-    double r = 0, g = 0, b = 0, a = 0;
-};
-
-Premultiplied covered(const QColor& color, double coverage)
-{
-    const double a = color.alphaF() * coverage;
-    return {color.redF() * a, color.greenF() * a, color.blueF() * a, a};
-}
-
-// How much of a pixel a shape covers, from the signed distance (in pixels) of the pixel's centre
-// to the shape's edge, negative inside.
-double coverageAt(double distance)
-{
-    return std::clamp(0.5 - distance, 0.0, 1.0);
-}
-
-} // namespace
-
 void ArcRing::paint(QPainter* painter)
 {
     const double side = std::min(width(), height());
@@ -93,6 +72,9 @@ void ArcRing::paint(QPainter* painter)
     };
     const QPointF firstEnd = endAt(from);
     const QPointF lastEnd = endAt(from + span);
+    using namespace PixelCoverage;
+    const Premultiplied arcColour = premultiplied(m_color);
+    const Premultiplied trackColour = premultiplied(m_trackColor);
 
     for (int y = 0; y < pixels.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
@@ -102,7 +84,7 @@ void ArcRing::paint(QPainter* painter)
             const double fromLine = std::abs(std::hypot(dx, dy) - ringRadius) - halfLine;
             Premultiplied pixel;
             if (hasTrack)
-                pixel = covered(m_trackColor, coverageAt(fromLine));
+                pixel = covering(trackColour, coverageAt(fromLine));
             if (hasArc) {
                 double distance = fromLine;
                 if (span < 360) {
@@ -116,14 +98,10 @@ void ArcRing::paint(QPainter* painter)
                                    - halfLine;
                     }
                 }
-                const Premultiplied arc = covered(m_color, coverageAt(distance));
                 // The arc over the track.
-                const double under = 1 - arc.a;
-                pixel = {arc.r + pixel.r * under, arc.g + pixel.g * under, arc.b + pixel.b * under,
-                         arc.a + pixel.a * under};
+                pixel = over(covering(arcColour, coverageAt(distance)), pixel);
             }
-            const auto byte = [](double v) { return int(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };
-            line[x] = qRgba(byte(pixel.r), byte(pixel.g), byte(pixel.b), byte(pixel.a));
+            line[x] = PixelCoverage::pixel(pixel);
         }
     }
     painter->drawImage(QRectF(0, 0, pixels.width() / scale, pixels.height() / scale), picture);

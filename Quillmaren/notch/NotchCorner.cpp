@@ -1,6 +1,7 @@
 #include "notch/NotchCorner.hpp"
 
 #include "design/PaintedProperty.hpp"
+#include "design/PixelCoverage.hpp"
 
 #include <QQuickWindow>
 #include <QSGImageNode>
@@ -52,10 +53,7 @@ QImage NotchCorner::picture(qreal scale) const
     const bool bottom = m_centre == Qt::BottomLeftCorner || m_centre == Qt::BottomRightCorner;
     const double cx = right ? across : 0;
     const double cy = bottom ? down : 0;
-    const double alpha = m_color.alphaF();
-    const double red = m_color.redF() * alpha;
-    const double green = m_color.greenF() * alpha;
-    const double blue = m_color.blueF() * alpha;
+    const PixelCoverage::Premultiplied colour = PixelCoverage::premultiplied(m_color);
 
     // Within half a pixel of the circle the coverage changes; nearer the centre it is whole,
     // farther out none: compared as squares, so most pixels need no root.
@@ -71,14 +69,10 @@ QImage NotchCorner::picture(qreal scale) const
             const double share = rowShare * std::clamp(across - x, 0.0, 1.0);
             const double dx = x + 0.5 - cx;
             const double square = dx * dx + dy * dy;
-            // The pixel's centre's distance to the circle, inward positive: half a pixel either
-            // side of it, the coverage goes from nothing to all.
             const double within = square <= innerSquare ? 1.0
                 : square >= outerSquare                 ? 0.0
-                                                        : std::clamp(radius - std::sqrt(square) + 0.5, 0.0, 1.0);
-            const double coverage = share * (m_inside ? within : 1 - within);
-            line[x] = qRgba(int(red * coverage * 255 + 0.5), int(green * coverage * 255 + 0.5),
-                            int(blue * coverage * 255 + 0.5), int(alpha * coverage * 255 + 0.5));
+                                                        : PixelCoverage::coverageAt(std::sqrt(square) - radius);
+            line[x] = PixelCoverage::pixel(PixelCoverage::covering(colour, share * (m_inside ? within : 1 - within)));
         }
     }
     made.setDevicePixelRatio(scale);
