@@ -207,6 +207,11 @@ Item {
         width: shapeBox.width
         height: shapeBox.height
         visible: container.present
+        // Hidden, it is also taken out of the window: the renderer walks every item in the window
+        // on every frame, and behind the closed panel only the badges draw (a running timer's
+        // each second, the shape's as it shrinks). The items keep their state and their
+        // keyboard focus, and come back as they were.
+        parent: container.present ? root : null
         // Clipped to the body's rectangle: the content's margins keep it clear of the rounded
         // bottom corners.
         clip: true

@@ -95,10 +95,29 @@ TEST_F(NotchViewPanel, ThePageIsBuiltOnceAndKeptHiddenWhileThePanelIsClosed)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !container->isVisible(); }, 5000)) << "hidden once it has faded";
     EXPECT_TRUE(page) << "kept";
     EXPECT_FALSE(page->isVisible());
+    EXPECT_FALSE(page->window()) << "out of the window's scene: the closed panel's frames do not walk it";
 
     vm->notchOpen(NotchViewModel::OpenReason::click);
     EXPECT_EQ(item("toolPage_shelf"), page.data()) << "the same page, not a new one";
     EXPECT_TRUE(page->isVisible());
+    EXPECT_EQ(page->window(), window());
+}
+
+TEST_F(NotchViewPanel, ThePageKeepsItsKeyboardFocusAcrossClosing)
+{
+    NotchViewModel* vm = controller->vm();
+    services.tools().select(Tool(Tool::quickNote));
+    vm->notchOpen(NotchViewModel::OpenReason::click);
+    QPointer<QQuickItem> editor = item("noteEditor");
+    ASSERT_TRUE(editor);
+    editor->forceActiveFocus();
+    ASSERT_TRUE(editor->hasActiveFocus());
+
+    vm->notchClose();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !editor->isVisible(); }, 5000));
+    vm->notchOpen(NotchViewModel::OpenReason::click);
+    ASSERT_EQ(item("noteEditor"), editor.data());
+    EXPECT_TRUE(editor->hasActiveFocus()) << "typing goes on where it stopped";
 }
 
 TEST_F(NotchViewPanel, TheClipboardPageIsShownOnlyWhileThePanelShowsIt)
