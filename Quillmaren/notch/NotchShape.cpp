@@ -98,6 +98,15 @@ double revealScale(double amount)
     return 0.94 + 0.06 * std::clamp(amount, 0.0, 1.0);
 }
 
+double drawnStep(double value, double target, double step)
+{
+    if (!(std::isfinite(step) && step > 0))
+        return value;
+    if (std::abs(value - target) < step / 2)
+        return target;
+    return std::round(value / step) * step;
+}
+
 } // namespace NotchShape
 
 namespace {

@@ -52,6 +52,12 @@ bool dragExitCloses(bool pinned, bool fromPanel, QPointF pointer, const QRectF& 
 double revealOpacity(double amount);
 double revealScale(double amount);
 
+// A springing value as it is drawn: in steps of `step` (a device pixel, a level of opacity), and
+// `target` itself once within half a step of it. The spring's last moments, which move the value
+// by less than a step, then change nothing and draw nothing. A step that is not a positive finite
+// number leaves the value as it is.
+double drawnStep(double value, double target, double step);
+
 } // namespace NotchShape
 
 // The same for QML, as `NotchLayout.radius(vm.status)` and so on; statuses are the view
@@ -77,6 +83,10 @@ public:
     Q_INVOKABLE static bool dragExitCloses(bool pinned, bool fromPanel, const QRectF& openedPanelRect, double inset);
     Q_INVOKABLE static double revealOpacity(double amount) { return NotchShape::revealOpacity(amount); }
     Q_INVOKABLE static double revealScale(double amount) { return NotchShape::revealScale(amount); }
+    Q_INVOKABLE static double drawnStep(double value, double target, double step)
+    {
+        return NotchShape::drawnStep(value, target, step);
+    }
 
     // The view model's open reason and content type of a case name ("drag", "menu").
     Q_INVOKABLE static int openReason(const QString& name);

@@ -27,6 +27,10 @@ Item {
     readonly property alias activity: activity
     readonly property int springDuration: reduceMotion ? 0 : NotchLayout.springDuration(0.34, 0.8)
     readonly property var springEasing: NotchLayout.springEasing(0.34, 0.8)
+    // What springs is drawn in whole device pixels and whole levels of opacity: the spring's last
+    // moments, which would move it by less, then draw nothing (each such frame would draw the
+    // whole panel again).
+    readonly property real pixel: 1 / Math.max(1, Screen.devicePixelRatio)
 
     objectName: "notchView"
     PanelEnvironment.panelIsKey: vm.isPanelKey
@@ -82,12 +86,14 @@ Item {
     // The black shape, its shadow and everything inside it.
     Item {
         id: shapeBox
+        property real springWidth: root.body.width
+        property real springHeight: root.body.height
         x: (root.width - width) / 2
-        width: root.body.width
-        height: root.body.height
+        width: NotchLayout.drawnStep(springWidth, root.body.width, root.pixel)
+        height: NotchLayout.drawnStep(springHeight, root.body.height, root.pixel)
 
-        Behavior on width { NumberAnimation { duration: root.springDuration; easing: root.springEasing } }
-        Behavior on height { NumberAnimation { duration: root.springDuration; easing: root.springEasing } }
+        Behavior on springWidth { NumberAnimation { duration: root.springDuration; easing: root.springEasing } }
+        Behavior on springHeight { NumberAnimation { duration: root.springDuration; easing: root.springEasing } }
 
         // The shadow, stretched from a picture made once for the status's radius. A window cut to
         // the outline shows nothing of it: then it is not drawn at all.
@@ -98,9 +104,11 @@ Item {
             width: shapeBox.width + 2 * radius
             height: shapeBox.height
             radius: root.radius
-            opacity: NotchLayout.shadowOpacity(root.status)
+            readonly property real shownOpacity: NotchLayout.shadowOpacity(root.status)
+            property real springOpacity: shownOpacity
+            opacity: NotchLayout.drawnStep(springOpacity, shownOpacity, 1 / 255)
             visible: opacity > 0 && root.vm.windowBlended
-            Behavior on opacity { NumberAnimation { duration: root.springDuration; easing: root.springEasing } }
+            Behavior on springOpacity { NumberAnimation { duration: root.springDuration; easing: root.springEasing } }
         }
 
         NotchShapeOutline {
@@ -109,10 +117,11 @@ Item {
             x: -radius
             bodyWidth: shapeBox.width
             bodyHeight: shapeBox.height
-            radius: root.radius
+            property real springRadius: root.radius
+            radius: NotchLayout.drawnStep(springRadius, root.radius, root.pixel)
             opacity: NotchLayout.shapeOpacity(root.status, root.vm.notchVisible, activity.shown)
             enabled: false
-            Behavior on radius { NumberAnimation { duration: root.springDuration; easing: root.springEasing } }
+            Behavior on springRadius { NumberAnimation { duration: root.springDuration; easing: root.springEasing } }
             Behavior on opacity { NumberAnimation { duration: root.reduceMotion ? 0 : 50 } }
         }
     }

@@ -61,7 +61,7 @@ TEST(TickingText, TheCachedGlyphsLandWhereATextLayoutPutsThem)
 {
     const QSize size(60, 20);
     for (const qreal scale : {1.0, 2.0}) {
-        for (const QString line : {QStringLiteral("14:59"), QStringLiteral("1:02:03"), QStringLiteral("00:00")}) {
+        for (const QString& line : {QStringLiteral("14:59"), QStringLiteral("1:02:03"), QStringLiteral("00:00")}) {
             TickingText text;
             text.setFont(badgeFont());
             text.setColor(Qt::white);
@@ -116,7 +116,7 @@ TEST(TickingText, TextTheGlyphCacheCannotDrawFaithfullyIsLaidOutInstead)
     const QSize size(80, 20);
     // Arabic-Indic digits (right-to-left, shaped), a combining accent, a character beyond the
     // basic plane.
-    for (const QString line : {QStringLiteral("١٢:٣٤"), QStringLiteral("e\u0301:00"), QStringLiteral("\U0001F600 1")}) {
+    for (const QString& line : {QStringLiteral("١٢:٣٤"), QStringLiteral("e\u0301:00"), QStringLiteral("\U0001F600 1")}) {
         TickingText text;
         text.setFont(badgeFont());
         text.setColor(Qt::white);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 using NotchShape::Status;
@@ -82,6 +83,32 @@ TEST(NotchShape, RevealGoesFromHiddenToUnchanged)
     EXPECT_EQ(NotchShape::revealOpacity(1), 1);
     EXPECT_DOUBLE_EQ(NotchShape::revealScale(1), 1);
     EXPECT_DOUBLE_EQ(NotchShape::revealScale(0.5), 0.97);
+}
+
+TEST(NotchShape, ASpringingValueIsDrawnInStepsAndSettlesOnItsTarget)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        const char* name;
+        double value, target, step, drawn;
+    } cases[] = {
+        {"far from the target: the nearest whole pixel", 412.3, 704, 1, 412},
+        {"rounds up as well", 412.6, 704, 1, 413},
+        {"half pixels at scale 2", 412.3, 704, 0.5, 412.5},
+        {"within half a step: the target, even between pixels", 640.3, 640.5, 1, 640.5},
+        {"the spring's tail draws nothing new", 703.7, 704, 1, 704},
+        {"shrinking, too", 192.2, 192, 1, 192},
+        {"opacity in levels", 0.5012, 1, 1.0 / 255, 128.0 / 255},
+        {"opacity's last level is the target", 0.999, 1, 1.0 / 255, 1},
+        {"no step: unchanged", 412.3, 704, 0, 412.3},
+        {"a negative step: unchanged", 412.3, 704, -1, 412.3},
+        {"an infinite step (no screen yet): unchanged", 412.3, 704, inf, 412.3},
+        {"a step that is not a number: unchanged", 412.3, 704, std::nan(""), 412.3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_DOUBLE_EQ(NotchShape::drawnStep(c.value, c.target, c.step), c.drawn);
+    }
 }
 
 TEST(NotchShape, TheOutlineHasRoundedCornersAndConcaveShoulders)

@@ -38,8 +38,9 @@ TEST(DirectPaste, EachKindOfApplicationGetsTheKeysItPastesWith)
             EXPECT_EQ(input.posted.first().processId, 42);
         }
         EXPECT_EQ(pasteboard.primarySelection.has_value(), c.primaryFilled);
-        if (c.primaryFilled)
+        if (c.primaryFilled) {
             EXPECT_EQ(pasteboard.primarySelection->text, content.text) << "the same content as the clipboard";
+        }
         EXPECT_EQ(pasteboard.writes.size(), 1) << "the clipboard is left as it is";
     }
 }
