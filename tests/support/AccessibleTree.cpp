@@ -157,6 +157,12 @@ bool AccessibleTree::prepareSession(QString* error)
         busAddress().clear();
         return false;
     }
+    // The bus's registry, too, is started here: a program that has to start it itself while it
+    // comes up may join with a tree that never shows its window's content.
+    static_cast<void>(accessibilityBus().call(
+        call(QStringLiteral("org.a11y.atspi.Registry"), QStringLiteral("/org/a11y/atspi/accessible/root"),
+             QStringLiteral("org.freedesktop.DBus.Peer"), QStringLiteral("Ping")),
+        QDBus::Block, 2 * callLimit));
     return true;
 }
 

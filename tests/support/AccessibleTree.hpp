@@ -45,9 +45,10 @@ public:
     using Items = QList<AccessibleItem>;
     using Match = std::function<bool(const AccessibleItem&)>;
 
-    // Starts the session's accessibility bus (asking the session bus for its address) so that a
-    // program started after this joins it; false, with the reason in `error`, when the session has
-    // none (the at-spi2-core package is missing or there is no session bus).
+    // Starts the session's accessibility bus (asking the session bus for its address) and its
+    // registry, so that a program started after this joins them; false, with the reason in
+    // `error`, when the session has none (the at-spi2-core package is missing or there is no
+    // session bus).
     static bool prepareSession(QString* error = nullptr);
     // `base` with the switch that turns the program's accessibility bridge on.
     static QProcessEnvironment environment(QProcessEnvironment base = QProcessEnvironment::systemEnvironment());

@@ -47,14 +47,15 @@ QImage settled(int patience)
 {
     QImage previous;
     int unchanged = 0;
-    QTest::qWaitFor(
+    // Past the patience the last picture is kept as it is.
+    static_cast<void>(QTest::qWaitFor(
         [&] {
             const QImage now = screen();
             unchanged = now == previous && showsSomething(now) ? unchanged + 1 : 0;
             previous = now;
             return unchanged >= 10;
         },
-        patience);
+        patience));
     return previous;
 }
 

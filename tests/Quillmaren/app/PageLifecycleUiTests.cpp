@@ -159,7 +159,8 @@ const PageCase pageCases[] = {
      {}, true,
      [](PageLifecycle& t) {
          // Whatever the first showing fetched failed by now (the test's address reaches nothing).
-         QTest::qWaitFor([&] { return t.app().weather()->status() != WeatherService::Status::loading; }, patience);
+         static_cast<void>(QTest::qWaitFor(
+             [&] { return t.app().weather()->status() != WeatherService::Status::loading; }, patience));
      },
      [](PageLifecycle& t) { return t.app().weather()->status() == WeatherService::Status::loading; },
      1 /* the second attempt of the download the first showing started */},
@@ -222,21 +223,25 @@ TEST_F(PageLifecycle, EveryPageWorksOnlyWhileShownAndRefreshesWhenShownAgain)
         QQuickItem* view = page(QString::fromLatin1(row.view));
         ASSERT_TRUE(view) << "the page is built";
         const bool takesShown = view->property("shown").isValid();
-        if (takesShown)
+        if (takesShown) {
             EXPECT_TRUE(view->property("shown").toBool());
+        }
         // The teleprompter runs once the user plays it.
         if (QString::fromLatin1(row.name) == QLatin1String("teleprompter"))
             app().teleprompter()->play();
-        if (row.working)
+        if (row.working) {
             EXPECT_TRUE(row.working(*this)) << "works while shown";
+        }
 
         vm().notchClose();
         settle();
         EXPECT_EQ(page(QString::fromLatin1(row.view)), view) << "kept while the panel is closed";
-        if (takesShown)
+        if (takesShown) {
             EXPECT_FALSE(view->property("shown").toBool());
-        if (row.working)
+        }
+        if (row.working) {
             EXPECT_FALSE(row.working(*this)) << "stopped behind the closed panel";
+        }
         EXPECT_EQ(container.scheduler.pendingCount(), before + row.inFlight) << "nothing left scheduled";
 
         if (row.whileClosed)
@@ -246,12 +251,15 @@ TEST_F(PageLifecycle, EveryPageWorksOnlyWhileShownAndRefreshesWhenShownAgain)
         // The page kept while closed, or (where opening goes back to the tool's page first) anew.
         view = page(QString::fromLatin1(row.view));
         ASSERT_TRUE(view);
-        if (takesShown)
+        if (takesShown) {
             EXPECT_TRUE(view->property("shown").toBool());
-        if (row.working)
+        }
+        if (row.working) {
             EXPECT_EQ(row.working(*this), row.resumes) << "shown again";
-        if (row.refreshed)
+        }
+        if (row.refreshed) {
             EXPECT_TRUE(row.refreshed(*this)) << "refreshed when shown again";
+        }
 
         vm().notchClose();
         app().onboarding()->setPresented(false);

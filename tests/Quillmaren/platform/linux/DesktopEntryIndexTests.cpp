@@ -40,10 +40,10 @@ TEST(DesktopEntryIndex, ListsApplicationEntriesByIdWithTheUsersCopyFirst)
 TEST(DesktopEntryIndex, WindowsAreMatchedToTheirApplication)
 {
     const QList<DesktopEntryIndex::Entry> entries{
-        {"org.gnome.TextEditor", "/a", "Text Editor", "", "gnome-text-editor"},
-        {"firefox-esr", "/b", "Firefox", "Firefox-esr", "firefox-esr"},
-        {"org.kde.konsole", "/c", "Konsole", "", "konsole"},
-        {"code", "/d", "Code", "Code", "code"},
+        {"org.gnome.TextEditor", "/a", "Text Editor", "", "gnome-text-editor", {}},
+        {"firefox-esr", "/b", "Firefox", "Firefox-esr", "firefox-esr", {}},
+        {"org.kde.konsole", "/c", "Konsole", "", "konsole", {}},
+        {"code", "/d", "Code", "Code", "code", {}},
     };
     const struct {
         const char* label;

@@ -111,7 +111,7 @@ protected:
     {
         QQuickItem* found = item(QStringLiteral("todoRow_") + title);
         if (found)
-            QTest::qWaitFor([&] { return found->opacity() == 1.0; }, 5000);
+            static_cast<void>(QTest::qWaitFor([&] { return found->opacity() == 1.0; }, 5000));
         return found;
     }
 
