@@ -215,12 +215,10 @@ Item {
         x: shapeBox.x
         width: shapeBox.width
         height: shapeBox.height
+        // Hidden, its items leave the scene the renderer draws, and keep their state and their
+        // keyboard focus. They stay in the window: items taken out of it and put back crashed
+        // Qt's software renderer of shapes (the outlined symbols) within a few dozen openings.
         visible: container.present
-        // Hidden, it is also taken out of the window: the renderer walks every item in the window
-        // on every frame, and behind the closed panel only the badges draw (a running timer's
-        // each second, the shape's as it shrinks). The items keep their state and their
-        // keyboard focus, and come back as they were.
-        parent: container.present ? root : null
         // Clipped to the body's rectangle: the content's margins keep it clear of the rounded
         // bottom corners.
         clip: true

@@ -915,8 +915,12 @@ std::optional<RunResult> runOnce(const Settings& settings, QTextStream& log)
 
     // Every page visited, then the panel closed with the focus timer running; then the timer
     // paused, nothing running.
-    if (!visitEveryPage(*keys, run.root(), log))
+    if (!visitEveryPage(*keys, run.root(), log)) {
+        // A program that has ended reaches no page: say which it was.
+        if (!program.running())
+            log << "  the program ended during the run\n";
         return std::nullopt;
+    }
     toggle(*keys);
     pause(3000);
     result.afterPagesTimerRunning = idleFor(pid, settings.idleSeconds);

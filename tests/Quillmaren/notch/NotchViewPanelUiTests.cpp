@@ -95,12 +95,12 @@ TEST_F(NotchViewPanel, ThePageIsBuiltOnceAndKeptHiddenWhileThePanelIsClosed)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !container->isVisible(); }, 5000)) << "hidden once it has faded";
     EXPECT_TRUE(page) << "kept";
     EXPECT_FALSE(page->isVisible());
-    EXPECT_FALSE(page->window()) << "out of the window's scene: the closed panel's frames do not walk it";
+    EXPECT_EQ(page->window(), window())
+        << "hidden, not taken out of the window: items that leave it and come back crash Qt's software shape renderer";
 
     vm->notchOpen(NotchViewModel::OpenReason::click);
     EXPECT_EQ(item("toolPage_shelf"), page.data()) << "the same page, not a new one";
     EXPECT_TRUE(page->isVisible());
-    EXPECT_EQ(page->window(), window());
 }
 
 TEST_F(NotchViewPanel, ThePageKeepsItsKeyboardFocusAcrossClosing)

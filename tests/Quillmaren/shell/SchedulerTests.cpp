@@ -71,3 +71,33 @@ TEST(QtScheduler, FiresOnceAndCancels)
         EXPECT_FALSE(work.isPending());
     }
 }
+
+// As a running focus timer redraws its badge: each piece of work schedules the next and replaces
+// its own handle while it runs; repeating work stops when it cancels itself from inside.
+TEST(QtScheduler, WorkThatReschedulesOrCancelsItselfWhileRunning)
+{
+    QtScheduler scheduler;
+    int chained = 0;
+    ScheduledWork next;
+    std::function<void()> step = [&] {
+        ++chained;
+        if (chained < 4)
+            next = scheduler.after(0, step);
+    };
+    next = scheduler.after(0, step);
+
+    int repeated = 0;
+    ScheduledWork repeating;
+    repeating = scheduler.every(0.001, [&] {
+        if (++repeated == 3)
+            repeating.cancel();
+    });
+
+    QEventLoop loop;
+    QTimer::singleShot(200, &loop, &QEventLoop::quit);
+    loop.exec();
+    EXPECT_EQ(chained, 4);
+    EXPECT_FALSE(next.isPending());
+    EXPECT_EQ(repeated, 3);
+    EXPECT_FALSE(repeating.isPending());
+}
