@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace App {
 namespace {
@@ -156,6 +157,29 @@ std::vector<float> coveragePlane(const QPainterPath& path, QSize size, QPointF o
     return plane;
 }
 
+namespace {
+
+// to[i] += from[i] * weight for every i below `count`, four at a time: each value gets exactly the
+// product and the sum it would one at a time.
+void addScaled(float* to, const float* from, int count, float weight)
+{
+    using Lanes = float __attribute__((vector_size(16)));
+    constexpr int lanes = int(sizeof(Lanes) / sizeof(float));
+    int i = 0;
+    for (; i + lanes <= count; i += lanes) {
+        Lanes sum;
+        Lanes term;
+        std::memcpy(&sum, to + i, sizeof sum);
+        std::memcpy(&term, from + i, sizeof term);
+        sum += term * weight;
+        std::memcpy(to + i, &sum, sizeof sum);
+    }
+    for (; i < count; ++i)
+        to[i] += from[i] * weight;
+}
+
+} // namespace
+
 std::vector<float> gaussianBlurred(const std::vector<float>& plane, int width, int height, int reach, double deviation)
 {
     std::vector<float> weights(std::size_t(2 * reach + 1));
@@ -167,24 +191,28 @@ std::vector<float> gaussianBlurred(const std::vector<float>& plane, int width, i
     }
     for (float& w : weights)
         w /= sum;
-    // One pass along rows or along columns.
-    auto pass = [&](const std::vector<float>& from, bool alongRows) {
-        std::vector<float> result(from.size(), 0.0f);
-        const int length = alongRows ? width : height;
-        const int lines = alongRows ? height : width;
-        for (int line = 0; line < lines; ++line) {
-            for (int at = 0; at < length; ++at) {
-                float total = 0;
-                for (int k = std::max(-reach, -at); k <= reach && at + k < length; ++k) {
-                    const int index = alongRows ? line * width + at + k : (at + k) * width + line;
-                    total += from[std::size_t(index)] * weights[std::size_t(k + reach)];
-                }
-                result[std::size_t(alongRows ? line * width + at : at * width + line)] = total;
-            }
+    // Each pass adds the shifted plane, weighted, to its result, one weight after the other: every
+    // value gets its terms in the order of a sum over the weights, while the work runs along whole
+    // rows, in memory order. What lies beyond the edges adds nothing.
+    const std::size_t rowLength = std::size_t(width);
+    std::vector<float> alongRows(plane.size(), 0.0f);
+    for (int y = 0; y < height; ++y) {
+        const float* from = plane.data() + std::size_t(y) * rowLength;
+        float* to = alongRows.data() + std::size_t(y) * rowLength;
+        for (int k = -reach; k <= reach; ++k) {
+            const int first = std::max(0, -k);
+            const int last = std::min(width, width - k);
+            if (first < last)
+                addScaled(to + first, from + first + k, last - first, weights[std::size_t(k + reach)]);
         }
-        return result;
-    };
-    return pass(pass(plane, true), false);
+    }
+    std::vector<float> result(plane.size(), 0.0f);
+    for (int y = 0; y < height; ++y) {
+        float* to = result.data() + std::size_t(y) * rowLength;
+        for (int k = std::max(-reach, -y); k <= reach && y + k < height; ++k)
+            addScaled(to, alongRows.data() + std::size_t(y + k) * rowLength, width, weights[std::size_t(k + reach)]);
+    }
+    return result;
 }
 
 } // namespace App

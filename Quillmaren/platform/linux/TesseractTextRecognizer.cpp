@@ -2,14 +2,81 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLibrary>
 #include <QLocale>
 #include <QPainter>
 
+// Declarations only: the functions are looked up in the library when it is loaded.
 #include <omp.h>
-#include <tesseract/baseapi.h>
-#include <tesseract/resultiterator.h>
+#include <tesseract/capi.h>
 
 namespace {
+
+// The library's C interface, loaded once, on first use, and never unloaded.
+struct Tesseract {
+    decltype(&TessBaseAPICreate) create = nullptr;
+    decltype(&TessBaseAPIDelete) destroy = nullptr;
+    decltype(&TessBaseAPISetVariable) setVariable = nullptr;
+    decltype(&TessBaseAPIInit3) init = nullptr;
+    decltype(&TessBaseAPIEnd) end = nullptr;
+    decltype(&TessBaseAPISetPageSegMode) setPageSegMode = nullptr;
+    decltype(&TessBaseAPISetImage) setImage = nullptr;
+    decltype(&TessBaseAPISetSourceResolution) setSourceResolution = nullptr;
+    decltype(&TessBaseAPIRecognize) recognize = nullptr;
+    decltype(&TessBaseAPIGetIterator) iterator = nullptr;
+    decltype(&TessResultIteratorGetUTF8Text) text = nullptr;
+    decltype(&TessResultIteratorNext) next = nullptr;
+    decltype(&TessResultIteratorDelete) deleteIterator = nullptr;
+    decltype(&TessDeleteText) deleteText = nullptr;
+    decltype(&TessBaseAPIClear) clear = nullptr;
+    // OpenMP's, which the library brings; optional.
+    decltype(&omp_set_dynamic) setDynamicThreads = nullptr;
+    bool loaded = false;
+
+    static const Tesseract& instance()
+    {
+        static const Tesseract library = load();
+        return library;
+    }
+
+private:
+    template <typename Function>
+    static bool resolve(QLibrary& library, Function& function, const char* name)
+    {
+        function = reinterpret_cast<Function>(library.resolve(name));
+        return function != nullptr;
+    }
+
+    static Tesseract load()
+    {
+        Tesseract t;
+        QLibrary library(QStringLiteral("tesseract"), 5);
+        library.setLoadHints(QLibrary::PreventUnloadHint);
+        if (!library.load()) {
+            qWarning("text recognition is not available: %s", qPrintable(library.errorString()));
+            return t;
+        }
+        t.loaded = resolve(library, t.create, "TessBaseAPICreate") && resolve(library, t.destroy, "TessBaseAPIDelete")
+            && resolve(library, t.setVariable, "TessBaseAPISetVariable") && resolve(library, t.init, "TessBaseAPIInit3")
+            && resolve(library, t.end, "TessBaseAPIEnd")
+            && resolve(library, t.setPageSegMode, "TessBaseAPISetPageSegMode")
+            && resolve(library, t.setImage, "TessBaseAPISetImage")
+            && resolve(library, t.setSourceResolution, "TessBaseAPISetSourceResolution")
+            && resolve(library, t.recognize, "TessBaseAPIRecognize") && resolve(library, t.iterator, "TessBaseAPIGetIterator")
+            && resolve(library, t.text, "TessResultIteratorGetUTF8Text") && resolve(library, t.next, "TessResultIteratorNext")
+            && resolve(library, t.deleteIterator, "TessResultIteratorDelete")
+            && resolve(library, t.deleteText, "TessDeleteText") && resolve(library, t.clear, "TessBaseAPIClear");
+        if (!t.loaded) {
+            qWarning("text recognition is not available: %s", qPrintable(library.errorString()));
+            return t;
+        }
+        QLibrary openMP(QStringLiteral("gomp"), 1);
+        openMP.setLoadHints(QLibrary::PreventUnloadHint);
+        if (openMP.load())
+            resolve(openMP, t.setDynamicThreads, "omp_set_dynamic");
+        return t;
+    }
+};
 
 // The library's code for one interface language, or nothing.
 QString codeFor(const QString& uiLanguage)
@@ -43,8 +110,10 @@ TesseractTextRecognizer::TesseractTextRecognizer(QStringList uiLanguages) : m_ui
 
 TesseractTextRecognizer::~TesseractTextRecognizer()
 {
-    if (m_api)
-        m_api->End();
+    if (m_api) {
+        Tesseract::instance().end(m_api);
+        Tesseract::instance().destroy(m_api);
+    }
 }
 
 QStringList TesseractTextRecognizer::dataFolders()
@@ -80,16 +149,21 @@ bool TesseractTextRecognizer::ready() const
         const QStringList codes = languages(m_uiLanguages, folder);
         if (codes.isEmpty())
             continue;
-        auto api = std::make_unique<tesseract::TessBaseAPI>();
+        const Tesseract& t = Tesseract::instance();
+        if (!t.loaded)
+            return false;
+        TessBaseAPI* api = t.create();
+        if (!api)
+            return false;
         // The library reports on standard error; nothing of it is for the user.
-        api->SetVariable("debug_file", "/dev/null");
-        if (api->Init(QFile::encodeName(folder).constData(), codes.join(u'+').toLatin1().constData(),
-                      tesseract::OEM_DEFAULT)
-            == 0) {
-            api->SetPageSegMode(tesseract::PSM_AUTO);
-            m_api = std::move(api);
+        t.setVariable(api, "debug_file", "/dev/null");
+        if (t.init(api, QFile::encodeName(folder).constData(), codes.join(u'+').toLatin1().constData()) == 0) {
+            t.setPageSegMode(api, tesseract::PSM_AUTO);
+            m_api = api;
             return true;
         }
+        t.end(api);
+        t.destroy(api);
     }
     return false;
 }
@@ -101,10 +175,12 @@ QString TesseractTextRecognizer::recognize(const QImage& image) const
     std::lock_guard lock(m_mutex);
     if (!ready())
         return {};
+    const Tesseract& t = Tesseract::instance();
     // The library asks for four threads whatever the machine is doing; on a busy machine they
     // fight for the processors and recognition takes a hundred times longer. Let the thread count
     // follow the load instead (a setting of the calling thread).
-    omp_set_dynamic(1);
+    if (t.setDynamicThreads)
+        t.setDynamicThreads(1);
     // Transparent parts count as white paper.
     QImage flat(image.size(), QImage::Format_RGB32);
     flat.fill(Qt::white);
@@ -113,24 +189,25 @@ QString TesseractTextRecognizer::recognize(const QImage& image) const
         painter.drawImage(0, 0, image);
     }
     const QImage grey = flat.convertToFormat(QImage::Format_Grayscale8);
-    m_api->SetImage(grey.constBits(), grey.width(), grey.height(), 1, static_cast<int>(grey.bytesPerLine()));
-    m_api->SetSourceResolution(96);
-    if (m_api->Recognize(nullptr) != 0) {
-        m_api->Clear();
+    t.setImage(m_api, grey.constBits(), grey.width(), grey.height(), 1, static_cast<int>(grey.bytesPerLine()));
+    t.setSourceResolution(m_api, 96);
+    if (t.recognize(m_api, nullptr) != 0) {
+        t.clear(m_api);
         return {};
     }
     QStringList lines;
-    std::unique_ptr<tesseract::ResultIterator> iterator(m_api->GetIterator());
-    if (iterator) {
+    if (TessResultIterator* iterator = t.iterator(m_api)) {
         do {
-            std::unique_ptr<char[]> text(iterator->GetUTF8Text(tesseract::RIL_TEXTLINE));
+            char* text = t.text(iterator, tesseract::RIL_TEXTLINE);
             if (!text)
                 continue;
-            const QString line = QString::fromUtf8(text.get()).trimmed();
+            const QString line = QString::fromUtf8(text).trimmed();
+            t.deleteText(text);
             if (!line.isEmpty())
                 lines.append(line);
-        } while (iterator->Next(tesseract::RIL_TEXTLINE));
+        } while (t.next(iterator, tesseract::RIL_TEXTLINE));
+        t.deleteIterator(iterator);
     }
-    m_api->Clear();
+    t.clear(m_api);
     return lines.join(u'\n');
 }

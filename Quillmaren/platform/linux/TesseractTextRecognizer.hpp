@@ -4,7 +4,6 @@
 
 #include <QStringList>
 
-#include <memory>
 #include <mutex>
 
 namespace tesseract {
@@ -16,6 +15,10 @@ class TessBaseAPI;
 // English; without any installed language nothing is recognised. The image is turned to grey,
 // page layout analysed automatically, and the text lines read in the library's reading order.
 // One recogniser serves the whole program: recognitions run one at a time.
+// The library is loaded with the first recognition, not with the program: it brings some forty
+// shared libraries (image formats, archives, network and encryption, OpenMP), whose loading would
+// otherwise delay every start by tens of milliseconds. Where it cannot be loaded, nothing is
+// recognised and the reason is logged once.
 class TesseractTextRecognizer final : public TextRecognizer {
 public:
     // `uiLanguages` are BCP 47 names, preferred first ("de-DE", "zh-Hant-TW", ...).
@@ -36,6 +39,6 @@ private:
 
     QStringList m_uiLanguages;
     mutable std::mutex m_mutex;
-    mutable std::unique_ptr<tesseract::TessBaseAPI> m_api;
+    mutable tesseract::TessBaseAPI* m_api = nullptr;
     mutable bool m_tried = false;
 };

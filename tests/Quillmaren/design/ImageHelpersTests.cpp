@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 namespace {
 
 quint32 crc32(const QByteArray& bytes)
@@ -90,4 +93,54 @@ TEST(ImageHelpers, ThumbnailsAreSmallAndNeverEmpty)
     qputenv("XDG_CACHE_HOME", savedCache);
     EXPECT_EQ(fromCache.size(), QSize(128, 96));
     EXPECT_EQ(fromCache.pixelColor(5, 5), QColor(Qt::green));
+}
+
+// The blur as its definition reads: each value the sum, over the kernel, of the weighted
+// neighbours along the row, then the same along the column, nothing beyond the edges. The fast
+// blur has to give exactly these values, edges and the odd last columns of a row included.
+TEST(ImageHelpers, GaussianBlurGivesTheValuesOfItsDefinition)
+{
+    struct Case {
+        int width;
+        int height;
+        int reach;
+    };
+    const Case cases[] = {{13, 9, 3}, {4, 4, 0}, {7, 3, 5}, {1, 1, 2}, {37, 2, 16}, {2, 23, 4}};
+    for (const Case& c : cases) {
+        std::vector<float> plane(std::size_t(c.width * c.height));
+        for (std::size_t i = 0; i < plane.size(); ++i)
+            plane[i] = float((i * 7919) % 101) / 100.0f;
+        const double deviation = (c.reach + 1) / 3.3333;
+        std::vector<float> weights;
+        float sum = 0;
+        for (int k = -c.reach; k <= c.reach; ++k) {
+            weights.push_back(float(std::exp(-(k * k) / (2 * deviation * deviation))));
+            sum += weights.back();
+        }
+        for (float& w : weights)
+            w /= sum;
+        const auto at = [&](const std::vector<float>& p, int x, int y) {
+            return x < 0 || y < 0 || x >= c.width || y >= c.height ? 0.0f : p[std::size_t(y * c.width + x)];
+        };
+        std::vector<float> rows(plane.size());
+        for (int y = 0; y < c.height; ++y) {
+            for (int x = 0; x < c.width; ++x) {
+                float total = 0;
+                for (int k = -c.reach; k <= c.reach; ++k)
+                    total += at(plane, x + k, y) * weights[std::size_t(k + c.reach)];
+                rows[std::size_t(y * c.width + x)] = total;
+            }
+        }
+        const std::vector<float> blurred = App::gaussianBlurred(plane, c.width, c.height, c.reach, deviation);
+        ASSERT_EQ(blurred.size(), plane.size());
+        for (int y = 0; y < c.height; ++y) {
+            for (int x = 0; x < c.width; ++x) {
+                float total = 0;
+                for (int k = -c.reach; k <= c.reach; ++k)
+                    total += at(rows, x, y + k) * weights[std::size_t(k + c.reach)];
+                EXPECT_FLOAT_EQ(blurred[std::size_t(y * c.width + x)], total)
+                    << c.width << "×" << c.height << " reach " << c.reach << " at " << x << "," << y;
+            }
+        }
+    }
 }
