@@ -66,6 +66,10 @@ QImage FrameGlow::render(QSize size, const QColor& color, double radius, double 
     const std::vector<float> halo = App::gaussianBlurred(plane, width, height, reach, (reach + 1) / 3.3333);
     const double strength = 1 / ((1 - spread) * (1 - spread));
 
+    const double opacity = color.alphaF();
+    const int red = color.red();
+    const int green = color.green();
+    const int blue = color.blue();
     QImage picture(size, QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < height; ++y) {
         auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
@@ -74,8 +78,8 @@ QImage FrameGlow::render(QSize size, const QColor& color, double radius, double 
             // The line itself lies over its halo.
             const double source = plane[at];
             const double glow = std::min(1.0, halo[at] * strength);
-            const double alpha = (source + glow * (1 - source)) * color.alphaF();
-            row[x] = qPremultiply(qRgba(color.red(), color.green(), color.blue(), int(std::lround(alpha * 255))));
+            const double alpha = (source + glow * (1 - source)) * opacity;
+            row[x] = qPremultiply(qRgba(red, green, blue, int(std::lround(alpha * 255))));
         }
     }
     return picture;
