@@ -100,6 +100,25 @@ QImage iconFor(const QFileInfo& file)
     return image;
 }
 
+// to[i] += from[i] * weight for every i below `count`, four at a time: each value gets exactly the
+// product and the sum it would one at a time.
+void addScaled(float* to, const float* from, int count, float weight)
+{
+    using Lanes = float __attribute__((vector_size(16)));
+    constexpr int lanes = int(sizeof(Lanes) / sizeof(float));
+    int i = 0;
+    for (; i + lanes <= count; i += lanes) {
+        Lanes sum;
+        Lanes term;
+        std::memcpy(&sum, to + i, sizeof sum);
+        std::memcpy(&term, from + i, sizeof term);
+        sum += term * weight;
+        std::memcpy(to + i, &sum, sizeof sum);
+    }
+    for (; i < count; ++i)
+        to[i] += from[i] * weight;
+}
+
 } // namespace
 
 std::optional<QByteArray> pngData(const QImage& image)
@@ -156,29 +175,6 @@ std::vector<float> coveragePlane(const QPainterPath& path, QSize size, QPointF o
     }
     return plane;
 }
-
-namespace {
-
-// to[i] += from[i] * weight for every i below `count`, four at a time: each value gets exactly the
-// product and the sum it would one at a time.
-void addScaled(float* to, const float* from, int count, float weight)
-{
-    using Lanes = float __attribute__((vector_size(16)));
-    constexpr int lanes = int(sizeof(Lanes) / sizeof(float));
-    int i = 0;
-    for (; i + lanes <= count; i += lanes) {
-        Lanes sum;
-        Lanes term;
-        std::memcpy(&sum, to + i, sizeof sum);
-        std::memcpy(&term, from + i, sizeof term);
-        sum += term * weight;
-        std::memcpy(to + i, &sum, sizeof sum);
-    }
-    for (; i < count; ++i)
-        to[i] += from[i] * weight;
-}
-
-} // namespace
 
 std::vector<float> gaussianBlurred(const std::vector<float>& plane, int width, int height, int reach, double deviation)
 {

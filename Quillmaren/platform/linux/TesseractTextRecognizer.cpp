@@ -52,11 +52,8 @@ private:
         Tesseract t;
         QLibrary library(QStringLiteral("tesseract"), 5);
         library.setLoadHints(QLibrary::PreventUnloadHint);
-        if (!library.load()) {
-            qWarning("text recognition is not available: %s", qPrintable(library.errorString()));
-            return t;
-        }
-        t.loaded = resolve(library, t.create, "TessBaseAPICreate") && resolve(library, t.destroy, "TessBaseAPIDelete")
+        t.loaded = library.load() && resolve(library, t.create, "TessBaseAPICreate")
+            && resolve(library, t.destroy, "TessBaseAPIDelete")
             && resolve(library, t.setVariable, "TessBaseAPISetVariable") && resolve(library, t.init, "TessBaseAPIInit3")
             && resolve(library, t.end, "TessBaseAPIEnd")
             && resolve(library, t.setPageSegMode, "TessBaseAPISetPageSegMode")
