@@ -5,7 +5,9 @@
 #include "app/AppServices.hpp"
 #include "app/SingleInstance.hpp"
 #include "app/SingleInstanceWatch.hpp"
+#include "design/FontWarmUp.hpp"
 #include "notch/NotchViewModel.hpp"
+#include "notch/NotchWindow.hpp"
 #include "notch/NotchWindowController.hpp"
 #include "platform/DesktopSession.hpp"
 #include "platform/Displays.hpp"
@@ -179,6 +181,13 @@ void AppDelegate::rebuildApplicationWindows()
             m_mainWindowController->openAfterCreate = true;
         if (NotchViewModel* vm = m_mainWindowController->vm())
             connect(vm, &NotchViewModel::statusChanged, this, &AppDelegate::followPanelStatus);
+        // The fonts the first opening would load are loaded once the closed notch is on screen,
+        // in the idle time after the start.
+        if (NotchWindow* window = m_mainWindowController->window()) {
+            connect(
+                window, &QQuickWindow::frameSwapped, this,
+                [this] { m_fontWarmUp = m_scheduler.after(0, [] { FontWarmUp::run(); }); }, Qt::SingleShotConnection);
+        }
     }
     m_isFirstOpen = false;
     followScreenLock();

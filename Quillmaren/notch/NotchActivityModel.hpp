@@ -76,9 +76,9 @@ class NotchActivityModel : public QObject {
     // second); each value is announced only when it changed, so the badge redraws
     // only what did. The ring's progress moves in steps of a quarter of its 13-point ring's
     // circumference.
-    Q_PROPERTY(QString timerColorName READ timerColorName NOTIFY timerColorNameChanged)
-    Q_PROPERTY(double timerProgress READ timerProgress NOTIFY timerProgressChanged)
-    Q_PROPERTY(QString timerText READ timerText NOTIFY timerTextChanged)
+    Q_PROPERTY(QString timerColorName READ timerColorName NOTIFY timerColorNameChanged FINAL)
+    Q_PROPERTY(double timerProgress READ timerProgress NOTIFY timerProgressChanged FINAL)
+    Q_PROPERTY(QString timerText READ timerText NOTIFY timerTextChanged FINAL)
 
 public:
     // The steps of the timer badge's ring.

@@ -28,9 +28,13 @@ BadgeRow {
             sweepAngle: 360 * badge.activity.timerProgress
         }
     }
-    // The time changes every second behind the closed panel: drawn from glyphs looked up once.
-    rightItem: TickingText {
+    // The time changes every second behind the closed panel: drawn from glyphs looked up once,
+    // and a child of the badge itself rather than a loaded component, so that its binding is
+    // compiled ahead of time instead of handing a new script string to the collector each second.
+    TickingText {
         objectName: "timerText"
+        x: badge.wingWidth + badge.gap
+        anchors.verticalCenter: parent.verticalCenter
         width: badge.wingWidth - 9
         text: badge.activity.timerText
         color: badge.tint
