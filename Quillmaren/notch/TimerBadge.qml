@@ -33,7 +33,8 @@ BadgeRow {
     // compiled ahead of time instead of handing a new script string to the collector each second.
     TickingText {
         objectName: "timerText"
-        x: badge.wingWidth + badge.gap
+        // Where the row puts a right wing's item: its right edge 9 points in from the outer edge.
+        x: 2 * badge.wingWidth + badge.gap - 9 - width
         anchors.verticalCenter: parent.verticalCenter
         width: badge.wingWidth - 9
         text: badge.activity.timerText
