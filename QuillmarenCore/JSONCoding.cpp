@@ -40,7 +40,14 @@ std::string toStdString(const QString& text)
 
 QString uuidText(const QUuid& uuid)
 {
-    return uuid.toString(QUuid::WithoutBraces).toUpper();
+    // Hex digits and hyphens only: raising a–f by hand is a tenth of the cost of a general case
+    // mapping, which counts where a page lists the identifiers of ten thousand clips.
+    QByteArray text = uuid.toByteArray(QUuid::WithoutBraces);
+    for (char& c : text) {
+        if (c >= 'a' && c <= 'f')
+            c = char(c - 'a' + 'A');
+    }
+    return QString::fromLatin1(text);
 }
 
 std::optional<QUuid> parseUuid(const QString& text)

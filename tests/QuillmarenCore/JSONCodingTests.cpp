@@ -152,6 +152,12 @@ TEST(JSONCoding, MissingNullAndWrongKeys)
 TEST(JSONCoding, Uuids)
 {
     EXPECT_EQ(uuidText(sampleId), QStringLiteral("E621E1F8-C36C-495A-93FC-0C247A3E6E5F"));
+    EXPECT_EQ(uuidText(QUuid()), QStringLiteral("00000000-0000-0000-0000-000000000000"));
+    // Every hex digit in every place, as a general upper-casing writes it.
+    for (int n = 0; n < 200; ++n) {
+        const QUuid id = QUuid::createUuid();
+        EXPECT_EQ(uuidText(id), id.toString(QUuid::WithoutBraces).toUpper());
+    }
     EXPECT_EQ(parseUuid(QStringLiteral("e621e1f8-c36c-495a-93fc-0c247a3e6e5f")), sampleId);
     EXPECT_EQ(parseUuid(QStringLiteral("E621E1F8-C36C-495A-93FC-0C247A3E6E5F")), sampleId);
     for (const char* bad : {"", "{E621E1F8-C36C-495A-93FC-0C247A3E6E5F}", "E621E1F8C36C495A93FC0C247A3E6E5F",
