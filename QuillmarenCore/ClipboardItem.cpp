@@ -26,23 +26,9 @@ std::optional<ClipboardItem::Kind> ClipboardItem::kindFromRawValue(QStringView r
     return std::nullopt;
 }
 
-ClipboardItem::ClipboardItem(QUuid id, Kind kind, std::optional<QString> text, QStringList filePaths,
-                             std::optional<QString> imageFileName, QString contentHash, Date copiedAt,
-                             std::optional<QString> sourceApp, std::optional<QString> ocrText)
-    : m_id(id),
-      m_kind(kind),
-      m_text(std::move(text)),
-      m_filePaths(std::move(filePaths)),
-      m_imageFileName(std::move(imageFileName)),
-      m_contentHash(std::move(contentHash)),
-      m_copiedAt(copiedAt),
-      m_sourceApp(std::move(sourceApp)),
-      m_ocrText(std::move(ocrText))
-{
-}
-
-ClipboardItem::ClipboardItem(const ClipboardItem& other)
-    : m_id(other.m_id),
+ClipboardItem::Fields::Fields(const Fields& other)
+    : QSharedData(other),
+      m_id(other.m_id),
       m_kind(other.m_kind),
       m_text(other.m_text),
       m_filePaths(other.m_filePaths),
@@ -56,57 +42,50 @@ ClipboardItem::ClipboardItem(const ClipboardItem& other)
 {
 }
 
-ClipboardItem::ClipboardItem(ClipboardItem&& other) noexcept
-    : m_id(other.m_id),
-      m_kind(other.m_kind),
-      m_text(std::move(other.m_text)),
-      m_filePaths(std::move(other.m_filePaths)),
-      m_imageFileName(std::move(other.m_imageFileName)),
-      m_contentHash(std::move(other.m_contentHash)),
-      m_copiedAt(other.m_copiedAt),
-      m_sourceApp(std::move(other.m_sourceApp)),
-      m_ocrText(std::move(other.m_ocrText)),
-      m_textFileName(std::move(other.m_textFileName)),
-      m_secrecy(other.m_secrecy.load(std::memory_order_relaxed))
+const QSharedDataPointer<ClipboardItem::Fields>& ClipboardItem::emptyFields()
+{
+    static const QSharedDataPointer<Fields> empty(new Fields);
+    return empty;
+}
+
+ClipboardItem::ClipboardItem()
+    : d(emptyFields())
 {
 }
 
-ClipboardItem& ClipboardItem::operator=(const ClipboardItem& other)
+ClipboardItem::ClipboardItem(QUuid id, Kind kind, std::optional<QString> text, QStringList filePaths,
+                             std::optional<QString> imageFileName, QString contentHash, Date copiedAt,
+                             std::optional<QString> sourceApp, std::optional<QString> ocrText)
+    : d(new Fields)
 {
-    if (this != &other)
-        *this = ClipboardItem(other);
-    return *this;
-}
-
-ClipboardItem& ClipboardItem::operator=(ClipboardItem&& other) noexcept
-{
-    m_id = other.m_id;
-    m_kind = other.m_kind;
-    m_text = std::move(other.m_text);
-    m_filePaths = std::move(other.m_filePaths);
-    m_imageFileName = std::move(other.m_imageFileName);
-    m_contentHash = std::move(other.m_contentHash);
-    m_copiedAt = other.m_copiedAt;
-    m_sourceApp = std::move(other.m_sourceApp);
-    m_ocrText = std::move(other.m_ocrText);
-    m_textFileName = std::move(other.m_textFileName);
-    m_secrecy.store(other.m_secrecy.load(std::memory_order_relaxed), std::memory_order_relaxed);
-    return *this;
+    d->m_id = id;
+    d->m_kind = kind;
+    d->m_text = std::move(text);
+    d->m_filePaths = std::move(filePaths);
+    d->m_imageFileName = std::move(imageFileName);
+    d->m_contentHash = std::move(contentHash);
+    d->m_copiedAt = copiedAt;
+    d->m_sourceApp = std::move(sourceApp);
+    d->m_ocrText = std::move(ocrText);
 }
 
 bool operator==(const ClipboardItem& a, const ClipboardItem& b)
 {
-    return a.m_id == b.m_id && a.m_kind == b.m_kind && a.m_text == b.m_text && a.m_filePaths == b.m_filePaths
-           && a.m_imageFileName == b.m_imageFileName && a.m_contentHash == b.m_contentHash
-           && a.m_copiedAt == b.m_copiedAt && a.m_sourceApp == b.m_sourceApp && a.m_ocrText == b.m_ocrText
-           && a.m_textFileName == b.m_textFileName;
+    const ClipboardItem::Fields& x = *a.d;
+    const ClipboardItem::Fields& y = *b.d;
+    if (&x == &y)
+        return true;
+    return x.m_id == y.m_id && x.m_kind == y.m_kind && x.m_text == y.m_text && x.m_filePaths == y.m_filePaths
+           && x.m_imageFileName == y.m_imageFileName && x.m_contentHash == y.m_contentHash
+           && x.m_copiedAt == y.m_copiedAt && x.m_sourceApp == y.m_sourceApp && x.m_ocrText == y.m_ocrText
+           && x.m_textFileName == y.m_textFileName;
 }
 
 void ClipboardItem::keepTextInFile(QString fileName, QString beginning, bool secret)
 {
-    m_textFileName = std::move(fileName);
-    m_text = std::move(beginning);
-    m_secrecy.store(m_kind == Kind::text ? (secret ? Secrecy::secret : Secrecy::notSecret) : Secrecy::unknown,
+    d->m_textFileName = std::move(fileName);
+    d->m_text = std::move(beginning);
+    d->m_secrecy.store(d->m_kind == Kind::text ? (secret ? Secrecy::secret : Secrecy::notSecret) : Secrecy::unknown,
                     std::memory_order_relaxed);
 }
 
@@ -127,15 +106,15 @@ QStringView lastPathComponent(QStringView path)
 
 QString ClipboardItem::title() const
 {
-    switch (m_kind) {
+    switch (d->m_kind) {
     case Kind::text:
     case Kind::link: {
-        if (!m_text)
+        if (!d->m_text)
             return {};
         // \R is every line break: LF, VT, FF, CR, CR LF, NEL, LINE and PARAGRAPH SEPARATOR.
         static const QRegularExpression lineBreak(QStringLiteral("\\R"));
         qsizetype start = 0;
-        const QString& text = *m_text;
+        const QString& text = *d->m_text;
         QRegularExpressionMatchIterator breaks = lineBreak.globalMatch(text);
         while (breaks.hasNext()) {
             const QRegularExpressionMatch found = breaks.next();
@@ -148,8 +127,8 @@ QString ClipboardItem::title() const
     case Kind::image: return QStringLiteral("Image");
     case Kind::file: {
         QStringList names;
-        names.reserve(m_filePaths.size());
-        for (const QString& path : m_filePaths)
+        names.reserve(d->m_filePaths.size());
+        for (const QString& path : d->m_filePaths)
             names.append(lastPathComponent(path).toString());
         return names.join(QStringLiteral(", "));
     }
@@ -159,12 +138,12 @@ QString ClipboardItem::title() const
 
 bool ClipboardItem::isSecret() const
 {
-    if (m_kind != Kind::text)
+    if (d->m_kind != Kind::text)
         return false;
-    std::uint8_t known = m_secrecy.load(std::memory_order_relaxed);
+    std::uint8_t known = d->m_secrecy.load(std::memory_order_relaxed);
     if (known == unknown) {
-        known = ClipboardSecrets::isSecret(m_text.value_or(QString())) ? secret : notSecret;
-        m_secrecy.store(known, std::memory_order_relaxed);
+        known = ClipboardSecrets::isSecret(d->m_text.value_or(QString())) ? secret : notSecret;
+        d->m_secrecy.store(known, std::memory_order_relaxed);
     }
     return known == secret;
 }
@@ -172,16 +151,16 @@ bool ClipboardItem::isSecret() const
 Json ClipboardItem::toJson() const
 {
     return ObjectWriter()
-        .field("id", m_id)
-        .field("kind", m_kind)
-        .optional("text", m_text)
-        .field("filePaths", m_filePaths)
-        .optional("imageFileName", m_imageFileName)
-        .field("contentHash", m_contentHash)
-        .field("copiedAt", m_copiedAt)
-        .optional("sourceApp", m_sourceApp)
-        .optional("ocrText", m_ocrText)
-        .optional("textFileName", m_textFileName)
+        .field("id", d->m_id)
+        .field("kind", d->m_kind)
+        .optional("text", d->m_text)
+        .field("filePaths", d->m_filePaths)
+        .optional("imageFileName", d->m_imageFileName)
+        .field("contentHash", d->m_contentHash)
+        .field("copiedAt", d->m_copiedAt)
+        .optional("sourceApp", d->m_sourceApp)
+        .optional("ocrText", d->m_ocrText)
+        .optional("textFileName", d->m_textFileName)
         .take();
 }
 
@@ -199,7 +178,7 @@ ClipboardItem ClipboardItem::fromJson(const Json& json)
         reader.optional<QString>("sourceApp"),
         reader.optional<QString>("ocrText"),
     };
-    clip.m_textFileName = reader.optional<QString>("textFileName");
+    clip.d->m_textFileName = reader.optional<QString>("textFileName");
     return clip;
 }
 
@@ -207,16 +186,16 @@ void ClipboardItem::write(Writer& writer) const
 {
     // Keys in byte order, as the tree form has them.
     FieldWriter(writer)
-        .field("contentHash", m_contentHash)
-        .field("copiedAt", m_copiedAt)
-        .field("filePaths", m_filePaths)
-        .field("id", m_id)
-        .optional("imageFileName", m_imageFileName)
-        .field("kind", m_kind)
-        .optional("ocrText", m_ocrText)
-        .optional("sourceApp", m_sourceApp)
-        .optional("text", m_text)
-        .optional("textFileName", m_textFileName)
+        .field("contentHash", d->m_contentHash)
+        .field("copiedAt", d->m_copiedAt)
+        .field("filePaths", d->m_filePaths)
+        .field("id", d->m_id)
+        .optional("imageFileName", d->m_imageFileName)
+        .field("kind", d->m_kind)
+        .optional("ocrText", d->m_ocrText)
+        .optional("sourceApp", d->m_sourceApp)
+        .optional("text", d->m_text)
+        .optional("textFileName", d->m_textFileName)
         .end();
 }
 
@@ -268,7 +247,7 @@ ClipboardItem ClipboardItem::read(Reader& reader)
         std::move(sourceApp),
         std::move(ocrText),
     };
-    clip.m_textFileName = std::move(textFileName);
+    clip.d->m_textFileName = std::move(textFileName);
     return clip;
 }
 

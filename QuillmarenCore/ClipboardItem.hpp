@@ -4,6 +4,7 @@
 #include "Hashing.hpp"
 #include "JSONCoding.hpp"
 
+#include <QSharedData>
 #include <QString>
 #include <QStringList>
 #include <QUuid>
@@ -14,7 +15,8 @@
 #include <optional>
 
 // One remembered clip of the clipboard history. Everything but the copy time and the recognised
-// text is fixed when the clip is made.
+// text is fixed when the clip is made. A value: copies share one record until one of them is
+// changed, so handing out lists of clips (the page's rows, a filter's result) copies no text.
 class ClipboardItem {
 public:
     // What was copied. Stored by its raw value ("text", "link", "image", "file").
@@ -28,41 +30,46 @@ public:
     static std::optional<Kind> kindFromRawValue(QStringView raw);
 
     // An empty text clip, for containers; real clips are made with all nine values.
-    ClipboardItem() = default;
+    ClipboardItem();
     ClipboardItem(QUuid id, Kind kind, std::optional<QString> text, QStringList filePaths,
                   std::optional<QString> imageFileName, QString contentHash, Date copiedAt,
                   std::optional<QString> sourceApp, std::optional<QString> ocrText);
 
-    ClipboardItem(const ClipboardItem& other);
-    ClipboardItem(ClipboardItem&& other) noexcept;
-    ClipboardItem& operator=(const ClipboardItem& other);
-    ClipboardItem& operator=(ClipboardItem&& other) noexcept;
+    // A moved-from clip is still a whole clip (moving shares or swaps the record), never a shell.
+    ClipboardItem(const ClipboardItem& other) = default;
+    ClipboardItem(ClipboardItem&& other) noexcept : d(other.d) {}
+    ClipboardItem& operator=(const ClipboardItem& other) = default;
+    ClipboardItem& operator=(ClipboardItem&& other) noexcept
+    {
+        d.swap(other.d);
+        return *this;
+    }
     ~ClipboardItem() = default;
 
     // Identity of this record; every capture makes a fresh one.
-    const QUuid& id() const { return m_id; }
-    Kind kind() const { return m_kind; }
+    const QUuid& id() const { return d->m_id; }
+    Kind kind() const { return d->m_kind; }
     // The copied text of a text or link clip.
-    const std::optional<QString>& text() const { return m_text; }
+    const std::optional<QString>& text() const { return d->m_text; }
     // Absolute paths of a file clip, in clipboard order; empty for the other kinds.
-    const QStringList& filePaths() const { return m_filePaths; }
+    const QStringList& filePaths() const { return d->m_filePaths; }
     // Bare name of an image clip's PNG file in "Clipboard/Images".
-    const std::optional<QString>& imageFileName() const { return m_imageFileName; }
+    const std::optional<QString>& imageFileName() const { return d->m_imageFileName; }
     // SHA-256 of the content as 64 lower-case hex digits (ClipboardHash).
-    const QString& contentHash() const { return m_contentHash; }
+    const QString& contentHash() const { return d->m_contentHash; }
     // When the content was copied; restarted when a pinned secret is unpinned.
-    Date copiedAt() const { return m_copiedAt; }
-    void setCopiedAt(Date date) { m_copiedAt = date; }
+    Date copiedAt() const { return d->m_copiedAt; }
+    void setCopiedAt(Date date) { d->m_copiedAt = date; }
     // Identifier of the application that was in front when the content was copied.
-    const std::optional<QString>& sourceApp() const { return m_sourceApp; }
+    const std::optional<QString>& sourceApp() const { return d->m_sourceApp; }
     // Text recognised in an image clip, filled in later.
-    const std::optional<QString>& ocrText() const { return m_ocrText; }
-    void setOCRText(std::optional<QString> text) { m_ocrText = std::move(text); }
+    const std::optional<QString>& ocrText() const { return d->m_ocrText; }
+    void setOCRText(std::optional<QString> text) { d->m_ocrText = std::move(text); }
 
     // A text too large for the history document is kept in a file of its own beside it: then
     // `text` holds only its beginning and this names the file (bare name, stored as
     // "textFileName", a key readers of the plain form pass over). Absent for every other clip.
-    const std::optional<QString>& textFileName() const { return m_textFileName; }
+    const std::optional<QString>& textFileName() const { return d->m_textFileName; }
     // Makes this clip one whose whole text lies in `fileName`: `text` becomes `beginning`, and the
     // secret check, worked out on the whole text, is remembered.
     void keepTextInFile(QString fileName, QString beginning, bool secret);
@@ -88,18 +95,27 @@ public:
 private:
     enum Secrecy : std::uint8_t { unknown, notSecret, secret };
 
-    QUuid m_id;
-    Kind m_kind = Kind::text;
-    std::optional<QString> m_text;
-    QStringList m_filePaths;
-    std::optional<QString> m_imageFileName;
-    QString m_contentHash;
-    Date m_copiedAt;
-    std::optional<QString> m_sourceApp;
-    std::optional<QString> m_ocrText;
-    std::optional<QString> m_textFileName;
-    // Atomic: records are shared between threads read-only, and a read may fill this in.
-    mutable std::atomic<std::uint8_t> m_secrecy = unknown;
+    struct Fields : QSharedData {
+        Fields() = default;
+        Fields(const Fields& other);
+        Fields& operator=(const Fields&) = delete;
+
+        QUuid m_id;
+        Kind m_kind = Kind::text;
+        std::optional<QString> m_text;
+        QStringList m_filePaths;
+        std::optional<QString> m_imageFileName;
+        QString m_contentHash;
+        Date m_copiedAt;
+        std::optional<QString> m_sourceApp;
+        std::optional<QString> m_ocrText;
+        std::optional<QString> m_textFileName;
+        // Atomic: records are shared between threads read-only, and a read may fill this in.
+        mutable std::atomic<std::uint8_t> m_secrecy = unknown;
+    };
+    static const QSharedDataPointer<Fields>& emptyFields();
+
+    QSharedDataPointer<Fields> d;
 };
 
 size_t qHash(const ClipboardItem& item, size_t seed = 0) noexcept;

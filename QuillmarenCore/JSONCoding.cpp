@@ -40,14 +40,30 @@ std::string toStdString(const QString& text)
 
 QString uuidText(const QUuid& uuid)
 {
-    // Hex digits and hyphens only: raising a–f by hand is a tenth of the cost of a general case
-    // mapping, which counts where a page lists the identifiers of ten thousand clips.
-    QByteArray text = uuid.toByteArray(QUuid::WithoutBraces);
-    for (char& c : text) {
-        if (c >= 'a' && c <= 'f')
-            c = char(c - 'a' + 'A');
-    }
-    return QString::fromLatin1(text);
+    // Written digit by digit into one string: a page lists the identifiers of ten thousand clips
+    // each time it is shown, and going through the byte form and a case mapping cost ten times
+    // as much.
+    static constexpr char16_t digits[] = u"0123456789ABCDEF";
+    QString text(36, Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    const auto put = [&out](quint64 value, int count) {
+        for (int i = count - 1; i >= 0; --i, value >>= 4)
+            out[i] = digits[value & 0xf];
+        out += count;
+    };
+    quint64 node = 0;
+    for (int i = 2; i < 8; ++i)
+        node = node << 8 | uuid.data4[i];
+    put(uuid.data1, 8);
+    *out++ = u'-';
+    put(uuid.data2, 4);
+    *out++ = u'-';
+    put(uuid.data3, 4);
+    *out++ = u'-';
+    put(quint64(uuid.data4[0]) << 8 | uuid.data4[1], 4);
+    *out++ = u'-';
+    put(node, 12);
+    return text;
 }
 
 std::optional<QUuid> parseUuid(const QString& text)

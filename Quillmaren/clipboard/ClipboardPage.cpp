@@ -435,6 +435,17 @@ void ClipboardPage::apply(QList<Listed> next)
 {
     constexpr int stepLimit = 32;
     const int countBefore = count();
+    if (m_listed.isEmpty()) {
+        // The first rows (or rows after none): nothing to keep, nothing to match up.
+        if (next.isEmpty())
+            return;
+        beginInsertRows({}, 0, int(next.size() - 1));
+        m_listed = std::move(next);
+        endInsertRows();
+        emit countChanged();
+        emit listedIDsChanged();
+        return;
+    }
     QHash<QUuid, qsizetype> nextPlaces;
     nextPlaces.reserve(next.size());
     for (qsizetype i = 0; i < next.size(); ++i)

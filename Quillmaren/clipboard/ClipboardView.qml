@@ -54,7 +54,10 @@ Item {
         optionKeyPressed: root.vm.optionKeyPressed
     }
 
-    onSettingsMenuRequested: (button) => settingsMenu.openUnder(button)
+    onSettingsMenuRequested: (button) => {
+        settingsMenu.active = true;
+        settingsMenu.item.openUnder(button);
+    }
     // From the row's menu button under it, from a secondary click on the row at the pointer.
     onClipMenuRequested: (clipId, button) => {
         clipMenu.clipId = clipId;
@@ -64,11 +67,15 @@ Item {
             clipMenu.openAtPointer();
     }
 
-    ClipboardSettingsMenu {
+    // Made when first asked for: its dozens of entries are no part of showing the page.
+    Loader {
         id: settingsMenu
-        clipboard: root.clipboard
-        actions: clipActions
-        bounds: root
+        active: false
+        sourceComponent: ClipboardSettingsMenu {
+            clipboard: root.clipboard
+            actions: clipActions
+            bounds: root
+        }
     }
     ClipMenu {
         id: clipMenu
@@ -350,6 +357,9 @@ Item {
                 spacing: 6
                 bottomMargin: 12
                 boundsBehavior: Flickable.StopAtBounds
+                // Rows are made as they come into view, none ahead of it: opening the page
+                // makes only the rows it shows.
+                cacheBuffer: 0
                 model: clipPage
                 RememberScroll.session: root.session
 

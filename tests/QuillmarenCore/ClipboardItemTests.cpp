@@ -96,6 +96,37 @@ TEST(ClipboardItem, EqualityAndHashCoverEveryField)
     }
 }
 
+TEST(ClipboardItem, CopiesAreValuesOfTheirOwn)
+{
+    const ClipboardItem original = imageClip("png", QStringLiteral("a.png"));
+    ClipboardItem copy = original;
+    copy.setOCRText(QStringLiteral("Invoice"));
+    copy.setCopiedAt(original.copiedAt().adding(60));
+    EXPECT_EQ(original.ocrText(), std::nullopt) << "changing a copy leaves the original alone";
+    EXPECT_NE(original.copiedAt(), copy.copiedAt());
+    EXPECT_EQ(copy.ocrText(), QStringLiteral("Invoice"));
+
+    ClipboardItem kept = textClip(QStringLiteral("the whole text"));
+    const ClipboardItem before = kept;
+    kept.keepTextInFile(QStringLiteral("T.txt"), QStringLiteral("the"), true);
+    EXPECT_EQ(before.text(), QStringLiteral("the whole text"));
+    EXPECT_EQ(before.textFileName(), std::nullopt);
+    EXPECT_TRUE(kept.isSecret());
+    EXPECT_FALSE(before.isSecret()) << "the remembered answer of one record is not the other's";
+
+    // A moved-from clip is still a whole clip, never an empty shell.
+    ClipboardItem source = textClip(QStringLiteral("moved"));
+    const ClipboardItem target = std::move(source);
+    EXPECT_EQ(source.text(), QStringLiteral("moved"));
+    EXPECT_EQ(target, source);
+    ClipboardItem assigned = textClip(QStringLiteral("other"));
+    assigned = std::move(source);
+    EXPECT_EQ(assigned.text(), QStringLiteral("moved"));
+    EXPECT_TRUE(source.text().has_value());
+    EXPECT_EQ(ClipboardItem().kind(), Kind::text);
+    EXPECT_EQ(ClipboardItem().text(), std::nullopt);
+}
+
 TEST(ClipboardItem, JsonLeavesAbsentOptionalsOut)
 {
     const ClipboardItem clip = fileClip({QStringLiteral("/a/b c.txt")}, 12.25);

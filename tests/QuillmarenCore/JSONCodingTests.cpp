@@ -153,6 +153,8 @@ TEST(JSONCoding, Uuids)
 {
     EXPECT_EQ(uuidText(sampleId), QStringLiteral("E621E1F8-C36C-495A-93FC-0C247A3E6E5F"));
     EXPECT_EQ(uuidText(QUuid()), QStringLiteral("00000000-0000-0000-0000-000000000000"));
+    EXPECT_EQ(uuidText(QUuid::fromString(QStringLiteral("ffffffff-ffff-ffff-ffff-ffffffffffff"))),
+              QStringLiteral("FFFFFFFF-FFFF-FFFF-FFFF-FFFFFFFFFFFF"));
     // Every hex digit in every place, as a general upper-casing writes it.
     for (int n = 0; n < 200; ++n) {
         const QUuid id = QUuid::createUuid();
