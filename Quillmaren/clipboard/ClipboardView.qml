@@ -89,27 +89,31 @@ Item {
         onActivated: (number) => clipActions.pasteListed(number)
     }
 
-    // 1. The access card.
-    EmptyState {
-        id: accessCard
-        objectName: "accessCard"
+    // 1. The access card, made only while it shows (as the bars below: most showings of the
+    // page need none of them).
+    Loader {
         anchors.fill: parent
-        visible: clipPage.showsAccessCard
-        symbol: "lock.shield"
-        title: clipPage.accessTitle
-        message: qsTr("Your desktop asks before apps read the clipboard in the background. Allow Quillmaren to read it, then check again. History stays on this computer.")
-        ChipStyle {
-            objectName: "allowAccessButton"
-            visible: clipPage.offersAllowAccess
-            text: qsTr("Allow Access…")
-            textSize: Design.textSize("callout")
-            onClicked: clipPage.allowAccess()
-        }
-        ChipStyle {
-            objectName: "checkAgainButton"
-            text: qsTr("Check Again")
-            textSize: Design.textSize("callout")
-            onClicked: clipPage.refreshAccess()
+        active: clipPage.showsAccessCard
+        visible: active
+        sourceComponent: EmptyState {
+            id: accessCard
+            objectName: "accessCard"
+            symbol: "lock.shield"
+            title: clipPage.accessTitle
+            message: qsTr("Your desktop asks before apps read the clipboard in the background. Allow Quillmaren to read it, then check again. History stays on this computer.")
+            ChipStyle {
+                objectName: "allowAccessButton"
+                visible: clipPage.offersAllowAccess
+                text: qsTr("Allow Access…")
+                textSize: Design.textSize("callout")
+                onClicked: clipPage.allowAccess()
+            }
+            ChipStyle {
+                objectName: "checkAgainButton"
+                text: qsTr("Check Again")
+                textSize: Design.textSize("callout")
+                onClicked: clipPage.refreshAccess()
+            }
         }
     }
 
@@ -228,107 +232,119 @@ Item {
         }
 
         // The selection bar.
-        RowLayout {
-            objectName: "selectionBar"
+        Loader {
             Layout.fillWidth: true
-            visible: clipPage.showsHistory && clipPage.selectedIDs.length > 0
-            spacing: 6
-            Text {
-                objectName: "selectionCount"
-                Layout.alignment: Qt.AlignVCenter
-                text: clipPage.selectionText
-                textFormat: Text.PlainText
-                color: Design.secondaryForeground
-                font.pixelSize: Design.textSize("caption")
-            }
-            Item { Layout.fillWidth: true }
-            Row {
-                id: selectionActions
-                objectName: "selectionActions"
-                Layout.alignment: Qt.AlignVCenter
+            active: clipPage.showsHistory && clipPage.selectedIDs.length > 0
+            visible: active
+            sourceComponent: RowLayout {
+                objectName: "selectionBar"
                 spacing: 6
-                SelectionActions { actions: clipActions }
-            }
-            IconButtonStyle {
-                id: clearSelectionButton
-                objectName: "clearSelectionButton"
-                Layout.alignment: Qt.AlignVCenter
-                implicitWidth: 24
-                implicitHeight: 24
-                Accessible.name: qsTr("Clear selection")
-                onClicked: clipActions.clearSelection()
-                SymbolImage { symbol: "xmark" }
-                HelpTag { text: qsTr("Clear selection"); hovered: clearSelectionButton.hovered; pressed: clearSelectionButton.pressed }
-            }
-        }
-
-        UndoBar {
-            objectName: "undoBar"
-            Layout.fillWidth: true
-            visible: clipPage.showsHistory && clipPage.undoMessage !== ""
-            message: clipPage.undoMessage
-            onUndo: root.clipboard.undoDelete()
-        }
-
-        RowLayout {
-            objectName: "pausedBanner"
-            Layout.fillWidth: true
-            visible: clipPage.showsHistory && clipPage.showsPausedBanner
-            Row {
-                Layout.alignment: Qt.AlignVCenter
-                spacing: 4
-                SymbolImage {
-                    anchors.verticalCenter: parent.verticalCenter
-                    symbol: "pause.circle.fill"
-                    size: Design.textSize("caption")
-                    color: Design.standardColor("orange")
-                }
                 Text {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: qsTr("Clipboard capture paused")
+                    objectName: "selectionCount"
+                    Layout.alignment: Qt.AlignVCenter
+                    text: clipPage.selectionText
                     textFormat: Text.PlainText
-                    color: Design.standardColor("orange")
+                    color: Design.secondaryForeground
                     font.pixelSize: Design.textSize("caption")
                 }
-            }
-            Item { Layout.fillWidth: true }
-            ChipStyle {
-                objectName: "resumeButton"
-                Layout.alignment: Qt.AlignVCenter
-                text: qsTr("Resume")
-                textSize: Design.textSize("caption")
-                onClicked: root.clipboard.capturePaused = false
+                Item { Layout.fillWidth: true }
+                Row {
+                    id: selectionActions
+                    objectName: "selectionActions"
+                    Layout.alignment: Qt.AlignVCenter
+                    spacing: 6
+                    SelectionActions { actions: clipActions }
+                }
+                IconButtonStyle {
+                    id: clearSelectionButton
+                    objectName: "clearSelectionButton"
+                    Layout.alignment: Qt.AlignVCenter
+                    implicitWidth: 24
+                    implicitHeight: 24
+                    Accessible.name: qsTr("Clear selection")
+                    onClicked: clipActions.clearSelection()
+                    SymbolImage { symbol: "xmark" }
+                    HelpTag { text: qsTr("Clear selection"); hovered: clearSelectionButton.hovered; pressed: clearSelectionButton.pressed }
+                }
             }
         }
 
-        RowLayout {
-            objectName: "statusLine"
+        Loader {
             Layout.fillWidth: true
-            visible: clipPage.showsHistory && clipPage.statusMessage !== ""
-            Text {
-                objectName: "statusMessage"
-                Layout.fillWidth: true
-                Layout.alignment: Qt.AlignVCenter
-                text: clipPage.statusMessage
-                textFormat: Text.PlainText
-                elide: Text.ElideRight
-                color: Design.secondaryForeground
-                font.pixelSize: Design.textSize("caption")
+            active: clipPage.showsHistory && clipPage.undoMessage !== ""
+            visible: active
+            sourceComponent: UndoBar {
+                objectName: "undoBar"
+                message: clipPage.undoMessage
+                onUndo: root.clipboard.undoDelete()
             }
-            Text {
-                id: directPaste
-                objectName: "enableDirectPasteButton"
-                Layout.alignment: Qt.AlignVCenter
-                visible: clipPage.offersDirectPaste
-                text: qsTr("Enable Direct Paste…")
-                textFormat: Text.PlainText
-                color: Design.accentColor
-                opacity: directPasteArea.pressed ? 0.6 : 1
-                font.pixelSize: Design.textSize("caption")
-                MouseArea {
-                    id: directPasteArea
-                    anchors.fill: parent
-                    onClicked: root.clipboard.requestAccessibility()
+        }
+
+        Loader {
+            Layout.fillWidth: true
+            active: clipPage.showsHistory && clipPage.showsPausedBanner
+            visible: active
+            sourceComponent: RowLayout {
+                objectName: "pausedBanner"
+                Row {
+                    Layout.alignment: Qt.AlignVCenter
+                    spacing: 4
+                    SymbolImage {
+                        anchors.verticalCenter: parent.verticalCenter
+                        symbol: "pause.circle.fill"
+                        size: Design.textSize("caption")
+                        color: Design.standardColor("orange")
+                    }
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: qsTr("Clipboard capture paused")
+                        textFormat: Text.PlainText
+                        color: Design.standardColor("orange")
+                        font.pixelSize: Design.textSize("caption")
+                    }
+                }
+                Item { Layout.fillWidth: true }
+                ChipStyle {
+                    objectName: "resumeButton"
+                    Layout.alignment: Qt.AlignVCenter
+                    text: qsTr("Resume")
+                    textSize: Design.textSize("caption")
+                    onClicked: root.clipboard.capturePaused = false
+                }
+            }
+        }
+
+        Loader {
+            Layout.fillWidth: true
+            active: clipPage.showsHistory && clipPage.statusMessage !== ""
+            visible: active
+            sourceComponent: RowLayout {
+                objectName: "statusLine"
+                Text {
+                    objectName: "statusMessage"
+                    Layout.fillWidth: true
+                    Layout.alignment: Qt.AlignVCenter
+                    text: clipPage.statusMessage
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    color: Design.secondaryForeground
+                    font.pixelSize: Design.textSize("caption")
+                }
+                Text {
+                    id: directPaste
+                    objectName: "enableDirectPasteButton"
+                    Layout.alignment: Qt.AlignVCenter
+                    visible: clipPage.offersDirectPaste
+                    text: qsTr("Enable Direct Paste…")
+                    textFormat: Text.PlainText
+                    color: Design.accentColor
+                    opacity: directPasteArea.pressed ? 0.6 : 1
+                    font.pixelSize: Design.textSize("caption")
+                    MouseArea {
+                        id: directPasteArea
+                        anchors.fill: parent
+                        onClicked: root.clipboard.requestAccessibility()
+                    }
                 }
             }
         }
