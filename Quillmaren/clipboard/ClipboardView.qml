@@ -96,7 +96,6 @@ Item {
         active: clipPage.showsAccessCard
         visible: active
         sourceComponent: EmptyState {
-            id: accessCard
             objectName: "accessCard"
             symbol: "lock.shield"
             title: clipPage.accessTitle
@@ -249,7 +248,6 @@ Item {
                 }
                 Item { Layout.fillWidth: true }
                 Row {
-                    id: selectionActions
                     objectName: "selectionActions"
                     Layout.alignment: Qt.AlignVCenter
                     spacing: 6
@@ -331,7 +329,6 @@ Item {
                     font.pixelSize: Design.textSize("caption")
                 }
                 Text {
-                    id: directPaste
                     objectName: "enableDirectPasteButton"
                     Layout.alignment: Qt.AlignVCenter
                     visible: clipPage.offersDirectPaste
