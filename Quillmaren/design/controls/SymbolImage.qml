@@ -23,16 +23,21 @@ Item {
     implicitWidth: label.implicitWidth
     implicitHeight: label.implicitHeight
 
-    Text {
-        id: behind
-        visible: image.behindGlyph !== ""
-        text: image.behindGlyph
-        textFormat: Text.PlainText
-        font.family: Symbols.fontFamily
-        font.pixelSize: Math.round(label.font.pixelSize * 0.7)
-        color: image.color
-        x: (image.width - width) / 2 + label.font.pixelSize * 0.3
-        y: (image.height - height) / 2 - label.font.pixelSize * 0.22
+    // Made only for the few symbols that have a glyph behind them or are drawn as an outline:
+    // every other symbol is the one text below, which keeps the many symbols of a page cheap to
+    // make and to draw.
+    Loader {
+        active: image.behindGlyph !== ""
+        visible: active
+        sourceComponent: Text {
+            text: image.behindGlyph
+            textFormat: Text.PlainText
+            font.family: Symbols.fontFamily
+            font.pixelSize: Math.round(label.font.pixelSize * 0.7)
+            color: image.color
+            x: (image.width - width) / 2 + label.font.pixelSize * 0.3
+            y: (image.height - height) / 2 - label.font.pixelSize * 0.22
+        }
     }
 
     Text {
@@ -49,19 +54,23 @@ Item {
     }
 
     // The glyph's outline, for the plain form of a symbol the font has only filled.
-    Shape {
-        visible: image.outlined
+    Loader {
+        active: image.outlined
+        visible: active
         anchors.fill: parent
-        ShapePath {
-            strokeColor: image.outlined ? image.color : "transparent"
-            strokeWidth: Math.max(1, label.font.pixelSize / 12)
-            fillColor: "transparent"
-            joinStyle: ShapePath.RoundJoin
-            PathText {
-                x: (image.width - label.contentWidth) / 2
-                y: (image.height - label.contentHeight) / 2
-                text: image.outlined ? label.text : ""
-                font: label.font
+        sourceComponent: Shape {
+            anchors.fill: parent
+            ShapePath {
+                strokeColor: image.color
+                strokeWidth: Math.max(1, label.font.pixelSize / 12)
+                fillColor: "transparent"
+                joinStyle: ShapePath.RoundJoin
+                PathText {
+                    x: (image.width - label.contentWidth) / 2
+                    y: (image.height - label.contentHeight) / 2
+                    text: label.text
+                    font: label.font
+                }
             }
         }
     }
