@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Shapes
 import Quillmaren
 
 // A platform symbol by name ("pin", "cloud.rain.fill"), drawn from the icon font through the
@@ -58,20 +57,13 @@ Item {
         active: image.outlined
         visible: active
         anchors.fill: parent
-        sourceComponent: Shape {
-            anchors.fill: parent
-            ShapePath {
-                strokeColor: image.color
-                strokeWidth: Math.max(1, label.font.pixelSize / 12)
-                fillColor: "transparent"
-                joinStyle: ShapePath.RoundJoin
-                PathText {
-                    x: (image.width - label.contentWidth) / 2
-                    y: (image.height - label.contentHeight) / 2
-                    text: label.text
-                    font: label.font
-                }
-            }
+        sourceComponent: GlyphOutline {
+            text: label.text
+            font: label.font
+            color: image.color
+            lineWidth: Math.max(1, label.font.pixelSize / 12)
+            textX: (image.width - label.contentWidth) / 2
+            textY: (image.height - label.contentHeight) / 2
         }
     }
 }
