@@ -1,7 +1,8 @@
 #include "design/ArcRing.hpp"
 
+#include "PaintedPictures.hpp"
+
 #include <QImage>
-#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -13,12 +14,7 @@ namespace {
 // The ring painted into a transparent 100 × 100 picture.
 QImage painted(ArcRing& ring)
 {
-    ring.setSize({100, 100});
-    QImage picture(100, 100, QImage::Format_ARGB32_Premultiplied);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    ring.paint(&painter);
-    return picture;
+    return PaintedPictures::painted(ring, {100, 100});
 }
 
 // The colour on the ring's middle line at `degrees` clockwise from three o'clock.

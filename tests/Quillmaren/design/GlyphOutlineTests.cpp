@@ -1,7 +1,8 @@
 #include "design/GlyphOutline.hpp"
 
+#include "PaintedPictures.hpp"
+
 #include <QImage>
-#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -14,26 +15,8 @@ QFont symbolSizedFont()
     return font;
 }
 
-QImage painted(GlyphOutline& outline, QSize size)
-{
-    outline.setSize(size);
-    QImage picture(size, QImage::Format_ARGB32_Premultiplied);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    outline.paint(&painter);
-    return picture;
-}
-
-// The bounds of the pixels drawn at all.
-QRect drawnBounds(const QImage& picture)
-{
-    QRect bounds;
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x)
-            if (qAlpha(picture.pixel(x, y)) > 0)
-                bounds |= QRect(x, y, 1, 1);
-    return bounds;
-}
+using PaintedPictures::inked;
+using PaintedPictures::painted;
 
 } // namespace
 
@@ -54,7 +37,7 @@ TEST(GlyphOutline, TheOutlineStartsAtItsPlaceAndOnlyItsEdgesAreStroked)
     EXPECT_LT(shape.left(), 14);
 
     const QImage picture = painted(outline, {60, 60});
-    const QRect drawn = drawnBounds(picture);
+    const QRect drawn = inked(picture);
     ASSERT_FALSE(drawn.isEmpty());
     // The stroke straddles the outline: a line's half width beyond it at most.
     EXPECT_GE(drawn.top(), 10);
@@ -75,6 +58,6 @@ TEST(GlyphOutline, NothingIsDrawnWithoutTextOrLine)
         outline.setText(QString::fromLatin1(c.text));
         outline.setFont(symbolSizedFont());
         outline.setLineWidth(c.lineWidth);
-        EXPECT_TRUE(drawnBounds(painted(outline, {40, 40})).isEmpty()) << c.text << " " << c.lineWidth;
+        EXPECT_TRUE(inked(painted(outline, {40, 40})).isEmpty()) << c.text << " " << c.lineWidth;
     }
 }

@@ -1,5 +1,7 @@
 #include "design/RoundedPicture.hpp"
 
+#include "PaintedPictures.hpp"
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QImage>
@@ -73,15 +75,6 @@ struct Fixture {
         return picture;
     }
 };
-
-QImage painted(RoundedPicture& picture)
-{
-    QImage image(picture.size().toSize(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    picture.paint(&painter);
-    return image;
-}
 
 QString dataUrl(const QImage& picture)
 {
@@ -167,7 +160,7 @@ TEST(RoundedPicture, SourcesThatAreNoPictureEndInError)
         auto picture = fixture.make(QString::fromLatin1(source));
         ASSERT_TRUE(picture);
         EXPECT_EQ(picture->status(), RoundedPicture::Error) << source;
-        EXPECT_TRUE(painted(*picture).pixelColor(20, 20).alpha() == 0) << source;
+        EXPECT_TRUE(PaintedPictures::painted(*picture).pixelColor(20, 20).alpha() == 0) << source;
     }
     auto none = fixture.make(QString());
     EXPECT_EQ(none->status(), RoundedPicture::Null);
@@ -179,14 +172,14 @@ TEST(RoundedPicture, PaintsThePictureInsideRoundedCornersAndMirrorsIt)
     auto picture = fixture.make(dataUrl(redBlue({40, 40})));
     ASSERT_TRUE(picture);
     ASSERT_EQ(picture->status(), RoundedPicture::Ready);
-    QImage image = painted(*picture);
+    QImage image = PaintedPictures::painted(*picture);
     EXPECT_EQ(image.pixelColor(0, 0).alpha(), 0); // the rounded corner
     EXPECT_EQ(image.pixelColor(39, 39).alpha(), 0);
     EXPECT_EQ(image.pixelColor(8, 20), QColor(Qt::red));
     EXPECT_EQ(image.pixelColor(32, 20), QColor(Qt::blue));
 
     picture->setMirrored(true);
-    image = painted(*picture);
+    image = PaintedPictures::painted(*picture);
     EXPECT_EQ(image.pixelColor(8, 20), QColor(Qt::blue));
     EXPECT_EQ(image.pixelColor(32, 20), QColor(Qt::red));
 }
@@ -208,5 +201,5 @@ TEST(RoundedPicture, ShowsTheLatestVideoFrameOverItsSource)
     frame.unmap();
     sink->setVideoFrame(frame);
     EXPECT_EQ(picture->implicitWidth(), 64);
-    EXPECT_EQ(painted(*picture).pixelColor(20, 20), QColor(Qt::green));
+    EXPECT_EQ(PaintedPictures::painted(*picture).pixelColor(20, 20), QColor(Qt::green));
 }

@@ -1,5 +1,7 @@
 #include "design/TickingText.hpp"
 
+#include "PaintedPictures.hpp"
+
 #include <QImage>
 #include <QPainter>
 
@@ -15,23 +17,9 @@ QFont badgeFont(int pixelSize = 11)
     return font;
 }
 
-// A transparent picture of `size` points at `scale` device pixels per point.
-QImage blank(QSize size, qreal scale = 1)
-{
-    QImage picture(size * scale, QImage::Format_ARGB32_Premultiplied);
-    picture.fill(Qt::transparent);
-    picture.setDevicePixelRatio(scale);
-    return picture;
-}
-
-QImage painted(TickingText& text, QSize size, qreal scale = 1)
-{
-    text.setSize(size);
-    QImage picture = blank(size, scale);
-    QPainter painter(&picture);
-    text.paint(&painter);
-    return picture;
-}
+using PaintedPictures::blank;
+using PaintedPictures::inked;
+using PaintedPictures::painted;
 
 // The same line drawn by a plain text layout, right-aligned and centred as the item draws it.
 QImage laidOut(const QString& line, const QFont& font, QColor color, QSize size, qreal scale = 1)
@@ -42,17 +30,6 @@ QImage laidOut(const QString& line, const QFont& font, QColor color, QSize size,
     painter.setPen(color);
     painter.drawText(QRectF(QPointF(0, 0), size), Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, line);
     return picture;
-}
-
-// The smallest rectangle holding every pixel with any ink.
-QRect inked(const QImage& picture)
-{
-    QRect box;
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x)
-            if (qAlpha(picture.pixel(x, y)) > 0)
-                box |= QRect(x, y, 1, 1);
-    return box;
 }
 
 } // namespace
