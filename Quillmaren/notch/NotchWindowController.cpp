@@ -74,6 +74,11 @@ void NotchWindowController::build(const QRect& frame, NotchEnvironment environme
                      qPrintable(m_window->errors().isEmpty() ? QString() : m_window->errors().first().toString()));
 
     m_vm->setDeviceNotchRect(notchRect(m_screen));
+    // The display's frame from the start: a busy start can take longer than the boot step's tenth
+    // of a second to come round, and a drag or a click that opens the panel meanwhile needs the
+    // opened panel's place (a click inside it would otherwise count as outside and close it).
+    if (m_screen)
+        m_vm->setScreenRect(m_screen->geometry());
     updateInputRegion();
     m_window->orderFront();
 

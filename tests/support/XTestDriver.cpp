@@ -22,6 +22,14 @@ XTestDriver::XTestDriver()
 
 XTestDriver::~XTestDriver()
 {
+    if (!xcb_connection_has_error(m_connection)) {
+        // Copies: each release takes its button or key off the list.
+        const QList<std::uint8_t> buttons = m_heldButtons, keys = m_heldKeys;
+        for (std::uint8_t button : buttons)
+            fake(XCB_BUTTON_RELEASE, button);
+        for (std::uint8_t key : keys)
+            fake(XCB_KEY_RELEASE, key);
+    }
     if (m_symbols)
         xcb_key_symbols_free(m_symbols);
     xcb_disconnect(m_connection);
@@ -42,6 +50,13 @@ void XTestDriver::sync()
 
 void XTestDriver::fake(std::uint8_t type, std::uint8_t detail, int x, int y)
 {
+    QList<std::uint8_t>& held = type == XCB_BUTTON_PRESS || type == XCB_BUTTON_RELEASE ? m_heldButtons : m_heldKeys;
+    if (type == XCB_BUTTON_PRESS || type == XCB_KEY_PRESS) {
+        if (!held.contains(detail))
+            held.append(detail);
+    } else if (type != XCB_MOTION_NOTIFY) {
+        held.removeAll(detail);
+    }
     xcb_test_fake_input(m_connection, type, detail, XCB_CURRENT_TIME, type == XCB_MOTION_NOTIFY ? m_root : XCB_NONE,
                         static_cast<int16_t>(x), static_cast<int16_t>(y), 0);
     sync();

@@ -9,7 +9,9 @@ struct _XCBKeySymbols;
 
 // Synthetic input for x11 tests through the XTEST extension, on a connection of its own. Every
 // call returns once the server has processed the input, so the events are already on their
-// way to the clients that listen.
+// way to the clients that listen. Buttons and keys still held when the driver goes (a test that
+// failed halfway through a drag) are released then: the server keeps them down otherwise, and
+// every later test's clicks would land in that drag.
 class XTestDriver {
 public:
     XTestDriver();
@@ -44,4 +46,6 @@ private:
     xcb_connection_t* m_connection = nullptr;
     _XCBKeySymbols* m_symbols = nullptr;
     std::uint32_t m_root = 0;
+    QList<std::uint8_t> m_heldButtons;
+    QList<std::uint8_t> m_heldKeys;
 };

@@ -98,7 +98,6 @@ TEST_F(PanelWindowTest, BootOpenComesAfterATenthOfASecondWhenAsked)
         SCOPED_TRACE(openAfterCreate);
         controller = make();
         controller->openAfterCreate = openAfterCreate;
-        EXPECT_EQ(controller->vm()->screenRect(), QRectF());
         scheduler.advance(0.09);
         EXPECT_EQ(controller->vm()->status(), Status::closed);
         scheduler.advance(0.01);
@@ -107,6 +106,22 @@ TEST_F(PanelWindowTest, BootOpenComesAfterATenthOfASecondWhenAsked)
         EXPECT_EQ(controller->vm()->openReason(),
                   openAfterCreate ? NotchViewModel::OpenReason::boot : NotchViewModel::OpenReason::unknown);
     }
+}
+
+TEST_F(PanelWindowTest, APanelOpenedBeforeTheBootStepIsInItsPlace)
+{
+    // A busy start: a drag opens the panel before the boot step has come round, and the press
+    // that picked the file up is seen only then, with the pointer already on the panel.
+    NotchViewModel* vm = controller->vm();
+    const QRect display = screen->geometry();
+    vm->notchOpen(NotchViewModel::OpenReason::drag);
+    const QRectF opened = vm->openedPanelRect();
+    EXPECT_EQ(opened.center().x(), QRectF(display).center().x());
+    EXPECT_EQ(opened.top(), display.top());
+    EXPECT_EQ(windowSystem.inputRegion(), QRegion(inWindow(opened)));
+    pointer.position = QPointF(display.center().x(), display.top() + 10);
+    emit input.leftButtonPressed();
+    EXPECT_EQ(vm->status(), Status::opened);
 }
 
 TEST_F(PanelWindowTest, DestroyLeavesTheControllerEmptyAndCanRunTwice)
