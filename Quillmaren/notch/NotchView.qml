@@ -215,9 +215,12 @@ Item {
         x: shapeBox.x
         width: shapeBox.width
         height: shapeBox.height
-        // Hidden, its items leave the scene the renderer draws, and keep their state and their
-        // keyboard focus in the window.
+        // Once the panel has closed and the content has faded, it leaves the window: the kept
+        // header and page are neither drawn nor walked by the renderer on every frame of the
+        // closed notch (a running timer's badge redraws each second). Its items keep their state,
+        // and the one that had the keyboard focus has it again when they come back.
         visible: container.present
+        parent: container.present ? root : null
         // Clipped to the body's rectangle: the content's margins keep it clear of the rounded
         // bottom corners.
         clip: true

@@ -89,17 +89,17 @@ TEST_F(NotchViewPanel, ThePageIsBuiltOnceAndKeptHiddenWhileThePanelIsClosed)
     QPointer<QQuickItem> page = item("toolPage_shelf");
     ASSERT_TRUE(page && page->isVisible());
 
-    vm->notchClose();
-    QQuickItem* container = item("panelContainer");
+    QPointer<QQuickItem> container = item("panelContainer");
     ASSERT_TRUE(container);
+    vm->notchClose();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !container->isVisible(); }, 5000)) << "hidden once it has faded";
     EXPECT_TRUE(page) << "kept";
     EXPECT_FALSE(page->isVisible());
-    EXPECT_EQ(page->window(), window())
-        << "hidden, not taken out of the window: items that leave it and come back crash Qt's software shape renderer";
+    EXPECT_EQ(page->window(), nullptr) << "out of the window, so the closed notch's frames do not walk it";
 
     vm->notchOpen(NotchViewModel::OpenReason::click);
     EXPECT_EQ(item("toolPage_shelf"), page.data()) << "the same page, not a new one";
+    EXPECT_EQ(page->window(), window());
     EXPECT_TRUE(page->isVisible());
 }
 
