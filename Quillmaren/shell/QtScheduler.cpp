@@ -1,21 +1,19 @@
 #include "shell/QtScheduler.hpp"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QSocketNotifier>
+#include <QThread>
 #include <QTimer>
+#include <QTimerEvent>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <unordered_map>
 
 #include <sys/timerfd.h>
 #include <unistd.h>
-
-Scheduler& QtScheduler::main()
-{
-    static QtScheduler scheduler;
-    return scheduler;
-}
 
 namespace {
 int toMilliseconds(double seconds)
@@ -25,14 +23,19 @@ int toMilliseconds(double seconds)
     return static_cast<int>(std::min(seconds * 1000.0, 2'000'000'000.0));
 }
 
-ScheduledWork start(double seconds, std::function<void()> work, bool repeating, double tolerance)
+Qt::TimerType timerType(double seconds, bool repeating, double tolerance)
+{
+    // Coarse timers may fire up to 5 % late; only use them when the caller allows that much.
+    return repeating && tolerance >= seconds * 0.05 ? Qt::CoarseTimer : Qt::PreciseTimer;
+}
+
+// Work asked for on a thread other than the scheduler's: a QTimer of that thread.
+ScheduledWork startOwnTimer(double seconds, std::function<void()> work, bool repeating, Qt::TimerType type)
 {
     auto state = std::make_shared<ScheduledWork::State>();
     auto* timer = new QTimer;
     timer->setSingleShot(!repeating);
-    // Coarse timers may fire up to 5 % late; only use them when the caller allows that much.
-    const bool coarse = repeating && tolerance >= seconds * 0.05;
-    timer->setTimerType(coarse ? Qt::CoarseTimer : Qt::PreciseTimer);
+    timer->setTimerType(type);
     QPointer<QTimer> guard(timer);
     std::weak_ptr<ScheduledWork::State> weak = state;
     QObject::connect(timer, &QTimer::timeout, timer, [weak, timer, repeating, work = std::move(work)] {
@@ -59,14 +62,84 @@ ScheduledWork start(double seconds, std::function<void()> work, bool repeating, 
 }
 } // namespace
 
+// The timers of one scheduler, by the identifier of the object's timer that carries each.
+class QtSchedulerTimers final : public QObject {
+public:
+    ScheduledWork start(double seconds, std::function<void()> work, bool repeating, Qt::TimerType type)
+    {
+        auto state = std::make_shared<ScheduledWork::State>();
+        const int id = startTimer(toMilliseconds(seconds), type);
+        if (id == 0) // no event loop to run it: like a timer that never comes round
+            return ScheduledWork(std::move(state));
+        m_timers.emplace(id, Timer{std::make_shared<std::function<void()>>(std::move(work)), state, repeating});
+        QPointer<QtSchedulerTimers> self(this);
+        state->cancel = [self, id] {
+            if (self)
+                self->stop(id);
+        };
+        return ScheduledWork(std::move(state));
+    }
+
+protected:
+    void timerEvent(QTimerEvent* event) override
+    {
+        const int id = event->timerId();
+        const auto found = m_timers.find(id);
+        if (found == m_timers.end())
+            return;
+        // Kept alive while it runs: the work may drop or replace its own handle.
+        const std::shared_ptr<std::function<void()>> work = found->second.work;
+        const std::shared_ptr<ScheduledWork::State> state = found->second.state.lock();
+        if (!found->second.repeating || !state) {
+            stop(id);
+            if (state) {
+                state->pending = false;
+                state->cancel = nullptr;
+            }
+        }
+        if (state)
+            (*work)();
+    }
+
+private:
+    struct Timer {
+        std::shared_ptr<std::function<void()>> work;
+        std::weak_ptr<ScheduledWork::State> state;
+        bool repeating = false;
+    };
+
+    void stop(int id)
+    {
+        if (m_timers.erase(id) > 0)
+            killTimer(id);
+    }
+
+    std::unordered_map<int, Timer> m_timers;
+};
+
+QtScheduler::QtScheduler() : m_timers(std::make_unique<QtSchedulerTimers>()) {}
+
+QtScheduler::~QtScheduler() = default;
+
+namespace {
+ScheduledWork start(QtSchedulerTimers& timers, double seconds, std::function<void()> work, bool repeating,
+                    double tolerance)
+{
+    const Qt::TimerType type = timerType(seconds, repeating, tolerance);
+    if (QThread::currentThread() != timers.thread())
+        return startOwnTimer(seconds, std::move(work), repeating, type);
+    return timers.start(seconds, std::move(work), repeating, type);
+}
+} // namespace
+
 ScheduledWork QtScheduler::after(double seconds, std::function<void()> work)
 {
-    return start(seconds, std::move(work), false, 0);
+    return start(*m_timers, seconds, std::move(work), false, 0);
 }
 
 ScheduledWork QtScheduler::every(double seconds, std::function<void()> work, double tolerance)
 {
-    return start(seconds, std::move(work), true, tolerance);
+    return start(*m_timers, seconds, std::move(work), true, tolerance);
 }
 
 ScheduledWork QtScheduler::afterContinuous(double seconds, std::function<void()> work)
@@ -112,4 +185,16 @@ ScheduledWork QtScheduler::afterContinuous(double seconds, std::function<void()>
         }
     };
     return ScheduledWork(std::move(state));
+}
+
+Scheduler& QtScheduler::main()
+{
+    // Never destroyed: handles kept by objects that outlive the application may still cancel.
+    static QtScheduler* const scheduler = [] {
+        auto* made = new QtScheduler;
+        if (QCoreApplication* application = QCoreApplication::instance())
+            made->m_timers->moveToThread(application->thread());
+        return made;
+    }();
+    return *scheduler;
 }
