@@ -7,6 +7,8 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -278,15 +280,30 @@ QStringList setAsideCopies(const QString& path)
 
 SetAside::SetAside(const QString& path, qint64 maximumBytes)
 {
-    for (const QString& copy : setAsideCopies(path)) {
-        Document document = read(copy, maximumBytes);
-        if (document.state == Document::State::read)
-            m_contents.append(std::move(document.bytes));
+    // Every copy there is, also those after a gap in the numbering and those that are no file.
+    const QFileInfo document(path);
+    const QRegularExpression copyName(QStringLiteral("^") + QRegularExpression::escape(document.fileName())
+                                      + QStringLiteral("\\.corrupt(-[0-9]+)?$"));
+    const QFileInfoList entries = document.dir().entryInfoList(
+        {document.fileName() + QStringLiteral(".corrupt*")}, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo& entry : entries) {
+        if (!copyName.match(entry.fileName()).hasMatch())
+            continue;
+        Document copy = entry.isFile() ? read(entry.absoluteFilePath(), maximumBytes) : Document{};
+        // Only a whole document tells everything it names.
+        if (copy.state != Document::State::read
+            || !nlohmann::json::accept(copy.bytes.cbegin(), copy.bytes.cend())) {
+            m_mayNameAnything = true;
+            continue;
+        }
+        m_contents.append(std::move(copy.bytes));
     }
 }
 
 bool SetAside::mentions(const QString& name) const
 {
+    if (m_mayNameAnything)
+        return true;
     const QByteArray needle = name.toUtf8();
     return std::any_of(m_contents.cbegin(), m_contents.cend(), [&](const QByteArray& bytes) { return bytes.contains(needle); });
 }

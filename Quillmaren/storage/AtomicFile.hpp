@@ -62,17 +62,20 @@ bool copyAside(const QString& path, QString* setAside = nullptr);
 
 // The copies set aside for `path` (its name + ".corrupt", ".corrupt-2", ...).
 QStringList setAsideCopies(const QString& path);
-// What was set aside for `path`, to spare the files it refers to: an owner that sweeps files no
-// document names keeps those a set-aside copy still mentions, so the copy can be recovered whole.
-// Copies over `maximumBytes` are skipped.
+// What was set aside for `path` (a JSON document), to spare the files it refers to: an owner that
+// sweeps files no document names keeps those a set-aside copy may still name, so the copy can be
+// recovered whole. A copy that is not one whole JSON document (cut short, empty, garbled, over
+// `maximumBytes`, unreadable, or not a file at all) may name anything: while one is there,
+// nothing is swept.
 class SetAside {
 public:
     explicit SetAside(const QString& path, qint64 maximumBytes = 256 << 20);
-    // Whether any copy mentions `name`.
+    // Whether any copy mentions `name`, or may.
     bool mentions(const QString& name) const;
 
 private:
     QList<QByteArray> m_contents;
+    bool m_mayNameAnything = false;
 };
 
 // The temporary name a write or a copy uses beside `path` until it is complete:

@@ -180,6 +180,32 @@ TEST(StoresProgram, DamagedFilesAreSetAsideWithEverythingTheyName)
     EXPECT_EQ(TestFiles::read(copy.storageURL()), "the report");
 }
 
+// Set aside as nothing that can be read: the files the lost documents named are all kept, also
+// at the starts after, which read the fresh documents well.
+TEST(StoresProgram, FilesAreKeptWhileAnUnreadableCopyIsSetAside)
+{
+    TemporaryHome home;
+    ASSERT_TRUE(ProgramUnderTest::prepareProfile());
+    const QByteArray png = shelfPhotoPreview(3);
+    const QString image = storesFile(QStringLiteral("Clipboard/Images/A1B2C3D4-0000-4000-8000-000000000001.png"));
+    ASSERT_TRUE(TestFiles::write(image, png));
+    ASSERT_TRUE(TestFiles::write(storesFile(QStringLiteral("Clipboard/history.json")), QByteArray("\x00\x9f\x92", 3)));
+    TrayDropItem copy;
+    copy.id = QUuid::createUuid();
+    copy.fileName = QStringLiteral("thesis-final.txt");
+    ASSERT_TRUE(TestFiles::write(copy.storageURL(), "the thesis"));
+    ASSERT_TRUE(TestFiles::write(storesFile(QStringLiteral("Config/TrayDropItems")), ""));
+
+    for (int start = 1; start <= 3; ++start) {
+        SCOPED_TRACE(start);
+        ASSERT_TRUE(restartProgram());
+        EXPECT_EQ(TestFiles::read(image), png);
+        EXPECT_EQ(TestFiles::read(copy.storageURL()), "the thesis");
+    }
+    EXPECT_TRUE(QFileInfo::exists(storesFile(QStringLiteral("Clipboard/history.json.corrupt"))));
+    EXPECT_TRUE(QFileInfo::exists(storesFile(QStringLiteral("Config/TrayDropItems.corrupt"))));
+}
+
 TEST(StoresProgram, TemporaryFilesOfInterruptedWritesGoAtTheNextStart)
 {
     TemporaryHome home;

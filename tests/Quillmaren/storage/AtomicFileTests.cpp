@@ -86,6 +86,44 @@ TEST(AtomicFile, UnusableDocumentsAreSetAsideKeepingEveryEarlierCopy)
     EXPECT_TRUE(QFileInfo(path + ".corrupt-4").exists());
 }
 
+// A sweep of files no document names spares what a set-aside copy names; a copy that cannot tell
+// everything it names (cut short, empty, garbled, no file) spares everything.
+TEST(AtomicFile, ASetAsideCopyThatIsNoWholeDocumentSparesEveryName)
+{
+    const QByteArray whole = R"({"items":[{"imageFileName":"KEPT.png"}]})";
+    struct Case {
+        const char* name;
+        QList<QByteArray> copies; // the contents of history.json.corrupt, .corrupt-2, ...
+        bool directoryCopy;
+        bool sparesKept;
+        bool sparesOther;
+    };
+    const Case cases[] = {
+        {"no copy", {}, false, false, false},
+        {"a whole copy", {whole}, false, true, false},
+        {"a whole copy of other types", {R"({"items":"KEPT.png"})"}, false, true, false},
+        {"cut short before the name", {whole.left(12)}, false, true, true},
+        {"cut short after the name", {whole.left(whole.size() - 3)}, false, true, true},
+        {"empty", {""}, false, true, true},
+        {"binary", {QByteArray("\x00\x01\xff\xfe", 4)}, false, true, true},
+        {"a whole copy and an empty one", {whole, ""}, false, true, true},
+        {"a folder", {}, true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("history.json");
+        for (qsizetype i = 0; i < c.copies.size(); ++i)
+            writeFile(path + (i == 0 ? QStringLiteral(".corrupt") : QStringLiteral(".corrupt-%1").arg(i + 1)), c.copies[i]);
+        if (c.directoryCopy)
+            ASSERT_TRUE(QDir().mkpath(path + ".corrupt"));
+        writeFile(dir.filePath("history.json.corrupted-by-hand"), "");
+        const AtomicFile::SetAside setAside(path);
+        EXPECT_EQ(setAside.mentions("KEPT.png"), c.sparesKept);
+        EXPECT_EQ(setAside.mentions("OTHER.png"), c.sparesOther);
+    }
+}
+
 TEST(AtomicFile, WritesArePrivateWhateverTheUmask)
 {
     QTemporaryDir dir;

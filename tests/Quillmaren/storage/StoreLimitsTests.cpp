@@ -103,9 +103,11 @@ TEST(StoreLimits, ClipboardHistory)
             damaged[10] = '\x01';
             ClipboardTesting::writeFile(ClipboardTesting::historyPath(), damaged);
         } else if (damage == Damage::setAsideBefore) {
-            // An earlier history set aside, naming an image and a text file no clip names now.
+            // An earlier history set aside (whole, but of a shape no history has), naming an image
+            // and a text file no clip names now. (A copy cut short may name anything: then
+            // nothing goes.)
             ClipboardTesting::writeFile(ClipboardTesting::historyPath() + QStringLiteral(".corrupt"),
-                                        "{\"items\":[{\"imageFileName\":\"ASIDE.png\",\"textFileName\":\"aside.txt\"");
+                                        "{\"items\":[{\"imageFileName\":\"ASIDE.png\",\"textFileName\":\"aside.txt\"}],\"limit\":\"x\"}");
             ClipboardTesting::writeFile(ClipboardTesting::imagePath(QStringLiteral("ASIDE.png")), png);
             ClipboardTesting::writeFile(texts + QStringLiteral("/aside.txt"), "kept for the copy");
             ClipboardTesting::writeFile(ClipboardTesting::imagePath(QStringLiteral("ORPHAN.png")), png);
