@@ -3,6 +3,8 @@
 #include <QDateTime>
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 #include <cmath>
 #include <iterator>
 
@@ -21,6 +23,24 @@ icalcomponent* enclosingCalendar(icalcomponent* component)
 
 // The Julian day of 1970-01-01.
 constexpr qint64 unixEpochDay = 2440588;
+
+// The instant of the wall-clock reading `wall` (seconds on a clock without zone changes) in a zone
+// whose offset from UTC at each instant `offsetAt` tells, read as iCalendar reads it: a reading the
+// clocks show twice (as they go back) is the first one; a reading they skip (as they go forward)
+// is read with the offset in force before the skip, so 02:30 in a skipped hour is 03:30 after it.
+qint64 instantOfWall(qint64 wall, const std::function<int(qint64)>& offsetAt)
+{
+    // Zones change their offset at most once in a day or so: the offsets a day before and after,
+    // and the one at the reading taken as UTC, are all the reading can have.
+    const int before = offsetAt(wall - 86400);
+    std::optional<qint64> first;
+    for (const int offset : {before, offsetAt(wall), offsetAt(wall + 86400)}) {
+        const qint64 at = wall - offset;
+        if (offsetAt(at) == offset && (!first || at < *first))
+            first = at;
+    }
+    return first.value_or(wall - before);
+}
 
 } // namespace
 
@@ -108,13 +128,16 @@ Date instant(const icaltimetype& wall, const Zone& zone, const QTimeZone& local)
     switch (zone.kind) {
     case Zone::utc:
         return Date::fromDateTime(QDateTime(date, time, QTimeZone::utc()));
-    case Zone::libraryZone: {
-        icaltimetype plain = wall;
-        plain.zone = nullptr;
-        return Date::fromUnixSeconds(static_cast<double>(icaltime_as_timet_with_zone(plain, zone.library)));
-    }
+    case Zone::libraryZone:
+        return Date::fromUnixSeconds(static_cast<double>(instantOfWall(wallSeconds(wall), [&](qint64 at) {
+            icaltimetype utc = icaltime_from_timet_with_zone(static_cast<time_t>(at), 0, icaltimezone_get_utc_timezone());
+            int daylight = 0;
+            return icaltimezone_get_utc_offset_of_utc_time(zone.library, &utc, &daylight);
+        })));
     case Zone::systemZone:
-        return Date::fromDateTime(QDateTime(date, time, zone.system));
+        return Date::fromUnixSeconds(static_cast<double>(instantOfWall(wallSeconds(wall), [&](qint64 at) {
+            return zone.system.offsetFromUtc(QDateTime::fromSecsSinceEpoch(at, QTimeZone::utc()));
+        })));
     case Zone::floating:
         break;
     }

@@ -1,0 +1,82 @@
+// Wall-clock times of calendar files on the days the clocks change, in a zone the file defines
+// itself (VTIMEZONE) and in one the system knows by name: a time the clocks show twice is the
+// first, a time they skip is read with the offset before the skip.
+#include "platform/linux/ICalendarTime.hpp"
+
+#include <QDateTime>
+#include <QTimeZone>
+
+#include <libical/ical.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// New York's rules since 2007, as calendar programs write them into their files.
+const char* const newYorkCalendar = R"(BEGIN:VCALENDAR
+VERSION:2.0
+PRODID:-//Tests//EN
+BEGIN:VTIMEZONE
+TZID:Eastern (own rules)
+BEGIN:DAYLIGHT
+TZOFFSETFROM:-0500
+TZOFFSETTO:-0400
+DTSTART:20070311T020000
+RRULE:FREQ=YEARLY;BYMONTH=3;BYDAY=2SU
+TZNAME:EDT
+END:DAYLIGHT
+BEGIN:STANDARD
+TZOFFSETFROM:-0400
+TZOFFSETTO:-0500
+DTSTART:20071104T020000
+RRULE:FREQ=YEARLY;BYMONTH=11;BYDAY=1SU
+TZNAME:EST
+END:STANDARD
+END:VTIMEZONE
+END:VCALENDAR
+)";
+
+QString utcReading(Date at)
+{
+    return at.toDateTime().toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+}
+
+} // namespace
+
+TEST(ICalendarTime, TimesOnTheDaysTheClocksChangeAreReadAsCalendarsReadThem)
+{
+    std::unique_ptr<icalcomponent, decltype(&icalcomponent_free)> calendar(icalparser_parse_string(newYorkCalendar),
+                                                                           icalcomponent_free);
+    ASSERT_TRUE(calendar);
+    const ICalendarTime::Zone own = ICalendarTime::zoneNamed("Eastern (own rules)", calendar.get());
+    ASSERT_EQ(own.kind, ICalendarTime::Zone::libraryZone);
+    struct Case {
+        const char* tzid;
+        const char* wall;
+        const char* utc;
+    };
+    const Case cases[] = {
+        {"America/New_York", "20270314T013000", "2027-03-14 06:30"}, // before the skip
+        {"America/New_York", "20270314T023000", "2027-03-14 07:30"}, // skipped: 03:30 EDT
+        {"America/New_York", "20270314T033000", "2027-03-14 07:30"}, // after the skip
+        {"America/New_York", "20271107T003000", "2027-11-07 04:30"},
+        {"America/New_York", "20271107T013000", "2027-11-07 05:30"}, // twice: the first, EDT
+        {"America/New_York", "20271107T023000", "2027-11-07 07:30"},
+        {"America/New_York", "20270701T120000", "2027-07-01 16:00"},
+        {"Pacific/Auckland", "20270404T023000", "2027-04-03 13:30"}, // twice: the first, NZDT
+        {"Pacific/Auckland", "20270926T023000", "2027-09-25 14:30"}, // skipped
+        {"Asia/Kolkata", "20270314T023000", "2027-03-13 21:00"},     // no changes
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.tzid) + " " + c.wall);
+        const icaltimetype wall = icaltime_from_string(c.wall);
+        const ICalendarTime::Zone system = ICalendarTime::zoneNamed(c.tzid, nullptr);
+        ASSERT_EQ(system.kind, ICalendarTime::Zone::systemZone);
+        EXPECT_EQ(utcReading(ICalendarTime::instant(wall, system, QTimeZone::utc())), QString::fromLatin1(c.utc));
+        // The file's own rules give the same for New York.
+        if (QByteArray(c.tzid) == "America/New_York")
+            EXPECT_EQ(utcReading(ICalendarTime::instant(wall, own, QTimeZone::utc())), QString::fromLatin1(c.utc));
+    }
+}
