@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QSocketNotifier>
 
+#include <xcb/res.h>
+
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -81,7 +83,9 @@ X11FrontmostApplication::X11FrontmostApplication(xcb_connection_t* connection, x
       m_index(index),
       m_ownProcess(QCoreApplication::applicationPid())
 {
-    const std::uint32_t rootMask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    // The root's focus events: the focus leaving or taking the pointer root, or falling back to the
+    // root when its window went away.
+    const std::uint32_t rootMask = XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_FOCUS_CHANGE;
     xcb_change_window_attributes(m_connection, m_root, XCB_CW_EVENT_MASK, &rootMask);
     m_clock = xcb_generate_id(m_connection);
     const std::uint32_t clockMask = XCB_EVENT_MASK_PROPERTY_CHANGE;
@@ -90,6 +94,9 @@ X11FrontmostApplication::X11FrontmostApplication(xcb_connection_t* connection, x
     xcb_flush(m_connection);
     m_notifier = new QSocketNotifier(xcb_get_file_descriptor(m_connection), QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &X11FrontmostApplication::readEvents);
+    watchFocus();
+    xcb_flush(m_connection);
+    keepQueuedEvents();
 }
 
 X11FrontmostApplication::~X11FrontmostApplication()
@@ -119,11 +126,15 @@ bool X11FrontmostApplication::windowManagerServes(xcb_atom_t hint) const
     return atoms(m_connection, m_root, atom("_NET_SUPPORTED")).contains(hint);
 }
 
+bool X11FrontmostApplication::windowManagerKeepsActiveWindow() const
+{
+    return windowManagerServes(atom("_NET_ACTIVE_WINDOW"));
+}
+
 xcb_window_t X11FrontmostApplication::activeWindow() const
 {
-    const xcb_atom_t hint = atom("_NET_ACTIVE_WINDOW");
-    if (windowManagerServes(hint))
-        return cardinal(m_connection, m_root, hint, XCB_ATOM_WINDOW).value_or(0);
+    if (windowManagerKeepsActiveWindow())
+        return cardinal(m_connection, m_root, atom("_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW).value_or(0);
     // No window manager keeps the hint: the focus window's top-level window.
     Reply<xcb_get_input_focus_reply_t> focus(
         xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
@@ -143,7 +154,35 @@ xcb_window_t X11FrontmostApplication::activeWindow() const
 
 qint64 X11FrontmostApplication::processOf(xcb_window_t window) const
 {
-    return cardinal(m_connection, window, atom("_NET_WM_PID"), XCB_ATOM_CARDINAL).value_or(0);
+    if (const auto named = cardinal(m_connection, window, atom("_NET_WM_PID"), XCB_ATOM_CARDINAL); named && *named > 0)
+        return *named;
+    // A program that does not name its process (Tk, Xaw, Motif): the X server knows the process of
+    // the local client that made the window. A client of another machine has none.
+    xcb_res_client_id_spec_t spec{window, XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID};
+    Reply<xcb_res_query_client_ids_reply_t> reply(xcb_res_query_client_ids_reply(
+        m_connection, xcb_res_query_client_ids(m_connection, 1, &spec), nullptr));
+    if (!reply)
+        return 0;
+    for (auto it = xcb_res_query_client_ids_ids_iterator(reply.get()); it.rem > 0; xcb_res_client_id_value_next(&it)) {
+        if ((it.data->spec.mask & XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID) != 0
+            && xcb_res_client_id_value_value_length(it.data) >= 1)
+            return *xcb_res_client_id_value_value(it.data);
+    }
+    return 0;
+}
+
+void X11FrontmostApplication::watchFocus()
+{
+    if (windowManagerKeepsActiveWindow())
+        return;
+    const xcb_window_t window = activeWindow();
+    if (!window || m_focusWatched.contains(window))
+        return;
+    // Another client's window: the events are selected for our connection only, beside its own.
+    // The focus leaving it tells where the focus went; its end takes it off the list.
+    const std::uint32_t mask = XCB_EVENT_MASK_FOCUS_CHANGE | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+    xcb_change_window_attributes(m_connection, window, XCB_CW_EVENT_MASK, &mask);
+    m_focusWatched.insert(window);
 }
 
 std::optional<AppProcess> X11FrontmostApplication::describe(xcb_window_t window) const
@@ -303,11 +342,29 @@ void X11FrontmostApplication::readEvents()
 
 void X11FrontmostApplication::handle(xcb_generic_event_t* event)
 {
-    if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+    switch (event->response_type & 0x7f) {
+    case XCB_PROPERTY_NOTIFY: {
+        const auto* notify = reinterpret_cast<xcb_property_notify_event_t*>(event);
+        if (notify->window != m_root || notify->atom != atom("_NET_ACTIVE_WINDOW"))
+            return;
+        break;
+    }
+    case XCB_FOCUS_IN:
+    case XCB_FOCUS_OUT: {
+        // A keyboard grab (a hot key being pressed) moves no focus.
+        const std::uint8_t mode = reinterpret_cast<xcb_focus_in_event_t*>(event)->mode;
+        if (mode == XCB_NOTIFY_MODE_GRAB || mode == XCB_NOTIFY_MODE_UNGRAB || windowManagerKeepsActiveWindow())
+            return;
+        watchFocus();
+        xcb_flush(m_connection);
+        break;
+    }
+    case XCB_DESTROY_NOTIFY:
+        m_focusWatched.remove(reinterpret_cast<xcb_destroy_notify_event_t*>(event)->window);
         return;
-    const auto* notify = reinterpret_cast<xcb_property_notify_event_t*>(event);
-    if (notify->window != m_root || notify->atom != atom("_NET_ACTIVE_WINDOW"))
+    default:
         return;
+    }
     std::optional<AppProcess> now = current();
     if (now == m_announced)
         return;

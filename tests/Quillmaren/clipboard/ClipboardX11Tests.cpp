@@ -218,6 +218,22 @@ TEST_F(ClipboardX11, FilesCopiedByAFileManagerBecomeOneFileClip)
     EXPECT_EQ(clips()[0].filePaths(), (QStringList{"/tmp/a b.txt", "/tmp/c.txt"}));
 }
 
+namespace {
+// The test client's editor window once it is in front (it takes the focus when it is shown), or
+// nothing.
+std::optional<AppProcess> editorInFront(const FrontmostApplication& frontmost, ChildProcess& editor)
+{
+    if (!editor.waitForLine("ready"))
+        return std::nullopt;
+    std::optional<AppProcess> front;
+    const bool inFront = QTest::qWaitFor([&] {
+        front = frontmost.current();
+        return front && front->processId == editor.processId();
+    }, ChildProcess::patience);
+    return inFront ? front : std::nullopt;
+}
+} // namespace
+
 TEST(FrontmostApplicationX11, TheFocusedClientIsReportedAndActivationsAreAnnounced)
 {
     QTemporaryDir data;
@@ -234,12 +250,8 @@ TEST(FrontmostApplicationX11, TheFocusedClientIsReportedAndActivationsAreAnnounc
     ASSERT_TRUE(frontmost);
 
     ChildProcess editor(QStringLiteral(QUILLMAREN_TEST_CLIENT), {"editor"});
-    ASSERT_TRUE(editor.waitForLine("ready"));
-    std::optional<AppProcess> front;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        front = frontmost->current();
-        return front && front->processId == editor.processId();
-    }, ChildProcess::patience));
+    const std::optional<AppProcess> front = editorInFront(*frontmost, editor);
+    ASSERT_TRUE(front);
     EXPECT_EQ(front->bundleIdentifier, QStringLiteral("org.example.TestClient")) << "matched by its program";
     EXPECT_TRUE(front->isRegular);
     EXPECT_FALSE(frontmost->isTerminated(*front));
@@ -265,7 +277,14 @@ TEST(FrontmostApplicationX11, TheFocusedClientIsReportedAndActivationsAreAnnounc
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, display->root, atom("_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW, 32, 1,
                         &check);
     xcb_flush(c);
+    // The check window is active first (the editor already was, by its focus): a window of this
+    // process, named through the X server.
     QSignalSpy activated(frontmost.get(), &FrontmostApplication::activated);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return !activated.isEmpty() && activated.last().at(0).value<AppProcess>().window == check;
+    }, ChildProcess::patience));
+    EXPECT_EQ(activated.last().at(0).value<AppProcess>().processId, QCoreApplication::applicationPid());
+    activated.clear();
     const auto window = static_cast<xcb_window_t>(front->window);
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, display->root, atom("_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW, 32, 1,
                         &window);
@@ -278,6 +297,56 @@ TEST(FrontmostApplicationX11, TheFocusedClientIsReportedAndActivationsAreAnnounc
     xcb_disconnect(c);
     ASSERT_TRUE(announced);
     EXPECT_EQ(activated.last().at(0).value<AppProcess>().processId, editor.processId());
+}
+
+// Without a window manager the focus moving between programs is announced, also to and from a
+// window that does not name its process (as Tk's, Xaw's and Motif's do not): the X server tells
+// which local process made it. A paste then goes where the user was, never to the program before.
+TEST(FrontmostApplicationX11, WithoutAWindowManagerFocusMovesAreAnnouncedForEveryLocalProgram)
+{
+    DesktopEntryIndex index(XdgApplications::Options{});
+    auto frontmost = X11FrontmostApplication::create(index);
+    ASSERT_TRUE(frontmost);
+    ChildProcess editor(QStringLiteral(QUILLMAREN_TEST_CLIENT), {"editor"});
+    const std::optional<AppProcess> front = editorInFront(*frontmost, editor);
+    ASSERT_TRUE(front);
+    const auto editorWindow = static_cast<xcb_window_t>(front->window);
+
+    // A bare top-level window of this process, with no _NET_WM_PID, takes the focus.
+    const auto display = openXcbConnection();
+    ASSERT_TRUE(display);
+    xcb_connection_t* c = display->connection;
+    const xcb_window_t bare = xcb_generate_id(c);
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, bare, display->root, 40, 40, 200, 100, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      XCB_COPY_FROM_PARENT, 0, nullptr);
+    xcb_map_window(c, bare);
+    xcb_flush(c);
+    QSignalSpy activated(frontmost.get(), &FrontmostApplication::activated);
+    const auto focus = [c](xcb_window_t window) {
+        xcb_generic_error_t* error = nullptr;
+        for (int attempt = 0; attempt < 50; ++attempt) { // a window can take the focus once it is viewable
+            std::free(error);
+            error = xcb_request_check(c, xcb_set_input_focus_checked(c, XCB_INPUT_FOCUS_PARENT, window, XCB_CURRENT_TIME));
+            if (!error)
+                return true;
+            QTest::qWait(20);
+        }
+        std::free(error);
+        return false;
+    };
+    ASSERT_TRUE(focus(bare));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !activated.isEmpty(); }, ChildProcess::patience)) << "the move to the bare window";
+    EXPECT_EQ(activated.last().at(0).value<AppProcess>().window, bare);
+    EXPECT_EQ(activated.last().at(0).value<AppProcess>().processId, QCoreApplication::applicationPid());
+
+    // And back to the editor.
+    activated.clear();
+    ASSERT_TRUE(focus(editorWindow));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !activated.isEmpty(); }, ChildProcess::patience)) << "the move back";
+    EXPECT_EQ(activated.last().at(0).value<AppProcess>().processId, editor.processId());
+    xcb_destroy_window(c, bare);
+    xcb_flush(c);
+    xcb_disconnect(c);
 }
 
 TEST(TextRecognitionX11, TwoRenderedLinesAreReadInOrder)
