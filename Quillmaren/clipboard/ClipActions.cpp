@@ -134,7 +134,10 @@ void ClipActions::saveAsSnippet(const QString& id)
         m_clipboard->setActionMessage(tr("Too large to save as a snippet"));
         return;
     }
-    m_clipboard->snippets()->add(QString(), *clip->text());
+    if (!m_clipboard->snippets()->add(QString(), *clip->text())) {
+        m_clipboard->setActionMessage(tr("Too large to save as a snippet"));
+        return;
+    }
     m_clipboard->setActionMessage(tr("Saved as snippet"));
 }
 

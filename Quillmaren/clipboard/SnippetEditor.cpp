@@ -2,6 +2,8 @@
 
 #include "clipboard/SnippetStore.hpp"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 SnippetEditor::SnippetEditor(QObject* parent) : QObject(parent) {}
@@ -27,7 +29,16 @@ void SnippetEditor::setDraftText(const QString& text)
     if (m_draftText == text)
         return;
     m_draftText = text;
+    setRefusal(QString());
     emit draftTextChanged();
+}
+
+void SnippetEditor::setRefusal(const QString& refusal)
+{
+    if (m_refusal == refusal)
+        return;
+    m_refusal = refusal;
+    emit refusalChanged();
 }
 
 bool SnippetEditor::canSave() const
@@ -37,6 +48,7 @@ bool SnippetEditor::canSave() const
 
 void SnippetEditor::setState(const QString& editingID, bool creating)
 {
+    setRefusal(QString());
     if (m_editingID == editingID && m_creating == creating)
         return;
     m_editingID = editingID;
@@ -68,10 +80,13 @@ void SnippetEditor::saveDraft()
 {
     if (!isOpen() || !canSave() || !m_store)
         return;
-    if (m_editingID.isEmpty())
-        m_store->add(m_draftName, m_draftText);
-    else
-        m_store->update(m_editingID, m_draftName, m_draftText);
+    const bool stored = m_editingID.isEmpty() ? m_store->add(m_draftName, m_draftText).has_value()
+                                              : m_store->update(m_editingID, m_draftName, m_draftText);
+    if (!stored) {
+        // The same words as for a clip too large to become a snippet.
+        setRefusal(QCoreApplication::translate("ClipActions", "Too large to save as a snippet"));
+        return;
+    }
     setState(QString(), false);
 }
 

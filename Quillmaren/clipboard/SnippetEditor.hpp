@@ -29,6 +29,9 @@ class SnippetEditor : public QObject {
     Q_PROPERTY(QString draftText READ draftText WRITE setDraftText NOTIFY draftTextChanged)
     // Whether the draft text holds more than white space and line breaks.
     Q_PROPERTY(bool canSave READ canSave NOTIFY draftTextChanged)
+    // Why the last "Save" stored nothing and kept the card open (the snippets would have grown too
+    // large to save); "" otherwise. Cleared by the next edit of the text and by any opening.
+    Q_PROPERTY(QString refusal READ refusal NOTIFY refusalChanged)
 
 public:
     explicit SnippetEditor(QObject* parent = nullptr);
@@ -43,13 +46,14 @@ public:
     const QString& draftText() const { return m_draftText; }
     void setDraftText(const QString& text);
     bool canSave() const;
+    const QString& refusal() const { return m_refusal; }
 
     // Opens the card for the snippet with this identifier, with its name and text as drafts, or
     // for a new snippet with empty drafts when `id` is empty. An identifier the store does not
     // hold changes nothing.
     Q_INVOKABLE void startEditing(const QString& id);
     // Adds the new snippet or updates the edited one, then closes the card. A blank text stores
-    // nothing and keeps the card open.
+    // nothing and keeps the card open; so does a text the store refuses as too large (`refusal`).
     Q_INVOKABLE void saveDraft();
     // Closes the card; the store is not touched.
     Q_INVOKABLE void cancelEditing();
@@ -61,13 +65,16 @@ signals:
     void stateChanged();
     void draftNameChanged();
     void draftTextChanged();
+    void refusalChanged();
 
 private:
     void setState(const QString& editingID, bool creating);
+    void setRefusal(const QString& refusal);
 
     QPointer<SnippetStore> m_store;
     QString m_editingID;
     bool m_creating = false;
     QString m_draftName;
     QString m_draftText;
+    QString m_refusal;
 };

@@ -74,6 +74,7 @@ Rectangle {
             height: 24
 
             ChipStyle {
+                id: deleteButton
                 objectName: "deleteSnippetButton"
                 visible: card.editor.editingID !== ""
                 anchors.left: parent.left
@@ -85,7 +86,23 @@ Rectangle {
                     font.pixelSize: Design.textSize("body")
                 }
             }
+            // Why the last Save kept the card open.
+            Text {
+                objectName: "snippetRefusal"
+                visible: card.editor.refusal !== ""
+                anchors.left: deleteButton.visible ? deleteButton.right : parent.left
+                anchors.leftMargin: deleteButton.visible ? 8 : 0
+                anchors.right: actions.left
+                anchors.rightMargin: 8
+                anchors.verticalCenter: parent.verticalCenter
+                text: card.editor.refusal
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                color: Design.standardColor("red")
+                font.pixelSize: Design.textSize("footnote")
+            }
             Row {
+                id: actions
                 anchors.right: parent.right
                 spacing: 8
                 ChipStyle {

@@ -64,29 +64,38 @@ void SnippetStore::setItems(QList<Snippet> items)
     save();
 }
 
-Snippet SnippetStore::add(const QString& name, const QString& text)
+std::optional<Snippet> SnippetStore::add(const QString& name, const QString& text)
 {
     Snippet snippet{QUuid::createUuid(), normalizedName(name, text), text};
-    m_items.prepend(snippet);
+    QList<Snippet> items = m_items;
+    items.prepend(snippet);
+    if (m_persists && !m_store.fits(items))
+        return std::nullopt;
+    m_items = std::move(items);
     emit itemsChanged();
     save();
     return snippet;
 }
 
-void SnippetStore::update(const QUuid& id, const QString& name, const QString& text)
+bool SnippetStore::update(const QUuid& id, const QString& name, const QString& text)
 {
-    for (Snippet& snippet : m_items) {
-        if (snippet.id != id)
+    for (qsizetype i = 0; i < m_items.size(); ++i) {
+        if (m_items[i].id != id)
             continue;
         const QString newName = normalizedName(name, text);
-        if (snippet.name != newName || snippet.text != text) {
-            snippet.name = newName;
-            snippet.text = text;
+        if (m_items[i].name != newName || m_items[i].text != text) {
+            QList<Snippet> items = m_items;
+            items[i].name = newName;
+            items[i].text = text;
+            if (m_persists && !m_store.fits(items))
+                return false;
+            m_items = std::move(items);
             emit itemsChanged();
         }
         save();
-        return;
+        return true;
     }
+    return true;
 }
 
 void SnippetStore::deleteSnippet(const QUuid& id)
@@ -110,10 +119,10 @@ QList<Snippet> SnippetStore::filtered(const QString& query) const
     return found;
 }
 
-void SnippetStore::update(const QString& id, const QString& name, const QString& text)
+bool SnippetStore::update(const QString& id, const QString& name, const QString& text)
 {
-    if (const auto uuid = JSONCoding::parseUuid(id))
-        update(*uuid, name, text);
+    const auto uuid = JSONCoding::parseUuid(id);
+    return !uuid || update(*uuid, name, text);
 }
 
 void SnippetStore::deleteSnippet(const QString& id)

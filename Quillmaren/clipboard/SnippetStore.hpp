@@ -4,6 +4,7 @@
 #include "storage/JSONStore.hpp"
 
 #include <QList>
+#include <optional>
 #include <QObject>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
@@ -34,11 +35,14 @@ public:
     // Replaces the whole list; observers hear of it only when the list differs. Saves.
     void setItems(QList<Snippet> items);
 
-    // A new snippet at the top, named by the name rule. Saves. Returns the new snippet.
-    Q_INVOKABLE Snippet add(const QString& name, const QString& text);
+    // A new snippet at the top, named by the name rule. Saves. Returns the new snippet; nothing,
+    // and nothing changes, when the list would then be too large to save (it could never be read
+    // back, and every later change would fail to save with it).
+    std::optional<Snippet> add(const QString& name, const QString& text);
     // New name (by the name rule) and text for the snippet with that id; nothing at all, not even
-    // a write, when no snippet has it.
-    void update(const QUuid& id, const QString& name, const QString& text);
+    // a write, when no snippet has it. False, and nothing changes, when the list would then be too
+    // large to save.
+    bool update(const QUuid& id, const QString& name, const QString& text);
     // Removes the snippet with that id, then saves (also when there was none).
     void deleteSnippet(const QUuid& id);
     // The snippets whose name, or failing that text, contains the trimmed query (case-insensitive
@@ -46,7 +50,7 @@ public:
     QList<Snippet> filtered(const QString& query) const;
 
     // The same for QML, by identifier text; an identifier that is not a UUID changes nothing.
-    Q_INVOKABLE void update(const QString& id, const QString& name, const QString& text);
+    Q_INVOKABLE bool update(const QString& id, const QString& name, const QString& text);
     Q_INVOKABLE void deleteSnippet(const QString& id);
     Q_INVOKABLE QVariantList filteredValues(const QString& query) const;
 

@@ -57,6 +57,16 @@ public:
         }
     }
 
+    // Whether `value` encodes within the store's cap, so that a save of it can land.
+    bool fits(const T& value) const
+    {
+        try {
+            return AtomicFile::fitsLimit(JSONCoding::encodeDocument(value).size(), m_maximumBytes);
+        } catch (const std::exception&) {
+            return false;
+        }
+    }
+
     // True when the document landed on disk.
     bool save(const T& value) const
     {

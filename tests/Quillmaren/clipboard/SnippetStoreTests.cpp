@@ -1,3 +1,4 @@
+#include "clipboard/SnippetEditor.hpp"
 #include "clipboard/SnippetStore.hpp"
 #include "storage/Places.hpp"
 #include "TemporaryHome.hpp"
@@ -74,8 +75,8 @@ TEST(SnippetStore, AddsNewestFirstAndWritesAPrivateCompactArray)
     TemporaryHome home;
     SnippetStore store;
     QSignalSpy changed(&store, &SnippetStore::itemsChanged);
-    const Snippet first = store.add(QStringLiteral("Greeting"), QStringLiteral("Hello there"));
-    const Snippet second = store.add(QString(), QStringLiteral("\n\nSign-off\nBest"));
+    const Snippet first = *store.add(QStringLiteral("Greeting"), QStringLiteral("Hello there"));
+    const Snippet second = *store.add(QString(), QStringLiteral("\n\nSign-off\nBest"));
     EXPECT_EQ(changed.count(), 2);
     ASSERT_EQ(store.items().size(), 2);
     EXPECT_EQ(store.items()[0], second);
@@ -97,7 +98,7 @@ TEST(SnippetStore, UpdateOfAnUnknownIdWritesNothingButDeleteAlwaysWrites)
 {
     TemporaryHome home;
     SnippetStore store;
-    const Snippet kept = store.add(QStringLiteral("Name"), QStringLiteral("text"));
+    const Snippet kept = *store.add(QStringLiteral("Name"), QStringLiteral("text"));
     QFile::remove(snippetsPath());
 
     QSignalSpy changed(&store, &SnippetStore::itemsChanged);
@@ -170,4 +171,37 @@ TEST(SnippetStore, AnUndecodableFileIsMovedAsideBeforeTheNextSave)
         ASSERT_TRUE(aside.open(QIODevice::ReadOnly)) << bad.toStdString();
         EXPECT_EQ(aside.readAll(), bad) << "the user's file is kept, byte for byte";
     }
+}
+
+// A snippet that would make the list too large to save (and so to read back) is refused, and the
+// list stays as it was: every later change still lands on disk.
+TEST(SnippetStore, ASnippetThatWouldOutgrowTheFileIsRefusedAndLaterChangesStillLand)
+{
+    TemporaryHome home;
+    SnippetStore store;
+    const Snippet address = *store.add(QStringLiteral("Address"), QStringLiteral("12 Rue de la Paix"));
+    const QString huge(17 << 20, u'x');
+    QSignalSpy changed(&store, &SnippetStore::itemsChanged);
+    EXPECT_EQ(store.add(QStringLiteral("Huge"), huge), std::nullopt);
+    EXPECT_FALSE(store.update(address.id, QStringLiteral("Address"), huge));
+    EXPECT_EQ(changed.count(), 0);
+    ASSERT_EQ(store.items().size(), 1);
+    EXPECT_EQ(store.items()[0].text, QStringLiteral("12 Rue de la Paix"));
+
+    // The editor keeps its card open with the draft, and says why.
+    SnippetEditor editor;
+    editor.setStore(&store);
+    editor.startEditing(QString());
+    editor.setDraftText(huge);
+    editor.saveDraft();
+    EXPECT_TRUE(editor.creating());
+    EXPECT_EQ(editor.draftText().size(), huge.size());
+    EXPECT_EQ(editor.refusal(), QStringLiteral("Too large to save as a snippet"));
+    editor.setDraftText(QStringLiteral("+44 20 7946 0000"));
+    EXPECT_EQ(editor.refusal(), QString());
+
+    ASSERT_TRUE(store.add(QStringLiteral("Phone"), QStringLiteral("+44 20 7946 0000")));
+    const SnippetStore reread;
+    ASSERT_EQ(reread.items().size(), 2);
+    EXPECT_EQ(reread.items()[0].name, QStringLiteral("Phone"));
 }
