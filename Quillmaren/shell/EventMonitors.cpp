@@ -52,16 +52,22 @@ bool EventMonitors::eventFilter(QObject* watched, QEvent* event)
 {
     // Our own windows' pointer events count as moves too: a pointer warped onto or off a panel
     // (xdotool, a window manager's keyboard move) makes no raw motion, but it enters or leaves.
+    // A window that changed its shape under a still pointer (the panel grown shorter as it moved
+    // to another page) makes it enter or leave too, but nothing moved: that is no move.
     if (watched->isWindowType()) {
         switch (event->type()) {
         case QEvent::MouseMove:
             if (static_cast<QMouseEvent*>(event)->buttons() != Qt::NoButton)
                 break;
-            [[fallthrough]];
-        case QEvent::Enter:
-        case QEvent::Leave:
             m_mouseLocation = QCursor::pos();
             emit mouseLocationChanged(m_mouseLocation);
+            break;
+        case QEvent::Enter:
+        case QEvent::Leave:
+            if (const QPointF at = QCursor::pos(); at != m_mouseLocation) {
+                m_mouseLocation = at;
+                emit mouseLocationChanged(m_mouseLocation);
+            }
             break;
         default:
             break;

@@ -12,7 +12,9 @@ class GlobalInput;
 //
 // `mouseLocation` and `optionKeyPress` are current values: read the property, then follow its
 // signal. Both signals are sent on every event, also when the value did not change (a Shift
-// press sends `optionKeyPress` false again). Coordinates are Qt's global ones (y downwards).
+// press sends `optionKeyPress` false again); only our own windows' Enter and Leave count as a
+// move just where the pointer is elsewhere than last published (a warp does; a window changing
+// its shape under a still pointer does not). Coordinates are Qt's global ones (y downwards).
 // Moves and drags that arrive together (one read of the input connection) are announced once,
 // with the position at that moment; while the left button is held the pointer drags and
 // `mouseLocation` stays where the drag began.

@@ -11,6 +11,7 @@
 #include "TestPanel.hpp"
 #include "XTestDriver.hpp"
 
+#include <QCursor>
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QScreen>
@@ -61,6 +62,32 @@ TEST(EventMonitors, StartsAtTheOriginWithOptionUpAndRepeatsEveryEvent)
     EXPECT_EQ(moves.at(1).at(0).toPointF(), QPointF(10, 20));
     EXPECT_EQ(monitors.mouseLocation(), QPointF(10, 20));
     EXPECT_EQ(option.count(), 2);
+}
+
+// Our windows' Enter and Leave publish a move where the pointer went (a warp makes no raw motion),
+// but not where a window changed its shape under a pointer that stayed put: the panel growing
+// shorter as it moves to another page must not count as the pointer leaving it.
+TEST(EventMonitorsX11, OurWindowsEnterAndLeaveCountOnlyWhereThePointerMoved)
+{
+    FakeGlobalInput input;
+    EventMonitors monitors(&input);
+    QWindow window;
+    const auto pointerAt = [](QPoint at) {
+        QCursor::setPos(at);
+        return QTest::qWaitFor([&] { return QCursor::pos() == at; }, 5000);
+    };
+    ASSERT_TRUE(pointerAt({300, 400}));
+    input.moveTo({300, 400});
+    QSignalSpy moves(&monitors, &EventMonitors::mouseLocationChanged);
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(&window, &leave);
+    EXPECT_EQ(moves.count(), 0) << "the pointer stayed put";
+
+    ASSERT_TRUE(pointerAt({320, 410}));
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(&window, &enter);
+    ASSERT_EQ(moves.count(), 1) << "warped";
+    EXPECT_EQ(moves.at(0).at(0).toPointF(), QPointF(320, 410));
 }
 
 TEST(EventMonitorsX11, PublishesPointerButtonsAndAltFromAnyApplication)
