@@ -305,13 +305,17 @@ Item {
                 clip: true
                 spacing: 6
                 boundsBehavior: Flickable.StopAtBounds
-                model: page.dayEvents
+                // By count, as the reminders' list: a refresh that makes the day's rows anew
+                // keeps the list where the user scrolled it.
+                model: page.dayEvents.length
                 RememberScroll.session: root.session
                 ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
 
                 delegate: Item {
                     id: eventRow
-                    required property var modelData
+                    required property int index
+                    readonly property var modelData: page.dayEvents[index]
+                        ?? ({ title: "", subtitle: "", color: "transparent" })
                     objectName: "eventRow"
                     Accessible.role: Accessible.ListItem
                     Accessible.name: modelData.title

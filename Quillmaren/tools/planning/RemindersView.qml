@@ -88,12 +88,18 @@ Item {
         clip: true
         spacing: 2
         boundsBehavior: Flickable.StopAtBounds
-        model: page.rows
+        // By count: the rows are made anew whenever a label or a colour changes (each minute
+        // while shown, and at every refresh), and a new list of rows would send the list back to
+        // its top; each row reads its values by its index instead.
+        model: page.rows.length
         RememberScroll.session: root.session
 
         delegate: Item {
             id: row
-            required property var modelData
+            required property int index
+            // A row whose index has just gone (it leaves with the next count) reads as empty.
+            readonly property var modelData: page.rows[index]
+                ?? ({ id: "", title: "", dueLabel: "", listTitle: "", overdue: false, color: "transparent" })
             objectName: "reminderRow"
             Accessible.role: Accessible.ListItem
             Accessible.name: modelData.title

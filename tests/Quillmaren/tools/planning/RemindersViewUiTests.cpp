@@ -98,6 +98,29 @@ TEST_F(RemindersViewUi, RowsShowTitleDueDayAndList)
     }
 }
 
+// A reload that changes a row's label and colour (as the minute tick or any refresh does) keeps
+// the list where the user scrolled it and changes the row in place.
+TEST_F(RemindersViewUi, ARowThatChangesKeepsTheListWhereItWasScrolled)
+{
+    for (int i = 0; i < 20; ++i)
+        store.storedReminders << reminder(QStringLiteral("Errand %1").arg(i, 2, 10, QLatin1Char('0')), inBerlin(3, 20, 9 + i % 10));
+    load();
+    QQuickItem* list = host.item(QStringLiteral("reminderList"));
+    ASSERT_TRUE(list);
+    const qreal bottom = list->property("contentHeight").toReal() - list->height();
+    ASSERT_GT(bottom, 100);
+    list->setProperty("contentY", bottom);
+    host.settle();
+
+    store.storedReminders[19].listTitle = QStringLiteral("Groceries"); // the last row
+    service->reload();
+    host.settle();
+    EXPECT_EQ(list->property("contentY").toReal(), bottom);
+    ASSERT_FALSE(rows().isEmpty());
+    EXPECT_EQ(textIn(rows().last(), "reminderTitle"), QStringLiteral("Errand 19"));
+    EXPECT_EQ(textIn(rows().last(), "listTitle"), QStringLiteral("Groceries"));
+}
+
 TEST_F(RemindersViewUi, HoveringFillsTheCircleAndAClickCompletes)
 {
     store.storedReminders = {reminder("Buy milk", std::nullopt)};
