@@ -58,7 +58,11 @@ public:
     QQuickItem* page(const QString& name) const
     {
         controller->window()->grabWindow();
-        return findQuickItem(controller->window()->contentItem(), name);
+        if (QQuickItem* shown = findQuickItem(controller->window()->contentItem(), name))
+            return shown;
+        // Once the closed panel has faded, its content is kept out of the window.
+        QObject* root = controller->window()->rootObject();
+        return root ? root->findChild<QQuickItem*>(name) : nullptr;
     }
     // A model the page made for itself.
     template <typename Model>
