@@ -54,6 +54,7 @@ void NotchWindow::makeKey()
     m_windowSystem.rememberActiveWindow(this);
     setFlag(Qt::WindowDoesNotAcceptFocus, false);
     requestActivate();
+    m_windowSystem.takeFocus(this);
 }
 
 void NotchWindow::resignKey()

@@ -28,6 +28,9 @@ public:
     virtual bool cutsToDrawnShape() const { return false; }
     // Remembers the window that has the keyboard focus now (before the panel takes it).
     virtual void rememberActiveWindow(QWindow* panel) = 0;
+    // Makes sure the panel, asked to take the keyboard focus, gets it also where the toolkit's
+    // own request can be refused (no window manager, and a newer focus set by another program).
+    virtual void takeFocus(QWindow* panel) = 0;
     // Hands the keyboard focus back to the remembered window.
     virtual void restoreActiveWindow(QWindow* panel) = 0;
 };

@@ -16,6 +16,7 @@ public:
     }
     bool cutsToDrawnShape() const override { return cut; }
     void rememberActiveWindow(QWindow*) override { ++remembered; }
+    void takeFocus(QWindow*) override { ++focused; }
     void restoreActiveWindow(QWindow*) override { ++restored; }
 
     QRegion inputRegion() const { return regions.isEmpty() ? QRegion() : regions.last(); }
@@ -26,6 +27,7 @@ public:
     bool cut = false;
     int prepared = 0;
     int remembered = 0;
+    int focused = 0;
     int restored = 0;
     QList<QRegion> regions;
     QList<QRegion> drawnRegions;

@@ -3,6 +3,8 @@
 #include "platform/linux/Xcb.hpp"
 
 #include <QGuiApplication>
+#include <QPointer>
+#include <QTimer>
 #include <QWindow>
 
 #include <xcb/xcb.h>
@@ -194,6 +196,34 @@ void X11PanelWindowSystem::rememberActiveWindow(QWindow* panel)
         m_previousWindow = active;
     else if (active != own)
         m_previousWindow = 0;
+}
+
+void X11PanelWindowSystem::takeFocus(QWindow* panel)
+{
+    xcb_connection_t* c = connection();
+    if (!c || !panel || windowManagerPresent(c))
+        return;
+    // Qt asks for the focus with the time of the last event it saw; where no window manager takes
+    // the request, a focus that another program set since (a launcher, xdotool) is newer and the
+    // server ignores ours. Set it now.
+    focusNow(panel, 0);
+}
+
+void X11PanelWindowSystem::focusNow(const QPointer<QWindow>& panel, int attempt)
+{
+    xcb_connection_t* c = connection();
+    // Asked again only while the panel still wants the focus and does not have it.
+    if (!c || !panel || panel->isActive() || panel->flags().testFlag(Qt::WindowDoesNotAcceptFocus))
+        return;
+    xcb_generic_error_t* error = xcb_request_check(
+        c, xcb_set_input_focus_checked(c, XCB_INPUT_FOCUS_PARENT, static_cast<xcb_window_t>(panel->winId()), XCB_CURRENT_TIME));
+    const bool notViewable = error && error->error_code == XCB_MATCH;
+    std::free(error);
+    xcb_flush(c);
+    // A window not mapped yet (the panel opening at the start) is tried again shortly, for two
+    // seconds at most.
+    if (notViewable && attempt < 40)
+        QTimer::singleShot(50, panel, [this, panel, attempt] { focusNow(panel, attempt + 1); });
 }
 
 void X11PanelWindowSystem::restoreActiveWindow(QWindow* panel)

@@ -2,6 +2,9 @@
 
 #include "platform/PanelWindowSystem.hpp"
 
+#include <QPointer>
+#include <QWindow>
+
 #include <cstdint>
 
 // The panel window on X11 (EWMH window manager or none):
@@ -18,16 +21,21 @@
 //   which would show black), else the outline's bounds with the panel's own soft shadow, so a
 //   compositor that follows the window's shape keeps its effects to the panel;
 // - focus hand-back through _NET_ACTIVE_WINDOW where a window manager serves it, else by
-//   setting the input focus directly.
+//   setting the input focus directly; without a window manager the panel's own focus is set
+//   directly too (the toolkit's request carries the time of its last event, and the server
+//   ignores it after a newer focus change by another program).
 class X11PanelWindowSystem final : public PanelWindowSystem {
 public:
     void preparePanel(QWindow* window) override;
     void setShape(QWindow* window, const QRegion& input, const QRegion& outline, const QRegion& extent) override;
     bool cutsToDrawnShape() const override { return m_cutsToDrawnShape; }
     void rememberActiveWindow(QWindow* panel) override;
+    void takeFocus(QWindow* panel) override;
     void restoreActiveWindow(QWindow* panel) override;
 
 private:
+    void focusNow(const QPointer<QWindow>& panel, int attempt);
+
     std::uint32_t m_previousWindow = 0;
     bool m_cutsToDrawnShape = false;
 };

@@ -175,6 +175,42 @@ TEST_F(PanelX11Test, CompositingManagersAreToldItIsAPanelWithoutAShadowOfTheirOw
     EXPECT_TRUE(dockFirst());
 }
 
+// Without a window manager the panel takes the keyboard focus when it is asked to (the hot key),
+// also from a program that set the focus after the last event Qt saw: Qt's own request carries
+// that older time, and the server ignores it.
+TEST_F(PanelX11Test, WithoutAWindowManagerThePanelTakesTheFocusFromAProgramThatTookItSince)
+{
+    build();
+    xcb_connection_t* other = xcb_connect(nullptr, nullptr);
+    ASSERT_EQ(xcb_connection_has_error(other), 0);
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(other)).data->root;
+    const xcb_window_t editor = xcb_generate_id(other);
+    xcb_create_window(other, XCB_COPY_FROM_PARENT, editor, root, 100, 400, 300, 200, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      XCB_COPY_FROM_PARENT, 0, nullptr);
+    xcb_map_window(other, editor);
+    xcb_flush(other);
+    const auto focusOf = [other] {
+        xcb_get_input_focus_reply_t* reply = xcb_get_input_focus_reply(other, xcb_get_input_focus(other), nullptr);
+        const xcb_window_t focus = reply ? reply->focus : xcb_window_t(XCB_NONE);
+        std::free(reply);
+        return focus;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        std::free(xcb_request_check(other, xcb_set_input_focus_checked(other, XCB_INPUT_FOCUS_PARENT, editor, XCB_CURRENT_TIME)));
+        return focusOf() == editor;
+    }, 5000));
+
+    NotchWindow* panel = controller->window();
+    controller->vm()->notchOpen(NotchViewModel::OpenReason::hotkey);
+    panel->makeKey();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return focusOf() == static_cast<xcb_window_t>(panel->winId()); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return panel->isActive(); }, 5000));
+
+    panel->resignKey();
+    xcb_destroy_window(other, editor);
+    xcb_disconnect(other);
+}
+
 TEST_F(PanelX11Test, UnderACompositorTheWindowIsCutToWhatItDrawsOnceTheShapeHasSettled)
 {
     // This test plays the compositing manager: it owns the manager selection of the screen.
