@@ -3,10 +3,10 @@
 #include <QDateTime>
 
 #include <algorithm>
-#include <functional>
-#include <optional>
 #include <cmath>
+#include <functional>
 #include <iterator>
+#include <optional>
 
 namespace ICalendarTime {
 
