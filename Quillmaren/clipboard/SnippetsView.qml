@@ -85,6 +85,9 @@ Item {
         header: Item {
             width: list.width
             height: newCard.active ? newCard.height + 6 : 0
+            // The new snippet's card opens above the first row, and the list keeps its rows where
+            // they were as the card grows to its height: bring the card into view, whole.
+            onHeightChanged: if (newCard.active) Qt.callLater(list.positionViewAtBeginning)
             Loader {
                 id: newCard
                 width: parent.width

@@ -105,6 +105,27 @@ TEST_F(SnippetsViewUi, NumberingFollowsTheSearchAndCtrlDigitPastesTheListedSnipp
     EXPECT_EQ(keys.posted.size(), 1);
 }
 
+// The new snippet's card opens above the first row, in view: its fields are where the user types.
+TEST_F(SnippetsViewUi, TheNewSnippetsCardOpensInView)
+{
+    addSnippets(3);
+    QQuickItem* page = load();
+    ASSERT_TRUE(page);
+    page->setHeight(250); // the panel's page: room for the search, the button and two rows
+    host.settle();
+    QQuickItem* list = item("snippetList");
+    host.click(item("newSnippetButton"));
+    host.settle();
+    for (const char* name : {"snippetNameField", "snippetTextField"}) {
+        SCOPED_TRACE(name);
+        QQuickItem* field = item(name);
+        ASSERT_TRUE(field);
+        const QRectF place = field->mapRectToItem(list, field->boundingRect());
+        EXPECT_GE(place.top(), 0);
+        EXPECT_LE(place.bottom(), list->height());
+    }
+}
+
 TEST_F(SnippetsViewUi, AClickShowsTheCopiedMarkForItsTime)
 {
     addSnippets(2);

@@ -4,7 +4,7 @@ import QuillmarenTesting
 import "planning"
 
 // The snippets page: empty, with twelve snippets (one just copied, the tenth on without a
-// shortcut), and with the editor card open on a snippet.
+// shortcut), with the editor card open on a snippet, and with a new snippet's card over the list.
 Rectangle {
     width: column.implicitWidth + 40
     height: column.implicitHeight + 40
@@ -14,6 +14,7 @@ Rectangle {
     GalleryClipboard { id: none }
     GalleryClipboard { id: many; sampleSnippets: 12 }
     GalleryClipboard { id: few; sampleSnippets: 4 }
+    GalleryClipboard { id: two; sampleSnippets: 2 }
 
     Column {
         id: column
@@ -46,6 +47,16 @@ Rectangle {
                 anchors.fill: parent
                 clipboard: few.service
                 Component.onCompleted: editing.page.editor.startEditing(editing.page.rows[1].id)
+            }
+        }
+        PageFrame {
+            caption: "a new snippet over the list: its card in view, whole"
+            pageHeight: 260
+            SnippetsView {
+                id: creating
+                anchors.fill: parent
+                clipboard: two.service
+                Component.onCompleted: creating.page.editor.startEditing("")
             }
         }
     }
