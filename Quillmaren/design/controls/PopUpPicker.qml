@@ -76,16 +76,32 @@ T.AbstractButton {
 
         readonly property real rowHeight: 22
         readonly property real listHeight: picker.entries.length * rowHeight + topPadding + bottomPadding
-        readonly property bool opensAbove: {
+        // Below the picker where the list fits inside the bounds, else above where it fits
+        // there; where neither side has room, as low as the window allows without leaving it
+        // (a list above the window's top could not be reached).
+        readonly property real placedY: {
+            const below = picker.height + 4;
+            const above = -listHeight - 4;
             const area = picker.bounds ?? picker.windowContent;
             if (!area)
-                return false;
-            const bottom = picker.mapToItem(area, 0, picker.height + 4 + listHeight).y;
-            return bottom > area.height;
+                return below;
+            const fits = (offset) => {
+                const top = picker.mapToItem(area, 0, offset).y;
+                return top >= 0 && top + listHeight <= area.height;
+            };
+            if (fits(below))
+                return below;
+            if (fits(above))
+                return above;
+            const window = picker.windowContent;
+            if (!window)
+                return below;
+            const top = picker.mapToItem(window, 0, 0).y;
+            return Math.max(-top, Math.min(below, window.height - top - listHeight));
         }
 
         x: picker.width - width
-        y: opensAbove ? -listHeight - 4 : picker.height + 4
+        y: placedY
         // The widest entry: its text after the check mark's column, padded.
         readonly property real entryWidth: {
             let widest = 0;

@@ -31,7 +31,8 @@ protected:
     }
 
     // `page` is the page's element with its properties, over `fixture`.
-    void load(const QByteArray& page, const QByteArray& before = {})
+    void load(const QByteArray& page, const QByteArray& before = {},
+              const QByteArray& place = "x: 20; y: 20; width: 600; height: 210")
     {
         window.reset();
         QQmlComponent component(&engine);
@@ -40,7 +41,7 @@ protected:
                           "  width: 640; height: 260; visible: true; color: 'black'\n"
                           "  property alias fixture: fixture\n"
                           "  PlanningFixture { id: fixture }\n" +
-                              before + "\n  Item { x: 20; y: 20; width: 600; height: 210\n" + page + "\n  }\n}\n",
+                              before + "\n  Item { " + place + "\n" + page + "\n  }\n}\n",
                           QUrl(QStringLiteral("file:///tests/PlanningPageUi.qml")));
         window.reset(qobject_cast<QQuickWindow*>(component.create()));
         ASSERT_TRUE(window) << component.errorString().toStdString();
@@ -190,6 +191,25 @@ TEST_F(PlanningPageUi, TimersShowAStoredLengthOutsideTheOptions)
     EXPECT_EQ(item("focusPicker")->property("entries").toList().size(), 6);
 }
 
+// Where the page is as short as in the panel, each picker's list opens where all its entries can
+// be reached: inside the window, never above its top.
+TEST_F(PlanningPageUi, TimersPickersOpenInsideTheWindow)
+{
+    for (const char* name : {"focusPicker", "breakPicker", "soundPicker"}) {
+        SCOPED_TRACE(name);
+        load(timersPage, {}, "x: 8; y: 40; width: 624; height: 162");
+        QQuickItem* picker = item(name);
+        ASSERT_TRUE(picker);
+        click(picker);
+        const int count = picker->property("entries").toList().size();
+        QQuickItem* first = item("pickerEntry0");
+        QQuickItem* last = item(QStringLiteral("pickerEntry%1").arg(count - 1));
+        ASSERT_TRUE(first && last);
+        EXPECT_GE(first->mapRectToScene(first->boundingRect()).top(), 0);
+        EXPECT_LE(last->mapRectToScene(last->boundingRect()).bottom(), window->height());
+    }
+}
+
 TEST_F(PlanningPageUi, TimersDotsFillWithCompletedSessions)
 {
     load(timersPage);
@@ -271,10 +291,11 @@ TEST_F(PlanningPageUi, TodosRowsDeleteUndoAndClearDone)
     // The trash shows only under the pointer.
     QQuickItem* rowA = row(QStringLiteral("A"));
     ASSERT_TRUE(rowA);
-    EXPECT_FALSE(item("deleteButton", rowA)->isVisible());
+    EXPECT_EQ(item("deleteButton", rowA)->opacity(), 0);
+    EXPECT_FALSE(item("deleteButton", rowA)->isEnabled());
     const QPoint over = rowA->mapToScene(QPointF(rowA->width() / 2, rowA->height() / 2)).toPoint();
     QTest::mouseMove(window.get(), over);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return item("deleteButton", rowA)->isVisible(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return item("deleteButton", rowA)->opacity() == 1; }, 2000));
     click(item("deleteButton", rowA));
     EXPECT_EQ(fixture->todos()->count(), 2);
     EXPECT_TRUE(shows("undoBar"));
