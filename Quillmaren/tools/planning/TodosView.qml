@@ -198,7 +198,13 @@ Item {
             }
             RowIcon {
                 objectName: "deleteButton"
-                visible: hover.hovered
+                // Always in the row's layout, shown and taking clicks while the pointer is on the
+                // row: a button that came into the layout only as the pointer arrived sat at the
+                // row's leading edge, over the done circle, until the next layout, and a click
+                // meant for the circle deleted the task.
+                opacity: hover.hovered ? 1 : 0
+                enabled: hover.hovered
+                Accessible.ignored: !hover.hovered
                 symbol: "trash"
                 help: qsTr("Delete")
                 onClicked: root.todos.remove(row.todoId)
