@@ -113,11 +113,19 @@ Item {
         Text {
             objectName: "shareTitle"
             anchors.horizontalCenter: parent.horizontalCenter
+            // Inside the tile: a longer title (French: "Appareils à proximité") shrinks a little,
+            // then ends in an ellipsis.
+            width: Math.min(implicitWidth, tile.width - 16)
+            horizontalAlignment: Text.AlignHCenter
             text: ShelfLooks.shareTitle(tile.type)
             textFormat: Text.PlainText
             color: Design.primaryForeground
             font.pixelSize: Design.textSize("callout")
             font.weight: Design.semibold(text)
+            maximumLineCount: 1
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Math.floor(Design.textSize("callout") * 0.8)
+            elide: Text.ElideRight
         }
     }
     // Only the symbol and the title take the click.
