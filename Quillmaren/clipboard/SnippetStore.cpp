@@ -3,6 +3,8 @@
 #include "Graphemes.hpp"
 #include "TextSearch.hpp"
 
+#include <algorithm>
+
 namespace {
 
 bool isLineBreak(QChar c)
@@ -69,32 +71,38 @@ std::optional<Snippet> SnippetStore::add(const QString& name, const QString& tex
     Snippet snippet{QUuid::createUuid(), normalizedName(name, text), text};
     QList<Snippet> items = m_items;
     items.prepend(snippet);
-    if (m_persists && !m_store.fits(items))
+    if (!commit(std::move(items)))
         return std::nullopt;
-    m_items = std::move(items);
-    emit itemsChanged();
-    save();
     return snippet;
 }
 
 bool SnippetStore::update(const QUuid& id, const QString& name, const QString& text)
 {
-    for (qsizetype i = 0; i < m_items.size(); ++i) {
-        if (m_items[i].id != id)
-            continue;
-        const QString newName = normalizedName(name, text);
-        if (m_items[i].name != newName || m_items[i].text != text) {
-            QList<Snippet> items = m_items;
-            items[i].name = newName;
-            items[i].text = text;
-            if (m_persists && !m_store.fits(items))
-                return false;
-            m_items = std::move(items);
-            emit itemsChanged();
-        }
-        save();
+    const auto found = std::find_if(m_items.cbegin(), m_items.cend(), [&id](const Snippet& snippet) { return snippet.id == id; });
+    if (found == m_items.cend())
         return true;
+    QList<Snippet> items = m_items;
+    Snippet& changed = items[found - m_items.cbegin()];
+    changed.name = normalizedName(name, text);
+    changed.text = text;
+    return commit(std::move(items));
+}
+
+bool SnippetStore::commit(QList<Snippet> items)
+{
+    // Encoded once: the check and the write are the same document.
+    std::optional<QByteArray> document;
+    if (m_persists) {
+        document = m_store.encode(items);
+        if (!document)
+            return false;
     }
+    const bool differs = items != m_items;
+    m_items = std::move(items);
+    if (differs)
+        emit itemsChanged();
+    if (document)
+        m_store.write(*document);
     return true;
 }
 

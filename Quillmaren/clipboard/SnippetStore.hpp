@@ -66,6 +66,9 @@ signals:
 
 private:
     void save() const;
+    // Makes `items` the list and saves it, unless it would be too large to save: then nothing
+    // changes and the answer is false. Observers hear of it only when the list differs.
+    bool commit(QList<Snippet> items);
     QVariantList itemValues() const;
 
     QList<Snippet> m_items;

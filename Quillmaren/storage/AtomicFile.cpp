@@ -262,22 +262,6 @@ bool isStale(const QFileInfo& entry, int minimumAgeSeconds)
 
 } // namespace
 
-QStringList setAsideCopies(const QString& path)
-{
-    const QFileInfo info(path);
-    QStringList copies;
-    const QString first = path + QStringLiteral(".corrupt");
-    if (QFileInfo(first).isFile())
-        copies.append(first);
-    for (int copy = 2;; ++copy) {
-        const QString next = path + QStringLiteral(".corrupt-%1").arg(copy);
-        if (!QFileInfo(next).isFile())
-            break;
-        copies.append(next);
-    }
-    return copies;
-}
-
 SetAside::SetAside(const QString& path, qint64 maximumBytes)
 {
     // Every copy there is, also those after a gap in the numbering and those that are no file.

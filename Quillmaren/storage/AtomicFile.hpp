@@ -60,8 +60,6 @@ bool moveAside(const QString& path, QString* setAside = nullptr);
 // program hold open): a copy is kept under the ".corrupt" name with the same line.
 bool copyAside(const QString& path, QString* setAside = nullptr);
 
-// The copies set aside for `path` (its name + ".corrupt", ".corrupt-2", ...).
-QStringList setAsideCopies(const QString& path);
 // What was set aside for `path` (a JSON document), to spare the files it refers to: an owner that
 // sweeps files no document names keeps those a set-aside copy may still name, so the copy can be
 // recovered whole. A copy that is not one whole JSON document (cut short, empty, garbled, over

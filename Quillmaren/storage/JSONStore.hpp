@@ -57,32 +57,36 @@ public:
         }
     }
 
-    // Whether `value` encodes within the store's cap, so that a save of it can land.
-    bool fits(const T& value) const
-    {
-        try {
-            return AtomicFile::fitsLimit(JSONCoding::encodeDocument(value).size(), m_maximumBytes);
-        } catch (const std::exception&) {
-            return false;
-        }
-    }
-
-    // True when the document landed on disk.
-    bool save(const T& value) const
+    // The document `value` encodes to, when it is within the store's cap; else nothing, and
+    // `error` (when given) says why. Nothing is printed.
+    std::optional<QByteArray> encode(const T& value, QString* error = nullptr) const
     {
         QByteArray bytes;
         try {
             bytes = JSONCoding::encodeDocument(value);
-        } catch (const std::exception& error) {
-            JSONStoreDetail::reportSaveFailure(m_url, QString::fromUtf8(error.what()));
+        } catch (const std::exception& failure) {
+            if (error)
+                *error = QString::fromUtf8(failure.what());
+            return std::nullopt;
+        }
+        if (!AtomicFile::fitsLimit(bytes.size(), m_maximumBytes, error))
+            return std::nullopt;
+        return bytes;
+    }
+
+    // Writes a document `encode` made. True when it landed on disk.
+    bool write(const QByteArray& document) const { return JSONStoreDetail::write(m_url, document); }
+
+    // True when the document landed on disk.
+    bool save(const T& value) const
+    {
+        QString error;
+        const std::optional<QByteArray> document = encode(value, &error);
+        if (!document) {
+            JSONStoreDetail::reportSaveFailure(m_url, error);
             return false;
         }
-        QString tooLarge;
-        if (!AtomicFile::fitsLimit(bytes.size(), m_maximumBytes, &tooLarge)) {
-            JSONStoreDetail::reportSaveFailure(m_url, tooLarge);
-            return false;
-        }
-        return JSONStoreDetail::write(m_url, bytes);
+        return write(*document);
     }
 
 private:

@@ -3,7 +3,6 @@
 #include "platform/PanelWindowSystem.hpp"
 
 #include <QPointer>
-#include <QWindow>
 
 #include <cstdint>
 
