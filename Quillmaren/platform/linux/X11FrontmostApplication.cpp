@@ -57,13 +57,6 @@ QByteArray bytes(xcb_connection_t* c, xcb_window_t window, xcb_atom_t name, xcb_
                       xcb_get_property_value_length(reply.get()));
 }
 
-bool windowExists(xcb_connection_t* c, xcb_window_t window)
-{
-    return Reply<xcb_get_window_attributes_reply_t>(
-               xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr))
-        != nullptr;
-}
-
 } // namespace
 
 std::unique_ptr<X11FrontmostApplication> X11FrontmostApplication::create(const DesktopEntryIndex& index, QObject* parent)
@@ -120,10 +113,8 @@ xcb_atom_t X11FrontmostApplication::atom(const char* name) const
 
 bool X11FrontmostApplication::windowManagerServes(xcb_atom_t hint) const
 {
-    const auto check = cardinal(m_connection, m_root, atom("_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW);
-    if (!check || *check == 0 || !windowExists(m_connection, *check))
-        return false;
-    return atoms(m_connection, m_root, atom("_NET_SUPPORTED")).contains(hint);
+    return windowManagerRuns(m_connection, m_root, atom("_NET_SUPPORTING_WM_CHECK"))
+        && atoms(m_connection, m_root, atom("_NET_SUPPORTED")).contains(hint);
 }
 
 bool X11FrontmostApplication::windowManagerKeepsActiveWindow() const

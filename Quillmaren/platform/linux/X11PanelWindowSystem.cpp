@@ -67,7 +67,7 @@ void sendToRoot(xcb_connection_t* c, xcb_window_t window, xcb_atom_t type, std::
 
 bool windowManagerPresent(xcb_connection_t* c)
 {
-    return cardinalProperty(c, rootOf(c), atom(c, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW) != 0;
+    return windowManagerRuns(c, rootOf(c), atom(c, "_NET_SUPPORTING_WM_CHECK"));
 }
 
 // Whether a compositing manager runs on the (first) screen.

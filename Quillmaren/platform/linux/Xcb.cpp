@@ -51,3 +51,20 @@ void sendRootMessage(xcb_connection_t* connection, xcb_window_t root, xcb_window
     xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&event));
 }
+
+bool windowExists(xcb_connection_t* connection, xcb_window_t window)
+{
+    return XcbReply<xcb_get_window_attributes_reply_t>(
+               xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, window), nullptr))
+        != nullptr;
+}
+
+bool windowManagerRuns(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t supportingCheck)
+{
+    XcbReply<xcb_get_property_reply_t> property(xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, root, supportingCheck, XCB_ATOM_WINDOW, 0, 1), nullptr));
+    if (!property || property->format != 32 || xcb_get_property_value_length(property.get()) < 4)
+        return false;
+    const xcb_window_t check = *static_cast<const xcb_window_t*>(xcb_get_property_value(property.get()));
+    return check != XCB_NONE && windowExists(connection, check);
+}

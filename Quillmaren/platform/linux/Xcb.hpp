@@ -39,6 +39,14 @@ bool forEachModifierKey(xcb_connection_t* connection, const std::function<void(i
 // the user (the window manager honours it where it might refuse an application's own request).
 inline constexpr std::uint32_t ewmhSourcePager = 2;
 
+// Whether `window` exists (asks the server).
+bool windowExists(xcb_connection_t* connection, xcb_window_t window);
+
+// Whether a window manager runs: the root's `supportingCheck` property (_NET_SUPPORTING_WM_CHECK)
+// names a window that still exists. A window manager that crashed or was killed leaves the
+// property behind, naming a window gone with it.
+bool windowManagerRuns(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t supportingCheck);
+
 // Sends a 32-bit client message about `window` to the root window, the way EWMH requests reach
 // the window manager.
 void sendRootMessage(xcb_connection_t* connection, xcb_window_t root, xcb_window_t window, xcb_atom_t type,

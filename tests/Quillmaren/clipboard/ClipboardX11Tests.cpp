@@ -27,6 +27,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -276,6 +277,16 @@ TEST(FrontmostApplicationX11, TheFocusedClientIsReportedAndActivationsAreAnnounc
                         &supported);
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, display->root, atom("_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW, 32, 1,
                         &check);
+    // The root is shared with the tests after this one: the hints go again, also when an assertion
+    // ends the test early, and are gone before the connection closes (requests still queued then
+    // may be dropped).
+    const auto cleanUp = qScopeGuard([&] {
+        for (const char* name : {"_NET_ACTIVE_WINDOW", "_NET_SUPPORTED", "_NET_SUPPORTING_WM_CHECK"})
+            xcb_delete_property(c, display->root, atom(name));
+        xcb_destroy_window(c, check);
+        std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+        xcb_disconnect(c);
+    });
     xcb_flush(c);
     // The check window is active first (the editor already was, by its focus): a window of this
     // process, named through the X server.
@@ -289,13 +300,7 @@ TEST(FrontmostApplicationX11, TheFocusedClientIsReportedAndActivationsAreAnnounc
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, display->root, atom("_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW, 32, 1,
                         &window);
     xcb_flush(c);
-    const bool announced = activated.wait(ChildProcess::patience);
-    for (const char* name : {"_NET_ACTIVE_WINDOW", "_NET_SUPPORTED", "_NET_SUPPORTING_WM_CHECK"})
-        xcb_delete_property(c, display->root, atom(name));
-    xcb_destroy_window(c, check);
-    xcb_flush(c);
-    xcb_disconnect(c);
-    ASSERT_TRUE(announced);
+    ASSERT_TRUE(activated.wait(ChildProcess::patience));
     EXPECT_EQ(activated.last().at(0).value<AppProcess>().processId, editor.processId());
 }
 

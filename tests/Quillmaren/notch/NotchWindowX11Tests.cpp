@@ -14,6 +14,7 @@
 
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTest>
 
@@ -177,7 +178,8 @@ TEST_F(PanelX11Test, CompositingManagersAreToldItIsAPanelWithoutAShadowOfTheirOw
 
 // Without a window manager the panel takes the keyboard focus when it is asked to (the hot key),
 // also from a program that set the focus after the last event Qt saw: Qt's own request carries
-// that older time, and the server ignores it.
+// that older time, and the server ignores it. A window manager that is gone may have left its
+// check property on the root, naming a window gone with it: none runs then either.
 TEST_F(PanelX11Test, WithoutAWindowManagerThePanelTakesTheFocusFromAProgramThatTookItSince)
 {
     build();
@@ -195,20 +197,48 @@ TEST_F(PanelX11Test, WithoutAWindowManagerThePanelTakesTheFocusFromAProgramThatT
         std::free(reply);
         return focus;
     };
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        std::free(xcb_request_check(other, xcb_set_input_focus_checked(other, XCB_INPUT_FOCUS_PARENT, editor, XCB_CURRENT_TIME)));
-        return focusOf() == editor;
-    }, 5000));
-
+    const xcb_atom_t supportingCheck = atom(other, "_NET_SUPPORTING_WM_CHECK");
+    // The root is shared with the tests after this one: what this one leaves there goes, and is
+    // gone before the connection closes.
+    const auto cleanUp = qScopeGuard([&] {
+        xcb_delete_property(other, root, supportingCheck);
+        xcb_destroy_window(other, editor);
+        std::free(xcb_get_input_focus_reply(other, xcb_get_input_focus(other), nullptr));
+        xcb_disconnect(other);
+    });
     NotchWindow* panel = controller->window();
-    controller->vm()->notchOpen(NotchViewModel::OpenReason::hotkey);
-    panel->makeKey();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return focusOf() == static_cast<xcb_window_t>(panel->winId()); }, 5000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return panel->isActive(); }, 5000));
+    const auto panelWindow = static_cast<xcb_window_t>(panel->winId());
 
-    panel->resignKey();
-    xcb_destroy_window(other, editor);
-    xcb_disconnect(other);
+    const struct Case {
+        const char* name;
+        bool staleCheckProperty;
+    } cases[] = {
+        {"nothing on the root", false},
+        {"the check property of a window manager that is gone", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.staleCheckProperty) {
+            const xcb_window_t gone = xcb_generate_id(other);
+            xcb_create_window(other, XCB_COPY_FROM_PARENT, gone, root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                              XCB_COPY_FROM_PARENT, 0, nullptr);
+            xcb_change_property(other, XCB_PROP_MODE_REPLACE, root, supportingCheck, XCB_ATOM_WINDOW, 32, 1, &gone);
+            xcb_destroy_window(other, gone);
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            std::free(xcb_request_check(other, xcb_set_input_focus_checked(other, XCB_INPUT_FOCUS_PARENT, editor,
+                                                                           XCB_CURRENT_TIME)));
+            return focusOf() == editor && !panel->isActive();
+        }, 5000));
+
+        controller->vm()->notchOpen(NotchViewModel::OpenReason::hotkey);
+        panel->makeKey();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return focusOf() == panelWindow; }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return panel->isActive(); }, 5000));
+        panel->resignKey();
+        controller->vm()->notchClose();
+    }
+
 }
 
 TEST_F(PanelX11Test, UnderACompositorTheWindowIsCutToWhatItDrawsOnceTheShapeHasSettled)
