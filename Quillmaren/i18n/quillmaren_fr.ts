@@ -1398,7 +1398,7 @@
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation>Rechercher des mises à jour</translation>
+        <translation>Mises à jour</translation>
     </message>
     <message>
         <source>Clear Shelf</source>
@@ -1638,6 +1638,25 @@
     <message>
         <source>Update information could not be retrieved. Please try again later.</source>
         <translation>Impossible de récupérer les informations de mise à jour. Veuillez réessayer plus tard.</translation>
+    </message>
+</context>
+<context>
+    <name>QShortcut</name>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Maj</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Meta</source>
+        <translation>Méta</translation>
     </message>
 </context>
 <context>

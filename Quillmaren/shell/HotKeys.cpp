@@ -37,6 +37,13 @@ std::optional<KeyChord> HotKeys::shortcut(const QString& name) const
     return defaultShortcut(name);
 }
 
+// The modifiers' names in a shown shortcut come from Qt's "QShortcut" texts; they are in this
+// program's string tables as each language's keyboards print them (a German one says "Strg"), so a
+// recorded shortcut reads as the hints beside it do.
+[[maybe_unused]] static constexpr const char* modifierNames[] = {
+    QT_TRANSLATE_NOOP("QShortcut", "Ctrl"), QT_TRANSLATE_NOOP("QShortcut", "Shift"),
+    QT_TRANSLATE_NOOP("QShortcut", "Alt"), QT_TRANSLATE_NOOP("QShortcut", "Meta")};
+
 QString HotKeys::displayText(const KeyChord& chord)
 {
     return QKeySequence(QKeyCombination(chord.modifiers, chord.key)).toString(QKeySequence::NativeText);

@@ -6,8 +6,11 @@
 #include "storage/UserDefaults.hpp"
 #include "TemporaryHome.hpp"
 
+#include <QCoreApplication>
 #include <QKeySequence>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -73,6 +76,32 @@ TEST(ShortcutCapture, WhatAKeyDoesWhileRecording)
     }
     EXPECT_EQ(ShortcutCapture::heldText(ctrlAlt), QStringLiteral("Ctrl+Alt+"));
     EXPECT_EQ(ShortcutCapture::heldText(Qt::NoModifier), QString());
+}
+
+// A shown chord names its modifiers the way the language's keyboards print them, as the hints of
+// the pages do ("Strg+K" in German); what is stored stays the same in every language.
+TEST(HotKeys, ShownChordsNameTheModifiersInTheUsersLanguage)
+{
+    const struct Case {
+        const char* table;
+        const char* chord;
+        const char* held;
+    } cases[] = {
+        {"quillmaren_de", "Strg+Alt+N", "Strg+Umschalt+"},
+        {"quillmaren_fr", "Ctrl+Alt+N", "Ctrl+Maj+"},
+        {"quillmaren_ja", "Ctrl+Alt+N", "Ctrl+Shift+"},
+    };
+    const KeyChord chord{Qt::Key_N, Qt::ControlModifier | Qt::AltModifier};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        QTranslator table;
+        ASSERT_TRUE(table.load(QStringLiteral(":/i18n/") + QLatin1String(c.table)));
+        QCoreApplication::installTranslator(&table);
+        const auto uninstall = qScopeGuard([&] { QCoreApplication::removeTranslator(&table); });
+        EXPECT_EQ(HotKeys::displayText(chord), QString::fromUtf8(c.chord));
+        EXPECT_EQ(ShortcutCapture::heldText(Qt::ControlModifier | Qt::ShiftModifier), QString::fromUtf8(c.held));
+        EXPECT_EQ(chord.toString(), QStringLiteral("Ctrl+Alt+N"));
+    }
 }
 
 TEST(HotKeys, ARecordedChordReplacesTheGrabAtOnceAndAClearedOneIsGone)
