@@ -39,9 +39,19 @@ std::optional<QString> methodFor(int command)
 
 QString preferredPlayer(const QDBusConnection& bus)
 {
+    const QStringList players = Mpris::playerNames(bus);
+    // The player a running stream reports, whose track is on screen.
+    QDBusMessage ask = QDBusMessage::createMethodCall(QLatin1String(Mpris::adapterName), QLatin1String(Mpris::adapterPath),
+                                                      QLatin1String(Mpris::adapterInterface), QStringLiteral("ShownPlayer"));
+    ask.setAutoStartService(false);
+    const QDBusMessage shown = bus.call(ask, QDBus::Block, Mpris::adapterTimeout);
+    if (shown.type() == QDBusMessage::ReplyMessage && !shown.arguments().isEmpty()
+        && players.contains(shown.arguments().constFirst().toString()))
+        return shown.arguments().constFirst().toString();
+
     QString paused;
     QString any;
-    for (const QString& name : Mpris::playerNames(bus)) {
+    for (const QString& name : players) {
         const MprisPlayer player = readPlayer(bus, name);
         if (player.isPlaying())
             return name;

@@ -5,8 +5,9 @@
 
 #include <optional>
 
-// The one-shot modes: a transport command or a seek sent to the preferred player (one that is
-// playing, else a paused one, else any; by bus name among equals).
+// The one-shot modes: a transport command or a seek sent to the player a running stream reports
+// (the one whose track is on screen); without a stream, to one that is playing, else a paused
+// one, else any (by bus name among equals).
 namespace MprisCommands {
 
 // The player interface's method for a command's number: 0 Play, 1 Pause, 2 PlayPause, 3 Stop,

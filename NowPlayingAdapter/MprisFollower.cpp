@@ -43,6 +43,11 @@ bool MprisFollower::start()
     m_bus.connect(QString(), QStringLiteral("/org/freedesktop/DBus/Local"), QStringLiteral("org.freedesktop.DBus.Local"),
                   QStringLiteral("Disconnected"), this, SLOT(disconnected()));
     m_connectionCheck.start();
+    // Answers the one-shot modes; a stream started later takes the name over.
+    m_bus.registerObject(QLatin1String(Mpris::adapterPath), this, QDBusConnection::ExportScriptableSlots);
+    m_bus.interface()->registerService(QLatin1String(Mpris::adapterName),
+                                       QDBusConnectionInterface::ReplaceExistingService,
+                                       QDBusConnectionInterface::AllowReplacement);
 
     for (const QString& name : Mpris::playerNames(m_bus)) {
         const QDBusReply<QString> owner = m_bus.interface()->serviceOwner(name);

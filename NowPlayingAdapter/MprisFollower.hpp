@@ -21,9 +21,11 @@
 // are found when they appear (NameOwnerChanged) and dropped when they leave; their properties are
 // read again whenever they announce a change (PropertiesChanged), which also re-reads the
 // position, since players do not announce its steady progress. A seek (Seeked) carries the new
-// position. `lost` is emitted when the bus connection goes away.
+// position. `lost` is emitted when the bus connection goes away. On the bus it answers which
+// player it reports (`ShownPlayer`, under the adapter's name), for the one-shot modes.
 class MprisFollower : public QObject {
     Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.quillmaren.Quillmaren.NowPlaying") // Mpris::adapterInterface
 
 public:
     using Writer = std::function<void(const QByteArray& line)>;
@@ -33,6 +35,10 @@ public:
     // Subscribes to the bus's signals, reads the players there and writes the first record.
     // False when the bus is not connected.
     bool start();
+
+public Q_SLOTS:
+    // The bus name of the player whose state the stream reports; empty while there is none.
+    Q_SCRIPTABLE QString ShownPlayer() const { return m_current; }
 
 signals:
     void lost();

@@ -18,6 +18,13 @@ inline constexpr const char* rootInterface = "org.mpris.MediaPlayer2";
 inline constexpr const char* playerInterface = "org.mpris.MediaPlayer2.Player";
 inline constexpr int callTimeout = 2000; // milliseconds
 
+// Where a running stream answers which player it reports (`ShownPlayer`), so that the one-shot
+// modes command the player whose track is on screen. The newest stream holds the name.
+inline constexpr const char* adapterName = "org.quillmaren.Quillmaren.NowPlaying";
+inline constexpr const char* adapterPath = "/org/quillmaren/Quillmaren/NowPlaying";
+inline constexpr const char* adapterInterface = "org.quillmaren.Quillmaren.NowPlaying";
+inline constexpr int adapterTimeout = 500; // milliseconds
+
 // Whether a bus name is an MPRIS player's ("org.mpris.MediaPlayer2.vlc").
 bool isPlayerName(const QString& busName);
 

@@ -220,6 +220,30 @@ TEST_F(NowPlayingAdapterTest, PrefersThePlayerThatStartedPlayingLast)
     EXPECT_EQ(stream.state.track->title, "B");
 }
 
+// Two players play: the stream reports the one that started last, and the commands go to that
+// one, whose track is on screen, not to the first by name; without a stream they go by name.
+TEST_F(NowPlayingAdapterTest, OneShotModesCommandThePlayerTheStreamReports)
+{
+    auto alpha = player(QStringLiteral("alpha"));
+    alpha->setMetadata(FakeMprisPlayer::track(QStringLiteral("/a"), QStringLiteral("A"), {}, {}, 100'000'000));
+    alpha->setStatus(QStringLiteral("Playing"));
+    {
+        StreamRun stream(bus);
+        ASSERT_TRUE(stream.waitFor([](const auto& state) { return hasTitle(state, "A"); }));
+        auto beta = player(QStringLiteral("beta"));
+        beta->setMetadata(FakeMprisPlayer::track(QStringLiteral("/b"), QStringLiteral("B"), {}, {}, 100'000'000));
+        beta->setStatus(QStringLiteral("Playing"));
+        ASSERT_TRUE(stream.waitFor([](const auto& state) { return hasTitle(state, "B"); }));
+
+        EXPECT_EQ(runOnce(bus, {"send", "2"}), 0);
+        EXPECT_EQ(runOnce(bus, {"seek", "5000000"}), 0);
+        EXPECT_EQ(beta->calls, (QStringList{"PlayPause", "SetPosition /b 5000000"}));
+        EXPECT_TRUE(alpha->calls.isEmpty()) << alpha->calls.join(u',').toStdString();
+    }
+    EXPECT_EQ(runOnce(bus, {"send", "4"}), 0);
+    EXPECT_EQ(alpha->calls, QStringList{"Next"});
+}
+
 TEST_F(NowPlayingAdapterTest, OneShotModesCommandThePreferredPlayer)
 {
     auto idle = player(QStringLiteral("idle"));
