@@ -1941,10 +1941,6 @@
         <source>Add a script to the Shortcuts folder.</source>
         <translation>Lege ein Skript in den Ordner „Shortcuts“.</translation>
     </message>
-    <message>
-        <source>Click to stop</source>
-        <translation>Zum Anhalten klicken</translation>
-    </message>
 </context>
 <context>
     <name>SnippetEditorCard</name>

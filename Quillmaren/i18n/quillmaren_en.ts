@@ -1941,10 +1941,6 @@
         <source>Add a script to the Shortcuts folder.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Click to stop</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>SnippetEditorCard</name>

@@ -1941,10 +1941,6 @@
         <source>Add a script to the Shortcuts folder.</source>
         <translation>Ajoutez un script au dossier « Shortcuts ».</translation>
     </message>
-    <message>
-        <source>Click to stop</source>
-        <translation>Cliquez pour arrêter</translation>
-    </message>
 </context>
 <context>
     <name>SnippetEditorCard</name>

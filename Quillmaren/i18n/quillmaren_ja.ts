@@ -1934,10 +1934,6 @@
         <source>Add a script to the Shortcuts folder.</source>
         <translation>「Shortcuts」フォルダにスクリプトを追加してください。</translation>
     </message>
-    <message>
-        <source>Click to stop</source>
-        <translation>クリックで停止</translation>
-    </message>
 </context>
 <context>
     <name>SnippetEditorCard</name>

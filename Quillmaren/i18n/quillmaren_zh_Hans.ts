@@ -1934,10 +1934,6 @@
         <source>Add a script to the Shortcuts folder.</source>
         <translation>请将脚本添加到“Shortcuts”文件夹。</translation>
     </message>
-    <message>
-        <source>Click to stop</source>
-        <translation>点按以停止</translation>
-    </message>
 </context>
 <context>
     <name>SnippetEditorCard</name>

@@ -1934,10 +1934,6 @@
         <source>Add a script to the Shortcuts folder.</source>
         <translation>請將腳本加入「Shortcuts」資料夾。</translation>
     </message>
-    <message>
-        <source>Click to stop</source>
-        <translation>按一下以停止</translation>
-    </message>
 </context>
 <context>
     <name>SnippetEditorCard</name>

@@ -30,10 +30,6 @@ public:
     // nothing when it could not start. A name that does not name a shortcut does not start.
     virtual void run(const QString& name, QObject* context, Finished finished) = 0;
 
-    // Asks a running shortcut to stop; its run then finishes as usual. Nothing when it is not
-    // running.
-    virtual void stop(const QString& name) = 0;
-
     // Shows the place the shortcuts come from to the user, creating it when needed.
     virtual void reveal() = 0;
 };

@@ -35,7 +35,6 @@ public:
         runs << name;
         m_pending.insert(name, Pending{QPointer<QObject>(context), std::move(finished)});
     }
-    void stop(const QString& name) override { stops << name; }
     void reveal() override { ++reveals; }
 
     bool isRunning(const QString& name) const { return m_pending.contains(name); }
@@ -46,7 +45,6 @@ public:
 
     int listings() const { return m_listings; }
     QStringList runs;
-    QStringList stops;
     int reveals = 0;
 
 private:

@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QProcess>
-#include <QTimer>
 #include <QUrl>
 
 #include <cerrno>
@@ -104,7 +103,7 @@ void ScriptFolderShortcuts::run(const QString& name, QObject* context, Finished 
     process->setStandardInputFile(QProcess::nullDevice());
     process->setStandardOutputFile(QProcess::nullDevice());
     process->setStandardErrorFile(QProcess::nullDevice());
-    // A group of its own, so that stopping the script also stops what it started.
+    // A group of its own, so that ending the script at quit also ends what it started.
     process->setChildProcessModifier([] { ::setpgid(0, 0); });
 
     auto done = [this, name, process, report](const std::optional<Output>& output) {
@@ -124,19 +123,6 @@ void ScriptFolderShortcuts::run(const QString& name, QObject* context, Finished 
     });
     m_running.insert(name, process);
     process->start();
-}
-
-void ScriptFolderShortcuts::stop(const QString& name)
-{
-    QProcess* process = m_running.value(name);
-    if (!process)
-        return;
-    signalGroup(process, SIGTERM);
-    QPointer<QProcess> later(process);
-    QTimer::singleShot(killDelayMs, this, [later] {
-        if (later && later->state() != QProcess::NotRunning)
-            signalGroup(later, SIGKILL);
-    });
 }
 
 void ScriptFolderShortcuts::reveal()

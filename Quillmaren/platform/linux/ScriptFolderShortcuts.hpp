@@ -17,14 +17,12 @@ class QProcess;
 // from /dev/null, standard output and standard error discarded, the home folder as working
 // folder, in a process group of its own. Nothing waits for it: its end is reported when it
 // comes. A name that is empty, ".", "..", holds "/" or NUL, or does not name such a file inside
-// the folder does not start. Stopping sends the group SIGTERM, and SIGKILL five seconds later if
-// it is still there; scripts still running when this goes away are stopped the same way.
+// the folder does not start. Scripts still running when this goes away get SIGTERM in their
+// group, so that what they started goes with them.
 class ScriptFolderShortcuts final : public QObject, public ShortcutRunner {
     Q_OBJECT
 
 public:
-    static constexpr int killDelayMs = 5000;
-
     // An empty `folder` offers no shortcuts (its listing fails).
     explicit ScriptFolderShortcuts(QString folder, QObject* parent = nullptr);
     ~ScriptFolderShortcuts() override;
@@ -33,7 +31,6 @@ public:
 
     std::optional<Output> list() const override;
     void run(const QString& name, QObject* context, Finished finished) override;
-    void stop(const QString& name) override;
     void reveal() override;
 
     // The file a name stands for, or nothing when it names no runnable file in the folder.

@@ -57,27 +57,10 @@ void ShortcutsService::runShortcut(const QString& name)
 void ShortcutsService::ran(const QString& name, const std::optional<ShortcutRunner::Output>& output)
 {
     m_running.remove(name);
-    const bool stopped = m_stopping.remove(name);
     emit runningChanged();
     // A script that could not start failed as surely as one that exits with an error.
-    if (!stopped && (!output || output->status != 0))
+    if (output.value_or(ShortcutRunner::Output{1, {}}).status != 0)
         setLastError(failureMessage(name));
-}
-
-void ShortcutsService::stopShortcut(const QString& name)
-{
-    if (!m_running.contains(name))
-        return;
-    m_stopping.insert(name);
-    m_tool.stop(name);
-}
-
-void ShortcutsService::tapShortcut(const QString& name)
-{
-    if (m_running.contains(name))
-        stopShortcut(name);
-    else
-        runShortcut(name);
 }
 
 void ShortcutsService::openFolder()

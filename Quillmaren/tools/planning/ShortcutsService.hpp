@@ -23,10 +23,9 @@ class WorkQueue;
 // successful one; its refresh button forces one (reload(true)), unless a listing still runs.
 // Listings happen off the main thread. A failed listing keeps the names of the last success.
 //
-// Runs of different shortcuts may overlap; a shortcut that is running is not started again, and
-// a tap on its tile asks it to stop instead. A run that ends with a non-zero status, or cannot
-// start, sets `lastError`; the next run of any shortcut clears it as it starts. A run the user
-// stopped reports nothing.
+// Runs of different shortcuts may overlap; a shortcut that is running is not started again (a
+// tap on its tile then does nothing). A run that ends with a non-zero status, or cannot start,
+// sets `lastError`; the next run of any shortcut clears it as it starts.
 class ShortcutsService : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -68,10 +67,6 @@ public:
     Q_INVOKABLE void reload(bool force);
     // Starts the named shortcut unless it is running already.
     Q_INVOKABLE void runShortcut(const QString& name);
-    // Asks a running shortcut to stop.
-    Q_INVOKABLE void stopShortcut(const QString& name);
-    // A tile's click: runs the shortcut, or asks it to stop while it runs.
-    Q_INVOKABLE void tapShortcut(const QString& name);
     Q_INVOKABLE bool isRunning(const QString& name) const { return m_running.contains(name); }
     // Shows the folder the shortcuts come from.
     Q_INVOKABLE void openFolder();
@@ -105,7 +100,6 @@ private:
     bool m_isLoading = false;
     bool m_failed = false;
     QSet<QString> m_running;
-    QSet<QString> m_stopping;
     std::optional<QString> m_lastError;
     std::optional<Date> m_lastLoaded;
 };

@@ -175,14 +175,14 @@ Item {
                         width: grid.tileWidth
                         height: 34
                         isSelected: cell.running
-                        HelpTag { text: qsTr("Click to stop"); hovered: tile.hovered && cell.running; pressed: tile.pressed }
                         Accessible.name: cell.modelData
                         background: Rectangle {
                             radius: 8
                             antialiasing: true
                             color: Design.surfaceFill
                         }
-                        onClicked: page.shortcuts.tapShortcut(cell.modelData)
+                        // A click while it runs does nothing (a double click runs it once).
+                        onClicked: page.shortcuts.runShortcut(cell.modelData)
 
                         Item {
                             width: tile.width
@@ -197,15 +197,7 @@ Item {
                                 ProgressSpinner {
                                     objectName: "tileSpinner"
                                     anchors.centerIn: parent
-                                    visible: cell.running && !tile.hovered
-                                }
-                                // Under the pointer a running tile offers to stop.
-                                SymbolImage {
-                                    objectName: "tileStop"
-                                    anchors.centerIn: parent
-                                    visible: cell.running && tile.hovered
-                                    symbol: "stop.fill"
-                                    size: Design.textSize("caption")
+                                    visible: cell.running
                                 }
                                 SymbolImage {
                                     objectName: "tilePlay"

@@ -121,28 +121,32 @@ TEST_F(ScriptFolderShortcutsTest, RunsScriptsDirectlyAndReportsHowTheyEnd)
     EXPECT_FALSE(QFile::exists(inHome("escaped")));
 }
 
-TEST_F(ScriptFolderShortcutsTest, AScriptThatNeverEndsBlocksNothingAndCanBeStopped)
+TEST_F(ScriptFolderShortcutsTest, AScriptThatNeverEndsBlocksNothingAndEndsWithTheProgram)
 {
     // It starts a child of its own and waits for it.
-    script(QStringLiteral("Forever"), "#!/bin/sh\nsleep 100000 &\necho $! > \"$HOME/forever.pid\"\nwait\n");
+    script(QStringLiteral("Forever"), "#!/bin/sh\nsleep 100000 &\necho $! >> \"$HOME/forever.pid\"\nwait\n");
     script(QStringLiteral("Quick"), "#!/bin/sh\necho done > \"$HOME/quick\"\n");
-    ScriptFolderShortcuts tool(folder);
-    InlineWorkQueue queue;
-    ShortcutsService service(tool, {nullptr, &queue});
+    {
+        ScriptFolderShortcuts tool(folder);
+        InlineWorkQueue queue;
+        ShortcutsService service(tool, {nullptr, &queue});
 
-    service.runShortcut(QStringLiteral("Forever"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(inHome("forever.pid")); }, 10000));
-    service.runShortcut(QStringLiteral("Quick"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !service.isRunning(QStringLiteral("Quick")); }, 10000));
-    EXPECT_EQ(TestFiles::read(inHome("quick")), "done\n");
-    EXPECT_TRUE(service.isRunning(QStringLiteral("Forever")));
-    // Listing works while it runs.
-    EXPECT_EQ(tool.list()->text, QStringLiteral("Forever\nQuick\n"));
+        service.runShortcut(QStringLiteral("Forever"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(inHome("forever.pid")); }, 10000));
+        service.runShortcut(QStringLiteral("Quick"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !service.isRunning(QStringLiteral("Quick")); }, 10000));
+        EXPECT_EQ(TestFiles::read(inHome("quick")), "done\n");
+        EXPECT_TRUE(service.isRunning(QStringLiteral("Forever")));
+        // Listing works while it runs.
+        EXPECT_EQ(tool.list()->text, QStringLiteral("Forever\nQuick\n"));
 
-    // A second tap asks it to stop; its whole process group goes, and no failure is shown.
-    service.tapShortcut(QStringLiteral("Forever"));
-    ASSERT_TRUE(allRunsEnd(service));
-    EXPECT_FALSE(service.lastError());
+        // A second tap while it runs (a double click) neither starts it again nor ends it.
+        service.runShortcut(QStringLiteral("Forever"));
+        QTest::qWait(300);
+        EXPECT_TRUE(service.isRunning(QStringLiteral("Forever")));
+        EXPECT_FALSE(service.lastError());
+    }
+    // The program quits: the script's whole process group goes.
     const QByteArray child = TestFiles::read(inHome("forever.pid")).trimmed();
     ASSERT_GT(child.toInt(), 0);
     // Gone, or a zombie waiting for whoever adopted it.

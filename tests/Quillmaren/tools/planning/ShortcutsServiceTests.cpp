@@ -111,7 +111,7 @@ TEST_F(ShortcutsServiceTest, AFailedListingKeepsTheOldNames)
     EXPECT_EQ(service.names(), QStringList{"Backup"});
 }
 
-TEST_F(ShortcutsServiceTest, RunsOverlapButASecondTapStopsARunningShortcut)
+TEST_F(ShortcutsServiceTest, RunsOverlapButARunningShortcutIsNotStartedAgain)
 {
     QSignalSpy running(&service, &ShortcutsService::runningChanged);
     service.runShortcut(QStringLiteral("Backup"));
@@ -121,24 +121,14 @@ TEST_F(ShortcutsServiceTest, RunsOverlapButASecondTapStopsARunningShortcut)
     EXPECT_TRUE(service.isRunning(QStringLiteral("Backup")));
     EXPECT_EQ(running.count(), 2);
 
-    service.tapShortcut(QStringLiteral("Backup"));
-    EXPECT_EQ(tool.stops, QStringList{"Backup"});
-    EXPECT_EQ(tool.runs.size(), 2);
-    // The stopped run ends; the user asked for it, so it is no failure.
-    tool.finish(QStringLiteral("Backup"), 143);
-    EXPECT_FALSE(service.isRunning(QStringLiteral("Backup")));
-    EXPECT_FALSE(service.lastError());
-
+    tool.finish(QStringLiteral("Backup"), 0);
     tool.finish(QStringLiteral("Sync"), 0);
     EXPECT_TRUE(service.running().isEmpty());
     EXPECT_FALSE(service.lastError());
 
-    // A tap on a shortcut that is not running runs it.
-    service.tapShortcut(QStringLiteral("Sync"));
+    // Once it has ended it runs again.
+    service.runShortcut(QStringLiteral("Sync"));
     EXPECT_EQ(tool.runs.size(), 3);
-    // Stopping what does not run does nothing.
-    service.stopShortcut(QStringLiteral("Backup"));
-    EXPECT_EQ(tool.stops.size(), 1);
 }
 
 TEST_F(ShortcutsServiceTest, AFailedRunSetsTheMessageUntilTheNextRunStarts)

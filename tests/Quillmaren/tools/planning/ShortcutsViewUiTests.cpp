@@ -95,7 +95,7 @@ TEST_F(ShortcutsViewUi, SearchFiltersTheTilesAsTyped)
     EXPECT_EQ(item("shortcutsSearch")->property("text").toString(), QStringLiteral("Dep"));
 }
 
-TEST_F(ShortcutsViewUi, ATileRunsItsShortcutAndStopsItWhileItRuns)
+TEST_F(ShortcutsViewUi, ATileRunsItsShortcutAndClicksWhileItRunsDoNothing)
 {
     tool.setNames({"Backup", "Sync"});
     ASSERT_TRUE(load());
@@ -111,19 +111,19 @@ TEST_F(ShortcutsViewUi, ATileRunsItsShortcutAndStopsItWhileItRuns)
         }
         return false;
     };
-    // Under the pointer the running tile offers to stop; elsewhere it spins.
-    EXPECT_TRUE(shownIn("Backup", "tileStop"));
-    EXPECT_FALSE(shownIn("Backup", "tilePlay"));
-    QTest::mouseMove(&host.window(), QPoint(600, 160));
-    host.settle();
+    // The running tile spins, under the pointer too; the other shows its play symbol.
     EXPECT_TRUE(shownIn("Backup", "tileSpinner"));
-    EXPECT_FALSE(shownIn("Backup", "tileStop"));
+    EXPECT_FALSE(shownIn("Backup", "tilePlay"));
     EXPECT_TRUE(shownIn("Sync", "tilePlay"));
     EXPECT_FALSE(shownIn("Sync", "tileSpinner"));
 
+    // More clicks while it runs (the rest of a double click) change nothing.
     host.click(tile("Backup"));
-    EXPECT_EQ(tool.stops, QStringList{"Backup"});
-    tool.finish(QStringLiteral("Backup"), 143);
+    host.click(tile("Backup"));
+    EXPECT_EQ(tool.runs, QStringList{"Backup"});
+    EXPECT_TRUE(tool.isRunning(QStringLiteral("Backup")));
+    EXPECT_TRUE(tile("Backup")->property("isSelected").toBool());
+    tool.finish(QStringLiteral("Backup"), 0);
     host.settle();
     EXPECT_FALSE(tile("Backup")->property("isSelected").toBool());
     EXPECT_FALSE(shows("shortcutsError"));
