@@ -6,14 +6,13 @@
 #include "Clock.hpp"
 #include "design/SharedControls.hpp"
 #include "shell/AppCatalog.hpp"
+#include "shell/DragOut.hpp"
 #include "shell/ToolSession.hpp"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QDrag>
 #include <QMimeData>
 #include <QQuickItem>
-#include <QTimer>
 #include <QUrl>
 
 #include <cmath>
@@ -222,7 +221,9 @@ int ClipboardPage::filterDuration()
 
 int ClipboardPage::filterIndex() const
 {
-    const std::optional<ClipboardItem::Kind> kind = m_session ? m_session->filter() : std::nullopt;
+    if (!m_session)
+        return 0; // "All"
+    const std::optional<ClipboardItem::Kind> kind = m_session->filter();
     for (int i = 0; i < int(std::size(clipFilters)); ++i) {
         if (clipFilters[i].kind == kind)
             return i;
@@ -360,26 +361,17 @@ void ClipboardPage::drag(QQuickItem* source, const QString& id)
     const QVariantMap offered = m_clipboard->itemProvider(id);
     if (offered.isEmpty())
         return;
-    auto* data = new QMimeData;
-    for (auto entry = offered.cbegin(); entry != offered.cend(); ++entry) {
-        if (entry.key() == QLatin1String("text/uri-list"))
-            data->setUrls({QUrl(entry.value().toString())});
-        else if (entry.key() == QLatin1String("text/plain"))
-            data->setText(entry.value().toString());
-        else
-            data->setData(entry.key(), entry.value().toByteArray());
-    }
-    QPointer<QQuickItem> guard(source);
-    // Not inside the handler that asked: the drag runs an event loop of its own.
-    QTimer::singleShot(0, this, [guard, data] {
-        if (!guard) {
-            delete data;
-            return;
+    DragOut::start(source, this, [offered] {
+        auto* data = new QMimeData;
+        for (auto entry = offered.cbegin(); entry != offered.cend(); ++entry) {
+            if (entry.key() == QLatin1String("text/uri-list"))
+                data->setUrls({QUrl(entry.value().toString())});
+            else if (entry.key() == QLatin1String("text/plain"))
+                data->setText(entry.value().toString());
+            else
+                data->setData(entry.key(), entry.value().toByteArray());
         }
-        auto* drag = new QDrag(guard.data());
-        drag->setMimeData(data);
-        drag->exec(Qt::CopyAction);
-        drag->deleteLater();
+        return data;
     });
 }
 

@@ -4,17 +4,16 @@
 #include "shelf/DroppedItems.hpp"
 #include "shelf/TrayDrop.hpp"
 #include "shell/Alerts.hpp"
+#include "shell/DragOut.hpp"
 #include "shell/TemporaryDrop.hpp"
 
 #include <QCursor>
-#include <QDrag>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMimeData>
 #include <QQuickItem>
 #include <QThreadPool>
-#include <QTimer>
 
 #include <future>
 
@@ -157,21 +156,10 @@ void ShelfActions::drag(QQuickItem* source, TrayDrop* shelf, const QString& item
     QPixmap picture = QPixmap::fromImage(QImage::fromData(item->workspacePreviewImageData));
     if (!picture.isNull())
         picture = picture.scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    QPointer<QQuickItem> guard(source);
     DesktopActions* desktop = &m_desktop;
-    // Not inside the handler that asked: the drag runs an event loop of its own.
-    QTimer::singleShot(0, this, [guard, desktop, exported, picture] {
-        if (!guard)
-            return;
-        auto* drag = new QDrag(guard.data());
-        drag->setMimeData(desktop->dragData([exported] { return exported->get(); }));
-        if (!picture.isNull()) {
-            drag->setPixmap(picture);
-            drag->setHotSpot(QPoint(picture.width() / 2, picture.height() / 2));
-        }
-        drag->exec(Qt::CopyAction);
-        drag->deleteLater();
-    });
+    DragOut::start(
+        source, this, [desktop, exported] { return desktop->dragData([exported] { return exported->get(); }); },
+        picture);
 }
 
 DroppedItems* ShelfActions::readDrop(const QMimeData& drop)

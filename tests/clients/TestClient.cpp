@@ -13,6 +13,10 @@
 //                                  screen) once shown, "dragging" when the drag starts, "action
 //                                  <copy|move|link|none>" whenever the target under the pointer
 //                                  answers differently, and "dropped <action>" when the drag ends
+//   TestClient drop                a window that takes drops of files; prints "ready <x> <y>" (its
+//                                  centre on the screen) once shown and "dropped <Base64 of the
+//                                  dropped URLs, one a line>" at each drop, having asked for them
+//                                  as a receiving program does, after the drop
 //   TestClient backdrop COLOUR     a frameless window of that colour over the screen but its last
 //                                  row (a window manager would make a window of the screen's size
 //                                  full-screen, above all), below every other window; prints
@@ -20,6 +24,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDrag>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -110,6 +115,28 @@ private:
     bool m_dragging = false;
 };
 
+// Takes drops of files and tells what arrived.
+class DropTarget : public QLabel {
+public:
+    DropTarget() : QLabel(QStringLiteral("Drop here"))
+    {
+        setAlignment(Qt::AlignCenter);
+        setAcceptDrops(true);
+    }
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override { event->acceptProposedAction(); }
+    void dragMoveEvent(QDragMoveEvent* event) override { event->acceptProposedAction(); }
+    void dropEvent(QDropEvent* event) override
+    {
+        QByteArrayList urls;
+        for (const QUrl& url : event->mimeData()->urls())
+            urls << url.toEncoded();
+        event->acceptProposedAction();
+        say("dropped " + urls.join('\n').toBase64());
+    }
+};
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -168,6 +195,23 @@ int main(int argc, char** argv)
         });
         source.show();
         QTimer::singleShot(0, &source, [&source] { source.activateWindow(); });
+        return app.exec();
+    }
+
+    if (mode == QLatin1String("drop")) {
+        DropTarget target;
+        target.setWindowTitle(QStringLiteral("Test drop target"));
+        target.setGeometry(QGuiApplication::primaryScreen()->geometry().center().x() - 200, 760, 400, 200);
+        bool announced = false;
+        QObject::connect(&app, &QGuiApplication::focusWindowChanged, [&](QWindow* window) {
+            if (window && !announced) {
+                announced = true;
+                const QPoint centre = target.mapToGlobal(target.rect().center());
+                say("ready " + QByteArray::number(centre.x()) + ' ' + QByteArray::number(centre.y()));
+            }
+        });
+        target.show();
+        QTimer::singleShot(0, &target, [&target] { target.activateWindow(); });
         return app.exec();
     }
 

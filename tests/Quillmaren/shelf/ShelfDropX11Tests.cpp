@@ -126,67 +126,66 @@ private:
 
 } // namespace
 
-// A shelf tile dragged out of the open panel with the real pointer, over the panel's edge and
-// down onto another window: the panel stays open until the drop.
-TEST(ShelfDropX11, ATileDraggedOutOfThePanelKeepsItOpenUntilTheDrop)
-{
-    XTestDriver pointer;
-    ASSERT_TRUE(pointer.isAvailable());
-    TemporaryHome home;
-    UserDefaults::resetStandard();
-    UserDefaults::standard().setValue(QStringLiteral("hasCompletedOnboarding"), true);
-    ASSERT_TRUE(ScratchFolder::prepare());
-    TrayDrop& shelf = TrayDrop::shared();
-    const QList<TrayDrop::DropItem> before = shelf.items();
-    ShelfTesting::importFiles(shelf, {ShelfTesting::put(home.path() + "/Desktop/Plan.txt", "steps")});
-    ASSERT_EQ(shelf.itemCount(), before.size() + 1);
+// The open panel on the shelf page with one tile, "Plan.txt", dragged out with the real pointer.
+class ShelfDragOut : public ::testing::Test {
+protected:
+    void SetUp() override
     {
-        ManualScheduler scheduler;
-        FakePlatform platform;
+        ASSERT_TRUE(pointer.isAvailable());
+        UserDefaults::resetStandard();
+        UserDefaults::standard().setValue(QStringLiteral("hasCompletedOnboarding"), true);
+        ASSERT_TRUE(ScratchFolder::prepare());
+        TrayDrop& shelf = TrayDrop::shared();
+        before = shelf.items();
+        ShelfTesting::importFiles(shelf, {ShelfTesting::put(home.path() + "/Desktop/Plan.txt", "steps")});
+        ASSERT_EQ(shelf.itemCount(), before.size() + 1);
         platform.desktopBackend = std::make_unique<LinuxDesktopActions>();
         AppServices::Parts parts;
         parts.scheduler = &scheduler;
         parts.clock = &scheduler;
-        AppServices services(platform, std::move(parts));
+        services = std::make_unique<AppServices>(platform, std::move(parts));
         QScreen* screen = QGuiApplication::primaryScreen();
-        const QRect display = screen->geometry();
-        NotchWindowController controller(screen, QRect(display.x(), display.y(), display.width(), 640),
-                                         std::make_unique<AppNotchServices>(services), platform, scheduler);
-        QQuickWindow* window = controller.window();
+        display = screen->geometry();
+        controller = std::make_unique<NotchWindowController>(
+            screen, QRect(display.x(), display.y(), display.width(), 640),
+            std::make_unique<AppNotchServices>(*services), platform, scheduler);
+        QQuickWindow* window = controller->window();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
         scheduler.advance(NotchWindowController::bootDelay);
-        services.tools()->select(Tool::shelf);
-        controller.vm()->notchOpen(NotchViewModel::OpenReason::hotkey);
-        QQuickItem* tile = nullptr;
+        services->tools()->select(Tool::shelf);
+        controller->vm()->notchOpen(NotchViewModel::OpenReason::hotkey);
         ASSERT_TRUE(QTest::qWaitFor([&] {
             window->grabWindow();
             QQuickItem* shape = findQuickItem(window->contentItem(), "notchShape");
             tile = findQuickItem(window->contentItem(), "dropItem_Plan.txt");
-            return tile && shape && shape->height() == controller.vm()->openedPanelSize().height();
+            return tile && shape && shape->height() == controller->vm()->openedPanelSize().height();
         }, 5000));
+    }
 
-        std::optional<NotchViewModel::Status> atDrop;
-        QList<QUrl> dropped;
-        DropTarget target([&](const QMimeData& data) {
-            atDrop = controller.vm()->status();
-            dropped = data.urls();
-        });
-        target.setGeometry(display.center().x() - 200, display.y() + 760, 400, 200);
-        target.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&target));
+    void TearDown() override
+    {
+        if (controller)
+            controller->destroy();
+        controller.reset();
+        services.reset();
+        TrayDrop::shared().setItems(before);
+        PersistWriter::shared().flush();
+        UserDefaults::resetStandard();
+    }
 
-        // The drag runs an event loop of its own: the pointer's way is driven from timers.
+    // Presses on the tile and moves to `to` in small steps, so that the pointer is seen on its
+    // way over the panel's edge and the margin around it, then lets go. The drag runs an event
+    // loop of its own: the way is driven from a timer; this returns at once.
+    void dragTileTo(QPoint to)
+    {
         const QPoint from = tile->mapToGlobal(QPointF(tile->width() / 2, tile->height() / 2)).toPoint();
-        const QPoint to = target.geometry().center();
-        // Small steps, so that the pointer is seen on its way over the panel's edge and the
-        // margin around it.
-        QList<QPoint> way;
+        way.clear();
         const int steps = std::max(std::abs(to.x() - from.x()), std::abs(to.y() - from.y())) / 8;
         for (int step = 1; step <= steps; ++step)
             way << from + (to - from) * step / steps;
-        QTimer walk;
-        int next = 0;
-        QObject::connect(&walk, &QTimer::timeout, [&] {
+        next = 0;
+        walk.disconnect();
+        QObject::connect(&walk, &QTimer::timeout, [this] {
             if (next < way.size()) {
                 pointer.moveTo(way[next].x(), way[next].y());
                 ++next;
@@ -199,16 +198,69 @@ TEST(ShelfDropX11, ATileDraggedOutOfThePanelKeepsItOpenUntilTheDrop)
         QTest::qWait(0);
         pointer.pressButton(1);
         walk.start(15);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return atDrop.has_value(); }, ChildProcess::patience))
-            << "the drop reached the window below";
-        EXPECT_EQ(*atDrop, NotchViewModel::Status::opened) << "the panel was still open at the drop";
-        ASSERT_EQ(dropped.size(), 1);
-        EXPECT_EQ(QFileInfo(dropped.first().toLocalFile()).fileName(), QStringLiteral("Plan.txt"));
-        controller.destroy();
     }
-    shelf.setItems(before);
-    PersistWriter::shared().flush();
-    UserDefaults::resetStandard();
+
+    XTestDriver pointer;
+    TemporaryHome home;
+    QList<TrayDrop::DropItem> before;
+    ManualScheduler scheduler;
+    FakePlatform platform;
+    std::unique_ptr<AppServices> services;
+    std::unique_ptr<NotchWindowController> controller;
+    QRect display;
+    QQuickItem* tile = nullptr;
+
+private:
+    QTimer walk;
+    QList<QPoint> way;
+    int next = 0;
+};
+
+// Over the panel's edge and down onto another window: the panel stays open until the drop.
+TEST_F(ShelfDragOut, ATileDraggedOutOfThePanelKeepsItOpenUntilTheDrop)
+{
+    std::optional<NotchViewModel::Status> atDrop;
+    QList<QUrl> dropped;
+    DropTarget target([&](const QMimeData& data) {
+        atDrop = controller->vm()->status();
+        dropped = data.urls();
+    });
+    target.setGeometry(display.center().x() - 200, display.y() + 760, 400, 200);
+    target.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&target));
+
+    dragTileTo(target.geometry().center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return atDrop.has_value(); }, ChildProcess::patience))
+        << "the drop reached the window below";
+    EXPECT_EQ(*atDrop, NotchViewModel::Status::opened) << "the panel was still open at the drop";
+    ASSERT_EQ(dropped.size(), 1);
+    EXPECT_EQ(QFileInfo(dropped.first().toLocalFile()).fileName(), QStringLiteral("Plan.txt"));
+}
+
+// Dropped on another program's window: that program asks for the data after the drop, and gets
+// the file (an exported copy of the tile's file).
+TEST_F(ShelfDragOut, AnotherProgramGetsTheFileOfATileDroppedOnIt)
+{
+    ChildProcess receiver(QStringLiteral(QUILLMAREN_TEST_CLIENT), {QStringLiteral("drop")});
+    QByteArray ready;
+    ASSERT_TRUE(receiver.waitForLineWhere([&](const QByteArray& line) {
+        ready = line;
+        return line.startsWith("ready ");
+    }));
+    const QList<QByteArray> at = ready.split(' ');
+    ASSERT_EQ(at.size(), 3);
+    dragTileTo(QPoint(at[1].toInt(), at[2].toInt()));
+
+    QByteArray dropped;
+    ASSERT_TRUE(receiver.waitForLineWhere([&](const QByteArray& line) {
+        dropped = line;
+        return line.startsWith("dropped");
+    })) << receiver.output().toStdString();
+    const QList<QByteArray> urls = QByteArray::fromBase64(dropped.mid(int(qstrlen("dropped ")))).split('\n');
+    ASSERT_EQ(urls.size(), 1) << dropped.toStdString();
+    const QString file = QUrl(QString::fromUtf8(urls.first())).toLocalFile();
+    EXPECT_EQ(QFileInfo(file).fileName(), QStringLiteral("Plan.txt"));
+    EXPECT_EQ(TestFiles::read(file), "steps");
 }
 
 // The real program, with a real X11 drag and drop from another program: the file dragged over the
