@@ -145,8 +145,8 @@ int run(int argc, char** argv, const DelegateFactory& makeDelegate)
         !previous || SingleInstance::waitForExit(platform->runningApplications(), *previous, std::chrono::seconds(3));
     // Writes and copies cut short by a crash leave their temporary files behind. With no other
     // instance left, nothing can still be writing them; otherwise only those untouched for a
-    // minute go. The shelf's copies and the user's scripts are the user's own files: only the
-    // temporary names beside the copies are looked at, never inside them.
+    // minute go. The shelf's copies and the user's scripts are the user's own files and are never
+    // looked into (a copy cut short goes with its folder, which no shelf list names).
     const int staleAge = alone ? 0 : 60;
     AtomicFile::removeStalePartialFiles(App::supportDirectory(), {QStringLiteral("CopiedItems"), QStringLiteral("Shortcuts")},
                                         staleAge);

@@ -316,20 +316,12 @@ bool copyAside(const QString& path, QString* setAside)
 int removeStaleCopies(const QString& folder, int minimumAgeSeconds)
 {
     int removed = 0;
-    const QFileInfoList copies = QDir(folder).entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
-    for (const QFileInfo& copy : copies) {
-        if (copy.isSymLink())
-            continue;
-        const QFileInfoList entries = QDir(copy.absoluteFilePath())
-                                          .entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-        for (const QFileInfo& entry : entries) {
-            if (!isPartialName(entry.fileName()) || !isStale(entry, minimumAgeSeconds))
-                continue;
-            const bool gone = entry.isDir() && !entry.isSymLink() ? QDir(entry.absoluteFilePath()).removeRecursively()
-                                                                  : QFile::remove(entry.absoluteFilePath());
-            if (gone)
-                ++removed;
-        }
+    const QFileInfoList entries =
+        QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo& entry : entries) {
+        if (!entry.isSymLink() && isPartialName(entry.fileName()) && isStale(entry, minimumAgeSeconds)
+            && QFile::remove(entry.absoluteFilePath()))
+            ++removed;
     }
     return removed;
 }

@@ -89,8 +89,9 @@ bool isPartialName(const QString& fileName);
 // how many were removed.
 int removeStalePartialFiles(const QString& folder, const QStringList& skipped = {}, int minimumAgeSeconds = 60);
 // The same for a folder of copies, one folder per copy (the shelf's "CopiedItems"): only the
-// temporary names directly inside each copy's folder are removed (a half-made copy, file or
-// folder); the copies themselves, the user's files, are never looked into.
+// temporary names directly in `folder` are removed (the copies' pictures cut short). The copies'
+// folders are never looked into: what lies there is the user's, whose files may have any name,
+// also one like ours; a copy cut short goes with its whole folder, which no shelf list names.
 int removeStaleCopies(const QString& folder, int minimumAgeSeconds = 60);
 
 } // namespace AtomicFile

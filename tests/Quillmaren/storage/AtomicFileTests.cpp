@@ -115,8 +115,9 @@ TEST(AtomicFile, ASetAsideCopyThatIsNoWholeDocumentSparesEveryName)
         const QString path = dir.filePath("history.json");
         for (qsizetype i = 0; i < c.copies.size(); ++i)
             writeFile(path + (i == 0 ? QStringLiteral(".corrupt") : QStringLiteral(".corrupt-%1").arg(i + 1)), c.copies[i]);
-        if (c.directoryCopy)
+        if (c.directoryCopy) {
             ASSERT_TRUE(QDir().mkpath(path + ".corrupt"));
+        }
         writeFile(dir.filePath("history.json.corrupted-by-hand"), "");
         const AtomicFile::SetAside setAside(path);
         EXPECT_EQ(setAside.mentions("KEPT.png"), c.sparesKept);

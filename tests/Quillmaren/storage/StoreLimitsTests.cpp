@@ -290,7 +290,7 @@ TEST(StoreLimits, SettingsFile)
 }
 
 // A copy is never visible under its final name before it is complete; one cut short leaves only
-// a temporary name, which the next start removes (and nothing else).
+// a temporary name.
 TEST(StoreLimits, CopiesAppearOnlyWhole)
 {
     TemporaryHome home;
@@ -332,13 +332,16 @@ TEST(StoreLimits, CopiesAppearOnlyWhole)
     const QStringList whole = QDir(copies).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     EXPECT_EQ(whole, (QStringList{"big.bin", "folder"})) << "no temporary name is left";
 
-    // Copies cut short: temporary names beside the copies (a file and a folder) go at the next
-    // start; the copies, and a user's file inside a copied folder that looks like one, stay.
-    put(copies + QStringLiteral("/.big.bin.partial-Ab12Cd"), "half");
-    put(copies + QStringLiteral("/.folder.partial-Xy34Zw/inner/a.txt"), "half");
-    put(copies + QStringLiteral("/folder/.notes.partial-Qq11Qq"), "the user's own");
-    EXPECT_EQ(AtomicFile::removeStaleCopies(home.path() + QStringLiteral("/CopiedItems"), 0), 2);
-    EXPECT_EQ(QDir(copies).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-              (QStringList{"big.bin", "folder"}));
-    EXPECT_TRUE(QFileInfo::exists(copies + QStringLiteral("/folder/.notes.partial-Qq11Qq")));
+    // A picture cut short beside the copies' folders goes at the next start. Inside a copy's folder
+    // nothing is touched: a file the user put on the shelf may be called like a temporary one (a
+    // copy cut short goes with its whole folder, which no shelf list names).
+    const QString all = home.path() + QStringLiteral("/CopiedItems");
+    put(all + QStringLiteral("/.ID.png.partial-Ab12Cd"), "half a picture");
+    const QStringList users{"/.notes.partial-backup", "/.folder.partial-Xy34Zw/inner/a.txt", "/folder/.notes.partial-Qq11Qq"};
+    for (const QString& name : users)
+        put(copies + name, "the user's own");
+    EXPECT_EQ(AtomicFile::removeStaleCopies(all, 0), 1);
+    EXPECT_FALSE(QFileInfo::exists(all + QStringLiteral("/.ID.png.partial-Ab12Cd")));
+    for (const QString& name : users)
+        EXPECT_EQ(TestFiles::read(copies + name), "the user's own") << name.toStdString();
 }
