@@ -50,7 +50,8 @@ Item {
         Text {
             objectName: "fileName"
             width: parent.width
-            text: tile.fileName
+            // One line: a line break in the name (Linux allows it) would cut the rest off unmarked.
+            text: tile.fileName.replace(/[\r\n\u2028\u2029]+/g, " ")
             textFormat: Text.PlainText
             elide: Text.ElideMiddle
             maximumLineCount: 1

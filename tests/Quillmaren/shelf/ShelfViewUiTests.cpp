@@ -227,6 +227,15 @@ TEST_F(ShelfViewUi, ALongNameIsCutInTheMiddleAndThePreviewFollowsOnlyTheId)
     EXPECT_TRUE(label->property("truncated").toBool());
     EXPECT_EQ(label->property("text").toString(), name);
 
+    // A name with line breaks keeps to one line, cut in the middle, its end still shown.
+    const QString broken = "Minutes of the meeting\nwith the whole team\r\nfinal.txt";
+    add(broken);
+    load();
+    QQuickItem* brokenLabel = child(item("dropItem_" + broken), "fileName");
+    EXPECT_EQ(brokenLabel->property("text").toString(), "Minutes of the meeting with the whole team final.txt");
+    EXPECT_TRUE(brokenLabel->property("truncated").toBool());
+    EXPECT_EQ(brokenLabel->property("lineCount").toInt(), 1);
+
     auto* preview = qobject_cast<DropItemPreview*>(child(item("dropItem_" + name), "preview"));
     ASSERT_TRUE(preview);
     const int decodes = preview->decodeCount();
