@@ -114,6 +114,11 @@ bool NotchWindow::event(QEvent* event)
         if (handleCommandKey(static_cast<QKeyEvent*>(event)))
             return true;
         break;
+    case QEvent::LanguageChange:
+        // The language switched while the program runs ("Later" in the restart alert): what the
+        // panel keeps built shows the new language too, not only the pages built from now on.
+        engine()->retranslate();
+        break;
     case QEvent::DragEnter:
     case QEvent::DragMove:
     case QEvent::Drop: {

@@ -10,6 +10,7 @@
 #include "storage/PersistWriter.hpp"
 #include "TemporaryHome.hpp"
 #include "TestPanel.hpp"
+#include "QuickItems.hpp"
 #include "XTestDriver.hpp"
 
 #include <QGuiApplication>
@@ -17,6 +18,7 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QTest>
+#include <QTranslator>
 
 #include <xcb/xcb.h>
 #include <xcb/xfixes.h>
@@ -174,6 +176,30 @@ TEST_F(PanelX11Test, CompositingManagersAreToldItIsAPanelWithoutAShadowOfTheirOw
     controller->window()->resignKey();
     QCoreApplication::processEvents();
     EXPECT_TRUE(dockFirst());
+}
+
+// The language switched while the program runs (the restart put off): what the open panel keeps
+// built turns to the new language too, not only what is built from now on.
+TEST_F(PanelX11Test, ALanguageSwitchedWhileRunningReachesWhatThePanelKeepsBuilt)
+{
+    build();
+    controller->vm()->notchOpen(NotchViewModel::OpenReason::hotkey);
+    QQuickWindow* window = controller->window();
+    QQuickItem* dismiss = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        dismiss = findQuickItem(window->contentItem(), "dismissTip");
+        return dismiss != nullptr;
+    }, 5000));
+    auto* label = dismiss->property("contentItem").value<QQuickItem*>();
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->property("text").toString(), QStringLiteral("Got it"));
+
+    QTranslator german;
+    ASSERT_TRUE(german.load(QStringLiteral(":/i18n/quillmaren_de")));
+    QCoreApplication::installTranslator(&german);
+    const auto uninstall = qScopeGuard([&] { QCoreApplication::removeTranslator(&german); });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return label->property("text").toString() == QStringLiteral("Verstanden"); }, 5000))
+        << label->property("text").toString().toStdString();
 }
 
 // Without a window manager the panel takes the keyboard focus when it is asked to (the hot key),
