@@ -22,7 +22,8 @@ struct KeyChord {
 };
 
 // System-wide hot keys: a chord grabbed under a name announces every release of its key while
-// the chord is held, whichever application is active.
+// the chord is held, whichever application is active. Several names may have one chord: a release
+// is then announced for each of them, and the chord stays grabbed while any of them has it.
 class GlobalHotKeys : public QObject {
     Q_OBJECT
 

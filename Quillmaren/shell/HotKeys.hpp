@@ -17,8 +17,10 @@ class UserDefaults;
 // recorded is kept in the user defaults under `defaultsPrefix` + the name, as portable text
 // ("Ctrl+Alt+N"), and an empty text there means the user cleared the name's chord. A name is
 // grabbed once, when its first handler is registered, and lives for the process; a chord
-// recorded later replaces the grab at once. A chord that another program already holds is
-// reported with one "[!] " line and otherwise ignored, so the start goes on.
+// recorded later replaces the grab at once. Names may have the same chord: each keeps it whatever
+// the others record, and its release runs the handlers of all of them, in the order their names
+// were first registered. A chord that another program already holds is reported with one "[!] "
+// line and otherwise ignored, so the start goes on.
 //
 // At that first grab the holder may be the instance this one replaces, still on its way out (the
 // display frees a client's grabs only once it has seen the client go): a chord held elsewhere is

@@ -9,6 +9,7 @@
 #include <xcb/xcb_keysyms.h>
 
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -112,17 +113,31 @@ void X11GlobalHotKeys::loadLockMasks()
 
 GlobalHotKeys::GrabResult X11GlobalHotKeys::grab(const QString& name, const KeyChord& chord)
 {
-    ungrab(name);
     const quint32 keysym = keysymFor(chord.key);
-    if (keysym == noSymbol)
+    Reply<xcb_keycode_t> keycodes(keysym == noSymbol ? nullptr : xcb_key_symbols_get_keycode(m_symbols, keysym));
+    if (!keycodes || *keycodes.get() == 0) {
+        ungrab(name);
         return GrabResult::unsupportedKey;
-    Reply<xcb_keycode_t> keycodes(xcb_key_symbols_get_keycode(m_symbols, keysym));
-    if (!keycodes || *keycodes.get() == 0)
-        return GrabResult::unsupportedKey;
+    }
+    const quint8 keycode = *keycodes.get();
+    const quint16 modifiers = modifierMask(chord.modifiers);
+    const GrabKey key = grabKey(keycode, modifiers);
+    const auto held = m_names.constFind(name);
+    if (held != m_names.constEnd() && *held == key)
+        return GrabResult::grabbed;
+    ungrab(name);
+
+    // Another name has the chord already: the server's grab is shared, not made again.
+    const auto shared = m_grabs.find(key);
+    if (shared != m_grabs.end()) {
+        ++shared->holders;
+        hold(name, key);
+        return GrabResult::grabbed;
+    }
 
     Grab grab;
-    grab.keycode = *keycodes.get();
-    grab.modifiers = modifierMask(chord.modifiers);
+    grab.keycode = keycode;
+    grab.modifiers = modifiers;
     QList<quint16> variants{0, XCB_MOD_MASK_LOCK};
     if (m_numLockMask)
         variants << m_numLockMask << static_cast<quint16>(m_numLockMask | XCB_MOD_MASK_LOCK);
@@ -144,17 +159,31 @@ GlobalHotKeys::GrabResult X11GlobalHotKeys::grab(const QString& name, const KeyC
         releaseGrab(grab);
         return GrabResult::heldByAnotherProgram;
     }
-    m_grabs.insert(name, grab);
+    grab.holders = 1;
+    m_grabs.insert(key, grab);
+    hold(name, key);
     return GrabResult::grabbed;
+}
+
+void X11GlobalHotKeys::hold(const QString& name, GrabKey key)
+{
+    m_names.insert(name, key);
+    if (!m_order.contains(name))
+        m_order << name;
 }
 
 void X11GlobalHotKeys::ungrab(const QString& name)
 {
-    const auto found = m_grabs.constFind(name);
-    if (found == m_grabs.constEnd())
+    const auto found = m_names.constFind(name);
+    if (found == m_names.constEnd())
         return;
-    releaseGrab(*found);
-    m_grabs.erase(found);
+    const GrabKey key = *found;
+    m_names.erase(found);
+    const auto grab = m_grabs.find(key);
+    if (grab == m_grabs.end() || --grab->holders > 0)
+        return; // other names still have the chord
+    releaseGrab(*grab);
+    m_grabs.erase(grab);
 }
 
 void X11GlobalHotKeys::releaseGrab(const Grab& grab)
@@ -202,18 +231,26 @@ void X11GlobalHotKeys::readEvents()
                 continue;
             }
         }
-        for (auto it = m_grabs.begin(); it != m_grabs.end(); ++it) {
-            Grab& grab = it.value();
+        std::optional<GrabKey> releasedGrab;
+        for (Grab& grab : m_grabs) {
             if (grab.keycode != key->detail)
                 continue;
             if (type == XCB_KEY_PRESS) {
                 grab.pressed = (key->state & ~ignored & 0xff) == grab.modifiers;
             } else if (grab.pressed) {
                 grab.pressed = false;
-                const QString name = it.key();
-                emit released(name);
-                break; // a handler may have changed the grabs
+                releasedGrab = grabKey(grab.keycode, grab.modifiers);
             }
+        }
+        if (!releasedGrab)
+            continue;
+        // Every name that has the chord hears it. A handler may change the grabs: a name that no
+        // longer has the chord by its turn is left out.
+        const QStringList names = m_order;
+        for (const QString& name : names) {
+            const auto held = m_names.constFind(name);
+            if (held != m_names.constEnd() && *held == *releasedGrab)
+                emit released(name);
         }
     }
     if (remap) {

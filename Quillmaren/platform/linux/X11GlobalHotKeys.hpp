@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QStringList>
 
 #include <memory>
 
@@ -14,6 +15,11 @@ class QSocketNotifier;
 // Hot keys on X11: a passive key grab on the root window for each chord, also with CapsLock and
 // NumLock on so that those locks do not disable the chord. The grabs live on a connection of
 // our own, read only when its socket has data.
+//
+// Names that have the same chord share its one grab on the server (which knows no names): it is
+// made when the first of them takes the chord and given back when the last one lets go of it, so
+// changing or clearing one name leaves the chord working for the others. A release of a shared
+// chord is announced for each of its names, in the order the names were first grabbed.
 class X11GlobalHotKeys final : public GlobalHotKeys {
     Q_OBJECT
 
@@ -29,16 +35,23 @@ public:
     void processPendingEvents();
 
 private:
+    // One grab on the server: a keycode with its modifiers, held for `holders` names.
     struct Grab {
         quint8 keycode = 0;
         quint16 modifiers = 0;
         QList<quint16> variants; // modifier masks actually grabbed
+        int holders = 0;
         bool pressed = false;
     };
+    // A grab's keycode and modifiers in one number.
+    using GrabKey = quint32;
+    static GrabKey grabKey(quint8 keycode, quint16 modifiers) { return quint32(keycode) << 16 | modifiers; }
 
     X11GlobalHotKeys(xcb_connection_t* connection, quint32 root, QObject* parent);
     void readEvents();
     void loadLockMasks();
+    // Notes that `name` has the grab `key`.
+    void hold(const QString& name, GrabKey key);
     void releaseGrab(const Grab& grab);
 
     xcb_connection_t* m_connection;
@@ -47,5 +60,7 @@ private:
     quint16 m_numLockMask = 0;
     quint16 m_scrollLockMask = 0;
     QSocketNotifier* m_notifier = nullptr;
-    QHash<QString, Grab> m_grabs;
+    QHash<GrabKey, Grab> m_grabs;
+    QHash<QString, GrabKey> m_names; // the grab each grabbed name has
+    QStringList m_order;             // every name ever grabbed, first grab first
 };

@@ -1,11 +1,13 @@
 #include "ManualScheduler.hpp"
 #include "platform/linux/X11GlobalHotKeys.hpp"
+#include "settings/ShortcutRecorder.hpp"
 #include "shell/HotKeys.hpp"
 #include "storage/UserDefaults.hpp"
 #include "TemporaryHome.hpp"
 #include "XTestDriver.hpp"
 
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include <xcb/xcb.h>
 
@@ -189,4 +191,85 @@ TEST_F(HotKeysX11, AChordRecordedWhileRunningIsGrabbedAtOnce)
     testing::internal::GetCapturedStderr();
     EXPECT_TRUE(hotKeys.isHeldElsewhere(HotKeys::toggleNotch));
     EXPECT_EQ(releasesAfter([&] { driver.tap({XTestDriver::controlL, XTestDriver::shiftL, 'j'}); }), 0);
+}
+
+// The recorder takes a chord that another name already has (the panel's Shortcut set to Grab
+// Text's Ctrl+Alt+T): both names have it. The display grabs a key only once for this program, so
+// changing or clearing one of the names must leave the chord working for the other, and a press
+// of it runs every name that has it.
+TEST_F(HotKeysX11, AChordSeveralNamesHaveWorksForEachOfThemWhateverTheOthersRecord)
+{
+    constexpr Qt::KeyboardModifiers ctrlAlt = Qt::ControlModifier | Qt::AltModifier;
+    // A key typed into the recorder of `name`: Ctrl+Alt+key records, Backspace clears, Escape
+    // gives up (every chord is let go meanwhile, then grabbed again).
+    struct Typed {
+        QString name;
+        int key;
+        Qt::KeyboardModifiers modifiers = ctrlAlt;
+    };
+    // Ctrl+Alt+key pressed and released: the names whose handlers ran, in order.
+    struct Press {
+        char key;
+        QStringList heard;
+    };
+    struct Case {
+        const char* name;
+        QList<Typed> typed;
+        QList<Press> presses;
+    };
+    const QString toggle = HotKeys::toggleNotch;
+    const QString text = HotKeys::grabText;
+    const QString shot = HotKeys::screenshot;
+    const Case cases[] = {
+        {"the Shortcut takes Grab Text's chord", {{toggle, Qt::Key_T}}, {{'t', {toggle, text}}, {'n', {}}}},
+        {"Grab Text takes the Shortcut's chord", {{text, Qt::Key_N}}, {{'n', {toggle, text}}, {'t', {}}}},
+        {"then Grab Text records another",
+         {{toggle, Qt::Key_T}, {text, Qt::Key_G}},
+         {{'t', {toggle}}, {'g', {text}}}},
+        {"then Grab Text is cleared",
+         {{toggle, Qt::Key_T}, {text, Qt::Key_Backspace, Qt::NoModifier}},
+         {{'t', {toggle}}, {'n', {}}}},
+        {"then the Shortcut goes back to its own",
+         {{toggle, Qt::Key_T}, {toggle, Qt::Key_N}},
+         {{'t', {text}}, {'n', {toggle}}}},
+        {"then the Shortcut is cleared",
+         {{toggle, Qt::Key_T}, {toggle, Qt::Key_Backspace, Qt::NoModifier}},
+         {{'t', {text}}, {'n', {}}}},
+        {"then a recording is given up",
+         {{toggle, Qt::Key_T}, {shot, Qt::Key_Escape, Qt::NoModifier}},
+         {{'t', {toggle, text}}, {'s', {shot}}}},
+        {"all three on one chord, then one cleared",
+         {{toggle, Qt::Key_T}, {shot, Qt::Key_T}, {text, Qt::Key_Backspace, Qt::NoModifier}},
+         {{'t', {toggle, shot}}, {'s', {}}}},
+        {"all three on one chord, then two record others",
+         {{toggle, Qt::Key_T}, {shot, Qt::Key_T}, {text, Qt::Key_G}, {toggle, Qt::Key_N}},
+         {{'t', {shot}}, {'g', {text}}, {'n', {toggle}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir folder;
+        UserDefaults defaults(folder.filePath(QStringLiteral("keys.conf")));
+        auto keys = X11GlobalHotKeys::create();
+        ASSERT_TRUE(keys);
+        HotKeys hotKeys(keys.get(), defaults);
+        QStringList heard;
+        QObject context;
+        for (const QString& name : {toggle, text, shot})
+            hotKeys.onKeyUp(name, &context, [&heard, name] { heard << name; });
+        for (const Typed& typed : c.typed) {
+            ShortcutRecorder recorder;
+            recorder.setHotKeys(&hotKeys);
+            recorder.setName(typed.name);
+            recorder.startRecording();
+            recorder.keyPressed(typed.key, int(typed.modifiers));
+            ASSERT_FALSE(recorder.isRecording());
+        }
+        for (const Press& press : c.presses) {
+            heard.clear();
+            driver.tap({XTestDriver::controlL, XTestDriver::altL, std::uint32_t(press.key)});
+            keys->processPendingEvents();
+            const auto names = [](const QStringList& list) { return list.join(QStringLiteral(", ")).toStdString(); };
+            EXPECT_EQ(names(heard), names(press.heard)) << "Ctrl+Alt+" << press.key;
+        }
+    }
 }
