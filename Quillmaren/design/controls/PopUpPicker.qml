@@ -1,11 +1,15 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Templates as T
 import Quillmaren
 
 // A pop-up picker: a small glass capsule showing the selected entry's text and a chevron. A click
-// opens the list of entries below it (above it when the list would run past the bottom of
-// `bounds`), the selected entry checked; choosing one announces `activated` and closes the list.
-// The picker keeps no selection of its own: its owner binds `currentIndex` to the model.
+// opens the list of entries, the selected entry checked; choosing one announces `activated` and
+// closes the list. The list stays inside `bounds` (the part of the window that is drawn and takes
+// clicks): below the picker where it fits there, else above it, else moved inside the bounds over
+// the picker; a list taller than the bounds is cut to their height and scrolls, opening on the
+// selected entry. The picker keeps no selection of its own: its owner binds `currentIndex` to the
+// model.
 //
 //     PopUpPicker { label: qsTr("Focus"); entries: page.focusEntries; currentIndex: page.focusIndex
 //                   onActivated: (index) => page.chooseFocus(index) }
@@ -18,7 +22,8 @@ T.AbstractButton {
     // What is being picked; the picker shows no label of its own, so this names it for
     // accessibility.
     property string label
-    // The item the open list stays inside; the picker's window when null.
+    // The item the open list stays inside (the page, where only the page is drawn); the picker's
+    // window when null.
     property Item bounds: null
     readonly property bool listOpen: list.opened
     readonly property Item windowContent: Window.contentItem
@@ -76,32 +81,44 @@ T.AbstractButton {
 
         readonly property real rowHeight: 22
         readonly property real listHeight: picker.entries.length * rowHeight + topPadding + bottomPadding
-        // Below the picker where the list fits inside the bounds, else above where it fits
-        // there; where neither side has room, as low as the window allows without leaving it
-        // (a list above the window's top could not be reached).
-        readonly property real placedY: {
-            const below = picker.height + 4;
-            const above = -listHeight - 4;
-            const area = picker.bounds ?? picker.windowContent;
-            if (!area)
-                return below;
-            const fits = (offset) => {
-                const top = picker.mapToItem(area, 0, offset).y;
-                return top >= 0 && top + listHeight <= area.height;
-            };
-            if (fits(below))
-                return below;
-            if (fits(above))
-                return above;
-            const window = picker.windowContent;
-            if (!window)
-                return below;
-            const top = picker.mapToItem(window, 0, 0).y;
-            return Math.max(-top, Math.min(below, window.height - top - listHeight));
-        }
+        readonly property Item area: picker.bounds ?? picker.windowContent
+        // At most as tall as the bounds; the entries scroll inside.
+        readonly property real shownHeight: area ? Math.min(listHeight, area.height) : listHeight
 
-        x: picker.width - width
-        y: placedY
+        // Below the picker where the whole list fits inside the bounds, else above it where it
+        // fits there; where neither side has room, as close below the picker as the bounds allow,
+        // over the picker. Placed when the list opens and when its entries change while open.
+        function place() {
+            const below = picker.height + 4;
+            const rightAligned = picker.width - width;
+            if (!area) {
+                x = rightAligned;
+                y = below;
+                return;
+            }
+            const origin = picker.mapToItem(area, 0, 0);
+            x = Math.max(-origin.x, Math.min(rightAligned, area.width - origin.x - width));
+            const above = -shownHeight - 4;
+            const fits = (offset) => origin.y + offset >= 0 && origin.y + offset + shownHeight <= area.height;
+            if (listHeight <= area.height && fits(below))
+                y = below;
+            else if (listHeight <= area.height && fits(above))
+                y = above;
+            else
+                y = Math.max(0, Math.min(origin.y + below, area.height - shownHeight)) - origin.y;
+        }
+        // The selected entry in view, as near the middle as the list allows.
+        function reveal() {
+            const middle = (picker.currentIndex + 0.5) * rowHeight - scroll.height / 2;
+            scroll.contentY = Math.max(0, Math.min(middle, scroll.contentHeight - scroll.height));
+        }
+        onAboutToShow: {
+            place();
+            reveal();
+        }
+        onShownHeightChanged: if (opened) place()
+        onWidthChanged: if (opened) place()
+
         // The widest entry: its text after the check mark's column, padded.
         readonly property real entryWidth: {
             let widest = 0;
@@ -110,7 +127,7 @@ T.AbstractButton {
             return Math.ceil(widest) + 2 * 6 + 12 + 6;
         }
         width: Math.max(picker.width, entryWidth + leftPadding + rightPadding)
-        height: listHeight
+        height: shownHeight
         padding: 4
         modal: false
         focus: true
@@ -123,51 +140,63 @@ T.AbstractButton {
             border.width: 1
             border.color: Qt.rgba(1, 1, 1, 0.16)
         }
-        contentItem: Column {
-            id: column
-            Repeater {
-                model: picker.entries
-                T.AbstractButton {
-                    id: entry
-                    required property var modelData
-                    required property int index
-                    objectName: "pickerEntry" + index
-                    width: list.availableWidth
-                    height: list.rowHeight
-                    hoverEnabled: true
-                    focusPolicy: Qt.NoFocus
-                    Accessible.role: Accessible.MenuItem
-                    Accessible.name: modelData.text
-                    Accessible.checked: index === picker.currentIndex
-                    background: Rectangle {
-                        radius: 5
-                        color: entry.down ? Design.pressedFill : (entry.hovered ? Design.hoverFill : "transparent")
-                    }
-                    contentItem: Item {
-                        Row {
-                            id: entryRow
-                            x: 6
-                            anchors.verticalCenter: parent.verticalCenter
-                            spacing: 6
-                            SymbolImage {
+        contentItem: Flickable {
+            id: scroll
+            clip: true
+            contentWidth: width
+            contentHeight: column.height
+            interactive: contentHeight > height
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+
+            Column {
+                id: column
+                width: scroll.width
+                Repeater {
+                    model: picker.entries
+                    T.AbstractButton {
+                        id: entry
+                        required property var modelData
+                        required property int index
+                        objectName: "pickerEntry" + index
+                        width: list.availableWidth
+                        height: list.rowHeight
+                        hoverEnabled: true
+                        focusPolicy: Qt.NoFocus
+                        Accessible.role: Accessible.MenuItem
+                        Accessible.name: modelData.text
+                        Accessible.checked: index === picker.currentIndex
+                        background: Rectangle {
+                            radius: 5
+                            color: entry.down ? Design.pressedFill
+                                              : (entry.hovered ? Design.hoverFill : "transparent")
+                        }
+                        contentItem: Item {
+                            Row {
+                                id: entryRow
+                                x: 6
                                 anchors.verticalCenter: parent.verticalCenter
-                                width: 12
-                                symbol: "checkmark"
-                                size: 10
-                                opacity: entry.index === picker.currentIndex ? 1 : 0
-                            }
-                            Text {
-                                anchors.verticalCenter: parent.verticalCenter
-                                text: entry.modelData.text
-                                textFormat: Text.PlainText
-                                color: Design.primaryForeground
-                                font.pixelSize: Design.textSize("callout")
+                                spacing: 6
+                                SymbolImage {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    width: 12
+                                    symbol: "checkmark"
+                                    size: 10
+                                    opacity: entry.index === picker.currentIndex ? 1 : 0
+                                }
+                                Text {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    text: entry.modelData.text
+                                    textFormat: Text.PlainText
+                                    color: Design.primaryForeground
+                                    font.pixelSize: Design.textSize("callout")
+                                }
                             }
                         }
-                    }
-                    onClicked: {
-                        list.close();
-                        picker.activated(index);
+                        onClicked: {
+                            list.close();
+                            picker.activated(index);
+                        }
                     }
                 }
             }

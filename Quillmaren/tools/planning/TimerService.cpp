@@ -164,12 +164,12 @@ void TimerService::setFocusTaskTitle(const std::optional<QString>& title)
     emit focusTaskTitleChanged();
 }
 
-void TimerService::syncTicker()
+void TimerService::syncTicker(double shortestWait)
 {
     if (m_timer.status == PomodoroTimer::Status::running) {
         // Waits for the end, from the phase as it stands now (an operation may have moved it). A
         // wait that ends a moment early finds the phase running and waits the rest.
-        const double left = std::max(m_timer.remaining(m_clock.now()), 0.0);
+        const double left = std::max(m_timer.remaining(m_clock.now()), shortestWait);
         QPointer<TimerService> self(this);
         m_ticker = m_scheduler.after(left, [self] {
             if (self)
@@ -188,8 +188,10 @@ void TimerService::tick()
         emit timerChanged();
         m_sounds.play(*finished == PomodoroPhase::focus ? QStringLiteral("Glass") : QStringLiteral("Hero"));
     }
-    // The next phase's end, or the same end again when the clock has not reached it yet.
-    syncTicker();
+    // The next phase's end, or the same end again when the clock has not reached it yet. A phase
+    // that follows one that just ended waits at least a tick, however short it is: hand-edited
+    // lengths of 0 with auto-start finish one phase a tick instead of spinning.
+    syncTicker(finished ? shortestPhase : 0.0);
 }
 
 void TimerService::catchUp()

@@ -30,11 +30,13 @@ class SystemSounds;
 //
 // While the timer runs, one piece of work waits for the end of the phase (and nothing wakes the
 // program before it: the pages and the badge count down on their own schedules). When a phase
-// ends by itself it plays the system sound "Glass" (a focus phase) or "Hero" (a break). The main
-// loop's timers stand still while the machine sleeps, so the program calls `catchUp` when it
-// wakes: a phase that ended meanwhile ends then. The focus sound plays exactly while a focus phase
-// runs and a sound is chosen. Settings are saved at once on every setting change, also when the
-// value did not change; the timer's actions never write.
+// ends by itself it plays the system sound "Glass" (a focus phase) or "Hero" (a break). At most
+// one phase ends in a tick of 0.25 s: a phase that begins as another ends is awaited at least
+// that long, so lengths of 0 with auto-start finish four phases a second and never spin. The
+// main loop's timers stand still while the machine sleeps, so the program calls `catchUp` when
+// it wakes: a phase that ended meanwhile ends then. The focus sound plays exactly while a focus
+// phase runs and a sound is chosen. Settings are saved at once on every setting change, also when
+// the value did not change; the timer's actions never write.
 //
 // Announcements: every operation that changes the timer in place announces `timerChanged`, also
 // when nothing differs, and so does the end of a phase; `focusTaskTitle`, `sound` and `volume`
@@ -75,6 +77,9 @@ public:
 
     // Stored lengths are kept within 0 ... this many seconds (7 days).
     static constexpr double longestLength = 7 * 24 * 3600;
+    // The shortest wait for the end of a phase that began when the one before it ended: the
+    // ticker's interval, so that phases of (nearly) no length finish at most one per tick.
+    static constexpr double shortestPhase = 0.25;
 
     // `audio` and `sounds` outlive the service. Reads the settings; starts nothing.
     TimerService(AudioOutput& audio, SystemSounds& sounds, QObject* parent = nullptr);
@@ -122,7 +127,8 @@ private:
     void perform(Operation operation);
     void setFocusTaskTitle(const std::optional<QString>& title);
     void setLength(double PomodoroConfig::*length, double minutes);
-    void syncTicker();
+    // Waits for the running phase's end, but no less than `shortestWait` seconds.
+    void syncTicker(double shortestWait = 0);
     void tick();
     void syncSound();
     void save();

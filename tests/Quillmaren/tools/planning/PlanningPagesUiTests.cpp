@@ -9,11 +9,14 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -116,6 +119,15 @@ protected:
         return found;
     }
 
+    // One notch of the mouse wheel down over the item.
+    void wheel(QQuickItem* over)
+    {
+        const QPointF at = over->mapToScene(QPointF(over->width() / 2, over->height() / 2));
+        QWheelEvent event(at, window->mapToGlobal(at.toPoint()), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QGuiApplication::sendEvent(window.get(), &event);
+    }
+
     void type(const char* text)
     {
         for (const char* c = text; *c; ++c)
@@ -191,22 +203,79 @@ TEST_F(PlanningPageUi, TimersShowAStoredLengthOutsideTheOptions)
     EXPECT_EQ(item("focusPicker")->property("entries").toList().size(), 6);
 }
 
-// Where the page is as short as in the panel, each picker's list opens where all its entries can
-// be reached: inside the window, never above its top.
-TEST_F(PlanningPageUi, TimersPickersOpenInsideTheWindow)
+// In the panel only the page is drawn and takes clicks (the window around it is neither): each
+// picker's list opens inside the page, and a click chooses every entry, the last one too. A list
+// taller than the page is cut to it and scrolled to that entry with the wheel.
+TEST_F(PlanningPageUi, TimersPickersOpenInsideThePageWhereEveryEntryTakesAClick)
 {
-    for (const char* name : {"focusPicker", "breakPicker", "soundPicker"}) {
-        SCOPED_TRACE(name);
-        load(timersPage, {}, "x: 8; y: 40; width: 624; height: 162");
-        QQuickItem* picker = item(name);
-        ASSERT_TRUE(picker);
+    // The page's place in the opened panel: 210 high, less its margins and the header.
+    const QByteArray inThePanel = "x: 8; y: 40; width: 624; height: 138";
+    const QByteArray ninetyMinutes =
+        "readonly property TimerService stored: fixture.makeTimers('{\"config\":{\"focus\":5400,\"shortBreak\":300,"
+        "\"longBreak\":900,\"sessionsBeforeLongBreak\":4,\"autoStartNext\":false},\"sound\":\"off\",\"volume\":0.4}')";
+    const QByteArray storedPage = "TimersView { anchors.fill: parent; timers: stored }";
+    struct Row {
+        const char* name;
+        const char* picker;
+        QByteArray before;
+        QByteArray place;
+        const char* last;
+    };
+    const Row rows[] = {
+        {"focus, the defaults", "focusPicker", {}, inThePanel, "60 min"},
+        {"break, the defaults", "breakPicker", {}, inThePanel, "15 min"},
+        {"sound, the defaults", "soundPicker", {}, inThePanel, "White noise"},
+        {"focus, 90 minutes stored", "focusPicker", ninetyMinutes, inThePanel, "90 min"},
+        {"focus, 90 minutes stored, a page shorter than the list", "focusPicker", ninetyMinutes,
+         "x: 8; y: 40; width: 624; height: 120", "90 min"},
+        {"break, a page shorter than the list", "breakPicker", {}, "x: 8; y: 40; width: 624; height: 90",
+         "15 min"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        load(row.before.isEmpty() ? timersPage : storedPage, row.before, row.place);
+        QQuickItem* page = item(QStringLiteral("timersView"));
+        QQuickItem* picker = item(QString::fromLatin1(row.picker));
+        ASSERT_TRUE(page && picker);
+        QObject* list = picker->findChild<QObject*>(QStringLiteral("pickerList"));
+        ASSERT_TRUE(list);
+        QSignalSpy activated(picker, SIGNAL(activated(int)));
         click(picker);
-        const int count = picker->property("entries").toList().size();
-        QQuickItem* first = item("pickerEntry0");
-        QQuickItem* last = item(QStringLiteral("pickerEntry%1").arg(count - 1));
-        ASSERT_TRUE(first && last);
-        EXPECT_GE(first->mapRectToScene(first->boundingRect()).top(), 0);
-        EXPECT_LE(last->mapRectToScene(last->boundingRect()).bottom(), window->height());
+        ASSERT_TRUE(list->property("opened").toBool());
+
+        const QRectF pageArea = page->mapRectToScene(page->boundingRect());
+        auto* drawn = list->property("background").value<QQuickItem*>();
+        auto* view = list->property("contentItem").value<QQuickItem*>();
+        ASSERT_TRUE(drawn && view);
+        window->grabWindow();
+        const QRectF shown = drawn->mapRectToScene(drawn->boundingRect());
+        EXPECT_GE(shown.top(), pageArea.top());
+        EXPECT_LE(shown.bottom(), pageArea.bottom());
+        EXPECT_GE(shown.left(), pageArea.left());
+        EXPECT_LE(shown.right(), pageArea.right());
+
+        const QVariantList entries = picker->property("entries").toList();
+        const int count = static_cast<int>(entries.size());
+        ASSERT_GT(count, 0);
+        EXPECT_EQ(entries.last().toMap().value(QStringLiteral("text")).toString(), row.last);
+        QQuickItem* last = item(QStringLiteral("pickerEntry%1").arg(count - 1), view);
+        ASSERT_TRUE(last);
+        const auto reachable = [&] {
+            window->grabWindow();
+            const QRectF visible = view->mapRectToScene(view->boundingRect());
+            const QRectF target = last->mapRectToScene(last->boundingRect());
+            return visible.top() <= target.top() + 0.5 && target.bottom() <= visible.bottom() + 0.5;
+        };
+        for (int notch = 0; notch < 10 && !reachable(); ++notch) {
+            wheel(view);
+            static_cast<void>(QTest::qWaitFor(reachable, 500));
+        }
+        ASSERT_TRUE(reachable()) << "the wheel brings the last entry into view";
+        click(last);
+        ASSERT_EQ(activated.count(), 1);
+        EXPECT_EQ(activated.at(0).at(0).toInt(), count - 1);
+        EXPECT_EQ(picker->property("currentText").toString(), row.last);
+        EXPECT_FALSE(list->property("opened").toBool());
     }
 }
 

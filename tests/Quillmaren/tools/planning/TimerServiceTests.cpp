@@ -256,6 +256,47 @@ TEST_F(TimerServiceTest, SleepingPastAnEndFinishesOnePhaseWithOneSoundAndAutoSta
     expectSynchronised(service);
 }
 
+// Lengths of 0 (or below, raised to 0) with auto-start: each phase ends as it begins. They must
+// end one per tick, not one after another without end while the program spins.
+TEST_F(TimerServiceTest, PhasesOfNoLengthWithAutoStartEndOnePerTick)
+{
+    struct Row {
+        const char* name;
+        const char* lengths;
+    };
+    const Row rows[] = {
+        {"zero lengths", R"("focus":0,"shortBreak":0,"longBreak":0)"},
+        {"negative lengths", R"("focus":-60,"shortBreak":-1,"longBreak":-900)"},
+        {"a focus of a millisecond, breaks of 0", R"("focus":0.001,"shortBreak":0,"longBreak":0)"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        putSettings(QByteArray(R"({"config":{)") + row.lengths
+                    + R"(,"sessionsBeforeLongBreak":4,"autoStartNext":true},"sound":"off","volume":0.4})");
+        sounds.played.clear();
+        auto service = make();
+        // Without the bound the first advance below would never return: stop the timer after far
+        // more phase ends than a second may hold, so that the failure shows.
+        int ends = 0;
+        QObject::connect(service.get(), &TimerService::timerChanged, service.get(), [&] {
+            if (++ends == 10000)
+                service->reset();
+        });
+        service->toggle();
+        scheduler.advance(1);
+        EXPECT_LE(sounds.played.size(), 5) << "one phase at the start, then one per 0.25 s";
+        EXPECT_GE(sounds.played.size(), 4) << "the phases still end";
+        EXPECT_EQ(service->timer().status, PomodoroTimer::Status::running);
+        expectSynchronised(*service);
+        const double next = scheduler.nextDueIn().value_or(0);
+        EXPECT_GT(next, 0) << "the next end is awaited, not due at once";
+        EXPECT_LE(next, TimerService::shortestPhase);
+
+        service->reset();
+        EXPECT_EQ(scheduler.pendingCount(), 0);
+    }
+}
+
 TEST_F(TimerServiceTest, SkipMovesOnWithoutASoundOrASession)
 {
     struct Row {
