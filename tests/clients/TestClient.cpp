@@ -137,6 +137,23 @@ protected:
     }
 };
 
+// Shows the window, asks for the focus and prints "ready <x> <y>" (its centre on the screen) once
+// it has it; runs until the program ends.
+int showAndAnnounceCentre(QApplication& app, QWidget& window)
+{
+    bool announced = false;
+    QObject::connect(&app, &QGuiApplication::focusWindowChanged, [&](QWindow* focused) {
+        if (focused && !announced) {
+            announced = true;
+            const QPoint centre = window.mapToGlobal(window.rect().center());
+            say("ready " + QByteArray::number(centre.x()) + ' ' + QByteArray::number(centre.y()));
+        }
+    });
+    window.show();
+    QTimer::singleShot(0, &window, [&window] { window.activateWindow(); });
+    return app.exec();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -185,34 +202,14 @@ int main(int argc, char** argv)
         DragSource source(arguments.value(2));
         source.setWindowTitle(QStringLiteral("Test drag source"));
         source.setGeometry(100, 400, 200, 120);
-        bool announced = false;
-        QObject::connect(&app, &QGuiApplication::focusWindowChanged, [&](QWindow* window) {
-            if (window && !announced) {
-                announced = true;
-                const QPoint centre = source.mapToGlobal(source.rect().center());
-                say("ready " + QByteArray::number(centre.x()) + ' ' + QByteArray::number(centre.y()));
-            }
-        });
-        source.show();
-        QTimer::singleShot(0, &source, [&source] { source.activateWindow(); });
-        return app.exec();
+        return showAndAnnounceCentre(app, source);
     }
 
     if (mode == QLatin1String("drop")) {
         DropTarget target;
         target.setWindowTitle(QStringLiteral("Test drop target"));
         target.setGeometry(QGuiApplication::primaryScreen()->geometry().center().x() - 200, 760, 400, 200);
-        bool announced = false;
-        QObject::connect(&app, &QGuiApplication::focusWindowChanged, [&](QWindow* window) {
-            if (window && !announced) {
-                announced = true;
-                const QPoint centre = target.mapToGlobal(target.rect().center());
-                say("ready " + QByteArray::number(centre.x()) + ' ' + QByteArray::number(centre.y()));
-            }
-        });
-        target.show();
-        QTimer::singleShot(0, &target, [&target] { target.activateWindow(); });
-        return app.exec();
+        return showAndAnnounceCentre(app, target);
     }
 
     if (mode == QLatin1String("offer")) {
