@@ -29,6 +29,10 @@ Item {
         color: Design.primaryForeground
         font.pixelSize: Design.textSize("body")
         maximumLineCount: 1
+        // A long title (German, French) beside a wide control shrinks a little before it ends in
+        // an ellipsis.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: Math.floor(Design.textSize("body") * 0.8)
         elide: Text.ElideRight
     }
 

@@ -16,6 +16,19 @@ Column {
             page: modelData
         }
     }
+    SettingsStage {
+        caption: "General, files kept for 12 days: the row's title shrinks before it is cut"
+        page: "General"
+        Component.onCompleted: {
+            panel.services.shelf.selectedFileStorageTime = 6;
+            panel.services.shelf.customStorageTime = 12;
+        }
+        // These are the whole program's: the pages rendered after this one get theirs back.
+        Component.onDestruction: {
+            panel.services.shelf.selectedFileStorageTime = 1;
+            panel.services.shelf.customStorageTime = 1;
+        }
+    }
     NotchStage {
         caption: "first run"
         height: 440
