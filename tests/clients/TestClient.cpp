@@ -16,7 +16,8 @@
 //   TestClient drop                a window that takes drops of files; prints "ready <x> <y>" (its
 //                                  centre on the screen) once shown and "dropped <Base64 of the
 //                                  dropped URLs, one a line>" at each drop, having asked for them
-//                                  as a receiving program does, after the drop
+//                                  as a receiving program does, after the drop; before it "text
+//                                  <Base64 of the text>" when text came with the drop
 //   TestClient backdrop COLOUR     a frameless window of that colour over the screen but its last
 //                                  row (a window manager would make a window of the screen's size
 //                                  full-screen, above all), below every other window; prints
@@ -132,6 +133,8 @@ protected:
         QByteArrayList urls;
         for (const QUrl& url : event->mimeData()->urls())
             urls << url.toEncoded();
+        if (event->mimeData()->hasText())
+            say("text " + event->mimeData()->text().toUtf8().toBase64());
         event->acceptProposedAction();
         say("dropped " + urls.join('\n').toBase64());
     }

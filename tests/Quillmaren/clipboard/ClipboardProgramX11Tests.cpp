@@ -4,6 +4,7 @@
 #include "../../QuillmarenCore/ClipboardFixtures.hpp"
 #include "ChildProcess.hpp"
 #include "clipboard/Snippet.hpp"
+#include "DropReceiver.hpp"
 #include "ProgramPanel.hpp"
 #include "ProgramUnderTest.hpp"
 #include "ScreenPictures.hpp"
@@ -203,4 +204,44 @@ TEST(ClipboardProgram, AClickOnAListedClipPutsItsTextOnTheClipboard)
     QStringList kept = titles();
     kept.sort();
     EXPECT_EQ(kept, (QStringList{"newest words", "older words"}));
+}
+
+// A clip dragged from the page onto another program's window: that program asks for the data
+// after the drop and gets the clip's text.
+TEST(ClipboardProgram, AClipDraggedIntoAnotherProgramArrivesThere)
+{
+    XTestDriver driver;
+    ASSERT_TRUE(driver.isAvailable());
+    TemporaryHome home;
+    ProgramPanel::prepareHome(QStringLiteral("clipboard"));
+    const Date now = Date::fromDateTime(QDateTime::currentDateTimeUtc());
+    ClipboardHistory seeded({textClip(QStringLiteral("words to drag"), now.sinceReference - 10)}, 100);
+    ASSERT_TRUE(AtomicFile::write(clipboardFile(QStringLiteral("history.json")), JSONCoding::encodeDocument(seeded)));
+    const QPoint belowTheRows = ProgramPanel::pageOrigin() + QPoint(200, 250);
+    driver.moveTo(belowTheRows.x(), belowTheRows.y());
+
+    DropReceiver receiver;
+    const std::optional<QPoint> to = receiver.centre();
+    ASSERT_TRUE(to) << receiver.process().output().toStdString();
+
+    ProgramUnderTest program;
+    ASSERT_TRUE(program.started());
+    const auto row = program.tree().waitForStill(
+        AccessibleTree::named(QStringLiteral("words to drag"), QStringLiteral("push button")), clipboardPatience);
+    ASSERT_TRUE(row) << "the clip's row; on screen:\n" << program.tree().lastRead().toStdString();
+    const QPoint from = row->centre();
+    driver.moveTo(from.x(), from.y());
+    QTest::qWait(100);
+    driver.pressButton(1);
+    const int steps = 24;
+    for (int step = 1; step <= steps; ++step) {
+        const QPoint here = from + (*to - from) * step / steps;
+        driver.moveTo(here.x(), here.y());
+        QTest::qWait(30);
+    }
+    QTest::qWait(300);
+    driver.releaseButton(1);
+    EXPECT_TRUE(receiver.process().waitForLine("text " + QByteArray("words to drag").toBase64()))
+        << receiver.process().output().toStdString();
+    EXPECT_TRUE(program.quit());
 }

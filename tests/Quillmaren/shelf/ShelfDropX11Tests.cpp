@@ -1,6 +1,7 @@
 #include "app/AppNotchServices.hpp"
 #include "app/AppServices.hpp"
 #include "ChildProcess.hpp"
+#include "DropReceiver.hpp"
 #include "FakePlatform.hpp"
 #include "ManualScheduler.hpp"
 #include "notch/NotchViewModel.hpp"
@@ -241,21 +242,16 @@ TEST_F(ShelfDragOut, ATileDraggedOutOfThePanelKeepsItOpenUntilTheDrop)
 // the file (an exported copy of the tile's file).
 TEST_F(ShelfDragOut, AnotherProgramGetsTheFileOfATileDroppedOnIt)
 {
-    ChildProcess receiver(QStringLiteral(QUILLMAREN_TEST_CLIENT), {QStringLiteral("drop")});
-    QByteArray ready;
-    ASSERT_TRUE(receiver.waitForLineWhere([&](const QByteArray& line) {
-        ready = line;
-        return line.startsWith("ready ");
-    }));
-    const QList<QByteArray> at = ready.split(' ');
-    ASSERT_EQ(at.size(), 3);
-    dragTileTo(QPoint(at[1].toInt(), at[2].toInt()));
+    DropReceiver receiver;
+    const std::optional<QPoint> at = receiver.centre();
+    ASSERT_TRUE(at) << receiver.process().output().toStdString();
+    dragTileTo(*at);
 
     QByteArray dropped;
-    ASSERT_TRUE(receiver.waitForLineWhere([&](const QByteArray& line) {
+    ASSERT_TRUE(receiver.process().waitForLineWhere([&](const QByteArray& line) {
         dropped = line;
         return line.startsWith("dropped");
-    })) << receiver.output().toStdString();
+    })) << receiver.process().output().toStdString();
     const QList<QByteArray> urls = QByteArray::fromBase64(dropped.mid(int(qstrlen("dropped ")))).split('\n');
     ASSERT_EQ(urls.size(), 1) << dropped.toStdString();
     const QString file = QUrl(QString::fromUtf8(urls.first())).toLocalFile();

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "ChildProcess.hpp"
+
+#include <QPoint>
+
+#include <optional>
+
+// The test client's drop target: a window of another program that takes drops, asks for their
+// data after the drop as receiving programs do, and tells what arrived ("text <Base64 of the
+// text>" when text came, then "dropped <Base64 of the URLs, one a line>"). Needs the test
+// client's path (QUILLMAREN_TEST_CLIENT).
+class DropReceiver {
+public:
+    DropReceiver() : m_process(QStringLiteral(QUILLMAREN_TEST_CLIENT), {QStringLiteral("drop")}) {}
+
+    // Its centre on the screen once it shows; nothing when it did not come up.
+    std::optional<QPoint> centre()
+    {
+        QByteArray ready;
+        if (!m_process.waitForLineWhere([&](const QByteArray& line) {
+                ready = line;
+                return line.startsWith("ready ");
+            }))
+            return std::nullopt;
+        const QList<QByteArray> at = ready.split(' ');
+        if (at.size() != 3)
+            return std::nullopt;
+        return QPoint(at[1].toInt(), at[2].toInt());
+    }
+
+    ChildProcess& process() { return m_process; }
+
+private:
+    ChildProcess m_process;
+};
