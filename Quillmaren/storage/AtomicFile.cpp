@@ -313,14 +313,23 @@ bool copyAside(const QString& path, QString* setAside)
     return true;
 }
 
+namespace {
+// Removes `entry`, no folder, when it is not a link and has our temporary naming, untouched for
+// `minimumAgeSeconds`; true when it went.
+bool removeIfStalePartial(const QFileInfo& entry, int minimumAgeSeconds)
+{
+    return !entry.isSymLink() && isPartialName(entry.fileName())
+        && isStale(entry, minimumAgeSeconds) && QFile::remove(entry.absoluteFilePath());
+}
+} // namespace
+
 int removeStaleCopies(const QString& folder, int minimumAgeSeconds)
 {
     int removed = 0;
     const QFileInfoList entries =
         QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QFileInfo& entry : entries) {
-        if (!entry.isSymLink() && isPartialName(entry.fileName()) && isStale(entry, minimumAgeSeconds)
-            && QFile::remove(entry.absoluteFilePath()))
+        if (removeIfStalePartial(entry, minimumAgeSeconds))
             ++removed;
     }
     return removed;
@@ -338,8 +347,7 @@ int removeStalePartialFiles(const QString& folder, const QStringList& skipped, i
         if (entry.isDir()) {
             if (!skipped.contains(entry.fileName()))
                 removed += removeStalePartialFiles(entry.absoluteFilePath(), {}, minimumAgeSeconds);
-        } else if (isPartialName(entry.fileName()) && isStale(entry, minimumAgeSeconds)
-                   && QFile::remove(entry.absoluteFilePath())) {
+        } else if (removeIfStalePartial(entry, minimumAgeSeconds)) {
             ++removed;
         }
     }

@@ -8,6 +8,7 @@
 #include <xcb/xcb.h>
 #include <xcb/xcb_keysyms.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <vector>
@@ -128,9 +129,7 @@ GlobalHotKeys::GrabResult X11GlobalHotKeys::grab(const QString& name, const KeyC
     ungrab(name);
 
     // Another name has the chord already: the server's grab is shared, not made again.
-    const auto shared = m_grabs.find(key);
-    if (shared != m_grabs.end()) {
-        ++shared->holders;
+    if (m_grabs.contains(key)) {
         hold(name, key);
         return GrabResult::grabbed;
     }
@@ -159,7 +158,6 @@ GlobalHotKeys::GrabResult X11GlobalHotKeys::grab(const QString& name, const KeyC
         releaseGrab(grab);
         return GrabResult::heldByAnotherProgram;
     }
-    grab.holders = 1;
     m_grabs.insert(key, grab);
     hold(name, key);
     return GrabResult::grabbed;
@@ -179,9 +177,11 @@ void X11GlobalHotKeys::ungrab(const QString& name)
         return;
     const GrabKey key = *found;
     m_names.erase(found);
-    const auto grab = m_grabs.find(key);
-    if (grab == m_grabs.end() || --grab->holders > 0)
+    if (std::find(m_names.cbegin(), m_names.cend(), key) != m_names.cend())
         return; // other names still have the chord
+    const auto grab = m_grabs.constFind(key);
+    if (grab == m_grabs.cend())
+        return;
     releaseGrab(*grab);
     m_grabs.erase(grab);
 }

@@ -35,12 +35,11 @@ public:
     void processPendingEvents();
 
 private:
-    // One grab on the server: a keycode with its modifiers, held for `holders` names.
+    // One grab on the server: a keycode with its modifiers, kept while any name has it.
     struct Grab {
         quint8 keycode = 0;
         quint16 modifiers = 0;
         QList<quint16> variants; // modifier masks actually grabbed
-        int holders = 0;
         bool pressed = false;
     };
     // A grab's keycode and modifiers in one number.
