@@ -87,10 +87,11 @@ QByteArray actionName(Qt::DropAction action)
     }
 }
 
-// Drags its file out once the pointer moves with the left button held.
+// Drags its file out once the pointer moves with the left button held: as Qt lists it, or (listed)
+// as some file managers write the list, with a comment line and the host named.
 class DragSource : public QLabel {
 public:
-    explicit DragSource(const QString& path) : QLabel(QStringLiteral("Drag me")), m_path(path)
+    DragSource(const QString& path, bool listed) : QLabel(QStringLiteral("Drag me")), m_path(path), m_listed(listed)
     {
         setAlignment(Qt::AlignCenter);
     }
@@ -103,7 +104,11 @@ protected:
         m_dragging = true;
         auto* drag = new QDrag(this);
         auto* mime = new QMimeData;
-        mime->setUrls({QUrl::fromLocalFile(m_path)});
+        if (m_listed)
+            mime->setData(QStringLiteral("text/uri-list"), "# dragged from the test client\r\nfile://localhost"
+                                                               + QUrl::fromLocalFile(m_path).toEncoded().mid(7) + "\r\n");
+        else
+            mime->setUrls({QUrl::fromLocalFile(m_path)});
         drag->setMimeData(mime);
         QObject::connect(drag, &QDrag::actionChanged, [](Qt::DropAction action) { say("action " + actionName(action)); });
         say("dragging");
@@ -113,6 +118,7 @@ protected:
 
 private:
     QString m_path;
+    bool m_listed;
     bool m_dragging = false;
 };
 
@@ -202,7 +208,7 @@ int main(int argc, char** argv)
     }
 
     if (mode == QLatin1String("drag")) {
-        DragSource source(arguments.value(2));
+        DragSource source(arguments.value(2), arguments.value(3) == QLatin1String("listed"));
         source.setWindowTitle(QStringLiteral("Test drag source"));
         source.setGeometry(100, 400, 200, 120);
         return showAndAnnounceCentre(app, source);

@@ -25,8 +25,9 @@ UrlDropItem::UrlDropItem(QUrl url, QByteArray data, QString dataName)
 
 void UrlDropItem::loadFileLocation(const Receiver& receive)
 {
-    if (m_url.isLocalFile() && QFileInfo::exists(m_url.toLocalFile()))
-        receive(m_url.toLocalFile());
+    const std::optional<QString> path = MimeDropItems::localPath(m_url);
+    if (path && QFileInfo::exists(*path))
+        receive(path);
     else
         receive(std::nullopt);
 }
@@ -57,11 +58,36 @@ Providers fromUrls(const QList<QUrl>& urls)
     return providers;
 }
 
+QList<QUrl> uriList(const QByteArray& document)
+{
+    QList<QUrl> urls;
+    for (const QByteArray& line : document.split('\n')) {
+        const QByteArray url = line.trimmed();
+        if (!url.isEmpty() && !url.startsWith('#'))
+            urls.append(QUrl::fromEncoded(url));
+    }
+    return urls;
+}
+
+std::optional<QString> localPath(const QUrl& url)
+{
+    if (!url.isValid() || !url.isLocalFile())
+        return std::nullopt;
+    const QString host = url.host();
+    if (!host.isEmpty() && host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) != 0)
+        return std::nullopt;
+    const QString path = url.path(QUrl::FullyDecoded);
+    if (path.isEmpty())
+        return std::nullopt;
+    return path;
+}
+
 Providers fromMimeData(const QMimeData& mime)
 {
-    const QList<QUrl> urls = mime.urls();
+    const QString uriListType = QStringLiteral("text/uri-list");
+    const QList<QUrl> urls = mime.hasFormat(uriListType) ? uriList(mime.data(uriListType)) : mime.urls();
     QByteArray png;
-    if (mime.hasImage() && (urls.isEmpty() || (urls.size() == 1 && !urls.first().isLocalFile()))) {
+    if (mime.hasImage() && (urls.isEmpty() || (urls.size() == 1 && !localPath(urls.first())))) {
         const QImage image = qvariant_cast<QImage>(mime.imageData());
         QBuffer buffer(&png);
         if (image.isNull() || !buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))

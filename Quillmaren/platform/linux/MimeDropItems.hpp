@@ -7,13 +7,14 @@
 #include <QUrl>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QMimeData;
 
 // Dropped items as X11 drag-and-drop (XDND) hands them over: a list of URLs, and sometimes the
-// dragged image itself. A local file URL yields its file; any other URL yields nothing as a
-// location, but the item's data as a file when the drop carried some.
+// dragged image itself. A local file URL (no host, or "localhost") yields its file; any other URL
+// yields nothing as a location, but the item's data as a file when the drop carried some.
 class UrlDropItem final : public DropItemProvider {
 public:
     // `data`, when not empty, is offered as a file named `dataName`.
@@ -34,6 +35,13 @@ using Providers = std::vector<std::shared_ptr<DropItemProvider>>;
 
 // One provider per URL of a drop (QML's drop.urls).
 Providers fromUrls(const QList<QUrl>& urls);
+
+// The URLs of a "text/uri-list" document: one a line, in order; empty lines and comments (lines
+// starting with '#') are skipped.
+QList<QUrl> uriList(const QByteArray& document);
+
+// The file a URL names on this machine: a "file" URL with no host or the host "localhost".
+std::optional<QString> localPath(const QUrl& url);
 
 // The providers of a drop: one per URL; a dragged image travels as PNG data with a lone non-file
 // URL, or as the only item when there are no URLs.

@@ -1,6 +1,7 @@
 #include "platform/linux/X11Pasteboard.hpp"
 
 #include "platform/linux/LinuxDesktopActions.hpp"
+#include "platform/linux/MimeDropItems.hpp"
 #include "platform/linux/X11SelectionReader.hpp"
 
 #include <QClipboard>
@@ -129,16 +130,14 @@ QStringList X11Pasteboard::filePaths() const
 
 QStringList X11Pasteboard::localFiles(const QByteArray& document, bool fileManagerList)
 {
+    // The file managers' list starts with the operation ("copy" or "cut").
+    const QByteArray list = fileManagerList ? document.mid(document.indexOf('\n') + 1) : document;
+    if (fileManagerList && !document.contains('\n'))
+        return {};
     QStringList paths;
-    const QList<QByteArray> lines = document.split('\n');
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QByteArray line = lines[i].trimmed();
-        // The file managers' list starts with the operation ("copy" or "cut"); uri-lists allow comments.
-        if (line.isEmpty() || line.startsWith('#') || (fileManagerList && i == 0))
-            continue;
-        const QUrl url = QUrl::fromEncoded(line, QUrl::StrictMode);
-        if (url.isValid() && url.isLocalFile() && url.host().isEmpty())
-            paths.append(url.toLocalFile());
+    for (const QUrl& url : MimeDropItems::uriList(list)) {
+        if (const std::optional<QString> path = MimeDropItems::localPath(url))
+            paths.append(*path);
     }
     return paths;
 }

@@ -259,10 +259,9 @@ TEST_F(ShelfDragOut, AnotherProgramGetsTheFileOfATileDroppedOnIt)
     EXPECT_EQ(TestFiles::read(file), "steps");
 }
 
-// The real program, with a real X11 drag and drop from another program: the file dragged over the
-// closed notch opens the panel on the shelf, and dropped there its copy lands in CopiedItems and
-// its tile on the page.
-TEST(ShelfDropX11, InTheRealProgramAFileDraggedFromAnotherProgramLandsOnTheShelf)
+namespace {
+
+void dragFromAnotherProgramOntoTheShelf(const QString& listing)
 {
     XTestDriver pointer;
     ASSERT_TRUE(pointer.isAvailable());
@@ -274,7 +273,7 @@ TEST(ShelfDropX11, InTheRealProgramAFileDraggedFromAnotherProgramLandsOnTheShelf
     ProgramUnderTest program({QStringLiteral("--login")}); // the panel stays closed
     ASSERT_TRUE(program.started());
 
-    ChildProcess source(QStringLiteral(QUILLMAREN_TEST_CLIENT), {QStringLiteral("drag"), file});
+    ChildProcess source(QStringLiteral(QUILLMAREN_TEST_CLIENT), {QStringLiteral("drag"), file, listing});
     QList<QByteArray> ready;
     ASSERT_TRUE(source.waitForLineWhere([&](const QByteArray& line) {
         ready = line.split(' ');
@@ -320,4 +319,18 @@ TEST(ShelfDropX11, InTheRealProgramAFileDraggedFromAnotherProgramLandsOnTheShelf
                                           QStringLiteral("the file's tile")));
     ScreenPictures::keep(QStringLiteral(QUILLMAREN_SCREENSHOTS), QStringLiteral("shelf-dropped"), ChildProcess::patience);
     EXPECT_TRUE(program.quit());
+}
+
+} // namespace
+
+// The real program, with a real X11 drag and drop from another program: the file dragged over the
+// closed notch opens the panel on the shelf, and dropped there its copy lands in CopiedItems and
+// its tile on the page. The other program lists the file as Qt does, or as some file managers
+// write the list (a comment line, the host named "localhost").
+TEST(ShelfDropX11, InTheRealProgramAFileDraggedFromAnotherProgramLandsOnTheShelf)
+{
+    for (const char* listing : {"native", "listed"}) {
+        SCOPED_TRACE(listing);
+        dragFromAnotherProgramOntoTheShelf(QString::fromLatin1(listing));
+    }
 }

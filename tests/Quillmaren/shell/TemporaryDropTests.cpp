@@ -129,6 +129,19 @@ TEST(MimeDropItems, LocalFilesAndADraggedImageBecomeCopies)
     EXPECT_TRUE(App::fileURL(*providers[0]));
     EXPECT_EQ(App::fileURL(*providers[1]), std::nullopt); // a link without data
 
+    // A list as some file managers write it: a comment, the host spelled out, CRLF line ends.
+    const QString b = putFile(home.path() + "/b c.txt", "b");
+    QMimeData listed;
+    listed.setData("text/uri-list", "# dragged from the desktop\r\n" + QUrl::fromLocalFile(a).toEncoded()
+                                        + "\r\nfile://localhost" + QUrl::fromLocalFile(b).toEncoded(QUrl::FullyEncoded).mid(7)
+                                        + "\r\n");
+    const auto listedProviders = MimeDropItems::fromMimeData(listed);
+    ASSERT_EQ(listedProviders.size(), 2u);
+    const auto copies = App::fileURLs(listedProviders, [] { ADD_FAILURE() << "a listed file failed to load"; });
+    ASSERT_TRUE(copies);
+    EXPECT_EQ(TestFiles::read(copies->at(0)), "a");
+    EXPECT_EQ(TestFiles::read(copies->at(1)), "b");
+
     QImage image(4, 3, QImage::Format_RGB32);
     image.fill(Qt::red);
     QMimeData dragged;

@@ -136,6 +136,9 @@ TEST(X11Pasteboard, FileListsNameOnlyLocalFiles)
     EXPECT_EQ(X11Pasteboard::localFiles("cut\nfile:///home/u/one\nfile:///home/u/two", true),
               (QStringList{"/home/u/one", "/home/u/two"}));
     EXPECT_EQ(X11Pasteboard::localFiles("file://otherhost/tmp/x\nnot a url at all\n\n", false), QStringList());
+    EXPECT_EQ(X11Pasteboard::localFiles("copy\nfile://localhost/tmp/a\nfile://LOCALHOST/tmp/b%23c", true),
+              (QStringList{"/tmp/a", "/tmp/b#c"}));
+    EXPECT_EQ(X11Pasteboard::localFiles("copy", true), QStringList());
 }
 
 TEST(TesseractTextRecognizer, LanguagesAreTheInstalledOnesOfTheInterfacePlusEnglish)
