@@ -49,6 +49,11 @@ Item {
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
                 anchors.centerIn: parent
+                // Inside the ring's line; a long stored length (168:00:00) shrinks to stay there.
+                width: parent.width - 24
+                horizontalAlignment: Text.AlignHCenter
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 12
                 text: page.clockText
                 textFormat: Text.PlainText
                 color: Design.primaryForeground

@@ -203,6 +203,33 @@ TEST_F(PlanningPageUi, TimersShowAStoredLengthOutsideTheOptions)
     EXPECT_EQ(item("focusPicker")->property("entries").toList().size(), 6);
 }
 
+// The countdown stays inside the ring's line for every length a stored setting may hold (up to
+// seven days), shrinking only when it must.
+TEST_F(PlanningPageUi, TimersCountdownStaysInsideTheRing)
+{
+    struct Case {
+        int focusSeconds;
+        const char* shown;
+    };
+    for (const Case& c : {Case{1500, "25:00"}, Case{5400, "1:30:00"}, Case{604800, "168:00:00"}}) {
+        SCOPED_TRACE(c.shown);
+        load("TimersView { anchors.fill: parent; timers: stored }",
+             "readonly property TimerService stored: fixture.makeTimers('{\"config\":{\"focus\":"
+                 + QByteArray::number(c.focusSeconds)
+                 + ",\"shortBreak\":300,\"longBreak\":900,\"sessionsBeforeLongBreak\":4,\"autoStartNext\":false},"
+                   "\"sound\":\"off\",\"volume\":0.4}')");
+        EXPECT_EQ(text("countdown"), c.shown);
+        QQuickItem* countdown = item("countdown");
+        QQuickItem* ring = item("timerRing");
+        const QRectF ink = countdown->mapRectToItem(
+            ring, QRectF((countdown->width() - countdown->property("contentWidth").toReal()) / 2, 0,
+                         countdown->property("contentWidth").toReal(), countdown->height()));
+        const qreal line = 8;
+        EXPECT_GE(ink.left(), line) << "left of the ring's line";
+        EXPECT_LE(ink.right(), ring->width() - line) << "right of the ring's line";
+    }
+}
+
 // In the panel only the page is drawn and takes clicks (the window around it is neither): each
 // picker's list opens inside the page, and a click chooses every entry, the last one too. A list
 // taller than the page is cut to it and scrolled to that entry with the wheel.
