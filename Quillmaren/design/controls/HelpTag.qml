@@ -14,6 +14,8 @@ ToolTip {
     property bool hovered: false
     property bool pressed: false
     property bool dismissed: false
+    // The least room kept between the tag and the panel's side.
+    readonly property real sideInset: 6
 
     objectName: "helpTag"
     visible: hovered && !pressed && !dismissed && text !== ""
@@ -23,6 +25,23 @@ ToolTip {
     bottomPadding: 4
     leftPadding: 8
     rightPadding: 8
+
+    // Centred over its owner, but inside the opened panel: the window is cut to the panel's shape,
+    // so a tag over a button near the panel's side moves in rather than lose its end. Worked out
+    // each time the tag shows, where the owner then is.
+    x: {
+        const owner = tag.parent;
+        const centred = owner ? (owner.width - implicitWidth) / 2 : 0;
+        if (!owner || !visible)
+            return centred;
+        let panel = owner.parent;
+        while (panel && panel.objectName !== "panelContainer")
+            panel = panel.parent;
+        if (!panel)
+            return centred;
+        const left = owner.mapToItem(panel, 0, 0).x;
+        return Math.max(tag.sideInset - left, Math.min(centred, panel.width - tag.sideInset - implicitWidth - left));
+    }
 
     onPressedChanged: if (pressed) dismissed = true
     onHoveredChanged: if (!hovered) dismissed = false

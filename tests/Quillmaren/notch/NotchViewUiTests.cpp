@@ -313,3 +313,46 @@ TEST_F(NotchViewUi, HelpTagsHideOnPressAndFollowTheState)
     EXPECT_TRUE(QTest::qWaitFor([&] { return tag->property("visible").toBool(); }));
     EXPECT_EQ(tag->property("text").toString(), QStringLiteral("Unpin panel"));
 }
+
+// The window is cut to the panel's shape: every help tag of the header and the clipboard page
+// (whose clear button sits at the panel's right side) shows whole inside the opened panel, and
+// one with room to spare stays centred over its button.
+TEST_F(NotchViewUi, HelpTagsShowWholeInsideThePanel)
+{
+    load("opened: true; selected: 'clipboard'");
+    const QString clip = QStringLiteral("Meeting notes");
+    panel->test.clipboard->setHistory(ClipboardHistory(
+        {ClipboardItem(QUuid::createUuid(), ClipKind::text, clip, {}, std::nullopt, clip, panel->scheduler.now() - 60,
+                       std::nullopt, std::nullopt)},
+        ClipboardService::defaultLimit));
+    window->grabWindow();
+    QQuickItem* container = item("panelContainer");
+    ASSERT_TRUE(container);
+    const QRectF bounds = container->mapRectToScene(QRectF(0, 0, container->width(), container->height()));
+    QStringList shown;
+    for (QQuickItem* owner : items()) {
+        if (!owner->isVisible())
+            continue;
+        for (QObject* tag : owner->children()) {
+            if (tag->objectName() != QLatin1String("helpTag") || tag->property("text").toString().isEmpty())
+                continue;
+            const QString text = tag->property("text").toString();
+            SCOPED_TRACE(text.toStdString());
+            tag->setProperty("delay", 0);
+            tag->setProperty("hovered", true);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return tag->property("opened").toBool(); }));
+            const QRectF at = owner->mapRectToScene(QRectF(tag->property("x").toReal(), 0, tag->property("width").toReal(), 1));
+            EXPECT_GE(at.left(), bounds.left());
+            EXPECT_LE(at.right(), bounds.right());
+            if (text == QLatin1String("Keep open")) {
+                const qreal ownerCentre = owner->mapToScene(QPointF(owner->width() / 2, 0)).x();
+                EXPECT_NEAR(at.center().x(), ownerCentre, 1) << "room on both sides: centred";
+            }
+            tag->setProperty("hovered", false);
+            shown << text;
+        }
+    }
+    EXPECT_TRUE(shown.contains(QStringLiteral("Clear unpinned clips"))) << shown.join(", ").toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("Keep open"))) << shown.join(", ").toStdString();
+}
+
