@@ -86,6 +86,17 @@ bool copyFile(const QFileInfo& source, const QString& destination, QString* erro
 
 bool copyEntry(const QString& source, const QString& destination, QString* error);
 
+// The copy keeps the original's modification time, as a file manager's copy does (a photo keeps
+// its date). A time that cannot be set leaves the copy as it is: it is whole either way.
+void keepModificationTime(const QString& source, const QString& destination)
+{
+    struct stat original {};
+    if (::stat(QFile::encodeName(source).constData(), &original) != 0)
+        return;
+    const timespec times[2] = {{0, UTIME_OMIT}, original.st_mtim};
+    ::utimensat(AT_FDCWD, QFile::encodeName(destination).constData(), times, AT_SYMLINK_NOFOLLOW);
+}
+
 // Moves the finished copy to its name, which must still be free: a file or link planted there
 // meanwhile is never replaced.
 bool publish(const QString& partial, const QString& destination, const QString& source, QString* error)
@@ -132,8 +143,12 @@ namespace {
 bool copyEntry(const QString& source, const QString& destination, QString* error)
 {
     const QFileInfo info(source);
-    if (info.isFile())
-        return copyFile(info, destination, error);
+    if (info.isFile()) {
+        if (!copyFile(info, destination, error))
+            return false;
+        keepModificationTime(source, destination);
+        return true;
+    }
     if (!info.isDir()) {
         if (error)
             *error = failure(source, info.exists() || info.isSymLink()
@@ -159,6 +174,8 @@ bool copyEntry(const QString& source, const QString& destination, QString* error
                 return false;
         }
     }
+    // Set last: every entry made inside moved the folder's own time.
+    keepModificationTime(source, destination);
     return true;
 }
 

@@ -10,7 +10,7 @@ namespace FileCopy {
 // exist yet. Links inside a folder stay links (never followed); pipes, sockets and devices inside
 // a folder are left out, and on their own they fail (reading a pipe could block for ever).
 // Copies are this user's only: files 0600 (0700 when the original was executable by its owner),
-// folders 0700. The copy is made under a temporary name beside `destination`
+// folders 0700; files and folders keep their modification times. The copy is made under a temporary name beside `destination`
 // (AtomicFile::partialPath) and renamed when complete, so it never shows under its name half
 // made. A planted file or link at `destination` is never written through nor replaced. On failure
 // returns false and, when given, fills `error` with a description naming the file.

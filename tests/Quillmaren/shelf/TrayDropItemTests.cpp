@@ -6,6 +6,7 @@
 #include "TemporaryHome.hpp"
 #include "TestFiles.hpp"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,6 +16,7 @@
 
 #include <cmath>
 #include <limits>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 using ShelfTesting::put;
@@ -36,6 +38,14 @@ JSONCoding::Json storedItem(const std::string& fileName)
                             {"size", 4},
                             {"copiedDate", 799999000.5},
                             {"workspacePreviewImageData", ""}};
+}
+
+// Sets a file's or folder's modification time, to the millisecond.
+bool setModified(const QString& path, const QDateTime& when)
+{
+    const qint64 ms = when.toMSecsSinceEpoch();
+    const timespec times[2] = {{0, UTIME_OMIT}, {static_cast<time_t>(ms / 1000), static_cast<long>(ms % 1000) * 1000000}};
+    return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0;
 }
 
 } // namespace
@@ -71,6 +81,8 @@ TEST(TrayDropItem, CreatingCopiesTheFileIntoItsOwnPrivateFolder)
 {
     TemporaryHome home;
     const QString source = put(home.path() + "/Desktop/cat.png", ShelfTesting::png(300, 150, Qt::red));
+    const QDateTime taken(QDate(2019, 7, 14), QTime(9, 30, 15, 250), QTimeZone::utc());
+    ASSERT_TRUE(setModified(source, taken));
     QString error;
     const auto item = StoredItem::create(source, now, &error);
     ASSERT_TRUE(item) << error.toStdString();
@@ -83,6 +95,7 @@ TEST(TrayDropItem, CreatingCopiesTheFileIntoItsOwnPrivateFolder)
     EXPECT_EQ(TestFiles::read(item->storageURL()), TestFiles::read(source));
     EXPECT_EQ(TestFiles::mode(item->storageURL()), 0600);
     EXPECT_EQ(TestFiles::mode(item->folder()), 0700);
+    EXPECT_EQ(QFileInfo(item->storageURL()).lastModified().toUTC(), taken) << "the copy keeps the file's date";
     // The preview is the picture itself, at most 128 across.
     const QImage preview = QImage::fromData(item->workspacePreviewImageData, "PNG");
     EXPECT_EQ(preview.size(), QSize(128, 64));
@@ -112,6 +125,11 @@ TEST(TrayDropItem, AFolderIsCopiedWholeAndCountsAsEmpty)
     QFile::setPermissions(folder + "/run.sh", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
                                                   | QFileDevice::ReadOther | QFileDevice::ExeOther);
     ASSERT_TRUE(QFile::link("src/main.cpp", folder + "/latest"));
+    const QDateTime written(QDate(2021, 2, 3), QTime(4, 5, 6), QTimeZone::utc());
+    const QDateTime made(QDate(2020, 1, 2), QTime(3, 4, 5), QTimeZone::utc());
+    ASSERT_TRUE(setModified(folder + "/src/main.cpp", written));
+    ASSERT_TRUE(setModified(folder + "/src", made));
+    ASSERT_TRUE(setModified(folder, made));
 
     const auto item = StoredItem::create(folder + "/", now);
     ASSERT_TRUE(item);
@@ -129,6 +147,10 @@ TEST(TrayDropItem, AFolderIsCopiedWholeAndCountsAsEmpty)
     EXPECT_EQ(TestFiles::mode(copy), 0700);
     EXPECT_EQ(TestFiles::mode(copy + "/src/main.cpp"), 0600);
     EXPECT_EQ(TestFiles::mode(copy + "/run.sh"), 0700); // still runnable by its owner, by nobody else
+    // Files and folders keep their dates.
+    EXPECT_EQ(QFileInfo(copy + "/src/main.cpp").lastModified().toUTC(), written);
+    EXPECT_EQ(QFileInfo(copy + "/src").lastModified().toUTC(), made);
+    EXPECT_EQ(QFileInfo(copy).lastModified().toUTC(), made);
 }
 
 TEST(TrayDropItem, AFailedCreationLeavesNothingBehind)
