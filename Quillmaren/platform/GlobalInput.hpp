@@ -13,6 +13,8 @@ public:
 
     // The pointer position in global (virtual desktop) coordinates, y growing downwards.
     virtual QPointF pointerLocation() const = 0;
+    // Whether the left button is held now, as the events announced so far leave it.
+    virtual bool leftButtonHeld() const = 0;
 
 signals:
     // The pointer moved while the left button was up.

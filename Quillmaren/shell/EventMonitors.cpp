@@ -54,7 +54,9 @@ bool EventMonitors::eventFilter(QObject* watched, QEvent* event)
     // (xdotool, a window manager's keyboard move) makes no raw motion, but it enters or leaves.
     // A window that changed its shape under a still pointer (the panel grown shorter as it moved
     // to another page) makes it enter or leave too, but nothing moved: that is no move.
-    if (watched->isWindowType()) {
+    // Moves with the button held are drags, not moves, also where Qt saw no press (a press outside
+    // our windows that no other program took: the pointer then enters ours with the button down).
+    if (watched->isWindowType() && !(m_input && m_input->leftButtonHeld())) {
         switch (event->type()) {
         case QEvent::MouseMove:
             if (static_cast<QMouseEvent*>(event)->buttons() != Qt::NoButton)

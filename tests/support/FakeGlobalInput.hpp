@@ -6,6 +6,7 @@
 class FakeGlobalInput final : public GlobalInput {
 public:
     QPointF pointerLocation() const override { return location; }
+    bool leftButtonHeld() const override { return buttonHeld; }
     void moveTo(QPointF point)
     {
         location = point;
@@ -13,4 +14,5 @@ public:
     }
 
     QPointF location;
+    bool buttonHeld = false;
 };

@@ -23,6 +23,7 @@ public:
     ~X11GlobalInput() override;
 
     QPointF pointerLocation() const override;
+    bool leftButtonHeld() const override { return m_leftButtonHeld; }
 
 private:
     X11GlobalInput(xcb_connection_t* connection, quint32 root, QObject* parent);

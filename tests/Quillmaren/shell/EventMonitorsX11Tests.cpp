@@ -13,6 +13,7 @@
 
 #include <QCursor>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QSignalSpy>
@@ -88,6 +89,18 @@ TEST(EventMonitorsX11, OurWindowsEnterAndLeaveCountOnlyWhereThePointerMoved)
     QCoreApplication::sendEvent(&window, &enter);
     ASSERT_EQ(moves.count(), 1) << "warped";
     EXPECT_EQ(moves.at(0).at(0).toPointF(), QPointF(320, 410));
+
+    // With the left button held (pressed where Qt saw no press: the pointer then enters our window
+    // with the button down, and Qt reports its moves with none) nothing is a move.
+    input.buttonHeld = true;
+    ASSERT_TRUE(pointerAt({340, 420}));
+    QCoreApplication::sendEvent(&window, &enter);
+    QMouseEvent move(QEvent::MouseMove, QPointF(40, 20), QPointF(340, 420), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &move);
+    EXPECT_EQ(moves.count(), 1) << "a drag, not a move";
+    input.buttonHeld = false;
+    QCoreApplication::sendEvent(&window, &move);
+    EXPECT_EQ(moves.count(), 2) << "released, it moves again";
 }
 
 TEST(EventMonitorsX11, PublishesPointerButtonsAndAltFromAnyApplication)
@@ -110,10 +123,12 @@ TEST(EventMonitorsX11, PublishesPointerButtonsAndAltFromAnyApplication)
 
     driver.pressButton(1);
     ASSERT_TRUE(waitForCount(downs, 1));
+    EXPECT_TRUE(input->leftButtonHeld());
     const int movesBeforeDrag = moves.count();
     driver.moveTo(340, 140);
     ASSERT_TRUE(waitForCount(drags, 1));
     driver.releaseButton(1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !input->leftButtonHeld(); }, 5000));
     // A drag is not a plain move.
     EXPECT_EQ(moves.count(), movesBeforeDrag);
 
