@@ -1907,6 +1907,10 @@
         <source>Another program holds this shortcut</source>
         <translation>Ein anderes Programm verwendet dieses Tastenkürzel</translation>
     </message>
+    <message>
+        <source>Already in use</source>
+        <translation>Bereits belegt</translation>
+    </message>
 </context>
 <context>
     <name>ShortcutsService</name>

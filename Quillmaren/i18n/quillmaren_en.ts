@@ -1907,6 +1907,10 @@
         <source>Another program holds this shortcut</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Already in use</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ShortcutsService</name>

@@ -1907,6 +1907,10 @@
         <source>Another program holds this shortcut</source>
         <translation>Un autre programme utilise ce raccourci</translation>
     </message>
+    <message>
+        <source>Already in use</source>
+        <translation>Déjà utilisé</translation>
+    </message>
 </context>
 <context>
     <name>ShortcutsService</name>

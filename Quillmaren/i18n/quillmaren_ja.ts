@@ -1900,6 +1900,10 @@
         <source>Another program holds this shortcut</source>
         <translation>別のプログラムがこのショートカットを使用しています</translation>
     </message>
+    <message>
+        <source>Already in use</source>
+        <translation>使用中です</translation>
+    </message>
 </context>
 <context>
     <name>ShortcutsService</name>

@@ -1900,6 +1900,10 @@
         <source>Another program holds this shortcut</source>
         <translation>另一个程序占用了此快捷键</translation>
     </message>
+    <message>
+        <source>Already in use</source>
+        <translation>已被占用</translation>
+    </message>
 </context>
 <context>
     <name>ShortcutsService</name>

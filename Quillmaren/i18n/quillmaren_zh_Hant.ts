@@ -1900,6 +1900,10 @@
         <source>Another program holds this shortcut</source>
         <translation>另一個程式佔用了此快速鍵</translation>
     </message>
+    <message>
+        <source>Already in use</source>
+        <translation>已被佔用</translation>
+    </message>
 </context>
 <context>
     <name>ShortcutsService</name>

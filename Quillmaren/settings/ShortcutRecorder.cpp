@@ -50,6 +50,8 @@ void ShortcutRecorder::setRecording(bool recording)
         return;
     m_recording = recording;
     m_heldText.clear();
+    m_heldModifiers = 0;
+    m_chordInUse = false;
     if (m_hotKeys)
         m_hotKeys->setPaused(recording);
     emit changed();
@@ -91,6 +93,11 @@ bool ShortcutRecorder::keyPressed(int key, int modifiers)
         clear();
         break;
     case ShortcutCapture::Action::record:
+        if (isAnotherHotKeys(*decision.chord)) {
+            m_chordInUse = true;
+            emit changed();
+            break;
+        }
         // Grabbed again first, then the new chord in place of the old one.
         setRecording(false);
         m_hotKeys->setShortcut(m_name, decision.chord);
@@ -103,9 +110,23 @@ void ShortcutRecorder::modifiersChanged(int modifiers)
 {
     if (!m_recording)
         return;
+    // A modifier went down: a new chord begins, and the word on the last one goes. (Letting go of
+    // the last chord's keys keeps it.)
+    if (modifiers & ~m_heldModifiers)
+        m_chordInUse = false;
+    m_heldModifiers = modifiers;
     const QString held = ShortcutCapture::heldText(Qt::KeyboardModifiers(modifiers));
     if (m_heldText == held)
         return;
     m_heldText = held;
     emit changed();
+}
+
+bool ShortcutRecorder::isAnotherHotKeys(const KeyChord& chord) const
+{
+    for (const QString& name : {HotKeys::toggleNotch, HotKeys::grabText, HotKeys::screenshot}) {
+        if (name != m_name && m_hotKeys->shortcut(name) == chord)
+            return true;
+    }
+    return false;
 }

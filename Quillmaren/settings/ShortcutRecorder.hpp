@@ -10,7 +10,8 @@ class HotKeys;
 // One shortcut recorder of the General page, for the hot key `name`: it shows the chord, records
 // a new one from the keys pressed while it records (global hot keys are let go meanwhile, so any
 // chord reaches it) and stores it in the hot keys, which grab it at once. A chord that another
-// program holds shows as such.
+// program holds shows as such. A chord that another of the application's hot keys has is not
+// taken: the recorder goes on recording and says the chord is in use.
 //
 //     ShortcutRecorder { id: recorder; hotKeys: services.hotKeys; name: "toggleNotch" }
 //     Keys.onPressed: (event) => event.accepted = recorder.keyPressed(event.key, event.modifiers)
@@ -25,6 +26,8 @@ class ShortcutRecorder : public QObject {
     // While recording: the modifiers held so far ("Ctrl+Alt+"), empty before the first.
     Q_PROPERTY(QString heldText READ heldText NOTIFY changed)
     Q_PROPERTY(bool heldElsewhere READ isHeldElsewhere NOTIFY changed)
+    // While recording: the last chord pressed is another hot key's (until a modifier goes down again).
+    Q_PROPERTY(bool chordInUse READ isChordInUse NOTIFY changed)
     Q_MOC_INCLUDE("shell/HotKeys.hpp")
 
 public:
@@ -39,6 +42,7 @@ public:
     QString text() const;
     QString heldText() const { return m_heldText; }
     bool isHeldElsewhere() const;
+    bool isChordInUse() const { return m_chordInUse; }
 
     Q_INVOKABLE void startRecording();
     // Stops recording; the shortcut stays as it was.
@@ -55,10 +59,14 @@ signals:
 
 private:
     void setRecording(bool recording);
+    // Whether another of the application's hot keys has `chord`.
+    bool isAnotherHotKeys(const KeyChord& chord) const;
 
     QPointer<HotKeys> m_hotKeys;
     QString m_name;
     bool m_recording = false;
     QString m_heldText;
+    int m_heldModifiers = 0;
+    bool m_chordInUse = false;
     QMetaObject::Connection m_observer;
 };

@@ -3,8 +3,8 @@ import QtQuick.Templates as T
 import Quillmaren
 
 // The key-capture field of a global hot key: it shows the chord, and after a click records the
-// next chord pressed (Escape gives up, Backspace clears). A chord another program holds shows in
-// orange with a warning. While it records, every key reaches it, the panel's own (Ctrl+K) too.
+// next chord pressed (Escape gives up, Backspace clears); a chord another of our hot keys has is
+// refused with a word. A chord another program holds shows in orange with a warning. While it records, every key reaches it, the panel's own (Ctrl+K) too.
 T.AbstractButton {
     id: field
 
@@ -59,7 +59,8 @@ T.AbstractButton {
             objectName: "recorderText"
             anchors.centerIn: parent
             width: Math.min(implicitWidth, parent.width - 2 * 18)
-            text: recorder.recording ? (recorder.heldText !== "" ? recorder.heldText : qsTr("Press a shortcut"))
+            text: recorder.recording ? (recorder.chordInUse ? qsTr("Already in use")
+                                        : (recorder.heldText !== "" ? recorder.heldText : qsTr("Press a shortcut")))
                                      : (recorder.text !== "" ? recorder.text : qsTr("Record Shortcut"))
             textFormat: Text.PlainText
             color: recorder.recording || recorder.text === "" ? Design.secondaryForeground

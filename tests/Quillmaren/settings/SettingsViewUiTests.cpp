@@ -480,6 +480,10 @@ TEST_F(PanelUi, ARecorderStoresTheNextChordPressed)
     EXPECT_EQ(field->findChild<QQuickItem*>("recorderText")->property("text").toString(), QStringLiteral("Press a shortcut"));
     QTest::keyClick(&host.window(), Qt::Key_J);
     EXPECT_TRUE(field->property("capturesAllKeys").toBool()) << "a bare letter is refused";
+    QTest::keyClick(&host.window(), Qt::Key_T, Qt::ControlModifier | Qt::AltModifier);
+    host.settle();
+    EXPECT_TRUE(field->property("capturesAllKeys").toBool()) << "Grab Text's chord is refused";
+    EXPECT_EQ(field->findChild<QQuickItem*>("recorderText")->property("text").toString(), QStringLiteral("Already in use"));
     QTest::keyClick(&host.window(), Qt::Key_J, Qt::ControlModifier | Qt::AltModifier);
     host.settle();
     EXPECT_FALSE(field->property("capturesAllKeys").toBool());

@@ -250,3 +250,41 @@ TEST(ShortcutRecorder, RecordsTheNextChordWhileTheOthersAreLetGo)
     }
     EXPECT_EQ(k.backend.grabs.size(), 2);
 }
+
+// Another of the application's hot keys has the chord: it is not taken (one chord would open the
+// panel and start a capture at once); the recorder says so and goes on recording.
+TEST(ShortcutRecorder, AChordAnotherHotKeyHasIsRefused)
+{
+    Keys k;
+    ShortcutRecorder recorder;
+    recorder.setHotKeys(&k.hotKeys);
+    recorder.setName(HotKeys::toggleNotch);
+    recorder.startRecording();
+    recorder.modifiersChanged(int(ctrlAlt));
+    EXPECT_TRUE(recorder.keyPressed(Qt::Key_T, int(ctrlAlt))); // Grab Text's
+    EXPECT_TRUE(recorder.isRecording());
+    EXPECT_TRUE(recorder.isChordInUse());
+    EXPECT_EQ(k.hotKeys.shortcut(HotKeys::toggleNotch), (KeyChord{Qt::Key_N, ctrlAlt}));
+    // Letting go of the chord's keys keeps the word; the next chord's first modifier ends it.
+    recorder.modifiersChanged(int(Qt::ControlModifier));
+    recorder.modifiersChanged(0);
+    EXPECT_TRUE(recorder.isChordInUse());
+    recorder.modifiersChanged(int(Qt::ControlModifier));
+    EXPECT_FALSE(recorder.isChordInUse());
+    recorder.modifiersChanged(int(ctrlAlt));
+    EXPECT_TRUE(recorder.keyPressed(Qt::Key_J, int(ctrlAlt)));
+    EXPECT_FALSE(recorder.isRecording());
+    EXPECT_EQ(k.hotKeys.shortcut(HotKeys::toggleNotch), (KeyChord{Qt::Key_J, ctrlAlt}));
+    EXPECT_EQ(k.hotKeys.shortcut(HotKeys::grabText), (KeyChord{Qt::Key_T, ctrlAlt}));
+
+    // Its own chord again is no conflict; a cleared name's old chord is free.
+    recorder.startRecording();
+    EXPECT_TRUE(recorder.keyPressed(Qt::Key_J, int(ctrlAlt)));
+    EXPECT_FALSE(recorder.isRecording());
+    k.hotKeys.setShortcut(HotKeys::screenshot, std::nullopt);
+    recorder.startRecording();
+    EXPECT_TRUE(recorder.keyPressed(Qt::Key_S, int(ctrlAlt)));
+    EXPECT_FALSE(recorder.isRecording());
+    EXPECT_EQ(k.hotKeys.shortcut(HotKeys::toggleNotch), (KeyChord{Qt::Key_S, ctrlAlt}));
+}
+

@@ -193,15 +193,17 @@ TEST_F(HotKeysX11, AChordRecordedWhileRunningIsGrabbedAtOnce)
     EXPECT_EQ(releasesAfter([&] { driver.tap({XTestDriver::controlL, XTestDriver::shiftL, 'j'}); }), 0);
 }
 
-// The recorder takes a chord that another name already has (the panel's Shortcut set to Grab
-// Text's Ctrl+Alt+T): both names have it. The display grabs a key only once for this program, so
+// Two names with one chord (the panel's Shortcut set to Grab Text's Ctrl+Alt+T in the stored
+// settings: the recorder refuses a chord another name has, but a hand-edited or older settings
+// file may hold one): both names have it. The display grabs a key only once for this program, so
 // changing or clearing one of the names must leave the chord working for the other, and a press
 // of it runs every name that has it.
 TEST_F(HotKeysX11, AChordSeveralNamesHaveWorksForEachOfThemWhateverTheOthersRecord)
 {
     constexpr Qt::KeyboardModifiers ctrlAlt = Qt::ControlModifier | Qt::AltModifier;
     // A key typed into the recorder of `name`: Ctrl+Alt+key records, Backspace clears, Escape
-    // gives up (every chord is let go meanwhile, then grabbed again).
+    // gives up (every chord is let go meanwhile, then grabbed again). A chord another name has is
+    // stored as the settings would hold it.
     struct Typed {
         QString name;
         int key;
@@ -257,6 +259,14 @@ TEST_F(HotKeysX11, AChordSeveralNamesHaveWorksForEachOfThemWhateverTheOthersReco
         for (const QString& name : {toggle, text, shot})
             hotKeys.onKeyUp(name, &context, [&heard, name] { heard << name; });
         for (const Typed& typed : c.typed) {
+            const KeyChord chord{Qt::Key(typed.key), typed.modifiers};
+            bool another = false;
+            for (const QString& other : {toggle, text, shot})
+                another = another || (other != typed.name && hotKeys.shortcut(other) == chord);
+            if (another) {
+                hotKeys.setShortcut(typed.name, chord);
+                continue;
+            }
             ShortcutRecorder recorder;
             recorder.setHotKeys(&hotKeys);
             recorder.setName(typed.name);
