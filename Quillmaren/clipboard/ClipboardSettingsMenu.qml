@@ -43,7 +43,7 @@ SettingsMenu {
             text: qsTr("Keep clips for")
             enabled: false
         }
-        Repeater {
+        Instantiator {
             model: menuModel.retentionChoices
             delegate: SettingsMenuItem {
                 required property var modelData
@@ -53,6 +53,9 @@ SettingsMenu {
                 checked: modelData.checked
                 onTriggered: settingsMenu.clipboard.retentionDays = modelData.value
             }
+            // Below the heading, in the choices' order, whenever the choices are made anew.
+            onObjectAdded: (index, entry) => retentionMenu.insertItem(1 + index, entry)
+            onObjectRemoved: (index, entry) => retentionMenu.removeItem(entry)
         }
         SettingsMenuItem {
             text: qsTr("Applies immediately. Favorites are kept.")
@@ -74,7 +77,7 @@ SettingsMenu {
             text: qsTr("When copied")
             enabled: false
         }
-        Repeater {
+        Instantiator {
             model: menuModel.secretPolicyChoices
             delegate: SettingsMenuItem {
                 required property var modelData
@@ -84,6 +87,8 @@ SettingsMenu {
                 checked: modelData.checked
                 onTriggered: settingsMenu.clipboard.secretPolicy = modelData.value
             }
+            onObjectAdded: (index, entry) => secretsMenu.insertItem(1 + index, entry)
+            onObjectRemoved: (index, entry) => secretsMenu.removeItem(entry)
         }
         SettingsMenuItem {
             text: qsTr("Detected clips are masked in the list. Pinned clips are never deleted.")
@@ -106,7 +111,7 @@ SettingsMenu {
             text: qsTr("Choose Application…")
             onTriggered: Qt.callLater(() => settingsMenu.clipboard.chooseExcludedApp())
         }
-        Repeater {
+        Instantiator {
             model: menuModel.exclusions
             delegate: SettingsMenuItem {
                 required property var modelData
@@ -118,6 +123,8 @@ SettingsMenu {
                     Qt.callLater(() => clipboard.setExcluded(identifier, false));
                 }
             }
+            onObjectAdded: (index, entry) => exclusionsMenu.insertItem(1 + index, entry)
+            onObjectRemoved: (index, entry) => exclusionsMenu.removeItem(entry)
         }
         SettingsMenuItem {
             text: qsTr("Skips new captures while an excluded app is active.")

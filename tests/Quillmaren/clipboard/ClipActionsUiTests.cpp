@@ -308,4 +308,62 @@ TEST_F(ClipActionsUi, TheSettingsMenuListsExclusionsByIdentifier)
     EXPECT_TRUE(UserDefaults::standard().boolValue(QStringLiteral("clipboardPasteOnClick"), false));
 }
 
+// Every submenu keeps its order after a choice: the heading, the choices, the note. (A choice
+// makes the choices anew; they once came back below the note, so the next click at the same
+// place chose another keep time and deleted clips.)
+TEST_F(ClipActionsUi, TheSettingsSubmenusKeepTheirOrderAfterAChoice)
+{
+    applications.names = {{"a.app", "Zulu"}, {"b.app", "Alpha"}};
+    service->setExcluded(QStringLiteral("a.app"), true);
+    service->setExcluded(QStringLiteral("b.app"), true);
+    ASSERT_TRUE(load({alpha}));
+    struct Case {
+        const char* submenu;
+        const char* title;
+        const char* choice; // the entry chosen, by name
+    };
+    const Case cases[] = {
+        {"retentionMenu", "Auto-delete Unpinned Clips", "retentionChoice_1"},
+        {"secretPolicyMenu", "Sensitive Data (Keys, Tokens)", "secretPolicyChoice_2"},
+        {"excludedAppsMenu", "Excluded Apps", "excludedApp_a.app"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.submenu);
+        const auto openSubmenu = [&] {
+            closeMenus();
+            host.click(item("settingsMenuButton"));
+            QQuickItem* entry = entryTitled(QString::fromUtf8(c.title));
+            ASSERT_TRUE(entry);
+            host.click(entry);
+        };
+        // The submenu's entries in its own order (what is drawn top to bottom).
+        const auto entries = [&] {
+            QObject* menu = host.page()->findChild<QObject*>(QLatin1String(c.submenu));
+            QStringList texts;
+            for (int index = 0; menu && index < menu->property("count").toInt(); ++index) {
+                QQuickItem* entry = nullptr;
+                QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem*, entry), Q_ARG(int, index));
+                texts << (entry ? entry->property("text").toString() : QString());
+            }
+            return texts;
+        };
+        openSubmenu();
+        const QStringList before = entries();
+        ASSERT_GE(before.size(), 3);
+        host.click(item(c.choice));
+        host.settle();
+        openSubmenu();
+        const QStringList after = entries();
+        EXPECT_EQ(after.first(), before.first()) << after.join(" | ").toStdString();
+        EXPECT_EQ(after.last(), before.last()) << after.join(" | ").toStdString();
+        if (QByteArray(c.choice).startsWith("excludedApp_")) {
+            QStringList expected = before;
+            expected.removeAll(QStringLiteral("Remove Zulu"));
+            EXPECT_EQ(after, expected);
+        } else {
+            EXPECT_EQ(after, before) << "the same entries in the same order";
+        }
+    }
+}
+
 } // namespace
