@@ -53,7 +53,7 @@ Rectangle {
                 TextArea {
                     id: textArea
                     objectName: "snippetTextField"
-                    text: card.editor.draftText
+                    PlainTextSync.text: card.editor.draftText
                     textFormat: TextEdit.PlainText
                     wrapMode: TextEdit.Wrap
                     padding: 0
@@ -64,7 +64,7 @@ Rectangle {
                     font.pixelSize: Design.textSize("callout")
                     placeholderText: qsTr("Text")
                     placeholderTextColor: Design.tertiaryForeground
-                    onTextChanged: card.editor.draftText = text
+                    PlainTextSync.onEdited: (text) => card.editor.draftText = text
                 }
             }
         }

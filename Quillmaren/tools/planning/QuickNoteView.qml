@@ -52,7 +52,7 @@ Item {
                 TextArea {
                     id: editor
                     objectName: "noteEditor"
-                    text: page.notes.text
+                    PlainTextSync.text: page.notes.text
                     textFormat: TextEdit.PlainText
                     wrapMode: TextEdit.Wrap
                     padding: 0
@@ -61,7 +61,7 @@ Item {
                     selectionColor: Qt.alpha(Design.accentColor, 0.45)
                     selectedTextColor: Design.primaryForeground
                     font.pixelSize: Design.textSize("callout")
-                    onTextChanged: page.notes.text = text
+                    PlainTextSync.onEdited: (text) => page.notes.text = text
                 }
             }
 

@@ -106,7 +106,7 @@ Item {
 
                     TextArea {
                         objectName: "scriptEditor"
-                        text: page.prompter.script
+                        PlainTextSync.text: page.prompter.script
                         textFormat: TextEdit.PlainText
                         wrapMode: TextEdit.Wrap
                         padding: 0
@@ -117,7 +117,7 @@ Item {
                         selectionColor: Qt.alpha(Design.accentColor, 0.45)
                         selectedTextColor: Design.primaryForeground
                         font.pixelSize: Design.textSize("callout")
-                        onTextChanged: page.prompter.script = text
+                        PlainTextSync.onEdited: (text) => page.prompter.script = text
                     }
                 }
 

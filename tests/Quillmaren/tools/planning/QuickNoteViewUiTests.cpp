@@ -72,6 +72,29 @@ TEST_F(QuickNoteViewUi, TypingGoesThroughTheServiceWhichSavesIt)
     EXPECT_EQ(writer.jobsQueued, 1);
 }
 
+// The editor shows the note without changing it: showing it writes nothing, and an edit keeps
+// every character the user did not touch (no-break spaces and line separators stay; line ends
+// become line feeds). A no-break space typed stays one.
+TEST_F(QuickNoteViewUi, ANoteKeepsItsCharactersWhenShownAndEdited)
+{
+    const QString stored = QStringLiteral("one\r\ntwo 100\u00a0km\u2028three\rfour\u2029five");
+    notes.setText(stored);
+    scheduler.advance(0.6);
+    const int savesBefore = writer.jobsQueued;
+    ASSERT_TRUE(load());
+    host.settle();
+    scheduler.advance(0.6);
+    EXPECT_EQ(notes.text(), stored) << "shown, not rewritten";
+    EXPECT_EQ(writer.jobsQueued, savesBefore) << "nothing to save";
+
+    QQuickItem* editor = item("noteEditor");
+    host.click(editor);
+    QTest::keyClick(&host.window(), Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(&host.window(), '!');
+    QTest::sendKeyEvent(QTest::Click, &host.window(), Qt::Key_nobreakspace, QString(QChar(0x00a0)), Qt::NoModifier);
+    EXPECT_EQ(notes.text(), QStringLiteral("one\ntwo 100\u00a0km\u2028three\nfour\nfive!\u00a0"));
+}
+
 TEST_F(QuickNoteViewUi, CopyPutsTheWholeNoteOnTheClipboard)
 {
     notes.setText(QStringLiteral("  two lines\nwith spaces around \n"));

@@ -57,6 +57,12 @@ TEST_F(TeleprompterViewUi, TheEditorOffersReadOnlyForSomethingToRead)
     for (char key : {'h', 'i'})
         QTest::keyClick(&host.window(), key);
     EXPECT_EQ(prompter.script(), QStringLiteral("hi"));
+
+    // A script is shown as it is stored: its no-break spaces and line ends are not rewritten.
+    const QString stored = QStringLiteral("Bonjour\u00a0!\r\nMerci.");
+    prompter.setScript(stored);
+    host.settle();
+    EXPECT_EQ(prompter.script(), stored);
 }
 
 TEST_F(TeleprompterViewUi, ReadShowsTheScriptPausedAtTheTopAndPlayRunsIt)
