@@ -3,6 +3,7 @@
 
 #include "app/AppNotchServices.hpp"
 #include "app/AppServices.hpp"
+#include "app/Relaunch.hpp"
 #include "app/SingleInstance.hpp"
 #include "app/SingleInstanceWatch.hpp"
 #include "design/FontWarmUp.hpp"
@@ -33,7 +34,7 @@ AppDelegate::AppDelegate(Parts parts, QObject* parent)
       m_scheduler(parts.scheduler ? *parts.scheduler : QtScheduler::main()),
       m_defaults(parts.defaults ? *parts.defaults : UserDefaults::standard()),
       m_arguments(parts.arguments ? *parts.arguments : QCoreApplication::arguments()),
-      m_quit(parts.quit ? parts.quit : [] { QCoreApplication::quit(); })
+      m_quit(parts.quit ? parts.quit : [] { App::endProgram(); })
 {
     Q_ASSERT(QThread::currentThread() == qApp->thread());
     m_services = parts.services ? parts.services : new AppServices(m_platform);

@@ -77,7 +77,7 @@ AppServices::AppServices(Platform& platform, Parts parts, QObject* parent)
       m_clock(parts.clock ? *parts.clock : Clock::system()),
       m_defaults(parts.defaults ? *parts.defaults : UserDefaults::standard()),
       m_power(platform.powerSupply()),
-      m_quit(parts.quit ? std::move(parts.quit) : [] { QCoreApplication::quit(); })
+      m_quit(parts.quit ? std::move(parts.quit) : [] { App::endProgram(); })
 {
     m_tools = new ToolSettings(parts.toolStore ? std::move(parts.toolStore)
                                                : std::make_unique<ConfigToolSettingsStore>(),

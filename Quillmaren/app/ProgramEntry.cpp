@@ -1,6 +1,7 @@
 #include "app/ProgramEntry.hpp"
 
 #include "app/AppDelegate.hpp"
+#include "app/Relaunch.hpp"
 #include "app/SceneGraphBackend.hpp"
 #include "app/SingleInstance.hpp"
 #include "platform/linux/ExecutableWatch.hpp"
@@ -163,7 +164,7 @@ int run(int argc, char** argv, const DelegateFactory& makeDelegate)
     });
 
     TerminationSignal termination;
-    QObject::connect(&termination, &TerminationSignal::requested, &app, [] { QCoreApplication::quit(); });
+    QObject::connect(&termination, &TerminationSignal::requested, &app, [] { App::endProgram(); });
 
     SceneGraphBackend::apply(QCoreApplication::arguments(), UserDefaults::standard());
     std::unique_ptr<QObject> delegate = makeDelegate(*platform);

@@ -14,8 +14,13 @@ void relaunch()
 {
     relaunch(RelaunchActions{
         [](const QString& program) { return QProcess::startDetached(program, {}); },
-        [] { QCoreApplication::quit(); },
+        [] { endProgram(); },
     });
+}
+
+void endProgram()
+{
+    QCoreApplication::exit(0);
 }
 
 void relaunch(const RelaunchActions& actions)

@@ -21,4 +21,10 @@ struct RelaunchActions {
 void relaunch();
 void relaunch(const RelaunchActions& actions);
 
+// Ends the program's event loop, and so the program, through its normal quit sequence
+// (aboutToQuit, pending writes landed). Unlike asking the windows to close first, an open window
+// that refuses to close (a message waiting for its answer) never keeps the program running: a
+// quit from the menu, a termination signal and a newer instance's takeover always end it.
+void endProgram();
+
 } // namespace App

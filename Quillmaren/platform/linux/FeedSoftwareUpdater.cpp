@@ -237,6 +237,10 @@ FeedSoftwareUpdater::Interface FeedSoftwareUpdater::messageWindows()
         QPushButton* open = nullptr;
         if (update.infoURL.isValid())
             open = box->addButton(QObject::tr("Show Download Page"), QMessageBox::AcceptRole);
+        // Two accepting buttons leave the message without one for Escape, and such a message
+        // refuses to close (its window's close button, and every quit that asks the windows
+        // first): OK is the way out.
+        box->setEscapeButton(box->button(QMessageBox::Ok));
         const QUrl page = update.infoURL;
         QObject::connect(box, &QMessageBox::finished, box, [box, open, page, closed] {
             if (open && box->clickedButton() == open)

@@ -4,6 +4,10 @@
 #include "TemporaryHome.hpp"
 
 #include <QCoreApplication>
+#include <QEventLoop>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -39,3 +43,21 @@ TEST(Relaunch, KeepsRunningWhenTheNewInstanceCannotStart)
     App::relaunch(App::RelaunchActions{[](const QString&) { return false; }, [&] { ++quits; }});
     EXPECT_EQ(quits, 0);
 }
+
+// Ending the program ends its event loop even while a window refuses to close (a message that
+// waits for an answer): a quit, a termination signal or a newer instance always ends it.
+TEST(Relaunch, EndingTheProgramIsNotStoppedByAWindowThatStaysOpen)
+{
+    QMessageBox message(QMessageBox::Information, QStringLiteral("Update"), QStringLiteral("A new version"));
+    message.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    message.addButton(QStringLiteral("Download"), QMessageBox::AcceptRole); // no escape: refuses to close
+    message.open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&message));
+    ASSERT_FALSE(message.close()) << "the fixture: a window that stays open";
+
+    QEventLoop loop;
+    QTimer::singleShot(0, [] { App::endProgram(); });
+    QTimer::singleShot(3000, &loop, [&loop] { loop.exit(1); });
+    EXPECT_EQ(loop.exec(), 0) << "still running after three seconds";
+}
+

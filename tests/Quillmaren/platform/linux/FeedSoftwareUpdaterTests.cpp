@@ -4,7 +4,10 @@
 #include "storage/UserDefaults.hpp"
 #include "TemporaryHome.hpp"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QMessageBox>
+#include <QPointer>
 #include <QNetworkInterface>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -118,6 +121,40 @@ TEST(FeedSoftwareUpdater, UserChecksReportTheirOutcome)
         EXPECT_EQ(f.errors, c.errors) << c.why;
         EXPECT_EQ(f.reminder(), std::nullopt) << c.why;
         EXPECT_TRUE(f.service->canCheckForUpdates()) << c.why;
+    }
+}
+
+// The messages close like any window, the update's too (it has a second button, for the download
+// page): a window that refuses to close would also refuse every quit that asks the windows first.
+TEST(FeedSoftwareUpdater, EveryMessageClosesLikeAnyWindow)
+{
+    TemporaryHome home;
+    UserDefaults::standard().setValue(FeedSoftwareUpdater::feedKey, QStringLiteral("https://updates.example.org/feed.json"));
+    ManualScheduler scheduler;
+    const struct {
+        const char* why;
+        std::optional<QByteArray> answer;
+    } cases[] = {
+        {"an update with its page", QByteArray(R"({"version":"0.9.0","url":"https://example.org/0.9"})")},
+        {"up to date", QByteArray(R"({"version":"0.1.0"})")},
+        {"no answer", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        auto fetch = [&](const QUrl&, std::function<void(std::optional<QByteArray>)> done) { done(c.answer); };
+        UpdaterService service(std::make_unique<FeedSoftwareUpdater>(UpdaterService::settingsIn(UserDefaults::standard()),
+                                                                      scheduler, "Quillmaren", "0.1.0", fetch));
+        service.controller()->checkForUpdates();
+        QPointer<QMessageBox> message;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                if (auto* box = qobject_cast<QMessageBox*>(window); box && box->isVisible())
+                    message = box;
+            }
+            return !message.isNull();
+        }));
+        EXPECT_TRUE(message->close()) << "the message refused to close";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return message.isNull(); })) << "closed messages go";
     }
 }
 
