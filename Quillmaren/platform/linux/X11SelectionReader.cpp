@@ -145,7 +145,8 @@ std::optional<QString> X11SelectionReader::readText()
     const auto* offered = reinterpret_cast<const xcb_atom_t*>(targets->constData());
     const qsizetype count = targets->size() / qsizetype(sizeof(xcb_atom_t));
     auto offers = [&](xcb_atom_t target) { return std::find(offered, offered + count, target) != offered + count; };
-    for (const char* name : {"UTF8_STRING", "text/plain;charset=utf-8"}) {
+    // A bare "text/plain" is UTF-8 on this desktop, as for Qt's own clipboard.
+    for (const char* name : {"UTF8_STRING", "text/plain;charset=utf-8", "text/plain"}) {
         const xcb_atom_t target = atom(name);
         if (offers(target))
             if (const std::optional<QByteArray> utf8 = convert(target))

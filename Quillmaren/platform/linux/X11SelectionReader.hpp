@@ -13,7 +13,7 @@
 // clipboard reads on the main thread and waits there for every chunk of an incremental transfer).
 //
 // Of the targets the owner offers (TARGETS) it asks for UTF8_STRING, then
-// "text/plain;charset=utf-8", then STRING (Latin-1), takes the answer whole or through the
+// "text/plain;charset=utf-8", then "text/plain" (read as UTF-8), then STRING (Latin-1), takes the answer whole or through the
 // incremental (INCR) protocol, and gives up on an owner that keeps it
 // waiting longer than `timeoutMs` between two steps. Blocking: never call it on the main thread.
 // One reader serves one thread at a time; it opens its connection on first use.

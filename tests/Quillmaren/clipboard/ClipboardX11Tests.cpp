@@ -92,11 +92,16 @@ protected:
 
 TEST_F(ClipboardX11, TextCopiedByAnotherProgramIsCapturedOnce)
 {
+    // As xclip offers it by default (UTF8_STRING and friends), and as a bare "text/plain" alone.
     ASSERT_TRUE(copyWithXclip({}, "hello from xclip"));
     ASSERT_EQ(clips().size(), 1);
     EXPECT_EQ(clips()[0].text(), QStringLiteral("hello from xclip"));
     scheduler.advance(ClipboardService::pollInterval * 4);
     EXPECT_EQ(clips().size(), 1);
+
+    ASSERT_TRUE(copyWithXclip({"-t", "text/plain"}, "plain only \xc3\xbcn\xc3\xaf"));
+    ASSERT_EQ(clips().size(), 2);
+    EXPECT_EQ(clips()[0].text(), QStringLiteral("plain only \u00fcn\u00ef"));
 }
 
 TEST_F(ClipboardX11, AnImageCopiedAsPNGIsStoredAsAPrivateFile)
