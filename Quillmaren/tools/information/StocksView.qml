@@ -225,6 +225,8 @@ Item {
                         margins.left: 0
                         margins.right: 0
                         animationOptions: ChartView.NoAnimation
+                        // The price axis writes its numbers as the rows do ("248,93" in German).
+                        localizeNumbers: true
 
                         // The marks' value labels name the axes and the series; the chart draws
                         // none of them.
