@@ -87,13 +87,19 @@ std::optional<QString> ScriptFolderShortcuts::executableFor(const QString& name)
 void ScriptFolderShortcuts::run(const QString& name, QObject* context, Finished finished)
 {
     QPointer<QObject> guard(context);
-    auto report = [guard, finished = std::move(finished)](const std::optional<Output>& output) {
-        if (guard)
-            finished(output);
+    // Null: the script did not start. (A pointer, not an optional: GCC takes the copy of an empty
+    // optional for a read of uninitialized fields.)
+    auto report = [guard, finished = std::move(finished)](const Output* output) {
+        if (!guard)
+            return;
+        if (output)
+            finished(*output);
+        else
+            finished(std::nullopt);
     };
     const std::optional<QString> path = executableFor(name);
     if (!path || m_running.contains(name)) {
-        QMetaObject::invokeMethod(this, [report] { report(std::nullopt); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [report] { report(nullptr); }, Qt::QueuedConnection);
         return;
     }
 
@@ -106,7 +112,7 @@ void ScriptFolderShortcuts::run(const QString& name, QObject* context, Finished 
     // A group of its own, so that ending the script at quit also ends what it started.
     process->setChildProcessModifier([] { ::setpgid(0, 0); });
 
-    auto done = [this, name, process, report](const std::optional<Output>& output) {
+    auto done = [this, name, process, report](const Output* output) {
         if (m_running.value(name) != process)
             return; // reported already
         m_running.remove(name);
@@ -115,11 +121,12 @@ void ScriptFolderShortcuts::run(const QString& name, QObject* context, Finished 
     };
     connect(process, &QProcess::finished, this, [done](int exitCode, QProcess::ExitStatus status) {
         // A script ended by a signal did not succeed.
-        done(Output{status == QProcess::NormalExit ? exitCode : 128, {}});
+        const Output output{status == QProcess::NormalExit ? exitCode : 128, {}};
+        done(&output);
     });
     connect(process, &QProcess::errorOccurred, this, [done](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart)
-            done(std::nullopt);
+            done(nullptr);
     });
     m_running.insert(name, process);
     process->start();

@@ -76,7 +76,8 @@ TEST(ICalendarTime, TimesOnTheDaysTheClocksChangeAreReadAsCalendarsReadThem)
         ASSERT_EQ(system.kind, ICalendarTime::Zone::systemZone);
         EXPECT_EQ(utcReading(ICalendarTime::instant(wall, system, QTimeZone::utc())), QString::fromLatin1(c.utc));
         // The file's own rules give the same for New York.
-        if (QByteArray(c.tzid) == "America/New_York")
+        if (QByteArray(c.tzid) == "America/New_York") {
             EXPECT_EQ(utcReading(ICalendarTime::instant(wall, own, QTimeZone::utc())), QString::fromLatin1(c.utc));
+        }
     }
 }
