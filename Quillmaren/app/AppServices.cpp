@@ -132,8 +132,11 @@ AppServices::AppServices(Platform& platform, Parts parts, QObject* parent)
     if (!m_languages) {
         m_restartAlert = std::make_unique<RestartAlert>([] { App::relaunch(); });
         m_languages = new LanguageSwitch(m_defaults, m_scheduler, *m_restartAlert, LanguageSwitch::systemUILanguages);
-        // Before any view is built, so the first texts are already in the user's language.
+        // Before any view is built, so the first texts are already in the user's language, and
+        // its dates and times too.
         m_languages->installAtLaunch();
+        if (const std::optional<QLocale> own = m_languages->ownLocale())
+            QLocale::setDefault(*own);
     }
     m_languages->setParent(this);
 

@@ -53,6 +53,15 @@ void LanguageSwitch::installAtLaunch()
     install(effectiveCode());
 }
 
+std::optional<QLocale> LanguageSwitch::ownLocale() const
+{
+    if (m_defaults.stringListValue(QString::fromLatin1(appleLanguagesKey)).isEmpty())
+        return std::nullopt;
+    const QLocale language(effectiveCode());
+    // Qt keeps the language's own region where it has no data for the pair.
+    return QLocale(language.language(), language.script(), QLocale::system().territory());
+}
+
 void LanguageSwitch::apply(Language language)
 {
     const auto code = Languages::code(language);

@@ -3,12 +3,14 @@
 #include "Language.hpp"
 #include "Scheduler.hpp"
 
+#include <QLocale>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 #include <QStringList>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QTranslator;
 class RestartPrompt;
@@ -54,6 +56,13 @@ public:
 
     // Installs the table of effectiveCode(); no alert.
     void installAtLaunch();
+
+    // The locale that names dates, weekdays and relative times (and writes numbers) in the
+    // language the user chose for the application, in the system's region where the language is
+    // spoken there: nothing while the application follows the system (the system's locale then
+    // speaks its language already). Made the default at launch, so that no page mixes the chosen
+    // language with the system's ("aktualisiert 19 hours ago").
+    std::optional<QLocale> ownLocale() const;
 
     // Makes `language` current. A fixed language is stored as the application's own preferred
     // language, unless the preferred list already begins with its code exactly; "Follow System"

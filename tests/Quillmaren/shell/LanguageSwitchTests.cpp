@@ -120,6 +120,40 @@ TEST_F(LanguageSwitchTest, LaunchFollowsTheSystemWithoutAnOwnChoice)
     EXPECT_EQ(text("RestartAlert", "Exit"), QStringLiteral("Exit")); // the table left with its switch
 }
 
+// A language of the application's own names dates and times in that language (a German choice on
+// an English desktop says "Dienstag", not "Tuesday"); following the system changes no locale.
+TEST_F(LanguageSwitchTest, AnOwnLanguageGivesItsLocaleForDatesAndTimes)
+{
+    const struct {
+        QStringList own;
+        std::optional<QLocale::Language> language;
+        QLocale::Script script = QLocale::AnyScript;
+        const char* tuesday = "";
+    } cases[] = {
+        {{}, std::nullopt},
+        {{QStringLiteral("de")}, QLocale::German, QLocale::LatinScript, "Dienstag"},
+        {{QStringLiteral("fr")}, QLocale::French, QLocale::LatinScript, "mardi"},
+        {{QStringLiteral("ja")}, QLocale::Japanese, QLocale::JapaneseScript, "火曜日"},
+        {{QStringLiteral("zh-Hant")}, QLocale::Chinese, QLocale::TraditionalHanScript, "星期二"},
+        {{QStringLiteral("zh-Hans")}, QLocale::Chinese, QLocale::SimplifiedHanScript, "星期二"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.own.join(',').toStdString());
+        if (c.own.isEmpty())
+            defaults.remove(QStringLiteral("AppleLanguages"));
+        else
+            defaults.setValue(QStringLiteral("AppleLanguages"), c.own);
+        auto& languages = makeSwitch({QStringLiteral("en-US")});
+        const std::optional<QLocale> own = languages.ownLocale();
+        ASSERT_EQ(own.has_value(), c.language.has_value());
+        if (!own)
+            continue;
+        EXPECT_EQ(own->language(), *c.language);
+        EXPECT_EQ(own->script(), c.script);
+        EXPECT_EQ(own->dayName(2), QString::fromUtf8(c.tuesday));
+    }
+}
+
 TEST_F(LanguageSwitchTest, ARepeatedChoiceReplacesThePendingOffer)
 {
     auto& languages = makeSwitch({QStringLiteral("en-US")});
