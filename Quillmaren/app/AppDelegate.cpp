@@ -89,6 +89,14 @@ void AppDelegate::applicationDidFinishLaunching()
         if (self)
             self->openTool(Tool::shelf);
     };
+    // A capture asked for as the panel closes (its hot keys, quick search) freezes the screen
+    // only once the panel is drawn closed: the picture never holds the panel's pages.
+    m_services->capture()->beforeFreeze = [self](std::function<void()> ready) {
+        if (self && self->m_mainWindowController)
+            self->m_mainWindowController->whenShapeSettled(std::move(ready));
+        else
+            ready();
+    };
 
     // Behind the lock screen the panel closes and stays closed: no page runs (films, samples) unseen.
     connect(&m_platform.desktopSession(), &DesktopSession::lockedChanged, this, &AppDelegate::followScreenLock);

@@ -12,6 +12,7 @@
 #include <QQuickItem>
 
 #include <cstdio>
+#include <utility>
 
 NotchWindowController::NotchWindowController(QScreen* screen, const QRect& frame,
                                              std::unique_ptr<NotchServices> services, Platform& platform,
@@ -169,6 +170,27 @@ void NotchWindowController::updateInputRegion()
     m_shapeSettle = m_scheduler->after(shapeSettleDelay(), [this, outline, extent] { applyShape(outline, extent); });
 }
 
+void NotchWindowController::whenShapeSettled(std::function<void()> then)
+{
+    if (!m_shapeSettle.isPending() || !m_scheduler) {
+        then();
+        return;
+    }
+    m_waitingForSettle.append(std::move(then));
+    // The settle was scheduled at most its delay ago; a frame's time more lets the content that
+    // goes with the final shape reach the screen.
+    constexpr double lastFrame = 0.05;
+    m_settledWait = m_scheduler->after(shapeSettleDelay() + lastFrame, [this] { runWaitingForSettle(); });
+}
+
+void NotchWindowController::runWaitingForSettle()
+{
+    m_settledWait.cancel();
+    const QList<std::function<void()>> waiting = std::exchange(m_waitingForSettle, {});
+    for (const std::function<void()>& then : waiting)
+        then();
+}
+
 void NotchWindowController::applyShape(const QRegion& outline, const QRegion& extent)
 {
     if (!m_window)
@@ -184,6 +206,7 @@ void NotchWindowController::destroy()
 {
     m_bootWork.cancel();
     m_shapeSettle.cancel();
+    runWaitingForSettle();
     disconnect(m_statusObserver);
     for (const QMetaObject::Connection& c : std::as_const(m_keyObservers))
         disconnect(c);

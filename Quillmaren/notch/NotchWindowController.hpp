@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QSizeF>
 
+#include <functional>
 #include <memory>
 
 class NotchServices;
@@ -75,10 +76,17 @@ public:
     // grows and shrinks with a spring, which must not be clipped on its way.
     static double shapeSettleDelay();
 
+    // Runs `then` once the window shows the panel as it now is: at once when no change of shape is
+    // under way, else when the change has settled and its last frame is drawn. A screen capture
+    // asked for as the panel closes waits for this, so that it never takes the panel in. A panel
+    // torn down meanwhile (destroy()) runs what waits at once.
+    void whenShapeSettled(std::function<void()> then);
+
 private:
     void build(const QRect& frame, NotchEnvironment environment, PanelWindowSystem& windowSystem);
     void updateInputRegion();
     void applyShape(const QRegion& outline, const QRegion& extent);
+    void runWaitingForSettle();
 
     QPointer<QScreen> m_screen;
     std::unique_ptr<NotchServices> m_ownedServices;
@@ -90,6 +98,8 @@ private:
     ScheduledWork m_bootWork;
     Scheduler* m_scheduler = nullptr;
     ScheduledWork m_shapeSettle;
+    ScheduledWork m_settledWait;
+    QList<std::function<void()>> m_waitingForSettle;
     QRegion m_appliedOutline;
     QRegion m_appliedExtent;
 };

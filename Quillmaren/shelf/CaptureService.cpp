@@ -110,21 +110,31 @@ void CaptureService::capture(Work work)
         return;
     }
     QPointer<CaptureService> self(this);
-    m_grabber.grab(path, [self, path, work = std::move(work)](bool saved) {
+    auto freeze = [self, path, work = std::move(work)] {
         if (!self) {
             QDir(QFileInfo(path).absolutePath()).removeRecursively();
             return;
         }
-        const QFileInfo picture(path);
-        if (!saved || !picture.isFile() || picture.isSymLink()) {
-            self->end(path);
-            return;
-        }
-        work(path, [self, path] {
-            if (self)
+        self->m_grabber.grab(path, [self, path, work](bool saved) {
+            if (!self) {
+                QDir(QFileInfo(path).absolutePath()).removeRecursively();
+                return;
+            }
+            const QFileInfo picture(path);
+            if (!saved || !picture.isFile() || picture.isSymLink()) {
                 self->end(path);
+                return;
+            }
+            work(path, [self, path] {
+                if (self)
+                    self->end(path);
+            });
         });
-    });
+    };
+    if (beforeFreeze)
+        beforeFreeze(std::move(freeze));
+    else
+        freeze();
 }
 
 void CaptureService::end(const QString& picturePath)

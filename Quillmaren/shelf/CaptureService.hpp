@@ -72,6 +72,10 @@ public:
     std::function<void()> onTextCopied;
     // Run after a screenshot was put on the shelf.
     std::function<void()> onScreenshotSaved;
+    // Run before the screen is frozen for the user's choice of region; calls `ready` once nothing
+    // of the application covers the screen any more (a panel closed for the capture drawn closed).
+    // Unset: the screen is frozen at once.
+    std::function<void(std::function<void()> ready)> beforeFreeze;
 
     // "Screenshot 2026-03-04 at 09.05.07.png" for that moment in that zone, written the locale's way.
     static QString fileName(Date date, const QLocale& locale, const QTimeZone& zone);

@@ -13,7 +13,10 @@
 #include <QTemporaryFile>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdio>
+
+#include <xcb/shape.h>
 
 // One screen's overlay: the frozen screen, dimmed except for the selection.
 class RegionOverlay final : public QWidget {
@@ -89,9 +92,14 @@ protected:
         m_current = event->position().toPoint();
         QRect area;
         if (m_dragging || (m_current - m_start).manhattanLength() >= X11RegionGrabber::clickSlop) {
-            // Both corners are inside the selection: a drag from (10,10) to (20,20) takes 10 × 10.
+            // The far corner is the edge of the selection: a drag from (10,10) to (20,20) takes
+            // 10 × 10. The pointer cannot pass the screen's last pixel, so a drag that ends there
+            // takes it too: corner to corner is the whole screen.
+            const int right = std::max(m_start.x(), m_current.x());
+            const int bottom = std::max(m_start.y(), m_current.y());
             area = QRect(QPoint(std::min(m_start.x(), m_current.x()), std::min(m_start.y(), m_current.y())),
-                         QPoint(std::max(m_start.x(), m_current.x()) - 1, std::max(m_start.y(), m_current.y()) - 1));
+                         QPoint(right >= width() - 1 ? width() - 1 : right - 1,
+                                bottom >= height() - 1 ? height() - 1 : bottom - 1));
             area.translate(m_screenArea.topLeft());
         } else {
             area = X11RegionGrabber::topLevelWindowAt(mapToGlobal(m_current), m_grabber.overlayIds());
@@ -208,6 +216,24 @@ void X11RegionGrabber::finish(bool saved)
         done(saved);
 }
 
+namespace {
+// Whether a click at `point` (relative to the window) reaches the window: inside its input shape.
+// A shaped window (the panel's spans the top of the screen, though only the panel shows and takes
+// clicks) lets a click elsewhere through to what lies below.
+bool takesInputAt(xcb_connection_t* c, xcb_window_t window, const QPoint& point)
+{
+    XcbReply<xcb_shape_get_rectangles_reply_t> shape(
+        xcb_shape_get_rectangles_reply(c, xcb_shape_get_rectangles(c, window, XCB_SHAPE_SK_INPUT), nullptr));
+    if (!shape)
+        return true; // no shape extension: the window's rectangle
+    const xcb_rectangle_t* rectangles = xcb_shape_get_rectangles_rectangles(shape.get());
+    const int count = xcb_shape_get_rectangles_rectangles_length(shape.get());
+    return std::any_of(rectangles, rectangles + count, [&](const xcb_rectangle_t& r) {
+        return QRect(r.x, r.y, r.width, r.height).contains(point);
+    });
+}
+} // namespace
+
 QRect X11RegionGrabber::topLevelWindowAt(const QPoint& point, const QList<quint32>& ignored)
 {
     const std::optional<XcbConnection> x = openXcbConnection();
@@ -238,8 +264,9 @@ QRect X11RegionGrabber::topLevelWindowAt(const QPoint& point, const QList<quint3
             const int border = geometry->border_width;
             const QRect frame(origin->dst_x - border, origin->dst_y - border, geometry->width + 2 * border,
                               geometry->height + 2 * border);
-            if (frame.contains(native))
-                found = QRect((QPointF(frame.topLeft()) / ratio).toPoint(), (QSizeF(frame.size()) / ratio).toSize());
+            if (!frame.contains(native) || !takesInputAt(c, window, native - QPoint(origin->dst_x, origin->dst_y)))
+                continue;
+            found = QRect((QPointF(frame.topLeft()) / ratio).toPoint(), (QSizeF(frame.size()) / ratio).toSize());
         }
     }
     xcb_disconnect(c);

@@ -35,8 +35,9 @@ public:
     // The overlays of the capture under way (for tests: they wait until these are shown).
     QList<QWidget*> overlays() const;
 
-    // The top-level window under `point` (global coordinates), skipping `ignored` windows; its
-    // frame in global coordinates, or nothing over the bare desktop.
+    // The top-level window under `point` (global coordinates) that a click there would reach (a
+    // shaped window only inside its input shape), skipping `ignored` windows; its frame in global
+    // coordinates, or nothing over the bare desktop.
     static QRect topLevelWindowAt(const QPoint& point, const QList<quint32>& ignored);
 
 private:

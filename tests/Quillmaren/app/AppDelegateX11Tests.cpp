@@ -177,8 +177,13 @@ TEST_F(AppDelegateX11, CaptureHotKeysCloseThePanelAndReopenOnTheirTool)
     platform.grabber.picture.fill(Qt::darkCyan);
     platform.recognizer.text = QStringLiteral("recognised");
 
+    // The screen is frozen for the region only once the panel is drawn closed: the picture never
+    // holds the panel.
+    const double drawnClosed = NotchWindowController::shapeSettleDelay() + 0.05;
     hotKeys->release(HotKeys::grabText);
     EXPECT_EQ(vm(*delegate)->status(), NotchViewModel::Status::closed);
+    EXPECT_FALSE(platform.grabber.isWaiting()) << "frozen with the panel still on screen";
+    scheduler.advance(drawnClosed);
     ASSERT_TRUE(platform.grabber.isWaiting());
     platform.grabber.finish(true);
     EXPECT_EQ(platform.clipboard.text(), QStringLiteral("recognised"));
@@ -187,6 +192,7 @@ TEST_F(AppDelegateX11, CaptureHotKeysCloseThePanelAndReopenOnTheirTool)
 
     hotKeys->release(HotKeys::screenshot);
     EXPECT_EQ(vm(*delegate)->status(), NotchViewModel::Status::closed);
+    scheduler.advance(drawnClosed);
     ASSERT_TRUE(platform.grabber.isWaiting());
     platform.grabber.finish(true);
     ASSERT_EQ(shelf->itemCount(), 1);
@@ -205,12 +211,17 @@ TEST_F(AppDelegateX11, ACaptureForADisabledToolCompletesButLeavesThePanelClosed)
     platform.grabber.picture.fill(Qt::darkCyan);
     platform.recognizer.text = QStringLiteral("recognised");
 
+    const double drawnClosed = NotchWindowController::shapeSettleDelay() + 0.05;
     hotKeys->release(HotKeys::screenshot);
+    scheduler.advance(drawnClosed);
+    ASSERT_TRUE(platform.grabber.isWaiting());
     platform.grabber.finish(true);
     EXPECT_EQ(shelf->itemCount(), 1) << "the screenshot is on the shelf all the same";
     EXPECT_EQ(vm(*delegate)->status(), NotchViewModel::Status::closed);
 
     hotKeys->release(HotKeys::grabText);
+    scheduler.advance(drawnClosed);
+    ASSERT_TRUE(platform.grabber.isWaiting());
     platform.grabber.finish(true);
     EXPECT_EQ(platform.clipboard.text(), QStringLiteral("recognised")) << "the text is copied all the same";
     EXPECT_EQ(vm(*delegate)->status(), NotchViewModel::Status::closed);

@@ -124,6 +124,34 @@ TEST_F(PanelWindowTest, APanelOpenedBeforeTheBootStepIsInItsPlace)
     EXPECT_EQ(vm->status(), Status::opened);
 }
 
+// What waits for the panel to be drawn as it now is (a screen capture asked for as it closes) runs
+// once the shape's change has settled and a frame more, at once when nothing changes, and at once
+// when the panel is torn down meanwhile.
+TEST_F(PanelWindowTest, WhatWaitsForTheClosedPanelRunsOnceItIsDrawnClosed)
+{
+    NotchViewModel* vm = controller->vm();
+    scheduler.advance(1); // the first shape settled
+    int ran = 0;
+    controller->whenShapeSettled([&] { ++ran; });
+    EXPECT_EQ(ran, 1) << "nothing under way";
+
+    vm->notchOpen(NotchViewModel::OpenReason::hotkey);
+    scheduler.advance(1);
+    vm->notchClose();
+    controller->whenShapeSettled([&] { ++ran; });
+    scheduler.advance(NotchWindowController::shapeSettleDelay());
+    EXPECT_EQ(ran, 1) << "the last frame of the closed panel is not drawn yet";
+    scheduler.advance(0.05);
+    EXPECT_EQ(ran, 2);
+
+    vm->notchOpen(NotchViewModel::OpenReason::hotkey);
+    scheduler.advance(1);
+    vm->notchClose();
+    controller->whenShapeSettled([&] { ++ran; });
+    controller->destroy();
+    EXPECT_EQ(ran, 3) << "torn down: the capture goes on";
+}
+
 TEST_F(PanelWindowTest, DestroyLeavesTheControllerEmptyAndCanRunTwice)
 {
     controller->openAfterCreate = true;

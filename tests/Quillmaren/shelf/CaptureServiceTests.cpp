@@ -128,6 +128,25 @@ TEST_F(CaptureServiceTest, ASecondRequestWhileOneRunsIsDroppedAndTheNextOneAfter
     EXPECT_TRUE(service->isCapturing());
 }
 
+// The screen is frozen only once nothing of the application covers it (the panel closed for the
+// capture drawn closed): until then the capture is under way, but no region is asked for.
+TEST_F(CaptureServiceTest, TheScreenIsFrozenOnlyWhenReady)
+{
+    auto service = make();
+    std::function<void()> ready;
+    service->beforeFreeze = [&](std::function<void()> then) { ready = std::move(then); };
+    service->screenshot();
+    EXPECT_TRUE(service->isCapturing());
+    EXPECT_TRUE(grabber.paths.isEmpty()) << "frozen before the panel was drawn closed";
+    service->grabText();
+    ASSERT_TRUE(ready);
+    ready();
+    ASSERT_EQ(grabber.paths.size(), 1);
+    grabber.finish(true);
+    EXPECT_EQ(calls, QStringList{"onScreenshotSaved"});
+    EXPECT_FALSE(service->isCapturing());
+}
+
 TEST_F(CaptureServiceTest, TheBusyFlagStaysUntilTheWorkHasFinished)
 {
     auto service = make();
