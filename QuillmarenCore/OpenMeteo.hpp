@@ -38,7 +38,8 @@ QUrl geocodingURL(const QUrl& base, const QString& query);
 
 // Decodes a forecast answer. Days whose date does not read or whose code or temperatures are
 // missing are skipped; a body that is not a forecast throws DecodeError. The forecast keeps the
-// zone its days were computed in: the one the answer names, or the system's.
+// zone its days were computed in: the one the answer names, or the system's. Its units are left
+// as metric: the caller, which chose them for the request, marks an imperial one.
 WeatherForecast decodeForecast(QByteArrayView body, Date fetchedAt);
 
 // Decodes a search answer into places, in the service's order. Throws DecodeError.

@@ -2508,8 +2508,8 @@
         <translation>Ort ändern</translation>
     </message>
     <message>
-        <source>Feels like %1° · Wind %2 %3</source>
-        <translation>Gefühlt %1° · Wind %2 %3</translation>
+        <source>Feels like %1 · Wind %2 %3</source>
+        <translation>Gefühlt %1 · Wind %2 %3</translation>
     </message>
 </context>
 </TS>

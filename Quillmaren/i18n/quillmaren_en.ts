@@ -2508,7 +2508,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Feels like %1° · Wind %2 %3</source>
+        <source>Feels like %1 · Wind %2 %3</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2508,8 +2508,8 @@
         <translation>Changer de lieu</translation>
     </message>
     <message>
-        <source>Feels like %1° · Wind %2 %3</source>
-        <translation>Ressenti %1° · Vent %2 %3</translation>
+        <source>Feels like %1 · Wind %2 %3</source>
+        <translation>Ressenti %1 · Vent %2 %3</translation>
     </message>
 </context>
 </TS>

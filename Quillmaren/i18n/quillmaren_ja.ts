@@ -2497,8 +2497,8 @@
         <translation>場所を変更</translation>
     </message>
     <message>
-        <source>Feels like %1° · Wind %2 %3</source>
-        <translation>体感 %1° · 風 %2 %3</translation>
+        <source>Feels like %1 · Wind %2 %3</source>
+        <translation>体感 %1 · 風 %2 %3</translation>
     </message>
 </context>
 </TS>

@@ -146,5 +146,8 @@ TEST(WeatherForecast, EqualityIsFieldByField)
     WeatherForecast elsewhere = forecast;
     elsewhere.timeZone = "Asia/Tokyo";
     EXPECT_NE(forecast, elsewhere);
+    WeatherForecast inFahrenheit = forecast;
+    inFahrenheit.imperial = true;
+    EXPECT_NE(forecast, inFahrenheit);
     EXPECT_EQ(forecast, WeatherForecast(forecast));
 }

@@ -136,8 +136,12 @@ WeatherService* InformationFixtures::weather(const QString& scenario)
     if (scenario == QLatin1String("none"))
         return weather;
     weather->setPlace(WeatherPlace{QStringLiteral("Berlin"), QStringLiteral("Land Berlin, Germany"), 52.52, 13.41});
-    if (scenario == QLatin1String("day") || scenario == QLatin1String("night"))
-        weather->setForecast(forecast(scenario == QLatin1String("day")));
+    if (scenario == QLatin1String("day") || scenario == QLatin1String("night")) {
+        // In the units chosen, as a fetched forecast would be.
+        WeatherForecast shown = forecast(scenario == QLatin1String("day"));
+        shown.imperial = weather->usesImperialUnits();
+        weather->setForecast(shown);
+    }
     if (scenario == QLatin1String("failed"))
         weather->setState({WeatherService::Status::failed, QStringLiteral("Couldn't load the forecast.")});
     weather->canned = {

@@ -47,15 +47,22 @@ QString whole(double value)
     return QString::number(static_cast<long long>(rounded));
 }
 
-QString degrees(double value)
+QString degreeSign(bool forecastImperial, bool chosenImperial)
 {
-    return whole(value) + QStringLiteral("°");
+    if (forecastImperial == chosenImperial)
+        return QStringLiteral("°");
+    return forecastImperial ? QStringLiteral("°F") : QStringLiteral("°C");
 }
 
-QString feelsLike(double apparentTemperature, double windSpeed, bool imperial)
+QString degrees(double value, const QString& sign)
 {
-    return QCoreApplication::translate("WeatherView", "Feels like %1° · Wind %2 %3")
-        .arg(whole(apparentTemperature), whole(windSpeed),
+    return whole(value) + sign;
+}
+
+QString feelsLike(double apparentTemperature, double windSpeed, bool imperial, const QString& sign)
+{
+    return QCoreApplication::translate("WeatherView", "Feels like %1 · Wind %2 %3")
+        .arg(degrees(apparentTemperature, sign), whole(windSpeed),
              imperial ? QStringLiteral("mph") : QStringLiteral("km/h"));
 }
 
@@ -80,13 +87,14 @@ void WeatherPage::setWeather(WeatherService* weather)
 {
     if (m_weather == weather)
         return;
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 4; ++i)
         disconnect(m_connections[i]);
     m_weather = weather;
     if (weather) {
         m_connections[0] = connect(weather, &WeatherService::placeChanged, this, &WeatherPage::changed);
         m_connections[1] = connect(weather, &WeatherService::forecastChanged, this, &WeatherPage::changed);
         m_connections[2] = connect(weather, &WeatherService::stateChanged, this, &WeatherPage::changed);
+        m_connections[3] = connect(weather, &WeatherService::unitsChanged, this, &WeatherPage::changed);
     }
     emit weatherChanged();
     emit changed();
@@ -96,10 +104,10 @@ void WeatherPage::setSession(ToolSession* session)
 {
     if (m_session == session)
         return;
-    disconnect(m_connections[3]);
+    disconnect(m_connections[4]);
     m_session = session;
     if (session)
-        m_connections[3] = connect(session, &ToolSession::searchingChanged, this, &WeatherPage::changed);
+        m_connections[4] = connect(session, &ToolSession::searchingChanged, this, &WeatherPage::changed);
     emit sessionChanged();
     emit changed();
 }
@@ -135,7 +143,7 @@ QString WeatherPage::temperature() const
 {
     if (!m_weather || !m_weather->forecast())
         return {};
-    return WeatherPresentation::degrees(m_weather->forecast()->now.temperature);
+    return WeatherPresentation::degrees(m_weather->forecast()->now.temperature, degreeSign());
 }
 
 QString WeatherPage::conditionTitle() const
@@ -150,8 +158,14 @@ QString WeatherPage::detail() const
     if (!m_weather || !m_weather->forecast())
         return {};
     const WeatherNow& now = m_weather->forecast()->now;
-    // The wind's unit follows the setting as it is when the page draws.
-    return WeatherPresentation::feelsLike(now.apparentTemperature, now.windSpeed, m_weather->usesImperialUnits());
+    // The wind's unit is the forecast's own, whatever has been chosen since.
+    return WeatherPresentation::feelsLike(now.apparentTemperature, now.windSpeed, m_weather->forecast()->imperial,
+                                          degreeSign());
+}
+
+QString WeatherPage::degreeSign() const
+{
+    return WeatherPresentation::degreeSign(m_weather->forecast()->imperial, m_weather->usesImperialUnits());
 }
 
 QVariantList WeatherPage::days() const
@@ -160,12 +174,13 @@ QVariantList WeatherPage::days() const
     if (!m_weather || !m_weather->forecast())
         return list;
     const WeatherForecast& forecast = *m_weather->forecast();
+    const QString sign = degreeSign();
     for (const WeatherDay& day : forecast.days) {
         list.append(QVariantMap{
             {QStringLiteral("weekday"), WeatherPresentation::weekday(day.date, forecast.timeZone, m_locale)},
             {QStringLiteral("symbol"), day.condition.symbol(true)},
-            {QStringLiteral("high"), WeatherPresentation::degrees(day.high)},
-            {QStringLiteral("low"), WeatherPresentation::degrees(day.low)},
+            {QStringLiteral("high"), WeatherPresentation::degrees(day.high, sign)},
+            {QStringLiteral("low"), WeatherPresentation::degrees(day.low, sign)},
         });
     }
     return list;

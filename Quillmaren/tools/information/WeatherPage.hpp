@@ -27,10 +27,16 @@ QString contentName(Content content); // "search", "forecast", "error", "progres
 // A value rounded half away from zero, as a whole number ("-3"); "–" when it is not finite or
 // does not fit a 64-bit integer.
 QString whole(double value);
-// The same followed by "°".
-QString degrees(double value);
-// "Feels like 3° · Wind 12 km/h" ("mph" with imperial units).
-QString feelsLike(double apparentTemperature, double windSpeed, bool imperial);
+// What follows a temperature: "°" while the forecast is in the units now chosen; "°C" or "°F"
+// while it is still in the others (fetched before they changed), so that its numbers never pass
+// for ones in the chosen unit.
+QString degreeSign(bool forecastImperial, bool chosenImperial);
+// The same as whole followed by `sign`.
+QString degrees(double value, const QString& sign = QStringLiteral("°"));
+// "Feels like 3° · Wind 12 km/h": the temperature followed by `sign`, the wind in the forecast's
+// own unit ("mph" when it is imperial).
+QString feelsLike(double apparentTemperature, double windSpeed, bool imperial,
+                  const QString& sign = QStringLiteral("°"));
 // The abbreviated weekday of `date` in `locale`, named in the zone the forecast's days begin in
 // (the system's zone when `zone` names none).
 QString weekday(Date date, const QByteArray& zone, const QLocale& locale);
@@ -40,7 +46,8 @@ QString conditionTitle(WeatherCondition condition);
 } // namespace WeatherPresentation
 
 // The weather page's view model: binds to the service and the weather tool's session and
-// publishes what the page draws.
+// publishes what the page draws. Numbers are labelled with the units the forecast was fetched
+// in, never with the ones chosen since.
 class WeatherPage : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -79,10 +86,12 @@ signals:
     void changed();
 
 private:
+    QString degreeSign() const;
+
     QPointer<WeatherService> m_weather;
     QPointer<ToolSession> m_session;
     QLocale m_locale;
-    QMetaObject::Connection m_connections[4];
+    QMetaObject::Connection m_connections[5];
 };
 
 // The place search of the weather page: looks the typed query up after a pause of 0.3 seconds

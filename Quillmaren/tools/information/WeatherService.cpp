@@ -19,6 +19,10 @@ WeatherService::WeatherService(WebServiceContext context, LocationFetcher& locat
     m_geocodingBase = WebClient::baseAddress("QUILLMAREN_GEOCODING_URL",
                                              defaults.stringValue(QLatin1String(geocodingAddressKey)),
                                              OpenMeteo::defaultGeocodingBase());
+    connect(&defaults, &UserDefaults::changed, this, [this](const QString& key) {
+        if (key == QLatin1String(unitsKey))
+            emit unitsChanged();
+    });
 }
 
 WeatherService::~WeatherService()
@@ -72,19 +76,20 @@ void WeatherService::fetch()
     m_download.cancel();
     m_retry.cancel();
     setState(State{Status::loading, {}});
-    // The units are fixed for this download.
-    const QUrl url =
-        m_forecastBase ? OpenMeteo::forecastURL(*m_forecastBase, *m_place, usesImperialUnits()) : QUrl();
-    attempt(url, 1);
+    // The units are fixed for this download, and the forecast it brings is marked with them.
+    const bool imperial = usesImperialUnits();
+    const QUrl url = m_forecastBase ? OpenMeteo::forecastURL(*m_forecastBase, *m_place, imperial) : QUrl();
+    attempt(url, imperial, 1);
 }
 
-void WeatherService::attempt(const QUrl& url, int number)
+void WeatherService::attempt(const QUrl& url, bool imperial, int number)
 {
-    m_download = m_context.web->get(url, WebClient::Limits{}, [this, url, number](WebResponse response) {
+    m_download = m_context.web->get(url, WebClient::Limits{}, [this, url, imperial, number](WebResponse response) {
         if (response.isOK()) {
             try {
                 // The fetch time is when the answer arrived.
                 WeatherForecast forecast = OpenMeteo::decodeForecast(response.body, m_context.clock->now());
+                forecast.imperial = imperial;
                 setForecast(forecast);
                 setState(State{Status::idle, {}});
                 return;
@@ -92,7 +97,7 @@ void WeatherService::attempt(const QUrl& url, int number)
             }
         }
         if (number == 1) {
-            m_retry = m_context.scheduler->after(retryDelay, [this, url] { attempt(url, 2); });
+            m_retry = m_context.scheduler->after(retryDelay, [this, url, imperial] { attempt(url, imperial, 2); });
             return;
         }
         setState(State{Status::failed, tr("Couldn't load the forecast.")});
@@ -103,7 +108,10 @@ void WeatherService::refreshIfStale()
 {
     if (!m_place)
         return;
-    if (m_forecast && m_context.clock->now() - m_forecast->fetchedAt < staleAfter)
+    // A forecast in other units than the ones now chosen is stale however young: the download
+    // that the change of units started may have failed.
+    if (m_forecast && m_context.clock->now() - m_forecast->fetchedAt < staleAfter
+        && m_forecast->imperial == usesImperialUnits())
         return;
     fetch();
 }

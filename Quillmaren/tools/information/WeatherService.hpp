@@ -22,8 +22,12 @@ class ReverseGeocoder;
 
 // The weather tool's model: the chosen place (kept in "Weather/place.json"), the last forecast
 // for it and the loading state. Downloads a forecast only when asked (choosing a place, the page
-// finding the forecast missing or 15 minutes old, a change of units, "Try Again"), looks places
-// up by name, and turns the machine's position into a place.
+// finding the forecast missing, 15 minutes old or in other units than the ones now chosen, a
+// change of units, "Try Again"), looks places up by name, and turns the machine's position into
+// a place.
+//
+// A forecast carries the units it was fetched in. After a change of units it is kept (and shown
+// in its own units) until one in the new units arrives, even when that download fails.
 //
 // Only the newest download may change the state: a new fetch abandons the one in flight. A
 // download is tried twice, 1.5 s apart; only an answer with status 200 that decodes counts. A
@@ -85,7 +89,8 @@ public:
 
     // Starts a download for the place (abandoning the one in flight); without a place, nothing.
     Q_INVOKABLE void fetch();
-    // Fetches when a place is set and the forecast is missing or at least 900 seconds old.
+    // Fetches when a place is set and the forecast is missing, at least 900 seconds old or not in
+    // the units now chosen.
     Q_INVOKABLE void refreshIfStale();
     // "celsius": no; "fahrenheit": yes; anything else: the locale's measurement system is the
     // US one. Read afresh at every call.
@@ -123,13 +128,15 @@ signals:
     void placeChanged();
     void forecastChanged();
     void stateChanged();
+    // The "weatherUnits" setting was written (the locale's choice is not followed).
+    void unitsChanged();
 
 protected:
     void setForecast(const std::optional<WeatherForecast>& forecast);
     void setState(const State& state);
 
 private:
-    void attempt(const QUrl& url, int number);
+    void attempt(const QUrl& url, bool imperial, int number);
     void located(const LocationFetcher::Result& result, const LocationDone& done);
 
     WebServiceContext m_context;

@@ -52,6 +52,27 @@ TEST(WeatherPresentation, NumbersRoundHalfAwayFromZero)
     EXPECT_EQ(feelsLike(-2.5, 7.5, true), QStringLiteral("Feels like -3° · Wind 8 mph"));
 }
 
+TEST(WeatherPresentation, ATemperatureNamesItsUnitOnlyWhenItIsNotTheChosenOne)
+{
+    struct Case {
+        bool forecastImperial, chosenImperial;
+        const char* degrees;
+        const char* feelsLike;
+    };
+    for (const Case& c : {
+             Case{false, false, "22°", "Feels like 20° · Wind 12 km/h"},
+             Case{true, true, "22°", "Feels like 20° · Wind 12 mph"},
+             // Fetched before the units changed: the numbers keep their own units, and say so.
+             Case{false, true, "22°C", "Feels like 20°C · Wind 12 km/h"},
+             Case{true, false, "22°F", "Feels like 20°F · Wind 12 mph"},
+         }) {
+        const QString sign = degreeSign(c.forecastImperial, c.chosenImperial);
+        EXPECT_EQ(degrees(21.5, sign), QString::fromUtf8(c.degrees)) << c.forecastImperial << c.chosenImperial;
+        EXPECT_EQ(feelsLike(20.4, 12.2, c.forecastImperial, sign), QString::fromUtf8(c.feelsLike))
+            << c.forecastImperial << c.chosenImperial;
+    }
+}
+
 TEST(WeatherPresentation, TheWeekdayIsNamedWhereTheDayBegins)
 {
     const QLocale english(QLocale::English, QLocale::UnitedStates);
@@ -210,4 +231,67 @@ TEST(PlaceSearchModel, UseMyLocationShowsTheFailureOrLeavesTheSearch)
     f.locator.answer(LocationFix{10, 20});
     EXPECT_EQ(f.weather().placeName(), QStringLiteral("Current location"));
     EXPECT_FALSE(f.session.searching());
+}
+
+namespace {
+
+// A forecast whose every number is `temperature`, the wind 20.
+QByteArray forecastAllAt(double temperature)
+{
+    return QStringLiteral(R"({"timezone":"Europe/Berlin",
+        "current":{"temperature_2m":%1,"apparent_temperature":%1,"weather_code":0,"wind_speed_10m":20,"is_day":1},
+        "daily":{"time":["2024-06-10"],"weather_code":[0],"temperature_2m_max":[%1],"temperature_2m_min":[%1]}})")
+        .arg(temperature)
+        .toUtf8();
+}
+
+} // namespace
+
+TEST(WeatherPage, AfterAChangeOfUnitsTheNumbersKeepTheirOwnUntilTheNewForecastArrives)
+{
+    WebServiceHarness h;
+    FakeLocationFetcher locator;
+    FakeReverseGeocoder geocoder;
+    h.pointAt(WeatherService::forecastAddressKey);
+    const auto chooseUnits = [&h](const char* units) {
+        h.defaults.setValue(QLatin1String(WeatherService::unitsKey), QString::fromLatin1(units));
+    };
+    chooseUnits("celsius");
+    h.server.answer(QStringLiteral("/v1/forecast"), FakeHttpServer::Reply::ok(forecastAllAt(22)));
+    WeatherService weather(h.context(), locator, geocoder);
+    weather.choose(WeatherPlace{QStringLiteral("Berlin"), std::nullopt, 52.52, 13.41});
+    const auto settled = [&weather] {
+        return waitUntil([&weather] { return weather.status() != WeatherService::Status::loading; });
+    };
+    ASSERT_TRUE(settled());
+
+    WeatherPage page;
+    page.setWeather(&weather);
+    QSignalSpy changed(&page, &WeatherPage::changed);
+    const auto shown = [&page] {
+        return QStringList{page.temperature(), page.detail(),
+                           page.days().value(0).toMap().value(QStringLiteral("high")).toString()};
+    };
+    EXPECT_EQ(shown(), (QStringList{"22°", "Feels like 22° · Wind 20 km/h", "22°"}));
+
+    // °F chosen while the forecast cannot be fetched: the Celsius numbers stay, and say so.
+    h.server.answer(QStringLiteral("/v1/forecast"), FakeHttpServer::Reply::dropped());
+    chooseUnits("fahrenheit");
+    EXPECT_GE(changed.count(), 1);
+    weather.fetch();
+    ASSERT_TRUE(waitUntil([&] {
+        const auto due = h.time.nextDueIn(); // the pause before the second attempt
+        return due && std::abs(*due - WeatherService::retryDelay) < 1e-6;
+    }));
+    h.time.advance(WeatherService::retryDelay);
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(weather.status(), WeatherService::Status::failed);
+    EXPECT_EQ(shown(), (QStringList{"22°C", "Feels like 22°C · Wind 20 km/h", "22°C"}));
+
+    // Shown again a minute later with the service back: the forecast in °F replaces it.
+    h.server.answer(QStringLiteral("/v1/forecast"), FakeHttpServer::Reply::ok(forecastAllAt(72)));
+    h.time.advance(60);
+    weather.refreshIfStale();
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(shown(), (QStringList{"72°", "Feels like 72° · Wind 20 mph", "72°"}));
 }

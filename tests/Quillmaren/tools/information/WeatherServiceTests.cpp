@@ -220,6 +220,58 @@ TEST(WeatherService, AForecastIsStaleAfter900Seconds)
     EXPECT_EQ(f.h.server.requestCount(forecastPath), 2);
 }
 
+TEST(WeatherService, AForecastInOtherUnitsThanTheChosenOnesIsStaleHoweverYoung)
+{
+    struct Case {
+        const char* fetchedWith; // the setting when the forecast came
+        const char* chosenNow;   // and when the page is shown again
+        bool fetchesAgain;
+    };
+    for (const Case& c : {Case{"celsius", "fahrenheit", true}, Case{"fahrenheit", "celsius", true},
+                          Case{"celsius", "auto", true}, // the American locale's choice
+                          Case{"fahrenheit", "auto", false}, Case{"celsius", "celsius", false}}) {
+        WeatherServiceFixture f;
+        const std::string label = std::string(c.fetchedWith) + " then " + c.chosenNow;
+        const auto choose = [&f](const char* units) {
+            f.h.defaults.setValue(QLatin1String(WeatherService::unitsKey), QString::fromLatin1(units));
+        };
+        choose(c.fetchedWith);
+        f.h.server.answer(forecastPath, FakeHttpServer::Reply::ok(forecastBody(21)));
+        WeatherService& weather = f.make();
+        weather.choose(berlin);
+        ASSERT_TRUE(f.waitUntilSettled()) << label;
+        EXPECT_EQ(weather.forecast()->imperial, QLatin1String(c.fetchedWith) == QLatin1String("fahrenheit")) << label;
+
+        // The change of units, with the forecast out of reach: the download it starts fails.
+        f.h.server.answer(forecastPath, FakeHttpServer::Reply::with(503, "{}"));
+        choose(c.chosenNow);
+        weather.fetch();
+        ASSERT_TRUE(f.waitForRetryPause()) << label;
+        f.h.time.advance(WeatherService::retryDelay);
+        ASSERT_TRUE(f.waitUntilSettled()) << label;
+        EXPECT_EQ(weather.status(), WeatherService::Status::failed) << label;
+        ASSERT_EQ(f.h.server.requestCount(forecastPath), 3) << label;
+
+        // Back within the quarter of an hour, with the service reachable again.
+        f.h.server.answer(forecastPath, FakeHttpServer::Reply::ok(forecastBody(70)));
+        f.h.time.advance(60);
+        weather.refreshIfStale();
+        ASSERT_TRUE(f.waitUntilSettled()) << label;
+        f.barrier();
+        EXPECT_EQ(f.h.server.requestCount(forecastPath), c.fetchesAgain ? 4 : 3) << label;
+        if (!c.fetchesAgain)
+            continue;
+        EXPECT_EQ(f.h.server.requests().at(3).query.queryItemValue(QStringLiteral("temperature_unit")),
+                  weather.usesImperialUnits() ? QStringLiteral("fahrenheit") : QStringLiteral("celsius"))
+            << label;
+        EXPECT_EQ(weather.forecast()->now.temperature, 70) << label;
+        EXPECT_EQ(weather.forecast()->imperial, weather.usesImperialUnits()) << label;
+        // Now in the chosen units: young again.
+        weather.refreshIfStale();
+        EXPECT_EQ(weather.status(), WeatherService::Status::idle) << label;
+    }
+}
+
 TEST(WeatherService, TheUnitsFollowTheSettingElseTheLocale)
 {
     struct Case {
