@@ -215,6 +215,8 @@ void NotchActivityModel::refresh()
         m_trackTitle = in.trackTitle;
         emit itemChanged();
     }
+    if (in.closed)
+        m_closedTapTool = tapTool();
     // The hover area keeps the width of the closed notch while the panel is open.
     if (in.closed && m_closedWingWidth != wingWidth()) {
         m_closedWingWidth = wingWidth();

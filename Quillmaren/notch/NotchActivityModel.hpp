@@ -144,6 +144,10 @@ public:
     // The tool a tap on the shown item opens: now playing, system, calendar or reminders;
     // undefined for the timer (which takes no taps) and when nothing shows.
     Q_INVOKABLE QVariant tapTool() const;
+    // The tool of the item the closed notch showed last (tapTool() then): the notch pops as the
+    // pointer comes onto the item, and the item goes, so a click that opens the panel from there
+    // is the tap the item would have taken.
+    Q_INVOKABLE QVariant closedTapTool() const { return m_closedTapTool; }
     // NotchActivity::titleFrame as {x, width}.
     Q_INVOKABLE static QVariantMap titleFrame(double textWidth, double wing, double notchWidth, bool housing);
 
@@ -187,6 +191,7 @@ private:
     NotchActivity::Item m_item;
     QString m_trackTitle;
     double m_closedWingWidth = 0;
+    QVariant m_closedTapTool;
     ScheduledWork m_timerWork;
     // The timer badge's values as last announced.
     QString m_shownTimerColorName;

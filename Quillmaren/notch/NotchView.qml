@@ -192,6 +192,20 @@ Item {
         }
     }
 
+    // A click that opens the panel from the popping notch lands where the closed notch showed a
+    // badge (the badge goes as the notch pops under the pointer): it opens the badge's tool, as a
+    // tap on the badge would have.
+    Connections {
+        target: root.vm
+        function onStatusChanged() {
+            if (!NotchLayout.isOpened(root.vm.status) || root.vm.openReason !== NotchLayout.openReason("click"))
+                return;
+            const tool = activity.closedTapTool();
+            if (tool !== undefined)
+                tools.select(tool);
+        }
+    }
+
     // The first-run flow or the quick guide coming up opens the panel on it.
     Connections {
         target: root.services.onboarding

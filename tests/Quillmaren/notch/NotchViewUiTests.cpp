@@ -1,6 +1,7 @@
 #include "NotchTesting.hpp"
 #include "TemporaryHome.hpp"
 #include "TestPanel.hpp"
+#include "WarningLog.hpp"
 #include "shell/Onboarding.hpp"
 #include "shell/ToolSettings.hpp"
 
@@ -234,6 +235,30 @@ TEST_F(NotchViewUi, BatteryBadgeWidensTheHoverAreaAndOpensTheSystemPage)
     vm->notchClose();
     EXPECT_FALSE(shows("notchHeader"));
     EXPECT_TRUE(shows("batteryBadge"));
+}
+
+// The pointer coming onto a badge makes the notch pop, and the badge goes with it: a click there
+// opens the panel on the badge's tool all the same, as a tap on the badge does; with no badge (or
+// the timer's, which takes no taps) the panel opens on the tool it had.
+TEST_F(NotchViewUi, AClickOnTheNotchAsItPopsOverABadgeOpensTheBadgesTool)
+{
+    for (const bool badge : {true, false}) {
+        SCOPED_TRACE(badge);
+        load(badge ? "selected: 'clipboard'; lowBatteryPercent: 5" : "selected: 'clipboard'");
+        ASSERT_EQ(shows("batteryBadge"), badge);
+        const QPointF onTheNotch = vm->notchHotRect().center();
+        panel->platform.pointer.position = onTheNotch;
+        panel->platform.input.location = onTheNotch;
+        emit panel->platform.input.pointerMoved();
+        ASSERT_EQ(vm->status(), NotchViewModel::Status::popping);
+        EXPECT_FALSE(shows("batteryBadge")) << "the badge goes as the notch pops";
+
+        WarningLog warnings;
+        emit panel->platform.input.leftButtonPressed();
+        EXPECT_EQ(vm->status(), NotchViewModel::Status::opened);
+        EXPECT_EQ(tools->selectedTool(), badge ? Tool(Tool::system) : Tool(Tool::clipboard));
+        EXPECT_TRUE(warnings.messages().isEmpty()) << warnings.messages().join(u'\n').toStdString();
+    }
 }
 
 TEST_F(NotchViewUi, NowPlayingPageCountsAsAMusicViewWhileItShows)
