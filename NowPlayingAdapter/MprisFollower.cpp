@@ -137,13 +137,21 @@ void MprisFollower::disconnected()
 
 QString MprisFollower::preferred() const
 {
+    // A player that plays without a title has no track to show: another one that plays with a
+    // title comes first, so one such player does not blank the page while others play.
+    const auto hasTitle = [](const MprisPlayer& player) {
+        return !player.metadata.value(QStringLiteral("xesam:title")).toString().isEmpty();
+    };
     const Entry* best = nullptr;
-    for (const Entry& entry : m_players) {
-        if (entry.player.isPlaying() && (!best || entry.playingSince > best->playingSince))
-            best = &entry;
+    for (const bool titled : {true, false}) {
+        for (const Entry& entry : m_players) {
+            if (entry.player.isPlaying() && (!titled || hasTitle(entry.player))
+                && (!best || entry.playingSince > best->playingSince))
+                best = &entry;
+        }
+        if (best)
+            return best->player.busName;
     }
-    if (best)
-        return best->player.busName;
     if (m_players.contains(m_current))
         return m_current;
     for (const Entry& entry : m_players) {

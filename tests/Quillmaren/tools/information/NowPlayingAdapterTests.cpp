@@ -214,6 +214,15 @@ TEST_F(NowPlayingAdapterTest, PrefersThePlayerThatStartedPlayingLast)
     first->setStatus(QStringLiteral("Paused"));
     ASSERT_TRUE(stream.waitFor([](const auto& state) { return hasTitle(state, "B"); }));
 
+    // A player that starts playing without a title (so without a track to show) does not hide
+    // the one that plays with one.
+    auto untitled = player(QStringLiteral("untitled"));
+    untitled->setMetadata(FakeMprisPlayer::track(QStringLiteral("/u"), QString(), {}, {}, 1'000'000));
+    untitled->setStatus(QStringLiteral("Playing"));
+    QTest::qWait(300);
+    ASSERT_TRUE(stream.waitFor([](const auto& state) { return hasTitle(state, "B"); }));
+    untitled->setStatus(QStringLiteral("Paused"));
+
     // Nothing plays: the player on show stays.
     second->setStatus(QStringLiteral("Paused"));
     ASSERT_TRUE(stream.waitFor([](const auto& state) { return state.track && !state.track->isPlaying; }));
