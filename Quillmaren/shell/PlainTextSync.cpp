@@ -22,6 +22,7 @@ void PlainTextSync::setText(const QString& text)
     if (m_text == text)
         return;
     m_text = text;
+    m_shownText = asDocument(text);
     emit textChanged();
     show();
 }
@@ -43,7 +44,7 @@ QString PlainTextSync::documentText(const QTextDocument& document)
 
 void PlainTextSync::show()
 {
-    if (!m_document || documentText(*m_document) == asDocument(m_text))
+    if (!m_document || documentText(*m_document) == m_shownText)
         return;
     m_showing = true;
     m_editor->setProperty("text", m_text);
@@ -55,9 +56,11 @@ void PlainTextSync::contentsChanged()
     if (m_showing || !m_document)
         return;
     const QString typed = documentText(*m_document);
-    if (typed == asDocument(m_text))
+    if (typed == m_shownText)
         return;
+    // A document's text has no line ends but line feeds: it is its own document form.
     m_text = typed;
+    m_shownText = typed;
     emit textChanged();
     emit edited(typed);
 }

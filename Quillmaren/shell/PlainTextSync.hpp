@@ -49,5 +49,7 @@ private:
     QObject* m_editor;
     QPointer<QTextDocument> m_document;
     QString m_text;
+    // `m_text` as the document holds it (asDocument): compared with the document on every edit.
+    QString m_shownText;
     bool m_showing = false;
 };

@@ -130,12 +130,12 @@ QStringList X11Pasteboard::filePaths() const
 
 QStringList X11Pasteboard::localFiles(const QByteArray& document, bool fileManagerList)
 {
-    // The file managers' list starts with the operation ("copy" or "cut").
-    const QByteArray list = fileManagerList ? document.mid(document.indexOf('\n') + 1) : document;
-    if (fileManagerList && !document.contains('\n'))
+    // The file managers' list starts with the operation ("copy" or "cut") on a line of its own.
+    const qsizetype operationEnd = fileManagerList ? document.indexOf('\n') : -1;
+    if (fileManagerList && operationEnd < 0)
         return {};
     QStringList paths;
-    for (const QUrl& url : MimeDropItems::uriList(list)) {
+    for (const QUrl& url : MimeDropItems::uriList(document.mid(operationEnd + 1))) {
         if (const std::optional<QString> path = MimeDropItems::localPath(url))
             paths.append(*path);
     }

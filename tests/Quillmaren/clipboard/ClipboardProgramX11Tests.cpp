@@ -61,6 +61,21 @@ QStringList titles()
     return list;
 }
 
+// The history file the program reads at start.
+bool storeHistory(const ClipboardHistory& seeded)
+{
+    return AtomicFile::write(clipboardFile(QStringLiteral("history.json")), JSONCoding::encodeDocument(seeded));
+}
+
+// Texts copied just now, newest first, ten seconds apart.
+ClipboardHistory recentTexts(const QStringList& newestFirst)
+{
+    const double now = Date::fromDateTime(QDateTime::currentDateTimeUtc()).sinceReference;
+    QList<ClipboardItem> clips;
+    for (qsizetype i = 0; i < newestFirst.size(); ++i)
+        clips << textClip(newestFirst[i], now - 10.0 * double(i + 1));
+    return ClipboardHistory(clips, 100);
+}
 
 bool historyShows(const QString& title)
 {
@@ -127,7 +142,7 @@ TEST(ClipboardProgram, HistoryAndSnippetsSurviveRestartsWithTheirPinsAndOrder)
     ClipboardHistory seeded({textClip(QStringLiteral("newest"), now.sinceReference - 10),
                              textClip(QStringLiteral("middle"), now.sinceReference - 20), pinned},
                             100, QSet<QString>{pinned.contentHash()});
-    ASSERT_TRUE(AtomicFile::write(clipboardFile(QStringLiteral("history.json")), JSONCoding::encodeDocument(seeded)));
+    ASSERT_TRUE(storeHistory(seeded));
     const QList<Snippet> snippets{{QUuid::createUuid(), QStringLiteral("Second"), QStringLiteral("two")},
                                   {QUuid::createUuid(), QStringLiteral("First"), QStringLiteral("one")}};
     const QByteArray snippetsFile = JSONCoding::encodeDocument(snippets);
@@ -180,11 +195,7 @@ TEST(ClipboardProgram, AClickOnAListedClipPutsItsTextOnTheClipboard)
     ASSERT_TRUE(driver.isAvailable());
     TemporaryHome home;
     ProgramPanel::prepareHome(QStringLiteral("clipboard"));
-    const Date now = Date::fromDateTime(QDateTime::currentDateTimeUtc());
-    ClipboardHistory seeded({textClip(QStringLiteral("newest words"), now.sinceReference - 10),
-                             textClip(QStringLiteral("older words"), now.sinceReference - 20)},
-                            100);
-    ASSERT_TRUE(AtomicFile::write(clipboardFile(QStringLiteral("history.json")), JSONCoding::encodeDocument(seeded)));
+    ASSERT_TRUE(storeHistory(recentTexts({QStringLiteral("newest words"), QStringLiteral("older words")})));
     // Over the page, which the first start opens, below its rows (a row under the pointer is lit).
     const QPoint belowTheRows = ProgramPanel::pageOrigin() + QPoint(200, 250);
     driver.moveTo(belowTheRows.x(), belowTheRows.y());
@@ -214,9 +225,7 @@ TEST(ClipboardProgram, AClipDraggedIntoAnotherProgramArrivesThere)
     ASSERT_TRUE(driver.isAvailable());
     TemporaryHome home;
     ProgramPanel::prepareHome(QStringLiteral("clipboard"));
-    const Date now = Date::fromDateTime(QDateTime::currentDateTimeUtc());
-    ClipboardHistory seeded({textClip(QStringLiteral("words to drag"), now.sinceReference - 10)}, 100);
-    ASSERT_TRUE(AtomicFile::write(clipboardFile(QStringLiteral("history.json")), JSONCoding::encodeDocument(seeded)));
+    ASSERT_TRUE(storeHistory(recentTexts({QStringLiteral("words to drag")})));
     const QPoint belowTheRows = ProgramPanel::pageOrigin() + QPoint(200, 250);
     driver.moveTo(belowTheRows.x(), belowTheRows.y());
 
