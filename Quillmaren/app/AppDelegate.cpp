@@ -18,6 +18,7 @@
 #include "shell/EventMonitors.hpp"
 #include "shell/HotKeys.hpp"
 #include "shell/ToolSettings.hpp"
+#include "storage/AtomicFile.hpp"
 #include "storage/Places.hpp"
 #include "storage/UserDefaults.hpp"
 
@@ -240,8 +241,17 @@ void AppDelegate::checkSingleInstance()
     // The quit sequence removes the file itself.
     if (m_terminated)
         return;
-    if (!SingleInstance::namesThisProcess())
-        m_quit();
+    if (SingleInstance::namesThisProcess())
+        return;
+    stopWritesIfReplaced();
+    m_quit();
+}
+
+void AppDelegate::stopWritesIfReplaced()
+{
+    // A newer instance has read the stores and writes them now; what this one holds is stale.
+    if (SingleInstance::namesAnotherProcess())
+        AtomicFile::stopWrites();
 }
 
 void AppDelegate::bringPanelToFront()
@@ -301,7 +311,11 @@ void AppDelegate::applicationWillTerminate()
     m_terminated = true;
     m_timer.cancel();
     m_frontTimer.cancel();
-    TrayDrop::shared().purgeDeleted();
+    // Named at a hand-over, the pending writes land; replaced while frozen, none does.
+    stopWritesIfReplaced();
+    // The newer instance's shelf list may still name what this one had removed.
+    if (!AtomicFile::writesStopped())
+        TrayDrop::shared().purgeDeleted();
     TrayDrop::shared().waitForCleanup();
     m_services->stop();
     // After a hand-over the newer instance owns the scratch folder and the file: they stay.

@@ -83,13 +83,16 @@ public:
     // Selects an enabled tool and opens the panel on it; nothing for a disabled tool or no panel.
     void openTool(Tool tool);
 
-    // The single-instance check: quit unless "ProcessIdentifier" names this process.
+    // The single-instance check: quit unless "ProcessIdentifier" names this process. When it
+    // names another (a newer instance), no store is written from then on.
     void checkSingleInstance();
     // Whether the once-a-second step that keeps the opened panel in front is scheduled.
     bool keepsPanelInFront() const { return m_frontTimer.isPending(); }
 
 private:
     void announceStart();
+    // Stops every store write of this process once the file names a newer instance.
+    static void stopWritesIfReplaced();
     void bringPanelToFront();
     void followPanelStatus();
     // The panel follows the lock screen: closed and kept closed while the screen is locked.

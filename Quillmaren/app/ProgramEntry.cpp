@@ -125,25 +125,30 @@ int run(int argc, char** argv, const DelegateFactory& makeDelegate)
     AtomicFile::makeDirectory(App::supportDirectory());
     const std::unique_ptr<Platform> platform = makePlatform();
 
+    std::optional<qint32> previous;
+    {
+        SingleInstance::Lock lock;
+        previous = SingleInstance::handOver(platform->runningApplications());
+    }
+    // The instance that was asked to quit still holds the hot keys until it ends. It runs its quit
+    // sequence first, which needs the instance lock released above, and while the file still
+    // names it, so that its pending writes land. One that does not end in time (stopped, hung)
+    // finds the file naming this instance when it comes back, and writes nothing.
+    const bool alone =
+        !previous || SingleInstance::waitForExit(platform->runningApplications(), *previous, std::chrono::seconds(3));
+
     QString writeError;
     bool written = false;
-    std::optional<qint32> previous;
     {
         SingleInstance::Lock lock;
         // Files dropped on the panel in an earlier run do not survive a start.
         ScratchFolder::prepare();
-
-        previous = SingleInstance::handOver(platform->runningApplications());
         written = SingleInstance::writeOwnIdentifier(&writeError);
     }
     if (!written) {
         App::showErrorAlert(writeError);
         return 1;
     }
-    // The instance that was asked to quit still holds the hot keys until it ends; it runs its
-    // quit sequence first, which needs the instance lock released above.
-    const bool alone =
-        !previous || SingleInstance::waitForExit(platform->runningApplications(), *previous, std::chrono::seconds(3));
     // Writes and copies cut short by a crash leave their temporary files behind. With no other
     // instance left, nothing can still be writing them; otherwise only those untouched for a
     // minute go. The shelf's copies and the user's scripts are the user's own files and are never

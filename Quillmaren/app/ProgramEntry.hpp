@@ -6,10 +6,11 @@
 #include <memory>
 
 // The program's start and end, run once by main():
-//  1. fixes the places from the environment, creates the support folder (0700), empties and
-//     recreates the scratch folder (0700);
-//  2. under the instance lock, asks the instance named in "ProcessIdentifier" to quit and writes
-//     our own identifier there (on failure: the "Error" alert, then exit status 1);
+//  1. fixes the places from the environment, creates the support folder (0700);
+//  2. under the instance lock, asks the instance named in "ProcessIdentifier" to quit; waits for
+//     it to end (at most 3 s: it quits still named, so its pending writes land); then, under the
+//     lock again, empties and recreates the scratch folder (0700) and writes our own identifier
+//     there (on failure: the "Error" alert, then exit status 1);
 //  3. lets the shelf drop expired items;
 //  4. ends the process with status 0 when its own executable is deleted;
 //  5. turns SIGTERM into the normal quit;

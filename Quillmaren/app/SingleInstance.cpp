@@ -122,6 +122,15 @@ bool namesThisProcess()
     return text->trimmed().toLower() == QByteArray::number(static_cast<qint64>(::getpid()));
 }
 
+bool namesAnotherProcess()
+{
+    const std::optional<QByteArray> text = readFile(App::processIdentifierFile());
+    if (!text)
+        return false;
+    const std::optional<qint32> named = parseProcessIdentifier(text->trimmed());
+    return named && *named != ::getpid();
+}
+
 void releaseIfOwned()
 {
     Lock lock;

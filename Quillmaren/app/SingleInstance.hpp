@@ -9,9 +9,13 @@
 class RunningApplications;
 
 // One instance per user, kept through the file "ProcessIdentifier" in the support folder. A
-// starting instance asks the one named there to quit and writes its own identifier; a running
-// instance quits once the file no longer names it. Whoever changes or removes the file holds the
-// instance lock, so a quitting instance never removes the file a newer one has just written.
+// starting instance asks the one named there to quit and, once that one has ended (or has not
+// ended within a few seconds), writes its own identifier; a running instance quits once the file
+// no longer names it. So the instance the file names is the one whose writes count: one that
+// quits while it is still named (at a hand-over) lands its pending writes, one that the file no
+// longer names (it was frozen past the wait) writes nothing. Whoever changes or removes the file
+// holds the instance lock, so a quitting instance never removes the file a newer one has just
+// written.
 namespace SingleInstance {
 
 // The strict form of the file: an optional "+" or "-" and one or more ASCII digits, nothing else,
@@ -38,8 +42,8 @@ private:
 std::optional<qint32> handOver(RunningApplications& applications);
 
 // Waits until the process `pid` has ended (an exited process not yet reaped counts as ended), at
-// most `limit`; true when it has. The new instance waits for the old one before it grabs the hot
-// keys the old one still holds.
+// most `limit`; true when it has. The new instance waits for the old one before it names itself in
+// the file and grabs the hot keys the old one still holds.
 bool waitForExit(const RunningApplications& applications, qint32 pid, std::chrono::milliseconds limit);
 
 // Replaces "ProcessIdentifier" with this process's identifier, atomically, mode 0600. On failure
@@ -49,6 +53,9 @@ bool writeOwnIdentifier(QString* error);
 // The running half's check: the file's text, trimmed, names this process. A missing or
 // unreadable file names nobody.
 bool namesThisProcess();
+// Whether the file's text, trimmed, names a process other than this one: a newer instance has
+// taken over, and the files are its own now.
+bool namesAnotherProcess();
 
 // The end of the quit sequence: removes the scratch folder and "ProcessIdentifier", but only while
 // the file still names this process; after a hand-over both belong to the newer instance.

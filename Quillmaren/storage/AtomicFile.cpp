@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -33,6 +34,8 @@ QString systemError()
 }
 
 const QString partialMarker = QStringLiteral(".partial-");
+
+std::atomic<bool> stopped = false;
 
 // Closes a descriptor and removes a temporary file unless the write went through.
 struct PartialFile {
@@ -125,8 +128,27 @@ bool isPartialName(const QString& fileName)
     return ours.match(fileName).hasMatch();
 }
 
+void stopWrites()
+{
+    stopped = true;
+}
+
+bool writesStopped()
+{
+    return stopped;
+}
+
+void resumeWrites()
+{
+    stopped = false;
+}
+
 bool write(const QString& path, const QByteArray& bytes, QString* error)
 {
+    if (stopped) {
+        setError(error, QStringLiteral("a newer instance of the program keeps the files now"));
+        return false;
+    }
     const QFileInfo info(path);
     if (!makeDirectory(info.absolutePath(), error))
         return false;
@@ -244,11 +266,11 @@ QString freeAsideName(const QString& path)
     return aside;
 }
 
-void reportSetAside(const QString& path, const QString& aside, QString* setAside)
+void reportSetAside(const QString& path, const QString& aside, QString* setAside, bool copied = false)
 {
-    const QByteArray line = QStringLiteral("[!] could not read %1; kept it as %2\n")
-                                .arg(QFileInfo(path).fileName(), QFileInfo(aside).fileName())
-                                .toUtf8();
+    const QString text = copied ? QStringLiteral("[!] could not read all of %1; kept a copy as %2\n")
+                                : QStringLiteral("[!] could not read %1; kept it as %2\n");
+    const QByteArray line = text.arg(QFileInfo(path).fileName(), QFileInfo(aside).fileName()).toUtf8();
     std::fputs(line.constData(), stdout);
     std::fflush(stdout);
     if (setAside)
@@ -305,11 +327,25 @@ bool moveAside(const QString& path, QString* setAside)
 
 bool copyAside(const QString& path, QString* setAside)
 {
-    const QString aside = freeAsideName(path);
     const Document document = read(path, storeLimit);
-    if (document.state != Document::State::read || !write(aside, document.bytes))
+    // What cannot be read cannot be copied either: out of the way with it, as with any document.
+    if (document.state == Document::State::unusable)
         return moveAside(path, setAside);
-    reportSetAside(path, aside, setAside);
+    if (document.state != Document::State::read)
+        return false;
+    const QString aside = freeAsideName(path);
+    QString error;
+    if (!write(aside, document.bytes, &error)) {
+        // A full disk: the document is readable, and it is the only copy there is. It stays where
+        // it is, as it is; the next start tries again.
+        const QByteArray line = QStringLiteral("[!] could not keep a copy of %1 (%2); left it as it was\n")
+                                    .arg(QFileInfo(path).fileName(), error)
+                                    .toUtf8();
+        std::fputs(line.constData(), stdout);
+        std::fflush(stdout);
+        return false;
+    }
+    reportSetAside(path, aside, setAside, true);
     return true;
 }
 

@@ -21,6 +21,14 @@ bool makeDirectory(const QString& path, QString* error = nullptr);
 // On failure the previous file is untouched; returns false and, when given, fills `error`.
 bool write(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 
+// For a process that a newer instance of the program has replaced: what it holds of the documents
+// is stale, and the newer instance writes them now. From stopWrites() on, every write() of any
+// thread fails and leaves the file as it is, also the writes still queued and those of the quit.
+void stopWrites();
+bool writesStopped();
+// Undoes stopWrites(); tests only.
+void resumeWrites();
+
 // What reading a document found.
 struct Document {
     enum class State {
@@ -56,8 +64,13 @@ std::optional<QByteArray> readOrSetAside(const QString& path, qint64 maximumByte
 // copies are there (they are kept). Prints "[!] could not read <name>; kept it as <copy>".
 // `setAside`, when given, receives the copy's file name.
 bool moveAside(const QString& path, QString* setAside = nullptr);
-// The same for a document that must stay where it is (the settings file, which other parts of the
-// program hold open): a copy is kept under the ".corrupt" name with the same line.
+// The same for a readable document that must stay where it is (the settings file, which other
+// parts of the program hold open): a copy is kept under the ".corrupt" name, and
+// "[!] could not read all of <name>; kept a copy as <copy>" is printed.
+// When the copy cannot be written (a full disk), the document is left where it is, untouched,
+// "[!] could not keep a copy of <name> (<reason>); left it as it was" is printed and the result
+// is false: the owner must then change nothing in it. A document that cannot be read at all is
+// moved aside as by moveAside().
 bool copyAside(const QString& path, QString* setAside = nullptr);
 
 // What was set aside for `path` (a JSON document), to spare the files it refers to: an owner that

@@ -126,8 +126,11 @@ void UserDefaults::dropMistypedKeys()
     }
     if (mistyped.isEmpty())
         return;
-    // The file as it was stays readable beside; only the keys that cannot be ours go.
-    AtomicFile::copyAside(m_settings->fileName(), &m_setAside);
+    // The file as it was stays readable beside; only the keys that cannot be ours go. Without
+    // that copy (a full disk) the file stays whole and the keys stay in it, until a start that
+    // can keep the copy: their readers take the defaults meanwhile.
+    if (!AtomicFile::copyAside(m_settings->fileName(), &m_setAside))
+        return;
     for (const QString& key : mistyped)
         m_settings->remove(key);
     m_settings->sync();

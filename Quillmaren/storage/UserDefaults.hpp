@@ -14,8 +14,11 @@
 // text (binary, not UTF-8, lines that are neither sections, comments nor "key=value") is moved
 // aside as name + ".corrupt" and the settings start empty; one whose flags or whole numbers hold
 // something else ("showNotchActivity=maybe") is copied aside the same way and loses only those
-// keys (their defaults apply), the others are kept. Either prints
-// "[!] could not read <name>; kept it as <copy>", and setAside() names the copy.
+// keys (their defaults apply), the others are kept. The first prints
+// "[!] could not read <name>; kept it as <copy>", the second
+// "[!] could not read all of <name>; kept a copy as <copy>"; setAside() names the copy. When that copy
+// cannot be written (a full disk), the file is left whole where it is, mistyped keys included
+// (their readers take the defaults all the same), and the next start tries again.
 class UserDefaults : public QObject {
     Q_OBJECT
 

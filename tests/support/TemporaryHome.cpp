@@ -1,5 +1,6 @@
 #include "TemporaryHome.hpp"
 
+#include "storage/AtomicFile.hpp"
 #include "storage/PersistWriter.hpp"
 #include "storage/Places.hpp"
 #include "storage/UserDefaults.hpp"
@@ -23,6 +24,8 @@ TemporaryHome::TemporaryHome()
     QFile::setPermissions(runtimeDir(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     App::resolvePlaces();
     UserDefaults::resetStandard();
+    // A test that played a replaced instance stopped the process's writes.
+    AtomicFile::resumeWrites();
 }
 
 TemporaryHome::~TemporaryHome()
@@ -33,4 +36,5 @@ TemporaryHome::~TemporaryHome()
         qputenv(variables[i], m_saved[i]);
     App::resolvePlaces();
     UserDefaults::resetStandard();
+    AtomicFile::resumeWrites();
 }

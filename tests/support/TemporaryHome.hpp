@@ -4,6 +4,8 @@
 
 // Points every place of the application (XDG data, config and runtime folders, HOME) at a fresh
 // temporary folder for the lifetime of the object, and puts the previous environment back after.
+// Writes stopped by a test that played a replaced instance (AtomicFile::stopWrites) go on again
+// at both ends.
 class TemporaryHome {
 public:
     TemporaryHome();

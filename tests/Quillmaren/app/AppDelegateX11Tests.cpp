@@ -18,6 +18,7 @@
 #include "storage/Places.hpp"
 #include "storage/UserDefaults.hpp"
 #include "TemporaryHome.hpp"
+#include "TestFiles.hpp"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -34,6 +35,7 @@
 #include <QStandardPaths>
 
 #include <functional>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -316,6 +318,58 @@ TEST_F(AppDelegateX11, QuitStopsTheServicesAndReleasesOnlyWhatIsStillOurs)
     delegate->applicationWillTerminate();
     EXPECT_TRUE(QFile::exists(App::processIdentifierFile()));
     EXPECT_TRUE(QDir(App::appTemporaryDirectory()).exists());
+}
+
+// Only the instance the file names writes the stores at its quit. One that a newer instance has
+// replaced (it was frozen past the newer one's wait) holds stale copies and writes none, nor
+// removes what its shelf had let go; one whose file was emptied or removed is replaced by nobody,
+// and its writes land.
+TEST_F(AppDelegateX11, AnInstanceThatANewerOneReplacedWritesNoStore)
+{
+    const QByteArray own = QByteArray::number(QCoreApplication::applicationPid());
+    const struct {
+        const char* name;
+        std::optional<QByteArray> file;
+        bool writes;
+    } cases[] = {
+        {"named", own, true},
+        {"named, with a line end", own + "\n", true},
+        {"a newer instance named", QByteArray("1"), false},
+        {"a newer instance named, with a line end", QByteArray("1\n"), false},
+        {"emptied", QByteArray(), true},
+        {"removed", std::nullopt, true},
+    };
+    const QString history = App::supportDirectory() + QStringLiteral("/Clipboard/history.json");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        AtomicFile::resumeWrites();
+        ASSERT_TRUE(AtomicFile::write(history, "as the newer instance wrote it"));
+        writeIdentifierFile(own);
+        auto delegate = make();
+        delegate->applicationDidFinishLaunching();
+        if (c.file)
+            writeIdentifierFile(*c.file);
+        else
+            QFile::remove(App::processIdentifierFile());
+        delegate->applicationWillTerminate();
+        EXPECT_EQ(AtomicFile::write(history, "as this instance holds it"), c.writes);
+        EXPECT_EQ(TestFiles::read(history), c.writes ? "as this instance holds it" : "as the newer instance wrote it");
+    }
+
+    // The running check that finds a newer instance named stops the writes before the quit begins.
+    AtomicFile::resumeWrites();
+    writeIdentifierFile(own);
+    auto delegate = make();
+    delegate->applicationDidFinishLaunching();
+    quits = 0;
+    delegate->checkSingleInstance();
+    EXPECT_EQ(quits, 0);
+    EXPECT_FALSE(AtomicFile::writesStopped());
+    writeIdentifierFile("1");
+    delegate->checkSingleInstance();
+    EXPECT_GT(quits, 0);
+    EXPECT_TRUE(AtomicFile::writesStopped());
+    AtomicFile::resumeWrites();
 }
 
 TEST_F(AppDelegateX11, CtrlAltNFromXdotoolReachesTheToggleAction)

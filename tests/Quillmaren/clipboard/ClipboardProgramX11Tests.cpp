@@ -22,10 +22,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <iostream>
 #include <sys/stat.h>
 
@@ -169,6 +171,69 @@ TEST(ClipboardProgram, HistoryAndSnippetsSurviveRestartsWithTheirPinsAndOrder)
     EXPECT_EQ(*history()->pinnedHashes, QSet<QString>{pinned.contentHash()});
     EXPECT_EQ(JSONCoding::tryDecodeDocument<QList<Snippet>>(read(clipboardFile(QStringLiteral("snippets.json")))),
               snippets);
+}
+
+namespace {
+
+// Whether the stopped process `pid` has a quit request waiting for it.
+bool hasPendingQuitRequest(qint64 pid)
+{
+    const QByteArray status = read(QStringLiteral("/proc/%1/status").arg(pid));
+    const qsizetype at = status.indexOf("\nShdPnd:");
+    if (at < 0)
+        return false;
+    const QByteArray mask = status.mid(at + 8, status.indexOf('\n', at + 1) - at - 8).trimmed();
+    return (mask.toULongLong(nullptr, 16) >> (SIGTERM - 1)) & 1;
+}
+
+bool hasWindow(qint64 pid)
+{
+    ChildProcess search(QStringLiteral("xdotool"), {"search", "--pid", QString::number(pid)});
+    return search.waitForFinished() && !search.output().trimmed().isEmpty();
+}
+
+} // namespace
+
+// An instance frozen while a newer one starts is asked to quit; the newer one waits for it a few
+// seconds and then goes ahead. When the older one comes back, it quits and writes nothing: the
+// history the newer one keeps stays on disk. Until the wait is over the file still names the
+// older instance, so at an ordinary hand-over its quit lands what it had still to write.
+TEST(ClipboardProgram, AnOlderInstanceFrozenPastAHandOverLeavesTheNewerOnesHistoryAlone)
+{
+    TemporaryHome home;
+    ProgramUnderTest older;
+    ASSERT_TRUE(older.started());
+    ASSERT_TRUE(XClip::copy({}, "copied under the older"));
+    ASSERT_TRUE(historyShows(QStringLiteral("copied under the older")));
+    const QByteArray olderIdentifier = QByteArray::number(older.processId());
+    ASSERT_EQ(read(App::processIdentifierFile()), olderIdentifier);
+    ASSERT_EQ(::kill(static_cast<pid_t>(older.processId()), SIGSTOP), 0);
+
+    QProcess newer;
+    newer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    newer.setStandardOutputFile(QProcess::nullDevice());
+    newer.start(QStringLiteral(QUILLMAREN_EXECUTABLE), {QStringLiteral("--login")});
+    ASSERT_TRUE(newer.waitForStarted(clipboardPatience));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hasPendingQuitRequest(older.processId()); }, clipboardPatience))
+        << "the newer instance asks the older one to quit";
+    EXPECT_EQ(read(App::processIdentifierFile()), olderIdentifier) << "named while the newer one waits";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return read(App::processIdentifierFile()) == QByteArray::number(newer.processId()); },
+                                clipboardPatience));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hasWindow(newer.processId()); }, clipboardPatience));
+    ASSERT_TRUE(XClip::copy({}, "copied under the newer"));
+    ASSERT_TRUE(historyShows(QStringLiteral("copied under the newer")));
+    const QByteArray kept = read(clipboardFile(QStringLiteral("history.json")));
+
+    ASSERT_EQ(::kill(static_cast<pid_t>(older.processId()), SIGCONT), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !older.isRunning(); }, clipboardPatience)) << "the older one quits";
+    EXPECT_EQ(read(clipboardFile(QStringLiteral("history.json"))), kept);
+    EXPECT_EQ(titles(), (QStringList{"copied under the newer", "copied under the older"}));
+    EXPECT_EQ(read(App::processIdentifierFile()), QByteArray::number(newer.processId()));
+    EXPECT_EQ(newer.state(), QProcess::Running);
+
+    newer.terminate();
+    ASSERT_TRUE(newer.waitForFinished(clipboardPatience));
+    EXPECT_EQ(titles(), (QStringList{"copied under the newer", "copied under the older"}));
 }
 
 TEST(ClipboardProgram, AHistoryWithOneBadByteIsMovedAsideAndTheProgramStartsEmpty)

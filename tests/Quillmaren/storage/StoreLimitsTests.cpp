@@ -22,6 +22,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/time.h>
 
 using namespace ClipboardFixtures;
@@ -287,6 +289,88 @@ TEST(StoreLimits, SettingsFile)
     EXPECT_TRUE(defaults.setAside().isEmpty());
     EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral(".corrupt")));
     EXPECT_EQ(defaults.integerValue(QStringLiteral("clipboardRetentionDays"), 0), 7);
+}
+
+namespace store_limits {
+// A disk on which no file can grow past a few bytes, as when it is full: the process's file size
+// limit, while the object lives (the signal that limit raises is ignored, so a write fails
+// instead). Renames still go through, as on a full disk.
+class FullDisk {
+public:
+    FullDisk()
+    {
+        ::getrlimit(RLIMIT_FSIZE, &m_before);
+        m_signal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit tight = m_before;
+        tight.rlim_cur = 8;
+        ::setrlimit(RLIMIT_FSIZE, &tight);
+    }
+    ~FullDisk()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_before);
+        std::signal(SIGXFSZ, m_signal);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    rlimit m_before{};
+    void (*m_signal)(int) = SIG_DFL;
+};
+} // namespace store_limits
+
+// The settings file on a full disk: a readable file with a key of the wrong type stays whole where
+// it is when no copy of it can be kept (nothing is dropped from it), and the first start with
+// room keeps the copy and drops the key; a file that cannot be read is moved aside all the same.
+TEST(StoreLimits, SettingsFileOnAFullDisk)
+{
+    const QByteArray others = "hasCompletedOnboarding=true\nshowBatteryStatus=false\nAppleLanguages=de\n";
+    const struct Case {
+        const char* name;
+        QByteArray content;
+        bool readable;
+    } cases[] = {
+        {"a number holding a word", "[General]\nclipboardRetentionDays=banana\n" + others, true},
+        {"a flag holding a word", "[General]\ncompactActivity=maybe\n" + others, true},
+        {"unparseable", "[General]\nthis is no setting\n" + others, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TemporaryHome home;
+        const QString path = home.path() + QStringLiteral("/config/Quillmaren.conf");
+        put(path, c.content);
+        {
+            store_limits::FullDisk full;
+            UserDefaults defaults(path);
+            defaults.sync();
+            EXPECT_FALSE(defaults.boolValue(QStringLiteral("compactActivity"), false));
+            EXPECT_EQ(defaults.integerValue(QStringLiteral("clipboardRetentionDays"), 30), 30);
+            if (c.readable) {
+                EXPECT_TRUE(defaults.setAside().isEmpty());
+                EXPECT_TRUE(defaults.boolValue(QStringLiteral("hasCompletedOnboarding"), false));
+                EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral(".corrupt")));
+            } else {
+                EXPECT_EQ(defaults.setAside(), QStringLiteral("Quillmaren.conf.corrupt"));
+                EXPECT_EQ(TestFiles::read(path + QStringLiteral(".corrupt")), c.content);
+            }
+        }
+        if (!c.readable)
+            continue;
+        EXPECT_EQ(TestFiles::read(path), c.content) << "left where it was, as it was";
+        // With room again, the copy is kept and the key goes; the others stay.
+        {
+            UserDefaults defaults(path);
+            EXPECT_EQ(defaults.setAside(), QStringLiteral("Quillmaren.conf.corrupt"));
+        }
+        EXPECT_EQ(TestFiles::read(path + QStringLiteral(".corrupt")), c.content);
+        UserDefaults again(path);
+        EXPECT_TRUE(again.setAside().isEmpty());
+        EXPECT_FALSE(again.contains(QStringLiteral("clipboardRetentionDays")));
+        EXPECT_FALSE(again.contains(QStringLiteral("compactActivity")));
+        EXPECT_TRUE(again.boolValue(QStringLiteral("hasCompletedOnboarding"), false));
+        EXPECT_FALSE(again.boolValue(QStringLiteral("showBatteryStatus"), true));
+        EXPECT_EQ(again.stringValue(QStringLiteral("AppleLanguages")), QStringLiteral("de"));
+    }
 }
 
 // A copy is never visible under its final name before it is complete; one cut short leaves only
