@@ -69,6 +69,9 @@ Item {
                 width: 20
                 height: 20
                 Accessible.name: qsTr("Dismiss confirmation")
+                // Clicked, the bar's buttons leave the keyboard focus where it was (the search
+                // field, a text being typed).
+                focusPolicy: Qt.NoFocus
                 contentItem: SymbolImage { symbol: "xmark"; size: 11; color: Design.secondaryForeground }
                 background: null
                 onClicked: content.vm.clearNotice()
@@ -103,6 +106,7 @@ Item {
                 objectName: "dismissTip"
                 anchors.verticalCenter: parent.verticalCenter
                 Accessible.name: qsTr("Dismiss this tip")
+                focusPolicy: Qt.NoFocus
                 contentItem: Text {
                     text: qsTr("Got it")
                     textFormat: Text.PlainText

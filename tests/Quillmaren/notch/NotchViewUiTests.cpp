@@ -291,6 +291,24 @@ TEST_F(NotchViewUi, TipBarDismissesItsTipForGood)
     EXPECT_FALSE(vm->currentTip().has_value());
 }
 
+// The bar's buttons take no keyboard focus: dismissing the quick search's tip leaves the typing
+// in the search field, and dismissing a notice leaves it where it was.
+TEST_F(NotchViewUi, DismissingTheTipLeavesTheKeyboardInTheSearchField)
+{
+    load("opened: true");
+    vm->toggleSearch();
+    window->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ASSERT_TRUE(shows("dismissTip"));
+    QQuickItem* field = item("quickSearchField");
+    ASSERT_TRUE(field);
+    click("dismissTip");
+    EXPECT_FALSE(vm->currentTip().has_value());
+    for (const char key : {'c', 'o', 'n', 'v'})
+        QTest::keyClick(window.get(), key);
+    EXPECT_EQ(field->property("text").toString(), "conv");
+}
+
 TEST_F(NotchViewUi, ClosedShapeIsDrawnOverItsWholeBody)
 {
     // The notch is 180 wide, so the closed body is 176 wide, centred in the 900-wide view; with a
