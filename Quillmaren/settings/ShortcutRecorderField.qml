@@ -14,7 +14,10 @@ T.AbstractButton {
     // The panel window leaves its own keys to a field that records.
     readonly property bool capturesAllKeys: recorder.recording
 
-    implicitWidth: 120
+    // Room on each side of the text: for the warning and the clear button where they show.
+    readonly property real sideRoom: warning.visible || clearButton.visible ? 18 : 6
+    // Wider than usual where a text needs it (longer languages), so no text is cut.
+    implicitWidth: Math.max(120, Math.ceil(recorderText.implicitWidth) + 2 * sideRoom)
     implicitHeight: 20
     hoverEnabled: true
     focusPolicy: Qt.ClickFocus
@@ -56,9 +59,10 @@ T.AbstractButton {
             color: Design.standardColor("orange")
         }
         Text {
+            id: recorderText
             objectName: "recorderText"
             anchors.centerIn: parent
-            width: Math.min(implicitWidth, parent.width - 2 * 18)
+            width: Math.min(implicitWidth, parent.width - 2 * field.sideRoom)
             text: recorder.recording ? (recorder.chordInUse ? qsTr("Already in use")
                                         : (recorder.heldText !== "" ? recorder.heldText : qsTr("Press a shortcut")))
                                      : (recorder.text !== "" ? recorder.text : qsTr("Record Shortcut"))

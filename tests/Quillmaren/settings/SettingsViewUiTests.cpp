@@ -476,23 +476,28 @@ TEST_F(PanelUi, ARecorderStoresTheNextChordPressed)
     openSettings();
     click("recorder_toggleNotch");
     QQuickItem* field = find("recorder_toggleNotch");
+    // The field's text as drawn: a text cut short shows so.
+    const auto shownText = [field] {
+        const QQuickItem* text = field->findChild<QQuickItem*>("recorderText");
+        return text->property("text").toString() + (text->property("truncated").toBool() ? "…" : "");
+    };
     EXPECT_TRUE(field->property("capturesAllKeys").toBool());
-    EXPECT_EQ(field->findChild<QQuickItem*>("recorderText")->property("text").toString(), QStringLiteral("Press a shortcut"));
+    EXPECT_EQ(shownText(), QStringLiteral("Press a shortcut"));
     QTest::keyClick(&host.window(), Qt::Key_J);
     EXPECT_TRUE(field->property("capturesAllKeys").toBool()) << "a bare letter is refused";
     QTest::keyClick(&host.window(), Qt::Key_T, Qt::ControlModifier | Qt::AltModifier);
     host.settle();
     EXPECT_TRUE(field->property("capturesAllKeys").toBool()) << "Grab Text's chord is refused";
-    EXPECT_EQ(field->findChild<QQuickItem*>("recorderText")->property("text").toString(), QStringLiteral("Already in use"));
+    EXPECT_EQ(shownText(), QStringLiteral("Already in use"));
     QTest::keyClick(&host.window(), Qt::Key_J, Qt::ControlModifier | Qt::AltModifier);
     host.settle();
     EXPECT_FALSE(field->property("capturesAllKeys").toBool());
     EXPECT_EQ(panel->services()->hotKeys()->shortcutText(HotKeys::toggleNotch), QStringLiteral("Ctrl+Alt+J"));
-    EXPECT_EQ(field->findChild<QQuickItem*>("recorderText")->property("text").toString(), QStringLiteral("Ctrl+Alt+J"));
+    EXPECT_EQ(shownText(), QStringLiteral("Ctrl+Alt+J"));
 
     click("clearShortcut");
     EXPECT_EQ(panel->services()->hotKeys()->shortcutText(HotKeys::toggleNotch), QString());
-    EXPECT_EQ(field->findChild<QQuickItem*>("recorderText")->property("text").toString(), QStringLiteral("Record Shortcut"));
+    EXPECT_EQ(shownText(), QStringLiteral("Record Shortcut"));
 }
 
 TEST_F(PanelUi, LanguageChangesCloseThePanelAndOfferTheRestartOnce)
