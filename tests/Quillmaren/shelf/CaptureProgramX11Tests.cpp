@@ -66,8 +66,9 @@ constexpr QRgb backdropColour = 0xffc0c0c0;
 // Where the panel's window spans the top of the screen, right of where the panel opens.
 constexpr QRect underThePanel{1500, 300, 300, 150};
 
-// The frame of the highest mapped window stacked above `window` (a child of the root), if any.
-QRect windowAbove(quint32 window)
+// The frame of the highest mapped window stacked above `window` (a child of the root) that covers
+// `point`, if any: the test's other windows stack where they like elsewhere.
+QRect windowAbove(quint32 window, QPoint point)
 {
     const std::optional<XcbConnection> x = openXcbConnection();
     if (!x)
@@ -83,8 +84,9 @@ QRect windowAbove(quint32 window)
         XcbReply<xcb_get_window_attributes_reply_t> attributes(
             xcb_get_window_attributes_reply(x->connection, xcb_get_window_attributes(x->connection, *above), nullptr));
         XcbReply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(x->connection, xcb_get_geometry(x->connection, *above), nullptr));
-        if (attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE && geometry && geometry->width > 1)
-            return QRect(geometry->x, geometry->y, geometry->width, geometry->height);
+        const QRect frame = geometry ? QRect(geometry->x, geometry->y, geometry->width, geometry->height) : QRect();
+        if (attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE && frame.width() > 1 && frame.contains(point))
+            return frame;
     }
     return {};
 }
@@ -203,7 +205,8 @@ TEST_F(CaptureProgramX11, AClickTakesTheWindowUnderItAndCornerToCornerTheWholeSc
     beneath.lower();
     backdrop.lower();
     const QRect panelWindow = AppDelegate::panelFrame(QGuiApplication::primaryScreen()->geometry());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return windowAbove(static_cast<quint32>(beneath.winId())) == panelWindow; }))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return windowAbove(static_cast<quint32>(beneath.winId()), underThePanel.center()) == panelWindow;
+    }))
         << "the panel's window is not above the window under it";
     ASSERT_TRUE(startCapture('s'));
     driver.moveTo(underThePanel.center().x(), underThePanel.center().y());
