@@ -5,6 +5,7 @@
 
 #include <QKeySequence>
 
+#include <algorithm>
 #include <cstdio>
 
 HotKeys::HotKeys(GlobalHotKeys* backend, UserDefaults& defaults, Scheduler* scheduler, QObject* parent)
@@ -135,6 +136,7 @@ void HotKeys::grab(const QString& name, double patience)
         }
         m_heldElsewhere.insert(name);
         std::fprintf(stderr, "[!] hot key %s (%s) is held by another program\n", qPrintable(text), qPrintable(name));
+        retryLater(name, heldElsewhereFirstRetry, 0);
         break;
     case GlobalHotKeys::GrabResult::unsupportedKey:
         std::fprintf(stderr, "[!] hot key %s (%s) cannot be typed on this keyboard\n", qPrintable(text),
@@ -147,4 +149,22 @@ void HotKeys::grab(const QString& name, double patience)
     }
     if (wasHeld != m_heldElsewhere.contains(name))
         emit shortcutChanged(name);
+}
+
+void HotKeys::retryLater(const QString& name, double wait, double waited)
+{
+    if (waited + wait > heldElsewherePatience)
+        return;
+    m_retries.insert(name, std::make_shared<ScheduledWork>(m_scheduler.after(wait, [this, name, wait, waited] {
+        m_retries.remove(name);
+        const auto chord = shortcut(name);
+        if (!m_backend || m_paused || !chord || !m_heldElsewhere.contains(name))
+            return;
+        if (m_backend->grab(name, *chord) == GlobalHotKeys::GrabResult::heldByAnotherProgram) {
+            retryLater(name, std::min(wait * 2, heldElsewhereLongestRetry), waited + wait);
+            return;
+        }
+        // Taken now (or the keyboard changed meanwhile): as a grab of the chord tells it.
+        grab(name);
+    })));
 }

@@ -27,6 +27,12 @@ class UserDefaults;
 // tried again every `handOverRetryInterval` for `handOverPatience` before it counts as held by
 // another program. Meanwhile nothing is reported. A chord recorded, cleared or paused meanwhile
 // ends the retries.
+//
+// A chord reported as held by another program is still taken once that program lets it go (the
+// instance being replaced may have been stopped, and quit only after the patience ran out): it is
+// tried again after `heldElsewhereFirstRetry`, then after twice as long each time, at most
+// `heldElsewhereLongestRetry` apart, until `heldElsewherePatience` has passed since the report.
+// Once it is taken, nothing is tried any more.
 class HotKeys : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -39,6 +45,9 @@ public:
     static inline const QString defaultsPrefix = QStringLiteral("KeyboardShortcuts_");
     static constexpr double handOverPatience = 5.0;
     static constexpr double handOverRetryInterval = 0.1;
+    static constexpr double heldElsewhereFirstRetry = 1.0;
+    static constexpr double heldElsewhereLongestRetry = 60.0;
+    static constexpr double heldElsewherePatience = 900.0;
 
     // `backend` may be null (no display): handlers are then never run. `scheduler` times the
     // retries of the first grab (null: the main-thread scheduler).
@@ -74,6 +83,9 @@ private:
     void ensureGrabbed(const QString& name);
     // `patience`: how long a chord held elsewhere is still tried again before it is reported.
     void grab(const QString& name, double patience = 0);
+    // The later tries of a chord reported as held elsewhere: the next one after `wait`, when
+    // `waited` and the wait are within the patience.
+    void retryLater(const QString& name, double wait, double waited);
 
     QPointer<GlobalHotKeys> m_backend;
     UserDefaults& m_defaults;

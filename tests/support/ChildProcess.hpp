@@ -59,6 +59,12 @@ public:
     {
         return QTest::qWaitFor([&] { return m_process.state() == QProcess::NotRunning; }, patience);
     }
+    // Whether it has ended by itself with the exit code `code`.
+    bool exitedWith(int code) const
+    {
+        return m_process.state() == QProcess::NotRunning && m_process.exitStatus() == QProcess::NormalExit
+            && m_process.exitCode() == code;
+    }
     const QList<QByteArray>& lines()
     {
         read();

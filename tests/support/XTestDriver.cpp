@@ -84,6 +84,14 @@ void XTestDriver::tap(const QList<std::uint32_t>& keysyms)
         releaseKey(*it);
 }
 
+void XTestDriver::tapKeycodes(const QList<std::uint8_t>& keycodes)
+{
+    for (std::uint8_t code : keycodes)
+        fake(XCB_KEY_PRESS, code);
+    for (auto it = keycodes.crbegin(); it != keycodes.crend(); ++it)
+        fake(XCB_KEY_RELEASE, *it);
+}
+
 bool XTestDriver::grabKey(std::uint32_t keysym, std::uint16_t modifierMask)
 {
     xcb_generic_error_t* error = xcb_request_check(
@@ -91,4 +99,10 @@ bool XTestDriver::grabKey(std::uint32_t keysym, std::uint16_t modifierMask)
                                            XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
     free(error);
     return error == nullptr;
+}
+
+void XTestDriver::ungrabKey(std::uint32_t keysym, std::uint16_t modifierMask)
+{
+    xcb_ungrab_key(m_connection, keycode(keysym), m_root, modifierMask);
+    sync();
 }

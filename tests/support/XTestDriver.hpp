@@ -29,9 +29,13 @@ public:
     void releaseKey(std::uint32_t keysym);
     // Presses the keys in order and releases them in reverse order.
     void tap(const QList<std::uint32_t>& keysyms);
+    // The same by keycode: the physical keys, whatever the keyboard's layout types on them.
+    void tapKeycodes(const QList<std::uint8_t>& keycodes);
 
     // Grabs a key on the root window from this connection, as another program would.
     bool grabKey(std::uint32_t keysym, std::uint16_t modifierMask);
+    // Gives such a grab back; returns once the server has.
+    void ungrabKey(std::uint32_t keysym, std::uint16_t modifierMask);
 
     static constexpr std::uint32_t controlL = 0xffe3;
     static constexpr std::uint32_t altL = 0xffe9;

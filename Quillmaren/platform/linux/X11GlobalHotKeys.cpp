@@ -112,31 +112,25 @@ void X11GlobalHotKeys::loadLockMasks()
     });
 }
 
-GlobalHotKeys::GrabResult X11GlobalHotKeys::grab(const QString& name, const KeyChord& chord)
+quint8 X11GlobalHotKeys::keycodeFor(quint32 keysym) const
 {
-    const quint32 keysym = keysymFor(chord.key);
-    Reply<xcb_keycode_t> keycodes(keysym == noSymbol ? nullptr : xcb_key_symbols_get_keycode(m_symbols, keysym));
-    if (!keycodes || *keycodes.get() == 0) {
-        ungrab(name);
-        return GrabResult::unsupportedKey;
+    if (keysym == noSymbol)
+        return 0;
+    // Column by column: the first columns are the first layout's, so its key wins over a key that
+    // types the keysym only in another layout.
+    const xcb_setup_t* setup = xcb_get_setup(m_connection);
+    for (int column = 0; column < 8; ++column) {
+        for (int code = setup->min_keycode; code <= setup->max_keycode; ++code) {
+            if (xcb_key_symbols_get_keysym(m_symbols, xcb_keycode_t(code), column) == keysym)
+                return quint8(code);
+        }
     }
-    const quint8 keycode = *keycodes.get();
-    const quint16 modifiers = modifierMask(chord.modifiers);
-    const GrabKey key = grabKey(keycode, modifiers);
-    const auto held = m_names.constFind(name);
-    if (held != m_names.constEnd() && *held == key)
-        return GrabResult::grabbed;
-    ungrab(name);
+    return 0;
+}
 
-    // Another name has the chord already: the server's grab is shared, not made again.
-    if (m_grabs.contains(key)) {
-        hold(name, key);
-        return GrabResult::grabbed;
-    }
-
-    Grab grab;
-    grab.keycode = keycode;
-    grab.modifiers = modifiers;
+bool X11GlobalHotKeys::placeGrab(Grab& grab)
+{
+    grab.variants.clear();
     QList<quint16> variants{0, XCB_MOD_MASK_LOCK};
     if (m_numLockMask)
         variants << m_numLockMask << static_cast<quint16>(m_numLockMask | XCB_MOD_MASK_LOCK);
@@ -156,11 +150,58 @@ GlobalHotKeys::GrabResult X11GlobalHotKeys::grab(const QString& name, const KeyC
     QMetaObject::invokeMethod(this, &X11GlobalHotKeys::readEvents, Qt::QueuedConnection);
     if (refused) {
         releaseGrab(grab);
-        return GrabResult::heldByAnotherProgram;
+        grab.variants.clear();
     }
+    return !refused;
+}
+
+GlobalHotKeys::GrabResult X11GlobalHotKeys::grab(const QString& name, const KeyChord& chord)
+{
+    const quint32 keysym = keysymFor(chord.key);
+    const quint8 keycode = keycodeFor(keysym);
+    if (keycode == 0) {
+        ungrab(name);
+        return GrabResult::unsupportedKey;
+    }
+    const quint16 modifiers = modifierMask(chord.modifiers);
+    const GrabKey key = grabKey(keysym, modifiers);
+    const auto held = m_names.constFind(name);
+    if (held != m_names.constEnd() && *held == key)
+        return GrabResult::grabbed;
+    ungrab(name);
+
+    // Another name has the chord already: the server's grab is shared, not made again.
+    if (m_grabs.contains(key)) {
+        hold(name, key);
+        return GrabResult::grabbed;
+    }
+
+    Grab grab;
+    grab.keysym = keysym;
+    grab.keycode = keycode;
+    grab.modifiers = modifiers;
+    if (!placeGrab(grab))
+        return GrabResult::heldByAnotherProgram;
     m_grabs.insert(key, grab);
     hold(name, key);
     return GrabResult::grabbed;
+}
+
+void X11GlobalHotKeys::moveGrabs(bool locksMoved)
+{
+    for (Grab& grab : m_grabs) {
+        const quint8 keycode = keycodeFor(grab.keysym);
+        // The server says the mapping changed also when a key of another keyboard (XTEST's
+        // among them) is pressed: a grab that stays as it is keeps its press.
+        if (keycode == grab.keycode && !locksMoved && !grab.variants.isEmpty())
+            continue;
+        releaseGrab(grab);
+        grab.variants.clear();
+        grab.pressed = false;
+        grab.keycode = keycode;
+        if (keycode != 0)
+            placeGrab(grab);
+    }
 }
 
 void X11GlobalHotKeys::hold(const QString& name, GrabKey key)
@@ -233,13 +274,13 @@ void X11GlobalHotKeys::readEvents()
         }
         std::optional<GrabKey> releasedGrab;
         for (Grab& grab : m_grabs) {
-            if (grab.keycode != key->detail)
+            if (grab.keycode == 0 || grab.keycode != key->detail)
                 continue;
             if (type == XCB_KEY_PRESS) {
                 grab.pressed = (key->state & ~ignored & 0xff) == grab.modifiers;
             } else if (grab.pressed) {
                 grab.pressed = false;
-                releasedGrab = grabKey(grab.keycode, grab.modifiers);
+                releasedGrab = grabKey(grab.keysym, grab.modifiers);
             }
         }
         if (!releasedGrab)
@@ -254,7 +295,9 @@ void X11GlobalHotKeys::readEvents()
         }
     }
     if (remap) {
+        const quint16 numLock = m_numLockMask;
         loadLockMasks();
+        moveGrabs(m_numLockMask != numLock);
         QMetaObject::invokeMethod(this, &X11GlobalHotKeys::readEvents, Qt::QueuedConnection);
     }
 }

@@ -20,6 +20,11 @@ class QSocketNotifier;
 // made when the first of them takes the chord and given back when the last one lets go of it, so
 // changing or clearing one name leaves the chord working for the others. A release of a shared
 // chord is announced for each of its names, in the order the names were first grabbed.
+//
+// A chord's key is the one that types its symbol in the keyboard's first layout (or, failing that,
+// any key that types it). When the keyboard's mapping changes (another layout set), each chord is
+// grabbed again on the key that types its symbol now; one that no key types any more waits for a
+// mapping in which a key does.
 class X11GlobalHotKeys final : public GlobalHotKeys {
     Q_OBJECT
 
@@ -35,16 +40,17 @@ public:
     void processPendingEvents();
 
 private:
-    // One grab on the server: a keycode with its modifiers, kept while any name has it.
+    // One grab on the server: a keysym's key with its modifiers, kept while any name has it.
     struct Grab {
-        quint8 keycode = 0;
+        quint32 keysym = 0;
+        quint8 keycode = 0;      // 0 while no key types the keysym
         quint16 modifiers = 0;
         QList<quint16> variants; // modifier masks actually grabbed
         bool pressed = false;
     };
-    // A grab's keycode and modifiers in one number.
-    using GrabKey = quint32;
-    static GrabKey grabKey(quint8 keycode, quint16 modifiers) { return quint32(keycode) << 16 | modifiers; }
+    // A grab's keysym and modifiers in one number: what stays the same when the keys change.
+    using GrabKey = quint64;
+    static GrabKey grabKey(quint32 keysym, quint16 modifiers) { return quint64(keysym) << 16 | modifiers; }
 
     X11GlobalHotKeys(xcb_connection_t* connection, quint32 root, QObject* parent);
     void readEvents();
@@ -52,6 +58,14 @@ private:
     // Notes that `name` has the grab `key`.
     void hold(const QString& name, GrabKey key);
     void releaseGrab(const Grab& grab);
+    // Grabs the key of `grab` with each lock variant, noting those the server granted; false when
+    // it refused any (the chord is then let go of whole).
+    bool placeGrab(Grab& grab);
+    // The key that types `keysym` now (see the class comment); 0 when none does.
+    quint8 keycodeFor(quint32 keysym) const;
+    // After a change of the keyboard's mapping: every grab goes to the key that types its keysym
+    // now, with the lock variants of now when `locksMoved`.
+    void moveGrabs(bool locksMoved);
 
     xcb_connection_t* m_connection;
     quint32 m_root;

@@ -2,6 +2,7 @@
 
 #include "platform/FrontmostApplication.hpp"
 #include "platform/linux/Xcb.hpp"
+#include "platform/linux/XkbKeymap.hpp"
 
 #include <xcb/xcb_keysyms.h>
 #include <xcb/xtest.h>
@@ -25,14 +26,13 @@ std::unique_ptr<XTestSyntheticInput> XTestSyntheticInput::create(FrontmostApplic
 }
 
 XTestSyntheticInput::XTestSyntheticInput(xcb_connection_t* connection, FrontmostApplication& frontmost)
-    : m_connection(connection), m_frontmost(frontmost), m_symbols(xcb_key_symbols_alloc(connection))
+    : m_connection(connection), m_frontmost(frontmost), m_xkb(XkbKeymap::start(connection))
 {
     refresh();
 }
 
 XTestSyntheticInput::~XTestSyntheticInput()
 {
-    xcb_key_symbols_free(m_symbols);
     xcb_disconnect(m_connection);
 }
 
@@ -62,10 +62,32 @@ std::uint32_t XTestSyntheticInput::keysym(int key)
     }
 }
 
-xcb_keycode_t XTestSyntheticInput::keycode(std::uint32_t symbol) const
+std::optional<QList<xcb_keycode_t>> XTestSyntheticInput::keycodes(const QList<std::uint32_t>& keysyms) const
 {
-    XcbReply<xcb_keycode_t> codes(xcb_key_symbols_get_keycode(m_symbols, symbol));
-    return codes ? codes.get()[0] : 0;
+    QList<xcb_keycode_t> codes;
+    if (m_xkb) {
+        const std::optional<XkbKeymap> keymap = XkbKeymap::read(m_connection);
+        const std::optional<int> group = XkbKeymap::activeGroup(m_connection);
+        if (!keymap || !group)
+            return std::nullopt;
+        for (std::uint32_t keysym : keysyms) {
+            const xcb_keycode_t code = keymap->keycode(keysym, *group);
+            if (!code)
+                return std::nullopt;
+            codes << code;
+        }
+        return codes;
+    }
+    // A server without XKB has one group: the core mapping read now.
+    const std::unique_ptr<xcb_key_symbols_t, void (*)(xcb_key_symbols_t*)> symbols(
+        xcb_key_symbols_alloc(m_connection), xcb_key_symbols_free);
+    for (std::uint32_t keysym : keysyms) {
+        XcbReply<xcb_keycode_t> found(keysym ? xcb_key_symbols_get_keycode(symbols.get(), keysym) : nullptr);
+        if (!found || !found.get()[0])
+            return std::nullopt;
+        codes << found.get()[0];
+    }
+    return codes;
 }
 
 void XTestSyntheticInput::fake(std::uint8_t type, xcb_keycode_t code)
@@ -80,20 +102,20 @@ bool XTestSyntheticInput::post(const Keystroke& keystroke, qint64 processId)
     const std::optional<AppProcess> front = m_frontmost.current();
     if (!front || front->processId != processId)
         return false;
-    const xcb_keycode_t key = keycode(keysym(keystroke.key));
-    if (!key)
-        return false;
-    QList<xcb_keycode_t> modifiers;
+    // The modifiers' keysyms, then the key's.
+    QList<std::uint32_t> symbols;
     const std::pair<Qt::KeyboardModifier, std::uint32_t> wanted[] = {
         {Qt::ControlModifier, controlL}, {Qt::ShiftModifier, shiftL}, {Qt::AltModifier, altL}, {Qt::MetaModifier, superL}};
     for (const auto& [modifier, symbol] : wanted) {
-        if (!keystroke.modifiers.testFlag(modifier))
-            continue;
-        const xcb_keycode_t code = keycode(symbol);
-        if (!code)
-            return false;
-        modifiers.append(code);
+        if (keystroke.modifiers.testFlag(modifier))
+            symbols << symbol;
     }
+    symbols << keysym(keystroke.key);
+    std::optional<QList<xcb_keycode_t>> codes = keycodes(symbols);
+    if (!codes)
+        return false;
+    const xcb_keycode_t key = codes->takeLast();
+    const QList<xcb_keycode_t> modifiers = *codes;
 
     // Modifier keys the keyboard holds right now (the user's Alt of Alt+Return, say).
     QSet<xcb_keycode_t> modifierKeys;
@@ -121,5 +143,8 @@ bool XTestSyntheticInput::post(const Keystroke& keystroke, qint64 processId)
     // Returns once the server has processed the batch.
     XcbReply<xcb_get_input_focus_reply_t> sync(
         xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
+    // Nothing here reads events; those every client gets (mapping changes) are not kept.
+    while (xcb_generic_event_t* event = xcb_poll_for_queued_event(m_connection))
+        std::free(event);
     return sync != nullptr;
 }

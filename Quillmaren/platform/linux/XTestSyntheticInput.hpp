@@ -2,12 +2,14 @@
 
 #include "platform/SyntheticInput.hpp"
 
+#include <QList>
+
 #include <memory>
+#include <optional>
 
 #include <xcb/xcb.h>
 
 class FrontmostApplication;
-struct _XCBKeySymbols;
 
 // Keystrokes through the XTEST extension, on a connection of its own. X11 delivers them to
 // whichever window has the focus, so every post first asks `frontmost` whether the active window
@@ -18,6 +20,11 @@ struct _XCBKeySymbols;
 // Shift, Alt, Super), the key's press and release, the release of those modifiers, and the press
 // again of the keys released at the start, so the user's held keys are as they were and the
 // target never sees them in the keystroke. The call returns once the server has processed it.
+//
+// Each key is the one that types the keystroke's symbol in the keyboard's layout and group as they
+// are at the post (read from the server then, so a layout changed or switched meanwhile counts):
+// with Dvorak active, Ctrl+V goes out on the key that types "v" in Dvorak. Where no key of the
+// active group types it, nothing is posted.
 class XTestSyntheticInput final : public SyntheticInput {
 public:
     // Nothing when the display cannot be reached. `frontmost` outlives the object.
@@ -33,11 +40,12 @@ public:
 
 private:
     XTestSyntheticInput(xcb_connection_t* connection, FrontmostApplication& frontmost);
-    xcb_keycode_t keycode(std::uint32_t keysym) const;
+    // The keycode of each keysym on the keyboard as it is now, in order; nothing when a keysym has no key.
+    std::optional<QList<xcb_keycode_t>> keycodes(const QList<std::uint32_t>& keysyms) const;
     void fake(std::uint8_t type, xcb_keycode_t code);
 
     xcb_connection_t* m_connection;
     FrontmostApplication& m_frontmost;
-    _XCBKeySymbols* m_symbols;
+    bool m_xkb = false; // XKB started on the connection
     bool m_trusted = false;
 };

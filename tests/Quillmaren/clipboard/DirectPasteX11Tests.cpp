@@ -4,6 +4,7 @@
 #include "FakeApplicationDirectory.hpp"
 #include "FakeTextRecognizer.hpp"
 #include "InlineWorkQueue.hpp"
+#include "KeyboardLayout.hpp"
 #include "platform/linux/DesktopEntryIndex.hpp"
 #include "platform/linux/X11FrontmostApplication.hpp"
 #include "platform/linux/X11Pasteboard.hpp"
@@ -124,4 +125,55 @@ TEST_F(DirectPasteX11, PasteEachTypesTheClipsWithATabBetween)
                                 ChildProcess::patience));
     const QByteArray tab = "key " + QByteArray::number(Qt::Key_Tab) + " none";
     EXPECT_TRUE(editor->lines().contains(tab)) << editor->output().toStdString();
+}
+
+// The paste keystroke goes out on the key that types "v" in the layout the user types in now,
+// set or switched while the program runs, also where the keyboard has another layout beside it
+// whose "v" is on another key: Dvorak's "v" key is US's ".", and the US "v" key types "k" in
+// Dvorak (Ctrl+K cuts a terminal's line). Where the active layout has no "v", nothing is typed.
+TEST_F(DirectPasteX11, ThePasteGoesOutOnTheKeyThatTypesVInTheActiveLayout)
+{
+    KeyboardLayout layout;
+    if (!layout.isAvailable())
+        GTEST_SKIP() << "no xkbcomp to save the keyboard's layout";
+    struct Case {
+        const char* name;
+        QStringList layout; // setxkbmap's arguments
+        int group;          // the active one
+        bool pastes;
+    };
+    const Case cases[] = {
+        {"Dvorak alone", {"-layout", "us", "-variant", "dvorak"}, 0, true},
+        {"Dvorak, then US; Dvorak active", {"-layout", "us,us", "-variant", "dvorak,"}, 0, true},
+        {"US, then Dvorak; Dvorak active", {"-layout", "us,us", "-variant", ",dvorak"}, 1, true},
+        {"Dvorak, then US; US active", {"-layout", "us,us", "-variant", "dvorak,"}, 1, true},
+        {"US, then Russian; Russian active", {"-layout", "us,ru"}, 1, false},
+    };
+    QString shown;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(layout.set(c.layout));
+        ASSERT_TRUE(layout.lockGroup(c.group));
+        const qsizetype before = editor->lines().size();
+        const QString text = QString::fromLatin1(c.name) + QLatin1Char('|');
+        service->pasteIntoPreviousApp(pasteClip(text));
+        if (c.pastes) {
+            shown += text;
+            ASSERT_TRUE(editorShows(shown)) << editor->output().toStdString();
+            EXPECT_EQ(service->actionMessage(), QStringLiteral("Paste sent"));
+        } else {
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] { return service->actionMessage() == QStringLiteral("Copied. Paste manually in your destination app."); },
+                ChildProcess::patience));
+        }
+        // The keys the editor got, but for the modifier keys themselves.
+        QList<QByteArray> keys;
+        for (const QByteArray& line : editor->lines().mid(before)) {
+            if (line.startsWith("key ") && line.split(' ').value(1).toInt() < Qt::Key_Escape)
+                keys << line;
+        }
+        const QList<QByteArray> expected =
+            c.pastes ? QList<QByteArray>{"key " + QByteArray::number(Qt::Key_V) + " ctrl"} : QList<QByteArray>{};
+        EXPECT_EQ(keys, expected);
+    }
 }

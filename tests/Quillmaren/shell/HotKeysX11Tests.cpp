@@ -1,3 +1,4 @@
+#include "KeyboardLayout.hpp"
 #include "ManualScheduler.hpp"
 #include "platform/linux/X11GlobalHotKeys.hpp"
 #include "settings/ShortcutRecorder.hpp"
@@ -281,5 +282,109 @@ TEST_F(HotKeysX11, AChordSeveralNamesHaveWorksForEachOfThemWhateverTheOthersReco
             const auto names = [](const QStringList& list) { return list.join(QStringLiteral(", ")).toStdString(); };
             EXPECT_EQ(names(heard), names(press.heard)) << "Ctrl+Alt+" << press.key;
         }
+    }
+}
+
+// The replaced instance was stopped when this one started, and quits only once it is resumed,
+// long after the hand-over's patience: the chord it held is taken then, and nothing is tried
+// any more once it is.
+TEST_F(HotKeysX11, AChordHeldElsewhereIsTakenOnceItsHolderLetsGo)
+{
+    auto holder = std::make_unique<XTestDriver>();
+    ASSERT_TRUE(holder->grabKey('n', XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1));
+    ManualScheduler scheduler;
+    HotKeys hotKeys(backend.get(), UserDefaults::standard(), &scheduler);
+    QSignalSpy changes(&hotKeys, &HotKeys::shortcutChanged);
+    int toggles = 0;
+    QObject context;
+    testing::internal::CaptureStderr();
+    hotKeys.onKeyUp(HotKeys::toggleNotch, &context, [&] { ++toggles; });
+    for (double waited = 0; waited < HotKeys::handOverPatience + 1; waited += HotKeys::handOverRetryInterval)
+        scheduler.advance(HotKeys::handOverRetryInterval);
+    ASSERT_TRUE(hotKeys.isHeldElsewhere(HotKeys::toggleNotch));
+    scheduler.advance(2 * HotKeys::heldElsewhereLongestRetry);
+    EXPECT_TRUE(hotKeys.isHeldElsewhere(HotKeys::toggleNotch));
+    EXPECT_EQ(releasesAfter([&] { driver.tap({XTestDriver::controlL, XTestDriver::altL, 'n'}); }), 0);
+    changes.clear();
+
+    // It quits; the server frees its grabs once it has seen the connection close.
+    holder.reset();
+    XTestDriver probe;
+    const std::uint16_t ctrlAlt = XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            if (!probe.grabKey('n', ctrlAlt))
+                return false;
+            probe.ungrabKey('n', ctrlAlt);
+            return true;
+        },
+        5000));
+    scheduler.advance(HotKeys::heldElsewhereLongestRetry);
+    EXPECT_FALSE(hotKeys.isHeldElsewhere(HotKeys::toggleNotch));
+    EXPECT_EQ(releasesAfter([&] { driver.tap({XTestDriver::controlL, XTestDriver::altL, 'n'}); }), 1);
+    EXPECT_EQ(toggles, 1);
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_EQ(scheduler.pendingCount(), 0) << "nothing wakes the program once it has its chord";
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "[!] hot key Ctrl+Alt+N (toggleNotch) is held by another program\n");
+}
+
+// A program that holds a chord for good: it is tried for a bounded time only, and reported once.
+TEST_F(HotKeysX11, AChordHeldElsewhereForGoodIsTriedForABoundedTime)
+{
+    ASSERT_TRUE(driver.grabKey('s', XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1));
+    ManualScheduler scheduler;
+    HotKeys hotKeys(backend.get(), UserDefaults::standard(), &scheduler);
+    QObject context;
+    testing::internal::CaptureStderr();
+    hotKeys.onKeyUp(HotKeys::screenshot, &context, [] {});
+    for (double waited = 0; waited < HotKeys::handOverPatience + 1; waited += HotKeys::handOverRetryInterval)
+        scheduler.advance(HotKeys::handOverRetryInterval);
+    int tries = 0;
+    while (scheduler.pendingCount() > 0 && tries < 1000) {
+        scheduler.advance(*scheduler.nextDueIn());
+        ++tries;
+    }
+    EXPECT_EQ(scheduler.pendingCount(), 0);
+    EXPECT_LT(tries, 30) << "a modest interval";
+    EXPECT_TRUE(hotKeys.isHeldElsewhere(HotKeys::screenshot));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "[!] hot key Ctrl+Alt+S (screenshot) is held by another program\n");
+}
+
+// A chord follows its letter when the keyboard's layout changes while the program runs: after a
+// switch to Dvorak, Ctrl+Alt+N is on the key that types "n" in Dvorak, and the key that typed "n"
+// before (which types "b" now) is no hot key any more.
+TEST_F(HotKeysX11, AChordMovesToTheKeyThatTypesItsLetterWhenTheLayoutChanges)
+{
+    KeyboardLayout layout;
+    if (!layout.isAvailable())
+        GTEST_SKIP() << "no xkbcomp to save the keyboard's layout";
+    HotKeys hotKeys(backend.get(), UserDefaults::standard());
+    int toggles = 0;
+    QObject context;
+    hotKeys.onKeyUp(HotKeys::toggleNotch, &context, [&] { ++toggles; });
+    // Keys by the server's (evdev) keycodes: the US "n" key types "b" in Dvorak, the US "l" key "n".
+    constexpr std::uint8_t usN = 57, dvorakN = 46;
+    struct Case {
+        const char* name;
+        QStringList layout; // setxkbmap's arguments
+        std::uint8_t chordKey;
+        std::uint8_t otherKey;
+    };
+    const Case cases[] = {
+        {"Dvorak alone", {"-layout", "us", "-variant", "dvorak"}, dvorakN, usN},
+        {"US again", {"-layout", "us"}, usN, dvorakN},
+        {"Dvorak, then US", {"-layout", "us,us", "-variant", "dvorak,"}, dvorakN, usN},
+    };
+    int expected = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(layout.set(c.layout));
+        backend->processPendingEvents();
+        const auto chordOn = [&](std::uint8_t key) {
+            return releasesAfter([&] { driver.tapKeycodes({KeyboardLayout::controlKey, KeyboardLayout::altKey, key}); });
+        };
+        EXPECT_EQ(chordOn(c.chordKey), 1);
+        EXPECT_EQ(chordOn(c.otherKey), 0);
+        EXPECT_EQ(toggles, ++expected);
     }
 }
