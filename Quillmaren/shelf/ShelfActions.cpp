@@ -1,6 +1,7 @@
 #include "shelf/ShelfActions.hpp"
 
 #include "notch/NotchViewModel.hpp"
+#include "shelf/DragExport.hpp"
 #include "shelf/DroppedItems.hpp"
 #include "shelf/TrayDrop.hpp"
 #include "shell/Alerts.hpp"
@@ -14,8 +15,6 @@
 #include <QMimeData>
 #include <QQuickItem>
 #include <QThreadPool>
-
-#include <future>
 
 namespace {
 
@@ -60,7 +59,8 @@ ShelfActions::ShelfActions(Parts parts, QObject* parent)
       m_pick(parts.pick ? std::move(parts.pick) : pickFromMenu),
       m_showError(parts.showError ? std::move(parts.showError) : [](const QString& message) { App::showErrorAlert(message); }),
       m_hasKeyWindow(parts.hasKeyWindow ? std::move(parts.hasKeyWindow) : [] { return QGuiApplication::focusWindow() != nullptr; }),
-      m_resolve(parts.resolve ? std::move(parts.resolve) : [](const Providers& providers) { return App::fileURLs(providers); })
+      m_resolve(parts.resolve ? std::move(parts.resolve) : [](const Providers& providers) { return App::fileURLs(providers); }),
+      m_exportPatience(parts.exportPatience)
 {
 }
 
@@ -150,16 +150,22 @@ void ShelfActions::drag(QQuickItem* source, TrayDrop* shelf, const QString& item
     const auto item = shelf ? shelf->item(itemId) : std::nullopt;
     if (!item || !source)
         return;
-    // The export starts with the drag, off the main thread; the drop only collects it.
-    auto exported = std::make_shared<std::shared_future<std::optional<QString>>>(
-        std::async(std::launch::async, [item = *item] { return item.exportCopy(); }).share());
+    // Nothing is copied as the drag starts: the export is made when a receiver asks for the file,
+    // and goes again when the drag ends without a drop.
+    auto exported = std::make_shared<DragExport>([item = *item] { return item.exportCopy(); }, &TrayDropItem::removeExport,
+                                                 m_runInBackground, m_exportPatience);
     QPixmap picture = QPixmap::fromImage(QImage::fromData(item->workspacePreviewImageData));
     if (!picture.isNull())
         picture = picture.scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     DesktopActions* desktop = &m_desktop;
+    QPointer<ShelfActions> self(this);
     DragOut::start(
-        source, this, [desktop, exported] { return desktop->dragData([exported] { return exported->get(); }); },
-        picture);
+        source, this, [desktop, exported] { return desktop->dragData([exported] { return exported->file(); }); }, picture,
+        [self, exported, itemId](Qt::DropAction action) {
+            exported->dragEnded(action != Qt::IgnoreAction);
+            if (self)
+                emit self->dragEnded(itemId, action != Qt::IgnoreAction);
+        });
 }
 
 DroppedItems* ShelfActions::readDrop(const QMimeData& drop)

@@ -2,6 +2,7 @@
 
 #include "Scheduler.hpp"
 #include "platform/DesktopActions.hpp"
+#include "shelf/DragExport.hpp"
 #include "shelf/Share.hpp"
 #include "shelf/ShelfLooks.hpp"
 
@@ -55,6 +56,8 @@ public:
         std::function<bool()> hasKeyWindow;
         // Resolves dropped items to private copies (App::fileURLs with its failure alert).
         std::function<std::optional<QStringList>(const Providers&)> resolve;
+        // How long a drop waits for the file a tile's drag hands over, in milliseconds.
+        int exportPatience = DragExport::patience;
     };
 
     explicit ShelfActions(Parts parts, QObject* parent = nullptr);
@@ -75,7 +78,8 @@ public:
     // The tile's menu, built but not shown (the caller owns it).
     QMenu* makeMenu(TrayDrop* shelf, NotchViewModel* vm, const QString& itemId);
     // Drags the item out of the panel as a file: a fresh export of the copy, made in the
-    // background as the drag starts and handed over when a program takes the drop.
+    // background when a program takes the drop and asks for it (DragExport), none for a drag that
+    // ends without a drop.
     Q_INVOKABLE void drag(QQuickItem* source, TrayDrop* shelf, const QString& itemId);
 
     // The items of a drop on one of the shelf's drop targets.
@@ -94,6 +98,11 @@ public:
     // Whether delayed work is still waiting (tests).
     int pendingCount() const;
 
+signals:
+    // A tile's drag is over: `dropped` when something took the drop (its file may still be asked
+    // for after this), false when it was cancelled or let go where nothing takes it.
+    void dragEnded(const QString& itemId, bool dropped);
+
 private:
     void later(double seconds, std::function<void()> work);
     void closePanel(NotchViewModel* vm);
@@ -107,5 +116,6 @@ private:
     std::function<void(const QString&)> m_showError;
     std::function<bool()> m_hasKeyWindow;
     std::function<std::optional<QStringList>(const Providers&)> m_resolve;
+    int m_exportPatience;
     std::list<ScheduledWork> m_pending;
 };

@@ -171,9 +171,22 @@ std::optional<QString> TrayDropItem::exportCopy(QString* error) const
         return std::nullopt;
     }
     const QString destination = exportFolder + QLatin1Char('/') + fileName;
-    if (!FileCopy::copyItem(storageURL(), destination, error))
+    if (!FileCopy::copyItem(storageURL(), destination, error)) {
+        FileCopy::removeItem(exportFolder);
         return std::nullopt;
+    }
     return destination;
+}
+
+void TrayDropItem::removeExport(const QString& exported)
+{
+    const QFileInfo file(exported);
+    const QString folder = file.absolutePath();
+    const QFileInfo folderInfo(folder);
+    if (!isUsableFileName(file.fileName()) || QUuid::fromString(folderInfo.fileName()).isNull()
+        || folderInfo.absolutePath() != QDir(App::appTemporaryDirectory()).absolutePath() || folderInfo.isSymLink())
+        return;
+    FileCopy::removeItem(folder);
 }
 
 JSONCoding::Json TrayDropItem::toJson() const

@@ -69,8 +69,12 @@ struct TrayDropItem {
     void removeFiles() const;
 
     // Copies the copy into a fresh folder named by a new UUID directly inside the scratch folder
-    // and returns that file, for a drag out of the panel. Every call makes a new folder.
+    // and returns that file, for a drag out of the panel. Every call makes a new folder; a copy
+    // that fails takes its folder with it.
     std::optional<QString> exportCopy(QString* error = nullptr) const;
+    // Deletes an export made by exportCopy together with its folder. Anything that is not such an
+    // export (a file outside a folder of its own directly inside the scratch folder) is left alone.
+    static void removeExport(const QString& exported);
 
     JSONCoding::Json toJson() const;
     static TrayDropItem fromJson(const JSONCoding::Json& json);

@@ -15,8 +15,13 @@ class QQuickItem;
 // keeps the drag until the receiver has collected the data, and deletes it itself: another
 // program asks for the data after the drop, when the drag has long returned here, and a drag
 // deleted by its starter would hand it nothing.
+//
+// `ended` (when given) learns how the drag ended: the action of the drop, or Qt::IgnoreAction
+// when it ended without one (cancelled, or let go where nothing takes it). A receiver may still
+// ask for the data after that.
 namespace DragOut {
 
-void start(QQuickItem* source, QObject* context, std::function<QMimeData*()> data, const QPixmap& picture = {});
+void start(QQuickItem* source, QObject* context, std::function<QMimeData*()> data, const QPixmap& picture = {},
+           std::function<void(Qt::DropAction)> ended = {});
 
 } // namespace DragOut

@@ -13,11 +13,13 @@
 //                                  screen) once shown, "dragging" when the drag starts, "action
 //                                  <copy|move|link|none>" whenever the target under the pointer
 //                                  answers differently, and "dropped <action>" when the drag ends
-//   TestClient drop                a window that takes drops of files; prints "ready <x> <y>" (its
+//   TestClient drop [peek]         a window that takes drops of files; prints "ready <x> <y>" (its
 //                                  centre on the screen) once shown and "dropped <Base64 of the
 //                                  dropped URLs, one a line>" at each drop, having asked for them
 //                                  as a receiving program does, after the drop; before it "text
-//                                  <Base64 of the text>" when text came with the drop
+//                                  <Base64 of the text>" when text came with the drop. With "peek"
+//                                  it also asks for the URLs as a drag enters, as programs that
+//                                  take only some files do, and prints "peeked <Base64 of them>"
 //   TestClient backdrop COLOUR     a frameless window of that colour over the screen but its last
 //                                  row (a window manager would make a window of the screen's size
 //                                  full-screen, above all), below every other window; prints
@@ -125,14 +127,23 @@ private:
 // Takes drops of files and tells what arrived.
 class DropTarget : public QLabel {
 public:
-    DropTarget() : QLabel(QStringLiteral("Drop here"))
+    explicit DropTarget(bool peek) : QLabel(QStringLiteral("Drop here")), m_peek(peek)
     {
         setAlignment(Qt::AlignCenter);
         setAcceptDrops(true);
     }
 
 protected:
-    void dragEnterEvent(QDragEnterEvent* event) override { event->acceptProposedAction(); }
+    void dragEnterEvent(QDragEnterEvent* event) override
+    {
+        if (m_peek) {
+            QByteArrayList urls;
+            for (const QUrl& url : event->mimeData()->urls())
+                urls << url.toEncoded();
+            say("peeked " + urls.join('\n').toBase64());
+        }
+        event->acceptProposedAction();
+    }
     void dragMoveEvent(QDragMoveEvent* event) override { event->acceptProposedAction(); }
     void dropEvent(QDropEvent* event) override
     {
@@ -144,6 +155,9 @@ protected:
         event->acceptProposedAction();
         say("dropped " + urls.join('\n').toBase64());
     }
+
+private:
+    bool m_peek;
 };
 
 // Shows the window, asks for the focus and prints "ready <x> <y>" (its centre on the screen) once
@@ -215,7 +229,7 @@ int main(int argc, char** argv)
     }
 
     if (mode == QLatin1String("drop")) {
-        DropTarget target;
+        DropTarget target(arguments.value(2) == QLatin1String("peek"));
         target.setWindowTitle(QStringLiteral("Test drop target"));
         target.setGeometry(QGuiApplication::primaryScreen()->geometry().center().x() - 200, 760, 400, 200);
         return showAndAnnounceCentre(app, target);

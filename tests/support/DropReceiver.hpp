@@ -9,10 +9,18 @@
 // The test client's drop target: a window of another program that takes drops, asks for their
 // data after the drop as receiving programs do, and tells what arrived ("text <Base64 of the
 // text>" when text came, then "dropped <Base64 of the URLs, one a line>"). Needs the test
-// client's path (QUILLMAREN_TEST_CLIENT).
+// client's path (QUILLMAREN_TEST_CLIENT). One that peeks also asks for the URLs as a drag enters,
+// as programs that take only some files do ("peeked <Base64 of them>").
 class DropReceiver {
 public:
-    DropReceiver() : m_process(QStringLiteral(QUILLMAREN_TEST_CLIENT), {QStringLiteral("drop")}) {}
+    enum class Asks { atTheDrop, alsoAsADragEnters };
+
+    explicit DropReceiver(Asks asks = Asks::atTheDrop)
+        : m_process(QStringLiteral(QUILLMAREN_TEST_CLIENT),
+                    asks == Asks::atTheDrop ? QStringList{QStringLiteral("drop")}
+                                            : QStringList{QStringLiteral("drop"), QStringLiteral("peek")})
+    {
+    }
 
     // Its centre on the screen once it shows; nothing when it did not come up.
     std::optional<QPoint> centre()

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QPointer>
 
 namespace {
 
@@ -39,18 +40,32 @@ protected:
             return {};
         if (!m_exported) {
             m_exported = true;
-            if (m_export)
-                m_file = m_export();
+            if (m_export) {
+                // The export may keep the main thread's events running while it waits for its
+                // file, and the drag may go with this data meanwhile: it runs from a copy of its
+                // own, and the answer is made without this object.
+                const QPointer<const QObject> self(this);
+                const DesktopActions::Export exportFile = m_export;
+                const std::optional<QString> file = exportFile();
+                if (!self)
+                    return uriList(file, type);
+                m_file = file;
+            }
         }
-        if (!m_file)
+        return uriList(m_file, type);
+    }
+
+private:
+    static QVariant uriList(const std::optional<QString>& file, QMetaType type)
+    {
+        if (!file)
             return {};
-        const QUrl url = QUrl::fromLocalFile(*m_file);
+        const QUrl url = QUrl::fromLocalFile(*file);
         if (type.id() == QMetaType::QByteArray || type.id() == QMetaType::QString)
             return url.toEncoded() + "\r\n";
         return QVariant(QList<QVariant>{url});
     }
 
-private:
     DesktopActions::Export m_export;
     mutable bool m_exported = false;
     mutable std::optional<QString> m_file;

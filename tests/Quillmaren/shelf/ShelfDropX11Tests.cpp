@@ -11,10 +11,12 @@
 #include "ProgramUnderTest.hpp"
 #include "QuickItems.hpp"
 #include "ScreenPictures.hpp"
+#include "shelf/ShelfActions.hpp"
 #include "shelf/TrayDrop.hpp"
 #include "ShelfTesting.hpp"
 #include "shell/ToolSettings.hpp"
 #include "storage/PersistWriter.hpp"
+#include "storage/Places.hpp"
 #include "storage/ScratchFolder.hpp"
 #include "storage/UserDefaults.hpp"
 #include "TemporaryHome.hpp"
@@ -129,6 +131,9 @@ private:
 
 // The open panel on the shelf page with one tile, "Plan.txt", dragged out with the real pointer.
 class ShelfDragOut : public ::testing::Test {
+public:
+    enum class Ending { letGo, escape };
+
 protected:
     void SetUp() override
     {
@@ -175,9 +180,9 @@ protected:
     }
 
     // Presses on the tile and moves to `to` in small steps, so that the pointer is seen on its
-    // way over the panel's edge and the margin around it, then lets go. The drag runs an event
-    // loop of its own: the way is driven from a timer; this returns at once.
-    void dragTileTo(QPoint to)
+    // way over the panel's edge and the margin around it, then lets go (or first presses Escape).
+    // The drag runs an event loop of its own: the way is driven from a timer; this returns at once.
+    void dragTileTo(QPoint to, Ending ending = Ending::letGo)
     {
         const QPoint from = tile->mapToGlobal(QPointF(tile->width() / 2, tile->height() / 2)).toPoint();
         way.clear();
@@ -186,11 +191,13 @@ protected:
             way << from + (to - from) * step / steps;
         next = 0;
         walk.disconnect();
-        QObject::connect(&walk, &QTimer::timeout, [this] {
+        QObject::connect(&walk, &QTimer::timeout, [this, ending] {
             if (next < way.size()) {
                 pointer.moveTo(way[next].x(), way[next].y());
                 ++next;
             } else {
+                if (ending == Ending::escape)
+                    pointer.tap({XTestDriver::escape});
                 pointer.releaseButton(1);
                 walk.stop();
             }
@@ -258,6 +265,107 @@ TEST_F(ShelfDragOut, AnotherProgramGetsTheFileOfATileDroppedOnIt)
     EXPECT_EQ(QFileInfo(file).fileName(), QStringLiteral("Plan.txt"));
     EXPECT_EQ(TestFiles::read(file), "steps");
 }
+
+namespace {
+
+// The exports of the tile's file in the scratch folder, each in a folder of its own.
+QStringList exportsOfPlan()
+{
+    QStringList found;
+    const QDir scratch(App::appTemporaryDirectory());
+    for (const QString& folder : scratch.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name)) {
+        const QString file = scratch.filePath(folder + QStringLiteral("/Plan.txt"));
+        if (QFileInfo::exists(file))
+            found << file;
+    }
+    return found;
+}
+
+} // namespace
+
+// How a drag of the tile ends without a drop, and whether the program below asks for the file
+// as the drag passes.
+struct EndWithoutDrop {
+    enum class Where { overTheReceiver, overTheBareDesktop, overThePanelsHeader };
+    const char* name;
+    DropReceiver::Asks asks;
+    Where where;
+    ShelfDragOut::Ending ending;
+};
+
+void PrintTo(const EndWithoutDrop& test, std::ostream* out)
+{
+    *out << test.name;
+}
+
+class ShelfDragOutWithoutDrop : public ShelfDragOut, public ::testing::WithParamInterface<EndWithoutDrop> {};
+
+// A drag that ends without a drop leaves no copy behind, however it ends, even when the program
+// below asked for the file as the drag passed; and dragging the same tile again piles up nothing.
+// The drop that follows leaves its one export: the file the receiver got.
+TEST_P(ShelfDragOutWithoutDrop, LeavesNoCopyBehind)
+{
+    const EndWithoutDrop& test = GetParam();
+    ShelfActions* actions = services->shelfActions();
+    int ended = 0;
+    QObject::connect(actions, &ShelfActions::dragEnded, actions, [&] { ++ended; });
+    DropReceiver receiver(test.asks);
+    const std::optional<QPoint> at = receiver.centre();
+    ASSERT_TRUE(at) << receiver.process().output().toStdString();
+    using Where = EndWithoutDrop::Where;
+    const QPoint where = test.where == Where::overTheReceiver     ? *at
+                         : test.where == Where::overTheBareDesktop ? QPoint(display.x() + 60, display.bottom() - 60)
+                                                                   : QPoint(display.center().x() + 120, display.y() + 16);
+    ASSERT_TRUE(exportsOfPlan().isEmpty());
+
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        const int endedBefore = ended;
+        dragTileTo(where, test.ending);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ended > endedBefore; }, ChildProcess::patience)) << "the drag ended";
+        if (test.asks == DropReceiver::Asks::alsoAsADragEnters) {
+            // The program below got the file as the drag passed.
+            ASSERT_TRUE(QTest::qWaitFor([&] { return receiver.process().output().count("peeked ") == round; },
+                                        ChildProcess::patience))
+                << receiver.process().output().toStdString();
+            QByteArray peeked;
+            for (const QByteArray& line : receiver.process().output().split('\n')) {
+                if (line.startsWith("peeked "))
+                    peeked = line.mid(int(qstrlen("peeked ")));
+            }
+            EXPECT_TRUE(QByteArray::fromBase64(peeked).endsWith("/Plan.txt")) << peeked.toStdString();
+        }
+    }
+    ASSERT_FALSE(receiver.process().output().contains("dropped")) << receiver.process().output().toStdString();
+
+    dragTileTo(*at);
+    QByteArray dropped;
+    ASSERT_TRUE(receiver.process().waitForLineWhere([&](const QByteArray& line) {
+        dropped = line;
+        return line.startsWith("dropped");
+    })) << receiver.process().output().toStdString();
+    const QString file = QUrl(QString::fromUtf8(QByteArray::fromBase64(dropped.mid(int(qstrlen("dropped ")))))).toLocalFile();
+    EXPECT_EQ(TestFiles::read(file), "steps");
+    // What the drags without a drop made is deleted off the main thread: wait for it.
+    QStringList left;
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        left = exportsOfPlan();
+        return left == QStringList{file};
+    }, ChildProcess::patience)) << "exports: " << left.join(' ').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Endings, ShelfDragOutWithoutDrop,
+    testing::Values(
+        EndWithoutDrop{"cancelledWithEscapeOverAnotherProgram", DropReceiver::Asks::atTheDrop,
+                       EndWithoutDrop::Where::overTheReceiver, ShelfDragOut::Ending::escape},
+        EndWithoutDrop{"cancelledWithEscapeAfterTheProgramBelowAskedForTheFile", DropReceiver::Asks::alsoAsADragEnters,
+                       EndWithoutDrop::Where::overTheReceiver, ShelfDragOut::Ending::escape},
+        EndWithoutDrop{"letGoOverTheBareDesktopWhichTakesNoDrops", DropReceiver::Asks::atTheDrop,
+                       EndWithoutDrop::Where::overTheBareDesktop, ShelfDragOut::Ending::letGo},
+        EndWithoutDrop{"letGoOverThePanelsOwnHeaderWhichTakesTheDropAndReadsNothing", DropReceiver::Asks::atTheDrop,
+                       EndWithoutDrop::Where::overThePanelsHeader, ShelfDragOut::Ending::letGo}),
+    [](const testing::TestParamInfo<EndWithoutDrop>& info) { return std::string(info.param.name); });
 
 namespace {
 

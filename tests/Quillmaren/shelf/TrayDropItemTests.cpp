@@ -280,6 +280,37 @@ TEST(TrayDropItem, AnItemThatPointsOutsideItsFolderIsNeverDeletedOrExported)
     EXPECT_TRUE(QFileInfo(App::supportDirectory()).isDir());
 }
 
+// Taking back an export deletes it with its folder, and nothing that is not an export.
+TEST(TrayDropItem, RemovingAnExportTakesItsFolderAndNothingElse)
+{
+    TemporaryHome home;
+    ASSERT_TRUE(ScratchFolder::prepare());
+    const auto item = StoredItem::create(put(home.path() + "/notes.md", "# notes"), now);
+    ASSERT_TRUE(item);
+    const QString scratch = App::appTemporaryDirectory();
+    const QString identifier = QStringLiteral("0F6B9E2C-3C3A-4E43-9C1D-6D4B8A3E7F10");
+    struct Case {
+        const char* name;
+        QString file;
+        bool removed; // the file and its folder
+    };
+    const Case cases[] = {
+        {"an export", *item->exportCopy(), true},
+        {"a file directly in the scratch folder", put(scratch + "/notes.md", "keep"), false},
+        {"a file in a scratch folder not named by an identifier", put(scratch + "/TemporaryDrop/notes.md", "keep"), false},
+        {"a file in an identifier folder deeper down", put(scratch + "/TemporaryDrop/" + identifier + "/notes.md", "keep"), false},
+        {"the shelf's own copy", item->storageURL(), false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const QString folder = QFileInfo(test.file).absolutePath();
+        StoredItem::removeExport(test.file);
+        EXPECT_EQ(QFileInfo::exists(test.file), !test.removed);
+        EXPECT_EQ(QFileInfo::exists(folder), !test.removed);
+    }
+    EXPECT_TRUE(QFileInfo(scratch).isDir());
+}
+
 TEST(TrayDropItem, EveryDragOutExportsAFreshCopyIntoTheScratchFolder)
 {
     TemporaryHome home;
@@ -306,4 +337,6 @@ TEST(TrayDropItem, EveryDragOutExportsAFreshCopyIntoTheScratchFolder)
     QString error;
     EXPECT_FALSE(item->exportCopy(&error));
     EXPECT_TRUE(error.contains("notes.md")) << error.toStdString();
+    // ... and the failed export takes its folder with it: the two delivered stay alone.
+    EXPECT_EQ(QDir(App::appTemporaryDirectory()).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden).size(), 2);
 }
