@@ -6,6 +6,8 @@
 #include <QSet>
 #include <QUuid>
 
+#include <algorithm>
+
 using namespace ICalendarTime;
 using namespace ICalendarParts;
 
@@ -14,10 +16,18 @@ namespace {
 // How long looking for the next instance of a repeating todo may take, in periods of its rule.
 constexpr qint64 nextInstanceWork = 1000000;
 
-bool isCompleted(icalcomponent* todo)
+// Done or called off: nothing is left to do.
+bool isDone(icalcomponent* todo)
 {
-    return icalcomponent_get_status(todo) == ICAL_STATUS_COMPLETED
+    const icalproperty_status status = icalcomponent_get_status(todo);
+    return status == ICAL_STATUS_COMPLETED || status == ICAL_STATUS_CANCELLED
            || icalcomponent_get_first_property(todo, ICAL_COMPLETED_PROPERTY);
+}
+
+bool repeats(icalcomponent* todo)
+{
+    return icalcomponent_get_first_property(todo, ICAL_RRULE_PROPERTY)
+           || icalcomponent_get_first_property(todo, ICAL_RDATE_PROPERTY);
 }
 
 void removeAll(icalcomponent* component, icalproperty_kind kind)
@@ -207,20 +217,122 @@ QByteArray zonesNamedBy(icalcomponent* component, icalcomponent* calendar)
     return out;
 }
 
+// The override among `overrides` of the occurrence that `series` is at now (its DTSTART, or else
+// its DUE), or nothing.
+icalcomponent* overrideOfCurrent(icalcomponent* series, const std::vector<icalcomponent*>& overrides,
+                                 const QTimeZone& local)
+{
+    icalproperty* anchorProperty = anchorOf(series);
+    const ZonedTime anchor = anchorProperty ? valueOf(anchorProperty) : ZonedTime{};
+    if (anchor.isNull())
+        return nullptr;
+    const Date at = instant(anchor, local);
+    for (icalcomponent* o : overrides) {
+        const ZonedTime named = timeOf(o, ICAL_RECURRENCEID_PROPERTY);
+        if (named.isNull())
+            continue;
+        Exclusions one;
+        one.add(named, anchor.isDate(), local);
+        if (one.contains(anchor.wall, at, anchor.isDate()))
+            return o;
+    }
+    return nullptr;
+}
+
+// The open occurrence of a repeating todo: moves `series` past the occurrences that an override
+// marks done (those overrides go to `skipped`, in the series' order) and gives the override of
+// the one it stops at (nullptr for none). False when no occurrence is left open.
+bool moveToOpenOccurrence(icalcomponent* series, const std::vector<icalcomponent*>& overrides,
+                          const icaltimetype& stamp, const QTimeZone& local, std::vector<icalcomponent*>& skipped,
+                          icalcomponent*& current)
+{
+    // Every step passes one override, so this ends.
+    for (;;) {
+        current = overrideOfCurrent(series, overrides, local);
+        if (!current || !isDone(current))
+            return true;
+        if (std::find(skipped.begin(), skipped.end(), current) != skipped.end())
+            return false;
+        skipped.push_back(current);
+        const std::optional<NextInstance> next = nextInstance(series, local);
+        if (!next)
+            return false;
+        moveTo(series, *next, stamp, local);
+    }
+}
+
+// A todo of its own with a new UID and no recurrence, made from `occurrence`.
+ICalendarDocument::Record recordOf(icalcomponent* occurrence, icalcomponent* calendar, bool complete,
+                                   const icaltimetype& stamp)
+{
+    icalcomponent* copy = icalcomponent_new_clone(occurrence);
+    for (icalproperty_kind kind : {ICAL_RRULE_PROPERTY, ICAL_RDATE_PROPERTY, ICAL_EXDATE_PROPERTY,
+                                   ICAL_EXRULE_PROPERTY, ICAL_RECURRENCEID_PROPERTY})
+        removeAll(copy, kind);
+    ICalendarDocument::Record record;
+    record.uid = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    icalcomponent_set_uid(copy, record.uid.toUtf8().constData());
+    if (complete)
+        markCompleted(copy, stamp);
+    record.text = componentText(copy);
+    record.timezones = zonesNamedBy(copy, calendar);
+    icalcomponent_free(copy);
+    return record;
+}
+
 } // namespace
+
+std::vector<icalcomponent*> ICalendarDocument::overridesOf(const QByteArray& uid) const
+{
+    std::vector<icalcomponent*> overrides;
+    for (icalcomponent* o : m_todoOverrides) {
+        if (uid == QByteArray(icalcomponent_get_uid(o)))
+            overrides.push_back(o);
+    }
+    return overrides;
+}
 
 QList<ICalendarDocument::Todo> ICalendarDocument::openTodos() const
 {
     QList<Todo> todos;
     for (icalcomponent* c : m_todos) {
-        if (isCompleted(c))
+        if (isDone(c))
             continue;
         Todo todo;
         todo.uid = text(icalcomponent_get_uid(c));
-        todo.title = optionalText(c, ICAL_SUMMARY_PROPERTY);
-        const ZonedTime due = timeOf(c, ICAL_DUE_PROPERTY);
-        if (!due.isNull())
-            todo.due = instant(due, m_local);
+        const std::vector<icalcomponent*> overrides =
+            todo.uid.isEmpty() || !repeats(c) ? std::vector<icalcomponent*>{} : overridesOf(todo.uid.toUtf8());
+        const auto readFrom = [&](icalcomponent* occurrence) {
+            if (!todo.title)
+                todo.title = optionalText(occurrence, ICAL_SUMMARY_PROPERTY);
+            if (!todo.due) {
+                if (const ZonedTime due = timeOf(occurrence, ICAL_DUE_PROPERTY); !due.isNull())
+                    todo.due = instant(due, m_local);
+            }
+        };
+        if (overrides.empty()) {
+            readFrom(c);
+        } else {
+            // Worked out on a copy, so reading changes nothing; the copy sits in the todo's
+            // calendar meanwhile, where the zones its times name are defined.
+            icalcomponent* moved = icalcomponent_new_clone(c);
+            icalcomponent* calendar = icalcomponent_get_parent(c);
+            if (calendar)
+                icalcomponent_add_component(calendar, moved);
+            std::vector<icalcomponent*> skipped;
+            icalcomponent* current = nullptr;
+            const bool open =
+                moveToOpenOccurrence(moved, overrides, icaltime_null_time(), m_local, skipped, current);
+            if (open && current)
+                readFrom(current);
+            if (open)
+                readFrom(moved);
+            if (calendar)
+                icalcomponent_remove_component(calendar, moved);
+            icalcomponent_free(moved);
+            if (!open)
+                continue;
+        }
         todos.append(std::move(todo));
     }
     return todos;
@@ -240,32 +352,49 @@ ICalendarDocument::TodoChange ICalendarDocument::completeTodo(const QString& uid
     if (!todo)
         return change;
     change.title = optionalText(todo, ICAL_SUMMARY_PROPERTY);
-    if (isCompleted(todo)) {
+    if (isDone(todo)) {
         change.result = Completion::alreadyCompleted;
         return change;
     }
-    if (icalcomponent_count_errors(todo) > 0) {
+    const std::vector<icalcomponent*> overrides = repeats(todo) ? overridesOf(wanted) : std::vector<icalcomponent*>{};
+    change.overrideCount = int(overrides.size());
+    if (icalcomponent_count_errors(todo) > 0
+        || std::any_of(overrides.begin(), overrides.end(),
+                       [](icalcomponent* o) { return icalcomponent_count_errors(o) > 0; })) {
         change.result = Completion::unreadable;
         return change;
     }
     const icaltimetype stamp = icaltime_from_timet_with_zone(static_cast<time_t>(now.unixSeconds()), 0,
                                                              icaltimezone_get_utc_timezone());
-    const bool repeats = icalcomponent_get_first_property(todo, ICAL_RRULE_PROPERTY)
-                         || icalcomponent_get_first_property(todo, ICAL_RDATE_PROPERTY);
-    const std::optional<NextInstance> next = repeats ? nextInstance(todo, m_local) : std::nullopt;
+    icalcomponent* calendar = icalcomponent_get_parent(todo);
+    std::vector<icalcomponent*> skipped;
+    icalcomponent* current = nullptr;
+    if (!overrides.empty() && !moveToOpenOccurrence(todo, overrides, stamp, m_local, skipped, current)) {
+        // Every occurrence left is done already (as the list reads it, the todo is not open).
+        change.result = Completion::alreadyCompleted;
+        return change;
+    }
+    if (current)
+        change.title = optionalText(current, ICAL_SUMMARY_PROPERTY).value_or(change.title.value_or(QString()));
+    const auto positionOf = [&overrides](icalcomponent* o) {
+        return int(std::find(overrides.begin(), overrides.end(), o) - overrides.begin());
+    };
+    // The overrides passed leave the series as records of their own.
+    for (icalcomponent* o : skipped) {
+        change.records.append(recordOf(o, calendar, false, stamp));
+        change.overrides.append(OverrideChange{positionOf(o), {}});
+    }
+    const std::optional<NextInstance> next = repeats(todo) ? nextInstance(todo, m_local) : std::nullopt;
     if (next) {
-        icalcomponent* copy = icalcomponent_new_clone(todo);
-        for (icalproperty_kind kind : {ICAL_RRULE_PROPERTY, ICAL_RDATE_PROPERTY, ICAL_EXDATE_PROPERTY,
-                                       ICAL_EXRULE_PROPERTY, ICAL_RECURRENCEID_PROPERTY})
-            removeAll(copy, kind);
-        change.copyUid = QUuid::createUuid().toString(QUuid::WithoutBraces);
-        icalcomponent_set_uid(copy, change.copyUid.toUtf8().constData());
-        markCompleted(copy, stamp);
-        change.completedCopy = componentText(copy);
-        change.copyTimezones = zonesNamedBy(copy, icalcomponent_get_parent(todo));
-        icalcomponent_free(copy);
+        change.records.append(recordOf(current ? current : todo, calendar, true, stamp));
+        if (current)
+            change.overrides.append(OverrideChange{positionOf(current), {}});
         moveTo(todo, *next, stamp, m_local);
     } else {
+        if (current) {
+            markCompleted(current, stamp);
+            change.overrides.append(OverrideChange{positionOf(current), componentText(current)});
+        }
         markCompleted(todo, stamp);
     }
     change.todo = componentText(todo);

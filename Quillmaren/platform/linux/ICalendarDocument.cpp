@@ -340,7 +340,9 @@ bool ICalendarDocument::index(const QString& fallbackPrefix, const std::stop_tok
                 return false;
             const icalcomponent_kind kind = icalcomponent_isa(c);
             if (kind == ICAL_VTODO_COMPONENT) {
-                if (!hasRecurrenceId(c))
+                if (hasRecurrenceId(c))
+                    m_todoOverrides.push_back(c);
+                else
                     m_todos.push_back(c);
                 continue;
             }

@@ -65,30 +65,53 @@ public:
         std::optional<QString> title;
         std::optional<Date> due;
     };
-    // The todos that are neither STATUS:COMPLETED nor carry COMPLETED, in file order. A todo that
-    // repeats is open at its current occurrence: the one its DUE names.
+    // The todos that are open - neither STATUS:COMPLETED nor STATUS:CANCELLED, nor carrying
+    // COMPLETED - in file order. A todo that repeats is open at its current occurrence: the one its
+    // DTSTART (or else its DUE) names, or, where an override (a VTODO of the same UID with a
+    // RECURRENCE-ID) marks that one done or cancelled, the first one after it that no override
+    // marks so; an override of that occurrence gives its title and due time. A series with no such
+    // occurrence left is not open.
     QList<Todo> openTodos() const;
 
     // Completing the todo with a UID, as common task programs write it and read it back:
     // - a todo that repeats (RRULE, or RDATE alone, anchored at its DTSTART or else its DUE) is
-    //   completed for its current occurrence only: the series moves its DTSTART and DUE on to its
+    //   completed for its open occurrence only: the series moves its DTSTART and DUE on to its
     //   next instance (a COUNT counting down) and stays open, and a copy of the done occurrence -
-    //   a todo of its own with a new UID and no recurrence - records it as STATUS:COMPLETED;
+    //   a todo of its own with a new UID and no recurrence, made from the occurrence's override
+    //   where it has one - records it as STATUS:COMPLETED. The overrides of occurrences the series
+    //   moves past leave it (an override names an instance of the series, which those no longer
+    //   are): the one completed becomes that copy, one already done or cancelled becomes a record
+    //   of its own as it stands (new UID, no RECURRENCE-ID);
     // - a todo with no instance left, or one that does not repeat, is completed itself:
-    //   STATUS:COMPLETED, COMPLETED, PERCENT-COMPLETE:100.
-    // LAST-MODIFIED and DTSTAMP are set to `now`; every other property stays. A todo with parts
-    // libical could not read is refused (`unreadable`); the rest of the document does not matter.
+    //   STATUS:COMPLETED, COMPLETED, PERCENT-COMPLETE:100; an override of its last occurrence is
+    //   completed with it.
+    // LAST-MODIFIED and DTSTAMP are set to `now`; every other property stays. A todo already done or
+    // cancelled is left as it is (`alreadyCompleted`). A todo with parts libical could not read is
+    // refused (`unreadable`); the rest of the document does not matter.
     enum class Completion { completed, alreadyCompleted, notFound, unreadable };
+    // A todo of its own that records a done occurrence: its UID, its text and the VTIMEZONEs its
+    // times name (for a file of its own).
+    struct Record {
+        QString uid;
+        QByteArray text;
+        QByteArray timezones;
+    };
+    // What becomes of one override of the todo: its position among the todo's overrides in file
+    // order, and its new text (BEGIN:VTODO to END:VTODO), empty when it leaves the file.
+    struct OverrideChange {
+        int position = 0;
+        QByteArray text;
+    };
     struct TodoChange {
         Completion result = Completion::notFound;
         std::optional<QString> title;
         // When completed: the todo's new text, BEGIN:VTODO to END:VTODO.
         QByteArray todo;
-        // For a todo that repeats: the copy of the done occurrence, its UID, and the VTIMEZONEs
-        // its times name (for a file of its own).
-        QByteArray completedCopy;
-        QString copyUid;
-        QByteArray copyTimezones;
+        // For a todo that repeats: the records of done occurrences.
+        QList<Record> records;
+        // How many overrides the todo has, and those that change.
+        int overrideCount = 0;
+        QList<OverrideChange> overrides;
     };
     TodoChange completeTodo(const QString& uid, Date now);
     // The whole document as iCalendar text.
@@ -101,6 +124,8 @@ private:
     // False when `stop` was requested meanwhile.
     bool index(const QString& fallbackPrefix, const std::stop_token& stop);
     void prepare(Series& series) const;
+    // The overrides of the todo with that UID, in file order.
+    std::vector<icalcomponent_impl*> overridesOf(const QByteArray& uid) const;
 
     icalcomponent_impl* m_root = nullptr;
     QTimeZone m_local;
@@ -109,4 +134,6 @@ private:
     std::optional<QColor> m_color;
     std::vector<std::unique_ptr<Series>> m_series;
     std::vector<icalcomponent_impl*> m_todos;
+    // The todos' overrides (VTODOs with a RECURRENCE-ID), in file order.
+    std::vector<icalcomponent_impl*> m_todoOverrides;
 };

@@ -451,61 +451,88 @@ CalendarStoreCompletion LinuxCalendarStore::completeLocked(const CalendarFolders
             break;
         }
 
-        // Only the reminder's own lines change; the record of a done occurrence goes beside it.
+        // Only the reminder's own lines change (its overrides' too, where it has them); the records
+        // of done occurrences go beside it.
         const QList<ICalendarText::Block> blocks = ICalendarText::components(text);
         const auto isTheReminder = [&uid](const ICalendarText::Block& block) {
             return block.kind == "VTODO" && block.uid == uid && !block.hasRecurrenceId;
         };
         if (std::count_if(blocks.begin(), blocks.end(), isTheReminder) != 1)
             return unchanged;
-        const ICalendarText::Block& block = *std::find_if(blocks.begin(), blocks.end(), isTheReminder);
-        const bool copyInOwnFile = !change.completedCopy.isEmpty() && !calendar.singleFile;
+        QList<const ICalendarText::Block*> overrideBlocks;
+        for (const ICalendarText::Block& block : blocks) {
+            if (block.kind == "VTODO" && block.uid == uid && block.hasRecurrenceId)
+                overrideBlocks.append(&block);
+        }
+        if (!change.overrides.isEmpty() && overrideBlocks.size() != change.overrideCount)
+            return unchanged;
+        const bool recordsInOwnFiles = !calendar.singleFile;
         QByteArray replacement = change.todo;
-        if (!change.completedCopy.isEmpty() && !copyInOwnFile)
-            replacement += change.completedCopy;
-        const QByteArray updated =
-            text.left(block.begin) + ICalendarText::withLineEndsOf(replacement, text) + text.mid(block.end);
+        if (!recordsInOwnFiles) {
+            for (const ICalendarDocument::Record& record : change.records)
+                replacement += record.text;
+        }
+        struct Edit {
+            qsizetype begin, end;
+            QByteArray text;
+        };
+        QList<Edit> edits;
+        const ICalendarText::Block& block = *std::find_if(blocks.begin(), blocks.end(), isTheReminder);
+        edits.append({block.begin, block.end, replacement});
+        for (const ICalendarDocument::OverrideChange& changed : change.overrides) {
+            const ICalendarText::Block& override = *overrideBlocks.at(changed.position);
+            edits.append({override.begin, override.end, changed.text});
+        }
+        std::sort(edits.begin(), edits.end(), [](const Edit& a, const Edit& b) { return a.begin > b.begin; });
+        QByteArray updated = text;
+        for (const Edit& edit : std::as_const(edits))
+            updated.replace(edit.begin, edit.end - edit.begin, ICalendarText::withLineEndsOf(edit.text, text));
         if (!readsBack(updated, document->errorCount(), m_options.fileSizeLimit, m_options.localZone))
             return unchanged;
         const QFileDevice::Permissions permissions = QFileInfo(path).permissions();
 
-        QString copyPath;
-        if (copyInOwnFile) {
-            const QByteArray copy = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Quillmaren//Quillmaren//EN\r\n"
-                                    + change.copyTimezones + change.completedCopy + "END:VCALENDAR\r\n";
-            if (!readsBack(copy, 0, m_options.fileSizeLimit, m_options.localZone))
-                return unchanged;
-            copyPath = QFileInfo(path).dir().filePath(change.copyUid + QStringLiteral(".ics"));
-            if (QFileInfo::exists(copyPath))
-                return unchanged;
-            if (const auto error = writeAtomically(copyPath, copy, permissions))
-                return saveFailed(*error);
-        }
-        const auto dropCopy = [&copyPath] {
-            if (!copyPath.isEmpty())
-                QFile::remove(copyPath);
+        QStringList recordPaths;
+        const auto dropRecords = [&recordPaths] {
+            for (const QString& recordPath : std::as_const(recordPaths))
+                QFile::remove(recordPath);
         };
+        if (recordsInOwnFiles) {
+            for (const ICalendarDocument::Record& record : change.records) {
+                const QByteArray own = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Quillmaren//Quillmaren//EN\r\n"
+                                       + record.timezones + record.text + "END:VCALENDAR\r\n";
+                const QString recordPath = QFileInfo(path).dir().filePath(record.uid + QStringLiteral(".ics"));
+                if (!readsBack(own, 0, m_options.fileSizeLimit, m_options.localZone) || QFileInfo::exists(recordPath)) {
+                    dropRecords();
+                    return unchanged;
+                }
+                if (const auto error = writeAtomically(recordPath, own, permissions)) {
+                    dropRecords();
+                    return saveFailed(*error);
+                }
+                recordPaths.append(recordPath);
+            }
+        }
 
         QSaveFile save(path);
         if (!save.open(QIODevice::WriteOnly)) {
-            dropCopy();
+            dropRecords();
             return saveFailed(save.errorString());
         }
         save.setPermissions(permissions);
         if (save.write(updated) != updated.size()) {
             const QString error = save.errorString();
             save.cancelWriting();
-            dropCopy();
+            dropRecords();
             return saveFailed(error);
         }
         // Someone else wrote the file meanwhile: start again from their version.
         if (stampOf(path) != before) {
             save.cancelWriting();
-            dropCopy();
+            dropRecords();
             continue;
         }
         if (!save.commit()) {
-            dropCopy();
+            dropRecords();
             return saveFailed(save.errorString());
         }
         m_cache.remove(path);

@@ -31,10 +31,11 @@ struct Calendar;
 // (see OccurrenceFetch); a file that gives less because of that is named in one "[!]" line. Every
 // read and expansion gives up soon after its stop token is requested.
 // Writing: completing a reminder rewrites its one file atomically in its own folder, from the
-// file's current content: the reminder's lines are replaced and every other byte stays (parts
-// libical cannot read included). The done occurrence of a repeating reminder is recorded next to
-// it: in the same file for a calendar file, in a file of its own for a collection (one item per
-// file, as vdir keeps them). What is written is read back before it replaces anything.
+// file's current content: the reminder's lines (and those of its overrides that change or leave)
+// are replaced and every other byte stays (parts libical cannot read included). The done
+// occurrences of a repeating reminder are recorded next to it: in the same file for a calendar
+// file, each in a file of its own for a collection (one item per file, as vdir keeps them). What
+// is written is read back before it replaces anything.
 // Changes: every place, calendar folder and calendar file is watched; changes (our own writes
 // included) are announced once things have been quiet for `debounce` seconds.
 class LinuxCalendarStore final : public CalendarStore {

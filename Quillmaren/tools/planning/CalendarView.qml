@@ -305,7 +305,7 @@ Item {
                 clip: true
                 spacing: 6
                 boundsBehavior: Flickable.StopAtBounds
-                // By count, as the reminders' list: a refresh that makes the day's rows anew
+                // By count: a refresh that makes the day's rows anew
                 // keeps the list where the user scrolled it.
                 model: page.dayEvents.length
                 RememberScroll.session: root.session

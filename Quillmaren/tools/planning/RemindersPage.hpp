@@ -2,9 +2,9 @@
 
 #include "shell/ShownTick.hpp"
 
-#include <QObject>
+#include <QAbstractListModel>
+#include <QColor>
 #include <QPointer>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 class RemindersService;
@@ -13,15 +13,35 @@ class RemindersService;
 // label and whether it is overdue, taken at the current time. Follows the service; the time is
 // taken afresh when the page comes on screen (`shown`) and the rows are kept current while it
 // stays there (a due time passing, the day turning); nothing runs while the page is hidden.
-class RemindersPage : public QObject {
+//
+// The rows are identified by the reminder's id: after every change they follow the service's list
+// with the fewest removals, insertions and moves, and a row whose texts change is changed in
+// place, so a reminder that leaves (completed here or elsewhere) or arrives takes only its own
+// row and the list stays where the user scrolled it.
+//
+// Roles: `reminderId`, `title`, `listTitle`, `color`, `dueLabel` (empty without a due time),
+// `overdue`.
+class RemindersPage : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(RemindersService* service READ service WRITE setService NOTIFY changed)
+    Q_PROPERTY(RemindersService* service READ service WRITE setService NOTIFY serviceChanged)
     Q_PROPERTY(bool shown READ shown WRITE setShown NOTIFY shownChanged)
-    // Maps: "id", "title", "listTitle", "color", "dueLabel" (empty without a due time), "overdue".
-    Q_PROPERTY(QVariantList rows READ rows NOTIFY changed)
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:
+    enum Role { reminderIdRole = Qt::UserRole + 1, titleRole, listTitleRole, colorRole, dueLabelRole, overdueRole };
+
+    struct Row {
+        QString id;
+        QString title;
+        QString listTitle;
+        QColor color;
+        QString dueLabel;
+        bool overdue = false;
+
+        friend bool operator==(const Row&, const Row&) = default;
+    };
+
     explicit RemindersPage(QObject* parent = nullptr);
 
     RemindersService* service() const { return m_service; }
@@ -29,21 +49,29 @@ public:
     bool shown() const { return m_shown; }
     void setShown(bool shown);
     bool isTicking() const { return m_tick.isRunning(); }
-    QVariantList rows() const { return m_rows; }
+    int count() const { return int(m_rows.size()); }
+    const QList<Row>& rows() const { return m_rows; }
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
 
     // A click on a row's circle.
     Q_INVOKABLE void complete(const QString& id);
     Q_INVOKABLE void refresh();
 
 signals:
-    void changed();
+    void serviceChanged();
     void shownChanged();
+    void countChanged();
 
 private:
-    QVariantList computeRows() const;
+    QList<Row> computeRows() const;
+    // Brings the rows to `target` (no two with the same id), announcing each step.
+    void follow(const QList<Row>& target);
 
     QPointer<RemindersService> m_service;
     bool m_shown = false;
-    QVariantList m_rows;
+    QList<Row> m_rows;
     ShownTick m_tick;
 };

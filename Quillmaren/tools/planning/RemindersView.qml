@@ -74,7 +74,7 @@ Item {
     EmptyState {
         objectName: "allDone"
         anchors.fill: parent
-        visible: root.granted && !root.showingSources && page.rows.length === 0
+        visible: root.granted && !root.showingSources && page.count === 0
         symbol: "checkmark.circle"
         title: qsTr("All done")
         message: qsTr("No open reminders.")
@@ -84,25 +84,33 @@ Item {
         id: list
         objectName: "reminderList"
         anchors.fill: parent
-        visible: root.granted && !root.showingSources && page.rows.length > 0
+        visible: root.granted && !root.showingSources && page.count > 0
         clip: true
         spacing: 2
         boundsBehavior: Flickable.StopAtBounds
-        // By count: the rows are made anew whenever a label or a colour changes (each minute
-        // while shown, and at every refresh), and a new list of rows would send the list back to
-        // its top; each row reads its values by its index instead.
-        model: page.rows.length
+        // Rows keyed by the reminder: one that leaves or arrives takes only its own row, the
+        // others stay where they are, and so does the list's scroll.
+        model: page
         RememberScroll.session: root.session
+
+        add: Transition { NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 200 } }
+        remove: Transition { NumberAnimation { property: "opacity"; to: 0; duration: 200 } }
+        displaced: Transition {
+            NumberAnimation { property: "y"; duration: 250; easing.type: Easing.InOutQuad }
+            NumberAnimation { property: "opacity"; to: 1; duration: 250 }
+        }
 
         delegate: Item {
             id: row
-            required property int index
-            // A row whose index has just gone (it leaves with the next count) reads as empty.
-            readonly property var modelData: page.rows[index]
-                ?? ({ id: "", title: "", dueLabel: "", listTitle: "", overdue: false, color: "transparent" })
+            required property string reminderId
+            required property string title
+            required property string listTitle
+            required property color color
+            required property string dueLabel
+            required property bool overdue
             objectName: "reminderRow"
             Accessible.role: Accessible.ListItem
-            Accessible.name: modelData.title
+            Accessible.name: title
             width: ListView.view.width
             height: 28
 
@@ -146,15 +154,24 @@ Item {
                         objectName: "completeMark"
                         symbol: row.hovered ? "checkmark.circle.fill" : "circle"
                         size: 16
-                        color: row.modelData.color
+                        color: row.color
                     }
-                    onClicked: page.complete(row.modelData.id)
+                    // The second press of a double click lands where the first one did, on the
+                    // circle that may have slid there since (the first one's row left): it
+                    // completes nothing.
+                    property bool secondOfDoubleClick: false
+                    onPressed: secondOfDoubleClick = false
+                    onDoubleClicked: secondOfDoubleClick = true
+                    onClicked: {
+                        if (!secondOfDoubleClick)
+                            page.complete(row.reminderId);
+                    }
                 }
                 Text {
                     objectName: "reminderTitle"
                     Layout.fillWidth: true
                     Layout.minimumWidth: 0
-                    text: row.modelData.title
+                    text: row.title
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     maximumLineCount: 1
@@ -163,15 +180,15 @@ Item {
                 }
                 Text {
                     objectName: "dueLabel"
-                    visible: row.modelData.dueLabel.length > 0
-                    text: row.modelData.dueLabel
+                    visible: row.dueLabel.length > 0
+                    text: row.dueLabel
                     textFormat: Text.PlainText
-                    color: row.modelData.overdue ? Design.standardColor("red") : Design.secondaryForeground
+                    color: row.overdue ? Design.standardColor("red") : Design.secondaryForeground
                     font.pixelSize: Design.textSize("footnote")
                 }
                 Text {
                     objectName: "listTitle"
-                    text: row.modelData.listTitle
+                    text: row.listTitle
                     textFormat: Text.PlainText
                     color: Design.tertiaryForeground
                     font.pixelSize: Design.textSize("caption")

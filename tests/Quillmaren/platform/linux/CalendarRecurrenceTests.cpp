@@ -405,3 +405,197 @@ TEST(CalendarRecurrence, AReminderDueOnADayMovesOnToItsNextDay)
                                         QStringLiteral("bins@example.com"));
     EXPECT_TRUE(lines.contains(QStringLiteral("DUE;VALUE=DATE:20260310"))) << lines.join('|').toStdString();
 }
+
+namespace {
+
+// A weekly review, four times from Monday 7 December 2026, already done once: the series is at
+// its occurrence of the 14th (three left). `more` adds overrides and other todos after it.
+QByteArray reviewSeries(const QByteArray& more, const QByteArray& status = "NEEDS-ACTION",
+                        const char* due = "20261214T100000Z", int count = 3)
+{
+    return "BEGIN:VCALENDAR\nVERSION:2.0\nPRODID:-//x//EN\n"
+           "BEGIN:VTODO\nUID:ov1\nDTSTAMP:20261201T000000Z\nSUMMARY:Weekly review\nDUE:"
+           + QByteArray(due) + "\nRRULE:FREQ=WEEKLY;COUNT=" + QByteArray::number(count) + "\nSTATUS:" + status
+           + "\nEND:VTODO\n" + more + "END:VCALENDAR\n";
+}
+
+// An override of the review's occurrence at `named`.
+QByteArray reviewOverride(const char* named, const char* due, const char* title, const char* status = "NEEDS-ACTION")
+{
+    return "BEGIN:VTODO\nUID:ov1\nDTSTAMP:20261201T000000Z\nRECURRENCE-ID:" + QByteArray(named) + "\nSUMMARY:" + title
+           + "\nDUE:" + due + "\nSTATUS:" + status + "\nEND:VTODO\n";
+}
+
+QString readingInUtc(Date date)
+{
+    return date.toDateTime().toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+}
+
+} // namespace
+
+// A repeating reminder is listed at its open occurrence: an override of it (same UID, with a
+// RECURRENCE-ID) gives its title and due time, one that is done or cancelled passes it on to the
+// next; a cancelled reminder is not open at all.
+TEST(CalendarRecurrence, AReminderIsListedAtItsOpenOccurrenceAsItsOverrideHasIt)
+{
+    struct Case {
+        const char* name;
+        QByteArray text;
+        const char* title; // nullptr: not listed
+        const char* due;   // UTC
+    };
+    const Case cases[] = {
+        {"no override", reviewSeries(""), "Weekly review", "2026-12-14 10:00"},
+        {"moved to the 19th under another title",
+         reviewSeries(reviewOverride("20261214T100000Z", "20261219T100000Z", "Review the budget")),
+         "Review the budget", "2026-12-19 10:00"},
+        {"the override done",
+         reviewSeries(reviewOverride("20261214T100000Z", "20261219T100000Z", "Review the budget", "COMPLETED")),
+         "Weekly review", "2026-12-21 10:00"},
+        {"the override cancelled",
+         reviewSeries(reviewOverride("20261214T100000Z", "20261219T100000Z", "Review the budget", "CANCELLED")),
+         "Weekly review", "2026-12-21 10:00"},
+        {"two done in a row, the next one moved",
+         reviewSeries(reviewOverride("20261214T100000Z", "20261214T100000Z", "Done", "COMPLETED")
+                      + reviewOverride("20261221T100000Z", "20261221T100000Z", "Called off", "CANCELLED")
+                      + reviewOverride("20261228T100000Z", "20261230T090000Z", "Year's review")),
+         "Year's review", "2026-12-30 09:00"},
+        {"in a zone the file defines",
+         "BEGIN:VCALENDAR\nVERSION:2.0\nPRODID:-//x//EN\nBEGIN:VTIMEZONE\nTZID:Office\nBEGIN:STANDARD\n"
+         "DTSTART:19700101T000000\nTZOFFSETFROM:+0300\nTZOFFSETTO:+0300\nEND:STANDARD\nEND:VTIMEZONE\n"
+         "BEGIN:VTODO\nUID:ov1\nDTSTAMP:20261201T000000Z\nSUMMARY:Weekly review\nDUE;TZID=Office:20261214T100000\n"
+         "RRULE:FREQ=WEEKLY;COUNT=3\nEND:VTODO\nBEGIN:VTODO\nUID:ov1\nDTSTAMP:20261201T000000Z\n"
+         "RECURRENCE-ID;TZID=Office:20261214T100000\nSUMMARY:Done\nSTATUS:COMPLETED\nEND:VTODO\nEND:VCALENDAR\n",
+         "Weekly review", "2026-12-21 07:00"},
+        {"only a later occurrence overridden",
+         reviewSeries(reviewOverride("20261221T100000Z", "20261222T100000Z", "Review later")), "Weekly review",
+         "2026-12-14 10:00"},
+        {"every occurrence left done",
+         reviewSeries(reviewOverride("20261214T100000Z", "20261214T100000Z", "Done", "COMPLETED")
+                      + reviewOverride("20261221T100000Z", "20261221T100000Z", "Done", "COMPLETED")
+                      + reviewOverride("20261228T100000Z", "20261228T100000Z", "Done", "CANCELLED")),
+         nullptr, ""},
+        {"the series cancelled", reviewSeries("", "CANCELLED"), nullptr, ""},
+        {"a plain reminder cancelled",
+         "BEGIN:VCALENDAR\nVERSION:2.0\nPRODID:-//x//EN\nBEGIN:VTODO\nUID:c1\nDTSTAMP:20261201T000000Z\n"
+         "SUMMARY:Weekly review\nDUE:20261214T100000Z\nSTATUS:CANCELLED\nEND:VTODO\nEND:VCALENDAR\n",
+         nullptr, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecurrenceStore fixture({});
+        ASSERT_TRUE(TestFiles::write(fixture.path(QStringLiteral("review.ics")), c.text));
+        const QList<CalendarStoreReminder> listed = fixture.store->incompleteReminders();
+        if (!c.title) {
+            EXPECT_TRUE(listed.isEmpty());
+            continue;
+        }
+        ASSERT_EQ(listed.size(), 1);
+        EXPECT_EQ(listed[0].title, QString::fromUtf8(c.title));
+        ASSERT_TRUE(listed[0].due);
+        EXPECT_EQ(readingInUtc(*listed[0].due), QString::fromLatin1(c.due));
+    }
+}
+
+// Completing the open occurrence of a repeating reminder with overrides moves the series past it
+// as for any repeating reminder, and the overrides of the occurrences passed leave the series
+// (they would name occurrences it no longer has): the completed one becomes the record of the done
+// occurrence, one done elsewhere a record of its own as it was. An override of the last occurrence
+// is completed with the series. A cancelled reminder stays cancelled.
+TEST(CalendarRecurrence, CompletingAnOccurrenceWithAnOverrideKeepsTheSeriesWhole)
+{
+    struct Case {
+        const char* name;
+        QByteArray text;
+        // The series afterwards: its DUE, COUNT and STATUS as a plain reader sees them.
+        QStringList series;
+        // The other todos afterwards (records and overrides), each by the lines that matter.
+        QList<QStringList> others;
+        const char* nextTitle; // nullptr: nothing left open
+        const char* nextDue;
+    };
+    const Case cases[] = {
+        {"the override open",
+         reviewSeries(reviewOverride("20261214T100000Z", "20261219T100000Z", "Review the budget")),
+         {"DUE:20261221T100000Z", "RRULE:FREQ=WEEKLY;COUNT=2", "STATUS:NEEDS-ACTION"},
+         {{"SUMMARY:Review the budget", "DUE:20261219T100000Z", "STATUS:COMPLETED", "COMPLETED:20260302T083000Z"}},
+         "Weekly review", "2026-12-21 10:00"},
+        {"the override done elsewhere",
+         reviewSeries(reviewOverride("20261214T100000Z", "20261219T100000Z", "Review the budget", "COMPLETED")),
+         {"DUE:20261228T100000Z", "RRULE:FREQ=WEEKLY;COUNT=1", "STATUS:NEEDS-ACTION"},
+         {{"SUMMARY:Review the budget", "DUE:20261219T100000Z", "STATUS:COMPLETED"},
+          {"SUMMARY:Weekly review", "DUE:20261221T100000Z", "STATUS:COMPLETED", "COMPLETED:20260302T083000Z"}},
+         "Weekly review", "2026-12-28 10:00"},
+        {"the last occurrence overridden",
+         reviewSeries(reviewOverride("20261228T100000Z", "20261230T090000Z", "Year's review"), "NEEDS-ACTION",
+                      "20261228T100000Z", 1),
+         {"DUE:20261228T100000Z", "RRULE:FREQ=WEEKLY;COUNT=1", "STATUS:COMPLETED"},
+         {{"RECURRENCE-ID:20261228T100000Z", "SUMMARY:Year's review", "STATUS:COMPLETED",
+           "COMPLETED:20260302T083000Z"}},
+         nullptr, ""},
+        {"the series cancelled", reviewSeries("", "CANCELLED"),
+         {"DUE:20261214T100000Z", "RRULE:FREQ=WEEKLY;COUNT=3", "STATUS:CANCELLED"}, {}, nullptr, ""},
+    };
+    struct Variant {
+        const char* name;
+        bool singleFile; // a calendar file: the records go into it; a collection: files of their own
+    };
+    for (const Variant variant : {Variant{"collection", false}, Variant{"calendar file", true}}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << variant.name << ": " << c.name);
+            RecurrenceStore fixture({});
+            const QString file = fixture.path(QStringLiteral("review.ics"));
+            ASSERT_TRUE(TestFiles::write(file, c.text));
+            if (variant.singleFile)
+                fixture.store->setSourcePaths({file});
+            EXPECT_EQ(fixture.store->completeReminder(file + QStringLiteral("#ov1")).result,
+                      CalendarStoreCompletion::Result::completed);
+
+            QByteArray all;
+            for (const QString& name : QDir(fixture.folder()).entryList({QStringLiteral("*.ics")}, QDir::Files)) {
+                const QByteArray text = TestFiles::read(fixture.path(name));
+                all += text;
+                // Every file reads cleanly, also for libical.
+                icalcomponent* root = icalparser_parse_string(text.constData());
+                ASSERT_TRUE(root);
+                EXPECT_EQ(icalcomponent_count_errors(root), 0) << text.toStdString();
+                icalcomponent_free(root);
+                if (name != QLatin1String("review.ics")) {
+                    EXPECT_FALSE(variant.singleFile) << "a calendar file keeps its records";
+                }
+            }
+            QList<QStringList> todos = plainTodos(all);
+            const auto series = std::find_if(todos.begin(), todos.end(), [](const QStringList& todo) {
+                return todo.contains(QStringLiteral("UID:ov1")) && todo.filter(QStringLiteral("RECURRENCE-ID")).isEmpty();
+            });
+            ASSERT_NE(series, todos.end());
+            for (const QString& line : c.series)
+                EXPECT_TRUE(series->contains(line)) << line.toStdString() << " in " << series->join('|').toStdString();
+            todos.erase(series);
+            ASSERT_EQ(todos.size(), c.others.size()) << all.toStdString();
+            for (const QStringList& expected : c.others) {
+                const auto found = std::find_if(todos.begin(), todos.end(), [&](const QStringList& todo) {
+                    return std::all_of(expected.begin(), expected.end(),
+                                       [&](const QString& line) { return todo.contains(line); });
+                });
+                EXPECT_NE(found, todos.end()) << expected.join('|').toStdString() << "\n" << all.toStdString();
+                if (found == todos.end())
+                    continue;
+                // A record is a todo of its own; an override stays one of the series.
+                const bool isOverride = !found->filter(QStringLiteral("RECURRENCE-ID")).isEmpty();
+                EXPECT_EQ(found->contains(QStringLiteral("UID:ov1")), isOverride);
+                EXPECT_TRUE(found->filter(QStringLiteral("RRULE")).isEmpty());
+            }
+
+            const QList<CalendarStoreReminder> listed = fixture.store->incompleteReminders();
+            if (!c.nextTitle) {
+                EXPECT_TRUE(listed.isEmpty());
+                continue;
+            }
+            ASSERT_EQ(listed.size(), 1);
+            EXPECT_EQ(listed[0].title, QString::fromUtf8(c.nextTitle));
+            ASSERT_TRUE(listed[0].due);
+            EXPECT_EQ(readingInUtc(*listed[0].due), QString::fromLatin1(c.nextDue));
+        }
+    }
+}

@@ -8,7 +8,12 @@
 #include "tools/planning/RemindersService.hpp"
 #include "tools/planning/RemindersTool.hpp"
 
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QMap>
 #include <QTest>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -44,6 +49,43 @@ protected:
         }
         std::sort(shown.begin(), shown.end(), [](QQuickItem* a, QQuickItem* b) { return a->y() < b->y(); });
         return shown;
+    }
+    QQuickItem* rowTitled(const QString& title) const
+    {
+        for (QQuickItem* row : rows()) {
+            if (textIn(row, "reminderTitle") == title)
+                return row;
+        }
+        return nullptr;
+    }
+    // The rows of the list scrolled down by `by`, each with its top on screen.
+    QMap<QString, qreal> scrolledTo(QQuickItem* list, qreal by)
+    {
+        list->setProperty("contentY", by);
+        host.settle();
+        return screenTops();
+    }
+    QMap<QString, qreal> screenTops() const
+    {
+        QMap<QString, qreal> tops;
+        for (QQuickItem* row : rows()) {
+            if (row->opacity() > 0)
+                tops.insert(textIn(row, "reminderTitle"), row->mapToScene(QPointF()).y());
+        }
+        return tops;
+    }
+    // Waits until the list has stopped moving its rows (they slide into a gap with an animation).
+    void waitForRowsToRest()
+    {
+        QMap<QString, qreal> last = screenTops();
+        int still = 0;
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            host.settle();
+            const QMap<QString, qreal> now = screenTops();
+            still = now == last ? still + 1 : 0;
+            last = now;
+            return still >= 3;
+        }, 3000));
     }
     static QQuickItem* within(QQuickItem* root, const char* name)
     {
@@ -119,6 +161,111 @@ TEST_F(RemindersViewUi, ARowThatChangesKeepsTheListWhereItWasScrolled)
     ASSERT_FALSE(rows().isEmpty());
     EXPECT_EQ(textIn(rows().last(), "reminderTitle"), QStringLiteral("Errand 19"));
     EXPECT_EQ(textIn(rows().last(), "listTitle"), QStringLiteral("Groceries"));
+}
+
+// A reminder that leaves (completed here, or elsewhere) or arrives takes only its own row: the
+// list stays where the user scrolled it and every other row stays where it was on screen, the
+// rows below a leaving one closing the gap.
+TEST_F(RemindersViewUi, RowsThatLeaveOrArriveLeaveTheOthersWhereTheyWere)
+{
+    for (int i = 0; i < 20; ++i)
+        store.storedReminders << reminder(QStringLiteral("Errand %1").arg(i, 2, 10, QLatin1Char('0')), inBerlin(3, 20, 1 + i));
+    load();
+    QQuickItem* list = host.item(QStringLiteral("reminderList"));
+    ASSERT_TRUE(list);
+    const QMap<QString, qreal> before = scrolledTo(list, 10 * 30);
+    ASSERT_TRUE(before.contains("Errand 10") && before.contains("Errand 11"));
+    const qreal top = before.value("Errand 10");
+
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        QStringList shown; // from the top of the list down, one row apart
+    };
+    const Case cases[] = {
+        {"completed here", [&] { host.click(within(rowTitled("Errand 10"), "completeButton")); },
+         {"Errand 11", "Errand 12", "Errand 13"}},
+        {"completed elsewhere, above the rows shown",
+         [&] {
+             store.storedReminders.removeIf([](const CalendarStoreReminder& r) { return r.title == "Errand 02"; });
+             service->reload();
+         },
+         {"Errand 11", "Errand 12", "Errand 13"}},
+        {"added elsewhere, above the rows shown",
+         [&] {
+             store.storedReminders.prepend(reminder(QStringLiteral("Added first"), inBerlin(3, 19, 9)));
+             service->reload();
+         },
+         {"Errand 11", "Errand 12", "Errand 13"}},
+        {"added elsewhere, among the rows shown",
+         [&] {
+             store.storedReminders << reminder(QStringLiteral("Errand 12b"), inBerlin(3, 20, 13, 30));
+             service->reload();
+         },
+         {"Errand 11", "Errand 12", "Errand 12b", "Errand 13"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.change();
+        host.settle();
+        waitForRowsToRest();
+        const QMap<QString, qreal> now = screenTops();
+        EXPECT_FALSE(now.contains("Errand 10"));
+        // Qt's list closes the gap of a row that leaves above the rows shown by the row's height
+        // without the spacing between rows: they may move by that spacing, never by a row.
+        for (int i = 0; i < c.shown.size(); ++i)
+            EXPECT_NEAR(now.value(c.shown[i], -100), top + 30 * i, 2) << c.shown[i].toStdString();
+    }
+    EXPECT_EQ(store.completions, QStringList{"Errand 10"});
+}
+
+// A double click on a circle completes that one reminder: the second press lands where the first
+// did, on the circle that has slid up under the pointer since, and completes nothing.
+TEST_F(RemindersViewUi, ADoubleClickCompletesOnlyTheReminderClicked)
+{
+    for (int i = 0; i < 20; ++i)
+        store.storedReminders << reminder(QStringLiteral("Errand %1").arg(i, 2, 10, QLatin1Char('0')), inBerlin(3, 20, 1 + i));
+    load();
+    QQuickItem* list = host.item(QStringLiteral("reminderList"));
+    ASSERT_TRUE(list);
+    scrolledTo(list, 10 * 30);
+    QQuickItem* circle = within(rowTitled("Errand 10"), "completeButton");
+    ASSERT_TRUE(circle);
+    const QPointF at = circle->mapToScene(QPointF(circle->width() / 2, circle->height() / 2));
+    QTest::mouseMove(&host.window(), at.toPoint());
+    host.settle();
+
+    // Pressed twice quickly at one place, as a hand does; the rows move between the two clicks.
+    // The events are those the window gets for a double click (the second press followed by its
+    // double-click event), sent as they are so that no motion of the display's own pointer in
+    // between can make them two single clicks.
+    QWindow* window = &host.window();
+    const QPointF global = window->mapToGlobal(at);
+    const auto send = [&](QEvent::Type type, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, at, at, global, Qt::LeftButton, buttons, {});
+        QCoreApplication::sendEvent(window, &event);
+    };
+    send(QEvent::MouseButtonPress, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, Qt::NoButton);
+    host.settle();
+    waitForRowsToRest();
+    QQuickItem* under = rowTitled("Errand 11");
+    ASSERT_TRUE(under);
+    // The next reminder's circle is under the pointer now.
+    QQuickItem* next = within(under, "completeButton");
+    ASSERT_TRUE(QRectF(next->mapToScene(QPointF()), next->size()).contains(at));
+    send(QEvent::MouseButtonPress, Qt::LeftButton);
+    send(QEvent::MouseButtonDblClick, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, Qt::NoButton);
+    host.settle();
+    waitForRowsToRest();
+
+    EXPECT_EQ(store.completions, QStringList{"Errand 10"});
+    EXPECT_TRUE(rowTitled("Errand 11"));
+
+    // A click after that, on the row now there, completes it.
+    host.click(within(rowTitled("Errand 11"), "completeButton"));
+    EXPECT_EQ(store.completions, (QStringList{"Errand 10", "Errand 11"}));
 }
 
 TEST_F(RemindersViewUi, HoveringFillsTheCircleAndAClickCompletes)
