@@ -37,6 +37,18 @@ public:
         return QPoint(at[1].toInt(), at[2].toInt());
     }
 
+    // What the next drop brought: its URLs, one a line; nothing when no drop came in time.
+    std::optional<QByteArray> dropped()
+    {
+        QByteArray line;
+        if (!m_process.waitForLineWhere([&](const QByteArray& seen) {
+                line = seen;
+                return seen.startsWith("dropped");
+            }))
+            return std::nullopt;
+        return QByteArray::fromBase64(line.mid(int(qstrlen("dropped "))));
+    }
+
     ChildProcess& process() { return m_process; }
 
 private:

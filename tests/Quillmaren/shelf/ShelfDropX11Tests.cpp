@@ -254,13 +254,10 @@ TEST_F(ShelfDragOut, AnotherProgramGetsTheFileOfATileDroppedOnIt)
     ASSERT_TRUE(at) << receiver.process().output().toStdString();
     dragTileTo(*at);
 
-    QByteArray dropped;
-    ASSERT_TRUE(receiver.process().waitForLineWhere([&](const QByteArray& line) {
-        dropped = line;
-        return line.startsWith("dropped");
-    })) << receiver.process().output().toStdString();
-    const QList<QByteArray> urls = QByteArray::fromBase64(dropped.mid(int(qstrlen("dropped ")))).split('\n');
-    ASSERT_EQ(urls.size(), 1) << dropped.toStdString();
+    const std::optional<QByteArray> dropped = receiver.dropped();
+    ASSERT_TRUE(dropped) << receiver.process().output().toStdString();
+    const QList<QByteArray> urls = dropped->split('\n');
+    ASSERT_EQ(urls.size(), 1) << dropped->toStdString();
     const QString file = QUrl(QString::fromUtf8(urls.first())).toLocalFile();
     EXPECT_EQ(QFileInfo(file).fileName(), QStringLiteral("Plan.txt"));
     EXPECT_EQ(TestFiles::read(file), "steps");
@@ -339,12 +336,9 @@ TEST_P(ShelfDragOutWithoutDrop, LeavesNoCopyBehind)
     ASSERT_FALSE(receiver.process().output().contains("dropped")) << receiver.process().output().toStdString();
 
     dragTileTo(*at);
-    QByteArray dropped;
-    ASSERT_TRUE(receiver.process().waitForLineWhere([&](const QByteArray& line) {
-        dropped = line;
-        return line.startsWith("dropped");
-    })) << receiver.process().output().toStdString();
-    const QString file = QUrl(QString::fromUtf8(QByteArray::fromBase64(dropped.mid(int(qstrlen("dropped ")))))).toLocalFile();
+    const std::optional<QByteArray> dropped = receiver.dropped();
+    ASSERT_TRUE(dropped) << receiver.process().output().toStdString();
+    const QString file = QUrl(QString::fromUtf8(*dropped)).toLocalFile();
     EXPECT_EQ(TestFiles::read(file), "steps");
     // What the drags without a drop made is deleted off the main thread: wait for it.
     QStringList left;
