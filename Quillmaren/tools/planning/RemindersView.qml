@@ -10,6 +10,8 @@ import Quillmaren
 // colour are kept current while it is shown.
 Item {
     id: root
+    // When a row's circle was last pressed (ms since the epoch): see the circle's burst.
+    property double lastCirclePress: 0
 
     required property RemindersService reminders
     required property ToolSession session
@@ -156,14 +158,17 @@ Item {
                         size: 16
                         color: row.color
                     }
-                    // The second press of a double click lands where the first one did, on the
-                    // circle that may have slid there since (the first one's row left): it
-                    // completes nothing.
-                    property bool secondOfDoubleClick: false
-                    onPressed: secondOfDoubleClick = false
-                    onDoubleClicked: secondOfDoubleClick = true
+                    // Presses that follow each other within the double-click interval are one
+                    // burst of a hand (a double or triple click) landing where the first did, on
+                    // circles that slide there as the rows before leave: only the first completes.
+                    property bool inBurst: false
+                    onPressed: {
+                        const now = Date.now();
+                        inBurst = now - root.lastCirclePress < Qt.styleHints.mouseDoubleClickInterval;
+                        root.lastCirclePress = now;
+                    }
                     onClicked: {
-                        if (!secondOfDoubleClick)
+                        if (!inBurst)
                             page.complete(row.reminderId);
                     }
                 }

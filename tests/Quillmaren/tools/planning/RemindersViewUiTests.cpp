@@ -9,8 +9,11 @@
 #include "tools/planning/RemindersTool.hpp"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QMap>
+#include <QScopeGuard>
+#include <QStyleHints>
 #include <QTest>
 
 #include <functional>
@@ -234,6 +237,11 @@ TEST_F(RemindersViewUi, ADoubleClickCompletesOnlyTheReminderClicked)
     const QPointF at = circle->mapToScene(QPointF(circle->width() / 2, circle->height() / 2));
     QTest::mouseMove(&host.window(), at.toPoint());
     host.settle();
+    // A hand's presses come well within this interval, however long the rows take to move here.
+    QStyleHints* hints = QGuiApplication::styleHints();
+    const int interval = hints->mouseDoubleClickInterval();
+    const auto restore = qScopeGuard([&] { hints->setMouseDoubleClickInterval(interval); });
+    hints->setMouseDoubleClickInterval(60000);
 
     // Pressed twice quickly at one place, as a hand does; the rows move between the two clicks.
     // The events are those the window gets for a double click (the second press followed by its
@@ -259,11 +267,18 @@ TEST_F(RemindersViewUi, ADoubleClickCompletesOnlyTheReminderClicked)
     send(QEvent::MouseButtonRelease, Qt::NoButton);
     host.settle();
     waitForRowsToRest();
+    EXPECT_EQ(store.completions, QStringList{"Errand 10"});
+    // A third press of the same hand (a triple click) is a plain press to the window.
+    send(QEvent::MouseButtonPress, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, Qt::NoButton);
+    host.settle();
 
     EXPECT_EQ(store.completions, QStringList{"Errand 10"});
     EXPECT_TRUE(rowTitled("Errand 11"));
 
     // A click after that, on the row now there, completes it.
+    hints->setMouseDoubleClickInterval(1);
+    QTest::qWait(5);
     host.click(within(rowTitled("Errand 11"), "completeButton"));
     EXPECT_EQ(store.completions, (QStringList{"Errand 10", "Errand 11"}));
 }
