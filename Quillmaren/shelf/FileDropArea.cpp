@@ -26,8 +26,22 @@ void FileDropArea::setContainsDrag(bool contains)
     emit containsDragChanged();
 }
 
+bool FileDropArea::startedHere(const QDropEvent* event) const
+{
+    const QQuickItem* page = parentItem();
+    for (const auto* item = qobject_cast<const QQuickItem*>(event->source()); page && item; item = item->parentItem())
+        if (item == page)
+            return true;
+    return false;
+}
+
 void FileDropArea::dragEnterEvent(QDragEnterEvent* event)
 {
+    // A tile dragged on its own page offers nothing to take: it would come back as a copy of itself.
+    if (startedHere(event)) {
+        event->ignore();
+        return;
+    }
     // Whatever is dragged is taken as a copy: the shelf and the sharing keep copies of their own.
     event->setDropAction(Qt::CopyAction);
     event->accept();

@@ -8,7 +8,8 @@ class ShelfActions;
 
 // A drop target for files, folders and dragged data (an image from a browser): any drag is
 // accepted as a copy, `containsDrag` follows it, and a drop is reported at once with its items
-// read the way the desktop hands them over.
+// read the way the desktop hands them over. A drag started on the page the area covers (its
+// parent item: a shelf tile dragged on its own shelf) is not taken.
 //
 //     FileDropArea { anchors.fill: parent; actions: page.actions
 //                    onDropped: (items) => page.actions.importDrop(page.tvm, items) }
@@ -40,6 +41,8 @@ protected:
 
 private:
     void setContainsDrag(bool contains);
+    // Whether the drag was started by an item of the page this area covers.
+    bool startedHere(const QDropEvent* event) const;
 
     QPointer<ShelfActions> m_actions;
     bool m_containsDrag = false;

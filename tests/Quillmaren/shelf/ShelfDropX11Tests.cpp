@@ -283,7 +283,7 @@ QStringList exportsOfPlan()
 // How a drag of the tile ends without a drop, and whether the program below asks for the file
 // as the drag passes.
 struct EndWithoutDrop {
-    enum class Where { overTheReceiver, overTheBareDesktop, overThePanelsHeader };
+    enum class Where { overTheReceiver, overTheBareDesktop, overThePanelsHeader, overItsOwnShelf };
     const char* name;
     DropReceiver::Asks asks;
     Where where;
@@ -310,9 +310,13 @@ TEST_P(ShelfDragOutWithoutDrop, LeavesNoCopyBehind)
     const std::optional<QPoint> at = receiver.centre();
     ASSERT_TRUE(at) << receiver.process().output().toStdString();
     using Where = EndWithoutDrop::Where;
-    const QPoint where = test.where == Where::overTheReceiver     ? *at
-                         : test.where == Where::overTheBareDesktop ? QPoint(display.x() + 60, display.bottom() - 60)
-                                                                   : QPoint(display.center().x() + 120, display.y() + 16);
+    const QQuickItem* shelf = findQuickItem(controller->window()->contentItem(), "trayDropArea");
+    ASSERT_TRUE(shelf);
+    const QPoint where = test.where == Where::overTheReceiver       ? *at
+                         : test.where == Where::overTheBareDesktop   ? QPoint(display.x() + 60, display.bottom() - 60)
+                         : test.where == Where::overThePanelsHeader ? QPoint(display.center().x() + 120, display.y() + 16)
+                                                                     // The shelf's empty end, right of the tile.
+                                                                     : shelf->mapToGlobal(QPointF(shelf->width() - 40, shelf->height() / 2)).toPoint();
     ASSERT_TRUE(exportsOfPlan().isEmpty());
 
     for (int round = 1; round <= 2; ++round) {
@@ -346,6 +350,7 @@ TEST_P(ShelfDragOutWithoutDrop, LeavesNoCopyBehind)
         left = exportsOfPlan();
         return left == QStringList{file};
     }, ChildProcess::patience)) << "exports: " << left.join(' ').toStdString();
+    EXPECT_EQ(TrayDrop::shared().itemCount(), 1) << "nothing came back onto the shelf";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -358,7 +363,9 @@ INSTANTIATE_TEST_SUITE_P(
         EndWithoutDrop{"letGoOverTheBareDesktopWhichTakesNoDrops", DropReceiver::Asks::atTheDrop,
                        EndWithoutDrop::Where::overTheBareDesktop, ShelfDragOut::Ending::letGo},
         EndWithoutDrop{"letGoOverThePanelsOwnHeaderWhichTakesTheDropAndReadsNothing", DropReceiver::Asks::atTheDrop,
-                       EndWithoutDrop::Where::overThePanelsHeader, ShelfDragOut::Ending::letGo}),
+                       EndWithoutDrop::Where::overThePanelsHeader, ShelfDragOut::Ending::letGo},
+        EndWithoutDrop{"letGoOverItsOwnShelfWhichDoesNotTakeItBack", DropReceiver::Asks::atTheDrop,
+                       EndWithoutDrop::Where::overItsOwnShelf, ShelfDragOut::Ending::letGo}),
     [](const testing::TestParamInfo<EndWithoutDrop>& info) { return std::string(info.param.name); });
 
 namespace {
