@@ -26,9 +26,20 @@ NotchWindow::NotchWindow(QScreen* screen, const QRect& frame, PanelWindowSystem&
     setGeometry(frame);
     create();
     m_windowSystem.preparePanel(this);
+    // A compositing manager that starts blends what the window draws beside its outline (the
+    // panel's shadow); one that stops leaves it black unless the window is cut to the outline.
+    m_windowSystem.watchBlending(this, [this] {
+        if (m_inputRegion.isEmpty() && m_outline.isEmpty() && m_extent.isEmpty())
+            return;
+        m_windowSystem.setShape(this, m_inputRegion, m_outline, m_extent);
+        emit reshaped();
+    });
 }
 
-NotchWindow::~NotchWindow() = default;
+NotchWindow::~NotchWindow()
+{
+    m_windowSystem.watchBlending(this, {});
+}
 
 NotchWindowController* NotchWindow::controller() const
 {

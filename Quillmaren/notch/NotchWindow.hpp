@@ -33,7 +33,8 @@ public:
     // Pointer input only inside `input`; the window cut to `outline`, or where a compositing
     // manager blends its transparent parts to `extent` (window coordinates; see PanelWindowSystem).
     void setShape(const QRegion& input, const QRegion& outline, const QRegion& extent);
-    // Whether the window is cut to the outline: nothing drawn outside it shows.
+    // Whether the window is cut to the outline: nothing drawn outside it shows. Changes when a
+    // compositing manager starts or stops, and the window is cut again then.
     bool isCutToShape() const;
     QRegion inputRegion() const { return m_inputRegion; }
 
@@ -46,6 +47,10 @@ public:
     // tell the source to delete its original, so a move becomes a copy where the source allows
     // one, else the drop is refused (IgnoreAction).
     static Qt::DropAction safeDropAction(Qt::DropAction chosen, Qt::DropActions possible);
+
+signals:
+    // The window was cut again as a compositing manager started or stopped.
+    void reshaped();
 
 protected:
     bool event(QEvent* event) override;

@@ -106,6 +106,10 @@ void NotchWindowController::build(const QRect& frame, NotchEnvironment environme
         m_shapeObservers << connect(m_vm.get(), signal, m_window.get(), [this] { updateInputRegion(); });
     for (auto signal : {&QWindow::xChanged, &QWindow::yChanged})
         m_shapeObservers << connect(m_window.get(), signal, m_window.get(), [this] { updateInputRegion(); });
+    m_shapeObservers << connect(m_window.get(), &NotchWindow::reshaped, m_vm.get(), [this] {
+        if (m_vm && m_window)
+            m_vm->setWindowBlended(!m_window->isCutToShape());
+    });
 
     m_bootWork = bootScheduler.after(bootDelay, [this] {
         if (!m_vm)

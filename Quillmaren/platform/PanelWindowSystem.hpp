@@ -2,6 +2,8 @@
 
 #include <QRegion>
 
+#include <functional>
+
 class QWindow;
 
 // What the panel needs of the window system beyond an ordinary top-level window: to be kept out
@@ -26,6 +28,14 @@ public:
     // Whether the last setShape cut the window to `outline` (nothing blends it with what lies
     // below): then nothing the window draws outside the outline shows.
     virtual bool cutsToDrawnShape() const { return false; }
+    // Calls `changed` whenever a compositing manager starts or stops: what blends `window`'s
+    // transparent parts changed, and its shape is to be set again. One window is watched at a
+    // time; an empty `changed` stops the watch, if `window` is the one watched.
+    virtual void watchBlending(QWindow* window, std::function<void()> changed)
+    {
+        (void)window;
+        (void)changed;
+    }
     // Remembers the window that has the keyboard focus now (before the panel takes it).
     virtual void rememberActiveWindow(QWindow* panel) = 0;
     // Makes sure the panel, asked to take the keyboard focus, gets it also where the toolkit's

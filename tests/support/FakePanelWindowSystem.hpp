@@ -4,6 +4,9 @@
 
 #include <QList>
 
+#include <functional>
+#include <utility>
+
 // Records what the panel asks of the window system.
 class FakePanelWindowSystem final : public PanelWindowSystem {
 public:
@@ -15,6 +18,7 @@ public:
         extents << extent;
     }
     bool cutsToDrawnShape() const override { return cut; }
+    void watchBlending(QWindow*, std::function<void()> changed) override { blendingChanged = std::move(changed); }
     void rememberActiveWindow(QWindow*) override { ++remembered; }
     void takeFocus(QWindow*) override { ++focused; }
     void restoreActiveWindow(QWindow*) override { ++restored; }
@@ -23,8 +27,17 @@ public:
     QRegion outline() const { return drawnRegions.isEmpty() ? QRegion() : drawnRegions.last(); }
     QRegion extent() const { return extents.isEmpty() ? QRegion() : extents.last(); }
 
+    // A compositing manager starting (`cutNow` false) or stopping (true).
+    void changeBlending(bool cutNow)
+    {
+        cut = cutNow;
+        if (blendingChanged)
+            blendingChanged();
+    }
+
     // Whether the window is cut to the drawn shape, as without a compositing manager.
     bool cut = false;
+    std::function<void()> blendingChanged;
     int prepared = 0;
     int remembered = 0;
     int focused = 0;

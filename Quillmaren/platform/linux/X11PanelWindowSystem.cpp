@@ -2,6 +2,7 @@
 
 #include "platform/linux/Xcb.hpp"
 
+#include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QTimer>
@@ -80,6 +81,75 @@ bool compositing(xcb_connection_t* c)
 
 } // namespace
 
+// Tells the watched window's owner when the compositing manager's selection changes hands: a
+// manager starting takes it, one stopping lets it go (or its window goes with it). The events
+// arrive on the toolkit's own connection, which reads them anyway; they are passed on untouched.
+class X11PanelWindowSystem::CompositorWatch final : public QAbstractNativeEventFilter {
+public:
+    explicit CompositorWatch(xcb_connection_t* c) : m_selection(atom(c, "_NET_WM_CM_S0"))
+    {
+        const xcb_query_extension_reply_t* xfixes = xcb_get_extension_data(c, &xcb_xfixes_id);
+        if (!xfixes || !xfixes->present || m_selection == XCB_ATOM_NONE)
+            return;
+        m_notifyEvent = static_cast<std::uint8_t>(xfixes->first_event + XCB_XFIXES_SELECTION_NOTIFY);
+        xcb_xfixes_select_selection_input(c, rootOf(c), m_selection,
+                                          XCB_XFIXES_SELECTION_EVENT_MASK_SET_SELECTION_OWNER
+                                              | XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_WINDOW_DESTROY
+                                              | XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_CLIENT_CLOSE);
+        xcb_flush(c);
+        qGuiApp->installNativeEventFilter(this);
+    }
+    ~CompositorWatch() override
+    {
+        if (qGuiApp)
+            qGuiApp->removeNativeEventFilter(this);
+    }
+
+    QPointer<QWindow> window;
+    std::function<void()> changed;
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (!m_notifyEvent || type != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) != m_notifyEvent
+            || reinterpret_cast<const xcb_xfixes_selection_notify_event_t*>(event)->selection != m_selection)
+            return false;
+        // Set the shape again once the toolkit is done with this event.
+        if (window && changed)
+            QTimer::singleShot(0, window, [window = window, changed = changed] {
+                if (window)
+                    changed();
+            });
+        return false;
+    }
+
+private:
+    xcb_atom_t m_selection;
+    std::uint8_t m_notifyEvent = 0;
+};
+
+X11PanelWindowSystem::X11PanelWindowSystem() = default;
+X11PanelWindowSystem::~X11PanelWindowSystem() = default;
+
+void X11PanelWindowSystem::watchBlending(QWindow* window, std::function<void()> changed)
+{
+    if (!changed) {
+        if (m_compositorWatch && m_compositorWatch->window == window) {
+            m_compositorWatch->window = nullptr;
+            m_compositorWatch->changed = {};
+        }
+        return;
+    }
+    xcb_connection_t* c = connection();
+    if (!c || !window)
+        return;
+    if (!m_compositorWatch)
+        m_compositorWatch = std::make_unique<CompositorWatch>(c);
+    m_compositorWatch->window = window;
+    m_compositorWatch->changed = std::move(changed);
+}
 
 void X11PanelWindowSystem::preparePanel(QWindow* window)
 {

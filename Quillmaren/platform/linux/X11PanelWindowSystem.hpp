@@ -5,6 +5,8 @@
 #include <QPointer>
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 
 // The panel window on X11 (EWMH window manager or none):
 // - no task-bar or pager entry and every desktop through _NET_WM_STATE_SKIP_TASKBAR,
@@ -18,16 +20,22 @@
 // - the input region through an XFixes input shape, and the bounding shape cut to what the panel
 //   draws: its outline without a compositing manager (nothing would blend the transparent parts,
 //   which would show black), else the outline's bounds with the panel's own soft shadow, so a
-//   compositor that follows the window's shape keeps its effects to the panel;
+//   compositor that follows the window's shape keeps its effects to the panel; a compositing
+//   manager that starts or stops (the owner of _NET_WM_CM_S0 changes, told by XFixes selection
+//   events on the toolkit's connection) has the watched window's shape set again;
 // - focus hand-back through _NET_ACTIVE_WINDOW where a window manager serves it, else by
 //   setting the input focus directly; without a window manager the panel's own focus is set
 //   directly too (the toolkit's request carries the time of its last event, and the server
 //   ignores it after a newer focus change by another program).
 class X11PanelWindowSystem final : public PanelWindowSystem {
 public:
+    X11PanelWindowSystem();
+    ~X11PanelWindowSystem() override;
+
     void preparePanel(QWindow* window) override;
     void setShape(QWindow* window, const QRegion& input, const QRegion& outline, const QRegion& extent) override;
     bool cutsToDrawnShape() const override { return m_cutsToDrawnShape; }
+    void watchBlending(QWindow* window, std::function<void()> changed) override;
     void rememberActiveWindow(QWindow* panel) override;
     void takeFocus(QWindow* panel) override;
     void restoreActiveWindow(QWindow* panel) override;
@@ -35,6 +43,9 @@ public:
 private:
     void focusNow(const QPointer<QWindow>& panel, int attempt);
 
+    class CompositorWatch;
+
     std::uint32_t m_previousWindow = 0;
     bool m_cutsToDrawnShape = false;
+    std::unique_ptr<CompositorWatch> m_compositorWatch;
 };

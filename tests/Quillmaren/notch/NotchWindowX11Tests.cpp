@@ -76,6 +76,18 @@ QRegion boundingShape(xcb_connection_t* c, xcb_window_t window)
     return shape;
 }
 
+// Plays a compositing manager: a window of the caller's owns the manager selection of the screen.
+// Destroying the window ends it, as a killed manager's does.
+xcb_window_t playCompositor(xcb_connection_t* c)
+{
+    const xcb_window_t manager = xcb_generate_id(c);
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, manager, xcb_setup_roots_iterator(xcb_get_setup(c)).data->root, 0, 0, 1,
+                      1, 0, XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
+    xcb_set_selection_owner(c, manager, atom(c, "_NET_WM_CM_S0"), XCB_CURRENT_TIME);
+    xcb_flush(c);
+    return manager;
+}
+
 // Counts the left-button presses a window receives.
 class PressCounter : public QObject {
 public:
@@ -269,13 +281,8 @@ TEST_F(PanelX11Test, WithoutAWindowManagerThePanelTakesTheFocusFromAProgramThatT
 
 TEST_F(PanelX11Test, UnderACompositorTheWindowIsCutToWhatItDrawsOnceTheShapeHasSettled)
 {
-    // This test plays the compositing manager: it owns the manager selection of the screen.
     xcb_connection_t* c = qtConnection();
-    const xcb_window_t manager = xcb_generate_id(c);
-    xcb_create_window(c, XCB_COPY_FROM_PARENT, manager, xcb_setup_roots_iterator(xcb_get_setup(c)).data->root, 0, 0, 1,
-                      1, 0, XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
-    xcb_set_selection_owner(c, manager, atom(c, "_NET_WM_CM_S0"), XCB_CURRENT_TIME);
-    xcb_flush(c);
+    const xcb_window_t manager = playCompositor(c);
     build();
     const auto window = static_cast<xcb_window_t>(controller->window()->winId());
     const QPoint origin = controller->window()->position();
@@ -304,6 +311,51 @@ TEST_F(PanelX11Test, UnderACompositorTheWindowIsCutToWhatItDrawsOnceTheShapeHasS
 
     xcb_destroy_window(c, manager);
     xcb_flush(c);
+}
+
+// A compositing manager that stops leaves nothing to blend the window's transparent parts: cut to
+// the outline at once, or the shadow's room shows black around the notch until the panel's shape
+// next changes. One that starts gets the shadow's room back.
+TEST_F(PanelX11Test, ACompositorStartingOrStoppingCutsTheWindowAgainAtOnce)
+{
+    build();
+    xcb_connection_t* c = qtConnection();
+    const auto window = static_cast<xcb_window_t>(controller->window()->winId());
+    const QPoint origin = controller->window()->position();
+    const qreal ratio = controller->window()->devicePixelRatio();
+    auto inShape = [&](QPointF global) {
+        return boundingShape(c, window).contains(((global - QPointF(origin)) * ratio).toPoint());
+    };
+    NotchViewModel* vm = controller->vm();
+    const QRectF notch = vm->deviceNotchRect();
+    const QPointF shadow(notch.center().x(), notch.bottom() + 10);
+    ASSERT_FALSE(inShape(shadow));
+    ASSERT_FALSE(vm->isWindowBlended());
+
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        const xcb_window_t manager = playCompositor(c);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return inShape(shadow) && vm->isWindowBlended(); }, 5000))
+            << "the shadow's room once a compositor runs";
+
+        xcb_destroy_window(c, manager);
+        xcb_flush(c);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !inShape(shadow) && !vm->isWindowBlended(); }, 5000))
+            << "cut to the outline once it stopped";
+        EXPECT_TRUE(inShape({notch.center().x(), notch.center().y()}));
+    }
+
+    // Open, the same for the opened panel.
+    vm->notchOpen(NotchViewModel::OpenReason::hotkey);
+    scheduler.advance(NotchWindowController::shapeSettleDelay());
+    const QRectF panel = vm->openedPanelRect();
+    const QPointF below(panel.center().x(), panel.bottom() + 10);
+    const xcb_window_t manager = playCompositor(c);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return inShape(below); }, 5000));
+    xcb_destroy_window(c, manager);
+    xcb_flush(c);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !inShape(below); }, 5000));
+    EXPECT_TRUE(inShape(panel.center()));
 }
 
 TEST_F(PanelX11Test, ClickBesideTheClosedNotchReachesTheWindowBelow)
