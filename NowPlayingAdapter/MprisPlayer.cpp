@@ -105,8 +105,12 @@ std::optional<QString> MprisPlayer::trackId() const
 
 void MprisPlayer::applyPlayerProperties(const QVariantMap& values, qint64 nowMicros)
 {
-    if (const auto it = values.find(QStringLiteral("Metadata")); it != values.end())
-        metadata = it->toMap();
+    bool newTrack = false;
+    if (const auto it = values.find(QStringLiteral("Metadata")); it != values.end()) {
+        const QVariantMap next = it->toMap();
+        newTrack = next != metadata;
+        metadata = next;
+    }
     if (const auto it = values.find(QStringLiteral("PlaybackStatus")); it != values.end())
         playbackStatus = it->toString();
     if (const auto it = values.find(QStringLiteral("Rate")); it != values.end()) {
@@ -121,7 +125,13 @@ void MprisPlayer::applyPlayerProperties(const QVariantMap& values, qint64 nowMic
         if (ok) {
             positionMicros = value;
             positionReadAtMicros = nowMicros;
+            reportsPosition = true;
+            return;
         }
+    }
+    if (!reportsPosition && (positionReadAtMicros == 0 || newTrack)) {
+        positionMicros = 0;
+        positionReadAtMicros = nowMicros;
     }
 }
 

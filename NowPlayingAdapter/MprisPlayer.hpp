@@ -49,6 +49,7 @@ struct MprisPlayer {
     double rate = 1.0;
     qint64 positionMicros = 0;     // the position when it was read
     qint64 positionReadAtMicros = 0; // when that was, in microseconds since 1970 (wall clock)
+    bool reportsPosition = false;  // whether the player ever told its position
 
     bool isPlaying() const { return playbackStatus == QLatin1String("Playing"); }
 
@@ -58,7 +59,9 @@ struct MprisPlayer {
     // The track identifier of the metadata, when it names a track.
     std::optional<QString> trackId() const;
 
-    // Applies the properties of the player interface (any subset of them).
+    // Applies the properties of the player interface (any subset of them). A player that does not
+    // tell its position (a live stream, some browsers) is taken to be at the start of its track
+    // when the track is first seen: its elapsed time counts from then.
     void applyPlayerProperties(const QVariantMap& values, qint64 nowMicros);
 };
 
