@@ -440,8 +440,12 @@ void ClipboardService::scheduleSave()
         m_saveAfterLoad = true;
         return;
     }
+    const Date now = m_clock.now();
+    if (!m_saveWork.isPending())
+        m_unsavedSince = now;
+    const double delay = std::clamp(m_unsavedSince + longestSaveWait - now, 0.0, saveDelay);
     QPointer<ClipboardService> self(this);
-    m_saveWork = m_scheduler.after(saveDelay, [self, snapshot = m_history] {
+    m_saveWork = m_scheduler.after(delay, [self, snapshot = m_history] {
         if (!self)
             return;
         // One save at a time, in order: an older snapshot never lands after a newer one.

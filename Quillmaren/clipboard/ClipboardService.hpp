@@ -98,7 +98,11 @@ public:
     static constexpr double pollTolerance = 0.2;
     // Expiry runs on a poll tick at most this often.
     static constexpr double expiryInterval = 15;
+    // A change is saved once the history has been still for `saveDelay`, and at the latest
+    // `longestSaveWait` after the first change not yet saved: steady copying (a script) does not
+    // keep every clip it made off the disk until it stops.
     static constexpr double saveDelay = 0.5;
+    static constexpr double longestSaveWait = 5;
     // How long a deletion can be undone.
     static constexpr double undoWindow = 8;
     static constexpr qint64 thumbnailCostLimit = 8 * 1024 * 1024;
@@ -414,6 +418,7 @@ private:
     ThumbnailCache m_images;
     qint64 m_lastChangeCount = 0;
     ScheduledWork m_saveWork;
+    Date m_unsavedSince; // the first change the pending save will write
     bool m_canPasteDirectly = false;
     bool m_historyLoaded = false;
     bool m_saveAfterLoad = false;

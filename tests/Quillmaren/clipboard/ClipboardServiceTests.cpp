@@ -237,6 +237,34 @@ TEST_F(ClipboardServiceTest, ThreeChangesAFifthOfASaveDelayApartGiveOneWriteWith
     EXPECT_EQ(TestFiles::mode(historyPath()), 0600);
 }
 
+TEST_F(ClipboardServiceTest, SteadyCopyingIsSavedAtTheLatestTheLongestWaitAfterItsFirstChange)
+{
+    // A script copying every 0.3 s never leaves the history still for a save delay: without a
+    // bound, a crash or a kill would lose every clip it made until it stopped.
+    ClipboardService& clipboard = make();
+    clipboard.start();
+    int copies = 0;
+    auto copyFor = [&](double seconds) {
+        for (double spent = 0; spent < seconds - 1e-9; spent += 0.3) {
+            pasteboard.copyText(QStringLiteral("copy %1").arg(++copies));
+            clipboard.poll();
+            scheduler.advance(0.3);
+        }
+    };
+    copyFor(ClipboardService::longestSaveWait - 0.3);
+    EXPECT_EQ(saveQueue->jobsQueued, 0) << "still within the longest wait";
+    copyFor(0.6);
+    ASSERT_EQ(saveQueue->jobsQueued, 1) << "saved while the copying goes on";
+    const auto saved = savedHistory();
+    ASSERT_TRUE(saved);
+    EXPECT_GE(saved->items.size(), copies - 2);
+    copyFor(ClipboardService::longestSaveWait);
+    EXPECT_EQ(saveQueue->jobsQueued, 2) << "and again a longest wait later";
+    scheduler.advance(ClipboardService::saveDelay);
+    ASSERT_EQ(saveQueue->jobsQueued, 3) << "the last state once the copying stopped";
+    EXPECT_EQ(savedHistory()->items.size(), copies);
+}
+
 TEST_F(ClipboardServiceTest, AtQuitQueuedSavesLandFirstAndTheLastStateLast)
 {
     ClipboardService& clipboard = make();

@@ -85,8 +85,9 @@ TEST(DragExport, TheFileIsMadeWhenAskedForAndStaysOnlyForADropThatGotIt)
             }
             exported.dragEnded(test.dropped);
             EXPECT_EQ(answer.has_value(), test.answered);
-            if (test.answered)
+            if (test.answered) {
                 EXPECT_EQ(*answer, copy.file);
+            }
             if (test.copy == Copy::notAsked)
                 copy.release();
         }
