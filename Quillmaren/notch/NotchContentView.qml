@@ -129,26 +129,22 @@ Item {
         height: parent.height - y
         clip: true
 
+        // The page is chosen here, once for each page key, and never by a binding of its own: a
+        // binding on the page kind would build the new page a second time beside the switch
+        // below (told that it appeared twice, and that it went away between).
         Loader {
             id: pageLoader
             anchors.fill: parent
-            sourceComponent: {
-                switch (content.pageKind) {
-                case "menu": return menuPage;
-                case "tools": return toolsPage;
-                case "settings": return settingsPage;
-                case "search": return searchPage;
-                }
-                return toolPage;
-            }
+            Component.onCompleted: sourceComponent = content.pageComponent()
         }
 
-        // A new page (or another tool's page) replaces the old one and enters scaled from the
-        // centre (the grid from its top) and faded in.
+        // A new page (or another tool's page) replaces the old one, which goes first, and enters
+        // scaled from the centre (the grid from its top) and faded in.
         Connections {
             target: content
             function onPageKeyChanged() {
                 pageLoader.active = false;
+                pageLoader.sourceComponent = content.pageComponent();
                 pageLoader.transformOrigin = content.pageKind === "tools" ? Item.Top : Item.Center;
                 pageLoader.active = true;
                 enter.restart();
@@ -173,6 +169,17 @@ Item {
                 easing: NotchLayout.springEasing(0.34, 0.8)
             }
         }
+    }
+
+    // The page the page kind asks for.
+    function pageComponent() {
+        switch (pageKind) {
+        case "menu": return menuPage;
+        case "tools": return toolsPage;
+        case "settings": return settingsPage;
+        case "search": return searchPage;
+        }
+        return toolPage;
     }
 
     Component {

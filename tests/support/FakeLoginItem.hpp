@@ -5,14 +5,19 @@
 #include <atomic>
 
 // The login item in memory; it may be asked from the background queue. `failing` keeps every
-// change from happening.
+// change from happening. Counts the times it is read (`reads`) and changed (`changes`).
 class FakeLoginItem final : public LoginItem {
 public:
     std::atomic<bool> enabled = false;
     std::atomic<bool> failing = false;
     std::atomic<int> changes = 0;
+    mutable std::atomic<int> reads = 0;
 
-    bool isEnabled() const override { return enabled; }
+    bool isEnabled() const override
+    {
+        ++reads;
+        return enabled;
+    }
     bool setEnabled(bool on) override
     {
         ++changes;

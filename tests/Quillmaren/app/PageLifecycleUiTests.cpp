@@ -1,7 +1,9 @@
 // Every page of the real panel works only while it is on screen: opened, it starts what it shows;
 // the panel closed over it, that work stops (nothing left scheduled, the camera off, the sampler
 // and the stocks timer stopped, the teleprompter paused, the ring and the relative-time ticks
-// still); shown again, it refreshes what it shows. Over the real services container and the
+// still); shown again, it refreshes what it shows. However the panel comes to a page (a tab, quick
+// search, back from the settings, the menu or the grid, opened again) and leaves it, the page is
+// told once that it came and once that it went. Over the real services container and the
 // platform's recording fakes.
 #include "FakeGlobalInput.hpp"
 #include "FakeNotchServices.hpp"
@@ -12,6 +14,7 @@
 #include "notch/NotchWindowController.hpp"
 #include "QuickItems.hpp"
 #include "settings/LaunchAtLogin.hpp"
+#include "settings/QuickSearchPage.hpp"
 #include "shell/EventMonitors.hpp"
 #include "shell/Onboarding.hpp"
 #include "shell/ToolSession.hpp"
@@ -210,6 +213,48 @@ const PageCase pageCases[] = {
     {"onboarding", "onboardingView", openOnboarding},
 };
 
+// How often the pages the fakes can tell about came on screen and went: the camera's page starts
+// the camera once each time it comes (asking for access) and stops it once each time it goes; the
+// settings read the login item each time they come.
+struct Tally {
+    int mirrorCame = 0;
+    int mirrorWent = 0;
+    int settingsCame = 0;
+
+    friend bool operator==(const Tally&, const Tally&) = default;
+    friend std::ostream& operator<<(std::ostream& out, const Tally& tally)
+    {
+        return out << "{mirror came " << tally.mirrorCame << ", went " << tally.mirrorWent << "; settings came "
+                   << tally.settingsCame << "}";
+    }
+};
+
+Tally tally(PageLifecycle& t)
+{
+    // The settings read the login item on the writer's queue.
+    PersistWriter::shared().flush();
+    PageLifecycle::settle();
+    const FakeCamera& camera = t.platform().cameraDevice;
+    return {camera.accessChecks, static_cast<int>(camera.calls.count(QStringLiteral("stop"))),
+            t.platform().login.reads};
+}
+
+// Runs quick search's row `id` as Return does.
+void runSearchRow(PageLifecycle& t, const QString& id)
+{
+    auto* search = t.model<QuickSearchPage>(QStringLiteral("quickSearchPage"));
+    ASSERT_TRUE(search) << "quick search is shown";
+    search->run(id);
+}
+
+void openMirror(PageLifecycle& t) { openTool(t, Tool::mirror); }
+
+void openMenu(PageLifecycle& t)
+{
+    t.vm().notchOpen(NotchViewModel::OpenReason::click);
+    t.vm().toggleMenu();
+}
+
 } // namespace
 
 TEST_F(PageLifecycle, EveryPageWorksOnlyWhileShownAndRefreshesWhenShownAgain)
@@ -319,4 +364,86 @@ TEST_F(PageLifecycle, TheFirstRunFlowHidesThePageBelowIt)
     app().onboarding()->setPresented(false);
     settle();
     EXPECT_TRUE(app().system()->isSampling());
+}
+
+// The camera's page stands for every tool's page: each page is built and told the same way.
+TEST_F(PageLifecycle, EveryWayOntoAPageAndOffItTellsThePageOnce)
+{
+    using ContentType = NotchViewModel::ContentType;
+    const struct {
+        const char* name;
+        std::function<void(PageLifecycle&)> from; // puts the panel on the page the way starts from
+        std::function<void(PageLifecycle&)> way;
+        Tally told; // what the way told the pages
+    } rows[] = {
+        // Onto a tool's page.
+        {"quick search's row", openSearch, [](PageLifecycle& t) { runSearchRow(t, QStringLiteral("mirror")); },
+         {1, 0, 0}},
+        {"back from the settings", openSettings, [](PageLifecycle& t) { t.vm().toggleSettings(); }, {1, 0, 0}},
+        {"back from the menu", openMenu, [](PageLifecycle& t) { t.vm().toggleMenu(); }, {1, 0, 0}},
+        {"a tile of the tools grid",
+         [](PageLifecycle& t) {
+             openTool(t, Tool::system);
+             t.vm().toggleTools();
+         },
+         [](PageLifecycle& t) {
+             t.app().tools()->select(Tool::mirror);
+             t.vm().setContentType(ContentType::normal);
+         },
+         {1, 0, 0}},
+        {"another tool's tab", tool(Tool::system), [](PageLifecycle& t) { t.app().tools()->select(Tool::mirror); },
+         {1, 0, 0}},
+        {"opened again, closed on the settings",
+         [](PageLifecycle& t) {
+             openSettings(t);
+             t.vm().notchClose();
+         },
+         [](PageLifecycle& t) { t.vm().notchOpen(NotchViewModel::OpenReason::hotkey); }, {1, 0, 0}},
+        {"opened again, closed on quick search",
+         [](PageLifecycle& t) {
+             openSearch(t);
+             t.vm().notchClose();
+         },
+         [](PageLifecycle& t) { t.vm().notchOpen(NotchViewModel::OpenReason::click); }, {1, 0, 0}},
+        {"its hot key, open on the settings", openSettings,
+         [](PageLifecycle& t) {
+             t.app().tools()->select(Tool::mirror);
+             t.vm().notchOpen(NotchViewModel::OpenReason::hotkey);
+         },
+         {1, 0, 0}},
+        {"opened again, closed on it",
+         [](PageLifecycle& t) {
+             openMirror(t);
+             t.vm().notchClose();
+         },
+         [](PageLifecycle& t) { t.vm().notchOpen(NotchViewModel::OpenReason::hotkey); }, {1, 0, 0}},
+        // Off it.
+        {"to quick search", openMirror, [](PageLifecycle& t) { t.vm().toggleSearch(); }, {0, 1, 0}},
+        {"to the settings", openMirror, [](PageLifecycle& t) { t.vm().toggleSettings(); }, {0, 1, 1}},
+        {"to the menu", openMirror, [](PageLifecycle& t) { t.vm().toggleMenu(); }, {0, 1, 0}},
+        {"to the tools grid", openMirror, [](PageLifecycle& t) { t.vm().toggleTools(); }, {0, 1, 0}},
+        {"to another tool's tab", openMirror, [](PageLifecycle& t) { t.app().tools()->select(Tool::system); },
+         {0, 1, 0}},
+        {"the panel closed", openMirror, [](PageLifecycle& t) { t.vm().notchClose(); }, {0, 1, 0}},
+        // Between the other pages.
+        {"quick search's settings row", openSearch,
+         [](PageLifecycle& t) { runSearchRow(t, QStringLiteral("settings")); }, {0, 0, 1}},
+        {"the settings from the menu", openMenu, [](PageLifecycle& t) { t.vm().toggleSettings(); }, {0, 0, 1}},
+    };
+    app().tools()->setEnabled(Tool::mirror, true);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        // The ways onto a tool's page end on the selected one.
+        app().tools()->select(Tool::mirror);
+        row.from(*this);
+        const Tally before = tally(*this);
+        row.way(*this);
+        const Tally after = tally(*this);
+        EXPECT_EQ((Tally{after.mirrorCame - before.mirrorCame, after.mirrorWent - before.mirrorWent,
+                         after.settingsCame - before.settingsCame}),
+                  row.told);
+
+        vm().notchClose();
+        settle();
+    }
 }
