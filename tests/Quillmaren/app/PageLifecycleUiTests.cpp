@@ -10,6 +10,7 @@
 #include "FakePanelWindowSystem.hpp"
 #include "FakePointerState.hpp"
 #include "ManualScheduler.hpp"
+#include "notch/NotchActivityModel.hpp"
 #include "notch/NotchViewModel.hpp"
 #include "notch/NotchWindowController.hpp"
 #include "QuickItems.hpp"
@@ -249,6 +250,19 @@ void runSearchRow(PageLifecycle& t, const QString& id)
 
 void openMirror(PageLifecycle& t) { openTool(t, Tool::mirror); }
 
+// The battery low, so that the closed notch shows its badge (a tap there opens the system page);
+// `lowBattery(t, false)` takes it away again.
+void lowBattery(PageLifecycle& t, bool low = true)
+{
+    t.app().tools()->setEnabled(Tool::system, true);
+    t.platform().power.reading =
+        low ? std::optional<BatteryReading>(BatteryReading{0.05, false}) : std::optional<BatteryReading>();
+    t.app().setShowBatteryStatus(low);
+    t.app().refreshActivity();
+    PageLifecycle::settle();
+}
+void lowBatteryClosed(PageLifecycle& t) { lowBattery(t); }
+
 void openMenu(PageLifecycle& t)
 {
     t.vm().notchOpen(NotchViewModel::OpenReason::click);
@@ -417,6 +431,26 @@ TEST_F(PageLifecycle, EveryWayOntoAPageAndOffItTellsThePageOnce)
              t.vm().notchClose();
          },
          [](PageLifecycle& t) { t.vm().notchOpen(NotchViewModel::OpenReason::hotkey); }, {1, 0, 0}},
+        // Onto a badge's tool from the closed notch, the mirror selected last: the mirror is never
+        // shown on the way.
+        {"a click on the notch as it pops over a badge", lowBatteryClosed,
+         [](PageLifecycle& t) {
+             t.vm().notchOpen(NotchViewModel::OpenReason::click);
+             EXPECT_EQ(t.app().tools()->selectedTool(), Tool(Tool::system));
+             lowBattery(t, false);
+         },
+         {0, 0, 0}},
+        {"a tap on a badge", lowBatteryClosed,
+         [](PageLifecycle& t) {
+             QObject* view = t.page(QStringLiteral("notchView"));
+             auto* activity = view ? view->findChild<NotchActivityModel*>() : nullptr;
+             ASSERT_TRUE(activity);
+             QMetaObject::invokeMethod(view, "openTool", Q_ARG(QVariant, activity->tapTool()));
+             EXPECT_EQ(t.vm().status(), NotchViewModel::Status::opened);
+             EXPECT_EQ(t.app().tools()->selectedTool(), Tool(Tool::system));
+             lowBattery(t, false);
+         },
+         {0, 0, 0}},
         // Off it.
         {"to quick search", openMirror, [](PageLifecycle& t) { t.vm().toggleSearch(); }, {0, 1, 0}},
         {"to the settings", openMirror, [](PageLifecycle& t) { t.vm().toggleSettings(); }, {0, 1, 1}},
