@@ -25,7 +25,7 @@ class PointerState;
 
 // What the panel's state object works with. Null members take the desktop's own: the main-thread
 // scheduler, the wall clock, the shared event monitors and the text-editing test of the panel
-// window.
+// window; without `isNotchCovered` nothing ever hides the notch.
 struct NotchEnvironment {
     NotchServices* services = nullptr; // required
     PointerState* pointer = nullptr;   // required: the platform's pointer
@@ -33,6 +33,9 @@ struct NotchEnvironment {
     const Clock* clock = nullptr;
     EventMonitors* monitors = nullptr;
     std::function<bool()> isEditingText;
+    // Whether another window is stacked over the notch, so that the panel cannot be seen there
+    // (asked only as a hover or a drag is about to open it).
+    std::function<bool()> isNotchCovered;
 };
 
 // The one state object of a display's panel: the state machine (closed, popping, opened) and why
@@ -190,7 +193,8 @@ public:
     Q_INVOKABLE void showNotice(const QString& text, Tool tool);
     Q_INVOKABLE void clearNotice();
 
-    // Opening does nothing while the screen is locked.
+    // Opening does nothing while the screen is locked, nor by hover or a drag while another
+    // window covers the notch.
     Q_INVOKABLE void notchOpen(NotchViewModel::OpenReason reason);
     Q_INVOKABLE void notchClose();
 

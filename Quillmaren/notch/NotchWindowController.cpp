@@ -56,6 +56,12 @@ void NotchWindowController::build(const QRect& frame, NotchEnvironment environme
     const bool hasHousing = !(housing.width() == 0 && housing.height() == 0);
     Scheduler& bootScheduler = environment.scheduler ? *environment.scheduler : QtScheduler::main();
     m_scheduler = &bootScheduler;
+    // Asked of the window system only as a hover or a drag is about to open the panel.
+    if (!environment.isNotchCovered)
+        environment.isNotchCovered = [this, &windowSystem] {
+            return m_window && m_vm
+                && windowSystem.isCoveredAt(m_window.get(), m_vm->deviceNotchRect().toAlignedRect());
+        };
 
     m_vm = std::make_unique<NotchViewModel>(std::move(environment), hasHousing ? -4 : 0);
     QQmlEngine::setObjectOwnership(m_vm.get(), QQmlEngine::CppOwnership);

@@ -24,7 +24,8 @@ class Platform;
 // On creation it measures the display's notch (Linux displays have no camera housing, so it makes
 // up a virtual one: 180 points wide, as high as the desktop's top panel, or 24), builds the view
 // model, gives it the display's frame, loads the root view and shows the window without taking the
-// focus. It keeps the model told whether the window is key, keeps the window's input region on the
+// focus. It keeps the model told whether the window is key, lets it ask whether another window
+// covers the notch (the window system answers), keeps the window's input region on the
 // panel's visible shape, hands the keyboard focus back when the panel closes, and 0.1 s after
 // creation gives the model the display's frame again (read then) and opens the panel with reason
 // `boot` when `openAfterCreate` is set.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QRegion>
 
 #include <functional>
@@ -10,8 +11,8 @@ class QWindow;
 // of task bars and pagers and shown on every desktop, to be known as a panel to compositing
 // managers (which then draw no shadow of their own under it), to take pointer input only on its
 // visible shape (the rest of its area lets clicks through to the windows below) and to be no
-// larger than what it draws, and to take keyboard focus only while needed and then give it back
-// to the window that had it.
+// larger than what it draws, to take keyboard focus only while needed and then give it back
+// to the window that had it, and to tell whether another window hides it.
 class PanelWindowSystem {
 public:
     virtual ~PanelWindowSystem() = default;
@@ -35,6 +36,15 @@ public:
     {
         (void)window;
         (void)changed;
+    }
+    // Whether another window is stacked above `window` over all of `area` (global coordinates), so
+    // that nothing `window` draws there can be seen: a full-screen window that the window manager
+    // keeps above every panel, a menu or a tooltip over it. False when it cannot be told.
+    virtual bool isCoveredAt(QWindow* window, const QRect& area) const
+    {
+        (void)window;
+        (void)area;
+        return false;
     }
     // Remembers the window that has the keyboard focus now (before the panel takes it).
     virtual void rememberActiveWindow(QWindow* panel) = 0;

@@ -3,6 +3,7 @@
 #include "platform/PanelWindowSystem.hpp"
 
 #include <QList>
+#include <QRect>
 
 #include <functional>
 #include <utility>
@@ -19,6 +20,11 @@ public:
     }
     bool cutsToDrawnShape() const override { return cut; }
     void watchBlending(QWindow*, std::function<void()> changed) override { blendingChanged = std::move(changed); }
+    bool isCoveredAt(QWindow*, const QRect& area) const override
+    {
+        coverAsked << area;
+        return covered;
+    }
     void rememberActiveWindow(QWindow*) override { ++remembered; }
     void takeFocus(QWindow*) override { ++focused; }
     void restoreActiveWindow(QWindow*) override { ++restored; }
@@ -38,6 +44,9 @@ public:
     // Whether the window is cut to the drawn shape, as without a compositing manager.
     bool cut = false;
     std::function<void()> blendingChanged;
+    // The answer to whether another window covers the panel, and every area asked about.
+    bool covered = false;
+    mutable QList<QRect> coverAsked;
     int prepared = 0;
     int remembered = 0;
     int focused = 0;

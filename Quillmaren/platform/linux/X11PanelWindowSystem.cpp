@@ -250,6 +250,71 @@ void X11PanelWindowSystem::setShape(QWindow* window, const QRegion& input, const
     xcb_flush(c);
 }
 
+bool X11PanelWindowSystem::isCoveredAt(QWindow* window, const QRect& area) const
+{
+    xcb_connection_t* c = connection();
+    // A window that has no native window yet is not made one by asking.
+    if (!c || !window || !window->handle() || area.isEmpty())
+        return false;
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    const xcb_window_t root = rootOf(c);
+
+    // The panel's top-level window among the root's children: its own, or the frame a window
+    // manager put it in.
+    xcb_window_t topLevel = id;
+    for (int depth = 0;; ++depth) {
+        Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, topLevel), nullptr));
+        if (!tree || depth == 8)
+            return false;
+        if (tree->parent == root)
+            break;
+        topLevel = tree->parent;
+    }
+
+    // The area in the root's device pixels.
+    Reply<xcb_translate_coordinates_reply_t> origin(
+        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, id, root, 0, 0), nullptr));
+    if (!origin)
+        return false;
+    const qreal ratio = window->devicePixelRatio();
+    const QPointF offset = QPointF(area.topLeft() - window->position()) * ratio;
+    const QRect native(origin->dst_x + static_cast<int>(std::floor(offset.x())),
+                       origin->dst_y + static_cast<int>(std::floor(offset.y())),
+                       static_cast<int>(std::ceil(area.width() * ratio)), static_cast<int>(std::ceil(area.height() * ratio)));
+
+    // The root's children come from the bottom of the stack to its top.
+    Reply<xcb_query_tree_reply_t> stack(xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr));
+    if (!stack)
+        return false;
+    const xcb_window_t* children = xcb_query_tree_children(stack.get());
+    const int count = xcb_query_tree_children_length(stack.get());
+    const xcb_window_t* own = std::find(children, children + count, topLevel);
+    if (own == children + count)
+        return false;
+    // Everything above the panel, asked at once.
+    struct Above {
+        xcb_get_window_attributes_cookie_t attributes;
+        xcb_get_geometry_cookie_t geometry;
+    };
+    std::vector<Above> above;
+    for (const xcb_window_t* child = own + 1; child != children + count; ++child)
+        above.push_back({xcb_get_window_attributes(c, *child), xcb_get_geometry(c, *child)});
+    bool covered = false;
+    for (const Above& entry : above) {
+        Reply<xcb_get_window_attributes_reply_t> attributes(
+            xcb_get_window_attributes_reply(c, entry.attributes, nullptr));
+        Reply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(c, entry.geometry, nullptr));
+        // A window gone meanwhile, unmapped, or taking input only, hides nothing.
+        if (covered || !attributes || !geometry || attributes->map_state != XCB_MAP_STATE_VIEWABLE
+            || attributes->_class != XCB_WINDOW_CLASS_INPUT_OUTPUT)
+            continue;
+        const int border = geometry->border_width;
+        covered = QRect(geometry->x, geometry->y, geometry->width + 2 * border, geometry->height + 2 * border)
+                      .contains(native);
+    }
+    return covered;
+}
+
 void X11PanelWindowSystem::rememberActiveWindow(QWindow* panel)
 {
     xcb_connection_t* c = connection();

@@ -26,7 +26,11 @@
 // - focus hand-back through _NET_ACTIVE_WINDOW where a window manager serves it, else by
 //   setting the input focus directly; without a window manager the panel's own focus is set
 //   directly too (the toolkit's request carries the time of its last event, and the server
-//   ignores it after a newer focus change by another program).
+//   ignores it after a newer focus change by another program);
+// - whether another window hides the panel: a viewable window stacked above the panel's top-level
+//   window (the panel's own, or the frame a window manager put it in) among the root's children
+//   that spans the whole area asked about (a full-screen window, whose layer the window manager
+//   keeps above every panel, or a menu or tooltip that no window manager stacks).
 class X11PanelWindowSystem final : public PanelWindowSystem {
 public:
     X11PanelWindowSystem();
@@ -36,6 +40,7 @@ public:
     void setShape(QWindow* window, const QRegion& input, const QRegion& outline, const QRegion& extent) override;
     bool cutsToDrawnShape() const override { return m_cutsToDrawnShape; }
     void watchBlending(QWindow* window, std::function<void()> changed) override;
+    bool isCoveredAt(QWindow* window, const QRect& area) const override;
     void rememberActiveWindow(QWindow* panel) override;
     void takeFocus(QWindow* panel) override;
     void restoreActiveWindow(QWindow* panel) override;

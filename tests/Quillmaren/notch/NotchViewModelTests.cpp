@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 void PrintTo(const QSizeF& size, std::ostream* out)
 {
@@ -61,6 +62,10 @@ public:
         environment.monitors = &monitors;
         environment.pointer = &pointer;
         environment.isEditingText = [this] { return editingText; };
+        environment.isNotchCovered = [this] {
+            ++coverAsked;
+            return notchCovered;
+        };
         auto model = std::make_unique<NotchViewModel>(std::move(environment), inset);
         model->setDeviceNotchRect({870, 0, 180, 24});
         model->setScreenRect({0, 0, 1920, 1080});
@@ -92,6 +97,8 @@ public:
     FakePointerState pointer;
     std::unique_ptr<FakeNotchServices> services = std::make_unique<FakeNotchServices>();
     bool editingText = false;
+    bool notchCovered = false;
+    int coverAsked = 0;
     std::unique_ptr<NotchViewModel> vm;
 };
 
@@ -326,6 +333,74 @@ TEST_F(PanelTest, HoverPopsAtOnceAndOpensAfterTheDelayUnlessThePointerLeaves)
     EXPECT_FALSE(vm->isHoverOpenPending());
     scheduler.advance(1);
     EXPECT_EQ(vm->status(), Status::closed);
+}
+
+// A window stacked over the notch (a full-screen one) hides the panel: hover and drags, which
+// follow the pointer wherever it is, would open it out of sight. The hot key, a click and the
+// start open it all the same.
+TEST_F(PanelTest, HoverAndDragsDoNotOpenThePanelBehindAWindowCoveringTheNotch)
+{
+    const struct Case {
+        const char* name;
+        std::function<void(PanelTest&)> open;
+        Reason reason;
+        bool opensWhenCovered;
+    } cases[] = {
+        {"hover",
+         [](PanelTest& t) {
+             t.moveTo(onNotch);
+             t.scheduler.advance(t.vm->hoverDelay());
+         },
+         Reason::hover, false},
+        {"a drag entering the notch", [](PanelTest& t) { t.vm->notchOpen(Reason::drag); }, Reason::drag, false},
+        {"the hot key", [](PanelTest& t) { t.vm->notchOpen(Reason::hotkey); }, Reason::hotkey, true},
+        {"a click on the notch", [](PanelTest& t) { t.click(onNotch); }, Reason::click, true},
+        {"the start", [](PanelTest& t) { t.vm->notchOpen(Reason::boot); }, Reason::boot, true},
+    };
+    for (const Case& c : cases) {
+        for (const bool covered : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (covered ? ", covered" : ", not covered"));
+            notchCovered = covered;
+            c.open(*this);
+            const bool opens = !covered || c.opensWhenCovered;
+            EXPECT_EQ(vm->status() == Status::opened, opens);
+            if (opens)
+                EXPECT_EQ(vm->openReason(), c.reason);
+            vm->notchClose();
+            moveTo(outside);
+        }
+    }
+}
+
+TEST_F(PanelTest, WhetherTheNotchIsCoveredIsAskedOnlyAsAHoverIsAboutToOpenThePanel)
+{
+    // The pointer moving over the notch asks nothing: only the open at the end of the delay does.
+    notchCovered = true;
+    moveTo(onNotch);
+    for (int step = 1; step <= 5; ++step) {
+        moveTo(onNotch + QPointF(step, 0));
+        scheduler.advance(0.02);
+    }
+    EXPECT_EQ(coverAsked, 0);
+    scheduler.advance(vm->hoverDelay());
+    EXPECT_EQ(coverAsked, 1);
+    EXPECT_EQ(vm->status(), Status::popping);
+
+    // Refused once, it is not asked again while the pointer stays on the notch, nor once it left.
+    for (int step = 1; step <= 5; ++step) {
+        moveTo(onNotch - QPointF(step, 0));
+        scheduler.advance(0.1);
+    }
+    moveTo(outside);
+    scheduler.advance(2);
+    EXPECT_EQ(coverAsked, 1);
+    EXPECT_EQ(vm->status(), Status::closed);
+
+    // Uncovered, the next visit opens it.
+    notchCovered = false;
+    hoverOpen();
+    EXPECT_EQ(coverAsked, 2);
+    EXPECT_EQ(vm->openReason(), Reason::hover);
 }
 
 TEST_F(PanelTest, ClickModeOpensOnAClickOnTheNotchAndClosesOnTheNextOne)

@@ -206,6 +206,49 @@ TEST_F(PanelWindowTest, ClickTakesTheFocusAndClosingGivesItBack)
     EXPECT_EQ(windowSystem.restored, 1);
 }
 
+// The window system tells whether another window (a full-screen one) covers the notch: then the
+// pointer resting on the notch and a file dragged onto it leave the panel closed, out of sight
+// as it is; the hot key opens it all the same.
+TEST_F(PanelWindowTest, HoverAndADragDoNotOpenThePanelWhileAnotherWindowCoversTheNotch)
+{
+    NotchWindow* window = controller->window();
+    NotchViewModel* vm = controller->vm();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    scheduler.advance(NotchWindowController::bootDelay);
+    const QRectF notch = vm->deviceNotchRect();
+    const QPointF away(screen->geometry().center().x(), screen->geometry().bottom() - 10);
+    auto moveTo = [&](QPointF point) {
+        pointer.position = point;
+        input.moveTo(point);
+    };
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/report.pdf"))});
+
+    for (const bool covered : {true, false}) {
+        SCOPED_TRACE(covered ? "covered" : "not covered");
+        windowSystem.covered = covered;
+        windowSystem.coverAsked.clear();
+
+        moveTo(notch.center());
+        scheduler.advance(vm->hoverDelay());
+        EXPECT_EQ(vm->status() == Status::opened, !covered) << "hover";
+        EXPECT_EQ(windowSystem.coverAsked, QList<QRect>{notch.toAlignedRect()}) << "asked about the notch, once";
+        vm->notchClose();
+        moveTo(away);
+
+        QDragEnterEvent enter(inWindow(notch).center(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &enter);
+        EXPECT_EQ(vm->status() == Status::opened, !covered) << "a drag";
+        QDragLeaveEvent leave;
+        QCoreApplication::sendEvent(window, &leave);
+        vm->notchClose();
+
+        vm->notchOpen(NotchViewModel::OpenReason::hotkey);
+        EXPECT_EQ(vm->status(), Status::opened) << "the hot key";
+        vm->notchClose();
+    }
+}
+
 TEST(NotchWindowDrops, MoveBecomesCopyOrIsRefused)
 {
     const struct {

@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <cstring>
 
 namespace {
@@ -403,6 +404,48 @@ TEST_F(PanelX11Test, PointerOnTheNotchOpensAfterTheHoverDelayAndLeavingClosesIt)
     ASSERT_TRUE(QTest::qWaitFor([&] { return vm->isAutoClosePending(); }, 5000));
     scheduler.advance(0.3);
     EXPECT_EQ(vm->status(), NotchViewModel::Status::closed);
+}
+
+// A window stacked above the panel over the notch (as a window manager stacks a focused
+// full-screen window above every panel) hides it: the pointer resting on the notch does not open
+// it out of sight. Once that window is hidden or lowered below the panel, it does.
+TEST_F(PanelX11Test, PointerOnANotchThatAnotherWindowCoversDoesNotOpenThePanel)
+{
+    build();
+    NotchViewModel* vm = controller->vm();
+    const QPoint away(display.x() + 10, display.bottom() - 10);
+    const struct Case {
+        const char* name;
+        std::function<void(QWindow&)> uncover;
+    } cases[] = {
+        {"hidden", [](QWindow& cover) { cover.hide(); }},
+        {"lowered", [](QWindow& cover) { cover.lower(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWindow cover;
+        cover.setFlags(Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
+        cover.setGeometry(display.x(), display.y(), display.width(), 200);
+        cover.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&cover));
+        cover.raise();
+
+        driver.moveTo(notchCentre().x(), notchCentre().y());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return vm->status() == NotchViewModel::Status::popping; }, 5000));
+        scheduler.advance(1);
+        EXPECT_NE(vm->status(), NotchViewModel::Status::opened) << "opened behind the window over it";
+        driver.moveTo(away.x(), away.y());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return vm->status() == NotchViewModel::Status::closed; }, 5000));
+
+        c.uncover(cover);
+        driver.moveTo(notchCentre().x(), notchCentre().y());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return vm->status() == NotchViewModel::Status::popping; }, 5000));
+        scheduler.advance(0.15);
+        EXPECT_EQ(vm->status(), NotchViewModel::Status::opened);
+        EXPECT_EQ(vm->openReason(), NotchViewModel::OpenReason::hover);
+        vm->notchClose();
+        driver.moveTo(away.x(), away.y());
+    }
 }
 
 TEST_F(PanelX11Test, PointerWarpedByAnotherProgramPopsTheNotchToo)
