@@ -441,12 +441,13 @@ void NotchViewModel::notchOpen(OpenReason reason)
     // Nothing opens behind the lock screen: no page may run (film, sample) unseen there.
     if (m_screenLocked)
         return;
-    // Nor by hover or a drag behind a window stacked over the notch (a full-screen one, which the
-    // window manager keeps above every panel): the pointer is followed wherever it is, and the
-    // panel would open out of sight, its page running unseen. The hot key still opens it (the
-    // panel takes the focus, and the window manager lowers the full-screen window below it).
-    if ((reason == OpenReason::hover || reason == OpenReason::drag) && m_status != Status::opened
-        && m_env.isNotchCovered && m_env.isNotchCovered())
+    // Nor by hover, a drag or a click behind a window stacked over the notch (a full-screen one,
+    // which the window manager keeps above every panel): the pointer and its buttons are followed
+    // wherever they are (the click went to that window), and the panel would open out of sight,
+    // its page running unseen. The hot key still opens it (the panel takes the focus, and the
+    // window manager lowers the full-screen window below it).
+    if ((reason == OpenReason::hover || reason == OpenReason::drag || reason == OpenReason::click)
+        && m_status != Status::opened && m_env.isNotchCovered && m_env.isNotchCovered())
         return;
     m_hoverCloseWork = ScheduledWork();
     m_hoverOpenWork.cancel();

@@ -34,7 +34,7 @@ struct NotchEnvironment {
     EventMonitors* monitors = nullptr;
     std::function<bool()> isEditingText;
     // Whether another window is stacked over the notch, so that the panel cannot be seen there
-    // (asked only as a hover or a drag is about to open it).
+    // (asked only as a hover, a drag or a click is about to open it).
     std::function<bool()> isNotchCovered;
 };
 
@@ -193,8 +193,8 @@ public:
     Q_INVOKABLE void showNotice(const QString& text, Tool tool);
     Q_INVOKABLE void clearNotice();
 
-    // Opening does nothing while the screen is locked, nor by hover or a drag while another
-    // window covers the notch.
+    // Opening does nothing while the screen is locked, nor by hover, a drag or a click while
+    // another window covers the notch.
     Q_INVOKABLE void notchOpen(NotchViewModel::OpenReason reason);
     Q_INVOKABLE void notchClose();
 

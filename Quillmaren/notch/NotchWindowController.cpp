@@ -56,7 +56,7 @@ void NotchWindowController::build(const QRect& frame, NotchEnvironment environme
     const bool hasHousing = !(housing.width() == 0 && housing.height() == 0);
     Scheduler& bootScheduler = environment.scheduler ? *environment.scheduler : QtScheduler::main();
     m_scheduler = &bootScheduler;
-    // Asked of the window system only as a hover or a drag is about to open the panel.
+    // Asked of the window system only as a hover, a drag or a click is about to open the panel.
     if (!environment.isNotchCovered)
         environment.isNotchCovered = [this, &windowSystem] {
             return m_window && m_vm

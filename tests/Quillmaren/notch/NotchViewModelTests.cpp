@@ -335,10 +335,10 @@ TEST_F(PanelTest, HoverPopsAtOnceAndOpensAfterTheDelayUnlessThePointerLeaves)
     EXPECT_EQ(vm->status(), Status::closed);
 }
 
-// A window stacked over the notch (a full-screen one) hides the panel: hover and drags, which
-// follow the pointer wherever it is, would open it out of sight. The hot key, a click and the
-// start open it all the same.
-TEST_F(PanelTest, HoverAndDragsDoNotOpenThePanelBehindAWindowCoveringTheNotch)
+// A window stacked over the notch (a full-screen one) hides the panel: hover, drags and clicks,
+// followed wherever the pointer is (the click went to that window), would open it out of sight.
+// The hot key and the start open it all the same.
+TEST_F(PanelTest, OnlyTheHotKeyAndTheStartOpenThePanelBehindAWindowCoveringTheNotch)
 {
     const struct Case {
         const char* name;
@@ -354,7 +354,7 @@ TEST_F(PanelTest, HoverAndDragsDoNotOpenThePanelBehindAWindowCoveringTheNotch)
          Reason::hover, false},
         {"a drag entering the notch", [](PanelTest& t) { t.vm->notchOpen(Reason::drag); }, Reason::drag, false},
         {"the hot key", [](PanelTest& t) { t.vm->notchOpen(Reason::hotkey); }, Reason::hotkey, true},
-        {"a click on the notch", [](PanelTest& t) { t.click(onNotch); }, Reason::click, true},
+        {"a click on the notch", [](PanelTest& t) { t.click(onNotch); }, Reason::click, false},
         {"the start", [](PanelTest& t) { t.vm->notchOpen(Reason::boot); }, Reason::boot, true},
     };
     for (const Case& c : cases) {
@@ -364,8 +364,9 @@ TEST_F(PanelTest, HoverAndDragsDoNotOpenThePanelBehindAWindowCoveringTheNotch)
             c.open(*this);
             const bool opens = !covered || c.opensWhenCovered;
             EXPECT_EQ(vm->status() == Status::opened, opens);
-            if (opens)
+            if (opens) {
                 EXPECT_EQ(vm->openReason(), c.reason);
+            }
             vm->notchClose();
             moveTo(outside);
         }
