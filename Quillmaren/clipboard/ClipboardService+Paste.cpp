@@ -187,19 +187,30 @@ void ClipboardService::waitForFocus(AppProcess target, QList<ClipboardItem> clip
     });
 }
 
-void ClipboardService::pasteEachStep(AppProcess target, QList<ClipboardItem> clips, int index, int pasted)
+bool ClipboardService::isInFront(const AppProcess& target) const
 {
     const std::optional<AppProcess> front = m_frontmost.current();
-    if (!front || front->processId != target.processId || m_frontmost.isTerminated(target)) {
+    return front && front->processId == target.processId && !m_frontmost.isTerminated(target);
+}
+
+void ClipboardService::pasteEachStep(AppProcess target, QList<ClipboardItem> clips, int index, int pasted)
+{
+    if (!isInFront(target)) {
         setActionMessage(tr("Stopped: the destination app lost focus"));
         return;
     }
     if (!write(clips.at(index)))
         return;
-    after(pasteEachWriteDelay, [this, target, clips, index, pasted] {
-        // Only keystrokes that were really posted count; one that was not ends the run.
+    // Only keystrokes that were really posted count; one that was not ends the run. A keystroke
+    // is not posted to any other window than the target's: one refused because the user moved to
+    // another window meanwhile says so.
+    const auto stop = [this, target] {
+        setActionMessage(isInFront(target) ? tr("Stopped: a keystroke could not be sent to the destination app")
+                                           : tr("Stopped: the destination app lost focus"));
+    };
+    after(pasteEachWriteDelay, [this, target, clips, index, pasted, stop] {
         if (!DirectPaste::post(m_input, m_pasteboard, target)) {
-            setActionMessage(tr("Stopped: a keystroke could not be sent to the destination app"));
+            stop();
             return;
         }
         const int done = pasted + 1;
@@ -207,9 +218,9 @@ void ClipboardService::pasteEachStep(AppProcess target, QList<ClipboardItem> cli
             setActionMessage(tr("Pasted %n clips", nullptr, done));
             return;
         }
-        after(pasteEachTabDelay, [this, target, clips, index, done] {
+        after(pasteEachTabDelay, [this, target, clips, index, done, stop] {
             if (!m_input.post(Keystroke::tab(), target.processId)) {
-                setActionMessage(tr("Stopped: a keystroke could not be sent to the destination app"));
+                stop();
                 return;
             }
             after(pasteEachTabDelay, [this, target, clips, index, done] { pasteEachStep(target, clips, index + 1, done); });

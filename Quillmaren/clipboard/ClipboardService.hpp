@@ -367,6 +367,8 @@ private:
     void waitForTarget(AppProcess target, qint64 changeCount, int attempt);
     void waitForFocus(AppProcess target, QList<ClipboardItem> clips, int attempt);
     void pasteEachStep(AppProcess target, QList<ClipboardItem> clips, int index, int pasted);
+    // Whether `target` runs and is the frontmost application.
+    bool isInFront(const AppProcess& target) const;
     void after(double seconds, std::function<void()> next);
     QList<ClipboardItem> items(const QStringList& ids) const;
 

@@ -135,6 +135,7 @@ TEST_F(ClipboardPasteTest, PasteEachMessages)
         QString message;
         QStringList written;
         QStringList keystrokes;
+        double duringAt = 0.3; // seconds after the start
     } cases[] = {
         {"no keystrokes possible", [](auto& t) { t.keys.trusted = false; }, nullptr,
          "Enable Accessibility to paste directly.", {}, {}},
@@ -148,6 +149,12 @@ TEST_F(ClipboardPasteTest, PasteEachMessages)
          [](auto& t) { t.frontmost.front = panel; }, "Stopped: the destination app lost focus", {"a"}, {"V@110", "Tab@260"}},
         {"a keystroke that cannot be posted ends the run", [](auto& t) { t.keys.failPosts = true; }, nullptr,
          "Stopped: a keystroke could not be sent to the destination app", {"a"}, {}},
+        // The user moves to another window between a clip's write and its keystroke, or before
+        // the Tab: nothing is posted there, and the run says why it stopped.
+        {"the target loses the front before the clip's keystroke", nullptr,
+         [](auto& t) { t.frontmost.front = panel; }, "Stopped: the destination app lost focus", {"a"}, {}, 0.05},
+        {"the target loses the front before the Tab", nullptr, [](auto& t) { t.frontmost.front = panel; },
+         "Stopped: the destination app lost focus", {"a"}, {"V@110"}, 0.2},
         {"a plain copy cancels the run", nullptr,
          [](auto& t) { t.service->copy(textClip(QStringLiteral("copied"))); }, "Copied", {"a", "copied"},
          {"V@110", "Tab@260"}},
@@ -159,7 +166,7 @@ TEST_F(ClipboardPasteTest, PasteEachMessages)
             c.arrange(*this);
         service->pasteEach({textClip(QStringLiteral("a")), textClip(QStringLiteral("b"))});
         if (c.during) {
-            scheduler.advance(0.3);
+            scheduler.advance(c.duringAt);
             c.during(*this);
         }
         scheduler.advance(2);
