@@ -300,7 +300,16 @@ bool X11FrontmostApplication::activate(const AppProcess& app)
         return false;
     const xcb_atom_t hint = atom("_NET_ACTIVE_WINDOW");
     if (windowManagerServes(hint)) {
-        sendRootMessage(m_connection, m_root, window, hint, ewmhSourcePager, serverTime(), 0);
+        const xcb_timestamp_t time = serverTime();
+        // A window on another desktop: window managers may refuse to activate it from there (the
+        // user has moved on), so its desktop is asked for first, as a pager would.
+        const xcb_atom_t currentDesktop = atom("_NET_CURRENT_DESKTOP");
+        const std::optional<std::uint32_t> desktop =
+            cardinal(m_connection, window, atom("_NET_WM_DESKTOP"), XCB_ATOM_CARDINAL);
+        if (desktop && *desktop != ewmhAllDesktops && windowManagerServes(currentDesktop)
+            && cardinal(m_connection, m_root, currentDesktop, XCB_ATOM_CARDINAL) != desktop)
+            sendRootMessage(m_connection, m_root, m_root, currentDesktop, *desktop, time, 0);
+        sendRootMessage(m_connection, m_root, window, hint, ewmhSourcePager, time, 0);
         xcb_flush(m_connection);
         keepQueuedEvents();
         return true;

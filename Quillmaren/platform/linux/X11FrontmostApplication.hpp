@@ -28,8 +28,9 @@ class QSocketNotifier;
 // socket has data: nothing is polled.
 //
 // Activation asks the window manager with a _NET_ACTIVE_WINDOW client message (source 2, with a
-// server timestamp); where no window manager serves that, it raises the window and sets the input
-// focus itself.
+// server timestamp), after a _NET_CURRENT_DESKTOP one for the window's desktop when it is on
+// another than the one shown; where no window manager serves that, it raises the window and sets
+// the input focus itself.
 class X11FrontmostApplication final : public FrontmostApplication {
     Q_OBJECT
 

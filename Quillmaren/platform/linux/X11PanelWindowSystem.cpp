@@ -22,7 +22,6 @@ namespace {
 
 constexpr std::uint8_t shapeKindBounding = 0; // ShapeBounding of the SHAPE extension
 constexpr std::uint8_t shapeKindInput = 2;    // ShapeInput
-constexpr std::uint32_t allDesktops = 0xFFFFFFFF;
 // Qt's xcb window types (QNativeInterface::Private::QXcbWindow::WindowType), read from this
 // dynamic property whenever Qt writes _NET_WM_WINDOW_TYPE.
 constexpr const char* qtWindowTypeProperty = "_q_xcb_wm_window_type";
@@ -195,10 +194,10 @@ void X11PanelWindowSystem::preparePanel(QWindow* window)
                 atoms.push_back(wanted);
         xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, state, XCB_ATOM_ATOM, 32,
                             static_cast<std::uint32_t>(atoms.size()), atoms.data());
-        xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, desktop, XCB_ATOM_CARDINAL, 32, 1, &allDesktops);
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, desktop, XCB_ATOM_CARDINAL, 32, 1, &ewmhAllDesktops);
     } else {
         sendToRoot(c, id, state, netWmStateAdd, skipTaskbar, skipPager);
-        sendToRoot(c, id, desktop, allDesktops, ewmhSourcePager, 0);
+        sendToRoot(c, id, desktop, ewmhAllDesktops, ewmhSourcePager, 0);
     }
     xcb_flush(c);
 }

@@ -38,6 +38,8 @@ bool forEachModifierKey(xcb_connection_t* connection, const std::function<void(i
 // The source indication of EWMH requests such as _NET_ACTIVE_WINDOW: a pager-like tool acting for
 // the user (the window manager honours it where it might refuse an application's own request).
 inline constexpr std::uint32_t ewmhSourcePager = 2;
+// The _NET_WM_DESKTOP of a window shown on every desktop.
+inline constexpr std::uint32_t ewmhAllDesktops = 0xFFFFFFFF;
 
 // Whether `window` exists (asks the server).
 bool windowExists(xcb_connection_t* connection, xcb_window_t window);

@@ -309,6 +309,94 @@ TEST(FrontmostApplicationX11, TheFocusedClientIsReportedAndActivationsAreAnnounc
     EXPECT_EQ(activated.last().at(0).value<AppProcess>().processId, editor.processId());
 }
 
+// A window manager that keeps desktops may refuse to activate a window on another desktop than
+// the one shown (openbox does): the paste's destination, left there while the user moved on, has
+// its desktop asked for first, as a pager would; on the desktop shown, or on every desktop, it is
+// only activated.
+TEST(FrontmostApplicationX11, ActivatingAWindowOnAnotherDesktopAsksForItsDesktopFirst)
+{
+    DesktopEntryIndex index(XdgApplications::Options{});
+    auto frontmost = X11FrontmostApplication::create(index);
+    ASSERT_TRUE(frontmost);
+    ChildProcess editor(QStringLiteral(QUILLMAREN_TEST_CLIENT), {"editor"});
+    const std::optional<AppProcess> front = editorInFront(*frontmost, editor);
+    ASSERT_TRUE(front);
+    const auto editorWindow = static_cast<xcb_window_t>(front->window);
+
+    // This test plays a window manager with four desktops, the second shown: it reads the
+    // requests sent to the root.
+    const auto display = openXcbConnection();
+    ASSERT_TRUE(display);
+    xcb_connection_t* c = display->connection;
+    auto atom = [c](const char* name) {
+        XcbReply<xcb_intern_atom_reply_t> reply(
+            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::uint16_t(std::strlen(name)), name), nullptr));
+        return reply->atom;
+    };
+    const xcb_window_t check = xcb_generate_id(c);
+    xcb_create_window(c, 0, check, display->root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0,
+                      nullptr);
+    const xcb_atom_t activeWindow = atom("_NET_ACTIVE_WINDOW");
+    const xcb_atom_t currentDesktop = atom("_NET_CURRENT_DESKTOP");
+    const xcb_atom_t supported[] = {activeWindow, currentDesktop};
+    const std::uint32_t shown = 1;
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, display->root, atom("_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW, 32, 1,
+                        &check);
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, display->root, atom("_NET_SUPPORTED"), XCB_ATOM_ATOM, 32, 2, supported);
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, display->root, currentDesktop, XCB_ATOM_CARDINAL, 32, 1, &shown);
+    const std::uint32_t requests = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(c, display->root, XCB_CW_EVENT_MASK, &requests);
+    // The root is shared with the tests after this one: the hints go again, also when an assertion
+    // ends the test early.
+    const auto cleanUp = qScopeGuard([&] {
+        for (const char* name : {"_NET_SUPPORTED", "_NET_SUPPORTING_WM_CHECK", "_NET_CURRENT_DESKTOP"})
+            xcb_delete_property(c, display->root, atom(name));
+        xcb_destroy_window(c, check);
+        std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+        xcb_disconnect(c);
+    });
+    xcb_flush(c);
+
+    const struct {
+        const char* name;
+        std::optional<std::uint32_t> desktop; // the destination's _NET_WM_DESKTOP
+        QList<std::uint32_t> askedDesktops;
+    } cases[] = {
+        {"on another desktop", 0, {0}},
+        {"on the desktop shown", 1, {}},
+        {"on every desktop", ewmhAllDesktops, {}},
+        {"no desktop named", std::nullopt, {}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        if (test.desktop)
+            xcb_change_property(c, XCB_PROP_MODE_REPLACE, editorWindow, atom("_NET_WM_DESKTOP"), XCB_ATOM_CARDINAL, 32,
+                                1, &*test.desktop);
+        else
+            xcb_delete_property(c, editorWindow, atom("_NET_WM_DESKTOP"));
+        std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr)); // round trip
+        ASSERT_TRUE(frontmost->activate(*front));
+        QList<std::uint32_t> askedDesktops;
+        bool activated = false;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            while (xcb_generic_event_t* event = xcb_poll_for_event(c)) {
+                if ((event->response_type & 0x7f) == XCB_CLIENT_MESSAGE) {
+                    const auto* message = reinterpret_cast<const xcb_client_message_event_t*>(event);
+                    if (message->type == currentDesktop) {
+                        EXPECT_FALSE(activated) << "the desktop is asked for before the activation";
+                        askedDesktops << message->data.data32[0];
+                    } else if (message->type == activeWindow && message->window == editorWindow) {
+                        activated = true;
+                    }
+                }
+                std::free(event);
+            }
+            return activated;
+        }, ChildProcess::patience));
+        EXPECT_EQ(askedDesktops, test.askedDesktops);
+    }
+}
+
 // Without a window manager the focus moving between programs is announced, also to and from a
 // window that does not name its process (as Tk's, Xaw's and Motif's do not): the X server tells
 // which local process made it. A paste then goes where the user was, never to the program before.
