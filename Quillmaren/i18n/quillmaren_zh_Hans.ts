@@ -420,8 +420,8 @@
         <translation>重新检查直接粘贴</translation>
     </message>
     <message>
-        <source>Direct paste sends Ctrl+V through the X server&apos;s XTEST extension.</source>
-        <translation>直接粘贴通过 X 服务器的 XTEST 扩展发送 Ctrl+V。</translation>
+        <source>Direct paste types the paste keys (Ctrl+V, or a terminal&apos;s own) through the X server&apos;s XTEST extension.</source>
+        <translation>直接粘贴通过 X 服务器的 XTEST 扩展输入粘贴按键（Ctrl+V，或终端自己的按键）。</translation>
     </message>
 </context>
 <context>
