@@ -238,6 +238,70 @@ std::optional<AppProcess> editorInFront(const FrontmostApplication& frontmost, C
     }, ChildProcess::patience);
     return inFront ? front : std::nullopt;
 }
+// A window manager played by a test on a connection of its own: a check window named on the root
+// with the hints it supports, and root properties the test sets. The root is shared with the
+// tests after this one: the hints go again when it ends, also when an assertion ends the test
+// early, and are gone before the connection closes (requests still queued then may be dropped).
+class PlayedWindowManager {
+public:
+    explicit PlayedWindowManager(std::initializer_list<const char*> supported)
+    {
+        const auto display = openXcbConnection();
+        if (!display)
+            return;
+        c = display->connection;
+        root = display->root;
+        check = xcb_generate_id(c);
+        xcb_create_window(c, 0, check, root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0,
+                          nullptr);
+        QList<xcb_atom_t> hints;
+        for (const char* name : supported)
+            hints << atom(name);
+        setRoot("_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW, {check});
+        setRoot("_NET_SUPPORTED", XCB_ATOM_ATOM, hints);
+    }
+    ~PlayedWindowManager()
+    {
+        if (!c)
+            return;
+        for (const xcb_atom_t property : std::as_const(m_set))
+            xcb_delete_property(c, root, property);
+        xcb_destroy_window(c, check);
+        std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+        xcb_disconnect(c);
+    }
+
+    xcb_atom_t atom(const char* name) const
+    {
+        XcbReply<xcb_intern_atom_reply_t> reply(
+            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::uint16_t(std::strlen(name)), name), nullptr));
+        return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    }
+    // Sets a root property of 32-bit values, taken away again at the end.
+    void setRoot(const char* name, xcb_atom_t type, const QList<std::uint32_t>& values)
+    {
+        const xcb_atom_t property = atom(name);
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, root, property, type, 32, std::uint32_t(values.size()),
+                            values.constData());
+        m_set << property;
+        xcb_flush(c);
+    }
+
+    xcb_connection_t* c = nullptr; // null when the display could not be reached
+    xcb_window_t root = 0;
+    xcb_window_t check = 0;
+
+private:
+    QList<xcb_atom_t> m_set;
+};
+
+// The test client's editor started and in front, as the frontmost application tells it.
+struct EditorInFront {
+    DesktopEntryIndex index{XdgApplications::Options{}};
+    std::unique_ptr<X11FrontmostApplication> frontmost = X11FrontmostApplication::create(index);
+    ChildProcess editor{QStringLiteral(QUILLMAREN_TEST_CLIENT), {"editor"}};
+    std::optional<AppProcess> front = frontmost ? editorInFront(*frontmost, editor) : std::nullopt;
+};
 } // namespace
 
 TEST(FrontmostApplicationX11, TheFocusedClientIsReportedAndActivationsAreAnnounced)
@@ -264,35 +328,10 @@ TEST(FrontmostApplicationX11, TheFocusedClientIsReportedAndActivationsAreAnnounc
 
     // Acting as a window manager: the active-window hint changes on the root window, and the
     // change is announced without anyone asking.
-    const auto display = openXcbConnection();
-    ASSERT_TRUE(display);
-    xcb_connection_t* c = display->connection;
-    auto atom = [c](const char* name) {
-        XcbReply<xcb_intern_atom_reply_t> reply(
-            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::uint16_t(std::strlen(name)), name), nullptr));
-        return reply->atom;
-    };
-    const xcb_window_t check = xcb_generate_id(c);
-    xcb_create_window(c, 0, check, display->root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0,
-                      nullptr);
-    const xcb_atom_t supported = atom("_NET_ACTIVE_WINDOW");
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, display->root, atom("_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW, 32, 1,
-                        &check);
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, display->root, atom("_NET_SUPPORTED"), XCB_ATOM_ATOM, 32, 1,
-                        &supported);
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, display->root, atom("_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW, 32, 1,
-                        &check);
-    // The root is shared with the tests after this one: the hints go again, also when an assertion
-    // ends the test early, and are gone before the connection closes (requests still queued then
-    // may be dropped).
-    const auto cleanUp = qScopeGuard([&] {
-        for (const char* name : {"_NET_ACTIVE_WINDOW", "_NET_SUPPORTED", "_NET_SUPPORTING_WM_CHECK"})
-            xcb_delete_property(c, display->root, atom(name));
-        xcb_destroy_window(c, check);
-        std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
-        xcb_disconnect(c);
-    });
-    xcb_flush(c);
+    PlayedWindowManager manager({"_NET_ACTIVE_WINDOW"});
+    ASSERT_TRUE(manager.c);
+    const xcb_window_t check = manager.check;
+    manager.setRoot("_NET_ACTIVE_WINDOW", XCB_ATOM_WINDOW, {check});
     // The check window is active first (the editor already was, by its focus): a window of this
     // process, named through the X server.
     QSignalSpy activated(frontmost.get(), &FrontmostApplication::activated);
@@ -301,10 +340,7 @@ TEST(FrontmostApplicationX11, TheFocusedClientIsReportedAndActivationsAreAnnounc
     }, ChildProcess::patience));
     EXPECT_EQ(activated.last().at(0).value<AppProcess>().processId, QCoreApplication::applicationPid());
     activated.clear();
-    const auto window = static_cast<xcb_window_t>(front->window);
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, display->root, atom("_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW, 32, 1,
-                        &window);
-    xcb_flush(c);
+    manager.setRoot("_NET_ACTIVE_WINDOW", XCB_ATOM_WINDOW, {static_cast<xcb_window_t>(front->window)});
     ASSERT_TRUE(activated.wait(ChildProcess::patience));
     EXPECT_EQ(activated.last().at(0).value<AppProcess>().processId, editor.processId());
 }
@@ -315,46 +351,20 @@ TEST(FrontmostApplicationX11, TheFocusedClientIsReportedAndActivationsAreAnnounc
 // only activated.
 TEST(FrontmostApplicationX11, ActivatingAWindowOnAnotherDesktopAsksForItsDesktopFirst)
 {
-    DesktopEntryIndex index(XdgApplications::Options{});
-    auto frontmost = X11FrontmostApplication::create(index);
-    ASSERT_TRUE(frontmost);
-    ChildProcess editor(QStringLiteral(QUILLMAREN_TEST_CLIENT), {"editor"});
-    const std::optional<AppProcess> front = editorInFront(*frontmost, editor);
-    ASSERT_TRUE(front);
-    const auto editorWindow = static_cast<xcb_window_t>(front->window);
+    EditorInFront running;
+    ASSERT_TRUE(running.front);
+    const auto editorWindow = static_cast<xcb_window_t>(running.front->window);
 
     // This test plays a window manager with four desktops, the second shown: it reads the
     // requests sent to the root.
-    const auto display = openXcbConnection();
-    ASSERT_TRUE(display);
-    xcb_connection_t* c = display->connection;
-    auto atom = [c](const char* name) {
-        XcbReply<xcb_intern_atom_reply_t> reply(
-            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::uint16_t(std::strlen(name)), name), nullptr));
-        return reply->atom;
-    };
-    const xcb_window_t check = xcb_generate_id(c);
-    xcb_create_window(c, 0, check, display->root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0,
-                      nullptr);
-    const xcb_atom_t activeWindow = atom("_NET_ACTIVE_WINDOW");
-    const xcb_atom_t currentDesktop = atom("_NET_CURRENT_DESKTOP");
-    const xcb_atom_t supported[] = {activeWindow, currentDesktop};
-    const std::uint32_t shown = 1;
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, display->root, atom("_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW, 32, 1,
-                        &check);
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, display->root, atom("_NET_SUPPORTED"), XCB_ATOM_ATOM, 32, 2, supported);
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, display->root, currentDesktop, XCB_ATOM_CARDINAL, 32, 1, &shown);
+    PlayedWindowManager manager({"_NET_ACTIVE_WINDOW", "_NET_CURRENT_DESKTOP"});
+    ASSERT_TRUE(manager.c);
+    xcb_connection_t* c = manager.c;
+    const xcb_atom_t activeWindow = manager.atom("_NET_ACTIVE_WINDOW");
+    const xcb_atom_t currentDesktop = manager.atom("_NET_CURRENT_DESKTOP");
+    manager.setRoot("_NET_CURRENT_DESKTOP", XCB_ATOM_CARDINAL, {1});
     const std::uint32_t requests = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-    xcb_change_window_attributes(c, display->root, XCB_CW_EVENT_MASK, &requests);
-    // The root is shared with the tests after this one: the hints go again, also when an assertion
-    // ends the test early.
-    const auto cleanUp = qScopeGuard([&] {
-        for (const char* name : {"_NET_SUPPORTED", "_NET_SUPPORTING_WM_CHECK", "_NET_CURRENT_DESKTOP"})
-            xcb_delete_property(c, display->root, atom(name));
-        xcb_destroy_window(c, check);
-        std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
-        xcb_disconnect(c);
-    });
+    xcb_change_window_attributes(c, manager.root, XCB_CW_EVENT_MASK, &requests);
     xcb_flush(c);
 
     const struct {
@@ -370,12 +380,12 @@ TEST(FrontmostApplicationX11, ActivatingAWindowOnAnotherDesktopAsksForItsDesktop
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
         if (test.desktop)
-            xcb_change_property(c, XCB_PROP_MODE_REPLACE, editorWindow, atom("_NET_WM_DESKTOP"), XCB_ATOM_CARDINAL, 32,
-                                1, &*test.desktop);
+            xcb_change_property(c, XCB_PROP_MODE_REPLACE, editorWindow, manager.atom("_NET_WM_DESKTOP"),
+                                XCB_ATOM_CARDINAL, 32, 1, &*test.desktop);
         else
-            xcb_delete_property(c, editorWindow, atom("_NET_WM_DESKTOP"));
+            xcb_delete_property(c, editorWindow, manager.atom("_NET_WM_DESKTOP"));
         std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr)); // round trip
-        ASSERT_TRUE(frontmost->activate(*front));
+        ASSERT_TRUE(running.frontmost->activate(*running.front));
         QList<std::uint32_t> askedDesktops;
         bool activated = false;
         ASSERT_TRUE(QTest::qWaitFor([&] {
@@ -402,13 +412,9 @@ TEST(FrontmostApplicationX11, ActivatingAWindowOnAnotherDesktopAsksForItsDesktop
 // which local process made it. A paste then goes where the user was, never to the program before.
 TEST(FrontmostApplicationX11, WithoutAWindowManagerFocusMovesAreAnnouncedForEveryLocalProgram)
 {
-    DesktopEntryIndex index(XdgApplications::Options{});
-    auto frontmost = X11FrontmostApplication::create(index);
-    ASSERT_TRUE(frontmost);
-    ChildProcess editor(QStringLiteral(QUILLMAREN_TEST_CLIENT), {"editor"});
-    const std::optional<AppProcess> front = editorInFront(*frontmost, editor);
-    ASSERT_TRUE(front);
-    const auto editorWindow = static_cast<xcb_window_t>(front->window);
+    EditorInFront running;
+    ASSERT_TRUE(running.front);
+    const auto editorWindow = static_cast<xcb_window_t>(running.front->window);
 
     // A bare top-level window of this process, with no _NET_WM_PID, takes the focus.
     const auto display = openXcbConnection();
@@ -419,7 +425,7 @@ TEST(FrontmostApplicationX11, WithoutAWindowManagerFocusMovesAreAnnouncedForEver
                       XCB_COPY_FROM_PARENT, 0, nullptr);
     xcb_map_window(c, bare);
     xcb_flush(c);
-    QSignalSpy activated(frontmost.get(), &FrontmostApplication::activated);
+    QSignalSpy activated(running.frontmost.get(), &FrontmostApplication::activated);
     const auto focus = [c](xcb_window_t window) {
         xcb_generic_error_t* error = nullptr;
         for (int attempt = 0; attempt < 50; ++attempt) { // a window can take the focus once it is viewable
@@ -441,7 +447,7 @@ TEST(FrontmostApplicationX11, WithoutAWindowManagerFocusMovesAreAnnouncedForEver
     activated.clear();
     ASSERT_TRUE(focus(editorWindow));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !activated.isEmpty(); }, ChildProcess::patience)) << "the move back";
-    EXPECT_EQ(activated.last().at(0).value<AppProcess>().processId, editor.processId());
+    EXPECT_EQ(activated.last().at(0).value<AppProcess>().processId, running.editor.processId());
     xcb_destroy_window(c, bare);
     xcb_flush(c);
     xcb_disconnect(c);

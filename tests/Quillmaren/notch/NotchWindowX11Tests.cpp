@@ -138,6 +138,14 @@ public:
     }
 
     QPoint notchCentre() const { return controller->vm()->deviceNotchRect().center().toPoint(); }
+    // Whether the panel window's bounding shape, as the X server keeps it, holds `global`.
+    bool inShape(QPointF global) const
+    {
+        const auto window = static_cast<xcb_window_t>(controller->window()->winId());
+        const QPointF origin(controller->window()->position());
+        const qreal ratio = controller->window()->devicePixelRatio();
+        return boundingShape(qtConnection(), window).contains(((global - origin) * ratio).toPoint());
+    }
 
     TemporaryHome home;
     XTestDriver driver;
@@ -285,12 +293,6 @@ TEST_F(PanelX11Test, UnderACompositorTheWindowIsCutToWhatItDrawsOnceTheShapeHasS
     xcb_connection_t* c = qtConnection();
     const xcb_window_t manager = playCompositor(c);
     build();
-    const auto window = static_cast<xcb_window_t>(controller->window()->winId());
-    const QPoint origin = controller->window()->position();
-    const qreal ratio = controller->window()->devicePixelRatio();
-    auto inShape = [&](QPointF global) {
-        return boundingShape(c, window).contains(((global - QPointF(origin)) * ratio).toPoint());
-    };
     NotchViewModel* vm = controller->vm();
     const QRectF notch = vm->deviceNotchRect();
     scheduler.advance(NotchWindowController::shapeSettleDelay());
@@ -321,12 +323,6 @@ TEST_F(PanelX11Test, ACompositorStartingOrStoppingCutsTheWindowAgainAtOnce)
 {
     build();
     xcb_connection_t* c = qtConnection();
-    const auto window = static_cast<xcb_window_t>(controller->window()->winId());
-    const QPoint origin = controller->window()->position();
-    const qreal ratio = controller->window()->devicePixelRatio();
-    auto inShape = [&](QPointF global) {
-        return boundingShape(c, window).contains(((global - QPointF(origin)) * ratio).toPoint());
-    };
     NotchViewModel* vm = controller->vm();
     const QRectF notch = vm->deviceNotchRect();
     const QPointF shadow(notch.center().x(), notch.bottom() + 10);
@@ -469,12 +465,6 @@ TEST_F(PanelX11Test, WithoutACompositorTheWindowIsCutToTheRoundedOutlineAndItsSh
     xcb_connection_t* c = qtConnection();
     if (!xcb_get_extension_data(c, &xcb_xfixes_id) || !xcb_get_extension_data(c, &xcb_xfixes_id)->present)
         GTEST_SKIP() << "the X server has no XFixes";
-    const auto window = static_cast<xcb_window_t>(controller->window()->winId());
-    const QPoint origin = controller->window()->position();
-    const qreal ratio = controller->window()->devicePixelRatio();
-    auto inShape = [&](QPointF global) {
-        return boundingShape(c, window).contains(((global - QPointF(origin)) * ratio).toPoint());
-    };
     NotchViewModel* vm = controller->vm();
 
     // Closed: a 176 × notch-high body with radius 8, centred under the notch.
