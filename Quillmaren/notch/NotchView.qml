@@ -120,6 +120,9 @@ Item {
             property real springRadius: root.radius
             radius: NotchLayout.drawnStep(springRadius, root.radius, root.pixel)
             opacity: NotchLayout.shapeOpacity(root.status, root.vm.notchVisible, activity.shown)
+            // Dimmed, the pieces are drawn once into a picture that the opacity applies to as a
+            // whole: applied to each, it would darken where they overlap.
+            layer.enabled: opacity < 1
             enabled: false
             Behavior on springRadius { NumberAnimation { duration: root.springDuration; easing: root.springEasing } }
             Behavior on opacity { NumberAnimation { duration: root.reduceMotion ? 0 : 50 } }

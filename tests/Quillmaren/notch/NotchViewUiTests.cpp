@@ -328,6 +328,28 @@ TEST_F(NotchViewUi, ClosedShapeIsDrawnOverItsWholeBody)
     }
 }
 
+// Half a second after a close the idle notch dims to 0.3 as one shape: its overlapping pieces
+// (the body's two rectangles, its corners, the shoulders) must not darken where they overlap, as
+// they do with the opacity applied to each piece.
+TEST_F(NotchViewUi, TheIdleNotchDimsEvenlyAsOneShape)
+{
+    load({});
+    vm->notchOpen(NotchViewModel::OpenReason::hotkey);
+    vm->notchClose();
+    panel->advance(1);
+    ASSERT_FALSE(vm->notchVisible());
+    const QImage image = window->grabWindow();
+    const double scale = image.width() / double(window->width());
+    auto pixel = [&](double x, double y) { return image.pixelColor(int(x * scale), int(y * scale)); };
+    const double left = (900 - 176) / 2.0;
+    const QColor centre = pixel(450, 8);
+    EXPECT_NE(centre, QColor(Qt::black)) << "dimmed";
+    EXPECT_NE(centre, QColor(Qt::gray)) << "but drawn";
+    EXPECT_EQ(pixel(450, 21), centre) << "the body's bottom band";
+    EXPECT_EQ(pixel(left + 3, 8), centre) << "the body's side";
+    EXPECT_EQ(pixel(left + 12, 21), centre) << "beside a bottom corner";
+}
+
 TEST_F(NotchViewUi, HelpTagsHideOnPressAndFollowTheState)
 {
     load("opened: true");
