@@ -29,7 +29,17 @@ QString DebouncedTextFile::load() const
 void DebouncedTextFile::schedule(const QString& text)
 {
     m_scheduled = true;
-    m_delay = m_scheduler.after(saveDelay, [this, text] { hand(text); });
+    m_latest = text;
+    m_delay = m_scheduler.after(saveDelay, [this] { handLatest(); });
+    if (!m_deadline.isPending())
+        m_deadline = m_scheduler.after(longestWait, [this] { handLatest(); });
+}
+
+void DebouncedTextFile::handLatest()
+{
+    m_delay.cancel();
+    m_deadline.cancel();
+    hand(m_latest);
 }
 
 bool DebouncedTextFile::edit(QString& held, const QString& text)
@@ -47,6 +57,7 @@ void DebouncedTextFile::flush(const QString& text)
         return;
     m_scheduled = false;
     m_delay.cancel();
+    m_deadline.cancel();
     hand(text);
 }
 

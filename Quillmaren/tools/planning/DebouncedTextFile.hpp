@@ -11,7 +11,9 @@ class WorkQueue;
 
 // A plain UTF-8 text file that follows a text edited in memory, such as the quick note or the
 // teleprompter's script. Each change is written a short delay after the last one (a burst of
-// keystrokes gives one write); flush() writes a pending change at once.
+// keystrokes gives one write), and at the latest `longestWait` after the first change not yet
+// written (typing without a pause does not keep the text off the disk); flush() writes a pending
+// change at once.
 //
 // Every write goes through one serial writer, so a newer text always lands after an older one,
 // and none of them blocks the main thread. A write creates the folders (0700) and replaces the
@@ -25,6 +27,7 @@ class WorkQueue;
 class DebouncedTextFile {
 public:
     static constexpr double saveDelay = 0.6;
+    static constexpr double longestWait = 5;
 
     // `failed` receives the error's description of a write that failed; it runs on the writer.
     // `scheduler` and `writer` outlive the file.
@@ -37,7 +40,8 @@ public:
     // aside and reads as empty.
     QString load() const;
 
-    // Replaces any pending save by one of `text`, due `saveDelay` from now.
+    // Replaces any pending save by one of `text`, due `saveDelay` from now (or sooner, when the
+    // first pending change is `longestWait` old by then).
     void schedule(const QString& text);
     // An edit of the text the file follows: when `text` differs from `held`, stores it there,
     // schedules its save and returns true (the owner then announces the change); an equal text
@@ -54,11 +58,15 @@ public:
 
 private:
     void hand(const QString& text);
+    // Writes the latest scheduled text and ends both waits.
+    void handLatest();
 
     QString m_url;
     Scheduler& m_scheduler;
     WorkQueue& m_writer;
     std::function<void(const QString&)> m_failed;
     ScheduledWork m_delay;
+    ScheduledWork m_deadline; // the longest wait of the first pending change
+    QString m_latest;         // the text the pending save writes
     bool m_scheduled = false;
 };

@@ -3,6 +3,7 @@
 #include "storage/Places.hpp"
 #include "TemporaryHome.hpp"
 #include "TestFiles.hpp"
+#include "tools/planning/DebouncedTextFile.hpp"
 #include "tools/planning/NotesService.hpp"
 
 #include <QDir>
@@ -52,6 +53,31 @@ TEST_F(NotesServiceTest, ABurstOfEditsIsWrittenOnceAfterTheLastOne)
     scheduler.advance(5);
     EXPECT_EQ(changed.count(), 3);
     EXPECT_EQ(writer.jobsQueued, 1);
+}
+
+TEST_F(NotesServiceTest, TypingWithoutAPauseIsWrittenAtTheLatestTheLongestWaitAfterItsFirstKey)
+{
+    // Keys every 0.3 s never leave the note still for the save delay: without a bound, a crash
+    // would lose everything typed since the last pause.
+    NotesService notes(setup());
+    QString text;
+    auto typeFor = [&](double seconds) {
+        for (double spent = 0; spent < seconds - 1e-9; spent += 0.3) {
+            text += u'x';
+            notes.setText(text);
+            scheduler.advance(0.3);
+        }
+    };
+    typeFor(DebouncedTextFile::longestWait - 0.3);
+    EXPECT_EQ(writer.jobsQueued, 0) << "still within the longest wait";
+    typeFor(0.6);
+    ASSERT_EQ(writer.jobsQueued, 1) << "written while the typing goes on";
+    EXPECT_GE(TestFiles::read(notePath()).size(), text.size() - 2);
+    typeFor(DebouncedTextFile::longestWait);
+    EXPECT_EQ(writer.jobsQueued, 2) << "and again a longest wait later";
+    scheduler.advance(DebouncedTextFile::saveDelay);
+    EXPECT_EQ(writer.jobsQueued, 3) << "the last text once the typing stopped";
+    EXPECT_EQ(TestFiles::read(notePath()), text.toUtf8());
 }
 
 TEST_F(NotesServiceTest, FlushWritesAPendingEditAtOnceAndOnlyOnce)
