@@ -349,6 +349,9 @@ void AppServices::stop()
     m_clipboard->flushHistory();
     m_notes->flush();
     m_teleprompter->flush();
+    m_todos->flush();
+    m_timers->flush();
+    m_clipboard->snippets()->flush();
     m_notes->waitForSaves();
     m_teleprompter->waitForSaves();
     m_clipboard->stop();

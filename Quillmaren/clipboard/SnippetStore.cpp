@@ -102,7 +102,7 @@ bool SnippetStore::commit(QList<Snippet> items)
     if (differs)
         emit itemsChanged();
     if (document)
-        m_store.write(*document);
+        m_saveFailed = !m_store.write(*document);
     return true;
 }
 
@@ -156,8 +156,14 @@ QVariantList SnippetStore::itemValues() const
     return values;
 }
 
-void SnippetStore::save() const
+void SnippetStore::save()
 {
     if (m_persists)
-        m_store.save(m_items);
+        m_saveFailed = !m_store.save(m_items);
+}
+
+void SnippetStore::flush()
+{
+    if (m_saveFailed)
+        save();
 }

@@ -61,11 +61,15 @@ public:
     // The name of the ".corrupt" copy when the stored snippets could not be read, else "".
     const QString& setAside() const { return m_setAside; }
 
+    // Writes the snippets again when its last save failed (a full or read-only disk since made
+    // good): called at quit, so that nothing shown is lost for want of a later change.
+    void flush();
+
 signals:
     void itemsChanged();
 
 private:
-    void save() const;
+    void save();
     // Makes `items` the list and saves it, unless it would be too large to save: then nothing
     // changes and the answer is false. Observers hear of it only when the list differs.
     bool commit(QList<Snippet> items);
@@ -75,4 +79,5 @@ private:
     JSONStore<QList<Snippet>> m_store;
     QString m_setAside;
     bool m_persists;
+    bool m_saveFailed = false;
 };

@@ -211,7 +211,13 @@ void TimerService::syncSound()
 
 void TimerService::save()
 {
-    m_store.save(Saved{m_timer.config, m_sound, m_volume});
+    m_saveFailed = !m_store.save(Saved{m_timer.config, m_sound, m_volume});
+}
+
+void TimerService::flush()
+{
+    if (m_saveFailed)
+        save();
 }
 
 QString TimerService::statusName() const

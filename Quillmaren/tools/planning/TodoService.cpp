@@ -115,5 +115,11 @@ void TodoService::setDeletedCount(qint64 count)
 
 void TodoService::save()
 {
-    m_store.save(m_list);
+    m_saveFailed = !m_store.save(m_list);
+}
+
+void TodoService::flush()
+{
+    if (m_saveFailed)
+        save();
 }

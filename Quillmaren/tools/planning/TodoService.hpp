@@ -81,6 +81,10 @@ public:
     Q_INVOKABLE void toggleStar(const QString& id) { toggleStar(QUuid::fromString(id)); }
     Q_INVOKABLE void remove(const QString& id) { remove(QUuid::fromString(id)); }
 
+    // Writes the list again when its last save failed (a full or read-only disk since made
+    // good): called at quit, so that nothing shown is lost for want of a later change.
+    void flush();
+
 signals:
     void listChanged();
     void deletedCountChanged();
@@ -94,6 +98,7 @@ private:
     Scheduler& m_scheduler;
     const Clock& m_clock;
     JSONStore<TodoList> m_store;
+    bool m_saveFailed = false;
     TodoList m_list;
     qint64 m_deletedCount = 0;
     std::vector<Deleted> m_deletedItems;

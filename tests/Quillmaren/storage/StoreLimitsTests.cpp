@@ -2,9 +2,16 @@
 // undecodable file, a file already set aside — and a restart after it: nothing else is lost.
 #include "../../QuillmarenCore/ClipboardFixtures.hpp"
 #include "ClipboardTesting.hpp"
+#include "FakeAudioOutput.hpp"
+#include "FakeSystemSounds.hpp"
+#include "FullDisk.hpp"
+#include "ManualScheduler.hpp"
 #include "QtPrinters.hpp"
 #include "clipboard/ClipboardTexts.hpp"
 #include "ShelfTesting.hpp"
+#include "clipboard/SnippetStore.hpp"
+#include "storage/Places.hpp"
+#include "TemporaryHome.hpp"
 #include "storage/AtomicFile.hpp"
 #include "storage/FileCopy.hpp"
 #include "storage/JSONStore.hpp"
@@ -13,6 +20,8 @@
 #include "storage/UserDefaults.hpp"
 #include "TestFiles.hpp"
 #include "tools/planning/DebouncedTextFile.hpp"
+#include "tools/planning/TimerService.hpp"
+#include "tools/planning/TodoService.hpp"
 
 #include <QDateTime>
 #include <QDir>
@@ -291,33 +300,6 @@ TEST(StoreLimits, SettingsFile)
     EXPECT_EQ(defaults.integerValue(QStringLiteral("clipboardRetentionDays"), 0), 7);
 }
 
-namespace store_limits {
-// A disk on which no file can grow past a few bytes, as when it is full: the process's file size
-// limit, while the object lives (the signal that limit raises is ignored, so a write fails
-// instead). Renames still go through, as on a full disk.
-class FullDisk {
-public:
-    FullDisk()
-    {
-        ::getrlimit(RLIMIT_FSIZE, &m_before);
-        m_signal = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit tight = m_before;
-        tight.rlim_cur = 8;
-        ::setrlimit(RLIMIT_FSIZE, &tight);
-    }
-    ~FullDisk()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &m_before);
-        std::signal(SIGXFSZ, m_signal);
-    }
-    FullDisk(const FullDisk&) = delete;
-    FullDisk& operator=(const FullDisk&) = delete;
-
-private:
-    rlimit m_before{};
-    void (*m_signal)(int) = SIG_DFL;
-};
-} // namespace store_limits
 
 // The settings file on a full disk: a readable file with a key of the wrong type stays whole where
 // it is when no copy of it can be kept (nothing is dropped from it), and the first start with
@@ -340,7 +322,7 @@ TEST(StoreLimits, SettingsFileOnAFullDisk)
         const QString path = home.path() + QStringLiteral("/config/Quillmaren.conf");
         put(path, c.content);
         {
-            store_limits::FullDisk full;
+            FullDisk full;
             UserDefaults defaults(path);
             defaults.sync();
             EXPECT_FALSE(defaults.boolValue(QStringLiteral("compactActivity"), false));
@@ -428,4 +410,59 @@ TEST(StoreLimits, CopiesAppearOnlyWhole)
     EXPECT_FALSE(QFileInfo::exists(all + QStringLiteral("/.ID.png.partial-Ab12Cd")));
     for (const QString& name : users)
         EXPECT_EQ(TestFiles::read(copies + name), "the user's own") << name.toStdString();
+}
+
+// A change made while the disk was full is shown but not written; the next change would write it.
+// With no next change, the quit writes it once the disk has room again, so nothing the user saw
+// kept is lost. A store whose last save landed writes nothing more at quit.
+TEST(StoreLimits, AChangeAFullDiskKeptOffTheDiskIsWrittenAtQuit)
+{
+    FakeAudioOutput audio;
+    FakeSystemSounds sounds;
+    ManualScheduler scheduler;
+    struct Store {
+        std::function<void()> change;
+        std::function<void()> flush; // as the quit does
+    };
+    const struct Case {
+        const char* name;
+        QString file; // below the support folder
+        QByteArray written;
+        std::function<Store()> make;
+    } cases[] = {
+        {"todos", QStringLiteral("Todos/todos.json"), "written at quit",
+         [&] {
+             auto todos = std::make_shared<TodoService>(TodoService::Parts{&scheduler, &scheduler});
+             return Store{[todos] { todos->add(QStringLiteral("written at quit")); }, [todos] { todos->flush(); }};
+         }},
+        {"snippets", QString::fromLatin1(SnippetStore::fileName), "written at quit",
+         [] {
+             auto snippets = std::make_shared<SnippetStore>();
+             return Store{[snippets] { snippets->add(QStringLiteral("written at quit"), QStringLiteral("text")); },
+                          [snippets] { snippets->flush(); }};
+         }},
+        {"the timer's settings", QStringLiteral("Timers/settings.json"), "2400",
+         [&] {
+             auto timers = std::make_shared<TimerService>(audio, sounds, TimerService::Parts{&scheduler, &scheduler});
+             return Store{[timers] { timers->setFocusMinutes(40); }, [timers] { timers->flush(); }};
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TemporaryHome home;
+        const QString path = App::supportDirectory() + u'/' + c.file;
+        const Store store = c.make();
+        {
+            FullDisk disk;
+            store.change();
+        }
+        EXPECT_FALSE(TestFiles::read(path).contains(c.written)) << "not written on the full disk";
+        store.flush();
+        EXPECT_TRUE(TestFiles::read(path).contains(c.written)) << "written at quit";
+
+        // Landed: the quit writes nothing more.
+        ASSERT_TRUE(TestFiles::write(path, "as it was"));
+        store.flush();
+        EXPECT_EQ(TestFiles::read(path), "as it was");
+    }
 }
