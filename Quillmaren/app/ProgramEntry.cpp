@@ -33,7 +33,7 @@ namespace {
 // Lands what must not be lost before the process ends abruptly.
 void landPendingWrites()
 {
-    PersistWriter::shared().flush();
+    PersistWriter::flushRetryingFailedWrites();
     UserDefaults::standard().sync();
     std::fflush(stdout);
 }

@@ -25,7 +25,7 @@ void endProgram()
 
 void relaunch(const RelaunchActions& actions)
 {
-    PersistWriter::shared().flush();
+    PersistWriter::flushRetryingFailedWrites();
     UserDefaults::standard().sync();
     const QString program = QCoreApplication::applicationFilePath();
     if (!actions.start(program)) {

@@ -23,7 +23,8 @@
 // differs from the previous one. Encoding and writing run on the PersistWriter queue, in
 // assignment order, each write atomic with mode 0600; an encoding over the cap is never written
 // (it could not be read back: one "[!] failed to save" line, the file keeps its last value);
-// other errors are ignored. PersistWriter::shared().flush() waits for them.
+// a write that fails otherwise (a full disk) is tried again at the quit's
+// PersistWriter::flushRetryingFailedWrites(). PersistWriter::shared().flush() waits for them.
 
 template <typename T>
 class Persist {
@@ -103,7 +104,8 @@ private:
                 PersistWriter::reportTooLarge(channel->key, tooLarge);
                 return;
             }
-            AtomicFile::write(channel->provider->pathForKey(channel->key), *encoding);
+            const QString path = channel->provider->pathForKey(channel->key);
+            PersistWriter::noteWrite(path, *encoding, AtomicFile::write(path, *encoding));
         });
     }
 

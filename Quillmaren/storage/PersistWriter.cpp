@@ -1,8 +1,12 @@
 #include "storage/PersistWriter.hpp"
 
+#include "storage/AtomicFile.hpp"
 #include "storage/Places.hpp"
 
+#include <QHash>
+
 #include <cstdio>
+#include <utility>
 
 namespace PersistWriter {
 
@@ -19,6 +23,33 @@ void reportTooLarge(const QString& key, const QString& reason)
     const QByteArray line = QStringLiteral("[!] failed to save %1: %2\n").arg(key, reason).toUtf8();
     std::fputs(line.constData(), stdout);
     std::fflush(stdout);
+}
+
+namespace {
+// Touched only on the writer queue: the document of each file whose last write failed.
+QHash<QString, QByteArray>& failedWrites()
+{
+    static QHash<QString, QByteArray> failed;
+    return failed;
+}
+} // namespace
+
+void noteWrite(const QString& path, const QByteArray& document, bool landed)
+{
+    if (landed)
+        failedWrites().remove(path);
+    else
+        failedWrites().insert(path, document);
+}
+
+void flushRetryingFailedWrites()
+{
+    shared().run([] {
+        const QHash<QString, QByteArray> failed = std::exchange(failedWrites(), {});
+        for (auto it = failed.cbegin(); it != failed.cend(); ++it)
+            noteWrite(it.key(), it.value(), AtomicFile::write(it.key(), it.value()));
+    });
+    shared().flush();
 }
 
 } // namespace PersistWriter

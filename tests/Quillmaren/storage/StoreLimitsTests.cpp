@@ -14,6 +14,7 @@
 #include "TemporaryHome.hpp"
 #include "storage/AtomicFile.hpp"
 #include "storage/FileCopy.hpp"
+#include "storage/FileStorage.hpp"
 #include "storage/JSONStore.hpp"
 #include "storage/Persist.hpp"
 #include "storage/PersistWriter.hpp"
@@ -465,4 +466,28 @@ TEST(StoreLimits, AChangeAFullDiskKeptOffTheDiskIsWrittenAtQuit)
         store.flush();
         EXPECT_EQ(TestFiles::read(path), "as it was");
     }
+}
+
+// A setting assigned while the disk was full keeps its value for the program but not on disk; the
+// quit writes it once there is room. One whose later assignment landed since is left as it is.
+TEST(StoreLimits, ASettingAFullDiskKeptOffTheDiskIsWrittenAtQuit)
+{
+    TemporaryHome home;
+    FileStorage storage;
+    Persist<QString> kept(QStringLiteral("keptSetting"), QStringLiteral("a"));
+    Persist<QString> later(QStringLiteral("laterSetting"), QStringLiteral("a"));
+    PersistWriter::shared().flush();
+    {
+        FullDisk disk;
+        kept.set(QStringLiteral("assigned on the full disk"));
+        later.set(QStringLiteral("assigned on the full disk"));
+        PersistWriter::shared().flush();
+    }
+    EXPECT_FALSE(TestFiles::read(storage.pathForKey(QStringLiteral("keptSetting"))).contains("full disk"));
+    later.set(QStringLiteral("assigned with room again"));
+    PersistWriter::shared().flush();
+
+    PersistWriter::flushRetryingFailedWrites();
+    EXPECT_EQ(TestFiles::read(storage.pathForKey(QStringLiteral("keptSetting"))), "\"assigned on the full disk\"");
+    EXPECT_EQ(TestFiles::read(storage.pathForKey(QStringLiteral("laterSetting"))), "\"assigned with room again\"");
 }
