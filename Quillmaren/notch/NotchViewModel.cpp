@@ -451,6 +451,9 @@ void NotchViewModel::notchOpen(OpenReason reason)
         return;
     m_hoverCloseWork = ScheduledWork();
     m_hoverOpenWork.cancel();
+    // The first-run flow or the quick guide coming up opens the panel on it before this model may
+    // have heard of it: the page below is hidden first, so the content set next is built unseen.
+    updatePageShown();
     setOpenReason(reason);
     setContentType(ContentType::normal);
     m_pointerVisitedOpenedPanel = openedPanelRect().contains(m_pointer.location());

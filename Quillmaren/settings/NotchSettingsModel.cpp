@@ -163,11 +163,14 @@ bool NotchSettingsModel::commitKeepAmount(const QString& text)
 void NotchSettingsModel::showQuickGuide()
 {
     const QPointer<Onboarding> onboarding = service<Onboarding>("onboarding");
-    if (m_vm)
-        m_vm->setContentType(NotchViewModel::ContentType::normal);
-    // The page may be gone by now; the container is not.
+    const QPointer<NotchViewModel> vm = m_vm;
+    // The guide first, then the tool page back below it: the page stays unseen, and idle, until
+    // the guide ends (back first, it would start its work for an instant behind the guide). This
+    // page may be gone once the guide shows; the container and the panel's model are not.
     if (onboarding)
         onboarding->showQuickGuide();
+    if (vm)
+        vm->setContentType(NotchViewModel::ContentType::normal);
 }
 
 void NotchSettingsModel::rebuildWindowsSoon()

@@ -15,6 +15,7 @@
 #include "notch/NotchWindowController.hpp"
 #include "QuickItems.hpp"
 #include "settings/LaunchAtLogin.hpp"
+#include "settings/NotchSettingsModel.hpp"
 #include "settings/QuickSearchPage.hpp"
 #include "shell/EventMonitors.hpp"
 #include "shell/Onboarding.hpp"
@@ -459,6 +460,18 @@ TEST_F(PageLifecycle, EveryWayOntoAPageAndOffItTellsThePageOnce)
         {"to another tool's tab", openMirror, [](PageLifecycle& t) { t.app().tools()->select(Tool::system); },
          {0, 1, 0}},
         {"the panel closed", openMirror, [](PageLifecycle& t) { t.vm().notchClose(); }, {0, 1, 0}},
+        // The quick guide from the settings covers the panel: the tool page comes back below it
+        // unseen and is shown once, when the guide ends.
+        {"the quick guide from the settings, then done", openSettings,
+         [](PageLifecycle& t) {
+             auto* settings = t.model<NotchSettingsModel>(QStringLiteral("notchSettingsView"));
+             ASSERT_TRUE(settings);
+             settings->showQuickGuide();
+             ASSERT_TRUE(t.app().onboarding()->isPresented());
+             t.app().onboarding()->finish();
+             ASSERT_FALSE(t.app().onboarding()->isPresented());
+         },
+         {1, 0, 0}},
         // Between the other pages.
         {"quick search's settings row", openSearch,
          [](PageLifecycle& t) { runSearchRow(t, QStringLiteral("settings")); }, {0, 0, 1}},
