@@ -440,16 +440,10 @@ void ClipboardService::scheduleSave()
         m_saveAfterLoad = true;
         return;
     }
-    const Date now = m_clock.now();
-    if (!m_saveWork.isPending())
-        m_unsavedSince = now;
-    const double delay = std::clamp(m_unsavedSince + longestSaveWait - now, 0.0, saveDelay);
-    QPointer<ClipboardService> self(this);
-    m_saveWork = m_scheduler.after(delay, [self, snapshot = m_history] {
-        if (!self)
-            return;
+    // The service owns the debounce: the work never runs after the service is gone.
+    m_save.request([this, snapshot = m_history] {
         // One save at a time, in order: an older snapshot never lands after a newer one.
-        self->m_saveQueue->run([store = self->m_store, texts = self->m_textsDirectory, snapshot] {
+        m_saveQueue->run([store = m_store, texts = m_textsDirectory, snapshot] {
             saveHistory(store, texts, snapshot);
         });
     });
@@ -480,7 +474,7 @@ void ClipboardService::flushHistory()
     // Captures in flight land, and image files of committed deletions are gone, before the last
     // save; the history being read arrives with the save queue's flush.
     m_imageQueue->flush();
-    m_saveWork.cancel();
+    m_save.cancel();
     m_saveQueue->flush();
     saveNow();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BoundedDebounce.hpp"
 #include "clipboard/SnippetStore.hpp"
 #include "clipboard/ThumbnailCache.hpp"
 #include "ClipboardHistory.hpp"
@@ -419,8 +420,7 @@ private:
     std::optional<Date> m_nextExpiry;
     ThumbnailCache m_images;
     qint64 m_lastChangeCount = 0;
-    ScheduledWork m_saveWork;
-    Date m_unsavedSince; // the first change the pending save will write
+    BoundedDebounce m_save{m_scheduler, saveDelay, longestSaveWait};
     bool m_canPasteDirectly = false;
     bool m_historyLoaded = false;
     bool m_saveAfterLoad = false;

@@ -7,7 +7,7 @@
 
 DebouncedTextFile::DebouncedTextFile(QString url, Scheduler& scheduler, WorkQueue& writer,
                                      std::function<void(const QString&)> failed)
-    : m_url(std::move(url)), m_scheduler(scheduler), m_writer(writer), m_failed(std::move(failed))
+    : m_url(std::move(url)), m_writer(writer), m_failed(std::move(failed)), m_save(scheduler, saveDelay, longestWait)
 {
 }
 
@@ -29,17 +29,7 @@ QString DebouncedTextFile::load() const
 void DebouncedTextFile::schedule(const QString& text)
 {
     m_scheduled = true;
-    m_latest = text;
-    m_delay = m_scheduler.after(saveDelay, [this] { handLatest(); });
-    if (!m_deadline.isPending())
-        m_deadline = m_scheduler.after(longestWait, [this] { handLatest(); });
-}
-
-void DebouncedTextFile::handLatest()
-{
-    m_delay.cancel();
-    m_deadline.cancel();
-    hand(m_latest);
+    m_save.request([this, text] { hand(text); });
 }
 
 bool DebouncedTextFile::edit(QString& held, const QString& text)
@@ -56,8 +46,7 @@ void DebouncedTextFile::flush(const QString& text)
     if (!m_scheduled)
         return;
     m_scheduled = false;
-    m_delay.cancel();
-    m_deadline.cancel();
+    m_save.cancel();
     hand(text);
 }
 

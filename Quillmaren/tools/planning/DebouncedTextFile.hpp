@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Scheduler.hpp"
+#include "BoundedDebounce.hpp"
 
 #include <QString>
 
@@ -58,15 +58,10 @@ public:
 
 private:
     void hand(const QString& text);
-    // Writes the latest scheduled text and ends both waits.
-    void handLatest();
 
     QString m_url;
-    Scheduler& m_scheduler;
     WorkQueue& m_writer;
     std::function<void(const QString&)> m_failed;
-    ScheduledWork m_delay;
-    ScheduledWork m_deadline; // the longest wait of the first pending change
-    QString m_latest;         // the text the pending save writes
+    BoundedDebounce m_save;
     bool m_scheduled = false;
 };

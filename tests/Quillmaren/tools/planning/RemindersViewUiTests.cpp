@@ -32,6 +32,14 @@ CalendarStoreReminder reminder(const QString& title, std::optional<Date> due)
 // The reminders page over the real reminders service and a store the test fills.
 class RemindersViewUi : public PageTest {
 protected:
+    // Twenty reminders, "Errand 00" to "Errand 19", due an hour apart from 01:00 on 20 March.
+    void storeErrands()
+    {
+        for (int i = 0; i < 20; ++i)
+            store.storedReminders << reminder(QStringLiteral("Errand %1").arg(i, 2, 10, QLatin1Char('0')),
+                                              inBerlin(3, 20, 1 + i));
+    }
+
     void load()
     {
         service = std::make_unique<RemindersService>(store, CalendarSamples::remindersOptions(queue, clock, errors));
@@ -171,8 +179,7 @@ TEST_F(RemindersViewUi, ARowThatChangesKeepsTheListWhereItWasScrolled)
 // rows below a leaving one closing the gap.
 TEST_F(RemindersViewUi, RowsThatLeaveOrArriveLeaveTheOthersWhereTheyWere)
 {
-    for (int i = 0; i < 20; ++i)
-        store.storedReminders << reminder(QStringLiteral("Errand %1").arg(i, 2, 10, QLatin1Char('0')), inBerlin(3, 20, 1 + i));
+    storeErrands();
     load();
     QQuickItem* list = host.item(QStringLiteral("reminderList"));
     ASSERT_TRUE(list);
@@ -226,8 +233,7 @@ TEST_F(RemindersViewUi, RowsThatLeaveOrArriveLeaveTheOthersWhereTheyWere)
 // did, on the circle that has slid up under the pointer since, and completes nothing.
 TEST_F(RemindersViewUi, ADoubleClickCompletesOnlyTheReminderClicked)
 {
-    for (int i = 0; i < 20; ++i)
-        store.storedReminders << reminder(QStringLiteral("Errand %1").arg(i, 2, 10, QLatin1Char('0')), inBerlin(3, 20, 1 + i));
+    storeErrands();
     load();
     QQuickItem* list = host.item(QStringLiteral("reminderList"));
     ASSERT_TRUE(list);
