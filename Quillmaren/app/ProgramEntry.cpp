@@ -4,6 +4,7 @@
 #include "app/Relaunch.hpp"
 #include "app/SceneGraphBackend.hpp"
 #include "app/SingleInstance.hpp"
+#include "platform/linux/DisplayConnectionLoss.hpp"
 #include "platform/linux/ExecutableWatch.hpp"
 #include "platform/linux/GraphicsProbe.hpp"
 #include "platform/linux/LinuxPlatform.hpp"
@@ -172,7 +173,13 @@ int run(int argc, char** argv, const DelegateFactory& makeDelegate)
     QObject::connect(&termination, &TerminationSignal::requested, &app, [] { App::endProgram(); });
 
     SceneGraphBackend::apply(QCoreApplication::arguments(), UserDefaults::standard());
-    std::unique_ptr<QObject> delegate = makeDelegate(*platform);
+    std::unique_ptr<AppDelegate> delegate = makeDelegate(*platform);
+    // Qt ends the process itself when the X server goes away: the quit sequence runs first.
+    const DisplayConnectionLoss displayLoss([&delegate] {
+        if (delegate)
+            delegate->applicationWillTerminate();
+        landPendingWrites();
+    });
     const int status = app.exec();
 
     delegate.reset();

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QObject>
-
 #include <functional>
 #include <memory>
 
@@ -16,14 +14,17 @@
 //  5. turns SIGTERM into the normal quit;
 //  6. creates the application delegate (`makeDelegate`) and runs the event loop;
 //  7. after the loop: destroys the delegate, lands pending settings writes, and removes the scratch
-//     folder and "ProcessIdentifier" while the file still names this process.
+//     folder and "ProcessIdentifier" while the file still names this process;
+//  8. when the display goes away under it (the desktop session ended), runs the delegate's quit
+//     sequence and lands pending writes before Qt ends the process.
 // The desktop's facilities (the Linux platform) are made right after the application object and
 // live until the entry returns; the delegate receives them.
+class AppDelegate;
 class Platform;
 
 namespace ProgramEntry {
 
-using DelegateFactory = std::function<std::unique_ptr<QObject>(Platform&)>;
+using DelegateFactory = std::function<std::unique_ptr<AppDelegate>(Platform&)>;
 
 int run(int argc, char** argv, const DelegateFactory& makeDelegate);
 

@@ -70,6 +70,15 @@ public:
             && m_process.exitCode() == 0;
     }
 
+    // Waits until the program has ended by itself; its exit code then, nothing when it runs on.
+    std::optional<int> waitForEnd()
+    {
+        if (!QTest::qWaitFor([&] { return m_process.state() == QProcess::NotRunning; }, ChildProcess::patience)
+            || m_process.exitStatus() != QProcess::NormalExit)
+            return std::nullopt;
+        return m_process.exitCode();
+    }
+
 private:
     bool hasWindow()
     {

@@ -2,6 +2,8 @@
 // writes cut short. Nothing the user kept is lost, and nothing a set-aside file names is deleted.
 #include "../../QuillmarenCore/ClipboardFixtures.hpp"
 #include "ChildProcess.hpp"
+#include "OwnDisplay.hpp"
+#include "ProgramPanel.hpp"
 #include "ProgramUnderTest.hpp"
 #include "shelf/TrayDrop+DropItem.hpp"
 #include "storage/AtomicFile.hpp"
@@ -17,6 +19,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
@@ -225,4 +228,35 @@ TEST(StoresProgram, TemporaryFilesOfInterruptedWritesGoAtTheNextStart)
     for (const QString& file : stale)
         EXPECT_FALSE(QFileInfo::exists(file)) << file.toStdString();
     EXPECT_FALSE(QFileInfo::exists(item + QStringLiteral("/.photos.partial-Ef34Gh")));
+}
+
+// The desktop session ends under the program (the user logs out, the X server goes away): what it
+// was to save a moment later lands before it ends. A copy shown in the open history is saved half a
+// second later; the display goes at once.
+TEST(StoresProgram, WhatWaitsToBeSavedLandsWhenTheDisplayGoesAway)
+{
+    TemporaryHome home;
+    ProgramPanel::prepareHome(QStringLiteral("clipboard"));
+    OwnDisplay display;
+    ASSERT_TRUE(display.isReady());
+    // The program and the copying program run on that display.
+    const QByteArray primary = qgetenv("DISPLAY");
+    qputenv("DISPLAY", display.name().toLatin1());
+    const auto restore = qScopeGuard([&] { qputenv("DISPLAY", primary); });
+
+    ProgramUnderTest program;
+    ASSERT_TRUE(program.started());
+    ASSERT_TRUE(ProgramPanel::waitForItem(program.tree(), AccessibleTree::named(QStringLiteral("Clipboard")),
+                                          QStringLiteral("the open panel's tab")));
+    const QString copied = QStringLiteral("copied as the session ended");
+    ASSERT_TRUE(XClip::copy({}, copied.toUtf8()));
+    ASSERT_TRUE(ProgramPanel::waitForItem(program.tree(), AccessibleTree::named(copied), QStringLiteral("the copy in the list")));
+    ASSERT_TRUE(display.end());
+
+    // Qt ends the program when its display goes: status 1.
+    EXPECT_EQ(program.waitForEnd(), 1);
+    const std::optional<ClipboardHistory> history = storedHistory();
+    ASSERT_TRUE(history);
+    ASSERT_FALSE(history->items.isEmpty());
+    EXPECT_EQ(history->items.first().title(), copied);
 }

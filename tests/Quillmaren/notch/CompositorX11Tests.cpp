@@ -3,152 +3,17 @@
 // compositor left it (reading the screen through the X server would paint the redirected windows'
 // own pixels over it).
 #include "ChildProcess.hpp"
+#include "OwnDisplay.hpp"
 #include "ProgramUnderTest.hpp"
 #include "TemporaryHome.hpp"
 
-#include <QDir>
-#include <QFile>
-#include <QProcess>
 #include <QStandardPaths>
-#include <QTemporaryDir>
-#include <QtEndian>
-
-#include <xcb/xcb.h>
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <cstring>
 #include <iostream>
 
 namespace {
-
-// An Xvfb of the test's own with its screen in a file (XWD), and the programs run on it.
-class OwnDisplay {
-public:
-    static constexpr QSize size{1280, 800};
-
-    OwnDisplay()
-    {
-        for (int number = 90; number < 190; ++number) {
-            if (!QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number))
-                && !QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number))) {
-                m_name = QStringLiteral(":%1").arg(number);
-                m_socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(number);
-                break;
-            }
-        }
-        m_server.start(QStringLiteral("Xvfb"),
-                       {m_name, QStringLiteral("-fbdir"), m_folder.path(), QStringLiteral("-screen"), QStringLiteral("0"),
-                        QStringLiteral("%1x%2x24").arg(size.width()).arg(size.height()), QStringLiteral("+extension"),
-                        QStringLiteral("GLX"), QStringLiteral("+render"), QStringLiteral("-nolisten"),
-                        QStringLiteral("tcp"), QStringLiteral("-noreset")});
-        m_ready = !m_name.isEmpty() && m_server.waitForStarted(ChildProcess::patience)
-            && QTest::qWaitFor([&] { return QFile::exists(m_socket) && QFile::exists(screenFile()); },
-                               ChildProcess::patience);
-    }
-    ~OwnDisplay()
-    {
-        // The clients first, then the server.
-        for (auto it = m_clients.rbegin(); it != m_clients.rend(); ++it) {
-            (*it)->terminate();
-            if (!(*it)->waitForFinished(ChildProcess::patience))
-                (*it)->kill();
-        }
-        m_server.terminate();
-        m_server.waitForFinished(ChildProcess::patience);
-    }
-
-    bool isReady() const { return m_ready; }
-
-    // Whether a client owns `selection` ("_NET_WM_CM_S0": a compositing manager runs), or, for a
-    // root property ("_NET_SUPPORTING_WM_CHECK": a window manager runs), whether it is set.
-    bool hasOwner(const char* selection) const { return query(selection, true); }
-    bool hasRootProperty(const char* name) const { return query(name, false); }
-
-    // Starts `program` on this display; true once it runs.
-    bool run(const QString& program, const QStringList& arguments)
-    {
-        return start(program, arguments) != nullptr;
-    }
-    // The same, handing out the process to read its output.
-    QProcess* start(const QString& program, const QStringList& arguments)
-    {
-        auto process = std::make_unique<QProcess>();
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("DISPLAY"), m_name);
-        process->setProcessEnvironment(environment);
-        process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process->start(program, arguments);
-        const bool started = process->waitForStarted(ChildProcess::patience);
-        m_clients.push_back(std::move(process));
-        return started ? m_clients.back().get() : nullptr;
-    }
-
-    // The colour of the screen at `point` now, as red, green and blue in 0xRRGGBB; nothing when
-    // the file cannot be read.
-    std::optional<quint32> pixel(QPoint point) const
-    {
-        QFile file(screenFile());
-        if (!file.open(QIODevice::ReadOnly))
-            return std::nullopt;
-        const QByteArray header = file.read(100);
-        if (header.size() < 100)
-            return std::nullopt;
-        auto field = [&](int index) { return qFromBigEndian<quint32>(header.constData() + 4 * index); };
-        const quint32 headerSize = field(0), bitsPerPixel = field(11), bytesPerLine = field(12);
-        const quint32 byteOrder = field(7), redMask = field(14), greenMask = field(15), blueMask = field(16);
-        const quint32 colours = field(19);
-        if (bitsPerPixel != 32)
-            return std::nullopt;
-        const qint64 offset = qint64(headerSize) + qint64(colours) * 12 + qint64(point.y()) * bytesPerLine + point.x() * 4;
-        if (!file.seek(offset))
-            return std::nullopt;
-        const QByteArray bytes = file.read(4);
-        if (bytes.size() < 4)
-            return std::nullopt;
-        const quint32 value =
-            byteOrder == 0 ? qFromLittleEndian<quint32>(bytes.constData()) : qFromBigEndian<quint32>(bytes.constData());
-        auto channel = [&](quint32 mask) { return mask ? (value & mask) >> qCountTrailingZeroBits(mask) : 0u; };
-        return (channel(redMask) << 16) | (channel(greenMask) << 8) | channel(blueMask);
-    }
-
-private:
-    bool query(const char* name, bool selection) const
-    {
-        xcb_connection_t* c = xcb_connect(m_name.toLatin1().constData(), nullptr);
-        bool found = false;
-        if (c && !xcb_connection_has_error(c)) {
-            xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
-                c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
-            if (atom && selection) {
-                xcb_get_selection_owner_reply_t* owner =
-                    xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, atom->atom), nullptr);
-                found = owner && owner->owner != XCB_NONE;
-                std::free(owner);
-            } else if (atom) {
-                const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-                xcb_get_property_reply_t* property = xcb_get_property_reply(
-                    c, xcb_get_property(c, 0, root, atom->atom, XCB_ATOM_WINDOW, 0, 1), nullptr);
-                found = property && xcb_get_property_value_length(property) >= 4;
-                std::free(property);
-            }
-            std::free(atom);
-        }
-        if (c)
-            xcb_disconnect(c);
-        return found;
-    }
-
-    QString screenFile() const { return m_folder.filePath(QStringLiteral("Xvfb_screen0")); }
-
-    QTemporaryDir m_folder;
-    QString m_name;
-    QString m_socket;
-    QProcess m_server;
-    std::vector<std::unique_ptr<QProcess>> m_clients;
-    bool m_ready = false;
-};
 
 bool installed(const QString& program)
 {
