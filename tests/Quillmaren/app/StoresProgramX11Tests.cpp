@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 using namespace ClipboardFixtures;
 
 namespace {
@@ -230,33 +232,54 @@ TEST(StoresProgram, TemporaryFilesOfInterruptedWritesGoAtTheNextStart)
     EXPECT_FALSE(QFileInfo::exists(item + QStringLiteral("/.photos.partial-Ef34Gh")));
 }
 
-// The desktop session ends under the program (the user logs out, the X server goes away): what it
-// was to save a moment later lands before it ends. A copy shown in the open history is saved half a
-// second later; the display goes at once.
-TEST(StoresProgram, WhatWaitsToBeSavedLandsWhenTheDisplayGoesAway)
+// The desktop session ends under the program, whichever way it does: the X server goes away
+// (logout, a crash of the server), the session's processes get SIGTERM and at once SIGHUP (as
+// logind ends a session), the terminal it was started from closes (SIGHUP), Ctrl+C there (SIGINT).
+// What it was to save a moment later lands before it ends: a copy shown in the open history is
+// saved half a second later, and the end comes at once.
+TEST(StoresProgram, WhatWaitsToBeSavedLandsHoweverTheSessionEnds)
 {
-    TemporaryHome home;
-    ProgramPanel::prepareHome(QStringLiteral("clipboard"));
-    OwnDisplay display;
-    ASSERT_TRUE(display.isReady());
-    // The program and the copying program run on that display.
-    const QByteArray primary = qgetenv("DISPLAY");
-    qputenv("DISPLAY", display.name().toLatin1());
-    const auto restore = qScopeGuard([&] { qputenv("DISPLAY", primary); });
+    struct Case {
+        const char* name;
+        QList<int> signalsSent; // none: the display goes away
+        int exitCode;           // Qt's when its display goes away; the quit's otherwise
+    };
+    const Case cases[] = {
+        {"the display goes away", {}, 1},
+        {"SIGTERM and at once SIGHUP", {SIGTERM, SIGHUP}, 0},
+        {"SIGHUP", {SIGHUP}, 0},
+        {"SIGINT", {SIGINT}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TemporaryHome home;
+        ProgramPanel::prepareHome(QStringLiteral("clipboard"));
+        OwnDisplay display;
+        ASSERT_TRUE(display.isReady());
+        // The program and the copying program run on that display.
+        const QByteArray primary = qgetenv("DISPLAY");
+        qputenv("DISPLAY", display.name().toLatin1());
+        const auto restore = qScopeGuard([&] { qputenv("DISPLAY", primary); });
 
-    ProgramUnderTest program;
-    ASSERT_TRUE(program.started());
-    ASSERT_TRUE(ProgramPanel::waitForItem(program.tree(), AccessibleTree::named(QStringLiteral("Clipboard")),
-                                          QStringLiteral("the open panel's tab")));
-    const QString copied = QStringLiteral("copied as the session ended");
-    ASSERT_TRUE(XClip::copy({}, copied.toUtf8()));
-    ASSERT_TRUE(ProgramPanel::waitForItem(program.tree(), AccessibleTree::named(copied), QStringLiteral("the copy in the list")));
-    ASSERT_TRUE(display.end());
+        ProgramUnderTest program;
+        ASSERT_TRUE(program.started());
+        ASSERT_TRUE(ProgramPanel::waitForItem(program.tree(), AccessibleTree::named(QStringLiteral("Clipboard")),
+                                              QStringLiteral("the open panel's tab")));
+        const QString copied = QStringLiteral("copied as the session ended");
+        ASSERT_TRUE(XClip::copy({}, copied.toUtf8()));
+        ASSERT_TRUE(ProgramPanel::waitForItem(program.tree(), AccessibleTree::named(copied),
+                                              QStringLiteral("the copy in the list")));
+        if (c.signalsSent.isEmpty()) {
+            ASSERT_TRUE(display.end());
+        }
+        for (const int signal : c.signalsSent)
+            ASSERT_EQ(::kill(static_cast<pid_t>(program.processId()), signal), 0);
 
-    // Qt ends the program when its display goes: status 1.
-    EXPECT_EQ(program.waitForEnd(), 1);
-    const std::optional<ClipboardHistory> history = storedHistory();
-    ASSERT_TRUE(history);
-    ASSERT_FALSE(history->items.isEmpty());
-    EXPECT_EQ(history->items.first().title(), copied);
+        EXPECT_EQ(program.waitForEnd(), c.exitCode);
+        const std::optional<ClipboardHistory> history = storedHistory();
+        ASSERT_TRUE(history);
+        ASSERT_FALSE(history->items.isEmpty());
+        EXPECT_EQ(history->items.first().title(), copied);
+        EXPECT_FALSE(QFile::exists(App::processIdentifierFile())) << "the instance's file is left behind";
+    }
 }
