@@ -49,16 +49,24 @@ void landPendingWrites()
 // read, so that the programs started from the panel never see them: the shared memory's when
 // the application has been made, the update delay's at the first update a window receives (the
 // delay was read when that update was asked for).
+//
+// The platform is chosen the same way: the panel's window, the hot keys, the clipboard and the
+// paste all speak X11, but under a Wayland session (other than GNOME's) Qt picks its Wayland
+// platform wherever that is installed, where none of them would work. The program asks for X11
+// (XWayland there) unless the user chose a platform.
 class RenderingSwitches final : public QObject {
 public:
     RenderingSwitches()
     {
+        setIfUnset("QT_QPA_PLATFORM", "xcb", m_platformSet);
         setIfUnset("QT_XCB_NO_MITSHM", "1", m_sharedMemorySet);
         setIfUnset("QT_QPA_UPDATE_IDLE_TIME", "0", m_updateDelaySet);
     }
 
     void applicationMade()
     {
+        if (std::exchange(m_platformSet, false))
+            qunsetenv("QT_QPA_PLATFORM");
         if (std::exchange(m_sharedMemorySet, false))
             qunsetenv("QT_XCB_NO_MITSHM");
         if (m_updateDelaySet)
@@ -85,6 +93,7 @@ private:
             qputenv(name, value);
     }
 
+    bool m_platformSet = false;
     bool m_sharedMemorySet = false;
     bool m_updateDelaySet = false;
 };

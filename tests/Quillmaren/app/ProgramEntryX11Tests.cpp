@@ -381,3 +381,32 @@ TEST(ExecutableWatch, ADeletionBeforeTheWatchBeganIsReportedToo)
     EXPECT_EQ(deleted.count(), 1);
     ::close(held);
 }
+
+// Under a Wayland session (other than GNOME's) Qt would pick its Wayland platform, where the
+// panel, the hot keys and the paste cannot work: the program runs through X11 all the same, and
+// says nothing of a Wayland platform.
+TEST(ProgramEntry, UnderAWaylandSessionItRunsThroughX11)
+{
+    TemporaryHome home;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    environment.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
+    environment.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), QStringLiteral("KDE"));
+    environment.insert(QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("quillmaren-test-no-such-compositor"));
+    QProcess instance;
+    instance.setProcessChannelMode(QProcess::MergedChannels);
+    instance.setProcessEnvironment(environment);
+    instance.start(QStringLiteral(QUILLMAREN_EXECUTABLE), {QStringLiteral("--login")});
+    ASSERT_TRUE(instance.waitForStarted(programPatience));
+    QByteArray output;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            output += instance.readAll();
+            return output.contains("is running");
+        },
+        programPatience))
+        << output.toStdString();
+    EXPECT_FALSE(output.contains("wayland")) << output.toStdString();
+    instance.terminate();
+    expectCleanExit(instance);
+}
