@@ -81,10 +81,11 @@ Item {
         onActiveChanged: if (active) tile.actions.drag(tile, tile.tvm, tile.itemId)
     }
 
-    // The file's whole name, as it is.
-    ToolTip.text: tile.fileName
-    ToolTip.visible: hovering.hovered && !removeButton.hovered
-    ToolTip.delay: 800
+    // The file's whole name, as it is (plain text: a name may hold markup).
+    HelpTag {
+        text: tile.fileName
+        hovered: hovering.hovered && !removeButton.hovered
+    }
 
     T.AbstractButton {
         id: removeButton
@@ -100,9 +101,7 @@ Item {
         scale: ShelfLooks.removeButtonScale(down)
         Accessible.name: ShelfLooks.removeButtonName(tile.fileName)
         Accessible.ignored: !tile.showsRemoveButton
-        ToolTip.text: qsTr("Remove from Shelf")
-        ToolTip.visible: hovered
-        ToolTip.delay: 800
+        HelpTag { text: qsTr("Remove from Shelf"); hovered: removeButton.hovered; pressed: removeButton.pressed }
 
         Behavior on opacity { NumberAnimation { duration: 120; easing.type: Easing.OutQuad } }
         Behavior on scale { NumberAnimation { duration: 100; easing.type: Easing.OutQuad } }

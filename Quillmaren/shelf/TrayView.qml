@@ -184,9 +184,7 @@ Item {
             focusPolicy: Qt.NoFocus
             hoverEnabled: true
             text: qsTr("Undo")
-            ToolTip.text: qsTr("Restore removed shelf files")
-            ToolTip.visible: hovered
-            ToolTip.delay: 800
+            HelpTag { text: qsTr("Restore removed shelf files"); hovered: undo.hovered; pressed: undo.pressed }
             contentItem: Text {
                 id: undoLabel
                 text: undo.text

@@ -249,6 +249,27 @@ TEST_F(ShelfViewUi, ALongNameIsCutInTheMiddleAndThePreviewFollowsOnlyTheId)
     EXPECT_EQ(preview->pictureSize(), size);
 }
 
+// Resting the pointer on a tile tells the file's whole name as it is: a name is never read as
+// markup.
+TEST_F(ShelfViewUi, TheHelpTagOfATileTellsItsNameAsItIs)
+{
+    const QString name = "<b>bold<&b> &amp; <i>x.txt";
+    add(name);
+    load();
+    QQuickItem* tile = item("dropItem_" + name);
+    ASSERT_TRUE(tile);
+    QObject* tag = tile->findChild<QObject*>("helpTag", Qt::FindDirectChildrenOnly);
+    ASSERT_TRUE(tag) << "the tile has no help tag";
+    tag->setProperty("delay", 0);
+    QTest::mouseMove(window.get(), centre(child(tile, "fileName")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tag->property("opened").toBool(); }));
+    auto* label = qvariant_cast<QQuickItem*>(tag->property("contentItem"));
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->property("text").toString(), name);
+    EXPECT_EQ(label->property("textFormat").toInt(), 0) << "read as plain text";
+    pointerAway();
+}
+
 TEST_F(ShelfViewUi, ADragOverTheShareTileChangesItsColoursAndSetsThemMoving)
 {
     load();
