@@ -87,6 +87,9 @@ Item {
             clip: true
             // Dragging a tile carries its file out; the row scrolls with the wheel.
             interactive: false
+            // No tile is current: the list would keep the current one made while it moved out of
+            // sight, left where it stood, over the tile that came there.
+            currentIndex: -1
             visible: page.tvm.itemCount > 0
             model: DropItemListModel { shelf: page.tvm }
             delegate: DropItemView {

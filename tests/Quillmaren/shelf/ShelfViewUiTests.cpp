@@ -270,6 +270,42 @@ TEST_F(ShelfViewUi, TheHelpTagOfATileTellsItsNameAsItIs)
     pointerAway();
 }
 
+// Files land on the shelf all at once, in front of the tiles there: when they have settled,
+// every tile stands in a place of its own, in the shelf's order, none left behind over another.
+TEST_F(ShelfViewUi, TilesLandingTogetherEachSettleInAPlaceOfTheirOwn)
+{
+    // The first file on an empty shelf, then ten more.
+    load();
+    add("a file with spaces.txt");
+    QTest::qWait(500);
+    QList<TrayDrop::DropItem> items = shelf->items();
+    for (int i = 1; i <= 10; ++i)
+        items.prepend(ShelfTesting::makeItem(home.path() + "/files", QStringLiteral("file%1.bin").arg(i), panel.scheduler.now()));
+    shelf->setItems(items);
+    QTest::qWait(1000);
+    settle();
+    auto* list = qobject_cast<QQuickItem*>(item("shelfTiles"));
+    ASSERT_TRUE(list);
+    QQuickItem* content = qvariant_cast<QQuickItem*>(list->property("contentItem"));
+    ASSERT_TRUE(content);
+    const qreal left = list->property("contentX").toReal(), right = left + list->width();
+    QMap<qreal, QString> shown; // by place
+    for (QQuickItem* tile : content->childItems()) {
+        if (!tile->objectName().startsWith(QLatin1String("dropItem_")) || !tile->isVisible() || tile->opacity() <= 0)
+            continue;
+        if (tile->x() + tile->width() <= left || tile->x() >= right)
+            continue;
+        const QString name = tile->objectName().mid(9);
+        EXPECT_FALSE(shown.contains(tile->x())) << name.toStdString() << " over " << shown.value(tile->x()).toStdString();
+        shown.insert(tile->x(), name);
+    }
+    ASSERT_FALSE(shown.isEmpty());
+    QStringList expected;
+    for (int i = 10; i > 10 - shown.size(); --i)
+        expected << QStringLiteral("file%1.bin").arg(i);
+    EXPECT_EQ(shown.values(), expected);
+}
+
 TEST_F(ShelfViewUi, ADragOverTheShareTileChangesItsColoursAndSetsThemMoving)
 {
     load();
