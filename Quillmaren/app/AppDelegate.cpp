@@ -103,7 +103,7 @@ void AppDelegate::applicationDidFinishLaunching()
     connect(&m_platform.desktopSession(), &DesktopSession::lockedChanged, this, &AppDelegate::followScreenLock);
 
     m_isLaunchedAtLogin = launchedAtLogin(m_arguments);
-    EventMonitors::start(m_platform.globalInput()).setEscapeFilter(&NotchWindowController::consumesEscape);
+    EventMonitors::start(m_platform.globalInput()).setEscapeFilter(&NotchWindowController::handleEscape);
     m_services->start();
     // A newer instance replaces "ProcessIdentifier", a cleanup removes it: either ends this one
     // at once. Only where the folder cannot be watched is the file read every second.

@@ -6,6 +6,8 @@
 #include "platform/PointerState.hpp"
 #include "shell/EventMonitors.hpp"
 
+#include <QScopedValueRollback>
+
 void NotchViewModel::setupEvents()
 {
     // 1-4: the event monitors. Locations are read from the system when handled, not taken from
@@ -139,6 +141,7 @@ void NotchViewModel::handleMouseDown()
             if (openMode() == OpenMode::click && notchHotRect().contains(point))
                 notchClose();
         } else if (!m_isPinned && pageHold() != PanelHold::againstLeavingAndClicksOutside) {
+            const QScopedValueRollback pressOutside(m_closingForPressOutside, true);
             notchClose();
         }
         break;

@@ -216,6 +216,9 @@ public:
 
     // State of the pointer handling, for the tests.
     bool pointerVisitedOpenedPanel() const { return m_pointerVisitedOpenedPanel; }
+    // True while a left-button press outside the opened panel closes it: that press gives the
+    // keyboard focus to the window it lands on, so the close must not hand it back.
+    bool isClosingForPressOutside() const { return m_closingForPressOutside; }
     bool isHoverOpenPending() const { return m_hoverOpenWork.isPending(); }
     bool isAutoClosePending() const { return m_hoverCloseWork.isPending(); }
     bool shouldAutoClose() const;
@@ -307,6 +310,7 @@ private:
     ScheduledWork m_hoverOpenWork;
     ScheduledWork m_hoverCloseWork;
     bool m_pointerVisitedOpenedPanel = false;
+    bool m_closingForPressOutside = false;
     bool m_pageShown = false;
     bool m_onboardingShown = false;
     bool m_screenLocked = false;

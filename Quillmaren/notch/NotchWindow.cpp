@@ -74,6 +74,12 @@ void NotchWindow::resignKey()
     m_windowSystem.restoreActiveWindow(this);
 }
 
+void NotchWindow::resignKeyToPress()
+{
+    setFlag(Qt::WindowDoesNotAcceptFocus, true);
+    m_windowSystem.leaveFocusToPress(this);
+}
+
 void NotchWindow::setShape(const QRegion& input, const QRegion& outline, const QRegion& extent)
 {
     if (input == m_inputRegion && outline == m_outline && extent == m_extent)
@@ -103,6 +109,20 @@ bool NotchWindow::panelIsEditingText()
             continue;
         const QQuickItem* focus = panel->activeFocusItem();
         return focus && (focus->inherits("QQuickTextInput") || focus->inherits("QQuickTextEdit"));
+    }
+    return false;
+}
+
+bool NotchWindow::popUpTakesEscape() const
+{
+    // A pop-up's own item holds whatever has the focus in it; the pop-up is that item's owner.
+    constexpr int closeOnEscape = 0x010; // Popup.CloseOnEscape
+    for (const QQuickItem* item = activeFocusItem(); item; item = item->parentItem()) {
+        if (!item->inherits("QQuickPopupItem"))
+            continue;
+        const QObject* popup = item->parent();
+        return popup && popup->property("visible").toBool()
+            && (popup->property("closePolicy").toInt() & closeOnEscape) != 0;
     }
     return false;
 }

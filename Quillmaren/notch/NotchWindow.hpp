@@ -9,7 +9,8 @@ class PanelWindowSystem;
 // The panel's window: frameless, above other windows, without a task-bar or pager entry, on every
 // desktop. It never takes the keyboard focus by itself being shown; it becomes the key window on
 // a click into it (or when asked, after the toggle hot key), and gives the focus back to the
-// window that had it when the panel closes. Other code recognises the panel by this class.
+// window that had it when the panel closes, unless a click into another window closed it: that
+// window keeps the focus the click gives it. Other code recognises the panel by this class.
 //
 // It covers the top of its display; only the panel's visible shape takes pointer input (the
 // input region, set by the controller), so clicks beside the closed notch reach the windows
@@ -30,6 +31,9 @@ public:
     void makeKey();
     // Gives the keyboard focus back; the panel stays on screen.
     void resignKey();
+    // Gives the keyboard focus up to a press outside the panel: the window pressed on takes it
+    // (where nothing there takes it, it goes back as by resignKey). The panel stays on screen.
+    void resignKeyToPress();
     // Pointer input only inside `input`; the window cut to `outline`, or where a compositing
     // manager blends its transparent parts to `extent` (window coordinates; see PanelWindowSystem).
     void setShape(const QRegion& input, const QRegion& outline, const QRegion& extent);
@@ -43,6 +47,9 @@ public:
     // Whether text is being edited in the panel: the first panel window's focused item is a
     // text field or text area.
     static bool panelIsEditingText();
+    // Whether a pop-up open over the panel (a menu, a picker's list, a dialog) has the keyboard
+    // focus and closes on Escape: then an Escape press is its own.
+    bool popUpTakesEscape() const;
     // What a drop on the panel may do to the dragged data. The panel keeps copies; a move would
     // tell the source to delete its original, so a move becomes a copy where the source allows
     // one, else the drop is refused (IgnoreAction).

@@ -95,14 +95,20 @@ void NotchWindowController::build(const QRect& frame, NotchEnvironment environme
             m_vm->setPanelKey(m_window && m_window->isActive());
     });
 
-    // Closing hands the keyboard focus back to the application that had it; the panel stays.
+    // Closing hands the keyboard focus back to the application that had it; the panel stays. A
+    // press outside the panel that closes it gives the focus to the window it lands on instead:
+    // the window manager has not moved the focus yet, and handing it back would take it from there.
     m_statusObserver = connect(m_vm.get(), &NotchViewModel::statusChanged, m_window.get(),
                                [this, last = m_vm->status()]() mutable {
                                    const NotchViewModel::Status status = m_vm->status();
                                    if (status == last)
                                        return;
                                    last = status;
-                                   if (status == NotchViewModel::Status::closed && m_window->isActive())
+                                   if (status != NotchViewModel::Status::closed || !m_window->isActive())
+                                       return;
+                                   if (m_vm->isClosingForPressOutside())
+                                       m_window->resignKeyToPress();
+                                   else
                                        m_window->resignKey();
                                });
 
@@ -234,12 +240,14 @@ void NotchWindowController::destroy()
     m_vm.reset();
 }
 
-bool NotchWindowController::consumesEscape(QObject* window)
+EventMonitors::EscapeHandling NotchWindowController::handleEscape(QObject* window)
 {
     NotchWindowController* controller = NotchWindow::controllerOf(window);
+    if (controller && controller->window() && controller->window()->popUpTakesEscape())
+        return EventMonitors::EscapeHandling::leaveToWindow;
     NotchViewModel* vm = controller ? controller->vm() : nullptr;
     if (!vm || vm->contentType() != NotchViewModel::ContentType::search)
-        return false;
+        return EventMonitors::EscapeHandling::publish;
     vm->setContentType(NotchViewModel::ContentType::normal);
-    return true;
+    return EventMonitors::EscapeHandling::consume;
 }

@@ -2,6 +2,7 @@
 
 #include "notch/NotchViewModel.hpp"
 #include "notch/NotchWindow.hpp"
+#include "shell/EventMonitors.hpp"
 #include "shell/QtScheduler.hpp"
 
 #include <QObject>
@@ -26,7 +27,8 @@ class Platform;
 // model, gives it the display's frame, loads the root view and shows the window without taking the
 // focus. It keeps the model told whether the window is key, lets it ask whether another window
 // covers the notch (the window system answers), keeps the window's input region on the
-// panel's visible shape, hands the keyboard focus back when the panel closes, and 0.1 s after
+// panel's visible shape, hands the keyboard focus back when the panel closes (unless a click
+// outside it closed it: the window clicked keeps the focus the click gives it), and 0.1 s after
 // creation gives the model the display's frame again (read then) and opens the panel with reason
 // `boot` when `openAfterCreate` is set.
 class NotchWindowController : public QObject {
@@ -55,10 +57,12 @@ public:
     // Tears the panel down: observers, view model, window. Safe to call again.
     void destroy();
 
-    // What the panel does with an Escape press in `window`: while the panel there shows quick
-    // search, Escape returns it to the selected tool's page and is consumed (true); anywhere else
-    // it is not (false). The event monitors ask this before they publish an Escape.
-    static bool consumesEscape(QObject* window);
+    // What the panel does with an Escape press in `window`: a pop-up open over the panel that
+    // has the keyboard focus (a menu, a picker's list) takes it, as a menu that tracks the
+    // keyboard does, and the panel leaves it to the window; else, while the panel there shows
+    // quick search, Escape returns it to the selected tool's page and is consumed; anywhere else
+    // it is published. The event monitors ask this before they publish an Escape.
+    static EventMonitors::EscapeHandling handleEscape(QObject* window);
 
     // The notch in global coordinates: the housing, else the virtual notch, centred at the top
     // edge of the display.

@@ -12,7 +12,8 @@ class QWindow;
 // managers (which then draw no shadow of their own under it), to take pointer input only on its
 // visible shape (the rest of its area lets clicks through to the windows below) and to be no
 // larger than what it draws, to take keyboard focus only while needed and then give it back
-// to the window that had it, and to tell whether another window hides it.
+// to the window that had it (or leave it to the window a click outside the panel lands on), and
+// to tell whether another window hides it.
 class PanelWindowSystem {
 public:
     virtual ~PanelWindowSystem() = default;
@@ -53,4 +54,9 @@ public:
     virtual void takeFocus(QWindow* panel) = 0;
     // Hands the keyboard focus back to the remembered window.
     virtual void restoreActiveWindow(QWindow* panel) = 0;
+    // The panel, which has the keyboard focus, closes for a left-button press outside it, at the
+    // pointer: the window pressed on takes the focus as from any click, and the remembered window
+    // is forgotten. Where nothing would take it from the panel (a press on the desktop, or nothing
+    // gives the focus on a click), hands it back as restoreActiveWindow does.
+    virtual void leaveFocusToPress(QWindow* panel) = 0;
 };

@@ -85,8 +85,10 @@ bool EventMonitors::eventFilter(QObject* watched, QEvent* event)
 
 bool EventMonitors::handleEscape(QObject* window)
 {
-    if (m_escapeFilter && m_escapeFilter(window))
+    const EscapeHandling handling = m_escapeFilter ? m_escapeFilter(window) : EscapeHandling::publish;
+    if (handling == EscapeHandling::consume)
         return true;
-    emit escapeKey();
+    if (handling == EscapeHandling::publish)
+        emit escapeKey();
     return false;
 }

@@ -35,10 +35,15 @@ public:
     // The process-wide instance; made without global input if nobody started it.
     static EventMonitors& shared();
 
-    // Decides whether an Escape press in one of our windows is consumed there (then it is not
-    // published): the panel hands in what it does with Escape. Without one every press is
-    // published.
-    using EscapeFilter = std::function<bool(QObject* window)>;
+    // What becomes of an Escape press in one of our windows.
+    enum class EscapeHandling {
+        publish,       // published (escapeKey) and delivered to the window
+        consume,       // taken where it was pressed: neither published nor delivered
+        leaveToWindow, // delivered to the window only: something open there (a menu) takes it
+    };
+    // Decides what becomes of an Escape press in one of our windows: the panel hands in what it
+    // does with Escape. Without one every press is published.
+    using EscapeFilter = std::function<EscapeHandling(QObject* window)>;
     void setEscapeFilter(EscapeFilter filter) { m_escapeFilter = std::move(filter); }
 
     QPointF mouseLocation() const { return m_mouseLocation; }
@@ -49,15 +54,16 @@ signals:
     void mouseDown();
     void mouseDraggingFile();
     void optionKeyPressChanged(bool held);
-    // An Escape press in one of our windows that the panel did not consume.
+    // An Escape press in one of our windows that the panel neither consumed nor left to the
+    // window.
     void escapeKey();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // An Escape the filter consumes stays with its window; any other is published and delivered.
-    // Returns whether it was consumed.
+    // An Escape the filter consumes stays with its window; one it leaves to the window is only
+    // delivered; any other is published and delivered. Returns whether it was consumed.
     bool handleEscape(QObject* window);
 
     GlobalInput* m_input;

@@ -28,6 +28,7 @@ public:
     void rememberActiveWindow(QWindow*) override { ++remembered; }
     void takeFocus(QWindow*) override { ++focused; }
     void restoreActiveWindow(QWindow*) override { ++restored; }
+    void leaveFocusToPress(QWindow*) override { ++leftToPress; }
 
     QRegion inputRegion() const { return regions.isEmpty() ? QRegion() : regions.last(); }
     QRegion outline() const { return drawnRegions.isEmpty() ? QRegion() : drawnRegions.last(); }
@@ -51,6 +52,7 @@ public:
     int remembered = 0;
     int focused = 0;
     int restored = 0;
+    int leftToPress = 0;
     QList<QRegion> regions;
     QList<QRegion> drawnRegions;
     QList<QRegion> extents;

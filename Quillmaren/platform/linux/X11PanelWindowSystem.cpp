@@ -249,6 +249,24 @@ void X11PanelWindowSystem::setShape(QWindow* window, const QRegion& input, const
     xcb_flush(c);
 }
 
+namespace {
+// The top-level window of `id` among the root's children: its own, or the frame a window manager
+// put it in; none when it cannot be told.
+xcb_window_t topLevelOf(xcb_connection_t* c, xcb_window_t id)
+{
+    const xcb_window_t root = rootOf(c);
+    xcb_window_t topLevel = id;
+    for (int depth = 0;; ++depth) {
+        Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, topLevel), nullptr));
+        if (!tree || depth == 8)
+            return XCB_NONE;
+        if (tree->parent == root)
+            return topLevel;
+        topLevel = tree->parent;
+    }
+}
+} // namespace
+
 bool X11PanelWindowSystem::isCoveredAt(QWindow* window, const QRect& area) const
 {
     xcb_connection_t* c = connection();
@@ -258,17 +276,9 @@ bool X11PanelWindowSystem::isCoveredAt(QWindow* window, const QRect& area) const
     const auto id = static_cast<xcb_window_t>(window->winId());
     const xcb_window_t root = rootOf(c);
 
-    // The panel's top-level window among the root's children: its own, or the frame a window
-    // manager put it in.
-    xcb_window_t topLevel = id;
-    for (int depth = 0;; ++depth) {
-        Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, topLevel), nullptr));
-        if (!tree || depth == 8)
-            return false;
-        if (tree->parent == root)
-            break;
-        topLevel = tree->parent;
-    }
+    const xcb_window_t topLevel = topLevelOf(c, id);
+    if (topLevel == XCB_NONE)
+        return false;
 
     // The area in the root's device pixels.
     Reply<xcb_translate_coordinates_reply_t> origin(
@@ -378,4 +388,28 @@ void X11PanelWindowSystem::restoreActiveWindow(QWindow* panel)
             c, xcb_set_input_focus_checked(c, XCB_INPUT_FOCUS_POINTER_ROOT, target, XCB_CURRENT_TIME)));
     }
     xcb_flush(c);
+}
+
+void X11PanelWindowSystem::leaveFocusToPress(QWindow* panel)
+{
+    xcb_connection_t* c = connection();
+    if (!c || !panel || !panel->handle())
+        return;
+    if (windowManagerPresent(c)) {
+        // The top-level window under the pointer (input shapes count: the panel's window lets
+        // presses beside the panel through). The window manager gives the focus to the window
+        // pressed on, or it has it already (focus follows the pointer); it may not have seen the
+        // press yet, and a request for the remembered window would then come after the press's own
+        // and win.
+        Reply<xcb_query_pointer_reply_t> pointer(
+            xcb_query_pointer_reply(c, xcb_query_pointer(c, rootOf(c)), nullptr));
+        const xcb_window_t pressed = pointer && pointer->same_screen ? pointer->child : xcb_window_t(XCB_NONE);
+        if (pressed != XCB_NONE && pressed != topLevelOf(c, static_cast<xcb_window_t>(panel->winId()))) {
+            m_previousWindow = 0;
+            return;
+        }
+    }
+    // On the desktop nothing takes the focus from the panel; without a window manager a click
+    // gives nobody the focus.
+    restoreActiveWindow(panel);
 }

@@ -24,7 +24,10 @@
 //   manager that starts or stops (the owner of _NET_WM_CM_S0 changes, told by XFixes selection
 //   events on the toolkit's connection) has the watched window's shape set again;
 // - focus hand-back through _NET_ACTIVE_WINDOW where a window manager serves it, else by
-//   setting the input focus directly; without a window manager the panel's own focus is set
+//   setting the input focus directly; a press outside the panel that lands on another top-level
+//   window leaves the focus to the window manager, which gives it to that window (asked for the
+//   remembered window meanwhile, it would take it away again); without a window manager the
+//   panel's own focus is set
 //   directly too (the toolkit's request carries the time of its last event, and the server
 //   ignores it after a newer focus change by another program);
 // - whether another window hides the panel: a viewable window stacked above the panel's top-level
@@ -44,6 +47,7 @@ public:
     void rememberActiveWindow(QWindow* panel) override;
     void takeFocus(QWindow* panel) override;
     void restoreActiveWindow(QWindow* panel) override;
+    void leaveFocusToPress(QWindow* panel) override;
 
 private:
     void focusNow(const QPointer<QWindow>& panel, int attempt);

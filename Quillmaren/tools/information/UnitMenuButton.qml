@@ -68,7 +68,12 @@ AbstractButton {
                 checkable: true
                 checked: modelData[button.markKey]
                 text: modelData.label
-                onTriggered: button.chosen(modelData.id)
+                // The choice builds the entries anew, this one too: the menu closes first.
+                onTriggered: {
+                    const id = modelData.id;
+                    menu.dismiss();
+                    button.chosen(id);
+                }
             }
             onObjectAdded: (index, object) => menu.insertItem(1 + index, object)
             onObjectRemoved: (index, object) => menu.removeItem(object)
@@ -87,7 +92,12 @@ AbstractButton {
                 checkable: true
                 checked: modelData[button.markKey]
                 text: modelData.label
-                onTriggered: button.chosen(modelData.id)
+                // The choice builds the entries anew, this one too: the menu closes first.
+                onTriggered: {
+                    const id = modelData.id;
+                    menu.dismiss();
+                    button.chosen(id);
+                }
             }
             onObjectAdded: (index, object) => menu.addItem(object)
             onObjectRemoved: (index, object) => menu.removeItem(object)

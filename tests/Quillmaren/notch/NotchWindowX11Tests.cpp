@@ -486,3 +486,96 @@ TEST_F(PanelX11Test, WithoutACompositorTheWindowIsCutToTheRoundedOutlineAndItsSh
     EXPECT_FALSE(inShape({panel.left() + 3, panel.bottom() - 3})) << "the opened panel's rounded corner";
     EXPECT_TRUE(inShape({panel.center().x(), panel.bottom() - 3}));
 }
+
+// Where a window manager runs, a click into another window while the panel has the focus closes
+// the panel and leaves the focus to that window: the manager gives it there, and a request for
+// the window that had the focus before the panel would take it away again. Escape, and a click on
+// the desktop (where nothing takes the focus), hand it back. The window manager is played: its
+// check window on the root, and every request to activate a window read as it arrives.
+TEST_F(PanelX11Test, AClickIntoAnotherWindowLeavesItTheFocusAndOnlyEscapeOrTheDesktopHandItBack)
+{
+    build();
+    xcb_connection_t* other = xcb_connect(nullptr, nullptr);
+    ASSERT_EQ(xcb_connection_has_error(other), 0);
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(other)).data->root;
+    const auto makeWindow = [&](int x, int y) {
+        const xcb_window_t window = xcb_generate_id(other);
+        xcb_create_window(other, XCB_COPY_FROM_PARENT, window, root, x, y, 300, 200, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                          XCB_COPY_FROM_PARENT, 0, nullptr);
+        xcb_map_window(other, window);
+        return window;
+    };
+    const xcb_window_t previous = makeWindow(100, 700);
+    const xcb_window_t clicked = makeWindow(700, 700);
+    const xcb_window_t check = xcb_generate_id(other);
+    xcb_create_window(other, XCB_COPY_FROM_PARENT, check, root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                      XCB_COPY_FROM_PARENT, 0, nullptr);
+    const xcb_atom_t supportingCheck = atom(other, "_NET_SUPPORTING_WM_CHECK");
+    const xcb_atom_t activeWindow = atom(other, "_NET_ACTIVE_WINDOW");
+    xcb_change_property(other, XCB_PROP_MODE_REPLACE, root, supportingCheck, XCB_ATOM_WINDOW, 32, 1, &check);
+    const uint32_t listen = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(other, root, XCB_CW_EVENT_MASK, &listen);
+    xcb_flush(other);
+    const auto cleanUp = qScopeGuard([&] {
+        const uint32_t none = 0;
+        xcb_change_window_attributes(other, root, XCB_CW_EVENT_MASK, &none);
+        xcb_delete_property(other, root, supportingCheck);
+        for (xcb_window_t window : {previous, clicked, check})
+            xcb_destroy_window(other, window);
+        std::free(xcb_get_input_focus_reply(other, xcb_get_input_focus(other), nullptr));
+        xcb_disconnect(other);
+    });
+    // The windows that the program asked the window manager to activate since the last call.
+    const auto activationRequests = [&] {
+        std::free(xcb_get_input_focus_reply(other, xcb_get_input_focus(other), nullptr)); // round trip
+        QList<xcb_window_t> asked;
+        while (xcb_generic_event_t* event = xcb_poll_for_event(other)) {
+            const auto* message = reinterpret_cast<const xcb_client_message_event_t*>(event);
+            if ((event->response_type & 0x7f) == XCB_CLIENT_MESSAGE && message->type == activeWindow)
+                asked << message->window;
+            std::free(event);
+        }
+        return asked;
+    };
+    NotchWindow* panel = controller->window();
+    NotchViewModel* vm = controller->vm();
+
+    const struct Case {
+        const char* name;
+        QPoint press; // none: Escape
+        bool handedBack;
+    } cases[] = {
+        {"Escape", {}, true},
+        {"a click into another window", {850, 800}, false},
+        {"a click on the desktop", {display.right() - 20, display.bottom() - 20}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            std::free(xcb_request_check(other, xcb_set_input_focus_checked(other, XCB_INPUT_FOCUS_PARENT, previous,
+                                                                           XCB_CURRENT_TIME)));
+            return !panel->isActive();
+        }, 5000));
+        xcb_change_property(other, XCB_PROP_MODE_REPLACE, root, activeWindow, XCB_ATOM_WINDOW, 32, 1, &previous);
+        vm->notchOpen(NotchViewModel::OpenReason::hotkey);
+        panel->makeKey();
+        // The window manager gives the panel the focus it asked for.
+        const auto panelWindow = static_cast<xcb_window_t>(panel->winId());
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            std::free(xcb_request_check(other, xcb_set_input_focus_checked(other, XCB_INPUT_FOCUS_PARENT, panelWindow,
+                                                                           XCB_CURRENT_TIME)));
+            return panel->isActive();
+        }, 5000));
+        activationRequests();
+
+        if (c.press.isNull()) {
+            QTest::keyClick(panel, Qt::Key_Escape);
+        } else {
+            driver.moveTo(c.press.x(), c.press.y());
+            driver.pressButton(1);
+            driver.releaseButton(1);
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return vm->status() == NotchViewModel::Status::closed; }, 5000));
+        EXPECT_EQ(activationRequests(), c.handedBack ? QList<xcb_window_t>{previous} : QList<xcb_window_t>{});
+    }
+}

@@ -16,6 +16,7 @@
 #include <QMouseEvent>
 #include <QQuickWindow>
 #include <QScreen>
+#include <QQmlComponent>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
@@ -174,7 +175,7 @@ TEST(EventMonitorsX11, EscapeLeavesQuickSearchAndIsPublishedEverywhereElse)
     NotchViewModel* vm = controller.vm();
 
     EventMonitors monitors(nullptr);
-    monitors.setEscapeFilter(&NotchWindowController::consumesEscape);
+    monitors.setEscapeFilter(&NotchWindowController::handleEscape);
     QSignalSpy escapes(&monitors, &EventMonitors::escapeKey);
     KeyCounter panelKeys;
     controller.window()->installEventFilter(&panelKeys);
@@ -199,6 +200,27 @@ TEST(EventMonitorsX11, EscapeLeavesQuickSearchAndIsPublishedEverywhereElse)
         EXPECT_EQ(vm->contentType(), c.consumed ? NotchViewModel::ContentType::normal : c.content);
         EXPECT_EQ(escapes.count() - escapesBefore, c.consumed ? 0 : 1);
         EXPECT_EQ(panelKeys.presses - keysBefore, c.consumed ? 0 : 1);
+    }
+
+    // A menu open over the panel, with the keyboard focus, takes its own Escape: it closes, the
+    // panel hears nothing; the next Escape is the panel's again.
+    controller.window()->makeKey();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(controller.window()));
+    vm->setContentType(NotchViewModel::ContentType::normal);
+    QQmlComponent component(controller.window()->engine());
+    component.setData("import QtQuick.Templates as T\nT.Menu { T.MenuItem { text: \"One\" } }", QUrl());
+    std::unique_ptr<QObject> menu(component.create());
+    ASSERT_TRUE(menu) << component.errorString().toStdString();
+    menu->setProperty("parent", QVariant::fromValue(controller.window()->contentItem()));
+    QMetaObject::invokeMethod(menu.get(), "open");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menu->property("opened").toBool(); }, 5000));
+    {
+        const int escapesBefore = escapes.count();
+        QTest::keyPress(controller.window(), Qt::Key_Escape);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !menu->property("visible").toBool(); }, 5000));
+        EXPECT_EQ(escapes.count(), escapesBefore) << "the menu's Escape reached the panel";
+        QTest::keyPress(controller.window(), Qt::Key_Escape);
+        EXPECT_EQ(escapes.count(), escapesBefore + 1);
     }
 
     // Another window of ours: published and delivered. Other keys: nothing.

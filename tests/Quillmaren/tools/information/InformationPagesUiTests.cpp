@@ -160,6 +160,74 @@ TEST_F(InformationPagesUi, TheCurrencyMenuStaysInThePageAndScrollsToItsLastCurre
     EXPECT_EQ(session.from()->symbol, code.captured(1));
 }
 
+// A unit chosen in the menu with the keyboard is chosen as by a click: the unit changes and the
+// menu closes.
+TEST_F(InformationPagesUi, AUnitChosenWithTheKeyboardClosesTheMenuAsAClickDoes)
+{
+    UserDefaults::standard().setValue(QStringLiteral("converterCategory"), QStringLiteral("length"));
+    CurrencyService& currency = *fixture.services()->currency();
+    ToolSession session;
+    PageWindow window(QStringLiteral("tools/information/ConverterView.qml"),
+                      {{"currency", QVariant::fromValue(&currency)}, {"session", QVariant::fromValue(&session)}},
+                      {608, 236});
+    ASSERT_TRUE(window.page());
+    window.window().resize(608, 600);
+    window.window().requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window.window()));
+    QQuickItem* button = window.item("fromMenu");
+    ASSERT_TRUE(button);
+    auto* menu = button->findChild<QObject*>(QStringLiteral("unitMenu"));
+    ASSERT_TRUE(menu);
+
+    const struct Case {
+        const char* name;
+        Qt::Key key; // none: a click on the entry
+    } cases[] = {
+        {"a click", Qt::Key_unknown},
+        {"Down, then Return", Qt::Key_Return},
+        {"Down, then Enter", Qt::Key_Enter},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(session.from());
+        const QString before = session.from()->symbol;
+        ASSERT_TRUE(window.click("fromMenu"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return menu->property("opened").toBool(); }, 5000));
+        // The entry below the chosen one.
+        int chosen = -1;
+        const int count = menu->property("count").toInt();
+        for (int i = 0; i < count && chosen < 0; ++i) {
+            QQuickItem* entry = nullptr;
+            QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem*, entry), Q_ARG(int, i));
+            if (entry && entry->property("checked").toBool())
+                chosen = i;
+        }
+        ASSERT_GE(chosen, 0);
+        const int next = (chosen + 1) % count;
+        QQuickItem* entry = nullptr;
+        QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem*, entry), Q_ARG(int, next));
+        ASSERT_TRUE(entry);
+        const QString label = entry->property("text").toString();
+        if (c.key == Qt::Key_unknown) {
+            QTest::mouseClick(&window.window(), Qt::LeftButton, {},
+                              entry->mapToScene(QPointF(entry->width() / 2, entry->height() / 2)).toPoint());
+        } else {
+            menu->setProperty("currentIndex", chosen);
+            QTest::keyClick(&window.window(), Qt::Key_Down);
+            ASSERT_EQ(menu->property("currentIndex").toInt(), next);
+            QTest::keyClick(&window.window(), c.key);
+        }
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !menu->property("visible").toBool(); }, 5000))
+            << "the menu is still open";
+        ASSERT_TRUE(session.from());
+        EXPECT_NE(session.from()->symbol, before);
+        EXPECT_EQ(button->property("label").toString(), label);
+        if (menu->property("visible").toBool())
+            QMetaObject::invokeMethod(menu, "close");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !menu->property("visible").toBool(); }, 5000));
+    }
+}
+
 TEST_F(InformationPagesUi, SystemSamplesWhileOnScreenAndShowsTheBatteryOnlyWhereThereIsOne)
 {
     SystemService& system = *fixture.services()->system();
