@@ -58,6 +58,54 @@ std::optional<QByteArray> normalizedPNG(const QByteArray& data)
     return png;
 }
 
+// What one change becomes, as read from its owner: files, else a text, else an image's data (at
+// most one of them), or nothing.
+struct CapturedContent {
+    QStringList files;
+    std::optional<QString> text;
+    std::optional<QByteArray> image;
+};
+
+// The data of the image the types offer: PNG, else TIFF, else any other image type Qt reads.
+std::optional<QByteArray> capturedImage(PasteboardOffer& offer, const QStringList& types)
+{
+    if (types.contains(pngType))
+        return offer.data(pngType);
+    if (types.contains(tiffType))
+        return offer.data(tiffType);
+    // Many Linux programs offer only other image types: any that Qt reads is kept as PNG too.
+    const QList<QByteArray> readable = QImageReader::supportedMimeTypes();
+    for (const QString& type : types) {
+        if (type.startsWith(QLatin1String("image/")) && readable.contains(type.toLatin1()))
+            return offer.data(type);
+    }
+    return std::nullopt;
+}
+
+// Where the clipboard reads (off the main thread, for another program's content): the content of
+// one change, screened by the types its owner offers. The offer answers only for the owner that
+// told the types, so nothing a later owner holds is ever recorded under these.
+CapturedContent capturedContent(PasteboardOffer& offer, const std::optional<QString>& source)
+{
+    const QStringList types = offer.types();
+    if (ClipboardPrivacy::shouldSkip(types, source))
+        return {};
+    CapturedContent content;
+    content.files = offer.filePaths();
+    if (!content.files.isEmpty())
+        return content;
+    std::optional<QString> text = offer.text();
+    if (text && std::any_of(text->cbegin(), text->cend(), [](QChar c) { return !c.isSpace(); })) {
+        content.text = std::move(text);
+        return content;
+    }
+    // No text, or only white space: the image.
+    content.image = capturedImage(offer, types);
+    if (content.image && content.image->isEmpty())
+        content.image.reset();
+    return content;
+}
+
 // On the image queue: the PNG file of one image capture, its recognised text and its clip.
 std::optional<ClipboardItem> storeImage(const QByteArray& data, const QString& imagesDirectory, Date copiedAt,
                                         const std::optional<QString>& sourceApp, const TextRecognizer& recognizer)
@@ -188,21 +236,6 @@ void ClipboardService::askForAccess()
     refreshAccess();
 }
 
-std::optional<QByteArray> ClipboardService::capturedImageData(const QStringList& types) const
-{
-    if (types.contains(pngType))
-        return m_pasteboard.data(pngType);
-    if (types.contains(tiffType))
-        return m_pasteboard.data(tiffType);
-    // Many Linux programs offer only other image types: any that Qt reads is kept as PNG too.
-    const QList<QByteArray> readable = QImageReader::supportedMimeTypes();
-    for (const QString& type : types) {
-        if (type.startsWith(QLatin1String("image/")) && readable.contains(type.toLatin1()))
-            return m_pasteboard.data(type);
-    }
-    return std::nullopt;
-}
-
 void ClipboardService::capture()
 {
     const std::optional<AppProcess> front = m_frontmost.current();
@@ -210,43 +243,30 @@ void ClipboardService::capture()
     if (source && m_excludedApps.contains(*source))
         return;
 
-    const QStringList types = m_pasteboard.types();
-    if (ClipboardPrivacy::shouldSkip(types, source))
-        return;
-
+    // The content may be megabytes, or its owner slow: where the clipboard can, it is read off
+    // the main thread, all of it from one owner, and the captures after it wait their turn.
     const Date now = m_clock.now();
     const QUuid generation = m_captureGeneration;
-    const QStringList files = m_pasteboard.filePaths();
-    if (!files.isEmpty()) {
-        const ClipboardItem clip(QUuid::createUuid(), ClipboardItem::Kind::file, std::nullopt, files, std::nullopt,
-                                 ClipboardHash::of(files), now, source, std::nullopt);
-        finishCaptureStep(startCaptureStep(), [this, clip, generation] { enqueueClip(clip, generation); });
-        return;
-    }
-
-    // The text may be megabytes: where the clipboard can, it is transferred off the main thread,
-    // and the captures after it wait their turn.
     const std::shared_ptr<CaptureStep> step = startCaptureStep();
-    const qint64 change = m_lastChangeCount;
-    m_pasteboard.readText(this, [this, step, types, now, source, generation, change](std::optional<QString> text) {
-        if (text && std::any_of(text->cbegin(), text->cend(), [](QChar c) { return !c.isSpace(); })) {
-            finishCaptureStep(step, [this, text = std::move(*text), now, source, generation] {
-                enqueueText(text, now, source, generation);
-            });
-            return;
-        }
-        // No text, or only white space: the image, unless the clipboard has changed meanwhile.
-        std::optional<QByteArray> image;
-        if (change == m_pasteboard.changeCount())
-            image = capturedImageData(types);
-        if (!image || image->isEmpty()) {
-            finishCaptureStep(step, {});
-            return;
-        }
-        finishCaptureStep(step, [this, data = std::move(*image), now, source, generation] {
-            enqueueImage(data, now, source, generation);
+    m_pasteboard.read(
+        this, [source](PasteboardOffer& offer) { return capturedContent(offer, source); },
+        [this, step, now, source, generation](CapturedContent content) {
+            if (!content.files.isEmpty()) {
+                const ClipboardItem clip(QUuid::createUuid(), ClipboardItem::Kind::file, std::nullopt, content.files,
+                                         std::nullopt, ClipboardHash::of(content.files), now, source, std::nullopt);
+                finishCaptureStep(step, [this, clip, generation] { enqueueClip(clip, generation); });
+            } else if (content.text) {
+                finishCaptureStep(step, [this, text = std::move(*content.text), now, source, generation] {
+                    enqueueText(text, now, source, generation);
+                });
+            } else if (content.image) {
+                finishCaptureStep(step, [this, data = std::move(*content.image), now, source, generation] {
+                    enqueueImage(data, now, source, generation);
+                });
+            } else {
+                finishCaptureStep(step, {});
+            }
         });
-    });
 }
 
 std::shared_ptr<ClipboardService::CaptureStep> ClipboardService::startCaptureStep()

@@ -54,8 +54,10 @@ class UserDefaults;
 // poll, the debounced save, the deletion undo window, the steps of a direct paste) run on the
 // Scheduler; nothing sleeps.
 //
-// A copied text is read on the main thread (the clipboard belongs to it) and handed on at once:
-// its secret check, kind, hash and, for a large one, its file are worked out on the image queue.
+// A change's content (types, files, text, image data) is read where the clipboard reads it, off
+// the main thread for another program's copy, all of it from the owner that told its types, and
+// screened there by those types; the main thread only receives what the change became. A copied
+// text's secret check, kind, hash and, for a large one, its file are worked out on the image queue.
 //
 // Every outcome of a user action is reported only through `actionMessage`; nothing resets it.
 class ClipboardService : public QObject {
@@ -314,8 +316,8 @@ signals:
 private:
     // Capture
     void capture();
-    // One capture on its way: a text still being read holds back the captures after it, so that
-    // clips keep the order of the copies.
+    // One capture on its way: a content still being read holds back the captures after it, so
+    // that clips keep the order of the copies.
     struct CaptureStep {
         std::function<void()> then;
         bool ready = false;
@@ -336,7 +338,6 @@ private:
     // When `clip` expires (`secret`: underSecretPolicy); nothing when never.
     std::optional<Date> expiryOf(const ClipboardItem& clip, bool secret) const;
     static std::optional<Date> earlier(std::optional<Date> a, std::optional<Date> b);
-    std::optional<QByteArray> capturedImageData(const QStringList& types) const;
 
     // State
     // The stored history as read (on the save queue): without the clips whose image or text file

@@ -8,7 +8,9 @@
 class QObject;
 
 #include <functional>
+#include <memory>
 #include <optional>
+#include <type_traits>
 
 // What one write puts on the clipboard. Any mix of the three; nothing at all clears it.
 struct PasteboardContent {
@@ -17,6 +19,25 @@ struct PasteboardContent {
     QStringList filePaths;         // local files, offered as file URLs (also the way file managers copy files)
 
     bool isEmpty() const { return !text && !png && filePaths.isEmpty(); }
+};
+
+// What one owner of the clipboard offers, read where a Pasteboard::read runs (see there). Every
+// answer comes from the owner that answered `types`: once the clipboard has changed hands, or
+// its owner stopped answering, every later read finds nothing, so nothing of a later owner is
+// ever taken for the earlier one's.
+class PasteboardOffer {
+public:
+    virtual ~PasteboardOffer() = default;
+
+    // The types (MIME types and markers such as "x-kde-passwordManagerHint") the content is offered as.
+    virtual QStringList types() = 0;
+    // The local files the content names ("text/uri-list", or the file managers' own
+    // "x-special/gnome-copied-files"), in order. Addresses that are not local files are left out.
+    virtual QStringList filePaths() = 0;
+    // The content as plain text, or nothing when it has none.
+    virtual std::optional<QString> text() = 0;
+    // The bytes of one offered type, or nothing when it is not offered.
+    virtual std::optional<QByteArray> data(const QString& type) = 0;
 };
 
 // The desktop's clipboard (on X11 the CLIPBOARD selection): a counter of its changes, the types
@@ -28,8 +49,8 @@ struct PasteboardContent {
 // remembers the count after writing never mistakes its own content for a new copy, while every
 // other reader (the clipboard history) hears of each of our changes at once.
 // Reads ask the owning program for the data: a program that does not answer costs at most the
-// display's clipboard time-out once per change, after which the reads of that change find nothing.
-// Main thread only.
+// display's clipboard time-out once per read, after which the reads of that change find nothing.
+// Main thread only (a `read`'s reading excepted).
 class Pasteboard {
 public:
     // Whether this program may read the clipboard in the background.
@@ -40,23 +61,27 @@ public:
     virtual qint64 changeCount() const = 0;
     virtual Access access() const = 0;
 
-    // The types (MIME types and markers such as "x-kde-passwordManagerHint") the content is offered as.
-    virtual QStringList types() const = 0;
-    // The local files the content names ("text/uri-list", or the file managers' own
-    // "x-special/gnome-copied-files"), in order. Addresses that are not local files are left out.
-    virtual QStringList filePaths() const = 0;
-    // The content as plain text, or nothing when it has none.
+    // The content as plain text, or nothing when it has none, read at once (on X11 the main thread
+    // waits for the owner's answer: for a capture, use `read`).
     virtual std::optional<QString> text() const = 0;
-    // The same, for a capture: a clipboard that can transfer the text off the main thread (a
-    // copy may be megabytes) does so and calls `done` later on the main thread, in the order of
-    // the calls, while `context` lives; the others call it at once.
-    virtual void readText(QObject* context, std::function<void(std::optional<QString>)> done)
+    // Runs `reading` over the content of the clipboard's owner when its turn comes, then `done`
+    // with its result on the main thread while `context` lives. A clipboard whose owner may be
+    // another, slow program (a copy may be megabytes, or its owner hung) runs `reading` off the
+    // main thread, one at a time, and calls the `done`s in the order of the calls; the others run
+    // both at once. `reading` must work on copies only: it may run on another thread.
+    template <typename Reading, typename Done>
+    void read(QObject* context, Reading reading, Done done)
     {
-        Q_UNUSED(context);
-        done(text());
+        using Result = std::invoke_result_t<Reading&, PasteboardOffer&>;
+        auto result = std::make_shared<std::optional<Result>>();
+        readOffer(
+            context,
+            [result, reading = std::move(reading)](PasteboardOffer& offer) mutable { *result = reading(offer); },
+            [result, done = std::move(done)]() mutable {
+                if (*result)
+                    done(std::move(**result));
+            });
     }
-    // The bytes of one offered type, or nothing when it is not offered.
-    virtual std::optional<QByteArray> data(const QString& type) const = 0;
 
     // Replaces the content. Returns the change count afterwards.
     virtual qint64 write(const PasteboardContent& content) = 0;
@@ -74,4 +99,9 @@ public:
         Q_UNUSED(observer);
         return false;
     }
+
+protected:
+    // `read` without its result: `reading` fills what `done` hands over.
+    virtual void readOffer(QObject* context, std::function<void(PasteboardOffer&)> reading,
+                           std::function<void()> done) = 0;
 };

@@ -3,10 +3,15 @@
 //   TestClient editor              a window with a focused text field; prints "ready" once it has
 //                                  the focus, "text <Base64 of the text>" on every change and
 //                                  "key <Qt key> <modifier names>" on every key press
-//   TestClient offer TYPE=VALUE... owns the clipboard with those types (values as UTF-8) and
-//                                  prints "ready"; prints "asked types" whenever another program
-//                                  asks which types it offers; quits once another program takes
-//                                  the clipboard
+//   TestClient offer [--hold TYPE] TYPE=VALUE...
+//                                  owns the clipboard with those types (values as UTF-8, or the
+//                                  bytes of the file PATH for "@PATH") and prints "ready"; prints
+//                                  "asked types" whenever another program asks which types it
+//                                  offers; quits once another program takes the clipboard. With
+//                                  --hold, a request for TYPE (TARGETS: for the types) is answered
+//                                  only once a line arrives on its standard input (the first
+//                                  such request): it prints "holding TYPE" and answers nothing
+//                                  else meanwhile
 //   TestClient drag FILE           a window that drags FILE (as a file URL, offering a copy) out
 //                                  through X11 drag and drop once the left button is pressed on it
 //                                  and the pointer moves; prints "ready <x> <y>" (its centre on the
@@ -28,6 +33,7 @@
 #include <QClipboard>
 #include <QDrag>
 #include <QDropEvent>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -69,13 +75,36 @@ protected:
     }
 };
 
-// Clipboard content that tells when another program looks at it.
+// Clipboard content that tells when another program looks at it, and may keep it waiting.
 class ReportingMimeData : public QMimeData {
 public:
+    // The type (or "TARGETS") whose next answer waits for a line on standard input.
+    mutable QString held;
+
     QStringList formats() const override
     {
         say("asked types");
+        hold(QStringLiteral("TARGETS"));
         return QMimeData::formats();
+    }
+
+protected:
+    QVariant retrieveData(const QString& type, QMetaType preferred) const override
+    {
+        hold(type);
+        return QMimeData::retrieveData(type, preferred);
+    }
+
+private:
+    // Blocks the whole program (as a hung one) until the line comes; once.
+    void hold(const QString& type) const
+    {
+        if (type != held)
+            return;
+        held.clear();
+        say("holding " + type.toUtf8());
+        char line[64];
+        (void)std::fgets(line, sizeof line, stdin);
     }
 };
 
@@ -237,10 +266,24 @@ int main(int argc, char** argv)
 
     if (mode == QLatin1String("offer")) {
         auto* mime = new ReportingMimeData;
-        for (const QString& pair : arguments.mid(2)) {
+        QStringList pairs = arguments.mid(2);
+        if (pairs.value(0) == QLatin1String("--hold")) {
+            mime->held = pairs.value(1);
+            pairs = pairs.mid(2);
+        }
+        for (const QString& pair : std::as_const(pairs)) {
             const qsizetype equals = pair.indexOf(u'=');
-            if (equals > 0)
-                mime->setData(pair.left(equals), pair.mid(equals + 1).toUtf8());
+            if (equals <= 0)
+                continue;
+            const QString value = pair.mid(equals + 1);
+            QByteArray bytes = value.toUtf8();
+            if (value.startsWith(u'@')) {
+                QFile file(value.mid(1));
+                if (!file.open(QIODevice::ReadOnly))
+                    return 2;
+                bytes = file.readAll();
+            }
+            mime->setData(pair.left(equals), bytes);
         }
         QClipboard* clipboard = QGuiApplication::clipboard();
         clipboard->setMimeData(mime, QClipboard::Clipboard);

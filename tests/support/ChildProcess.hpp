@@ -35,6 +35,12 @@ public:
     ChildProcess& operator=(const ChildProcess&) = delete;
 
     qint64 processId() const { return m_process.processId(); }
+    // Writes to its standard input (left open: `closeInput` false).
+    void write(const QByteArray& input)
+    {
+        m_process.write(input);
+        m_process.waitForBytesWritten(patience);
+    }
 
     // Waits until a line of output satisfies `matches`; true when one did.
     template <typename Matches>

@@ -8,6 +8,7 @@
 // A clipboard in memory. Other programs' copies are made with the copy helpers (each is one
 // change); writes are recorded and become the content, as on the real clipboard. Content reads
 // are counted, so a test can see that a change was read once, or not at all.
+// A `read` runs at once, over the content of the moment.
 class FakePasteboard final : public Pasteboard {
 public:
     qint64 count = 0;
@@ -55,27 +56,10 @@ public:
         return announcesChanges;
     }
     Access access() const override { return accessValue; }
-    QStringList types() const override
-    {
-        ++contentReads;
-        return offered;
-    }
-    QStringList filePaths() const override
-    {
-        ++contentReads;
-        return files;
-    }
     std::optional<QString> text() const override
     {
         ++contentReads;
         return textValue;
-    }
-    std::optional<QByteArray> data(const QString& type) const override
-    {
-        ++contentReads;
-        if (!bytes.contains(type))
-            return std::nullopt;
-        return bytes.value(type);
     }
     bool copyToPrimarySelection() override
     {
@@ -101,4 +85,33 @@ public:
             offered << QStringLiteral("text/uri-list");
         return ++count;
     }
+
+protected:
+    void readOffer(QObject* context, std::function<void(PasteboardOffer&)> reading, std::function<void()> done) override
+    {
+        Q_UNUSED(context);
+        Offer offer(*this);
+        reading(offer);
+        done();
+    }
+
+private:
+    // The content of the moment; every answer is one content read.
+    class Offer final : public PasteboardOffer {
+    public:
+        explicit Offer(const FakePasteboard& pasteboard) : m_pasteboard(pasteboard) {}
+        QStringList types() override { return (++m_pasteboard.contentReads, m_pasteboard.offered); }
+        QStringList filePaths() override { return (++m_pasteboard.contentReads, m_pasteboard.files); }
+        std::optional<QString> text() override { return m_pasteboard.text(); }
+        std::optional<QByteArray> data(const QString& type) override
+        {
+            ++m_pasteboard.contentReads;
+            if (!m_pasteboard.bytes.contains(type))
+                return std::nullopt;
+            return m_pasteboard.bytes.value(type);
+        }
+
+    private:
+        const FakePasteboard& m_pasteboard;
+    };
 };

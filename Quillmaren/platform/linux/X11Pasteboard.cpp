@@ -23,6 +23,65 @@ void markCounted(const QMimeData* mime)
     if (mime)
         const_cast<QMimeData*>(mime)->setProperty(countedMark, true);
 }
+
+// The local files an offer names, by the types it offers.
+QStringList offeredFiles(PasteboardOffer& offer)
+{
+    const QStringList offered = offer.types();
+    if (offered.contains(uriListType))
+        return X11Pasteboard::localFiles(offer.data(uriListType).value_or(QByteArray()), false);
+    if (offered.contains(fileManagerType))
+        return X11Pasteboard::localFiles(offer.data(fileManagerType).value_or(QByteArray()), true);
+    return {};
+}
+
+// Another program's content, through the reader (on the reads thread).
+class SelectionOffer final : public PasteboardOffer {
+public:
+    explicit SelectionOffer(X11SelectionReader& reader) : m_reader(reader) { m_open = m_reader.begin(); }
+
+    QStringList types() override
+    {
+        if (m_open && !m_types)
+            m_types = m_reader.targets();
+        return m_types.value_or(QStringList());
+    }
+    QStringList filePaths() override { return offeredFiles(*this); }
+    std::optional<QString> text() override { return m_open ? m_reader.readText() : std::nullopt; }
+    std::optional<QByteArray> data(const QString& type) override
+    {
+        return m_open ? m_reader.read(type) : std::nullopt;
+    }
+
+private:
+    X11SelectionReader& m_reader;
+    bool m_open = false;
+    std::optional<QStringList> m_types;
+};
+
+// A content of this program's own, in memory.
+class MemoryOffer final : public PasteboardOffer {
+public:
+    explicit MemoryOffer(const QMimeData* mime) : m_mime(mime) {}
+
+    QStringList types() override { return m_mime ? m_mime->formats() : QStringList(); }
+    QStringList filePaths() override { return offeredFiles(*this); }
+    std::optional<QString> text() override
+    {
+        if (!m_mime || !m_mime->hasText())
+            return std::nullopt;
+        return m_mime->text();
+    }
+    std::optional<QByteArray> data(const QString& type) override
+    {
+        if (!m_mime || !m_mime->hasFormat(type))
+            return std::nullopt;
+        return m_mime->data(type);
+    }
+
+private:
+    const QMimeData* m_mime;
+};
 } // namespace
 
 X11Pasteboard::X11Pasteboard(QObject* parent)
@@ -83,20 +142,6 @@ auto X11Pasteboard::guarded(Read read) const -> decltype(read(nullptr))
     return result;
 }
 
-QStringList X11Pasteboard::types() const
-{
-    return guarded([](const QMimeData* mime) { return mime ? mime->formats() : QStringList(); });
-}
-
-std::optional<QByteArray> X11Pasteboard::data(const QString& type) const
-{
-    return guarded([&](const QMimeData* mime) -> std::optional<QByteArray> {
-        if (!mime || !mime->hasFormat(type))
-            return std::nullopt;
-        return mime->data(type);
-    });
-}
-
 std::optional<QString> X11Pasteboard::text() const
 {
     return guarded([](const QMimeData* mime) -> std::optional<QString> {
@@ -106,26 +151,23 @@ std::optional<QString> X11Pasteboard::text() const
     });
 }
 
-void X11Pasteboard::readText(QObject* context, std::function<void(std::optional<QString>)> done)
+void X11Pasteboard::readOffer(QObject* context, std::function<void(PasteboardOffer&)> reading,
+                              std::function<void()> done)
 {
     // A content of this program (a text field's copy) is read from memory: no transfer at all.
-    if (m_hungAt == m_count || m_clipboard->ownsClipboard()) {
-        done(m_hungAt == m_count ? std::nullopt : text());
+    if (m_clipboard->ownsClipboard()) {
+        MemoryOffer offer(m_clipboard->mimeData(QClipboard::Clipboard));
+        reading(offer);
+        done();
         return;
     }
     m_reads->run(
-        context, [reader = m_reader] { return reader->readText(); },
-        [done = std::move(done)](std::optional<QString> text) { done(std::move(text)); });
-}
-
-QStringList X11Pasteboard::filePaths() const
-{
-    const QStringList offered = types();
-    if (offered.contains(uriListType))
-        return localFiles(data(uriListType).value_or(QByteArray()), false);
-    if (offered.contains(fileManagerType))
-        return localFiles(data(fileManagerType).value_or(QByteArray()), true);
-    return {};
+        context,
+        [reader = m_reader, reading = std::move(reading)] {
+            SelectionOffer offer(*reader);
+            reading(offer);
+        },
+        std::move(done));
 }
 
 QStringList X11Pasteboard::localFiles(const QByteArray& document, bool fileManagerList)

@@ -20,10 +20,14 @@ class QMimeData;
 // change, while a copy made in this process through QClipboard directly (a text field's Ctrl+C,
 // the shelf's "Copy") is counted from its change notice; a later notice of a marked content
 // (X11 reports our changes late, or twice) counts for nothing. Every counted change is announced
-// to the observer from the event loop, ours too. Content is read from the owner on request. Qt waits for an owner's answer up to its
-// clipboard time-out (five seconds) and blocks the main thread meanwhile: a read that takes that
-// long marks the owner as hung, and every further read of the same change returns nothing at
-// once, so one hung program costs one time-out per change, not one per type.
+// to the observer from the event loop, ours too.
+//
+// Another program's content is read by `read` on a thread of its own, on a connection of its own
+// (X11SelectionReader): one read at a time, answers in order, every answer of a read from the
+// owner that told the read its types. A content of this program's own is read from memory at
+// once. `text` reads on the main thread through Qt, which waits for an owner's answer up to its
+// clipboard time-out (five seconds): a read that takes that long marks the owner as hung, and
+// every further `text` of the same change returns nothing at once.
 class X11Pasteboard final : public QObject, public Pasteboard {
     Q_OBJECT
 
@@ -32,19 +36,12 @@ public:
     static constexpr int hungOwnerMilliseconds = 4000;
 
     explicit X11Pasteboard(QObject* parent = nullptr);
-    // A text read in progress gives up at once.
+    // A read in progress gives up at once.
     ~X11Pasteboard() override;
 
     qint64 changeCount() const override { return m_count; }
     Access access() const override { return Access::allowed; }
-    QStringList types() const override;
-    QStringList filePaths() const override;
     std::optional<QString> text() const override;
-    // Transferred and decoded on a thread of its own, on a connection of its own
-    // (X11SelectionReader); one read at a time, answers in order. Content of this program's own
-    // is read from memory at once.
-    void readText(QObject* context, std::function<void(std::optional<QString>)> done) override;
-    std::optional<QByteArray> data(const QString& type) const override;
     qint64 write(const PasteboardContent& content) override;
     // The display announces every change of the selection's owner (XFixes).
     bool observeChanges(std::function<void()> observer) override;
@@ -52,6 +49,9 @@ public:
 
     // The local files named by a "text/uri-list" or "x-special/gnome-copied-files" document.
     static QStringList localFiles(const QByteArray& document, bool fileManagerList);
+
+protected:
+    void readOffer(QObject* context, std::function<void(PasteboardOffer&)> reading, std::function<void()> done) override;
 
 private:
     void clipboardChanged(int mode);

@@ -3,24 +3,30 @@
 #include "platform/linux/Xcb.hpp"
 
 #include <QByteArray>
+#include <QHash>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <atomic>
 #include <optional>
 
-// Reads the text of the X11 CLIPBOARD selection on a connection of its own, so that a huge copy
-// is transferred, and decoded, on whichever thread calls it rather than on the main thread (Qt's
-// clipboard reads on the main thread and waits there for every chunk of an incremental transfer).
+// Reads the content of the X11 CLIPBOARD selection on a connection of its own, so that a huge or
+// slow copy is transferred, and decoded, on whichever thread calls it rather than on the main
+// thread (Qt's clipboard reads on the main thread and waits there for every chunk of an
+// incremental transfer, and up to its time-out for an owner that does not answer).
 //
-// Of the targets the owner offers (TARGETS) it asks for UTF8_STRING, then
-// "text/plain;charset=utf-8", then "text/plain" (read as UTF-8), then STRING (Latin-1), takes the answer whole or through the
-// incremental (INCR) protocol, and gives up on an owner that keeps it
-// waiting longer than `timeoutMs` between two steps. Blocking: never call it on the main thread.
-// One reader serves one thread at a time; it opens its connection on first use.
+// A read of one content starts with `begin`, which asks the owner of the moment for its targets
+// (TARGETS); every later read of that content asks the same owner. The reader follows the
+// selection's owner (XFixes): once it changes hands, or the owner goes, or keeps the reader
+// waiting longer than `timeoutMs` between two steps, the content is lost and every read finds
+// nothing until the next `begin`, so an answer of a later owner is never taken for the earlier
+// one's. Answers come whole or through the incremental (INCR) protocol. Blocking: never call it
+// on the main thread. One reader serves one thread at a time; it opens its connection on first use.
 class X11SelectionReader {
 public:
     static constexpr int timeoutMs = 5000;
-    // Texts above this are refused rather than read (the clipboard of a runaway program).
+    // Answers above this are refused rather than read (the clipboard of a runaway program).
     static constexpr qint64 maximumBytes = qint64(1) << 30;
 
     X11SelectionReader() = default;
@@ -28,7 +34,15 @@ public:
     X11SelectionReader(const X11SelectionReader&) = delete;
     X11SelectionReader& operator=(const X11SelectionReader&) = delete;
 
-    // The selection's text, or nothing when it offers none (or its owner does not answer).
+    // Starts reading the content of the selection's owner now. False when there is none, or it
+    // does not tell its targets.
+    bool begin();
+    // The names of the targets the owner offered to `begin` (empty once the content is lost).
+    QStringList targets();
+    // The bytes of one offered target, or nothing when it is not offered or the content is lost.
+    std::optional<QByteArray> read(const QString& target);
+    // The content's text, or nothing when it offers none: of the targets offered, UTF8_STRING,
+    // then "text/plain;charset=utf-8", then "text/plain" (read as UTF-8), then STRING (Latin-1).
     std::optional<QString> readText();
     // From any thread: a read in progress gives up within a tenth of a second, and so does every
     // later one (the program is quitting).
@@ -39,14 +53,27 @@ private:
     xcb_atom_t atom(const char* name);
     // The bytes of one target, or nothing when the owner refuses it.
     std::optional<QByteArray> convert(xcb_atom_t target);
-    // Waits for the next event of `type` (SelectionNotify, PropertyNotify) on the reader's window.
+    // Waits for the next event of `type` (SelectionNotify, PropertyNotify) on the reader's window;
+    // nothing (and the content lost) when the selection changes hands meanwhile or time runs out.
     XcbReply<xcb_generic_event_t> waitFor(uint8_t type);
     std::optional<QByteArray> readProperty(bool* incremental);
+    // Whether `event` tells of the selection changing hands.
+    bool isOwnerChange(const xcb_generic_event_t* event) const;
+    xcb_window_t owner();
+    bool offers(xcb_atom_t target) const { return m_offered.contains(target); }
 
     XcbConnection m_x;
     xcb_window_t m_window = 0;
     xcb_atom_t m_clipboard = 0;
     xcb_atom_t m_property = 0;
     xcb_atom_t m_incr = 0;
+    // The first XFixes event code; 0 without XFixes (then the owner's window is compared instead).
+    uint8_t m_xfixesEvent = 0;
+    // The content begun: its owner and targets, and whether it is lost.
+    xcb_window_t m_owner = 0;
+    QList<xcb_atom_t> m_offered;
+    bool m_lost = true;
+    // Atom names, once looked up (they never change while the server runs).
+    QHash<xcb_atom_t, QString> m_names;
     std::atomic<bool> m_cancelled = false;
 };

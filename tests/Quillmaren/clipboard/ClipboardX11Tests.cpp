@@ -144,6 +144,112 @@ TEST_F(ClipboardX11, ACopyWithThePasswordManagerHintIsNotCaptured)
     EXPECT_EQ(clips()[0].text(), QStringLiteral("just text"));
 }
 
+// A program that is slow to answer (a huge copy, or a hung program) is read while the panel goes
+// on: each case's owner answers one request only once the test tells it to, which the test can
+// only do while its own main thread is free; the clip comes once it has answered.
+TEST_F(ClipboardX11, AnOwnerSlowToAnswerIsReadWhileTheMainThreadGoesOn)
+{
+    QTemporaryDir folder;
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::cyan);
+    const QString pngPath = folder.filePath(QStringLiteral("slow.png"));
+    ASSERT_TRUE(picture.save(pngPath, "png"));
+    QFile pngFile(pngPath);
+    ASSERT_TRUE(pngFile.open(QIODevice::ReadOnly));
+    const QByteArray png = pngFile.readAll();
+
+    const struct {
+        const char* label;
+        QString held;
+        QStringList offered;
+        ClipboardItem::Kind kind;
+        QString text;
+        QStringList files;
+    } cases[] = {
+        {"its types", "TARGETS", {"text/plain=slow types"}, ClipboardItem::Kind::text, "slow types", {}},
+        {"its text", "text/plain", {"text/plain=slow text"}, ClipboardItem::Kind::text, "slow text", {}},
+        {"its files", "x-special/gnome-copied-files", {"x-special/gnome-copied-files=copy\nfile:///tmp/slow.txt"},
+         ClipboardItem::Kind::file, QString(), {"/tmp/slow.txt"}},
+        {"its image", "image/png", {"image/png=@" + pngPath}, ClipboardItem::Kind::image, QString(), {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const qsizetype had = clips().size();
+        const qint64 before = pasteboard.changeCount();
+        ChildProcess owner(QStringLiteral(QUILLMAREN_TEST_CLIENT), QStringList{"offer", "--hold", c.held} + c.offered,
+                           {}, false);
+        ASSERT_TRUE(owner.waitForLine("ready"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return pasteboard.changeCount() != before; }, ChildProcess::patience));
+        // The service hears of the change and starts reading it.
+        QCoreApplication::sendPostedEvents();
+        ASSERT_TRUE(owner.waitForLine("holding " + c.held.toUtf8()));
+        EXPECT_TRUE(service->isCapturing()) << "still waiting for the answer";
+        owner.write("answer\n");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !service->isCapturing(); }, ChildProcess::patience));
+        EXPECT_EQ(clips().size(), had + 1) << "the clip comes once the owner has answered";
+        if (clips().size() != had + 1)
+            continue;
+        EXPECT_EQ(clips()[0].kind(), c.kind);
+        EXPECT_EQ(clips()[0].text().value_or(QString()), c.text);
+        EXPECT_EQ(clips()[0].filePaths(), c.files);
+        if (c.kind == ClipboardItem::Kind::image) {
+            QFile stored(service->imagesDirectory() + u'/' + clips()[0].imageFileName().value_or(QString()));
+            ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+            EXPECT_EQ(stored.readAll(), png);
+        }
+    }
+}
+
+// A change is read from whoever owns the clipboard when its turn comes, perhaps a later program:
+// what a later owner holds is recorded only if its own types pass. Here a slow owner keeps the
+// reads busy while another program copies an ordinary text and then a password manager its
+// password, marked with its hint; the password is never recorded, whether the slow owner answers
+// late or never.
+TEST_F(ClipboardX11, APasswordCopiedWhileAnEarlierCopyIsReadIsNeverRecorded)
+{
+    const struct {
+        const char* label;
+        bool answersLate;
+    } cases[] = {
+        {"the slow owner answers once the password is copied", true},
+        {"the slow owner never answers", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const qint64 before = pasteboard.changeCount();
+        ChildProcess slow(QStringLiteral(QUILLMAREN_TEST_CLIENT),
+                          {"offer", "--hold", "text/plain", "text/plain=the slow owner's text"}, {}, false);
+        ASSERT_TRUE(slow.waitForLine("ready"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return pasteboard.changeCount() != before; }, ChildProcess::patience));
+        QCoreApplication::sendPostedEvents();
+        ASSERT_TRUE(slow.waitForLine("holding text/plain"));
+
+        const qint64 beforeInnocent = pasteboard.changeCount();
+        ASSERT_TRUE(XClip::copy({}, "innocent text"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return pasteboard.changeCount() != beforeInnocent; }, ChildProcess::patience));
+        QCoreApplication::sendPostedEvents();
+
+        const qint64 beforePassword = pasteboard.changeCount();
+        ChildProcess manager(QStringLiteral(QUILLMAREN_TEST_CLIENT),
+                             {"offer", "text/plain=hunter2", "x-kde-passwordManagerHint=secret"});
+        ASSERT_TRUE(manager.waitForLine("ready"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return pasteboard.changeCount() != beforePassword; }, ChildProcess::patience));
+        QCoreApplication::sendPostedEvents();
+        if (c.answersLate)
+            slow.write("answer\n");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !service->isCapturing(); }, 3 * ChildProcess::patience));
+        for (const ClipboardItem& clip : clips())
+            EXPECT_NE(clip.text().value_or(QString()).toStdString(), "hunter2");
+
+        // The next copy is recorded.
+        ASSERT_TRUE(copyWithXclip({}, QByteArray("after the password, ") + c.label));
+        ASSERT_FALSE(clips().isEmpty());
+        EXPECT_EQ(clips()[0].text(), QStringLiteral("after the password, ") + QLatin1String(c.label));
+        if (!c.answersLate)
+            slow.write("answer\n");
+    }
+}
+
 TEST_F(ClipboardX11, OurOwnWritesAreNeverCaptured)
 {
     service->copy(ClipboardItem(QUuid::createUuid(), ClipboardItem::Kind::text, QStringLiteral("ours"), {},
