@@ -38,6 +38,16 @@
 
 namespace {
 
+// A picture of one colour saved as `name` (PNG) in `folder`; its bytes, as they are in the file.
+QByteArray savedPicture(const QTemporaryDir& folder, const QString& name, QSize size, Qt::GlobalColor colour)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(colour);
+    if (!picture.save(folder.filePath(name), "png"))
+        return {};
+    QFile file(folder.filePath(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 // The service over the real clipboard; the application in front and the keystrokes are fakes.
 class ClipboardX11 : public ::testing::Test {
@@ -107,13 +117,9 @@ TEST_F(ClipboardX11, TextCopiedByAnotherProgramIsCapturedOnce)
 TEST_F(ClipboardX11, AnImageCopiedAsPNGIsStoredAsAPrivateFile)
 {
     QTemporaryDir folder;
-    QImage picture(64, 48, QImage::Format_RGB32);
-    picture.fill(Qt::magenta);
+    const QByteArray png = savedPicture(folder, QStringLiteral("picture.png"), {64, 48}, Qt::magenta);
+    ASSERT_FALSE(png.isEmpty());
     const QString source = folder.filePath(QStringLiteral("picture.png"));
-    ASSERT_TRUE(picture.save(source, "png"));
-    QFile file(source);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray png = file.readAll();
 
     ASSERT_TRUE(copyWithXclip({"-t", "image/png", "-i", source}));
     ASSERT_EQ(clips().size(), 1);
@@ -150,13 +156,9 @@ TEST_F(ClipboardX11, ACopyWithThePasswordManagerHintIsNotCaptured)
 TEST_F(ClipboardX11, AnOwnerSlowToAnswerIsReadWhileTheMainThreadGoesOn)
 {
     QTemporaryDir folder;
-    QImage picture(40, 30, QImage::Format_RGB32);
-    picture.fill(Qt::cyan);
+    const QByteArray png = savedPicture(folder, QStringLiteral("slow.png"), {40, 30}, Qt::cyan);
+    ASSERT_FALSE(png.isEmpty());
     const QString pngPath = folder.filePath(QStringLiteral("slow.png"));
-    ASSERT_TRUE(picture.save(pngPath, "png"));
-    QFile pngFile(pngPath);
-    ASSERT_TRUE(pngFile.open(QIODevice::ReadOnly));
-    const QByteArray png = pngFile.readAll();
 
     const struct {
         const char* label;

@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 QString text(const PageWindow& window, const char* name)
@@ -35,6 +37,24 @@ bool shown(const PageWindow& window, const char* name)
 
 class InformationPagesUi : public ::testing::Test {
 protected:
+    // The converter's page on `category`, active for keys, in a window that reaches far below the
+    // page, as the panel's window does below the panel.
+    std::unique_ptr<PageWindow> converterPage(const QString& category, ToolSession& session)
+    {
+        UserDefaults::standard().setValue(QStringLiteral("converterCategory"), category);
+        auto window = std::make_unique<PageWindow>(
+            QStringLiteral("tools/information/ConverterView.qml"),
+            QVariantMap{{"currency", QVariant::fromValue(fixture.services()->currency())},
+                        {"session", QVariant::fromValue(&session)}},
+            QSize(608, 236));
+        if (window->page()) {
+            window->window().resize(608, 600);
+            window->window().requestActivate();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&window->window()));
+        }
+        return window;
+    }
+
     TemporaryHome home;
     InformationPanel fixture;
 };
@@ -104,19 +124,12 @@ TEST_F(InformationPagesUi, ACancelledScrubberDragLetsTheBarFollowTheTrackAgain)
 
 TEST_F(InformationPagesUi, TheCurrencyMenuStaysInThePageAndScrollsToItsLastCurrencyByKeyboard)
 {
-    UserDefaults::standard().setValue(QStringLiteral("converterCategory"), QStringLiteral("currency"));
-    CurrencyService& currency = *fixture.services()->currency();
     // Four times as many currencies as the page has room for.
-    currency.setRates(everyCurrency(fixture.scheduler.now() - 3600, 40));
+    fixture.services()->currency()->setRates(everyCurrency(fixture.scheduler.now() - 3600, 40));
     ToolSession session;
-    PageWindow window(QStringLiteral("tools/information/ConverterView.qml"),
-                      {{"currency", QVariant::fromValue(&currency)}, {"session", QVariant::fromValue(&session)}},
-                      {608, 236});
+    const std::unique_ptr<PageWindow> converter = converterPage(QStringLiteral("currency"), session);
+    PageWindow& window = *converter;
     ASSERT_TRUE(window.page());
-    // The panel's window reaches far below the page, as the panel window does below the panel.
-    window.window().resize(608, 600);
-    window.window().requestActivate();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window.window()));
     ASSERT_TRUE(session.from());
     EXPECT_EQ(session.from()->symbol, QStringLiteral("USD"));
 
@@ -164,16 +177,10 @@ TEST_F(InformationPagesUi, TheCurrencyMenuStaysInThePageAndScrollsToItsLastCurre
 // menu closes.
 TEST_F(InformationPagesUi, AUnitChosenWithTheKeyboardClosesTheMenuAsAClickDoes)
 {
-    UserDefaults::standard().setValue(QStringLiteral("converterCategory"), QStringLiteral("length"));
-    CurrencyService& currency = *fixture.services()->currency();
     ToolSession session;
-    PageWindow window(QStringLiteral("tools/information/ConverterView.qml"),
-                      {{"currency", QVariant::fromValue(&currency)}, {"session", QVariant::fromValue(&session)}},
-                      {608, 236});
+    const std::unique_ptr<PageWindow> converter = converterPage(QStringLiteral("length"), session);
+    PageWindow& window = *converter;
     ASSERT_TRUE(window.page());
-    window.window().resize(608, 600);
-    window.window().requestActivate();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window.window()));
     QQuickItem* button = window.item("fromMenu");
     ASSERT_TRUE(button);
     auto* menu = button->findChild<QObject*>(QStringLiteral("unitMenu"));
