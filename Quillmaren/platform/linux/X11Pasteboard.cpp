@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QMetaMethod>
 #include <QMimeData>
 #include <QUrl>
 
@@ -90,7 +91,16 @@ X11Pasteboard::X11Pasteboard(QObject* parent)
       m_reads(WorkQueue::serial(QStringLiteral("org.quillmaren.clipboard.reads"))),
       m_reader(std::make_shared<X11SelectionReader>())
 {
+    // Before any text field: at a change, this runs first and the fields' question is never asked.
+    connect(m_clipboard, &QClipboard::dataChanged, this, &X11Pasteboard::keepFieldsFromAsking);
     connect(m_clipboard, &QClipboard::changed, this, [this](QClipboard::Mode mode) { clipboardChanged(mode); });
+}
+
+void X11Pasteboard::keepFieldsFromAsking()
+{
+    // Disconnected within the notice, the fields' own handlers are skipped in this one too.
+    QObject::disconnect(m_clipboard, QMetaMethod::fromSignal(&QClipboard::dataChanged), nullptr, QMetaMethod());
+    connect(m_clipboard, &QClipboard::dataChanged, this, &X11Pasteboard::keepFieldsFromAsking);
 }
 
 X11Pasteboard::~X11Pasteboard()

@@ -28,6 +28,12 @@ class QMimeData;
 // once. `text` reads on the main thread through Qt, which waits for an owner's answer up to its
 // clipboard time-out (five seconds): a read that takes that long marks the owner as hung, and
 // every further `text` of the same change returns nothing at once.
+//
+// Nothing else of this program asks another program's content on the main thread at a change:
+// Qt's text fields each ask the owner at every change whether they could paste, a question that
+// holds the main thread until it answers (Qt's time-out with a slow or hung owner). The pasteboard
+// is told of a change before any field (made before any field) and leaves the fields untold; a
+// field's paste still reads the clipboard when the user asks for it. One instance per process.
 class X11Pasteboard final : public QObject, public Pasteboard {
     Q_OBJECT
 
@@ -55,6 +61,8 @@ protected:
 
 private:
     void clipboardChanged(int mode);
+    // Takes the change notice away from everything but this pasteboard (the text fields).
+    void keepFieldsFromAsking();
     // Moves the counter and tells the observer, from the event loop.
     void countChange();
     // Runs one read of the current content unless its owner already hung; notes a hang.

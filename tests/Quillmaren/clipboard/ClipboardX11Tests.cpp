@@ -27,6 +27,8 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -34,6 +36,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
+#include <vector>
 #include <sys/stat.h>
 
 namespace {
@@ -148,6 +152,42 @@ TEST_F(ClipboardX11, ACopyWithThePasswordManagerHintIsNotCaptured)
     ASSERT_TRUE(tickAfterChangeFrom(afterHint));
     ASSERT_EQ(clips().size(), 1);
     EXPECT_EQ(clips()[0].text(), QStringLiteral("just text"));
+}
+
+// The panel's pages hold text fields (searches, the quick note), and Qt's fields each ask the
+// owner at every change whether they could paste, on the main thread, where a slow or hung owner
+// would hold the panel until it answers. With fields of both kinds alive, a copy is looked at
+// exactly as often as with none: by the reader alone.
+TEST_F(ClipboardX11, TextFieldsAliveLeaveTheOwnerToTheReader)
+{
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\n"
+                      "Window { width: 200; height: 80; visible: true\n"
+                      "  TextInput { width: 200; height: 20; text: 'a field' }\n"
+                      "  TextEdit { y: 30; width: 200; height: 40; text: 'a note' } }\n",
+                      QUrl(QStringLiteral("file:///tests/Fields.qml")));
+    std::unique_ptr<QObject> window;
+    // Each owner stays until the next takes over (it ends then): one that went away while it owned
+    // the clipboard would change it once more.
+    std::vector<std::unique_ptr<ChildProcess>> owners;
+    // How often the owner is asked for its types when a copy is read, as told by the owner.
+    const auto askedWhenRead = [&](const QString& text) -> qsizetype {
+        const qint64 before = pasteboard.changeCount();
+        owners.push_back(std::make_unique<ChildProcess>(QStringLiteral(QUILLMAREN_TEST_CLIENT),
+                                                        QStringList{"offer", "text/plain=" + text}));
+        ChildProcess& owner = *owners.back();
+        if (!owner.waitForLine("ready") || !tickAfterChangeFrom(before) || clips().isEmpty()
+            || clips()[0].text() != text)
+            return -1;
+        return owner.lines().count("asked types");
+    };
+    const qsizetype alone = askedWhenRead(QStringLiteral("no field alive"));
+    ASSERT_GT(alone, 0);
+    window.reset(component.create());
+    ASSERT_TRUE(window) << component.errorString().toStdString();
+    EXPECT_EQ(askedWhenRead(QStringLiteral("fields alive")), alone);
+    EXPECT_EQ(askedWhenRead(QStringLiteral("fields alive, again")), alone);
 }
 
 // A program that is slow to answer (a huge copy, or a hung program) is read while the panel goes
