@@ -242,6 +242,9 @@ void NotchWindowController::destroy()
 
 EventMonitors::EscapeHandling NotchWindowController::handleEscape(QObject* window)
 {
+    // A menu in a window of its own (a shelf tile's, the share picker's) closes itself on Escape.
+    if (const auto* popUp = qobject_cast<const QWindow*>(window); popUp && popUp->type() == Qt::Popup)
+        return EventMonitors::EscapeHandling::leaveToWindow;
     NotchWindowController* controller = NotchWindow::controllerOf(window);
     if (controller && controller->window() && controller->window()->popUpTakesEscape())
         return EventMonitors::EscapeHandling::leaveToWindow;

@@ -58,8 +58,9 @@ public:
     void destroy();
 
     // What the panel does with an Escape press in `window`: a pop-up open over the panel that
-    // has the keyboard focus (a menu, a picker's list) takes it, as a menu that tracks the
-    // keyboard does, and the panel leaves it to the window; else, while the panel there shows
+    // has the keyboard focus (a menu, a picker's list), or a menu in a window of its own (a shelf
+    // tile's), takes it, as a menu that tracks the keyboard does, and the panel leaves it to the
+    // window; else, while the panel there shows
     // quick search, Escape returns it to the selected tool's page and is consumed; anywhere else
     // it is published. The event monitors ask this before they publish an Escape.
     static EventMonitors::EscapeHandling handleEscape(QObject* window);

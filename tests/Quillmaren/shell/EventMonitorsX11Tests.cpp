@@ -17,6 +17,7 @@
 #include <QQuickWindow>
 #include <QScreen>
 #include <QQmlComponent>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
@@ -221,6 +222,19 @@ TEST(EventMonitorsX11, EscapeLeavesQuickSearchAndIsPublishedEverywhereElse)
         EXPECT_EQ(escapes.count(), escapesBefore) << "the menu's Escape reached the panel";
         QTest::keyPress(controller.window(), Qt::Key_Escape);
         EXPECT_EQ(escapes.count(), escapesBefore + 1);
+    }
+
+    // A menu in a window of its own (a shelf tile's, the share picker's) takes its Escape too: it
+    // closes, the panel stays.
+    {
+        QMenu tileMenu;
+        tileMenu.addAction(QStringLiteral("Open"));
+        tileMenu.popup(screen->geometry().center());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&tileMenu));
+        const int escapesBefore = escapes.count();
+        QTest::keyPress(tileMenu.windowHandle(), Qt::Key_Escape);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !tileMenu.isVisible(); }, 5000));
+        EXPECT_EQ(escapes.count(), escapesBefore) << "the menu's Escape reached the panel";
     }
 
     // Another window of ours: published and delivered. Other keys: nothing.
