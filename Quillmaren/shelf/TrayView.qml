@@ -92,11 +92,27 @@ Item {
             currentIndex: -1
             visible: page.tvm.itemCount > 0
             model: DropItemListModel { shelf: page.tvm }
-            delegate: DropItemView {
-                vm: page.vm
-                tvm: page.tvm
-                actions: page.actions
-                y: (tiles.height - height) / 2
+            // Each tile in a slot as high as the row: the list's transitions set the slot's whole
+            // place (a binding of the tile's own height in the row would be lost to them, the tile
+            // left where it was when the row grows shorter or taller), the tile stays centred.
+            delegate: Item {
+                id: slot
+                required property string itemId
+                required property string fileName
+
+                objectName: "shelfSlot"
+                width: tile.width
+                height: tiles.height
+
+                DropItemView {
+                    id: tile
+                    anchors.verticalCenter: parent.verticalCenter
+                    vm: page.vm
+                    tvm: page.tvm
+                    actions: page.actions
+                    itemId: slot.itemId
+                    fileName: slot.fileName
+                }
             }
             add: Transition {
                 NumberAnimation { property: "opacity"; from: 0; to: 1; duration: NotchLayout.springDuration(0.34, 0.8); easing: NotchLayout.springEasing(0.34, 0.8) }

@@ -22,6 +22,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 using ShelfTesting::put;
 
 namespace {
@@ -290,20 +293,66 @@ TEST_F(ShelfViewUi, TilesLandingTogetherEachSettleInAPlaceOfTheirOwn)
     ASSERT_TRUE(content);
     const qreal left = list->property("contentX").toReal(), right = left + list->width();
     QMap<qreal, QString> shown; // by place
-    for (QQuickItem* tile : content->childItems()) {
-        if (!tile->objectName().startsWith(QLatin1String("dropItem_")) || !tile->isVisible() || tile->opacity() <= 0)
+    for (QQuickItem* slot : content->childItems()) {
+        const QList<QQuickItem*> inSlot = slot->childItems();
+        const auto tile = std::find_if(inSlot.cbegin(), inSlot.cend(), [](const QQuickItem* child) {
+            return child->objectName().startsWith(QLatin1String("dropItem_"));
+        });
+        if (tile == inSlot.cend() || !slot->isVisible() || slot->opacity() <= 0)
             continue;
-        if (tile->x() + tile->width() <= left || tile->x() >= right)
+        if (slot->x() + slot->width() <= left || slot->x() >= right)
             continue;
-        const QString name = tile->objectName().mid(9);
-        EXPECT_FALSE(shown.contains(tile->x())) << name.toStdString() << " over " << shown.value(tile->x()).toStdString();
-        shown.insert(tile->x(), name);
+        const QString name = (*tile)->objectName().mid(9);
+        EXPECT_FALSE(shown.contains(slot->x())) << name.toStdString() << " over " << shown.value(slot->x()).toStdString();
+        shown.insert(slot->x(), name);
     }
     ASSERT_FALSE(shown.isEmpty());
     QStringList expected;
     for (int i = 10; i > 10 - shown.size(); --i)
         expected << QStringLiteral("file%1.bin").arg(i);
     EXPECT_EQ(shown.values(), expected);
+}
+
+// The row grows shorter while the undo line shows, and taller again after the undo: every tile
+// stays centred in it, those that moved aside as the others.
+TEST_F(ShelfViewUi, TilesStayCentredInTheRowThroughARemovalAndItsUndo)
+{
+    for (const char* name : {"a.txt", "b.txt", "c.txt", "d.txt", "e.txt"})
+        add(name);
+    load();
+    auto* list = qobject_cast<QQuickItem*>(item("shelfTiles"));
+    ASSERT_TRUE(list);
+    const auto centresOffTheRow = [&] {
+        QStringList off;
+        const qreal rowCentre = list->mapToScene(QPointF(0, list->height() / 2)).y();
+        for (const char* name : {"a.txt", "c.txt", "d.txt", "e.txt"}) {
+            QQuickItem* tile = item(QStringLiteral("dropItem_") + name);
+            if (!tile)
+                continue;
+            const qreal centre = tile->mapToScene(QPointF(0, tile->height() / 2)).y();
+            if (std::abs(centre - rowCentre) > 0.5)
+                off << QStringLiteral("%1 at %2, the row's centre at %3").arg(name).arg(centre).arg(rowCentre);
+        }
+        return off;
+    };
+    ASSERT_TRUE(centresOffTheRow().isEmpty()) << centresOffTheRow().join(u'\n').toStdString();
+
+    QQuickItem* second = item("dropItem_b.txt");
+    ASSERT_TRUE(second);
+    QTest::mouseMove(window.get(), centre(second));
+    settle();
+    click(child(second, "removeButton"));
+    QTest::qWait(600);
+    settle();
+    ASSERT_TRUE(item("undoLine")->isVisible());
+    EXPECT_TRUE(centresOffTheRow().isEmpty()) << centresOffTheRow().join(u'\n').toStdString();
+
+    click(item("undoButton"));
+    QTest::qWait(600);
+    settle();
+    ASSERT_EQ(shelf->items().size(), 5);
+    EXPECT_TRUE(centresOffTheRow().isEmpty()) << centresOffTheRow().join(u'\n').toStdString();
+    pointerAway();
 }
 
 TEST_F(ShelfViewUi, ADragOverTheShareTileChangesItsColoursAndSetsThemMoving)
