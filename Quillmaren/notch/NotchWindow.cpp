@@ -127,6 +127,22 @@ bool NotchWindow::popUpTakesEscape() const
     return false;
 }
 
+void NotchWindow::closePopUps()
+{
+    // The pop-ups show in the window's overlay, an item of its content.
+    if (!contentItem())
+        return;
+    for (QQuickItem* layer : contentItem()->childItems()) {
+        if (!layer->inherits("QQuickOverlay"))
+            continue;
+        for (QQuickItem* item : layer->childItems()) {
+            QObject* popUp = item->inherits("QQuickPopupItem") ? item->parent() : nullptr;
+            if (popUp && popUp->property("visible").toBool())
+                QMetaObject::invokeMethod(popUp, "close");
+        }
+    }
+}
+
 Qt::DropAction NotchWindow::safeDropAction(Qt::DropAction chosen, Qt::DropActions possible)
 {
     if (chosen != Qt::MoveAction && chosen != Qt::TargetMoveAction)

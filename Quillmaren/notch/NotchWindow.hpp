@@ -50,6 +50,9 @@ public:
     // Whether a pop-up open over the panel (a menu, a picker's list, a dialog) has the keyboard
     // focus and closes on Escape: then an Escape press is its own.
     bool popUpTakesEscape() const;
+    // Closes every pop-up open over the panel (a menu, a picker's list, a dialog): they go with
+    // the panel, and would show again over its next opening.
+    void closePopUps();
     // What a drop on the panel may do to the dragged data. The panel keeps copies; a move would
     // tell the source to delete its original, so a move becomes a copy where the source allows
     // one, else the drop is refused (IgnoreAction).

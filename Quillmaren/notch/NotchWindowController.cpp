@@ -95,7 +95,8 @@ void NotchWindowController::build(const QRect& frame, NotchEnvironment environme
             m_vm->setPanelKey(m_window && m_window->isActive());
     });
 
-    // Closing hands the keyboard focus back to the application that had it; the panel stays. A
+    // Closing closes the pop-ups over the panel and hands the keyboard focus back to the
+    // application that had it; the panel stays. A
     // press outside the panel that closes it gives the focus to the window it lands on instead:
     // the window manager has not moved the focus yet, and handing it back would take it from there.
     m_statusObserver = connect(m_vm.get(), &NotchViewModel::statusChanged, m_window.get(),
@@ -104,7 +105,10 @@ void NotchWindowController::build(const QRect& frame, NotchEnvironment environme
                                    if (status == last)
                                        return;
                                    last = status;
-                                   if (status != NotchViewModel::Status::closed || !m_window->isActive())
+                                   if (status != NotchViewModel::Status::closed)
+                                       return;
+                                   m_window->closePopUps();
+                                   if (!m_window->isActive())
                                        return;
                                    if (m_vm->isClosingForPressOutside())
                                        m_window->resignKeyToPress();

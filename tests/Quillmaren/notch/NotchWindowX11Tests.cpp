@@ -579,3 +579,27 @@ TEST_F(PanelX11Test, AClickIntoAnotherWindowLeavesItTheFocusAndOnlyEscapeOrTheDe
         EXPECT_EQ(activationRequests(), c.handedBack ? QList<xcb_window_t>{previous} : QList<xcb_window_t>{});
     }
 }
+
+// A menu open over the panel goes with the panel: closed by whatever closes the panel (here the
+// pointer pressing elsewhere), it does not show again over the next opening.
+TEST_F(PanelX11Test, AMenuOpenOverThePanelClosesWithIt)
+{
+    build();
+    NotchViewModel* vm = controller->vm();
+    vm->notchOpen(NotchViewModel::OpenReason::hotkey);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return vm->status() == NotchViewModel::Status::opened; }, 5000));
+    QQmlComponent component(controller->window()->engine());
+    component.setData("import QtQuick.Templates as T\nT.Menu { closePolicy: T.Popup.CloseOnEscape\n"
+                      "  T.MenuItem { text: \"One\" } }",
+                      QUrl());
+    std::unique_ptr<QObject> menu(component.create());
+    ASSERT_TRUE(menu) << component.errorString().toStdString();
+    menu->setProperty("parent", QVariant::fromValue(controller->window()->contentItem()));
+    QMetaObject::invokeMethod(menu.get(), "open");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menu->property("opened").toBool(); }, 5000));
+
+    vm->notchClose();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return vm->status() == NotchViewModel::Status::closed; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !menu->property("visible").toBool(); }, 5000))
+        << "the menu stayed open behind the closed panel";
+}
