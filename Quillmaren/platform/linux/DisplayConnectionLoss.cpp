@@ -5,6 +5,7 @@
 
 #include <xcb/xcb.h>
 
+#include <csignal>
 #include <memory>
 #include <utility>
 
@@ -12,6 +13,9 @@ namespace {
 
 QtMessageHandler previousHandler = nullptr;
 std::unique_ptr<std::function<void()>> pendingEnding;
+struct sigaction previousPipeAction;
+
+void onBrokenPipe(int) {}
 
 bool connectionBroken()
 {
@@ -38,10 +42,16 @@ DisplayConnectionLoss::DisplayConnectionLoss(std::function<void()> ending)
 {
     pendingEnding = std::make_unique<std::function<void()>>(std::move(ending));
     previousHandler = qInstallMessageHandler(handleMessage);
+    struct sigaction action {};
+    action.sa_handler = onBrokenPipe;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(SIGPIPE, &action, &previousPipeAction);
 }
 
 DisplayConnectionLoss::~DisplayConnectionLoss()
 {
+    ::sigaction(SIGPIPE, &previousPipeAction, nullptr);
     qInstallMessageHandler(previousHandler);
     previousHandler = nullptr;
     pendingEnding.reset();

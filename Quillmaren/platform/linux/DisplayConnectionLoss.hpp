@@ -14,6 +14,11 @@
 // message on to the handler installed before it, and calls `ending` at most once, for that
 // warning on the main thread while Qt's own connection reports an error. One instance per process;
 // the previous handler is put back when it goes.
+//
+// A write to a display that went away raises SIGPIPE, whose default ends the process at once,
+// before anything could land (whichever thread wrote: Qt's, the clipboard reader's). While the
+// watch lives, SIGPIPE does nothing: the write fails and the broken connection is found as above.
+// It is caught rather than ignored, so that the programs the panel starts get its default back.
 class DisplayConnectionLoss final {
 public:
     explicit DisplayConnectionLoss(std::function<void()> ending);
