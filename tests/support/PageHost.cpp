@@ -48,11 +48,13 @@ QQuickItem* PageHost::load(const QString& modulePath, const QVariantMap& propert
     m_window.resize(size);
     m_window.setColor(Qt::black);
     m_window.show();
-    if (!QTest::qWaitForWindowExposed(&m_window))
+    // Generous for a loaded machine (Qt's own default is 5 s); never a timing assertion.
+    constexpr int patience = 15000;
+    if (!QTest::qWaitForWindowExposed(&m_window, patience))
         warnings << QStringLiteral("the window was never shown");
     // An activation that arrives later, on its own, would cancel a click under way.
     m_window.requestActivate();
-    if (!QTest::qWaitForWindowActive(&m_window))
+    if (!QTest::qWaitForWindowActive(&m_window, patience))
         warnings << QStringLiteral("the window never became active");
     settle();
     return m_page.get();
