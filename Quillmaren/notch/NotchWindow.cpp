@@ -113,16 +113,22 @@ bool NotchWindow::panelIsEditingText()
     return false;
 }
 
+namespace {
+// The pop-up (a menu, a picker's list, a dialog) whose own item `item` is; null for any other
+// item. A pop-up draws in an item of its own, of which it is the owner.
+QObject* popUpOf(const QQuickItem* item)
+{
+    return item->inherits("QQuickPopupItem") ? item->parent() : nullptr;
+}
+} // namespace
+
 bool NotchWindow::popUpTakesEscape() const
 {
-    // A pop-up's own item holds whatever has the focus in it; the pop-up is that item's owner.
+    // A pop-up's own item holds whatever has the focus in it.
     constexpr int closeOnEscape = 0x010; // Popup.CloseOnEscape
     for (const QQuickItem* item = activeFocusItem(); item; item = item->parentItem()) {
-        if (!item->inherits("QQuickPopupItem"))
-            continue;
-        const QObject* popup = item->parent();
-        return popup && popup->property("visible").toBool()
-            && (popup->property("closePolicy").toInt() & closeOnEscape) != 0;
+        if (const QObject* popUp = popUpOf(item))
+            return popUp->property("visible").toBool() && (popUp->property("closePolicy").toInt() & closeOnEscape) != 0;
     }
     return false;
 }
@@ -136,7 +142,7 @@ void NotchWindow::closePopUps()
         if (!layer->inherits("QQuickOverlay"))
             continue;
         for (QQuickItem* item : layer->childItems()) {
-            QObject* popUp = item->inherits("QQuickPopupItem") ? item->parent() : nullptr;
+            QObject* popUp = popUpOf(item);
             if (popUp && popUp->property("visible").toBool())
                 QMetaObject::invokeMethod(popUp, "close");
         }
