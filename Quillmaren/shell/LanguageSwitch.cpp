@@ -53,13 +53,17 @@ void LanguageSwitch::installAtLaunch()
     install(effectiveCode());
 }
 
-std::optional<QLocale> LanguageSwitch::ownLocale() const
+std::optional<QLocale> LanguageSwitch::ownLocale(const QLocale& system) const
 {
-    if (m_defaults.stringListValue(QString::fromLatin1(appleLanguagesKey)).isEmpty())
+    const QString code = effectiveCode();
+    // The C locale names its days and months in English.
+    const std::optional<QString> spoken =
+        system.language() == QLocale::C ? std::optional(QStringLiteral("en")) : Languages::tableCode(system.name());
+    if (spoken == code)
         return std::nullopt;
-    const QLocale language(effectiveCode());
+    const QLocale language(code);
     // Qt keeps the language's own region where it has no data for the pair.
-    return QLocale(language.language(), language.script(), QLocale::system().territory());
+    return QLocale(language.language(), language.script(), system.territory());
 }
 
 void LanguageSwitch::apply(Language language)

@@ -58,11 +58,14 @@ public:
     void installAtLaunch();
 
     // The locale that names dates, weekdays and relative times (and writes numbers) in the
-    // language the user chose for the application, in the system's region where the language is
-    // spoken there: nothing while the application follows the system (the system's locale then
-    // speaks its language already). Made the default at launch, so that no page mixes the chosen
-    // language with the system's ("aktualisiert 19 hours ago").
-    std::optional<QLocale> ownLocale() const;
+    // language of the string table in use (effectiveCode()), in `system`'s region where Qt has
+    // the language for it (else the language's own region): nothing when `system` speaks that
+    // language already (de_CH with the German table, en_GB or C with the English one), so that
+    // its own formats stay. This holds while following the system too: a Spanish system, which
+    // has no table, shows English texts and so English dates. Made the default at launch, so
+    // that no page mixes the language of the texts with the system's ("aktualisiert 19 hours
+    // ago", "updated hace 5 horas").
+    std::optional<QLocale> ownLocale(const QLocale& system = QLocale::system()) const;
 
     // Makes `language` current. A fixed language is stored as the application's own preferred
     // language, unless the preferred list already begins with its code exactly; "Follow System"

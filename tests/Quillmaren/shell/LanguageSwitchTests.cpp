@@ -120,36 +120,55 @@ TEST_F(LanguageSwitchTest, LaunchFollowsTheSystemWithoutAnOwnChoice)
     EXPECT_EQ(text("RestartAlert", "Exit"), QStringLiteral("Exit")); // the table left with its switch
 }
 
-// A language of the application's own names dates and times in that language (a German choice on
-// an English desktop says "Dienstag", not "Tuesday"); following the system changes no locale.
-TEST_F(LanguageSwitchTest, AnOwnLanguageGivesItsLocaleForDatesAndTimes)
+// Dates and times speak the language of the texts, in the system's region: a German choice on an
+// English desktop says "Dienstag", not "Tuesday", and a Spanish desktop, which has no table of its
+// own, names them in English beside the English texts. A system that speaks the table's language
+// keeps its own locale.
+TEST_F(LanguageSwitchTest, DatesAndTimesSpeakTheLanguageOfTheTexts)
 {
     const struct {
         QStringList own;
-        std::optional<QLocale::Language> language;
+        const char* system;
+        std::optional<QLocale::Language> language; // nothing: the system's locale stays
         QLocale::Script script = QLocale::AnyScript;
+        QLocale::Territory territory = QLocale::AnyTerritory;
         const char* tuesday = "";
     } cases[] = {
-        {{}, std::nullopt},
-        {{QStringLiteral("de")}, QLocale::German, QLocale::LatinScript, "Dienstag"},
-        {{QStringLiteral("fr")}, QLocale::French, QLocale::LatinScript, "mardi"},
-        {{QStringLiteral("ja")}, QLocale::Japanese, QLocale::JapaneseScript, "火曜日"},
-        {{QStringLiteral("zh-Hant")}, QLocale::Chinese, QLocale::TraditionalHanScript, "星期二"},
-        {{QStringLiteral("zh-Hans")}, QLocale::Chinese, QLocale::SimplifiedHanScript, "星期二"},
+        {{}, "en_US", std::nullopt},
+        {{}, "C", std::nullopt},
+        {{}, "en_GB", std::nullopt},
+        {{}, "de_CH", std::nullopt},
+        {{}, "zh_TW", std::nullopt},
+        {{}, "nl_NL", QLocale::English, QLocale::LatinScript, QLocale::Netherlands, "Tuesday"},
+        // Qt has no English for Spain: the language's own region.
+        {{}, "es_ES", QLocale::English, QLocale::LatinScript, QLocale::UnitedStates, "Tuesday"},
+        {{QStringLiteral("en")}, "es_ES", QLocale::English, QLocale::LatinScript, QLocale::UnitedStates, "Tuesday"},
+        {{QStringLiteral("en")}, "en_GB", std::nullopt},
+        {{QStringLiteral("de")}, "de_CH", std::nullopt},
+        {{QStringLiteral("de")}, "en_US", QLocale::German, QLocale::LatinScript, QLocale::Germany, "Dienstag"},
+        {{QStringLiteral("de")}, "C", QLocale::German, QLocale::LatinScript, QLocale::Germany, "Dienstag"},
+        {{QStringLiteral("fr")}, "en_US", QLocale::French, QLocale::LatinScript, QLocale::France, "mardi"},
+        {{QStringLiteral("fr")}, "de_CH", QLocale::French, QLocale::LatinScript, QLocale::Switzerland, "mardi"},
+        {{QStringLiteral("ja")}, "en_US", QLocale::Japanese, QLocale::JapaneseScript, QLocale::Japan, "火曜日"},
+        {{QStringLiteral("zh-Hant")}, "en_US", QLocale::Chinese, QLocale::TraditionalHanScript, QLocale::Taiwan, "星期二"},
+        {{QStringLiteral("zh-Hant")}, "zh_CN", QLocale::Chinese, QLocale::TraditionalHanScript, QLocale::Taiwan, "星期二"},
+        {{QStringLiteral("zh-Hans")}, "en_US", QLocale::Chinese, QLocale::SimplifiedHanScript, QLocale::China, "星期二"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.own.join(',').toStdString());
+        SCOPED_TRACE(c.own.join(',').toStdString() + " on " + c.system);
         if (c.own.isEmpty())
             defaults.remove(QStringLiteral("AppleLanguages"));
         else
             defaults.setValue(QStringLiteral("AppleLanguages"), c.own);
-        auto& languages = makeSwitch({QStringLiteral("en-US")});
-        const std::optional<QLocale> own = languages.ownLocale();
-        ASSERT_EQ(own.has_value(), c.language.has_value());
-        if (!own)
+        const QLocale system(QString::fromLatin1(c.system));
+        auto& languages = makeSwitch(system.uiLanguages());
+        const std::optional<QLocale> own = languages.ownLocale(system);
+        EXPECT_EQ(own.has_value(), c.language.has_value()) << (own ? own->name().toStdString() : "no locale");
+        if (!own || !c.language)
             continue;
         EXPECT_EQ(own->language(), *c.language);
         EXPECT_EQ(own->script(), c.script);
+        EXPECT_EQ(own->territory(), c.territory);
         EXPECT_EQ(own->dayName(2), QString::fromUtf8(c.tuesday));
     }
 }
