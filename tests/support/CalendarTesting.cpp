@@ -162,7 +162,12 @@ void CalendarFixture::componentComplete()
 
     CalendarService::Options calendarOptions;
     calendarOptions.clock = &m_clock;
-    calendarOptions.calendar = [] { return CalendarSamples::calendar(); };
+    calendarOptions.calendar = [locale = m_locale] {
+        MonthGrid::Calendar calendar = CalendarSamples::calendar();
+        if (!locale.isEmpty())
+            calendar.locale = QLocale(locale);
+        return calendar;
+    };
     calendarOptions.queue = m_queue.get();
     m_calendar = new CalendarService(m_store, std::move(calendarOptions));
     RemindersService::Options reminderOptions;

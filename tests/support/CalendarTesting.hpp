@@ -67,6 +67,8 @@ class CalendarFixture : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QString scenario MEMBER m_scenario)
     // The store's authorization status (3: full access).
     Q_PROPERTY(int status MEMBER m_status)
+    // The locale the calendar names months and days in ("fr_FR"); the sample calendar's when empty.
+    Q_PROPERTY(QString locale MEMBER m_locale)
     // The day selected on the calendar page, in days from the fixed Monday.
     Q_PROPERTY(int selectedOffset MEMBER m_selectedOffset)
     // Where the page's list starts, as the tool session remembers it.
@@ -92,6 +94,7 @@ signals:
 private:
     QString m_scenario = QStringLiteral("month");
     int m_status = CalendarStore::fullAccess;
+    QString m_locale;
     int m_selectedOffset = 2;
     double m_scrollOffset = 0;
 

@@ -86,11 +86,16 @@ Item {
             width: 214
             spacing: 4
 
+            // The month's name and year keep their whole width; where they and the navigation
+            // do not fit side by side ("septembre 2025" beside "Aujourd’hui") the "Today" button
+            // gives way, its text smaller and then cut.
             Item {
+                id: header
                 width: parent.width
                 height: 18
 
                 Text {
+                    id: monthTitle
                     objectName: "monthTitle"
                     Accessible.role: Accessible.Heading
                     Accessible.name: text
@@ -131,14 +136,23 @@ Item {
                         objectName: "todayButton"
                         anchors.verticalCenter: parent.verticalCenter
                         text: qsTr("Today")
-                        implicitWidth: todayLabel.implicitWidth + 8
+                        horizontalPadding: 4
+                        implicitWidth: todayLabel.implicitWidth + leftPadding + rightPadding
                         implicitHeight: todayLabel.implicitHeight
+                        // What the title and the two arrows leave.
+                        width: Math.max(0, Math.min(implicitWidth, header.width - monthTitle.implicitWidth
+                                                    - monthTitle.anchors.rightMargin - 2 * previousButton.width
+                                                    - 2 * navigation.spacing))
                         focusPolicy: Qt.NoFocus
                         contentItem: Text {
                             id: todayLabel
                             text: todayButton.text
                             textFormat: Text.PlainText
                             horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                            fontSizeMode: Text.HorizontalFit
+                            minimumPixelSize: 8
+                            elide: Text.ElideRight
                             color: root.red
                             opacity: todayButton.down ? 0.6 : 1
                             font.pixelSize: Design.textSize("footnote")

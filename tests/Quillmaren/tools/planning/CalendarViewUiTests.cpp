@@ -7,6 +7,10 @@
 #include "tools/planning/CalendarService.hpp"
 #include "tools/planning/CalendarTool.hpp"
 
+#include <QCoreApplication>
+#include <QScopeGuard>
+#include <QTranslator>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -25,7 +29,11 @@ protected:
     {
         CalendarService::Options options;
         options.clock = &clock;
-        options.calendar = [] { return CalendarSamples::berlinCalendar(2); };
+        options.calendar = [locale = locale] {
+            MonthGrid::Calendar calendar = CalendarSamples::berlinCalendar(2);
+            calendar.locale = locale;
+            return calendar;
+        };
         options.queue = &queue;
         service = std::make_unique<CalendarService>(store, std::move(options));
         ASSERT_TRUE(loadPage(QStringLiteral("tools/planning/CalendarView.qml"),
@@ -47,6 +55,8 @@ protected:
         host.click(item(name));
     }
 
+    // The locale the page's calendar names months and days in.
+    QLocale locale{QLocale::English, QLocale::UnitedStates};
     TemporaryHome home;
     FakeCalendarStore store;
     InlineWorkQueue queue;
@@ -132,4 +142,40 @@ TEST_F(CalendarViewUi, WithoutAccessTheCardAndBackWhenTheAccessComes)
     store.answerAccess(CalendarStore::Entity::events, CalendarStore::fullAccess);
     EXPECT_TRUE(PageHost::shown(item("calendarContent")));
     EXPECT_FALSE(PageHost::shown(item("permissionCard")));
+}
+
+// The month's name and year show whole in every language, with its longest month names (September,
+// December) beside the navigation: the "Today" button gives way ("Aujourd'hui" took the title's room).
+TEST_F(CalendarViewUi, TheMonthTitleShowsWholeInEveryLanguage)
+{
+    const struct {
+        const char* table;
+        QLocale locale;
+    } languages[] = {
+        {"de", QLocale(QLocale::German, QLocale::Germany)},
+        {"fr", QLocale(QLocale::French, QLocale::France)},
+        {"ja", QLocale(QLocale::Japanese, QLocale::Japan)},
+        {"zh_Hans", QLocale(QLocale::Chinese, QLocale::SimplifiedHanScript, QLocale::China)},
+        {"zh_Hant", QLocale(QLocale::Chinese, QLocale::TraditionalHanScript, QLocale::Taiwan)},
+    };
+    for (const auto& language : languages) {
+        QTranslator table;
+        ASSERT_TRUE(table.load(QStringLiteral(":/i18n/quillmaren_") + QLatin1String(language.table)));
+        QCoreApplication::installTranslator(&table);
+        const auto uninstall = qScopeGuard([&] { QCoreApplication::removeTranslator(&table); });
+        locale = language.locale;
+        load();
+        for (const int months : {6, 3}) { // September, then December 2025
+            service->shiftMonth(months);
+            host.settle();
+            QQuickItem* title = item("monthTitle");
+            ASSERT_TRUE(title);
+            SCOPED_TRACE(std::string(language.table) + ": " + text("monthTitle").toStdString());
+            EXPECT_FALSE(title->property("truncated").toBool());
+            EXPECT_LE(title->implicitWidth(), title->width());
+            EXPECT_TRUE(PageHost::shown(item("todayButton")));
+            EXPECT_GT(item("todayButton")->width(), 0);
+        }
+        host.unload();
+    }
 }
