@@ -179,6 +179,7 @@ Item {
             }
 
             Row {
+                id: weekdays
                 width: parent.width
                 Repeater {
                     model: page.weekdaySymbols
@@ -194,71 +195,86 @@ Item {
                 }
             }
 
-            // Rows and cells stay while the month or the selection changes; only their
-            // values follow the page (a tapped cell is never rebuilt under the pointer).
-            Repeater {
-                model: page.weeks.length
-                Row {
-                    id: week
-                    required property int index
-                    readonly property var days: page.weeks[index] ?? []
-                    width: month.width
+            // The week rows stand 4 points apart where they fit; a month of six weeks in the
+            // panel's page (138 points high) brings them closer, so that its last week and the
+            // dots below it stay in view and can be tapped.
+            Column {
+                id: weekRows
+                objectName: "weekRows"
+                readonly property int count: page.weeks.length
+                // What the rows have once the header and the weekday names have theirs; the last
+                // row's dots reach 3 points below it.
+                readonly property real room: content.height - header.height - weekdays.height - 2 * month.spacing - 3
+                width: parent.width
+                spacing: count > 1 ? Math.max(0, Math.min(month.spacing, Math.floor((room - 15 * count) / (count - 1))))
+                                   : month.spacing
 
-                    Repeater {
-                        model: 7
-                        T.AbstractButton {
-                            id: cell
-                            required property int index
-                            readonly property var day: week.days[index] ?? ({})
-                            objectName: "day_" + (day.key ?? "")
-                            width: month.width / 7
-                            height: 15
-                            focusPolicy: Qt.NoFocus
-                            Accessible.name: cell.day.text ?? ""
-                            onClicked: page.selectDay(cell.day.date)
+                // Rows and cells stay while the month or the selection changes; only their
+                // values follow the page (a tapped cell is never rebuilt under the pointer).
+                Repeater {
+                    model: weekRows.count
+                    Row {
+                        id: week
+                        required property int index
+                        readonly property var days: page.weeks[index] ?? []
+                        width: month.width
 
-                            contentItem: Item {
-                                Rectangle {
-                                    objectName: "todayDisc"
-                                    anchors.centerIn: parent
-                                    width: 15
-                                    height: 15
-                                    radius: 7.5
-                                    antialiasing: true
-                                    visible: cell.day.isToday ?? false
-                                    color: root.red
-                                }
-                                Rectangle {
-                                    objectName: "selectionRing"
-                                    anchors.centerIn: parent
-                                    width: 15
-                                    height: 15
-                                    radius: 7.5
-                                    antialiasing: true
-                                    visible: !(cell.day.isToday ?? false) && (cell.day.isSelected ?? false)
-                                    color: "transparent"
-                                    border.width: 1
-                                    border.color: Qt.rgba(1, 1, 1, 0.7)
-                                }
-                                Text {
-                                    anchors.centerIn: parent
-                                    text: cell.day.text ?? ""
-                                    textFormat: Text.PlainText
-                                    color: (cell.day.inMonth ?? true) ? Design.primaryForeground
-                                                                      : Design.secondaryForeground
-                                    opacity: (cell.day.inMonth ?? true) ? 1 : 0.5
-                                    font.pixelSize: 11
-                                    font.weight: (cell.day.isToday ?? false) ? Font.Bold : Font.Normal
-                                }
-                                Rectangle {
-                                    objectName: "eventDot"
-                                    anchors.horizontalCenter: parent.horizontalCenter
-                                    y: parent.height - height / 2 + 2
-                                    width: 3
-                                    height: 3
-                                    radius: 1.5
-                                    visible: cell.day.hasEvents ?? false
-                                    color: (cell.day.isToday ?? false) ? "white" : root.blue
+                        Repeater {
+                            model: 7
+                            T.AbstractButton {
+                                id: cell
+                                required property int index
+                                readonly property var day: week.days[index] ?? ({})
+                                objectName: "day_" + (day.key ?? "")
+                                width: month.width / 7
+                                height: 15
+                                focusPolicy: Qt.NoFocus
+                                Accessible.name: cell.day.text ?? ""
+                                onClicked: page.selectDay(cell.day.date)
+
+                                contentItem: Item {
+                                    Rectangle {
+                                        objectName: "todayDisc"
+                                        anchors.centerIn: parent
+                                        width: 15
+                                        height: 15
+                                        radius: 7.5
+                                        antialiasing: true
+                                        visible: cell.day.isToday ?? false
+                                        color: root.red
+                                    }
+                                    Rectangle {
+                                        objectName: "selectionRing"
+                                        anchors.centerIn: parent
+                                        width: 15
+                                        height: 15
+                                        radius: 7.5
+                                        antialiasing: true
+                                        visible: !(cell.day.isToday ?? false) && (cell.day.isSelected ?? false)
+                                        color: "transparent"
+                                        border.width: 1
+                                        border.color: Qt.rgba(1, 1, 1, 0.7)
+                                    }
+                                    Text {
+                                        anchors.centerIn: parent
+                                        text: cell.day.text ?? ""
+                                        textFormat: Text.PlainText
+                                        color: (cell.day.inMonth ?? true) ? Design.primaryForeground
+                                                                          : Design.secondaryForeground
+                                        opacity: (cell.day.inMonth ?? true) ? 1 : 0.5
+                                        font.pixelSize: 11
+                                        font.weight: (cell.day.isToday ?? false) ? Font.Bold : Font.Normal
+                                    }
+                                    Rectangle {
+                                        objectName: "eventDot"
+                                        anchors.horizontalCenter: parent.horizontalCenter
+                                        y: parent.height - height / 2 + 2
+                                        width: 3
+                                        height: 3
+                                        radius: 1.5
+                                        visible: cell.day.hasEvents ?? false
+                                        color: (cell.day.isToday ?? false) ? "white" : root.blue
+                                    }
                                 }
                             }
                         }

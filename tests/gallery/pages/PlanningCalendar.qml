@@ -22,6 +22,12 @@ Rectangle {
             CalendarView { anchors.fill: parent; calendar: month.calendar; session: month.session }
         }
         PageFrame {
+            caption: "the same six weeks in the standard panel's page (608 × 138)"
+            pageHeight: 138
+            CalendarFixture { id: panelHigh; selectedOffset: 2 }
+            CalendarView { anchors.fill: parent; calendar: panelHigh.calendar; session: panelHigh.session }
+        }
+        PageFrame {
             caption: "today selected"
             CalendarFixture { id: today; selectedOffset: 0 }
             CalendarView { anchors.fill: parent; calendar: today.calendar; session: today.session }

@@ -25,7 +25,8 @@ CalendarStoreEvent storeEvent(const QString& title, Date start, double minutes, 
 // The calendar page over the real calendar service and a store the test fills.
 class CalendarViewUi : public PageTest {
 protected:
-    void load()
+    // The page at `size`; the standard panel gives a page 608 by 138.
+    void load(QSize size = QSize(608, 170))
     {
         CalendarService::Options options;
         options.clock = &clock;
@@ -36,9 +37,11 @@ protected:
         };
         options.queue = &queue;
         service = std::make_unique<CalendarService>(store, std::move(options));
-        ASSERT_TRUE(loadPage(QStringLiteral("tools/planning/CalendarView.qml"),
-                             {{QStringLiteral("calendar"), QVariant::fromValue(service.get())},
-                              {QStringLiteral("session"), QVariant::fromValue(&session)}}));
+        page = loadPage(QStringLiteral("tools/planning/CalendarView.qml"),
+                        {{QStringLiteral("calendar"), QVariant::fromValue(service.get())},
+                         {QStringLiteral("session"), QVariant::fromValue(&session)}},
+                        size);
+        ASSERT_TRUE(page);
         // Shown as the panel shows it.
         CalendarTool::page(*service).appeared();
         host.settle();
@@ -63,6 +66,7 @@ protected:
     FixedClock clock{inBerlin(3, 10, 9, 20)};
     ToolSession session;
     std::unique_ptr<CalendarService> service;
+    QQuickItem* page = nullptr;
 };
 
 } // namespace
@@ -104,6 +108,33 @@ TEST_F(CalendarViewUi, ADimmedDayOfTheNextMonthListsItsEventsWithoutChangingTheM
     service->shiftMonth(-1); // a second click on the same spot could count as a double click
     EXPECT_EQ(text("monthTitle"), QStringLiteral("February 2025"));
     EXPECT_TRUE(PageHost::shown(item("noEvents"))) << "only the visible grid's days are grouped";
+}
+
+TEST_F(CalendarViewUi, EveryWeekOfASixWeekMonthShowsInThePanelsPage)
+{
+    // March 2025 in weeks from Monday: six rows, 24 February to 6 April.
+    store.storedEvents = {storeEvent("Quarter close", inBerlin(3, 31, 9), 60)};
+    load(QSize(608, 138));
+    const QStringList lastWeek{"2025-03-31", "2025-04-01", "2025-04-02", "2025-04-03",
+                               "2025-04-04", "2025-04-05", "2025-04-06"};
+    for (const QString& day : lastWeek) {
+        QQuickItem* cell = host.item(QStringLiteral("day_") + day);
+        ASSERT_TRUE(cell) << day.toStdString();
+        const QRectF inPage = cell->mapRectToItem(page, QRectF(0, 0, cell->width(), cell->height()));
+        EXPECT_LE(inPage.bottom(), page->height()) << day.toStdString();
+    }
+    QQuickItem* dot = within(item("day_2025-03-31"), "eventDot");
+    ASSERT_TRUE(PageHost::shown(dot));
+    EXPECT_LE(dot->mapRectToItem(page, QRectF(0, 0, dot->width(), dot->height())).bottom(), page->height());
+    click("day_2025-03-31");
+    EXPECT_EQ(text("dayHeading"), QStringLiteral("Monday, Mar 31"));
+    EXPECT_EQ(host.shownTexts(QStringLiteral("eventTitle")), QStringList{"Quarter close"});
+
+    EXPECT_LT(item("weekRows")->property("spacing").toDouble(), 4) << "six weeks stand closer";
+    // Five weeks keep their rows 4 points apart.
+    click("nextMonthButton");
+    EXPECT_EQ(text("monthTitle"), QStringLiteral("April 2025"));
+    EXPECT_EQ(item("weekRows")->property("spacing").toDouble(), 4);
 }
 
 TEST_F(CalendarViewUi, TodayIsADiscTheSelectedDayARing)
