@@ -71,8 +71,9 @@ struct Item {
     friend bool operator==(const Item&, const Item&) = default;
 };
 
-// The item to show. Times are formatted in `locale`'s short time style, in `zone`.
-Item decide(const Inputs& inputs, const QLocale& locale = QLocale::system(),
+// The item to show. Times are formatted in `locale`'s short time style, in `zone`; by default
+// in the locale the launch made the default (the language of the texts), not the system's.
+Item decide(const Inputs& inputs, const QLocale& locale = QLocale(),
             const QTimeZone& zone = QTimeZone::systemTimeZone());
 
 // The width of one wing: 44 (34 compact) for a badge, 100 (80 compact) for a meeting or

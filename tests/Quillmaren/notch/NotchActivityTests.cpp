@@ -242,4 +242,11 @@ TEST(NotchActivity, TimesShowHoursAndMinutesOnly)
     EXPECT_EQ(decide(in, QLocale::c(), QTimeZone::utc()).text->text, QStringLiteral("20:31"));
     EXPECT_EQ(decide(in, QLocale(QLocale::German, QLocale::Germany), QTimeZone::utc()).text->text,
               QStringLiteral("20:31"));
+    // Unless told otherwise, the time speaks the language the launch chose for dates and times
+    // (the texts' own), whatever the system's locale says (here the C locale, with no AM or PM).
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const QString unsaid = decide(in).text->text;
+    QLocale::setDefault(before);
+    EXPECT_TRUE(unsaid.endsWith(QStringLiteral("AM")) || unsaid.endsWith(QStringLiteral("PM"))) << unsaid.toStdString();
 }
