@@ -83,6 +83,9 @@ bool isLoopback(const QString& host)
     return !address.isNull() && address.isLoopback();
 }
 
+// How much of a body may wait unread beside what has been examined.
+constexpr qint64 readAhead = 64 * 1024;
+
 WebResponse failure(WebResponse::Failure reason)
 {
     WebResponse response;
@@ -157,6 +160,10 @@ WebRequest WebClient::get(const QUrl& url, Limits limits, std::function<void(Web
     request.setMaximumRedirectsAllowed(3);
     QNetworkReply* reply = network().get(request);
     state->reply = reply;
+    // Qt's network thread reads no further ahead than this, however fast the server sends: the
+    // body is taken a buffer at a time as it is examined below, and refused as soon as it passes
+    // the limit.
+    reply->setReadBufferSize(readAhead);
 
     std::weak_ptr<WebRequest::State> weak = state;
     state->deadline = m_scheduler.after(limits.timeout, [weak] {

@@ -63,7 +63,8 @@ private:
 // another), goes only to https addresses or to plain http on this machine (a test server),
 // follows no redirect to another origin, is given up after its time limit (measured by the
 // scheduler, so tests run it in virtual time) and is cut off as soon as its body would exceed its
-// size limit, before anything decodes it.
+// size limit, before anything decodes it. However fast a server sends, no more of a body is read
+// from the connection than a small buffer beyond what has been examined.
 //
 // A service's base address is a setting with an environment override (see baseAddress), so a
 // test or a demonstration points the program at a local server.

@@ -7,7 +7,12 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cerrno>
 #include <memory>
+
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -27,6 +32,20 @@ QByteArray reasonPhrase(int status)
     }
 }
 
+// A piece of a generated body as it goes out: a chunk of its own when the body is chunked,
+// followed by the last chunk when it ends the body.
+QByteArray wirePiece(qint64 size, bool chunked, bool last)
+{
+    if (!chunked)
+        return QByteArray(size, 'x');
+    QByteArray out;
+    if (size > 0)
+        out = QByteArray::number(size, 16) + "\r\n" + QByteArray(size, 'x') + "\r\n";
+    if (last)
+        out += "0\r\n\r\n";
+    return out;
+}
+
 } // namespace
 
 bool waitUntil(const std::function<bool()>& condition, int timeoutMs)
@@ -40,7 +59,12 @@ FakeHttpServer::FakeHttpServer(QObject* parent) : QObject(parent), m_server(new 
     connect(m_server, &QTcpServer::newConnection, this, &FakeHttpServer::accept);
 }
 
-FakeHttpServer::~FakeHttpServer() = default;
+FakeHttpServer::~FakeHttpServer()
+{
+    m_stopping = true;
+    for (std::thread& writer : m_floods)
+        writer.join();
+}
 
 QUrl FakeHttpServer::url() const
 {
@@ -170,7 +194,13 @@ void FakeHttpServer::send(QTcpSocket* socket, const Reply& reply)
     head += "Content-Type: " + reply.contentType + "\r\n";
     if (reply.announceLength)
         head += "Content-Length: " + QByteArray::number(size) + "\r\n";
+    if (generated && reply.chunked)
+        head += "Transfer-Encoding: chunked\r\n";
     head += "Connection: close\r\n\r\n";
+    if (generated && reply.flood) {
+        flood(socket, reply, head);
+        return;
+    }
     socket->write(head);
     if (reply.drop) {
         // Something of the answer arrived, so no client sends the request again.
@@ -186,17 +216,74 @@ void FakeHttpServer::send(QTcpSocket* socket, const Reply& reply)
     }
     // A large body goes out a piece at a time, as the client takes it.
     auto remaining = std::make_shared<qint64>(size);
-    auto pump = [socket, remaining] {
-        while (*remaining > 0 && socket->bytesToWrite() < 4 * pieceSize) {
+    auto pump = [this, socket, remaining, chunked = reply.chunked] {
+        while (*remaining >= 0 && socket->bytesToWrite() < 4 * pieceSize) {
             const qint64 piece = std::min(pieceSize, *remaining);
-            socket->write(QByteArray(piece, 'x'));
             *remaining -= piece;
-        }
-        if (*remaining == 0) {
-            *remaining = -1;
-            socket->disconnectFromHost();
+            const QByteArray out = wirePiece(piece, chunked, *remaining == 0);
+            socket->write(out);
+            m_bodyBytesSent += out.size();
+            if (*remaining == 0) {
+                *remaining = -1;
+                socket->disconnectFromHost();
+            }
         }
     };
     connect(socket, &QTcpSocket::bytesWritten, socket, pump);
     pump();
+}
+
+void FakeHttpServer::flood(QTcpSocket* socket, const Reply& reply, QByteArray head)
+{
+    // The writer owns a duplicate of the connection: the socket goes at once, and the connection
+    // ends when the writer is done with it (or the client closes it).
+    const int connection = ::dup(static_cast<int>(socket->socketDescriptor()));
+    socket->abort();
+    if (connection < 0)
+        return;
+    // The server's own side keeps little, so what the client takes is what was sent.
+    const int sendBuffer = 64 * 1024;
+    ::setsockopt(connection, SOL_SOCKET, SO_SNDBUF, &sendBuffer, sizeof sendBuffer);
+    ++m_floodsRunning;
+    m_floods.emplace_back([this, connection, head = std::move(head), size = reply.generatedSize,
+                           chunked = reply.chunked] {
+        QByteArray out = head;
+        qsizetype at = 0;
+        qint64 remaining = size;
+        bool ended = false;
+        // Sends what is in `out`; false once the connection is gone or the server stops.
+        const auto drain = [&](bool countsAsBody) {
+            while (at < out.size()) {
+                if (m_stopping)
+                    return false;
+                pollfd writable{connection, POLLOUT, 0};
+                if (::poll(&writable, 1, 100) <= 0)
+                    continue;
+                const ssize_t sent = ::send(connection, out.constData() + at, static_cast<size_t>(out.size() - at),
+                                            MSG_NOSIGNAL | MSG_DONTWAIT);
+                if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR))
+                    continue;
+                if (sent <= 0)
+                    return false;
+                at += sent;
+                if (countsAsBody)
+                    m_bodyBytesSent += sent;
+            }
+            out.clear();
+            at = 0;
+            return true;
+        };
+        bool open = drain(false);
+        while (open && !ended) {
+            const qint64 piece = std::min(pieceSize, remaining);
+            remaining -= piece;
+            ended = remaining == 0;
+            out = wirePiece(piece, chunked, ended);
+            open = drain(true);
+        }
+        if (open)
+            ::shutdown(connection, SHUT_WR);
+        ::close(connection);
+        --m_floodsRunning;
+    });
 }

@@ -8,7 +8,9 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+#include <atomic>
 #include <functional>
+#include <thread>
 #include <vector>
 
 class QTcpServer;
@@ -24,7 +26,11 @@ class QTcpSocket;
 //
 // An answer can be held back until the test releases it (a slow server, without any real
 // waiting), cut off (the connection closes without an answer), or be a generated body of any
-// size, sent in pieces as the client reads it. Each answer closes its connection.
+// size, sent in pieces as the client reads it. A generated body can also flood: written by a
+// thread of its own as fast as the connection takes it, whatever the test's event loop does (a
+// server elsewhere that does not wait for its client), in chunks or until the connection closes;
+// the server counts the bytes of generated bodies the connections took. Each answer closes its
+// connection.
 class FakeHttpServer : public QObject {
     Q_OBJECT
 
@@ -47,6 +53,11 @@ public:
         qint64 generatedSize = -1;
         // Without it the body runs until the connection closes.
         bool announceLength = true;
+        // A generated body goes out in chunks (Transfer-Encoding: chunked); set it without
+        // `announceLength`.
+        bool chunked = false;
+        // A generated body is written from a thread of its own as fast as the connection takes it.
+        bool flood = false;
         // Kept back until release() or releaseAll().
         bool held = false;
         // The connection closes partway through the answer (after the head and half the body).
@@ -68,6 +79,15 @@ public:
             Reply reply;
             reply.generatedSize = size;
             reply.announceLength = announceLength;
+            return reply;
+        }
+        // `size` filler bytes written as fast as the client's connection takes them, in chunks
+        // or running until the connection closes; no length is announced.
+        static Reply flooding(qint64 size, bool chunked)
+        {
+            Reply reply = filler(size, false);
+            reply.chunked = chunked;
+            reply.flood = true;
             return reply;
         }
         static Reply dropped()
@@ -106,6 +126,10 @@ public:
 
     // Answers held back so far.
     int heldCount() const;
+    // Bytes of generated bodies (with their chunks' framing) the connections took so far.
+    qint64 bodyBytesSent() const { return m_bodyBytesSent.load(); }
+    // Flooding answers still being written (until the body ends or the client closes).
+    int floodsRunning() const { return m_floodsRunning.load(); }
     // Sends the oldest held answer; false when none is held.
     bool release();
     void releaseAll();
@@ -120,6 +144,7 @@ private:
     void read(QTcpSocket* socket);
     Reply replyFor(const Request& request);
     void send(QTcpSocket* socket, const Reply& reply);
+    void flood(QTcpSocket* socket, const Reply& reply, QByteArray head);
 
     QTcpServer* m_server;
     QList<Request> m_requests;
@@ -128,6 +153,11 @@ private:
     std::function<Reply(const Request&)> m_handler;
     QMap<QTcpSocket*, QByteArray> m_buffers;
     std::vector<Pending> m_held;
+    // Shared with the flooding threads, which end before the server does.
+    std::atomic<qint64> m_bodyBytesSent{0};
+    std::atomic<int> m_floodsRunning{0};
+    std::atomic<bool> m_stopping{false};
+    std::vector<std::thread> m_floods;
 };
 
 // Processes events until `condition` holds; false after `timeoutMs`. For waiting on real I/O

@@ -3,6 +3,7 @@
 #include "platform/WebClient.hpp"
 
 #include <QTest>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -86,6 +87,33 @@ TEST(WebClient, BodiesOverTheLimitAreRefusedWhetherAnnouncedOrNot)
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->failure, Failure::none);
     EXPECT_EQ(answer->body.size(), 1000);
+}
+
+// A server that does not wait for its client, while the main thread is busy elsewhere for a
+// moment (drawing, say): the body is refused once it passes the limit, and no more of it is taken
+// from the connection than the limit and a buffer's worth, wherever the body would end (here
+// after a gigabyte) and however it is framed.
+TEST(WebClient, AFloodingBodyIsCutOffHavingTakenLittleMoreThanTheLimit)
+{
+    constexpr qint64 limit = 1024 * 1024;
+    // What the connection itself may hold besides: the kernel's buffers on either side.
+    constexpr qint64 slack = 8 * 1024 * 1024;
+    for (bool chunked : {true, false}) {
+        SCOPED_TRACE(chunked ? "chunked" : "until the connection closes");
+        WebClientFixture f;
+        f.server.answer(QStringLiteral("/flood"), FakeHttpServer::Reply::flooding(1024LL * 1024 * 1024, chunked));
+        std::optional<WebResponse> answer;
+        WebRequest request = f.web.get(f.at(QStringLiteral("/flood")), WebClient::Limits{30, limit},
+                                       [&](WebResponse response) { answer = std::move(response); });
+        ASSERT_TRUE(f.server.waitForRequests(1));
+        QThread::msleep(500); // the main thread busy while the body pours in
+        ASSERT_TRUE(waitUntil([&] { return answer.has_value(); }));
+        EXPECT_EQ(answer->failure, Failure::tooLarge);
+        EXPECT_TRUE(answer->body.isEmpty());
+        // The connection is closed, so the count is final.
+        ASSERT_TRUE(waitUntil([&] { return f.server.floodsRunning() == 0; }));
+        EXPECT_LT(f.server.bodyBytesSent(), limit + slack);
+    }
 }
 
 TEST(WebClient, ADroppedConnectionIsATransportFailure)
