@@ -3,12 +3,14 @@ import QtQuick.Controls
 import Quillmaren
 
 // The weather page's place search: the search field (its text is the session's query), "Use My
-// Location", "Cancel" while a place is chosen, the last location error and the places found.
+// Location", "Cancel" while a place is chosen, the last location error and the places found. It
+// searches only while the page is on screen.
 Item {
     id: search
 
     required property WeatherService weather
     required property ToolSession session
+    required property bool shown
 
     objectName: "placeSearch"
 
@@ -16,6 +18,7 @@ Item {
         id: searchModel
         weather: search.weather
         session: search.session
+        shown: search.shown
     }
 
     Column {

@@ -213,11 +213,26 @@ void PlaceSearchModel::setSession(ToolSession* session)
     restart();
 }
 
+void PlaceSearchModel::setShown(bool shown)
+{
+    if (m_shown == shown)
+        return;
+    m_shown = shown;
+    emit shownChanged();
+    if (shown) {
+        // The search comes back as it first came: nothing found and nothing said yet.
+        setResults({});
+        setSearchFailed(false);
+        setLocationMessage(QString());
+    }
+    restart();
+}
+
 void PlaceSearchModel::restart()
 {
     m_pause.cancel();
     m_lookup.cancel();
-    if (!m_weather || !m_session)
+    if (!m_weather || !m_session || !m_shown)
         return;
     m_pause = m_weather->scheduler().after(pause, [this] {
         if (!m_weather || !m_session)
@@ -239,6 +254,15 @@ void PlaceSearchModel::setResults(WeatherService::Places results)
         return;
     m_results = std::move(results);
     emit resultsChanged();
+}
+
+void PlaceSearchModel::setLocationMessage(const QString& message)
+{
+    if (m_message == message)
+        return;
+    m_message = message;
+    if (!m_searchFailed)
+        emit messageChanged();
 }
 
 void PlaceSearchModel::setSearchFailed(bool failed)
@@ -281,11 +305,8 @@ void PlaceSearchModel::useCurrentLocation()
     QPointer<PlaceSearchModel> self(this);
     QPointer<ToolSession> session(m_session);
     m_weather->useCurrentLocation([self, session](std::optional<QString> message) {
-        if (self && self->m_message != message.value_or(QString())) {
-            self->m_message = message.value_or(QString());
-            if (!self->m_searchFailed)
-                emit self->messageChanged();
-        }
+        if (self)
+            self->setLocationMessage(message.value_or(QString()));
         if (!message && session)
             session->setSearching(false);
     });

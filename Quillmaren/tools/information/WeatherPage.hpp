@@ -97,11 +97,18 @@ private:
 // The place search of the weather page: looks the typed query up after a pause of 0.3 seconds
 // in typing (an answer for an earlier query is dropped), offers "Use My Location", and leaves
 // the search once a place is chosen. A search that failed says so until the next one answers.
+//
+// It searches only while the page is on screen (`shown`): going off screen drops the pause and
+// abandons the search in flight, so nothing is fetched behind the closed panel. Each time it
+// comes back the list and the message start empty and the query still typed is searched again
+// after the pause.
 class PlaceSearchModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(WeatherService* weather READ weather WRITE setWeather NOTIFY weatherChanged)
     Q_PROPERTY(ToolSession* session READ session WRITE setSession NOTIFY sessionChanged)
+    // Whether the page is on screen; a model not told otherwise counts as shown.
+    Q_PROPERTY(bool shown READ shown WRITE setShown NOTIFY shownChanged)
     // One map per place: "name", "detail" (the empty text without one).
     Q_PROPERTY(QVariantList results READ resultList NOTIFY resultsChanged)
     // That the last search failed, else the last location error, or the empty text.
@@ -118,6 +125,10 @@ public:
     void setWeather(WeatherService* weather);
     ToolSession* session() const { return m_session; }
     void setSession(ToolSession* session);
+    bool shown() const { return m_shown; }
+    void setShown(bool shown);
+    // Whether a pause in typing or a search is under way.
+    bool isSearching() const { return m_pause.isPending() || m_lookup.isPending(); }
 
     const WeatherService::Places& results() const { return m_results; }
     QVariantList resultList() const;
@@ -133,12 +144,14 @@ public:
 signals:
     void weatherChanged();
     void sessionChanged();
+    void shownChanged();
     void resultsChanged();
     void messageChanged();
     void canCancelChanged();
 
 private:
     void restart();
+    void setLocationMessage(const QString& message);
     void setResults(WeatherService::Places results);
     void setSearchFailed(bool failed);
 
@@ -149,6 +162,7 @@ private:
     WeatherService::Places m_results;
     QString m_message;
     bool m_searchFailed = false;
+    bool m_shown = true;
     ScheduledWork m_pause;
     WebRequest m_lookup;
 };

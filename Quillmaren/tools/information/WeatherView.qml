@@ -5,12 +5,15 @@ import Quillmaren
 // The weather tool's page: the current conditions and the days ahead for the chosen place; a
 // progress indicator or the error view while no forecast is held; the place search when no place
 // is chosen yet or the user asked to change it. Each time the page comes on screen its
-// description asks the service to refresh a missing or old forecast.
+// description asks the service to refresh a missing or old forecast; the place search searches
+// only while the page is on screen.
 Item {
     id: root
 
     required property WeatherService weather
     required property ToolSession session
+    // Whether the panel shows the page; a page hosted on its own counts as shown.
+    property bool shown: true
 
     objectName: "weatherView"
 
@@ -39,6 +42,7 @@ Item {
         PlaceSearch {
             weather: root.weather
             session: root.session
+            shown: root.shown
         }
     }
 

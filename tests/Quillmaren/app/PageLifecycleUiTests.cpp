@@ -1,10 +1,10 @@
 // Every page of the real panel works only while it is on screen: opened, it starts what it shows;
 // the panel closed over it, that work stops (nothing left scheduled, the camera off, the sampler
 // and the stocks timer stopped, the teleprompter paused, the ring and the relative-time ticks
-// still); shown again, it refreshes what it shows. However the panel comes to a page (a tab, quick
-// search, back from the settings, the menu or the grid, opened again) and leaves it, the page is
-// told once that it came and once that it went. Over the real services container and the
-// platform's recording fakes.
+// still, no place searched for); shown again, it refreshes what it shows. However the panel
+// comes to a page (a tab, quick search, back from the settings, the menu or the grid, opened
+// again) and leaves it, the page is told once that it came and once that it went. Over the real
+// services container and the platform's recording fakes.
 #include "FakeGlobalInput.hpp"
 #include "FakeNotchServices.hpp"
 #include "FakePanelWindowSystem.hpp"
@@ -29,6 +29,7 @@
 #include "tools/information/CurrencyService.hpp"
 #include "tools/information/StocksService.hpp"
 #include "tools/information/SystemService.hpp"
+#include "tools/information/WeatherPage.hpp"
 #include "tools/information/WeatherService.hpp"
 #include "tools/planning/CalendarPage.hpp"
 #include "tools/planning/CalendarService.hpp"
@@ -173,6 +174,22 @@ const PageCase pageCases[] = {
      },
      [](PageLifecycle& t) { return t.app().weather()->status() == WeatherService::Status::loading; },
      1 /* the second attempt of the download the first showing started */},
+    {"weather's place search", "weatherView", tool(Tool::weather),
+     [](PageLifecycle& t) {
+         // The forecast's download the row above left ends (its second attempt fails).
+         t.container.scheduler.advance(WeatherService::retryDelay);
+         static_cast<void>(QTest::qWaitFor(
+             [&] { return t.app().weather()->status() != WeatherService::Status::loading; }, patience));
+         // A place typed: its search waits for a pause in typing, then goes out.
+         ToolSession& session = *t.app().toolSession(Tool::weather);
+         session.setSearching(true);
+         session.setQuery(QStringLiteral("Paris"));
+     },
+     [](PageLifecycle& t) {
+         auto* search = t.model<PlaceSearchModel>("weatherView");
+         return search && search->isSearching();
+     },
+     true, {}, {}, 1 /* the second attempt of the forecast's download */},
     {"stocks", "stocksView", tool(Tool::stocks), {},
      [](PageLifecycle& t) { return t.app().stocks()->isRefreshTimerRunning(); }},
     {"converter", "converterView", tool(Tool::converter), {},

@@ -4,6 +4,7 @@
 #include "tools/information/WeatherPage.hpp"
 
 #include <QSignalSpy>
+#include <QTest>
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
@@ -231,6 +232,62 @@ TEST(PlaceSearchModel, UseMyLocationShowsTheFailureOrLeavesTheSearch)
     f.locator.answer(LocationFix{10, 20});
     EXPECT_EQ(f.weather().placeName(), QStringLiteral("Current location"));
     EXPECT_FALSE(f.session.searching());
+}
+
+// The page goes off screen with a query typed: during the pause in typing, or with its search
+// out at a server that does not answer. Nothing goes out or comes in behind the closed panel;
+// back on screen the search starts afresh and looks the query up again after the pause.
+TEST(PlaceSearchModel, OffScreenNothingIsSearchedAndBackOnScreenTheQueryIsSearchedAgain)
+{
+    const QString path = QStringLiteral("/v1/search");
+    const QByteArray parma = R"({"results":[{"name":"Parma","latitude":44.8,"longitude":10.33}]})";
+    const QByteArray paris = R"({"results":[{"name":"Paris","latitude":48.85,"longitude":2.35}]})";
+    for (bool searchOut : {false, true}) {
+        SCOPED_TRACE(searchOut ? "the search out" : "during the pause");
+        WebServiceHarness h;
+        FakeLocationFetcher locator;
+        FakeReverseGeocoder geocoder;
+        h.pointAt(WeatherService::geocodingAddressKey);
+        WeatherService weather(h.context(), locator, geocoder);
+        ToolSession session;
+        session.setSearching(true);
+        PlaceSearchModel model;
+        model.setWeather(&weather);
+        model.setSession(&session);
+        const auto typeAndPause = [&](const char* query) {
+            session.setQuery(QString::fromLatin1(query));
+            h.time.advance(PlaceSearchModel::pause);
+        };
+
+        // What an earlier search found is on the list.
+        h.server.answerNext(path, FakeHttpServer::Reply::ok(parma));
+        typeAndPause("Par");
+        ASSERT_TRUE(waitUntil([&] { return model.results().size() == 1; }));
+
+        h.server.answer(path, FakeHttpServer::Reply::ok(paris).heldBack());
+        session.setQuery(QStringLiteral("Paris"));
+        if (searchOut) {
+            h.time.advance(PlaceSearchModel::pause);
+            ASSERT_TRUE(h.server.waitForRequests(2));
+        }
+        model.setShown(false);
+        EXPECT_FALSE(model.isSearching());
+        h.time.advance(5);
+        h.server.releaseAll();
+        QTest::qWait(0);
+        EXPECT_EQ(h.server.requests().size(), searchOut ? 2 : 1);
+        EXPECT_EQ(model.results().size(), 1u) << "the list behind the closed panel stays as it was";
+
+        h.server.answer(path, FakeHttpServer::Reply::ok(paris));
+        model.setShown(true);
+        EXPECT_TRUE(model.results().empty());
+        EXPECT_EQ(model.message(), QString());
+        h.time.advance(PlaceSearchModel::pause);
+        ASSERT_TRUE(waitUntil([&] { return !model.results().empty(); }));
+        const QUrlQuery lastQuery = h.server.requests().constLast().query;
+        EXPECT_EQ(lastQuery.queryItemValue(QStringLiteral("name")), QStringLiteral("Paris"));
+        EXPECT_EQ(model.results()[0].name, QStringLiteral("Paris"));
+    }
 }
 
 namespace {
