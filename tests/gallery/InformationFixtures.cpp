@@ -21,6 +21,7 @@
 #include <QTimeZone>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -135,6 +136,23 @@ WeatherService* InformationFixtures::weather(const QString& scenario)
                                        m_platform->geocoder, this);
     if (scenario == QLatin1String("none"))
         return weather;
+    if (scenario == QLatin1String("extreme")) {
+        const QString longName = QStringLiteral("Llanfairpwllgwyngyll ").repeated(20);
+        weather->setPlace(WeatherPlace{longName, QStringLiteral("W").repeated(300), 53.2, -4.2});
+        WeatherForecast extreme = forecast(true);
+        extreme.now.temperature = -9.2e18;
+        extreme.now.apparentTemperature = 9.2e18;
+        extreme.now.windSpeed = 9.2e18;
+        for (WeatherDay& day : extreme.days) {
+            day.high = 9.2e18;
+            day.low = -9.2e18;
+        }
+        extreme.imperial = weather->usesImperialUnits();
+        weather->setForecast(extreme);
+        weather->canned = {*weather->place(),
+                           WeatherPlace{QStringLiteral("Llanfair"), QStringLiteral("Wales, ") + longName, 53.2, -4.2}};
+        return weather;
+    }
     weather->setPlace(WeatherPlace{QStringLiteral("Berlin"), QStringLiteral("Land Berlin, Germany"), 52.52, 13.41});
     if (scenario == QLatin1String("day") || scenario == QLatin1String("night")) {
         // In the units chosen, as a fetched forecast would be.
@@ -167,6 +185,25 @@ StocksService* InformationFixtures::stocks(const QString& scenario, const QStrin
         flat.points.append(StockPoint{Date{740000000}, 71.2});
         stocks->setQuote(QStringLiteral("VOD.L"), flat);
         stocks->select(QStringLiteral("VOD.L"));
+        return stocks;
+    }
+    if (scenario == QLatin1String("extreme")) {
+        // A quote at the ends of what a number holds, with a name and a currency of hundreds of
+        // letters.
+        const double largest = std::numeric_limits<double>::max();
+        StockQuote extreme{QStringLiteral("AAPL"), QStringLiteral("Ακμή Ουνιτέλ Corporation ").repeated(20),
+                           QStringLiteral("X").repeated(500), largest, -largest, {}};
+        const Date open = Date::fromDateTime(QDateTime(QDate(2024, 6, 10), QTime(13, 30), QTimeZone::utc()));
+        const double closes[] = {1e308, -1e308, 5e-324, largest, -largest, largest};
+        for (int i = 0; i < 6; ++i)
+            extreme.points.append(StockPoint{open + i * 300.0, closes[i]});
+        stocks->setSymbols({QStringLiteral("AAPL"), QStringLiteral("MSFT")});
+        stocks->setQuote(QStringLiteral("AAPL"), extreme);
+        extreme.symbol = QStringLiteral("MSFT");
+        extreme.price = 5;
+        extreme.previousClose = 1e-320;
+        stocks->setQuote(QStringLiteral("MSFT"), extreme);
+        stocks->select(QStringLiteral("AAPL"));
         return stocks;
     }
     if (scenario == QLatin1String("serviceFailed"))

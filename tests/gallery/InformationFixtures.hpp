@@ -28,11 +28,14 @@ public:
     ~InformationFixtures() override;
 
     // "day", "night" (a forecast), "failed" (no forecast, the download failed), "none" (no place
-    // chosen), "search" (a place, with canned search results).
+    // chosen), "search" (a place, with canned search results), "extreme" (a forecast of numbers
+    // near the largest a whole number holds, for a place and with search results whose names run
+    // to hundreds of letters).
     Q_INVOKABLE WeatherService* weather(const QString& scenario);
     // "watchlist" (four symbols: AAPL up, MSFT down, NVDA failed, ^GSPC loading; `selected`
     // picks the detail), "flat" (a quote with one point), "empty", "serviceFailed" (the
-    // watchlist, and an addition the service failed to answer waiting for the page).
+    // watchlist, and an addition the service failed to answer waiting for the page), "extreme"
+    // (prices at the ends of what a number holds, a name and a currency of hundreds of letters).
     Q_INVOKABLE StocksService* stocks(const QString& scenario, const QString& selected = {});
     // "rates" (rates updated 3 hours ago), "everyRate" (as many currencies as the service
     // lists), "failed", "loading".

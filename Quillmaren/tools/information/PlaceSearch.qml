@@ -118,17 +118,25 @@ Item {
                     color: row.hovered ? Design.hoverFill : "transparent"
                 }
                 contentItem: Row {
+                    id: label
                     leftPadding: 8
                     rightPadding: 8
                     spacing: 8
                     Text {
+                        objectName: "resultName"
                         anchors.verticalCenter: parent.verticalCenter
+                        // A name too long for the row takes two thirds of it, shortened; the
+                        // detail keeps the rest.
+                        width: Math.min(implicitWidth, (row.width - 2 * 8 - label.spacing) * 2 / 3)
                         text: row.modelData.name
                         textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
                         color: Design.primaryForeground
                         font.pixelSize: Design.textSize("callout")
                     }
                     Text {
+                        objectName: "resultDetail"
                         anchors.verticalCenter: parent.verticalCenter
                         width: Math.max(0, row.width - x - 8)
                         text: row.modelData.detail

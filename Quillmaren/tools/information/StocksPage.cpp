@@ -27,20 +27,34 @@ QColor quoteColor(const StockQuote& quote)
     return Design::standardColor(isUp(quote) ? QStringLiteral("green") : QStringLiteral("red"));
 }
 
+namespace {
+
+// Two fraction digits in the locale; the dash for what is no number.
+QString number(double value, const QLocale& locale)
+{
+    if (!std::isfinite(value))
+        return QStringLiteral("–");
+    return locale.toString(value, 'f', 2);
+}
+
+} // namespace
+
 QString priceText(double price, const QLocale& locale)
 {
-    return locale.toString(price, 'f', 2);
+    return number(price, locale);
 }
 
 QString percentText(double percent, const QLocale& locale)
 {
-    return (percent >= 0 ? QStringLiteral("+") : QString()) + locale.toString(percent, 'f', 2) + QStringLiteral("%");
+    const bool plus = percent >= 0 && std::isfinite(percent);
+    return (plus ? QStringLiteral("+") : QString()) + number(percent, locale) + QStringLiteral("%");
 }
 
 QString changeText(const StockQuote& quote, const QLocale& locale)
 {
+    const bool plus = isUp(quote) && std::isfinite(quote.change());
     return QCoreApplication::translate("StocksView", "%1%2 (%3)")
-        .arg(isUp(quote) ? QStringLiteral("+") : QString(), locale.toString(quote.change(), 'f', 2),
+        .arg(plus ? QStringLiteral("+") : QString(), number(quote.change(), locale),
              percentText(quote.changePercent(), locale));
 }
 
@@ -226,12 +240,18 @@ void StocksPage::drawChart(QObject* line, QObject* area, QObject* rule, QObject*
         || !horizontal || !vertical || !quote || quote->points.size() < 2)
         return;
 
-    const auto [lower, upper] = StocksPresentation::domain(*quote);
+    // Prices far apart enough that their distance is no number are drawn at a quarter of their
+    // size, the same shape, with no marks on the axis, which could only name wrong prices.
+    const auto [fullLower, fullUpper] = StocksPresentation::domain(*quote);
+    const double scale = std::isfinite(fullUpper - fullLower) ? 1 : 0.25;
+    const double lower = fullLower * scale;
+    const double upper = fullUpper * scale;
+    vertical->setLabelsVisible(scale == 1);
     QList<QPointF> prices;
     QList<QPointF> base;
     for (const StockPoint& point : quote->points) {
         const double time = static_cast<double>(point.time.toDateTime().toMSecsSinceEpoch());
-        prices.append(QPointF(time, point.price));
+        prices.append(QPointF(time, point.price * scale));
         base.append(QPointF(time, lower));
     }
     const QColor color = StocksPresentation::quoteColor(*quote);
@@ -256,7 +276,8 @@ void StocksPage::drawChart(QObject* line, QObject* area, QObject* rule, QObject*
 
     const auto [first, last] = std::minmax_element(prices.begin(), prices.end(),
                                                    [](const QPointF& a, const QPointF& b) { return a.x() < b.x(); });
-    ruleSeries->replace({QPointF(first->x(), quote->previousClose), QPointF(last->x(), quote->previousClose)});
+    const double previousClose = quote->previousClose * scale;
+    ruleSeries->replace({QPointF(first->x(), previousClose), QPointF(last->x(), previousClose)});
     QPen rulePen(Design::secondaryForeground());
     rulePen.setWidthF(1);
     rulePen.setDashPattern({3, 3});

@@ -16,7 +16,8 @@
 class ToolSession;
 
 // The stocks page's numbers and chart, as pure functions of a quote. Every number is written in
-// the locale with its separators and exactly two fraction digits.
+// the locale with its separators and exactly two fraction digits; one that is not finite (a
+// change between prices near the largest number) is "–", without a sign.
 namespace StocksPresentation {
 
 // An unchanged price counts as up.
@@ -85,7 +86,8 @@ public:
     Q_INVOKABLE void submit();
     // Draws the selected quote into the chart's series: the price line, the area under it (its
     // upper and lower edge and the area itself, filled with a fading gradient), the dashed
-    // previous-close rule; and sets the axes' ranges.
+    // previous-close rule; and sets the axes' ranges. Prices whose distance is no finite number
+    // are drawn to a smaller scale, without marks on the price axis.
     Q_INVOKABLE void drawChart(QObject* line, QObject* area, QObject* rule, QObject* xAxis, QObject* yAxis) const;
 
 signals:

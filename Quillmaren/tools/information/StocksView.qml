@@ -87,27 +87,40 @@ Item {
                             anchors.right: parent.right
                             anchors.rightMargin: 8
                             anchors.verticalCenter: parent.verticalCenter
-                            width: row.modelData.kind === "quote" ? quoteColumn.implicitWidth : 16
+                            // A number too long for the row takes half of it, shortened.
+                            width: row.modelData.kind === "quote"
+                                   ? Math.min(Math.max(rowPrice.implicitWidth, rowPercent.implicitWidth),
+                                              (parent.width - 16 - 4) / 2)
+                                   : 16
                             height: row.modelData.kind === "quote" ? quoteColumn.implicitHeight : 16
 
                             Column {
                                 id: quoteColumn
                                 anchors.right: parent.right
+                                width: trailing.width
                                 visible: row.modelData.kind === "quote"
                                 spacing: 0
                                 Text {
+                                    id: rowPrice
                                     objectName: "rowPrice"
                                     anchors.right: parent.right
+                                    width: Math.min(implicitWidth, trailing.width)
                                     text: row.modelData.price ?? ""
                                     textFormat: Text.PlainText
+                                    elide: Text.ElideRight
+                                    maximumLineCount: 1
                                     color: Design.primaryForeground
                                     font.pixelSize: Design.textSize("callout")
                                 }
                                 Text {
+                                    id: rowPercent
                                     objectName: "rowPercent"
                                     anchors.right: parent.right
+                                    width: Math.min(implicitWidth, trailing.width)
                                     text: row.modelData.percent ?? ""
                                     textFormat: Text.PlainText
+                                    elide: Text.ElideRight
+                                    maximumLineCount: 1
                                     color: row.modelData.color ?? Design.secondaryForeground
                                     font.pixelSize: Design.textSize("caption2")
                                 }
@@ -173,6 +186,10 @@ Item {
 
                 Row {
                     id: header
+                    objectName: "quoteHeader"
+                    // The price and the change take what they need, each up to a third of the
+                    // row, shortened beyond; the name the rest.
+                    readonly property real third: (width - 2 * spacing) / 3
                     width: parent.width
                     spacing: 8
                     Text {
@@ -189,16 +206,22 @@ Item {
                     Text {
                         id: price
                         objectName: "quotePrice"
+                        width: Math.min(implicitWidth, header.third)
                         text: page.priceLine
                         textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
                         color: Design.primaryForeground
                         font.pixelSize: Design.textSize("callout")
                     }
                     Text {
                         id: change
                         objectName: "quoteChange"
+                        width: Math.min(implicitWidth, header.third)
                         text: page.changeLine
                         textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
                         color: page.color
                         font.pixelSize: Design.textSize("callout")
                     }

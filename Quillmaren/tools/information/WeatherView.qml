@@ -88,6 +88,7 @@ Item {
             // The current conditions.
             Column {
                 id: current
+                objectName: "currentConditions"
                 width: 210
                 height: parent.height
                 spacing: 4
@@ -128,6 +129,7 @@ Item {
                 Row {
                     spacing: 10
                     SymbolImage {
+                        id: currentSymbol
                         objectName: "currentSymbol"
                         anchors.verticalCenter: parent.verticalCenter
                         symbol: page.symbol
@@ -138,8 +140,11 @@ Item {
                         Accessible.role: Accessible.StaticText
                         Accessible.name: text
                         anchors.verticalCenter: parent.verticalCenter
+                        width: Math.min(implicitWidth, current.width - currentSymbol.width - parent.spacing)
                         text: page.temperature
                         textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
                         color: Design.primaryForeground
                         font.pixelSize: 44
                         font.weight: Font.DemiBold
@@ -186,7 +191,10 @@ Item {
                 Repeater {
                     model: page.days
                     Rectangle {
+                        id: day
                         required property var modelData
+                        // What a text of the column may take, shortened beyond.
+                        readonly property real textWidth: width - 8
                         objectName: "day"
                         width: (dayRow.width - (dayRow.count - 1) * dayRow.spacing) / dayRow.count
                         height: dayRow.height
@@ -199,8 +207,11 @@ Item {
                             Text {
                                 objectName: "weekday"
                                 anchors.horizontalCenter: parent.horizontalCenter
+                                width: Math.min(implicitWidth, day.textWidth)
                                 text: modelData.weekday
                                 textFormat: Text.PlainText
+                                elide: Text.ElideRight
+                                maximumLineCount: 1
                                 color: Design.secondaryForeground
                                 font.pixelSize: Design.textSize("footnote")
                             }
@@ -213,8 +224,11 @@ Item {
                             Text {
                                 objectName: "high"
                                 anchors.horizontalCenter: parent.horizontalCenter
+                                width: Math.min(implicitWidth, day.textWidth)
                                 text: modelData.high
                                 textFormat: Text.PlainText
+                                elide: Text.ElideRight
+                                maximumLineCount: 1
                                 color: Design.primaryForeground
                                 font.pixelSize: Design.textSize("callout")
                                 font.weight: Font.DemiBold
@@ -222,8 +236,11 @@ Item {
                             Text {
                                 objectName: "low"
                                 anchors.horizontalCenter: parent.horizontalCenter
+                                width: Math.min(implicitWidth, day.textWidth)
                                 text: modelData.low
                                 textFormat: Text.PlainText
+                                elide: Text.ElideRight
+                                maximumLineCount: 1
                                 color: Design.secondaryForeground
                                 font.pixelSize: Design.textSize("footnote")
                             }

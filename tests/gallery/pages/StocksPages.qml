@@ -4,8 +4,8 @@ import QuillmarenTesting
 import "information"
 
 // The stocks page: four symbols (one failed, one loading) with a chart above and one below the
-// previous close, a quote without intraday data, an addition the service failed, and the empty
-// watch list.
+// previous close, a quote without intraday data, an addition the service failed, extreme values
+// from the service, and the empty watch list.
 Column {
     id: root
     spacing: 2
@@ -42,6 +42,10 @@ Column {
                 root.galleryBusy = false;
             }
         }
+    }
+    PageStage {
+        caption: "extreme values: the largest prices, a name and a currency of hundreds of letters"
+        StocksView { anchors.fill: parent; stocks: InformationFixtures.stocks("extreme"); session: InformationFixtures.session() }
     }
     PageStage {
         caption: "the empty watch list"

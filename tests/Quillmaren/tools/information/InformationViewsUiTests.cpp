@@ -141,6 +141,27 @@ protected:
         return items;
     }
 
+    // Every shown item named `name` lies inside the box it is drawn in (its nearest enclosing
+    // item whose name starts with `box`) and draws its text no wider than itself.
+    void expectInsideItsBox(const char* name, const char* box) const
+    {
+        int checked = 0;
+        for (QQuickItem* item : all(name)) {
+            if (!item->isVisible())
+                continue;
+            QQuickItem* container = item->parentItem();
+            while (container && !container->objectName().startsWith(QLatin1String(box)))
+                container = container->parentItem();
+            ASSERT_TRUE(container) << name << " in a " << box;
+            const QRectF place = item->mapRectToItem(container, QRectF(0, 0, item->width(), item->height()));
+            EXPECT_GE(place.left(), -0.5) << name << " in " << container->objectName().toStdString();
+            EXPECT_LE(place.right(), container->width() + 0.5) << name << " in " << container->objectName().toStdString();
+            EXPECT_LE(item->property("contentWidth").toReal(), item->width() + 0.5) << name;
+            ++checked;
+        }
+        EXPECT_GT(checked, 0) << name << " is shown";
+    }
+
     WarningLog warnings;
     WebServiceHarness h;
     QQmlEngine engine;
@@ -321,6 +342,76 @@ TEST_F(InformationViews, StocksSayWhetherTheSymbolIsUnknownOrTheServiceFailed)
     show("StocksView.qml", {{"stocks", QVariant::fromValue(&stocks)}}, StocksTool::page(stocks));
     EXPECT_FALSE(shows("rejectedMark"));
     hide(); // before the service goes
+}
+
+// Whatever a service sends, its texts and numbers stay inside the boxes the page gives them: a
+// very long name or currency is shortened, and so is a number too long for its place.
+TEST_F(InformationViews, OutsideTextsAndNumbersStayInsideTheirBoxes)
+{
+    const QString longName = QStringLiteral("Llanfairpwllgwyngyll ").repeated(20);
+    for (const char* symbol : {"AAPL", "MSFT", "NVDA", "^GSPC"}) {
+        h.server.answer(QStringLiteral("/v8/finance/chart/") + QString::fromLatin1(symbol),
+                        FakeHttpServer::Reply::ok(QStringLiteral(R"({"chart":{"result":[{"meta":{"symbol":"%1",
+                            "longName":"%2","currency":"%3","regularMarketPrice":1.7976931348623157e308,
+                            "chartPreviousClose":-1.7976931348623157e308},"timestamp":[1,2,3],
+                            "indicators":{"quote":[{"close":[1e308,-1e308,1.7976931348623157e308]}]}}]}})")
+                                                      .arg(QString::fromLatin1(symbol), longName,
+                                                           QStringLiteral("X").repeated(500))
+                                                      .toUtf8()));
+    }
+    h.server.answer(QStringLiteral("/v1/forecast"), FakeHttpServer::Reply::ok(R"({"timezone":"Europe/Berlin",
+        "current":{"temperature_2m":-9.2e18,"apparent_temperature":9.2e18,"weather_code":0,"wind_speed_10m":9.2e18,
+                   "is_day":1},
+        "daily":{"time":["2024-06-10","2024-06-11","2024-06-12","2024-06-13","2024-06-14","2024-06-15","2024-06-16"],
+                 "weather_code":[0,0,0,0,0,0,0],
+                 "temperature_2m_max":[9.2e18,9.2e18,9.2e18,9.2e18,9.2e18,9.2e18,9.2e18],
+                 "temperature_2m_min":[-9.2e18,-9.2e18,-9.2e18,-9.2e18,-9.2e18,-9.2e18,-9.2e18]}})"));
+    h.server.answer(QStringLiteral("/v1/search"),
+                    FakeHttpServer::Reply::ok(QStringLiteral(R"({"results":[{"name":"%1","latitude":1,"longitude":2,
+                        "country":"%2"}]})")
+                                                  .arg(longName, QStringLiteral("W").repeated(300))
+                                                  .toUtf8()));
+    StocksService stocks(h.context());
+    FakeLocationFetcher locator;
+    FakeReverseGeocoder geocoder;
+    WeatherService weather(h.context(), locator, geocoder);
+    weather.setPlace(WeatherPlace{longName, std::nullopt, 1, 2});
+
+    const struct {
+        const char* name;
+        std::function<void()> show;
+        std::function<bool()> ready;
+        std::vector<std::pair<const char*, const char*>> texts; // each text and its box
+    } rows[] = {
+        {"stocks",
+         [&] { show("StocksView.qml", {{"stocks", QVariant::fromValue(&stocks)}}, StocksTool::page(stocks)); },
+         [&] { return !stocks.isLoading() && shows("chart"); },
+         {{"quoteName", "quoteHeader"}, {"quotePrice", "quoteHeader"}, {"quoteChange", "quoteHeader"},
+          {"rowPrice", "row_"}, {"rowPercent", "row_"}}},
+        {"forecast",
+         [&] { show("WeatherView.qml", {{"weather", QVariant::fromValue(&weather)}}, WeatherTool::page(weather)); },
+         [&] { return find("weatherContent_forecast") != nullptr; },
+         {{"placeName", "currentConditions"}, {"temperature", "currentConditions"}, {"feelsLike", "currentConditions"},
+          {"weekday", "day"}, {"high", "day"}, {"low", "day"}}},
+        {"place search",
+         [&] {
+             session.setSearching(true);
+             session.setQuery(QStringLiteral("Llan"));
+             show("WeatherView.qml", {{"weather", QVariant::fromValue(&weather)}}, WeatherTool::page(weather));
+             h.time.advance(0.3);
+         },
+         [&] { return !all("result").isEmpty(); },
+         {{"resultName", "result"}, {"resultDetail", "result"}}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        row.show();
+        ASSERT_TRUE(waitUntil(row.ready));
+        for (const auto& [text, box] : row.texts)
+            expectInsideItsBox(text, box);
+    }
+
+    hide(); // before the services go
 }
 
 TEST_F(InformationViews, ConverterCategoriesAmountAndSwap)

@@ -4,10 +4,15 @@
 #include "tools/information/StocksService.hpp"
 #include "WebServiceHarness.hpp"
 
+#include <QAreaSeries>
+#include <QLineSeries>
 #include <QSignalSpy>
+#include <QValueAxis>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <memory>
 
 using namespace StocksPresentation;
@@ -49,6 +54,24 @@ TEST(StocksPresentation, NumberTextsFollowTheLocale)
     EXPECT_EQ(percentText(0, en), QStringLiteral("+0.00%"));
     EXPECT_EQ(percentText(-12.345, en), QStringLiteral("-12.35%"));
     EXPECT_EQ(percentText(1234.5, de), QStringLiteral("+1.234,50%"));
+
+    // A change or a percent that is no number (prices near the largest number, a previous close
+    // near zero) shows the dash, without a sign.
+    constexpr double largest = std::numeric_limits<double>::max();
+    struct Extreme {
+        double price, previousClose;
+        const char* change;
+    };
+    for (const Extreme& c : {Extreme{largest, -largest, "– (–%)"}, Extreme{-largest, largest, "– (–%)"},
+                             Extreme{5, 1e-320, "+5.00 (–%)"}}) {
+        EXPECT_EQ(changeText(quoteOf(c.price, c.previousClose), en), QString::fromUtf8(c.change))
+            << c.price << " " << c.previousClose;
+    }
+    for (double notANumber : {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                              std::numeric_limits<double>::quiet_NaN()}) {
+        EXPECT_EQ(priceText(notANumber, en), QStringLiteral("–"));
+        EXPECT_EQ(percentText(notANumber, de), QStringLiteral("–%"));
+    }
 }
 
 TEST(StocksPresentation, ColourAndDomain)
@@ -125,6 +148,46 @@ TEST(StocksPage, RowsShowAQuoteAFailureOrAWait)
     for (const QString& symbol : all)
         f.stocks->remove(symbol);
     EXPECT_EQ(f.page.message(), "Add a symbol to get started.");
+}
+
+// The chart of a day whose prices lie further apart than the largest number is drawn to a
+// smaller scale, and its price axis names no prices (it could only name infinities).
+TEST(StocksPage, TheChartOfPricesTooFarApartHasNoMarks)
+{
+    constexpr double largest = std::numeric_limits<double>::max();
+    struct Case {
+        StockQuote quote;
+        bool marked;
+    };
+    for (const Case& c : {Case{quoteOf(largest, -largest, {1e308, -1e308, largest}), false},
+                          Case{quoteOf(12, 10, {11, 12, 10.5}), true}}) {
+        SCOPED_TRACE(c.marked ? "ordinary prices" : "prices too far apart");
+        PageFixture f;
+        f.stocks->setQuote(QStringLiteral("AAPL"), c.quote);
+        QLineSeries line;
+        QAreaSeries area(new QLineSeries, new QLineSeries);
+        QLineSeries rule;
+        QValueAxis time;
+        QValueAxis price;
+        f.page.drawChart(&line, &area, &rule, &time, &price);
+        EXPECT_EQ(price.labelsVisible(), c.marked);
+        EXPECT_TRUE(std::isfinite(price.max() - price.min()));
+        ASSERT_EQ(line.count(), static_cast<int>(c.quote.points.size()));
+        const QXYSeries* drawn[] = {&line, area.upperSeries(), area.lowerSeries(), &rule};
+        for (const QXYSeries* series : drawn) {
+            for (const QPointF& point : series->points()) {
+                EXPECT_GE(point.y(), price.min());
+                EXPECT_LE(point.y(), price.max());
+            }
+        }
+        // The line keeps the day's shape: each price where it stands between the bounds.
+        const auto [lower, upper] = domain(c.quote);
+        for (int i = 0; i < line.count(); ++i) {
+            const double value = c.quote.points[i].price;
+            EXPECT_NEAR((line.at(i).y() - price.min()) / (price.max() - price.min()),
+                        (value / 2 - lower / 2) / (upper / 2 - lower / 2), 1e-9);
+        }
+    }
 }
 
 TEST(StocksPage, SubmittingClearsTheFieldOrMarksIt)
