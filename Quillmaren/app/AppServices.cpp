@@ -11,6 +11,7 @@
 #include "platform/MotionPreference.hpp"
 #include "platform/Platform.hpp"
 #include "platform/PowerSupply.hpp"
+#include "platform/WallClockWatch.hpp"
 #include "platform/WebClient.hpp"
 #include "settings/LaunchAtLogin.hpp"
 #include "shelf/CaptureService.hpp"
@@ -224,9 +225,12 @@ void AppServices::start()
     m_started = true;
     // Queued, so the new settings are in place when the rules read them.
     m_toolsObserver = connect(m_tools, &ToolSettings::changed, this, &AppServices::updateServices, Qt::QueuedConnection);
-    // The main loop's timers stood still while the machine slept: a timer phase that ended
-    // meanwhile ends on waking.
-    connect(&m_platform.desktopSession(), &DesktopSession::resumed, m_timers, [timers = m_timers] { timers->catchUp(); });
+    // The main loop's timers count the time that passed, not the wall clock's readings: they stood
+    // still while the machine slept, and know nothing of a clock that was set. A timer phase whose
+    // end the wall clock passed meanwhile ends on waking, or as soon as the clock was set.
+    const auto catchUp = [timers = m_timers] { timers->catchUp(); };
+    connect(&m_platform.desktopSession(), &DesktopSession::resumed, m_timers, catchUp);
+    connect(&m_platform.wallClockWatch(), &WallClockWatch::clockSet, m_timers, catchUp);
     updateServices();
 }
 

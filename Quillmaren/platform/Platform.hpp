@@ -29,6 +29,7 @@ class SoftwareUpdater;
 class SyntheticInput;
 class TextRecognizer;
 class SystemSounds;
+class WallClockWatch;
 
 // Every desktop facility the program takes from the system, one interface each. The Linux
 // platform (platform/linux/LinuxPlatform) makes each facility the first time it is asked for and
@@ -96,4 +97,6 @@ public:
     virtual MotionPreference& motionPreference() = 0;
     // The lock screen and the wake-up from sleep.
     virtual DesktopSession& desktopSession() = 0;
+    // Settings of the wall clock.
+    virtual WallClockWatch& wallClockWatch() = 0;
 };

@@ -26,6 +26,7 @@
 #include "FakeSyntheticInput.hpp"
 #include "FakeTextRecognizer.hpp"
 #include "FakeSystemSounds.hpp"
+#include "FakeWallClockWatch.hpp"
 #include "platform/Platform.hpp"
 
 #include <memory>
@@ -61,6 +62,7 @@ public:
     FakeLoginItem login;
     FakeMotionPreference motion;
     FakeDesktopSession session;
+    FakeWallClockWatch clockWatch;
     std::unique_ptr<SoftwareUpdater> nextUpdater;
     // Real key grabs instead of `hotKeys`, for tests against the X server.
     std::unique_ptr<GlobalHotKeys> hotKeyBackend;
@@ -101,4 +103,5 @@ public:
     LoginItem& loginItem() override { return login; }
     MotionPreference& motionPreference() override { return motion; }
     DesktopSession& desktopSession() override { return session; }
+    WallClockWatch& wallClockWatch() override { return clockWatch; }
 };

@@ -29,6 +29,7 @@
 #include "platform/linux/X11PointerState.hpp"
 #include "platform/linux/X11RegionGrabber.hpp"
 #include "platform/linux/TesseractTextRecognizer.hpp"
+#include "platform/linux/TimerfdWallClockWatch.hpp"
 #include "platform/linux/X11FrontmostApplication.hpp"
 #include "platform/linux/X11Pasteboard.hpp"
 #include "platform/linux/XTestSyntheticInput.hpp"
@@ -275,6 +276,13 @@ DesktopSession& LinuxPlatform::desktopSession()
     if (!m_session)
         m_session = std::make_unique<LogindDesktopSession>();
     return *m_session;
+}
+
+WallClockWatch& LinuxPlatform::wallClockWatch()
+{
+    if (!m_clockWatch)
+        m_clockWatch = std::make_unique<TimerfdWallClockWatch>();
+    return *m_clockWatch;
 }
 
 LoginItem& LinuxPlatform::loginItem()

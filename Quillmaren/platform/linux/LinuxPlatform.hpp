@@ -27,6 +27,7 @@ class ScriptFolderShortcuts;
 class XdgAutostartEntry;
 class PortalMotionPreference;
 class LogindDesktopSession;
+class TimerfdWallClockWatch;
 class X11GlobalHotKeys;
 class X11GlobalInput;
 class X11RegionGrabber;
@@ -80,6 +81,7 @@ public:
     LoginItem& loginItem() override;
     MotionPreference& motionPreference() override;
     DesktopSession& desktopSession() override;
+    WallClockWatch& wallClockWatch() override;
 
 private:
     AudioThread& audioThread();
@@ -117,4 +119,5 @@ private:
     std::unique_ptr<XdgAutostartEntry> m_loginItem;
     std::unique_ptr<PortalMotionPreference> m_motion;
     std::unique_ptr<LogindDesktopSession> m_session;
+    std::unique_ptr<TimerfdWallClockWatch> m_clockWatch;
 };

@@ -33,8 +33,9 @@ class SystemSounds;
 // ends by itself it plays the system sound "Glass" (a focus phase) or "Hero" (a break). At most
 // one phase ends in a tick of 0.25 s: a phase that begins as another ends is awaited at least
 // that long, so lengths of 0 with auto-start finish four phases a second and never spin. The
-// main loop's timers stand still while the machine sleeps, so the program calls `catchUp` when
-// it wakes: a phase that ended meanwhile ends then. The focus sound plays exactly while a focus
+// main loop's timers stand still while the machine sleeps and know nothing of a wall clock that
+// was set, so the program calls `catchUp` when it wakes and when the clock was set: a phase whose
+// end the clock passed meanwhile ends then. The focus sound plays exactly while a focus
 // phase runs and a sound is chosen. Settings are saved at once on every setting change, also when
 // the value did not change; the timer's actions never write.
 //
@@ -95,7 +96,8 @@ public:
     Scheduler& scheduler() const { return m_scheduler; }
     // Whether the end of the running phase is awaited.
     bool isTicking() const { return m_ticker.isPending(); }
-    // The machine woke from sleep: a phase that ended meanwhile ends now.
+    // The machine woke from sleep or the wall clock was set: a phase whose end the clock has
+    // passed ends now; a running one is awaited afresh from the clock's new reading.
     void catchUp();
 
     // Starts, pauses or resumes now.

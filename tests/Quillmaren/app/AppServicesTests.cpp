@@ -2,7 +2,9 @@
 #include "FakePlatform.hpp"
 #include "FakeServices.hpp"
 #include "InlineWorkQueue.hpp"
+#include "ManualClock.hpp"
 #include "ManualScheduler.hpp"
+#include "QtPrinters.hpp"
 #include "shell/ToolSettings.hpp"
 #include "shell/ToolSettingsStore.hpp"
 #include "shell/UpdaterService.hpp"
@@ -11,6 +13,7 @@
 #include "TemporaryHome.hpp"
 #include "tools/planning/CalendarService.hpp"
 #include "tools/planning/RemindersService.hpp"
+#include "tools/planning/TimerService.hpp"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
@@ -20,11 +23,12 @@
 namespace {
 class AppServicesTest : public ::testing::Test {
 protected:
-    std::unique_ptr<AppServices> make()
+    // `clock` is the wall clock; by default the scheduler's, which moves only with its timers.
+    std::unique_ptr<AppServices> make(const Clock* clock = nullptr)
     {
         AppServices::Parts parts;
         parts.scheduler = &scheduler;
-        parts.clock = &scheduler;
+        parts.clock = clock ? clock : &scheduler;
         parts.defaults = &UserDefaults::standard();
         parts.toolStore = std::make_unique<MemoryToolSettingsStore>();
         parts.clipboard = clipboard = new FakeClipboardService;
@@ -388,6 +392,46 @@ TEST_F(AppServicesTest, StopFlushesAndStopsInOrderAndEndsTheRules)
     setToolEnabled(*services, Tool::clipboard, false);
     EXPECT_TRUE(clipboard->calls.isEmpty());
     EXPECT_EQ(scheduler.pendingCount(), 0);
+}
+
+// The wall clock runs on while the main loop's timers do not see it: during a sleep, or when the
+// clock is set. Word of either ends a running focus phase whose end the clock passed, at once and
+// with one sound, where the timer alone would wait out the phase's full length of loop time.
+TEST_F(AppServicesTest, AFocusPhaseWhoseEndTheWallClockPassedEndsOnWakingAndWhenTheClockIsSet)
+{
+    struct Row {
+        const char* name;
+        std::function<void(FakePlatform&)> word;
+    };
+    const Row rows[] = {
+        {"the machine woke from sleep", [](FakePlatform& platform) { platform.session.wakeUp(); }},
+        {"the wall clock was set", [](FakePlatform& platform) { platform.clockWatch.set(); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ManualClock wall(scheduler.now());
+        auto services = make(&wall);
+        services->start();
+        TimerService& timer = *services->timers();
+        timer.setFocusMinutes(2);
+        timer.toggle();
+        platform.sounds.played.clear();
+
+        // The clock moves 100 s on by itself, then both run on 20 s: the wall clock is past the
+        // phase's end, the loop has waited only 20 s of its 120.
+        wall.advance(100);
+        wall.advance(20);
+        scheduler.advance(20);
+        EXPECT_EQ(timer.timer().phase, PomodoroPhase::focus) << "without word the end is still awaited";
+
+        row.word(platform);
+        EXPECT_EQ(timer.timer().phase, PomodoroPhase::shortBreak);
+        EXPECT_EQ(timer.timer().status, PomodoroTimer::Status::idle);
+        EXPECT_EQ(platform.sounds.played, QStringList{QStringLiteral("Glass")});
+        scheduler.advance(120);
+        EXPECT_EQ(platform.sounds.played, QStringList{QStringLiteral("Glass")}) << "the first wait ends nothing more";
+        timer.reset();
+    }
 }
 
 TEST_F(AppServicesTest, ToolSettingsAreKeptInTheConfigSettings)
