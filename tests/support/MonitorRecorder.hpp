@@ -9,17 +9,21 @@
 #include <cmath>
 
 // Records what the default output plays, from its monitor source, with the sound server's own
-// recorder (parec, which comes with pulseaudio), as mono float samples.
+// recorder (parec, which comes with pulseaudio), as mono float samples. Another server (its
+// address) and output (a sink's name) may be named instead of the session's default.
 class MonitorRecorder {
 public:
-    MonitorRecorder()
+    MonitorRecorder() : MonitorRecorder({}, QString::fromUtf8(QMediaDevices::defaultAudioOutput().id())) {}
+    MonitorRecorder(const QByteArray& server, const QString& sink)
     {
         m_process.setProgram(QStandardPaths::findExecutable(QStringLiteral("parec")));
-        m_process.setArguments({QStringLiteral("--device=%1.monitor").arg(QString::fromUtf8(
-                                    QMediaDevices::defaultAudioOutput().id())),
-                                QStringLiteral("--raw"), QStringLiteral("--format=float32le"),
-                                QStringLiteral("--channels=1"), QStringLiteral("--rate=44100"),
-                                QStringLiteral("--latency-msec=50")});
+        QStringList arguments{QStringLiteral("--device=%1.monitor").arg(sink),
+                              QStringLiteral("--raw"), QStringLiteral("--format=float32le"),
+                              QStringLiteral("--channels=1"), QStringLiteral("--rate=44100"),
+                              QStringLiteral("--latency-msec=50")};
+        if (!server.isEmpty())
+            arguments << QStringLiteral("--server=%1").arg(QString::fromUtf8(server));
+        m_process.setArguments(arguments);
         m_process.setStandardInputFile(QProcess::nullDevice());
         QObject::connect(&m_process, &QProcess::readyReadStandardOutput, &m_process, [this] {
             m_bytes += m_process.readAllStandardOutput();

@@ -1,15 +1,14 @@
 #include "platform/linux/ChimeSystemSounds.hpp"
 
-#include "platform/linux/AudioThread.hpp"
 #include "platform/linux/Chimes.hpp"
+#include "platform/linux/PulseConnection.hpp"
 
-#include <QAudioFormat>
-#include <QAudioSink>
-#include <QBuffer>
-#include <QMediaDevices>
-#include <QSet>
+#include <pulse/context.h>
+#include <pulse/operation.h>
+#include <pulse/stream.h>
 
-#include <mutex>
+#include <algorithm>
+#include <utility>
 
 namespace {
 QByteArray bytesOf(const std::vector<float>& samples)
@@ -18,96 +17,66 @@ QByteArray bytesOf(const std::vector<float>& samples)
 }
 } // namespace
 
-// Plays buffers on the audio thread, each through a sink of its own that goes once its buffer
-// has run out (see AudioWorker for why sinks are deleted only from posted calls).
-class ChimeSystemSounds::Player final : public AudioWorker {
-public:
-    using AudioWorker::AudioWorker;
+// One sound on its way: its stream takes the samples as the server asks for them, then drains.
+struct ChimeSystemSounds::Chime {
+    ChimeSystemSounds* sounds;
+    QString name;
+    QByteArray samples;
+    qsizetype written = 0;
+    pa_stream* stream = nullptr;
+    pa_operation* drain = nullptr;
 
-    void play(const QString& name, const QByteArray& samples)
+    static void write(pa_stream* stream, size_t bytes, void* self)
     {
-        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-        if (device.isNull()) {
-            report(QStringLiteral("failed %1: no audio output device").arg(name));
-            return;
+        auto* chime = static_cast<Chime*>(self);
+        const qsizetype size = std::min(qsizetype(bytes), chime->samples.size() - chime->written);
+        if (size > 0) {
+            pa_stream_write(stream, chime->samples.constData() + chime->written, size_t(size), nullptr, 0,
+                            PA_SEEK_RELATIVE);
+            chime->written += size;
         }
-        QAudioFormat format;
-        format.setSampleRate(Chimes::sampleRate);
-        format.setChannelCount(1);
-        format.setChannelConfig(QAudioFormat::ChannelConfigMono);
-        format.setSampleFormat(QAudioFormat::Float);
-        auto* sink = new QAudioSink(device, format, this);
-        auto* buffer = new QBuffer(sink);
-        buffer->setData(samples);
-        buffer->open(QIODevice::ReadOnly);
-        m_sinks.insert(sink);
-        connect(sink, &QAudioSink::stateChanged, this, [this, sink, name](QAudio::State state) {
-            if (state != QAudio::IdleState && state != QAudio::StoppedState)
-                return;
-            const QAudio::Error error = sink->error();
-            sink->disconnect(this);
-            report(error == QAudio::NoError || error == QAudio::UnderrunError
-                       ? QStringLiteral("ended %1").arg(name)
-                       : QStringLiteral("failed %1: audio error %2").arg(name).arg(int(error)));
-            // Not while the sink is still announcing its state.
-            post([this, sink] { finish(sink); });
-        });
-        sink->start(buffer);
-        if (sink->error() == QAudio::OpenError) {
-            sink->disconnect(this);
-            finish(sink);
-            report(QStringLiteral("failed %1: the audio output could not be opened").arg(name));
-            return;
+        if (chime->written == chime->samples.size() && !chime->drain) {
+            // Draining also starts a sound shorter than what the server buffers before it plays.
+            pa_stream_set_write_callback(stream, nullptr, nullptr);
+            chime->drain = pa_stream_drain(stream, &Chime::drained, chime);
         }
-        report(QStringLiteral("started %1").arg(name));
     }
 
-    // Stops every sound still playing.
-    void stopAll()
+    static void drained(pa_stream* stream, int success, void* self)
     {
-        while (!m_sinks.isEmpty())
-            finish(*m_sinks.begin());
+        auto* chime = static_cast<Chime*>(self);
+        pa_operation_unref(std::exchange(chime->drain, nullptr));
+        chime->sounds->report(success ? QStringLiteral("ended %1").arg(chime->name)
+                                      : QStringLiteral("failed %1: %2").arg(chime->name, PulseConnection::errorText(
+                                                                                              pa_stream_get_context(stream))));
+        chime->sounds->finish(chime);
     }
 
-    void setObserver(Observer observer)
+    static void stateChanged(pa_stream* stream, void* self)
     {
-        std::lock_guard lock(m_mutex);
-        m_observer = std::move(observer);
-    }
-
-private:
-    void finish(QAudioSink* sink)
-    {
-        if (!m_sinks.remove(sink))
+        if (pa_stream_get_state(stream) != PA_STREAM_FAILED)
             return;
-        sink->disconnect(this);
-        sink->stop();
-        delete sink;
+        auto* chime = static_cast<Chime*>(self);
+        chime->sounds->report(QStringLiteral("failed %1: %2")
+                                  .arg(chime->name, PulseConnection::errorText(pa_stream_get_context(stream))));
+        chime->sounds->finish(chime);
     }
-
-    void report(const QString& event)
-    {
-        std::lock_guard lock(m_mutex);
-        if (m_observer)
-            m_observer(event);
-    }
-
-    QSet<QAudioSink*> m_sinks;
-    std::mutex m_mutex;
-    Observer m_observer;
 };
 
-ChimeSystemSounds::ChimeSystemSounds(AudioThread& thread) : m_player(new Player(thread)) {}
+ChimeSystemSounds::ChimeSystemSounds(PulseConnection& connection) : m_connection(connection) {}
 
 ChimeSystemSounds::~ChimeSystemSounds()
 {
-    Player* player = m_player;
-    player->retire([player] { player->stopAll(); });
+    PulseConnection::Lock lock(m_connection);
+    m_connection.forget(this);
+    while (!m_playing.empty())
+        finish(m_playing.back().get());
 }
 
 void ChimeSystemSounds::setObserver(Observer observer)
 {
-    m_player->setObserver(std::move(observer));
+    std::lock_guard lock(m_observerMutex);
+    m_observer = std::move(observer);
 }
 
 bool ChimeSystemSounds::play(const QString& name)
@@ -134,6 +103,59 @@ void ChimeSystemSounds::beep()
 
 void ChimeSystemSounds::playSamples(const QString& name, const QByteArray& samples)
 {
-    Player* player = m_player;
-    m_player->post([player, name, samples] { player->play(name, samples); });
+    PulseConnection::Lock lock(m_connection);
+    m_connection.post(this, [this, name, samples] {
+        m_connection.whenReady(
+            this, [this, name, samples](pa_context* context) { open(context, name, samples); },
+            [this, name](const QString& why) { report(QStringLiteral("failed %1: %2").arg(name, why)); });
+    });
+}
+
+void ChimeSystemSounds::open(pa_context* context, const QString& name, const QByteArray& samples)
+{
+    const pa_sample_spec spec{PA_SAMPLE_FLOAT32NE, Chimes::sampleRate, 1};
+    pa_stream* stream = pa_stream_new(context, name.toUtf8().constData(), &spec, nullptr);
+    if (!stream) {
+        report(QStringLiteral("failed %1: %2").arg(name, PulseConnection::errorText(context)));
+        return;
+    }
+    auto chime = std::make_unique<Chime>(Chime{this, name, samples, 0, stream, nullptr});
+    Chime* playing = chime.get();
+    m_playing.push_back(std::move(chime));
+    pa_stream_set_state_callback(stream, &Chime::stateChanged, playing);
+    pa_stream_set_write_callback(stream, &Chime::write, playing);
+    if (pa_stream_connect_playback(stream, nullptr, nullptr, PA_STREAM_NOFLAGS, nullptr, nullptr) < 0) {
+        // (Its state callback may have ended it already.)
+        if (std::any_of(m_playing.begin(), m_playing.end(), [playing](const auto& each) { return each.get() == playing; })) {
+            report(QStringLiteral("failed %1: %2").arg(name, PulseConnection::errorText(context)));
+            finish(playing);
+        }
+        return;
+    }
+    report(QStringLiteral("started %1").arg(name));
+}
+
+void ChimeSystemSounds::finish(Chime* chime)
+{
+    const auto found =
+        std::find_if(m_playing.begin(), m_playing.end(), [chime](const auto& each) { return each.get() == chime; });
+    if (found == m_playing.end())
+        return;
+    const std::unique_ptr<Chime> ending = std::move(*found);
+    m_playing.erase(found);
+    if (chime->drain) {
+        pa_operation_cancel(chime->drain);
+        pa_operation_unref(chime->drain);
+    }
+    pa_stream_set_state_callback(chime->stream, nullptr, nullptr);
+    pa_stream_set_write_callback(chime->stream, nullptr, nullptr);
+    pa_stream_disconnect(chime->stream);
+    pa_stream_unref(chime->stream);
+}
+
+void ChimeSystemSounds::report(const QString& event)
+{
+    std::lock_guard lock(m_observerMutex);
+    if (m_observer)
+        m_observer(event);
 }

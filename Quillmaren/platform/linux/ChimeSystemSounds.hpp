@@ -4,34 +4,46 @@
 
 #include <QByteArray>
 #include <QHash>
-#include <QObject>
 
 #include <functional>
+#include <memory>
+#include <mutex>
+#include <vector>
 
-class AudioThread;
+class PulseConnection;
+struct pa_context;
 
 // The alert sounds on Linux: the chimes this program synthesises (Chimes), each played once
-// through its own QAudioSink on the audio thread, so several may sound at the same time. A
-// machine without an audio output simply stays silent.
+// through a stream of its own over the program's PulseAudio connection, so several may sound at
+// the same time. A sound that cannot play (no sound server, or it went away) stays silent; the
+// next one connects again. Called on the main thread.
 class ChimeSystemSounds final : public SystemSounds {
 public:
-    // `thread` outlives the sounds.
-    explicit ChimeSystemSounds(AudioThread& thread);
+    // `connection` outlives the sounds.
+    explicit ChimeSystemSounds(PulseConnection& connection);
+    // Stops the sounds still playing.
     ~ChimeSystemSounds() override;
 
     bool play(const QString& name) override;
     void beep() override;
 
     // Sounds that started or ended, in order ("started Glass", "ended Glass", "failed Hero: ..."),
-    // reported on the audio thread; for tests.
+    // reported on libpulse's thread; for tests.
     using Observer = std::function<void(const QString& event)>;
     void setObserver(Observer observer);
 
-    class Player;
+    struct Chime;
 
 private:
     void playSamples(const QString& name, const QByteArray& samples);
+    // With the connection locked, as the callbacks are.
+    void open(pa_context* context, const QString& name, const QByteArray& samples);
+    void finish(Chime* chime);
+    void report(const QString& event);
 
-    Player* m_player; // lives on the audio thread
+    PulseConnection& m_connection;
     QHash<QString, QByteArray> m_cache;
+    std::vector<std::unique_ptr<Chime>> m_playing; // with the connection locked
+    std::mutex m_observerMutex;
+    Observer m_observer;
 };

@@ -6,7 +6,6 @@
 #include "platform/SyntheticInput.hpp"
 #include "platform/TextRecognizer.hpp"
 #include "Clock.hpp"
-#include "platform/linux/AudioThread.hpp"
 #include "platform/linux/ChimeSystemSounds.hpp"
 #include "platform/linux/DesktopEntryIndex.hpp"
 #include "platform/linux/FeedSoftwareUpdater.hpp"
@@ -21,7 +20,8 @@
 #include "platform/linux/PortalMotionPreference.hpp"
 #include "platform/linux/LogindDesktopSession.hpp"
 #include "platform/linux/PositioningLocationFetcher.hpp"
-#include "platform/linux/QtAudioOutput.hpp"
+#include "platform/linux/PulseAudioOutput.hpp"
+#include "platform/linux/PulseConnection.hpp"
 #include "platform/linux/ScriptFolderShortcuts.hpp"
 #include "platform/linux/X11GlobalHotKeys.hpp"
 #include "platform/linux/X11GlobalInput.hpp"
@@ -191,24 +191,24 @@ ApplicationDirectory& LinuxPlatform::applicationDirectory()
     return *m_applicationDirectory;
 }
 
-AudioThread& LinuxPlatform::audioThread()
+PulseConnection& LinuxPlatform::soundServer()
 {
-    if (!m_audioThread)
-        m_audioThread = std::make_unique<AudioThread>();
-    return *m_audioThread;
+    if (!m_soundServer)
+        m_soundServer = std::make_unique<PulseConnection>();
+    return *m_soundServer;
 }
 
 AudioOutput& LinuxPlatform::audioOutput()
 {
     if (!m_audioOutput)
-        m_audioOutput = std::make_unique<QtAudioOutput>(audioThread());
+        m_audioOutput = std::make_unique<PulseAudioOutput>(soundServer());
     return *m_audioOutput;
 }
 
 SystemSounds& LinuxPlatform::systemSounds()
 {
     if (!m_systemSounds)
-        m_systemSounds = std::make_unique<ChimeSystemSounds>(audioThread());
+        m_systemSounds = std::make_unique<ChimeSystemSounds>(soundServer());
     return *m_systemSounds;
 }
 

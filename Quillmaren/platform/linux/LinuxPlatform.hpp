@@ -11,7 +11,6 @@
 #include <memory>
 
 class DesktopEntryIndex;
-class AudioThread;
 class ChimeSystemSounds;
 class LinuxCalendarStore;
 class LinuxCamera;
@@ -22,7 +21,8 @@ class LinuxReverseGeocoder;
 class LinuxRunningApplications;
 class LinuxSharing;
 class PositioningLocationFetcher;
-class QtAudioOutput;
+class PulseAudioOutput;
+class PulseConnection;
 class ScriptFolderShortcuts;
 class XdgAutostartEntry;
 class PortalMotionPreference;
@@ -34,8 +34,8 @@ class X11RegionGrabber;
 class XdgApplications;
 
 // The desktop facilities on Linux: X11 through xcb for keys, pointer and the panel window,
-// UPower (or sysfs) for power, desktop entries for applications, /proc for processes, Qt
-// Multimedia (PulseAudio) on a thread of its own for sound.
+// UPower (or sysfs) for power, desktop entries for applications, /proc for processes, a
+// PulseAudio connection of the program's own (libpulse, on a thread of its own) for sound.
 // Each is made on first use, on the main thread, and lives as long as the platform.
 class LinuxPlatform final : public Platform {
 public:
@@ -84,7 +84,7 @@ public:
     WallClockWatch& wallClockWatch() override;
 
 private:
-    AudioThread& audioThread();
+    PulseConnection& soundServer();
 
     Context m_context;
     std::unique_ptr<LinuxPowerSupply> m_power;
@@ -105,9 +105,9 @@ private:
     std::unique_ptr<TextRecognizer> m_recognizer;
     std::unique_ptr<ApplicationDirectory> m_applicationDirectory;
     DesktopEntryIndex& desktopEntries();
-    // Declared before the sounds that run on it, so it ends after them.
-    std::unique_ptr<AudioThread> m_audioThread;
-    std::unique_ptr<QtAudioOutput> m_audioOutput;
+    // Declared before the sounds that play over it, so it ends after them.
+    std::unique_ptr<PulseConnection> m_soundServer;
+    std::unique_ptr<PulseAudioOutput> m_audioOutput;
     std::unique_ptr<ChimeSystemSounds> m_systemSounds;
     std::unique_ptr<LinuxCalendarStore> m_calendars;
     std::unique_ptr<LinuxDesktopActions> m_desktopActions;

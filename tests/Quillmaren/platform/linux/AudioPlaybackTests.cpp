@@ -1,9 +1,10 @@
 // Real sound through the test session's audio server (a PulseAudio null sink that `quill test`
 // starts). Where the session has no audio output these tests skip.
 #include "MonitorRecorder.hpp"
-#include "platform/linux/AudioThread.hpp"
+#include "PrivateSoundServer.hpp"
 #include "platform/linux/ChimeSystemSounds.hpp"
-#include "platform/linux/QtAudioOutput.hpp"
+#include "platform/linux/PulseAudioOutput.hpp"
+#include "platform/linux/PulseConnection.hpp"
 #include "tools/planning/NoiseEngine.hpp"
 
 #include <QAudioDevice>
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -28,14 +30,53 @@ bool hasAudioOutput()
     return !QMediaDevices::defaultAudioOutput().isNull();
 }
 
+// The events a ChimeSystemSounds reports, as they come from its thread.
+class ChimeEvents {
+public:
+    explicit ChimeEvents(ChimeSystemSounds& sounds) : m_sounds(sounds)
+    {
+        sounds.setObserver([this](const QString& event) {
+            QMutexLocker lock(&m_mutex);
+            m_events << event;
+        });
+    }
+    ~ChimeEvents() { m_sounds.setObserver({}); }
+
+    QStringList seen() const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_events;
+    }
+    // Waits until an event starts with `prefix`; true when one did.
+    bool waitFor(const QString& prefix, int patience = 30000) const
+    {
+        return QTest::qWaitFor(
+            [&] {
+                const QStringList events = seen();
+                return std::any_of(events.begin(), events.end(), [&](const QString& event) { return event.startsWith(prefix); });
+            },
+            patience);
+    }
+    void clear()
+    {
+        QMutexLocker lock(&m_mutex);
+        m_events.clear();
+    }
+
+private:
+    ChimeSystemSounds& m_sounds;
+    mutable QMutex m_mutex;
+    QStringList m_events;
+};
+
 } // namespace
 
 TEST(AudioPlayback, ASecondOfBrownNoiseReachesTheSessionsSink)
 {
     if (!hasAudioOutput())
         GTEST_SKIP() << noServer;
-    AudioThread thread;
-    QtAudioOutput output(thread);
+    PulseConnection connection;
+    PulseAudioOutput output(connection);
     NoiseEngine engine(output);
     QSignalSpy failed(&output, &AudioOutput::failed);
 
@@ -68,28 +109,69 @@ TEST(AudioPlayback, ChimesPlayToTheEndAndUnknownNamesPlayNothing)
 {
     if (!hasAudioOutput())
         GTEST_SKIP() << noServer;
-    AudioThread thread;
-    ChimeSystemSounds sounds(thread);
-    QMutex mutex;
-    QStringList events;
-    sounds.setObserver([&](const QString& event) {
-        QMutexLocker lock(&mutex);
-        events << event;
-    });
+    PulseConnection connection;
+    ChimeSystemSounds sounds(connection);
+    ChimeEvents events(sounds);
     EXPECT_FALSE(sounds.play(QStringLiteral("Sosumi")));
     EXPECT_TRUE(sounds.play(QStringLiteral("Glass")));
     sounds.beep();
-    const auto seen = [&] {
-        QMutexLocker lock(&mutex);
-        return events;
-    };
-    EXPECT_TRUE(QTest::qWaitFor([&] { return seen().filter(QStringLiteral("ended")).size() == 2; }, 30000))
-        << seen().join(QStringLiteral(", ")).toStdString();
-    const QStringList all = seen();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return events.seen().filter(QStringLiteral("ended")).size() == 2; }, 30000))
+        << events.seen().join(QStringLiteral(", ")).toStdString();
+    const QStringList all = events.seen();
     EXPECT_TRUE(all.contains(QStringLiteral("started Glass")));
     EXPECT_TRUE(all.contains(QStringLiteral("ended Glass")));
     EXPECT_TRUE(all.contains(QStringLiteral("ended beep")));
     EXPECT_TRUE(all.filter(QStringLiteral("failed")).isEmpty());
     EXPECT_TRUE(all.filter(QStringLiteral("Sosumi")).isEmpty());
-    sounds.setObserver({});
+}
+
+// The desktop's sound server goes away and comes back (restarted, or crashed and respawned).
+// What tries to play while it is gone fails; once it is back the next sound plays again, however
+// long it stayed away: here long enough for a connection that tries again only once, a few
+// seconds after it lost the server, to find it still gone. The server is one of the test's own,
+// not the session's that other tests play into.
+TEST(AudioPlayback, SoundPlaysAgainOnceTheSoundServerIsBack)
+{
+    PrivateSoundServer server;
+    if (!server.available())
+        GTEST_SKIP() << "this machine has no pulseaudio to run a sound server of the test's own";
+    if (!server.start())
+        GTEST_SKIP() << "pulseaudio did not start here:\n" << server.log().toStdString();
+    PulseConnection connection(server.address());
+    PulseAudioOutput output(connection);
+    NoiseEngine noise(output);
+    QSignalSpy failed(&output, &AudioOutput::failed);
+    ChimeSystemSounds sounds(connection);
+    ChimeEvents events(sounds);
+    const qint64 halfASecond = AudioOutput::sampleRate / 2;
+
+    noise.play(FocusSound::brown, 0.5f);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !failed.isEmpty() || output.pulledFrames() >= halfASecond; }, 30000));
+    ASSERT_TRUE(failed.isEmpty()) << "before the server went away: " << failed.first().first().toString().toStdString();
+    noise.stop();
+
+    server.stop();
+    noise.play(FocusSound::brown, 0.5f);
+    EXPECT_TRUE(failed.wait(30000)) << "a start while the server is gone fails";
+    EXPECT_EQ(noise.playing(), FocusSound::off);
+    sounds.play(QStringLiteral("Glass"));
+    EXPECT_TRUE(events.waitFor(QStringLiteral("failed Glass"))) << events.seen().join(QStringLiteral(", ")).toStdString();
+    QTest::qWait(4000);
+
+    ASSERT_TRUE(server.start()) << server.log().toStdString();
+    failed.clear();
+    events.clear();
+    MonitorRecorder monitor(server.address(), PrivateSoundServer::sinkName);
+    ASSERT_TRUE(monitor.available()) << "parec is missing";
+    ASSERT_TRUE(monitor.start());
+    noise.play(FocusSound::brown, 0.5f);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return !failed.isEmpty() || (monitor.frames() >= halfASecond && monitor.rms() > 0.005); }, 30000))
+        << "the sink's monitor heard " << monitor.frames() << " frames at RMS " << monitor.rms();
+    EXPECT_TRUE(failed.isEmpty()) << "after the server came back: " << failed.first().first().toString().toStdString();
+    EXPECT_EQ(noise.playing(), FocusSound::brown);
+    noise.stop();
+    sounds.play(QStringLiteral("Glass"));
+    EXPECT_TRUE(events.waitFor(QStringLiteral("ended Glass"))) << events.seen().join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(events.seen().filter(QStringLiteral("failed")).isEmpty()) << events.seen().join(QStringLiteral(", ")).toStdString();
 }

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "ChildProcess.hpp"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+// A PulseAudio server of a test's own, apart from the session's that other tests play into: one
+// null sink, "quillmaren_null", as its only output, listening on a socket in a folder of its own.
+// The test stops it and starts it again on the same socket, as a desktop's sound server goes away
+// and comes back. Stopped when the object goes.
+class PrivateSoundServer {
+public:
+    static inline const QString sinkName = QStringLiteral("quillmaren_null");
+
+    PrivateSoundServer() : m_program(QStandardPaths::findExecutable(QStringLiteral("pulseaudio")))
+    {
+        QDir(m_dir.path()).mkpath(QStringLiteral("run"));
+        QFile::setPermissions(m_dir.path() + QStringLiteral("/run"), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                                         | QFileDevice::ExeOwner);
+    }
+    ~PrivateSoundServer() { stop(); }
+    PrivateSoundServer(const PrivateSoundServer&) = delete;
+    PrivateSoundServer& operator=(const PrivateSoundServer&) = delete;
+
+    // Whether this machine has a pulseaudio to run.
+    bool available() const { return !m_program.isEmpty() && m_dir.isValid(); }
+    // The server's address, for clients.
+    QByteArray address() const { return "unix:" + QFile::encodeName(socketPath()); }
+    // What the server printed, for a failure's message.
+    QString log() const
+    {
+        QFile file(m_dir.path() + QStringLiteral("/pulseaudio.log"));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll().right(2000)) : QString();
+    }
+
+    // Starts the server and waits until it listens; false when it did not come up.
+    bool start()
+    {
+        stop();
+        QFile::remove(socketPath());
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir.path() + QStringLiteral("/run"));
+        m_process.setProcessEnvironment(environment);
+        m_process.setStandardInputFile(QProcess::nullDevice());
+        m_process.setStandardOutputFile(m_dir.path() + QStringLiteral("/pulseaudio.log"), QIODevice::Append);
+        m_process.setProcessChannelMode(QProcess::MergedChannels);
+        m_process.start(m_program,
+                        {QStringLiteral("--daemonize=no"), QStringLiteral("--use-pid-file=no"),
+                         QStringLiteral("--disallow-exit"), QStringLiteral("--exit-idle-time=-1"), QStringLiteral("-n"),
+                         QStringLiteral("--load=module-null-sink sink_name=%1 sink_properties=device.description=Null")
+                             .arg(sinkName),
+                         QStringLiteral("--load=module-native-protocol-unix socket=%1").arg(socketPath()),
+                         QStringLiteral("--log-target=stderr")});
+        return m_process.waitForStarted(ChildProcess::patience)
+            && QTest::qWaitFor([&] { return QFile::exists(socketPath()) || m_process.state() == QProcess::NotRunning; },
+                               ChildProcess::patience)
+            && m_process.state() == QProcess::Running;
+    }
+
+    // Ends the server and waits until it is gone.
+    void stop()
+    {
+        if (m_process.state() == QProcess::NotRunning)
+            return;
+        m_process.terminate();
+        if (!m_process.waitForFinished(ChildProcess::patience)) {
+            m_process.kill();
+            m_process.waitForFinished(ChildProcess::patience);
+        }
+    }
+
+private:
+    QString socketPath() const { return m_dir.path() + QStringLiteral("/native"); }
+
+    QTemporaryDir m_dir;
+    QString m_program;
+    QProcess m_process;
+};
