@@ -1,11 +1,68 @@
 #include "platform/linux/ICalendarDocument+Parts.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
 namespace ICalendarParts {
 
 namespace {
+
+// How deep components may nest. Calendars nest three or four deep (VCALENDAR > VEVENT > VALARM,
+// VTIMEZONE > STANDARD); libical counts, copies, writes and frees components recursively, so a
+// text nested many thousands deep would overflow the stack of the thread that reads it.
+constexpr int depthLimit = 16;
+
+// Whether the components of `text` nest at most `limit` deep, its lines read as libical's parser
+// reads them: a line starting with a space or a tab continues the one before it, and a line whose
+// name (what comes before its first ';' or ':', in any case) is BEGIN opens a component, END
+// closes one.
+bool nestsWithin(const QByteArray& text, int limit)
+{
+    // Enough of a line's start to tell BEGIN and END from other names.
+    constexpr int headSize = 6;
+    char head[headSize];
+    int headLength = -1; // no line yet
+    int depth = 0;
+    const auto lineEnds = [&] {
+        if (headLength < 0)
+            return true;
+        const char* const delimiter =
+            std::find_if(head, head + headLength, [](char c) { return c == ';' || c == ':'; });
+        if (delimiter == head + headLength)
+            return true;
+        const qsizetype nameLength = delimiter - head;
+        if (qstrnicmp(head, nameLength, "BEGIN", 5) == 0)
+            return ++depth <= limit;
+        if (qstrnicmp(head, nameLength, "END", 3) == 0)
+            depth = std::max(0, depth - 1);
+        return true;
+    };
+    const char* position = text.constData();
+    const char* const end = position + text.size();
+    while (position < end) {
+        const char* newline = static_cast<const char*>(std::memchr(position, '\n', size_t(end - position)));
+        const char* lineEnd = newline ? newline : end;
+        const char* const next = newline ? newline + 1 : end;
+        if (lineEnd > position && lineEnd[-1] == '\r')
+            --lineEnd;
+        const bool continues = headLength >= 0 && (*position == ' ' || *position == '\t');
+        if (continues) {
+            ++position;
+        } else {
+            if (!lineEnds())
+                return false;
+            headLength = 0;
+        }
+        const int taken = int(std::min<qsizetype>(headSize - headLength, lineEnd - position));
+        if (taken > 0) {
+            std::memcpy(head + headLength, position, size_t(taken));
+            headLength += taken;
+        }
+        position = next;
+    }
+    return lineEnds();
+}
 
 // Hands libical's parser the text one line at a time, and nothing more once a stop is requested.
 struct LineSource {
@@ -120,6 +177,8 @@ QByteArray componentText(icalcomponent* component)
 
 icalcomponent* parseText(const QByteArray& text, std::stop_token stop)
 {
+    if (!nestsWithin(text, depthLimit))
+        return nullptr;
     icalparser* parser = icalparser_new();
     if (!parser)
         return nullptr;

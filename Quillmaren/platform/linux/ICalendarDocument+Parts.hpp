@@ -31,6 +31,9 @@ std::vector<icalcomponent*> calendarsOf(icalcomponent* root);
 QByteArray componentText(icalcomponent* component);
 
 // Parses iCalendar text line by line, giving up (nothing) when `stop` is requested meanwhile.
+// Nothing either for a text whose components nest deeper than any calendar does (some sixteen
+// levels): libical walks components recursively, and a file nested hundreds of thousands deep
+// would overflow the stack.
 icalcomponent* parseText(const QByteArray& text, std::stop_token stop);
 
 // The instances a series leaves out (EXDATE) or replaces (RECURRENCE-ID): a DATE value, and every

@@ -36,7 +36,8 @@ class ICalendarDocument {
 public:
     // The document's items carry identifiers built from their UID; an item without one gets an
     // identifier from `fallbackPrefix` (the file's path) and its position. Nothing when the text
-    // is not an iCalendar file, or when `stop` was requested while it was read.
+    // is not an iCalendar file, its components nest deeper than calendars do (libical would walk
+    // them recursively off the end of the stack), or when `stop` was requested while it was read.
     static std::unique_ptr<ICalendarDocument> parse(const QByteArray& text, const QTimeZone& localZone,
                                                     const QString& fallbackPrefix, std::stop_token stop = {});
     ~ICalendarDocument();

@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <libical/ical.h>
 
@@ -201,6 +202,41 @@ TEST_F(LinuxCalendarStoreTest, TheFixtureMonthExpandsToTheExpectedList)
     }
     EXPECT_EQ(QString::fromStdString(output).count(QStringLiteral("[!] skipped calendar file")), 1);
     EXPECT_NE(output.find("broken.ics"), std::string::npos);
+}
+
+// A file whose components nest a hundred thousand deep (under 3 MB, well within the size limit) is
+// skipped like any other file that is not a calendar, read on a thread whose stack is far smaller
+// than walking such a file recursively would take; the other files are read as before, and
+// nothing of it is offered for completion.
+TEST_F(LinuxCalendarStoreTest, AFileNestedDeeperThanAnyCalendarIsSkipped)
+{
+    auto store = make();
+    const Date from = berlinTime("2025-03-01 00:00");
+    const Date to = berlinTime("2025-04-01 00:00");
+    const QList<CalendarStoreEvent> before = store->events(from, to);
+    const QList<CalendarStoreReminder> remindersBefore = store->incompleteReminders();
+    ASSERT_FALSE(before.isEmpty());
+
+    constexpr int depth = 100000;
+    const QString nested = work() + "/nested.ics";
+    writeFile(nested, "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n" + QByteArray("BEGIN:VTODO\r\nUID:deep\r\n").repeated(depth)
+                          + QByteArray("END:VTODO\r\n").repeated(depth) + "END:VCALENDAR\r\n");
+    QList<CalendarStoreEvent> after;
+    QList<CalendarStoreReminder> remindersAfter;
+    testing::internal::CaptureStdout();
+    std::unique_ptr<QThread> reader(QThread::create([&] {
+        after = store->events(from, to);
+        remindersAfter = store->incompleteReminders();
+    }));
+    reader->setStackSize(1024 * 1024);
+    reader->start();
+    ASSERT_TRUE(reader->wait(60000));
+    const QString output = QString::fromStdString(testing::internal::GetCapturedStdout());
+
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(remindersAfter, remindersBefore);
+    EXPECT_EQ(output, QStringLiteral("[!] skipped calendar file %1: it is not an iCalendar file\n").arg(nested));
+    EXPECT_EQ(store->completeReminder(nested + "#deep").result, CalendarStoreCompletion::Result::notFound);
 }
 
 TEST_F(LinuxCalendarStoreTest, OccurrenceIdentifiersAreStableAndDistinct)
