@@ -228,7 +228,7 @@ private:
             if (rule.count > 0) {
                 if (!rule.countEnd) {
                     rule.countEnd = RuleInstances::lastOfCount(rule.recurrence, m_series.start.wall, rule.count,
-                                                               m_fetch.budget());
+                                                               budget());
                     if (!rule.countEnd) {
                         m_cut = !m_fetch.stopRequested();
                         continue;
@@ -242,7 +242,7 @@ private:
             Stream stream;
             stream.rule = &rule;
             stream.instances = std::make_unique<RuleInstances>(rule.recurrence, m_series.start.wall, from, to,
-                                                               m_fetch.budget());
+                                                               budget());
             advance(stream);
             m_rules.push_back(std::move(stream));
         }

@@ -2,16 +2,29 @@
 
 #include <algorithm>
 
-OccurrenceFetch::OccurrenceFetch(Options options) : m_options(std::move(options))
-{
-    m_budget.stop = m_options.stop;
-    m_budget.periods = m_options.ruleWork;
-}
+OccurrenceFetch::OccurrenceFetch(Options options) : m_options(std::move(options)), m_workLeft(m_options.ruleWork) {}
 
 OccurrenceFetch::Series& OccurrenceFetch::add(const ICalendarDocument* document)
 {
     m_series.push_back(Series{document, {}, nullptr});
     return m_series.back();
+}
+
+void OccurrenceFetch::start(Series& series)
+{
+    if (series.started)
+        return;
+    series.started = true;
+    const qint64 part = m_workLeft / std::max<qsizetype>(1, m_waiting);
+    m_waiting = std::max<qsizetype>(0, m_waiting - 1);
+    m_workLeft -= part;
+    series.expansion->budget() = RuleInstances::Budget{m_options.stop, part};
+}
+
+void OccurrenceFetch::finish(Series& series)
+{
+    m_workLeft += std::max<qint64>(0, series.expansion->budget().periods);
+    series.expansion->budget().periods = 0;
 }
 
 QList<CalendarStoreEvent> OccurrenceFetch::run()
@@ -33,6 +46,7 @@ QList<CalendarStoreEvent> OccurrenceFetch::run()
         if (series.expansion)
             live.push_back(&series);
     }
+    m_waiting = qsizetype(live.size());
     while (!live.empty() && collected < limit && !stopRequested()) {
         const qsizetype share = std::max<qsizetype>(1, (limit - collected) / qsizetype(live.size()));
         std::vector<Series*> going;
@@ -41,8 +55,10 @@ QList<CalendarStoreEvent> OccurrenceFetch::run()
             bool more = true;
             CalendarStoreEvent occurrence;
             series->events.reserve(series->events.size() + std::min(share, limit - collected));
+            start(*series);
             while (taken < share && collected < limit) {
                 if (!series->expansion->next(occurrence)) {
+                    finish(*series);
                     more = false;
                     break;
                 }
@@ -58,6 +74,7 @@ QList<CalendarStoreEvent> OccurrenceFetch::run()
     // A series still going when the bound is reached loses what it has left, if anything.
     CalendarStoreEvent probe;
     for (Series* series : live) {
+        start(*series);
         if (!stopRequested() && series->expansion->next(probe))
             m_shortened.emplace(series->document, Shortened::tooManyOccurrences);
     }

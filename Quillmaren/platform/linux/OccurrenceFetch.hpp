@@ -20,8 +20,12 @@ class ICalendarDocument;
 // most `ruleWork` periods (RuleInstances::Budget). Events that need no expansion (plain events,
 // moved occurrences) are taken first; the series that expand then share what is left fairly: in
 // rounds, each takes an equal part of it, so a series with a few occurrences in the range keeps
-// them all and only the series that would flood the range are cut short. A stop request ends the
-// fetch at the next piece of a rule.
+// them all and only the series that would flood the range are cut short. The rule work is shared
+// as fairly: each series that expands is given, as it starts, an equal part of the work not yet
+// given among the series not yet started, and gives back what it leaves when it ends. A series
+// whose rules waste work (a rule that never matches) is cut short alone, the others keep what
+// they need, and the whole fetch never takes more than `ruleWork`. A stop request ends the fetch
+// at the next piece of a rule.
 //
 // The result keeps the order in which the series were added, each series' occurrences in time
 // order.
@@ -43,6 +47,12 @@ public:
         virtual bool next(CalendarStoreEvent& occurrence) = 0;
         // Whether the rule work ran out before the expansion was done.
         virtual bool wasCut() const = 0;
+        // The rule work the series' rules may take: the fetch gives it before asking for the
+        // first occurrence.
+        RuleInstances::Budget& budget() { return m_budget; }
+
+    private:
+        RuleInstances::Budget m_budget;
     };
 
     // What one series gives: events known without expansion, and the expansion of its rules.
@@ -50,6 +60,7 @@ public:
         const ICalendarDocument* document = nullptr;
         QList<CalendarStoreEvent> events;
         std::unique_ptr<Expansion> expansion;
+        bool started = false; // its expansion has been given its work
     };
 
     // Why a document gave less than it has in the range.
@@ -59,7 +70,6 @@ public:
 
     Date start() const { return m_options.start; }
     Date end() const { return m_options.end; }
-    RuleInstances::Budget& budget() { return m_budget; }
     bool stopRequested() const { return m_options.stop.stop_requested(); }
 
     // Adds a series (the reference holds until the next one is added); its events must overlap
@@ -71,8 +81,14 @@ public:
     const std::map<const ICalendarDocument*, Shortened>& shortened() const { return m_shortened; }
 
 private:
+    // Gives the series its part of the rule work, the first time it is asked for occurrences.
+    void start(Series& series);
+    // Takes back the work a series that has ended left unused.
+    void finish(Series& series);
+
     Options m_options;
-    RuleInstances::Budget m_budget;
+    qint64 m_workLeft = 0;   // not given to any series
+    qsizetype m_waiting = 0; // expanding series not started yet
     std::vector<Series> m_series;
     std::map<const ICalendarDocument*, Shortened> m_shortened;
 };

@@ -30,7 +30,8 @@
 class RuleInstances {
 public:
     // The work that expanding rules may take: periods of a rule's frequency visited (an hourly
-    // rule over a day visits 24), and the stop request. One budget serves every rule of a fetch.
+    // rule over a day visits 24), and the stop request. The rules of one series share one budget
+    // (OccurrenceFetch gives each series its own).
     struct Budget {
         std::stop_token stop;
         qint64 periods = 0;

@@ -64,6 +64,14 @@ public:
     std::unique_ptr<LinuxCalendarStore> store;
 };
 
+// A calendar of one event titled "Never", starting at `start` (UTC) and repeating by `rule`.
+QByteArray neverEvent(const char* start, const char* rule)
+{
+    return QByteArray("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//x//EN\r\nBEGIN:VEVENT\r\nUID:never@example.com\r\n"
+                      "DTSTAMP:20200101T000000Z\r\nDTSTART:")
+           + start + "\r\nRRULE:" + rule + "\r\nSUMMARY:Never\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+}
+
 QStringList startsOf(const QList<CalendarStoreEvent>& events, const char* zone)
 {
     QStringList starts;
@@ -186,9 +194,7 @@ TEST(CalendarRecurrence, TheRulesOfAFetchShareABoundOnTheirWork)
     RecurrenceStore fixture({QStringLiteral("berlin-weekly.ics"), QStringLiteral("daily-since-2000.ics")},
                             std::move(options));
     TestFiles::write(fixture.path(QStringLiteral("never.ics")),
-                     "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//x//EN\r\nBEGIN:VEVENT\r\nUID:never@example.com\r\n"
-                     "DTSTAMP:20200101T000000Z\r\nDTSTART:20200101T000000Z\r\n"
-                     "RRULE:FREQ=SECONDLY;BYMONTH=2;BYMONTHDAY=30\r\nSUMMARY:Never\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+                     neverEvent("20200101T000000Z", "FREQ=SECONDLY;BYMONTH=2;BYMONTHDAY=30"));
     testing::internal::CaptureStdout();
     const QList<CalendarStoreEvent> events = fixture.month(2026, 12);
     const QString output = QString::fromStdString(testing::internal::GetCapturedStdout());
@@ -208,6 +214,31 @@ TEST(CalendarRecurrence, TheRulesOfAFetchShareABoundOnTheirWork)
     testing::internal::CaptureStdout();
     EXPECT_EQ(alone.month(2026, 12).size(), 3);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+}
+
+// A rule that never matches (BYSECOND=60) wastes work at every second of the range, more than a
+// whole fetch may take; read before the other calendars, it spends only its own part: the series
+// after it keep every occurrence, and only its file is named.
+TEST(CalendarRecurrence, ARuleThatNeverMatchesStarvesNoOtherSeries)
+{
+    const QStringList files{QStringLiteral("berlin-weekly.ics"), QStringLiteral("new-york-weekly.ics"),
+                            QStringLiteral("daily-since-2000.ics")};
+    RecurrenceStore clean(files);
+    const QList<CalendarStoreEvent> expected = clean.month(2026, 12);
+    ASSERT_GE(expected.size(), 31 + 3);
+
+    RecurrenceStore fixture(files);
+    // Named to be read first.
+    TestFiles::write(fixture.path(QStringLiteral("a-second-sixty.ics")),
+                     neverEvent("20260301T100000Z", "FREQ=SECONDLY;BYSECOND=60"));
+    testing::internal::CaptureStdout();
+    const QList<CalendarStoreEvent> events = fixture.month(2026, 12);
+    const QString output = QString::fromStdString(testing::internal::GetCapturedStdout());
+
+    EXPECT_EQ(events, expected);
+    EXPECT_EQ(output.count(QStringLiteral("[!]")), 1) << output.toStdString();
+    EXPECT_TRUE(output.contains(QStringLiteral("a-second-sixty.ics: its recurrence rules take too long")))
+        << output.toStdString();
 }
 
 TEST(CalendarRecurrence, AStoppedFetchGivesNothingAndSpoilsNoLaterOne)
