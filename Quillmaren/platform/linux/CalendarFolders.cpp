@@ -129,14 +129,21 @@ std::optional<QColor> colorFromText(const QString& text)
     return color;
 }
 
-QStringList watchedPaths(const QStringList& paths, int fileLimit)
+Watch watchedPaths(const QStringList& paths, int fileLimit)
 {
     QStringList folders;
     QStringList files;
+    QStringList standIns;
     for (const QString& path : paths) {
         const QFileInfo info(path);
-        if (!info.exists())
+        if (!info.exists()) {
+            // It will appear in the nearest folder above it that exists.
+            QDir above = info.absoluteDir();
+            while (!above.exists() && !above.isRoot())
+                above.setPath(QFileInfo(above.absolutePath()).absolutePath());
+            standIns.append(above.absolutePath());
             continue;
+        }
         if (!info.isDir()) {
             files.append(info.absoluteFilePath());
             continue;
@@ -154,7 +161,9 @@ QStringList watchedPaths(const QStringList& paths, int fileLimit)
     }
     folders.removeDuplicates();
     files.removeDuplicates();
-    return folders + files;
+    standIns.removeDuplicates();
+    standIns.removeIf([&folders](const QString& folder) { return folders.contains(folder); });
+    return {folders + standIns + files, standIns};
 }
 
 } // namespace CalendarFolders

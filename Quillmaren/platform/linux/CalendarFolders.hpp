@@ -41,8 +41,16 @@ Place inspect(const QString& path);
 // colour name); nothing for anything else.
 std::optional<QColor> colorFromText(const QString& text);
 
-// Every folder whose change can change what scan() finds, then the calendar files themselves, at
-// most `fileLimit` of them (for a file-system watch, whose handles are limited).
-QStringList watchedPaths(const QStringList& paths, int fileLimit);
+// What a file-system watch of the places looks at.
+struct Watch {
+    // Every folder whose change can change what scan() finds (for a place that does not exist, the
+    // nearest folder above it that does, where it will appear), then the calendar files
+    // themselves, at most `fileLimit` of them (a watch's handles are limited).
+    QStringList paths;
+    // Those folders that stand in for places that do not exist and hold nothing read: most
+    // changes there (a home folder's) change no calendar.
+    QStringList standIns;
+};
+Watch watchedPaths(const QStringList& paths, int fileLimit);
 
 } // namespace CalendarFolders

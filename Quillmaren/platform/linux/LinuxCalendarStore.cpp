@@ -84,7 +84,7 @@ LinuxCalendarStore::LinuxCalendarStore(Options options, QObject* parent)
     if (m_options.settings.sourcePaths)
         own = m_options.settings.sourcePaths();
     m_paths = own.value_or(m_options.detectedPaths);
-    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, &LinuxCalendarStore::scheduleChange);
+    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, &LinuxCalendarStore::folderChanged);
     connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, &LinuxCalendarStore::scheduleChange);
     rewatch();
 }
@@ -178,6 +178,7 @@ void LinuxCalendarStore::setAccessAllowed(bool allowed)
     }
     if (m_options.settings.setAccessAllowed)
         m_options.settings.setAccessAllowed(allowed);
+    rewatch();
     emit sourcesChanged();
     scheduleChange();
 }
@@ -552,9 +553,20 @@ void LinuxCalendarStore::scheduleChange()
     });
 }
 
-void LinuxCalendarStore::rewatch()
+void LinuxCalendarStore::folderChanged(const QString& folder)
 {
-    const QStringList wanted = CalendarFolders::watchedPaths(paths(), watchedFileLimit);
+    // A folder watched only for a place to appear in it: only a change of what is watched (the
+    // place, or a folder on the way to it, appeared) is one of the calendars.
+    if (m_standIns.contains(folder) && !rewatch())
+        return;
+    scheduleChange();
+}
+
+bool LinuxCalendarStore::rewatch()
+{
+    const CalendarFolders::Watch watch = CalendarFolders::watchedPaths(paths(), watchedFileLimit);
+    m_standIns = QSet<QString>(watch.standIns.begin(), watch.standIns.end());
+    const QStringList& wanted = watch.paths;
     const QStringList current = m_watcher.files() + m_watcher.directories();
     const QSet<QString> wantedSet(wanted.begin(), wanted.end());
     const QSet<QString> currentSet(current.begin(), current.end());
@@ -573,4 +585,5 @@ void LinuxCalendarStore::rewatch()
     }
     if (!added.isEmpty())
         m_watcher.addPaths(added);
+    return !gone.isEmpty() || !added.isEmpty();
 }

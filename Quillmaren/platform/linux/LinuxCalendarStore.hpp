@@ -6,6 +6,7 @@
 #include <QFileSystemWatcher>
 #include <QHash>
 #include <QMutex>
+#include <QSet>
 #include <QTimeZone>
 
 #include <memory>
@@ -36,8 +37,12 @@ struct Calendar;
 // occurrences of a repeating reminder are recorded next to it: in the same file for a calendar
 // file, each in a file of its own for a collection (one item per file, as vdir keeps them). What
 // is written is read back before it replaces anything.
-// Changes: every place, calendar folder and calendar file is watched; changes (our own writes
-// included) are announced once things have been quiet for `debounce` seconds.
+// Changes: every place, calendar folder and calendar file is watched, and a place that does not
+// exist through the nearest folder above it that does, so that calendars made later are read and
+// watched as soon as they appear (other changes in such a folder, a home folder, are none of the
+// calendars'); the watch follows every change, and the answer and the places the user gives.
+// Changes (our own writes included) are announced once things have been quiet for `debounce`
+// seconds.
 class LinuxCalendarStore final : public CalendarStore {
     Q_OBJECT
 
@@ -108,7 +113,9 @@ private:
     CalendarStoreCompletion completeLocked(const CalendarFolders::Calendar& calendar, const QString& path,
                                            const QString& uid);
     void scheduleChange();
-    void rewatch();
+    void folderChanged(const QString& folder);
+    // Brings the watch up to date with the places; whether anything was added to it or left it.
+    bool rewatch();
 
     Options m_options;
     mutable QMutex m_stateLock;
@@ -118,5 +125,6 @@ private:
     QHash<QString, CachedFile> m_cache;
 
     QFileSystemWatcher m_watcher;
+    QSet<QString> m_standIns; // of the watched folders, those that stand in for a missing place
     ScheduledWork m_pendingChange;
 };

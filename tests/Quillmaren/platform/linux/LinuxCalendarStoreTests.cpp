@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileSystemWatcher>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -51,6 +52,14 @@ void writeFile(const QString& path, const QByteArray& bytes)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(bytes);
+}
+
+// A calendar of one event an hour long from `start` (UTC, "20250312T100000Z").
+QByteArray oneEvent(const char* uid, const char* title, const char* start)
+{
+    return QByteArray("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//x//EN\r\nBEGIN:VEVENT\r\nUID:") + uid
+           + "\r\nDTSTAMP:20250301T120000Z\r\nDTSTART:" + start + "\r\nDURATION:PT1H\r\nSUMMARY:" + title
+           + "\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
 }
 
 // "2025-03-03 09:30" in Berlin.
@@ -559,4 +568,61 @@ TEST_F(LinuxCalendarStoreTest, ChangesAreAnnouncedOnceAfterAQuietMoment)
     scheduler.advance(0.25);
     EXPECT_EQ(changes.count(), 2);
     EXPECT_TRUE(store->watchedPaths().contains(work() + "/new.ics"));
+}
+
+// The places are watched before they exist, through the nearest folder above them that does: a
+// calendar made in one after the start is read and watched like the others, and every later
+// change to it is announced, so the month and the meeting badge follow it without a restart.
+// Nothing else kept in that folder is announced.
+TEST_F(LinuxCalendarStoreTest, APlaceMadeAfterTheStartIsWatchedOnceItAppears)
+{
+    const QString home = root.path() + "/home";
+    QDir().mkpath(home);
+    const QString place = home + "/.calendars";
+    ownPaths = QStringList{place, home + "/.local/share/calendars"};
+    auto store = make();
+    EXPECT_EQ(store->authorizationStatus(CalendarStore::Entity::events), CalendarStore::denied);
+    EXPECT_EQ(store->watchedPaths(), QStringList{home});
+    QSignalSpy changes(store.get(), &CalendarStore::changed);
+
+    // What else is kept where the place will appear is none of the calendars'.
+    QFileSystemWatcher alsoWatching({home});
+    QSignalSpy seen(&alsoWatching, &QFileSystemWatcher::directoryChanged);
+    writeFile(home + "/.profile", "# a shell's settings\n");
+    ASSERT_TRUE(seen.wait(5000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(scheduler.pendingCount(), 0);
+    EXPECT_EQ(store->watchedPaths(), QStringList{home});
+
+    // Waits for the watch to see a change, then lets the quiet moment pass.
+    const auto announced = [&] {
+        const bool seen = QTest::qWaitFor([&] { return scheduler.pendingCount() > 0; }, 5000);
+        scheduler.advance(0.25);
+        return seen;
+    };
+    const auto titles = [&] {
+        QStringList titles;
+        for (const auto& event : store->events(berlinTime("2025-03-01 00:00"), berlinTime("2025-04-01 00:00")))
+            titles << event.title.value_or(QString());
+        titles.sort();
+        return titles;
+    };
+
+    QDir().mkpath(place + "/work");
+    writeFile(place + "/work/a.ics", oneEvent("a@example.com", "First", "20250312T100000Z"));
+    ASSERT_TRUE(announced()) << "the new place is seen";
+    EXPECT_GE(changes.count(), 1);
+    EXPECT_EQ(store->authorizationStatus(CalendarStore::Entity::events), CalendarStore::fullAccess);
+    EXPECT_TRUE(store->watchedPaths().contains(place + "/work"));
+    EXPECT_TRUE(store->watchedPaths().contains(place + "/work/a.ics"));
+    EXPECT_EQ(titles(), QStringList{"First"});
+
+    writeFile(place + "/work/b.ics", oneEvent("b@example.com", "Second", "20250313T100000Z"));
+    ASSERT_TRUE(announced()) << "a calendar file added to it";
+    EXPECT_EQ(titles(), (QStringList{"First", "Second"}));
+
+    writeFile(place + "/work/a.ics", oneEvent("a@example.com", "First, renamed", "20250312T100000Z"));
+    ASSERT_TRUE(announced()) << "a calendar file edited in place";
+    EXPECT_EQ(titles(), (QStringList{"First, renamed", "Second"}));
+    EXPECT_GE(changes.count(), 3);
 }
