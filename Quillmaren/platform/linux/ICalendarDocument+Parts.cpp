@@ -1,5 +1,7 @@
 #include "platform/linux/ICalendarDocument+Parts.hpp"
 
+#include "platform/linux/ICalendarText.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -17,7 +19,7 @@ constexpr int depthLimit = 16;
 // reads them: a line starting with a space or a tab continues the one before it, and a line whose
 // name (what comes before its first ';' or ':', in any case) is BEGIN opens a component, END
 // closes one.
-bool nestsWithin(const QByteArray& text, int limit)
+bool nestsWithin(QByteArrayView text, int limit)
 {
     // Enough of a line's start to tell BEGIN and END from other names.
     constexpr int headSize = 6;
@@ -177,12 +179,15 @@ QByteArray componentText(icalcomponent* component)
 
 icalcomponent* parseText(const QByteArray& text, std::stop_token stop)
 {
-    if (!nestsWithin(text, depthLimit))
+    // Many Windows programs start their UTF-8 files with a byte order mark, which libical would
+    // read as part of the first line's name.
+    const qsizetype start = ICalendarText::byteOrderMarkLength(text);
+    if (!nestsWithin(QByteArrayView(text).sliced(start), depthLimit))
         return nullptr;
     icalparser* parser = icalparser_new();
     if (!parser)
         return nullptr;
-    LineSource source{text.constData(), text.constData() + text.size(), std::move(stop)};
+    LineSource source{text.constData() + start, text.constData() + text.size(), std::move(stop)};
     icalparser_set_gen_data(parser, &source);
     icalcomponent* root = icalparser_parse(parser, nextLine);
     icalparser_free(parser);

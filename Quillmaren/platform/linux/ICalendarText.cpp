@@ -16,7 +16,7 @@ struct ContentLine {
 QList<ContentLine> contentLines(const QByteArray& text)
 {
     QList<ContentLine> lines;
-    qsizetype position = 0;
+    qsizetype position = byteOrderMarkLength(text);
     while (position < text.size()) {
         qsizetype lineEnd = text.indexOf('\n', position);
         const qsizetype next = lineEnd < 0 ? text.size() : lineEnd + 1;
@@ -103,6 +103,11 @@ QList<Block> components(const QByteArray& text)
         }
     }
     return blocks;
+}
+
+qsizetype byteOrderMarkLength(QByteArrayView text)
+{
+    return text.startsWith("\xEF\xBB\xBF") ? 3 : 0;
 }
 
 QByteArray withLineEndsOf(QByteArray inserted, const QByteArray& original)

@@ -19,8 +19,12 @@ struct Block {
 };
 
 // The components directly inside the text's VCALENDARs, in order. Lines may end in CRLF or LF and
-// may be folded; nesting (a VALARM in a VTODO) belongs to its component.
+// may be folded; nesting (a VALARM in a VTODO) belongs to its component. A byte order mark at the
+// start belongs to no line.
 QList<Block> components(const QByteArray& text);
+
+// 3 when the text starts with a UTF-8 byte order mark (as many Windows programs write), else 0.
+qsizetype byteOrderMarkLength(QByteArrayView text);
 
 // `inserted` (iCalendar text with CRLF line ends) with the line ends that `original` uses.
 QByteArray withLineEndsOf(QByteArray inserted, const QByteArray& original);

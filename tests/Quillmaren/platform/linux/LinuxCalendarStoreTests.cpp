@@ -468,6 +468,39 @@ TEST_F(LinuxCalendarStoreTest, OnlyAReminderWithUnreadablePartsIsRefused)
     EXPECT_FALSE(after.contains('\r')) << "the file keeps its own line ends";
 }
 
+// Many Windows programs start their files with a UTF-8 byte order mark: such a file is read like
+// any other, and completing a reminder in it changes only the reminder's lines, the mark staying.
+TEST_F(LinuxCalendarStoreTest, AFileStartingWithAByteOrderMarkIsReadAndKeepsItsMark)
+{
+    const QString path = work() + "/marked.ics";
+    const QByteArray head = "\xEF\xBB\xBF"
+                            "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//x//EN\r\nBEGIN:VEVENT\r\nUID:marked-event\r\n"
+                            "DTSTAMP:20250301T120000Z\r\nDTSTART:20250319T090000Z\r\nDURATION:PT1H\r\n"
+                            "SUMMARY:Marked event\r\nEND:VEVENT\r\n";
+    const QByteArray todo = "BEGIN:VTODO\r\nUID:marked-todo\r\nDTSTAMP:20250301T120000Z\r\nSUMMARY:Marked todo\r\n"
+                            "END:VTODO\r\n";
+    const QByteArray tail = "END:VCALENDAR\r\n";
+    writeFile(path, head + todo + tail);
+    auto store = make();
+    testing::internal::CaptureStdout();
+    const auto events = store->events(berlinTime("2025-03-19 00:00"), berlinTime("2025-03-20 00:00"));
+    QStringList reminders;
+    for (const auto& reminder : store->incompleteReminders())
+        reminders << reminder.identifier;
+    const std::string output = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(output.find("marked.ics"), std::string::npos) << output;
+    ASSERT_EQ(events.size(), 1);
+    EXPECT_EQ(events[0].title, QStringLiteral("Marked event"));
+    EXPECT_TRUE(reminders.contains(path + "#marked-todo"));
+
+    ASSERT_EQ(store->completeReminder(path + "#marked-todo").result, CalendarStoreCompletion::Result::completed);
+    const QByteArray after = readFile(path);
+    EXPECT_TRUE(after.startsWith(head)) << after.toStdString();
+    EXPECT_TRUE(after.endsWith("END:VTODO\r\n" + tail)) << after.toStdString();
+    EXPECT_TRUE(
+        plainLinesOf(after.mid(head.size()), QStringLiteral("marked-todo")).contains(QStringLiteral("STATUS:COMPLETED")));
+}
+
 TEST_F(LinuxCalendarStoreTest, AccessFollowsTheUsersAnswerAndWhatCanBeRead)
 {
     struct Case {
