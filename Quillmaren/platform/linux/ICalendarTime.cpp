@@ -21,6 +21,17 @@ icalcomponent* enclosingCalendar(icalcomponent* component)
     return nullptr;
 }
 
+// Whether a value libical read names a real day (and time of day): libical takes any digits, so
+// "20261345T990000" comes as month 13, day 45, hour 99. A leap second is read as the second before.
+bool namesATime(const icaltimetype& value)
+{
+    if (!QDate::isValid(value.year, value.month, value.day))
+        return false;
+    return value.is_date
+           || (value.hour >= 0 && value.hour < 24 && value.minute >= 0 && value.minute < 60 && value.second >= 0
+               && value.second <= 60);
+}
+
 // The Julian day of 1970-01-01.
 constexpr qint64 unixEpochDay = 2440588;
 
@@ -81,9 +92,11 @@ Zone zoneNamed(const char* tzid, icalcomponent* calendar)
 ZonedTime zoned(icalproperty* property, icaltimetype value)
 {
     ZonedTime time;
+    if (icaltime_is_null_time(value) || !namesATime(value))
+        return time;
     time.wall = value;
     time.wall.zone = nullptr;
-    if (icaltime_is_null_time(value) || value.is_date)
+    if (value.is_date)
         return time;
     if (icaltime_is_utc(value)) {
         time.zone.kind = Zone::utc;

@@ -38,7 +38,9 @@ struct ZonedTime {
 
 // The zone a TZID names, looked up as described above; `calendar` holds the file's VTIMEZONEs.
 Zone zoneNamed(const char* tzid, icalcomponent* calendar);
-// The value `value` of `property` (DTSTART, DUE, RECURRENCE-ID, EXDATE...) with the zone it names.
+// The value `value` of `property` (DTSTART, DUE, RECURRENCE-ID, EXDATE...) with the zone it names;
+// none (a null time) when it names no real day or time of day (month 13, hour 99), so that a todo
+// with such a DUE is undated and an event with such a DTSTART is not shown.
 ZonedTime zoned(icalproperty* property, icaltimetype value);
 // The first property of that kind of `component` (DTSTART, DTEND, DUE or RECURRENCE-ID).
 ZonedTime timeOf(icalcomponent* component, icalproperty_kind kind);

@@ -8,6 +8,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileSystemWatcher>
+#include <QMap>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -499,6 +500,41 @@ TEST_F(LinuxCalendarStoreTest, AFileStartingWithAByteOrderMarkIsReadAndKeepsItsM
     EXPECT_TRUE(after.endsWith("END:VTODO\r\n" + tail)) << after.toStdString();
     EXPECT_TRUE(
         plainLinesOf(after.mid(head.size()), QStringLiteral("marked-todo")).contains(QStringLiteral("STATUS:COMPLETED")));
+}
+
+// Time values that name no real day or time of day: a reminder due at one is undated (listed after
+// the dated ones, not as due in 1970), and an event starting at one is not shown at all.
+TEST_F(LinuxCalendarStoreTest, TimesThatAreNoDatesAreReadAsNone)
+{
+    const char* const notTimes[] = {"20261345T990000", "20261399T250000Z", "20260230", "20260101T126000Z"};
+    QByteArray text = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//x//EN\r\n"
+                      "BEGIN:VTODO\r\nUID:dated\r\nSUMMARY:Dated\r\nDUE:20250312T100000Z\r\nEND:VTODO\r\n"
+                      "BEGIN:VEVENT\r\nUID:readable\r\nSUMMARY:Readable\r\nDTSTART:20250312T090000Z\r\nEND:VEVENT\r\n";
+    for (const char* value : notTimes) {
+        text += QByteArray("BEGIN:VTODO\r\nUID:due-") + value + "\r\nSUMMARY:Due " + value + "\r\nDUE:" + value
+                + "\r\nEND:VTODO\r\nBEGIN:VEVENT\r\nUID:start-" + value + "\r\nSUMMARY:Starts " + value
+                + "\r\nDTSTART:" + value + "\r\nEND:VEVENT\r\n";
+    }
+    text += "END:VCALENDAR\r\n";
+    const QString path = root.path() + "/odd.ics";
+    writeFile(path, text);
+    ownPaths = QStringList{path};
+    auto store = make();
+
+    QMap<QString, std::optional<Date>> dues;
+    for (const auto& reminder : store->incompleteReminders())
+        dues.insert(reminder.identifier.mid(path.size() + 1), reminder.due);
+    ASSERT_EQ(dues.size(), 1 + qsizetype(std::size(notTimes)));
+    EXPECT_EQ(berlinText(dues.value("dated").value_or(Date{})), QStringLiteral("2025-03-12 11:00"));
+    for (const char* value : notTimes)
+        EXPECT_EQ(dues.value(QStringLiteral("due-") + value, Date{}), std::nullopt) << value;
+
+    QStringList shown;
+    const Date from = Date::fromDateTime(QDateTime(QDate(1900, 1, 1), QTime(0, 0), QTimeZone::utc()));
+    const Date to = Date::fromDateTime(QDateTime(QDate(2100, 1, 1), QTime(0, 0), QTimeZone::utc()));
+    for (const auto& event : store->events(from, to))
+        shown << event.title.value_or(QString());
+    EXPECT_EQ(shown, QStringList{"Readable"});
 }
 
 TEST_F(LinuxCalendarStoreTest, AccessFollowsTheUsersAnswerAndWhatCanBeRead)
