@@ -13,3 +13,9 @@ QDateTime Date::toDateTime() const
     const double clamped = std::fmax(-limit, std::fmin(limit, ms));
     return QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(clamped), Qt::UTC);
 }
+
+QTimeZone localTimeZone()
+{
+    QTimeZone zone = QTimeZone::systemTimeZone();
+    return zone.isValid() ? zone : QTimeZone::utc();
+}

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QHashFunctions>
+#include <QTimeZone>
 
 #include <compare>
 #include <cstddef>
@@ -42,3 +43,7 @@ template <>
 struct std::hash<Date> {
     size_t operator()(const Date& date) const noexcept { return std::hash<double>{}(date.sinceReference); }
 };
+
+// The zone the user's clock reads in: the system's time zone, or UTC when the system names a zone
+// that does not exist (an unknown TZ), as the C library and so the rest of the desktop read it.
+QTimeZone localTimeZone();

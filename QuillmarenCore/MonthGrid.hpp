@@ -39,10 +39,11 @@ namespace MonthGrid {
 struct Calendar {
     QCalendar system;      // Gregorian unless chosen otherwise
     int firstWeekday = 1;  // 1 = Sunday, 2 = Monday, ... 7 = Saturday
-    QTimeZone timeZone = QTimeZone::systemTimeZone();
+    QTimeZone timeZone = localTimeZone();
     QLocale locale;
 
-    // The user's calendar: the default locale with its first day of the week, the system time zone.
+    // The user's calendar: the default locale with its first day of the week, the system's time
+    // zone (UTC when the system names one that does not exist, see localTimeZone).
     static Calendar current();
 };
 

@@ -212,7 +212,7 @@ QTimeZone zoneNamed(const std::optional<QString>& identifier)
         if (zone.isValid())
             return zone;
     }
-    return QTimeZone::systemTimeZone();
+    return localTimeZone();
 }
 
 } // namespace

@@ -165,7 +165,7 @@ std::optional<Date> nextAgeChange(Date copiedAt, Date now)
     return copiedAt + (std::trunc(seconds / unit) + 1) * unit;
 }
 
-CopyTimeFormat::CopyTimeFormat() : CopyTimeFormat(QLocale(), QTimeZone::systemTimeZone()) {}
+CopyTimeFormat::CopyTimeFormat() : CopyTimeFormat(QLocale(), localTimeZone()) {}
 
 CopyTimeFormat::CopyTimeFormat(const QLocale& locale, const QTimeZone& zone) : m_locale(locale), m_zone(zone)
 {

@@ -74,7 +74,7 @@ struct Item {
 // The item to show. Times are formatted in `locale`'s short time style, in `zone`; by default
 // in the locale the launch made the default (the language of the texts), not the system's.
 Item decide(const Inputs& inputs, const QLocale& locale = QLocale(),
-            const QTimeZone& zone = QTimeZone::systemTimeZone());
+            const QTimeZone& zone = localTimeZone());
 
 // The width of one wing: 44 (34 compact) for a badge, 100 (80 compact) for a meeting or
 // reminder text, 0 when nothing shows.

@@ -29,7 +29,7 @@ CaptureService::CaptureService(Facilities facilities, Options options, QObject* 
       m_queue(options.queue ? std::move(options.queue)
                             : WorkQueue::serial(QLatin1String(App::bundleIdentifier) + QStringLiteral(".capture"))),
       m_locale(options.locale ? std::move(options.locale) : [] { return QLocale(); }),
-      m_timeZone(options.timeZone ? std::move(options.timeZone) : [] { return QTimeZone::systemTimeZone(); })
+      m_timeZone(options.timeZone ? std::move(options.timeZone) : [] { return localTimeZone(); })
 {
 }
 

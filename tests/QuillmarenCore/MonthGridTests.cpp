@@ -1,5 +1,7 @@
 #include "MonthGrid.hpp"
 
+#include "SystemZone.hpp"
+
 #include <gtest/gtest.h>
 
 #include <QSet>
@@ -136,4 +138,21 @@ TEST(MonthGrid, CurrentCalendarTakesTheLocalesFirstWeekday)
         EXPECT_EQ(MonthGrid::Calendar::current().firstWeekday, firstWeekday) << locale.name().toStdString();
     }
     QLocale::setDefault(saved);
+}
+
+// With a TZ the system does not know (the C library then reads the clock as UTC) the user's calendar
+// is in UTC too, and forms its month, instead of a zone that cannot form any.
+TEST(MonthGrid, CurrentCalendarReadsAnUnknownSystemZoneAsUtc)
+{
+    {
+        SystemZone unknown("Invalid/Zone");
+        const MonthGrid::Calendar current = MonthGrid::Calendar::current();
+        EXPECT_EQ(current.timeZone, QTimeZone::utc());
+        const Date day = Date::fromDateTime(QDateTime(QDate(2025, 3, 10), QTime(23, 30), QTimeZone::utc()));
+        const auto grid = MonthGrid::weeks(day, current);
+        ASSERT_EQ(grid.size(), 6u);
+        expectWellFormed(grid, current, 3);
+    }
+    SystemZone known("Asia/Tokyo");
+    EXPECT_EQ(MonthGrid::Calendar::current().timeZone, QTimeZone("Asia/Tokyo"));
 }

@@ -1,13 +1,12 @@
 #include "OpenMeteo.hpp"
 
+#include "SystemZone.hpp"
+
 #include <gtest/gtest.h>
 
 #include <QDate>
 #include <QTimeZone>
 #include <QUrlQuery>
-
-#include <cstdlib>
-#include <ctime>
 
 namespace {
 
@@ -42,30 +41,6 @@ std::vector<QString> dayTexts(const WeatherForecast& forecast, const QTimeZone& 
         texts.push_back(day.date.toDateTime().toTimeZone(zone).date().toString(Qt::ISODate));
     return texts;
 }
-
-// Sets TZ for one test and puts the previous value back.
-class SystemZone {
-public:
-    explicit SystemZone(const char* zone) : m_had(std::getenv("TZ") != nullptr)
-    {
-        if (m_had)
-            m_previous = std::getenv("TZ");
-        setenv("TZ", zone, 1);
-        tzset();
-    }
-    ~SystemZone()
-    {
-        if (m_had)
-            setenv("TZ", m_previous.c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
-
-private:
-    bool m_had;
-    std::string m_previous;
-};
 
 } // namespace
 

@@ -54,7 +54,7 @@ public:
         // The places read until the user chooses their own (see commonPaths).
         QStringList detectedPaths;
         // The zone of floating times and all-day dates.
-        QTimeZone localZone = QTimeZone::systemTimeZone();
+        QTimeZone localZone = localTimeZone();
         double debounce = 0.25;
         // Larger files are skipped, and never written.
         qint64 fileSizeLimit = 64 * 1024 * 1024;

@@ -70,7 +70,7 @@ QString weekday(Date date, const QByteArray& zone, const QLocale& locale)
 {
     QTimeZone timeZone(zone);
     if (zone.isEmpty() || !timeZone.isValid())
-        timeZone = QTimeZone::systemTimeZone();
+        timeZone = localTimeZone();
     return locale.toString(date.toDateTime().toTimeZone(timeZone), QStringLiteral("ddd"));
 }
 

@@ -38,9 +38,9 @@ public:
     QString locationText() const { return location.value_or(QString()); }
 
     // "All day" for an all-day event, else the start time in the locale's short style.
-    QString timeText(const QLocale& locale = QLocale(), const QTimeZone& zone = QTimeZone::systemTimeZone()) const;
+    QString timeText(const QLocale& locale = QLocale(), const QTimeZone& zone = localTimeZone()) const;
     // The page's subtitle: the time text, then " · " and the location when there is one.
-    QString subtitle(const QLocale& locale = QLocale(), const QTimeZone& zone = QTimeZone::systemTimeZone()) const;
+    QString subtitle(const QLocale& locale = QLocale(), const QTimeZone& zone = localTimeZone()) const;
     // The page's row of the event: "id", "title", "subtitle", "color". `timeFormat` is
     // shortTimeFormat(locale), worked out once for many rows.
     QVariantMap row(const QLocale& locale, const QTimeZone& zone, const QString& timeFormat) const;
