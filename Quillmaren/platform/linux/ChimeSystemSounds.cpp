@@ -147,10 +147,7 @@ void ChimeSystemSounds::finish(Chime* chime)
         pa_operation_cancel(chime->drain);
         pa_operation_unref(chime->drain);
     }
-    pa_stream_set_state_callback(chime->stream, nullptr, nullptr);
-    pa_stream_set_write_callback(chime->stream, nullptr, nullptr);
-    pa_stream_disconnect(chime->stream);
-    pa_stream_unref(chime->stream);
+    PulseConnection::closeStream(chime->stream);
 }
 
 void ChimeSystemSounds::report(const QString& event)

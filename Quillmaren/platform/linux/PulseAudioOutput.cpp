@@ -89,12 +89,8 @@ void PulseAudioOutput::open(pa_context* context, quint64 generation)
 void PulseAudioOutput::end()
 {
     m_connection.forget(this);
-    if (pa_stream* stream = std::exchange(m_stream, nullptr)) {
-        pa_stream_set_state_callback(stream, nullptr, nullptr);
-        pa_stream_set_write_callback(stream, nullptr, nullptr);
-        pa_stream_disconnect(stream);
-        pa_stream_unref(stream);
-    }
+    if (pa_stream* stream = std::exchange(m_stream, nullptr))
+        PulseConnection::closeStream(stream);
     m_source.reset();
 }
 

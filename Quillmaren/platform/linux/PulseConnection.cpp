@@ -6,6 +6,7 @@
 #include <pulse/mainloop-api.h>
 #include <pulse/error.h>
 #include <pulse/proplist.h>
+#include <pulse/stream.h>
 #include <pulse/thread-mainloop.h>
 
 #include <utility>
@@ -55,6 +56,14 @@ PulseConnection::~PulseConnection()
 QString PulseConnection::errorText(pa_context* context)
 {
     return QString::fromUtf8(pa_strerror(context ? pa_context_errno(context) : PA_ERR_CONNECTIONREFUSED));
+}
+
+void PulseConnection::closeStream(pa_stream* stream)
+{
+    pa_stream_set_state_callback(stream, nullptr, nullptr);
+    pa_stream_set_write_callback(stream, nullptr, nullptr);
+    pa_stream_disconnect(stream);
+    pa_stream_unref(stream);
 }
 
 void PulseConnection::whenReady(const void* owner, Ready ready, Failed failed)

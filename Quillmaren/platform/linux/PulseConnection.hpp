@@ -7,6 +7,7 @@
 #include <vector>
 
 struct pa_context;
+struct pa_stream;
 struct pa_threaded_mainloop;
 
 // The program's connection to the sound server (PulseAudio, or PipeWire's PulseAudio service),
@@ -60,6 +61,9 @@ public:
 
     // What went wrong with `context`, in words.
     static QString errorText(pa_context* context);
+    // On libpulse's thread: stops calling back into the stream's owner, disconnects `stream` and
+    // lets it go.
+    static void closeStream(pa_stream* stream);
 
 private:
     struct Request {
