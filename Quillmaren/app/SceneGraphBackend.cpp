@@ -6,12 +6,19 @@
 
 #include <QCoreApplication>
 #include <QQuickWindow>
+#include <QThreadPool>
 
 namespace SceneGraphBackend {
 namespace {
 
 // Long enough for a cold start of the program on a busy machine.
 constexpr std::chrono::milliseconds probePatience {4000};
+
+// Qt's software painter hands every fill taller than about a hundred lines to its global thread
+// pool in pieces, one thread each, and waits for them. The panel's fills are a few hundred lines
+// at most: waking a thread per piece on every frame of the panel's spring costs more than the
+// pieces, so one helper takes them all.
+constexpr int softwarePainterHelpers = 1;
 
 } // namespace
 
@@ -59,6 +66,11 @@ void apply(const QStringList& arguments, UserDefaults& defaults)
     case GraphicsBackend::Choice::probe:
         break;
     }
+    // The backend set here, else the one the environment names (Qt reads that only later).
+    const QString backend = QQuickWindow::sceneGraphBackend().isEmpty() ? facts.quickBackend
+                                                                        : QQuickWindow::sceneGraphBackend();
+    if (backend.startsWith(QLatin1String("software")))
+        QThreadPool::globalInstance()->setMaxThreadCount(softwarePainterHelpers);
 }
 
 } // namespace SceneGraphBackend

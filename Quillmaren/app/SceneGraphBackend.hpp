@@ -8,7 +8,8 @@ class UserDefaults;
 // software renderer where OpenGL would be rasterised in software, OpenGL on graphics hardware, Qt's
 // own default where the user's environment set one. The renderer a probe found is kept in the user
 // defaults with the driver's identity, so the probe runs again only when the display's server,
-// drivers or Mesa environment change.
+// drivers or Mesa environment change. With the software renderer, Qt's global thread pool keeps
+// one thread (the painter's helper); work of our own that may take long has pools of its own.
 namespace SceneGraphBackend {
 
 // The user-defaults keys of the kept probe.

@@ -46,6 +46,10 @@ void pickFromMenu(const QList<SharingService>& services, std::function<void(cons
     menu->popup(QCursor::pos());
 }
 
+// The shelf's file work (copies that may take minutes) runs on threads of its own: Qt's global
+// pool also does the painter's fills, which must never wait behind a copy.
+Q_GLOBAL_STATIC(QThreadPool, shelfJobs)
+
 } // namespace
 
 ShelfActions::ShelfActions(Parts parts, QObject* parent)
@@ -54,7 +58,7 @@ ShelfActions::ShelfActions(Parts parts, QObject* parent)
       m_sharing(*parts.sharing),
       m_scheduler(*parts.scheduler),
       m_runInBackground(parts.runInBackground ? std::move(parts.runInBackground)
-                                              : [](std::function<void()> job) { QThreadPool::globalInstance()->start(std::move(job)); }),
+                                              : [](std::function<void()> job) { shelfJobs()->start(std::move(job)); }),
       m_chooseFiles(parts.chooseFiles ? std::move(parts.chooseFiles) : chooseFilesWithDialog),
       m_pick(parts.pick ? std::move(parts.pick) : pickFromMenu),
       m_showError(parts.showError ? std::move(parts.showError) : [](const QString& message) { App::showErrorAlert(message); }),

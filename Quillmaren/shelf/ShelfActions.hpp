@@ -43,7 +43,7 @@ public:
     static constexpr double shareDelay = 0.5;
 
     // What the actions are built from; empty members are made the production way: work off the
-    // main thread on the global thread pool, Qt's file dialog for choosing files, a menu at the
+    // main thread on a thread pool of the shelf's own, Qt's file dialog for choosing files, a menu at the
     // pointer for choosing among services, the "Error" alert, and the focus window as key window.
     struct Parts {
         DesktopActions* desktop = nullptr; // required

@@ -14,6 +14,9 @@
 
 #include <QCoreApplication>
 #include <QMenu>
+#include <QThreadPool>
+
+#include <future>
 
 #include <gtest/gtest.h>
 
@@ -354,4 +357,40 @@ TEST_F(ShelfActionsTest, ADropOnTheShareTileSharesHalfASecondAfterTheFilesResolv
     panel.scheduler.advance(2);
     EXPECT_EQ(alerts.size(), 1); // the resolver reports its own failure
     EXPECT_TRUE(sharing.performed.isEmpty());
+}
+
+TEST(ShelfActionsWork, FileWorkNeverWaitsBehindQtsGlobalPool)
+{
+    // With the software renderer Qt's global pool keeps one thread, which the painter's fills
+    // need on every frame: the shelf's file work (copies that may take minutes) has threads of
+    // its own, so neither waits for the other.
+    TemporaryHome home;
+    TestPanel panel;
+    FakeDesktopActions desktop;
+    FakeSharing sharing;
+    QThreadPool* global = QThreadPool::globalInstance();
+    const int threads = global->maxThreadCount();
+    global->setMaxThreadCount(1);
+    std::promise<void> release;
+    global->start([released = release.get_future().share()] { released.wait(); });
+
+    auto resolved = std::make_shared<std::promise<void>>();
+    std::future<void> resolving = resolved->get_future();
+    ShelfActions::Parts parts;
+    parts.desktop = &desktop;
+    parts.sharing = &sharing;
+    parts.scheduler = &panel.scheduler;
+    parts.resolve = [resolved](const ShelfActions::Providers&) -> std::optional<QStringList> {
+        resolved->set_value();
+        return std::nullopt;
+    };
+    ShelfActions actions(std::move(parts));
+    DroppedItems items({std::make_shared<FakeDropItem>(home.path() + "/a.txt")});
+    actions.shareDrop(panel.vm(), "airdrop", &items);
+    const bool ran = resolving.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+
+    release.set_value();
+    global->waitForDone();
+    global->setMaxThreadCount(threads);
+    EXPECT_TRUE(ran);
 }
