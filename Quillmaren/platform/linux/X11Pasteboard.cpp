@@ -3,6 +3,7 @@
 #include "platform/linux/LinuxDesktopActions.hpp"
 #include "platform/linux/MimeDropItems.hpp"
 #include "platform/linux/X11SelectionReader.hpp"
+#include "platform/linux/Xcb.hpp"
 
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -91,6 +92,15 @@ X11Pasteboard::X11Pasteboard(QObject* parent)
       m_reads(WorkQueue::serial(QStringLiteral("org.quillmaren.clipboard.reads"))),
       m_reader(std::make_shared<X11SelectionReader>())
 {
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (xcb_connection_t* display = x11 ? x11->connection() : nullptr) {
+        const XcbReply<xcb_intern_atom_reply_t> clipboard(
+            xcb_intern_atom_reply(display, xcb_intern_atom(display, 0, 9, "CLIPBOARD"), nullptr));
+        if (clipboard) {
+            m_display = display;
+            m_selection = clipboard->atom;
+        }
+    }
     // Before any text field: at a change, this runs first and the fields' question is never asked.
     connect(m_clipboard, &QClipboard::dataChanged, this, &X11Pasteboard::keepFieldsFromAsking);
     connect(m_clipboard, &QClipboard::changed, this, [this](QClipboard::Mode mode) { clipboardChanged(mode); });
@@ -108,11 +118,24 @@ X11Pasteboard::~X11Pasteboard()
     m_reader->cancel();
 }
 
+bool X11Pasteboard::ownsClipboard() const
+{
+    if (!m_display)
+        return m_clipboard->ownsClipboard();
+    const XcbReply<xcb_get_selection_owner_reply_t> reply(
+        xcb_get_selection_owner_reply(m_display, xcb_get_selection_owner(m_display, m_selection), nullptr));
+    if (!reply || reply->owner == XCB_NONE)
+        return false;
+    // Every window made on a connection carries that connection's resource base.
+    const xcb_setup_t* setup = xcb_get_setup(m_display);
+    return (reply->owner & ~setup->resource_id_mask) == setup->resource_id_base;
+}
+
 void X11Pasteboard::clipboardChanged(int mode)
 {
     if (mode != QClipboard::Clipboard || m_writing)
         return;
-    if (m_clipboard->ownsClipboard()) {
+    if (ownsClipboard()) {
         // Content of ours: counted already, unless it was put there past `write`.
         const QMimeData* mime = m_clipboard->mimeData(QClipboard::Clipboard);
         if (!mime || mime->property(countedMark).toBool())
@@ -165,7 +188,7 @@ void X11Pasteboard::readOffer(QObject* context, std::function<void(PasteboardOff
                               std::function<void()> done)
 {
     // A content of this program (a text field's copy) is read from memory: no transfer at all.
-    if (m_clipboard->ownsClipboard()) {
+    if (ownsClipboard()) {
         MemoryOffer offer(m_clipboard->mimeData(QClipboard::Clipboard));
         reading(offer);
         done();
@@ -216,7 +239,7 @@ qint64 X11Pasteboard::write(const PasteboardContent& content)
 
 bool X11Pasteboard::copyToPrimarySelection()
 {
-    if (!m_clipboard->supportsSelection() || !m_clipboard->ownsClipboard())
+    if (!m_clipboard->supportsSelection() || !ownsClipboard())
         return false;
     // Our own content: read from memory, no round trip to another program.
     const QMimeData* current = m_clipboard->mimeData(QClipboard::Clipboard);

@@ -11,6 +11,7 @@
 class QClipboard;
 class X11SelectionReader;
 class QMimeData;
+struct xcb_connection_t;
 
 // The X11 CLIPBOARD selection through QClipboard, whose xcb backend follows ownership changes
 // with XFixes selection events.
@@ -21,6 +22,10 @@ class QMimeData;
 // the shelf's "Copy") is counted from its change notice; a later notice of a marked content
 // (X11 reports our changes late, or twice) counts for nothing. Every counted change is announced
 // to the observer from the event loop, ours too.
+//
+// Whose content the clipboard holds is asked of the X server, never of Qt: Qt forgets its content
+// only when the clipboard still has an owner once it hears of the loss, so a program that takes
+// the clipboard and quits at once leaves Qt believing the clipboard is ours until it copies again.
 //
 // Another program's content is read by `read` on a thread of its own, on a connection of its own
 // (X11SelectionReader): one read at a time, answers in order, every answer of a read from the
@@ -61,6 +66,9 @@ protected:
 
 private:
     void clipboardChanged(int mode);
+    // Whether the clipboard's owner is a window made on Qt's connection (its clipboard window), as
+    // the X server tells it now. Without an X11 connection, Qt's belief.
+    bool ownsClipboard() const;
     // Takes the change notice away from everything but this pasteboard (the text fields).
     void keepFieldsFromAsking();
     // Moves the counter and tells the observer, from the event loop.
@@ -70,6 +78,9 @@ private:
     auto guarded(Read read) const -> decltype(read(nullptr));
 
     QClipboard* m_clipboard;
+    // Qt's connection to the display (null without one) and its CLIPBOARD atom.
+    xcb_connection_t* m_display = nullptr;
+    quint32 m_selection = 0;
     std::unique_ptr<WorkQueue> m_reads;
     std::shared_ptr<X11SelectionReader> m_reader;
     qint64 m_count = 0;

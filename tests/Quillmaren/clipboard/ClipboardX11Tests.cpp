@@ -22,6 +22,7 @@
 
 #include <QClipboard>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QFont>
@@ -32,6 +33,7 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -51,6 +53,43 @@ QByteArray savedPicture(const QTemporaryDir& folder, const QString& name, QSize 
         return {};
     QFile file(folder.filePath(name));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Plays a program that takes the clipboard and quits at once, before anyone asked it for
+// anything. It is gone, and the clipboard has no owner, before this process has looked at the
+// notice of its loss: the notices wait for the event loop, which does not run meanwhile. True once
+// the server has let the clipboard go with it.
+bool takeTheClipboardAndQuit()
+{
+    const auto quitting = openXcbConnection();
+    const auto watching = openXcbConnection();
+    if (!quitting || !watching)
+        return false;
+    xcb_connection_t* c = quitting->connection;
+    const XcbReply<xcb_intern_atom_reply_t> clipboard(
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, 9, "CLIPBOARD"), nullptr));
+    const xcb_atom_t selection = clipboard ? clipboard->atom : xcb_atom_t(XCB_ATOM_NONE);
+    const auto owner = [selection](xcb_connection_t* connection) {
+        const XcbReply<xcb_get_selection_owner_reply_t> reply(
+            xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, selection), nullptr));
+        return reply ? reply->owner : xcb_window_t(XCB_NONE);
+    };
+    const xcb_window_t window = xcb_generate_id(c);
+    xcb_create_window(c, 0, window, quitting->root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT,
+                      0, nullptr);
+    xcb_set_selection_owner(c, window, selection, XCB_CURRENT_TIME);
+    const bool took = selection != XCB_ATOM_NONE && owner(c) == window;
+    xcb_disconnect(c);
+    bool gone = false;
+    QElapsedTimer waited;
+    waited.start();
+    while (took && !gone && waited.elapsed() < ChildProcess::patience) {
+        gone = owner(watching->connection) == XCB_NONE;
+        if (!gone)
+            QThread::msleep(5);
+    }
+    xcb_disconnect(watching->connection);
+    return gone;
 }
 
 // The service over the real clipboard; the application in front and the keystrokes are fakes.
@@ -307,6 +346,60 @@ TEST_F(ClipboardX11, OurOwnWritesAreNeverCaptured)
     ASSERT_TRUE(copyWithXclip({}, "theirs"));
     ASSERT_EQ(clips().size(), 1);
     EXPECT_EQ(clips()[0].text(), QStringLiteral("theirs"));
+}
+
+// A program that takes the clipboard from us and quits at once leaves Qt believing the clipboard
+// is still ours (it hears of the loss only once the clipboard has no owner). The copies of other
+// programs after it are captured all the same, each read off the main thread, and their content
+// is never taken for ours: it is not offered to the terminals' middle-button paste.
+TEST_F(ClipboardX11, CopiesAfterAProgramTookOurClipAndQuitAtOnceAreCaptured)
+{
+    ASSERT_TRUE(copyWithXclip({}, "before"));
+    ASSERT_EQ(clips().size(), 1);
+    // A click on the clip copies it back: the clipboard is ours.
+    service->copy(clips()[0]);
+    const qint64 ours = pasteboard.changeCount();
+    ASSERT_TRUE(takeTheClipboardAndQuit());
+    ASSERT_TRUE(tickAfterChangeFrom(ours));
+    EXPECT_EQ(clips().size(), 1) << "an empty clipboard is no clip";
+    EXPECT_FALSE(pasteboard.copyToPrimarySelection()) << "nothing of ours is on the clipboard";
+
+    const struct {
+        const char* label;
+        const char* text;
+        bool slow; // the owner answers for its types only once the test tells it to
+    } copies[] = {
+        {"the next copy", "after", false},
+        {"a later copy", "and later", false},
+        {"a copy whose owner is slow to answer", "slow to answer", true},
+    };
+    // Each owner stays until the next takes over (it ends then).
+    std::vector<std::unique_ptr<ChildProcess>> owners;
+    for (const auto& c : copies) {
+        SCOPED_TRACE(c.label);
+        const qsizetype had = clips().size();
+        const qint64 before = pasteboard.changeCount();
+        QStringList arguments{"offer"};
+        if (c.slow)
+            arguments << QStringLiteral("--hold") << QStringLiteral("TARGETS");
+        arguments << QStringLiteral("text/plain=") + QLatin1String(c.text);
+        owners.push_back(std::make_unique<ChildProcess>(QStringLiteral(QUILLMAREN_TEST_CLIENT), arguments,
+                                                        QByteArray(), !c.slow));
+        ChildProcess& owner = *owners.back();
+        ASSERT_TRUE(owner.waitForLine("ready"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return pasteboard.changeCount() != before; }, ChildProcess::patience))
+            << "the change is counted";
+        QCoreApplication::sendPostedEvents();
+        if (c.slow) {
+            ASSERT_TRUE(owner.waitForLine("holding TARGETS"));
+            EXPECT_TRUE(service->isCapturing()) << "still waiting for the answer";
+            owner.write("answer\n");
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !service->isCapturing(); }, ChildProcess::patience));
+        ASSERT_EQ(clips().size(), had + 1);
+        EXPECT_EQ(clips()[0].text(), QLatin1String(c.text));
+        EXPECT_FALSE(pasteboard.copyToPrimarySelection()) << "the content is the other program's";
+    }
 }
 
 TEST_F(ClipboardX11, WhatTheProgramItselfCopiesIsCapturedAtOnceAndOnlyOnce)
