@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+
 // A PulseAudio server of a test's own, apart from the session's that other tests play into: one
 // null sink, "quillmaren_null", as its only output, listening on a socket in a folder of its own.
 // The test stops it and starts it again on the same socket, as a desktop's sound server goes away
@@ -64,11 +66,31 @@ public:
             && m_process.state() == QProcess::Running;
     }
 
+    // Stops the server where it stands and lets it go on, as a server that hangs for a while.
+    void freeze() { signal(SIGSTOP); }
+    void thaw() { signal(SIGCONT); }
+
+    // The number of streams playing into the server now (its sink inputs); -1 when it cannot be
+    // asked (no pactl here). Not while it is frozen.
+    int streams() const
+    {
+        const QString pactl = QStandardPaths::findExecutable(QStringLiteral("pactl"));
+        if (pactl.isEmpty())
+            return -1;
+        QProcess process;
+        process.start(pactl, {QStringLiteral("--server"), QString::fromUtf8(address()), QStringLiteral("list"),
+                              QStringLiteral("short"), QStringLiteral("sink-inputs")});
+        if (!process.waitForFinished(ChildProcess::patience) || process.exitCode() != 0)
+            return -1;
+        return int(process.readAllStandardOutput().count('\n'));
+    }
+
     // Ends the server and waits until it is gone.
     void stop()
     {
         if (m_process.state() == QProcess::NotRunning)
             return;
+        thaw();
         m_process.terminate();
         if (!m_process.waitForFinished(ChildProcess::patience)) {
             m_process.kill();
@@ -77,6 +99,11 @@ public:
     }
 
 private:
+    void signal(int number)
+    {
+        if (m_process.state() != QProcess::NotRunning)
+            ::kill(pid_t(m_process.processId()), number);
+    }
     QString socketPath() const { return m_dir.path() + QStringLiteral("/native"); }
 
     QTemporaryDir m_dir;

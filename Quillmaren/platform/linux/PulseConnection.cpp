@@ -60,10 +60,51 @@ QString PulseConnection::errorText(pa_context* context)
 
 void PulseConnection::closeStream(pa_stream* stream)
 {
-    pa_stream_set_state_callback(stream, nullptr, nullptr);
     pa_stream_set_write_callback(stream, nullptr, nullptr);
+    switch (pa_stream_get_state(stream)) {
+    case PA_STREAM_CREATING:
+        // The server has not made the stream yet (it may hang): a disconnect now is refused, and
+        // the stream it makes later would stay on the server, silent, until the program quits.
+        // It is ended once the server has made it.
+        pa_stream_set_state_callback(stream, &PulseConnection::closeOnceMade, nullptr);
+        return;
+    case PA_STREAM_FAILED:
+        forgetStreamsOfHungServer(stream);
+        break;
+    default:
+        break;
+    }
+    pa_stream_set_state_callback(stream, nullptr, nullptr);
     pa_stream_disconnect(stream);
     pa_stream_unref(stream);
+}
+
+void PulseConnection::closeOnceMade(pa_stream* stream, void*)
+{
+    switch (pa_stream_get_state(stream)) {
+    case PA_STREAM_READY:
+        pa_stream_disconnect(stream); // ends in the terminated state, below
+        break;
+    case PA_STREAM_FAILED:
+        forgetStreamsOfHungServer(stream);
+        [[fallthrough]];
+    case PA_STREAM_TERMINATED:
+        pa_stream_set_state_callback(stream, nullptr, nullptr);
+        pa_stream_unref(stream);
+        break;
+    default:
+        break;
+    }
+}
+
+void PulseConnection::forgetStreamsOfHungServer(pa_stream* stream)
+{
+    // A stream that failed because the server did not answer in time may still be made when the
+    // server comes to: then only the end of the whole connection ends it there. The next request
+    // connects afresh.
+    pa_context* context = pa_stream_get_context(stream);
+    if (context && pa_context_errno(context) == PA_ERR_TIMEOUT)
+        pa_context_disconnect(context);
 }
 
 void PulseConnection::whenReady(const void* owner, Ready ready, Failed failed)

@@ -62,10 +62,15 @@ public:
     // What went wrong with `context`, in words.
     static QString errorText(pa_context* context);
     // On libpulse's thread: stops calling back into the stream's owner, disconnects `stream` and
-    // lets it go.
+    // lets it go; a stream the server has not made yet is disconnected once it is, and one that
+    // failed for a server that did not answer ends the connection (the next request connects
+    // afresh), so that no stream stays behind on the server.
     static void closeStream(pa_stream* stream);
 
 private:
+    static void closeOnceMade(pa_stream* stream, void*);
+    static void forgetStreamsOfHungServer(pa_stream* stream);
+
     struct Request {
         const void* owner;
         Ready ready;

@@ -175,3 +175,45 @@ TEST(AudioPlayback, SoundPlaysAgainOnceTheSoundServerIsBack)
     EXPECT_TRUE(events.waitFor(QStringLiteral("ended Glass"))) << events.seen().join(QStringLiteral(", ")).toStdString();
     EXPECT_TRUE(events.seen().filter(QStringLiteral("failed")).isEmpty()) << events.seen().join(QStringLiteral(", ")).toStdString();
 }
+
+// A server that hangs (stopped for a while, as under a debugger or a frozen session) while sounds
+// start and end: the focus sound ended while the server had not made its stream yet, and a chime
+// whose stream failed because the server did not answer within libpulse's 30 s. Once the server
+// goes on, neither stream may stay on it (silent, keeping the sink running until the program
+// quits), and sound plays again.
+TEST(AudioPlayback, SoundsEndedWhileTheServerHangsLeaveNoStreamOnIt)
+{
+    PrivateSoundServer server;
+    if (!server.available())
+        GTEST_SKIP() << "this machine has no pulseaudio to run a sound server of the test's own";
+    if (!server.start())
+        GTEST_SKIP() << "pulseaudio did not start here:\n" << server.log().toStdString();
+    if (server.streams() < 0)
+        GTEST_SKIP() << "pactl is missing";
+    PulseConnection connection(server.address());
+    PulseAudioOutput output(connection);
+    NoiseEngine noise(output);
+    QSignalSpy failed(&output, &AudioOutput::failed);
+    ChimeSystemSounds sounds(connection);
+    ChimeEvents events(sounds);
+
+    noise.play(FocusSound::brown, 0.5f);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !failed.isEmpty() || output.pulledFrames() > 0; }, 30000));
+    ASSERT_TRUE(failed.isEmpty());
+    noise.stop();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.streams() == 0; }, 10000));
+
+    server.freeze();
+    noise.play(FocusSound::brown, 0.5f);
+    sounds.play(QStringLiteral("Glass"));
+    QTest::qWait(500);
+    noise.stop();
+    EXPECT_TRUE(events.waitFor(QStringLiteral("failed Glass"), 45000)) << events.seen().join(QStringLiteral(", ")).toStdString();
+    server.thaw();
+
+    events.clear();
+    sounds.play(QStringLiteral("Glass"));
+    EXPECT_TRUE(events.waitFor(QStringLiteral("ended Glass"))) << events.seen().join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return server.streams() == 0; }, 10000))
+        << server.streams() << " streams stay on the server";
+}
