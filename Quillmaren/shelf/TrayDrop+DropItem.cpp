@@ -180,13 +180,7 @@ std::optional<QString> TrayDropItem::exportCopy(QString* error) const
 
 void TrayDropItem::removeExport(const QString& exported)
 {
-    const QFileInfo file(exported);
-    const QString folder = file.absolutePath();
-    const QFileInfo folderInfo(folder);
-    if (!isUsableFileName(file.fileName()) || QUuid::fromString(folderInfo.fileName()).isNull()
-        || folderInfo.absolutePath() != QDir(App::appTemporaryDirectory()).absolutePath() || folderInfo.isSymLink())
-        return;
-    FileCopy::removeItem(folder);
+    ScratchFolder::removeCopy(exported, App::appTemporaryDirectory());
 }
 
 JSONCoding::Json TrayDropItem::toJson() const

@@ -324,23 +324,32 @@ void TrayDrop::add(const Providers& providers)
     }
 
     QList<DropItem> created;
+    std::optional<QString> failure;
     for (const QString& file : *files) {
         QString error;
         std::optional<DropItem> item = DropItem::create(file, m_clock.now(), &error);
         if (!item) {
-            // Nothing of this drop reaches the shelf, so nothing may stay of it on disk either.
-            for (const DropItem& orphan : created)
-                orphan.removeFiles();
-            QMetaObject::invokeMethod(
-                this,
-                [this, error] {
-                    setIsLoading(m_isLoading - 1);
-                    m_showError(error);
-                },
-                Qt::QueuedConnection);
-            return;
+            failure = error;
+            break;
         }
         created.append(std::move(*item));
+    }
+    // The shelf holds copies of its own now (or none): the scratch copies made for this drop,
+    // memory on most systems, are of no further use.
+    for (const QString& file : *files)
+        App::removeTemporaryDrop(file);
+    if (failure) {
+        // Nothing of this drop reaches the shelf, so nothing may stay of it on disk either.
+        for (const DropItem& orphan : std::as_const(created))
+            orphan.removeFiles();
+        QMetaObject::invokeMethod(
+            this,
+            [this, error = *failure] {
+                setIsLoading(m_isLoading - 1);
+                m_showError(error);
+            },
+            Qt::QueuedConnection);
+        return;
     }
 
     QMetaObject::invokeMethod(

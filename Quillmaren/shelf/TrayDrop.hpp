@@ -28,7 +28,8 @@ class WorkQueue;
 //   set-aside list still names are kept for good, for it to be recovered whole.
 // - add() imports dropped files: it is called off the main thread (it waits for the main thread
 //   to count the import) and publishes the new items at the front, in reverse drop order,
-//   together with the lowered import count, in one main-thread turn.
+//   together with the lowered import count, in one main-thread turn. The scratch copies the drop
+//   was resolved to are deleted once the shelf's own copies are made or have failed.
 // - deleteItem() and removeAll() move items into the undo buffer; restore() puts them back where
 //   they were; 8 seconds after the last removal (also across a suspend: the wall clock is looked
 //   at every second while removals wait) purgeDeleted() makes them final and deletes their copies

@@ -33,6 +33,11 @@ void showLoadFailureLater()
         Qt::QueuedConnection);
 }
 
+QString temporaryDropDirectory()
+{
+    return appTemporaryDirectory() + QStringLiteral("/TemporaryDrop");
+}
+
 } // namespace
 
 std::optional<QString> copyToTemporaryDrop(const std::optional<QString>& source)
@@ -45,8 +50,7 @@ std::optional<QString> copyToTemporaryDrop(const std::optional<QString>& source)
     const QString name = FileCopy::lastComponent(*source);
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") || name == QLatin1String("/"))
         return std::nullopt;
-    const QString folder = appTemporaryDirectory() + QStringLiteral("/TemporaryDrop/")
-                           + JSONCoding::uuidText(QUuid::createUuid());
+    const QString folder = temporaryDropDirectory() + QLatin1Char('/') + JSONCoding::uuidText(QUuid::createUuid());
     AtomicFile::makeDirectory(folder);
     const QString destination = folder + QLatin1Char('/') + name;
     if (!FileCopy::copyItem(*source, destination))
@@ -74,11 +78,18 @@ std::optional<QStringList> fileURLs(const std::vector<std::shared_ptr<DropItemPr
     }
     if (copies.size() == static_cast<qsizetype>(providers.size()))
         return copies;
+    for (const QString& copy : std::as_const(copies))
+        removeTemporaryDrop(copy);
     if (onFailure)
         onFailure();
     else
         showLoadFailureLater();
     return std::nullopt;
+}
+
+void removeTemporaryDrop(const QString& copy)
+{
+    ScratchFolder::removeCopy(copy, temporaryDropDirectory());
 }
 
 } // namespace App

@@ -1,10 +1,13 @@
 #include "storage/ScratchFolder.hpp"
 
 #include "storage/AtomicFile.hpp"
+#include "storage/FileCopy.hpp"
 #include "storage/Places.hpp"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QUuid>
 
 #include <cstdio>
 #include <sys/stat.h>
@@ -52,6 +55,18 @@ bool prepare()
                  nativePath().constData());
     std::fflush(stdout);
     return false;
+}
+
+void removeCopy(const QString& copy, const QString& place)
+{
+    const QFileInfo file(copy);
+    const QString name = file.fileName();
+    const QFileInfo folder(file.absolutePath());
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")
+        || QUuid::fromString(folder.fileName()).isNull() || folder.absolutePath() != QDir(place).absolutePath()
+        || folder.isSymLink())
+        return;
+    FileCopy::removeItem(folder.absoluteFilePath());
 }
 
 } // namespace ScratchFolder

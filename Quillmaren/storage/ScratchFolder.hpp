@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 // The scratch folder (appTemporaryDirectory()) must be this user's own: where XDG_RUNTIME_DIR is
 // missing it sits below the shared temporary folder under a predictable name, so whatever another
 // user placed there (a link, a folder of theirs) is never followed, emptied or written into.
@@ -15,5 +17,10 @@ void remove();
 
 // The folder exists, is a real folder (not a link), belongs to this user and only they can use it.
 bool isPrivate();
+
+// Deletes a copy made in a folder of its own, `place`/<identifier>/<name>, together with that
+// folder. Anything else (a file elsewhere, a folder not named by an identifier, a link in the
+// folder's place) is left alone.
+void removeCopy(const QString& copy, const QString& place);
 
 } // namespace ScratchFolder

@@ -3,6 +3,8 @@
 #include "platform/WorkQueue.hpp"
 #include "shelf/TrayDrop.hpp"
 #include "ShelfTesting.hpp"
+#include "shell/TemporaryDrop.hpp"
+#include "storage/FileCopy.hpp"
 #include "storage/FileStorage.hpp"
 #include "storage/PersistWriter.hpp"
 #include "storage/Places.hpp"
@@ -413,6 +415,69 @@ TEST_F(TrayDropTest, ADropWhoseItemsDoNotAllResolveImportsNothing)
     EXPECT_EQ(loading.count(), 2);
     EXPECT_EQ(shelf->isLoading(), 0);
     EXPECT_FALSE(QFileInfo::exists(TrayDrop::DropItem::copiedItemsDirectory()));
+}
+
+// The scratch folder is memory on most systems: the copies a drop was resolved to there go once
+// the shelf has made its own copies or failed to, and only those. A copy someone else holds there
+// (the share tile's, say) stays, and so do files the drop was resolved to elsewhere.
+TEST_F(TrayDropTest, AnImportDeletesTheScratchCopiesOfItsDropOnly)
+{
+    ASSERT_TRUE(ScratchFolder::prepare());
+    const QString a = put(home.path() + "/drop/a.txt", "A");
+    const QString folder = QFileInfo(put(home.path() + "/drop/Folder/inner.txt", "I")).absolutePath();
+    const auto shared = App::copyToTemporaryDrop(put(home.path() + "/shared.txt", "S"));
+    ASSERT_TRUE(shared);
+    const QString scratch = App::appTemporaryDirectory() + "/TemporaryDrop";
+    const QStringList sharedOnly{QFileInfo(*shared).absolutePath(), *shared};
+    const QString copiedItems = TrayDrop::DropItem::copiedItemsDirectory();
+
+    struct Case {
+        const char* name;
+        TrayDrop::Providers providers;
+        bool shelfCopyFails; // something lies where the shelf's copies go
+        std::optional<QStringList> resolvedTo; // the drop's files as given, instead of scratch copies
+        int shelved;
+        int alerts;
+        int resolveFailures;
+    };
+    const auto dropped = [](std::optional<QString> file) { return std::make_shared<FakeDropItem>(std::move(file)); };
+    const Case cases[] = {
+        {"a drop that is shelved", {dropped(a), dropped(folder)}, false, std::nullopt, 2, 0, 0},
+        {"a drop the shelf cannot copy", {dropped(a), dropped(folder)}, true, std::nullopt, 0, 1, 0},
+        {"a drop whose items do not all resolve", {dropped(a), dropped(std::nullopt)}, false, std::nullopt, 0, 0, 1},
+        {"a drop resolved to files outside the scratch folder", {dropped(a)}, false, QStringList{a}, 1, 0, 0},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        TestShelf shelf(scheduler);
+        if (test.shelfCopyFails)
+            put(copiedItems, "in the way");
+        QStringList resolved;
+        shelf.record->resolve = [&](const TrayDrop::Providers& providers) {
+            std::optional<QStringList> files =
+                test.resolvedTo ? test.resolvedTo : App::fileURLs(providers, [&] { ++shelf.record->resolveFailures; });
+            resolved = files.value_or(QStringList());
+            for (const QString& file : resolved)
+                EXPECT_TRUE(QFileInfo::exists(file)) << file.toStdString();
+            return files;
+        };
+        ShelfTesting::importProviders(*shelf, test.providers);
+
+        EXPECT_EQ(shelf->items().size(), test.shelved);
+        EXPECT_EQ(shelf.record->alerts.size(), test.alerts);
+        EXPECT_EQ(shelf.record->resolveFailures, test.resolveFailures);
+        EXPECT_EQ(allFiles(scratch), sharedOnly);
+        for (const QString& file : resolved)
+            EXPECT_EQ(QFileInfo::exists(file), !file.startsWith(scratch + "/")) << file.toStdString();
+        for (const Item& item : shelf->items())
+            EXPECT_TRUE(QFileInfo::exists(item.storageURL())) << item.fileName.toStdString();
+        EXPECT_EQ(TestFiles::read(a), "A");
+        EXPECT_EQ(TestFiles::read(folder + "/inner.txt"), "I");
+        shelf->setItems({});
+        PersistWriter::shared().flush();
+        FileCopy::removeItem(copiedItems);
+    }
+    EXPECT_EQ(TestFiles::read(*shared), "S");
 }
 
 TEST_F(TrayDropTest, AnImportStartedOnTheMainThreadIsRefused)
