@@ -728,6 +728,10 @@
         <source>Not a file or folder.</source>
         <translation>Weder eine Datei noch ein Ordner.</translation>
     </message>
+    <message>
+        <source>The name is not valid UTF-8.</source>
+        <translation>Der Name ist kein gültiges UTF-8.</translation>
+    </message>
 </context>
 <context>
     <name>GeneralSettingsPage</name>

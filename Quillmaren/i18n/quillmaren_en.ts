@@ -728,6 +728,10 @@
         <source>Not a file or folder.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The name is not valid UTF-8.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GeneralSettingsPage</name>

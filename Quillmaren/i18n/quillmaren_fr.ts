@@ -728,6 +728,10 @@
         <source>Not a file or folder.</source>
         <translation>Ce n’est ni un fichier ni un dossier.</translation>
     </message>
+    <message>
+        <source>The name is not valid UTF-8.</source>
+        <translation>Le nom n’est pas en UTF-8 valide.</translation>
+    </message>
 </context>
 <context>
     <name>GeneralSettingsPage</name>

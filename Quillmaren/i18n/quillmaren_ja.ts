@@ -723,6 +723,10 @@
         <source>Not a file or folder.</source>
         <translation>ファイルでもフォルダでもありません。</translation>
     </message>
+    <message>
+        <source>The name is not valid UTF-8.</source>
+        <translation>名前が有効な UTF-8 ではありません。</translation>
+    </message>
 </context>
 <context>
     <name>GeneralSettingsPage</name>

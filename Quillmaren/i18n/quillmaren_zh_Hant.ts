@@ -723,6 +723,10 @@
         <source>Not a file or folder.</source>
         <translation>不是檔案或檔案夾。</translation>
     </message>
+    <message>
+        <source>The name is not valid UTF-8.</source>
+        <translation>名稱不是有效的 UTF-8。</translation>
+    </message>
 </context>
 <context>
     <name>GeneralSettingsPage</name>

@@ -11,6 +11,9 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <cstring>
+#include <dirent.h>
+#include <memory>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -82,6 +85,44 @@ bool copyFile(const QFileInfo& source, const QString& destination, QString* erro
     // The umask may have taken bits away; the mode is the one asked for either way.
     to.setPermissions(mode);
     return true;
+}
+
+// Every name in the folder but "." and "..", read from the folder itself: Qt's listing leaves out
+// whatever it cannot reach under the name it reads, and an unreadable folder lists as empty, so a
+// copy made from it could be partial without a sign. Nothing when the folder cannot be read or a
+// name is no UTF-8 text (it would read back with a replacement character, naming no file).
+std::optional<QStringList> entryNames(const QString& folder, QString* error)
+{
+    const std::unique_ptr<DIR, int (*)(DIR*)> listing(::opendir(QFile::encodeName(folder).constData()), ::closedir);
+    if (!listing) {
+        if (error)
+            *error = failure(folder, systemReason());
+        return std::nullopt;
+    }
+    QStringList names;
+    for (;;) {
+        errno = 0;
+        const dirent* entry = ::readdir(listing.get());
+        if (!entry)
+            break;
+        const QByteArray raw(entry->d_name);
+        if (raw == "." || raw == "..")
+            continue;
+        const QString name = QFile::decodeName(raw);
+        if (QFile::encodeName(name) != raw) {
+            if (error)
+                *error = failure(folder + QLatin1Char('/') + name,
+                                 QCoreApplication::translate("FileCopy", "The name is not valid UTF-8."));
+            return std::nullopt;
+        }
+        names.append(name);
+    }
+    if (errno != 0) {
+        if (error)
+            *error = failure(folder, systemReason());
+        return std::nullopt;
+    }
+    return names;
 }
 
 bool copyEntry(const QString& source, const QString& destination, QString* error);
@@ -161,15 +202,17 @@ bool copyEntry(const QString& source, const QString& destination, QString* error
             *error = failure(source, systemReason());
         return false;
     }
-    const QDir folder(source);
-    const QFileInfoList entries =
-        folder.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
-    for (const QFileInfo& entry : entries) {
-        const QString to = destination + QLatin1Char('/') + entry.fileName();
+    const std::optional<QStringList> names = entryNames(source, error);
+    if (!names)
+        return false;
+    for (const QString& name : *names) {
+        const QFileInfo entry(source + QLatin1Char('/') + name);
+        const QString to = destination + QLatin1Char('/') + name;
         if (entry.isSymLink()) {
             if (!copyLink(entry.filePath(), to, error))
                 return false;
-        } else if (entry.isFile() || entry.isDir()) {
+        } else if (entry.isFile() || entry.isDir() || !entry.exists()) {
+            // An entry gone since the listing fails the copy as a missing file does.
             if (!copyEntry(entry.filePath(), to, error))
                 return false;
         }

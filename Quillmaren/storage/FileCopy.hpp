@@ -8,7 +8,9 @@ namespace FileCopy {
 
 // Copies a regular file, or a folder with everything in it, to `destination`, which must not
 // exist yet. Links inside a folder stay links (never followed); pipes, sockets and devices inside
-// a folder are left out, and on their own they fail (reading a pipe could block for ever).
+// a folder are left out, and on their own they fail (reading a pipe could block for ever). Any
+// other entry that cannot be copied fails the whole copy, and so does a folder that cannot be
+// read or an entry whose name is no UTF-8 text: never a partial copy reported as whole.
 // Copies are this user's only: files 0600 (0700 when the original was executable by its owner),
 // folders 0700; files and folders keep their modification times. The copy is made under a temporary name beside `destination`
 // (AtomicFile::partialPath) and renamed when complete, so it never shows under its name half

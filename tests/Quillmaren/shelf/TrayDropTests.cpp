@@ -22,6 +22,10 @@
 
 #include <limits>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using ShelfTesting::put;
 using Choice = TrayDrop::FileStorageTime;
 using Unit = TrayDrop::CustomstorageTimeUnit;
@@ -478,6 +482,60 @@ TEST_F(TrayDropTest, AnImportDeletesTheScratchCopiesOfItsDropOnly)
         FileCopy::removeItem(copiedItems);
     }
     EXPECT_EQ(TestFiles::read(*shared), "S");
+}
+
+// A dropped folder reaches the shelf whole or not at all. Qt reads a name that is no UTF-8 text
+// (here Latin-1) with a replacement character, under which nothing can be copied: the drop fails
+// where it would have shelved the folder without that file. Pipes are left out as ever.
+TEST_F(TrayDropTest, AFolderIsShelvedWithEveryFileOrNotAtAll)
+{
+    ASSERT_TRUE(ScratchFolder::prepare());
+    struct Case {
+        const char* name;
+        QByteArray entry; // the raw name of the second entry in the folder
+        bool pipe;        // a named pipe; else a file
+        QStringList copied; // the copy's entries; none when the drop fails
+    };
+    const Case cases[] = {
+        {"a file whose name is not UTF-8", "na\xefve.txt", false, {}},
+        {"a pipe", "pipe", true, {"ok.txt"}},
+        {"a file", "naive.txt", false, {"naive.txt", "ok.txt"}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const QString folder = home.path() + "/" + test.name;
+        put(folder + "/ok.txt", "ok");
+        const QByteArray entry = QFile::encodeName(folder) + "/" + test.entry;
+        if (test.pipe) {
+            ASSERT_EQ(::mkfifo(entry.constData(), 0600), 0);
+        } else {
+            const int file = ::open(entry.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+            ASSERT_GE(file, 0);
+            ASSERT_EQ(::write(file, "second", 6), 6);
+            ::close(file);
+        }
+        TestShelf shelf(scheduler);
+        ShelfTesting::importFiles(*shelf, {folder});
+
+        if (test.copied.isEmpty()) {
+            EXPECT_TRUE(shelf->items().isEmpty());
+            EXPECT_EQ(shelf.record->resolveFailures, 1); // "One or more files failed to load"
+            // The copy's own failure names the file and why.
+            QString error;
+            EXPECT_FALSE(FileCopy::copyItem(folder, home.path() + "/copy", &error));
+            EXPECT_TRUE(error.contains("ve.txt") && error.contains("UTF-8")) << error.toStdString();
+        } else if (shelf->items().size() != 1) {
+            ADD_FAILURE() << shelf->items().size() << " items shelved";
+        } else {
+            const QString copy = shelf->items()[0].storageURL();
+            EXPECT_EQ(QDir(copy).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+                      test.copied);
+            EXPECT_EQ(TestFiles::read(copy + "/ok.txt"), "ok");
+        }
+        shelf->setItems({});
+        PersistWriter::shared().flush();
+        ::unlink(entry.constData()); // Qt could not remove it with the home
+    }
 }
 
 TEST_F(TrayDropTest, AnImportStartedOnTheMainThreadIsRefused)
