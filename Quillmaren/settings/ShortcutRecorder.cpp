@@ -34,6 +34,24 @@ void ShortcutRecorder::setName(const QString& name)
     emit changed();
 }
 
+void ShortcutRecorder::setWindow(QWindow* window)
+{
+    if (m_window == window)
+        return;
+    holdKeyboard(false);
+    m_window = window;
+    holdKeyboard(m_recording);
+    emit changed();
+}
+
+void ShortcutRecorder::holdKeyboard(bool hold)
+{
+    // A chord another program has bound (a desktop's own shortcut) would go to that program
+    // and never reach the recorder, which would then wait with half a chord shown.
+    if (m_window)
+        m_window->setKeyboardGrabEnabled(hold);
+}
+
 QString ShortcutRecorder::text() const
 {
     return m_hotKeys ? m_hotKeys->shortcutText(m_name) : QString();
@@ -54,6 +72,7 @@ void ShortcutRecorder::setRecording(bool recording)
     m_chordInUse = false;
     if (m_hotKeys)
         m_hotKeys->setPaused(recording);
+    holdKeyboard(recording);
     emit changed();
 }
 

@@ -3,13 +3,15 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QWindow>
 #include <QtQml/qqmlregistration.h>
 
 class HotKeys;
 
 // One shortcut recorder of the General page, for the hot key `name`: it shows the chord, records
-// a new one from the keys pressed while it records (global hot keys are let go meanwhile, so any
-// chord reaches it) and stores it in the hot keys, which grab it at once. A chord that another
+// a new one from the keys pressed while it records (global hot keys are let go meanwhile, and the
+// recorder's `window` holds the whole keyboard, so any chord reaches it, one another program has
+// bound too) and stores it in the hot keys, which grab it at once. A chord that another
 // program holds shows as such. A chord that another of the application's hot keys has is not
 // taken: the recorder goes on recording and says the chord is in use.
 //
@@ -20,6 +22,8 @@ class ShortcutRecorder : public QObject {
     QML_ELEMENT
     Q_PROPERTY(HotKeys* hotKeys READ hotKeys WRITE setHotKeys NOTIFY changed)
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY changed)
+    // The window the keys reach while recording; it holds the keyboard meanwhile.
+    Q_PROPERTY(QWindow* window READ window WRITE setWindow NOTIFY changed)
     Q_PROPERTY(bool recording READ isRecording NOTIFY changed)
     // The chord as the desktop writes it ("Ctrl+Alt+N"); empty without one.
     Q_PROPERTY(QString text READ text NOTIFY changed)
@@ -38,6 +42,8 @@ public:
     void setHotKeys(HotKeys* hotKeys);
     QString name() const { return m_name; }
     void setName(const QString& name);
+    QWindow* window() const { return m_window; }
+    void setWindow(QWindow* window);
     bool isRecording() const { return m_recording; }
     QString text() const;
     QString heldText() const { return m_heldText; }
@@ -62,7 +68,11 @@ private:
     // Whether another of the application's hot keys has `chord`.
     bool isAnotherHotKeys(const KeyChord& chord) const;
 
+    // Holds the keyboard for the window while recording, lets it go otherwise.
+    void holdKeyboard(bool hold);
+
     QPointer<HotKeys> m_hotKeys;
+    QPointer<QWindow> m_window;
     QString m_name;
     bool m_recording = false;
     QString m_heldText;

@@ -28,6 +28,7 @@ T.AbstractButton {
         id: recorder
         hotKeys: field.hotKeys
         name: field.name
+        window: field.Window.window
     }
 
     onClicked: {

@@ -7,8 +7,11 @@
 #include "TemporaryHome.hpp"
 #include "XTestDriver.hpp"
 
+#include <QKeyEvent>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QWindow>
 
 #include <xcb/xcb.h>
 
@@ -387,4 +390,48 @@ TEST_F(HotKeysX11, AChordMovesToTheKeyThatTypesItsLetterWhenTheLayoutChanges)
         EXPECT_EQ(chordOn(c.otherKey), 0);
         EXPECT_EQ(toggles, ++expected);
     }
+}
+
+namespace {
+// A window that hands the keys it gets to a recorder, as the General page's field does.
+class RecorderWindow : public QWindow {
+public:
+    explicit RecorderWindow(ShortcutRecorder& recorder) : m_recorder(recorder) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override { m_recorder.keyPressed(event->key(), int(event->modifiers())); }
+    void keyReleaseEvent(QKeyEvent* event) override { m_recorder.modifiersChanged(int(event->modifiers())); }
+
+private:
+    ShortcutRecorder& m_recorder;
+};
+} // namespace
+
+// A chord another program has bound (here a client's own grab, as a desktop's shortcut for a
+// terminal) reaches the recorder all the same, and becomes the hot key; the other program keeps
+// its grab, so the hot key shows as held elsewhere.
+TEST_F(HotKeysX11, TheRecorderTakesAChordAnotherProgramHasBound)
+{
+    XTestDriver holder;
+    ASSERT_TRUE(holder.grabKey('h', XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1));
+    ManualScheduler scheduler;
+    HotKeys hotKeys(backend.get(), UserDefaults::standard(), &scheduler);
+    QObject context;
+    hotKeys.onKeyUp(HotKeys::screenshot, &context, [] {});
+    ShortcutRecorder recorder;
+    recorder.setHotKeys(&hotKeys);
+    recorder.setName(HotKeys::screenshot);
+    RecorderWindow window(recorder);
+    window.resize(120, 40);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.requestActivate();
+    recorder.setWindow(&window);
+
+    recorder.startRecording();
+    driver.tap({XTestDriver::controlL, XTestDriver::altL, 'h'});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !recorder.isRecording(); }, 5000))
+        << "the recorder still waits, showing " << recorder.heldText().toStdString();
+    EXPECT_EQ(hotKeys.shortcutText(HotKeys::screenshot), QStringLiteral("Ctrl+Alt+H"));
+    holder.ungrabKey('h', XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1);
 }
