@@ -69,6 +69,27 @@ private:
     QStringList m_events;
 };
 
+// The noise and the chimes playing into a sound server of the test's own, not the session's that
+// other tests play into.
+class AudioPlaybackOwnServer : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!server.available())
+            GTEST_SKIP() << "this machine has no pulseaudio to run a sound server of the test's own";
+        if (!server.start())
+            GTEST_SKIP() << "pulseaudio did not start here:\n" << server.log().toStdString();
+    }
+
+    PrivateSoundServer server;
+    PulseConnection connection{server.address()};
+    PulseAudioOutput output{connection};
+    NoiseEngine noise{output};
+    QSignalSpy failed{&output, &AudioOutput::failed};
+    ChimeSystemSounds sounds{connection};
+    ChimeEvents events{sounds};
+};
+
 } // namespace
 
 TEST(AudioPlayback, ASecondOfBrownNoiseReachesTheSessionsSink)
@@ -130,19 +151,8 @@ TEST(AudioPlayback, ChimesPlayToTheEndAndUnknownNamesPlayNothing)
 // long it stayed away: here long enough for a connection that tries again only once, a few
 // seconds after it lost the server, to find it still gone. The server is one of the test's own,
 // not the session's that other tests play into.
-TEST(AudioPlayback, SoundPlaysAgainOnceTheSoundServerIsBack)
+TEST_F(AudioPlaybackOwnServer, SoundPlaysAgainOnceTheSoundServerIsBack)
 {
-    PrivateSoundServer server;
-    if (!server.available())
-        GTEST_SKIP() << "this machine has no pulseaudio to run a sound server of the test's own";
-    if (!server.start())
-        GTEST_SKIP() << "pulseaudio did not start here:\n" << server.log().toStdString();
-    PulseConnection connection(server.address());
-    PulseAudioOutput output(connection);
-    NoiseEngine noise(output);
-    QSignalSpy failed(&output, &AudioOutput::failed);
-    ChimeSystemSounds sounds(connection);
-    ChimeEvents events(sounds);
     const qint64 halfASecond = AudioOutput::sampleRate / 2;
 
     noise.play(FocusSound::brown, 0.5f);
@@ -181,21 +191,10 @@ TEST(AudioPlayback, SoundPlaysAgainOnceTheSoundServerIsBack)
 // whose stream failed because the server did not answer within libpulse's 30 s. Once the server
 // goes on, neither stream may stay on it (silent, keeping the sink running until the program
 // quits), and sound plays again.
-TEST(AudioPlayback, SoundsEndedWhileTheServerHangsLeaveNoStreamOnIt)
+TEST_F(AudioPlaybackOwnServer, SoundsEndedWhileTheServerHangsLeaveNoStreamOnIt)
 {
-    PrivateSoundServer server;
-    if (!server.available())
-        GTEST_SKIP() << "this machine has no pulseaudio to run a sound server of the test's own";
-    if (!server.start())
-        GTEST_SKIP() << "pulseaudio did not start here:\n" << server.log().toStdString();
     if (server.streams() < 0)
         GTEST_SKIP() << "pactl is missing";
-    PulseConnection connection(server.address());
-    PulseAudioOutput output(connection);
-    NoiseEngine noise(output);
-    QSignalSpy failed(&output, &AudioOutput::failed);
-    ChimeSystemSounds sounds(connection);
-    ChimeEvents events(sounds);
 
     noise.play(FocusSound::brown, 0.5f);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !failed.isEmpty() || output.pulledFrames() > 0; }, 30000));
