@@ -661,6 +661,13 @@
     </message>
 </context>
 <context>
+    <name>EmojiService</name>
+    <message>
+        <source>The recent emoji could not be read. They were kept as %1.</source>
+        <translation>Die zuletzt verwendeten Emoji konnten nicht gelesen werden. Sie wurden als %1 aufbewahrt.</translation>
+    </message>
+</context>
+<context>
     <name>EmojiView</name>
     <message>
         <source>Search emoji</source>
@@ -1455,6 +1462,13 @@
     </message>
 </context>
 <context>
+    <name>NotesService</name>
+    <message>
+        <source>The quick note could not be read. It was kept as %1.</source>
+        <translation>Die Kurznotiz konnte nicht gelesen werden. Sie wurde als %1 aufbewahrt.</translation>
+    </message>
+</context>
+<context>
     <name>NowPlayingView</name>
     <message>
         <source>Previous</source>
@@ -2224,6 +2238,13 @@
     <message>
         <source>Volume</source>
         <translation>Lautstärke</translation>
+    </message>
+</context>
+<context>
+    <name>TodoService</name>
+    <message>
+        <source>The tasks could not be read. They were kept as %1.</source>
+        <translation>Die Aufgaben konnten nicht gelesen werden. Sie wurden als %1 aufbewahrt.</translation>
     </message>
 </context>
 <context>

@@ -661,6 +661,13 @@
     </message>
 </context>
 <context>
+    <name>EmojiService</name>
+    <message>
+        <source>The recent emoji could not be read. They were kept as %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>EmojiView</name>
     <message>
         <source>Search emoji</source>
@@ -1455,6 +1462,13 @@
     </message>
 </context>
 <context>
+    <name>NotesService</name>
+    <message>
+        <source>The quick note could not be read. It was kept as %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>NowPlayingView</name>
     <message>
         <source>Previous</source>
@@ -2223,6 +2237,13 @@
     </message>
     <message>
         <source>Volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TodoService</name>
+    <message>
+        <source>The tasks could not be read. They were kept as %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

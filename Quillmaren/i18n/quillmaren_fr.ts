@@ -661,6 +661,13 @@
     </message>
 </context>
 <context>
+    <name>EmojiService</name>
+    <message>
+        <source>The recent emoji could not be read. They were kept as %1.</source>
+        <translation>Les emoji récents n’ont pas pu être lus. Ils ont été conservés sous %1.</translation>
+    </message>
+</context>
+<context>
     <name>EmojiView</name>
     <message>
         <source>Search emoji</source>
@@ -1455,6 +1462,13 @@
     </message>
 </context>
 <context>
+    <name>NotesService</name>
+    <message>
+        <source>The quick note could not be read. It was kept as %1.</source>
+        <translation>La note rapide n’a pas pu être lue. Elle a été conservée sous %1.</translation>
+    </message>
+</context>
+<context>
     <name>NowPlayingView</name>
     <message>
         <source>Previous</source>
@@ -2224,6 +2238,13 @@
     <message>
         <source>Volume</source>
         <translation>Volume</translation>
+    </message>
+</context>
+<context>
+    <name>TodoService</name>
+    <message>
+        <source>The tasks could not be read. They were kept as %1.</source>
+        <translation>Les tâches n’ont pas pu être lues. Elles ont été conservées sous %1.</translation>
     </message>
 </context>
 <context>

@@ -656,6 +656,13 @@
     </message>
 </context>
 <context>
+    <name>EmojiService</name>
+    <message>
+        <source>The recent emoji could not be read. They were kept as %1.</source>
+        <translation>最近使った絵文字を読み込めませんでした。%1 として保存しました。</translation>
+    </message>
+</context>
+<context>
     <name>EmojiView</name>
     <message>
         <source>Search emoji</source>
@@ -1450,6 +1457,13 @@
     </message>
 </context>
 <context>
+    <name>NotesService</name>
+    <message>
+        <source>The quick note could not be read. It was kept as %1.</source>
+        <translation>クイックメモを読み込めませんでした。%1 として保存しました。</translation>
+    </message>
+</context>
+<context>
     <name>NowPlayingView</name>
     <message>
         <source>Previous</source>
@@ -2216,6 +2230,13 @@
     <message>
         <source>Volume</source>
         <translation>音量</translation>
+    </message>
+</context>
+<context>
+    <name>TodoService</name>
+    <message>
+        <source>The tasks could not be read. They were kept as %1.</source>
+        <translation>タスクを読み込めませんでした。%1 として保存しました。</translation>
     </message>
 </context>
 <context>

@@ -162,16 +162,11 @@ Item {
                 color: Design.secondaryForeground
                 font.pixelSize: Design.textSize("callout")
             }
-            Text {
+            NoticeText {
                 objectName: "setAsideNotice"
-                visible: page.tvm.notice !== ""
                 width: parent.width
                 text: page.tvm.notice
-                textFormat: Text.PlainText
                 horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.Wrap
-                color: Design.secondaryForeground
-                font.pixelSize: Design.textSize("caption")
             }
         }
     }

@@ -7,7 +7,10 @@
 #include "platform/WebClient.hpp"
 #include "PromptScheduler.hpp"
 #include "shell/ToolSession.hpp"
+#include "storage/Places.hpp"
 #include "storage/UserDefaults.hpp"
+#include "TemporaryHome.hpp"
+#include "TestFiles.hpp"
 #include "tools/information/CurrencyService.hpp"
 #include "tools/information/EmojiService.hpp"
 #include "tools/information/StocksService.hpp"
@@ -22,6 +25,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -274,9 +278,19 @@ EmojiService* InformationFixtures::emoji(const QString& scenario)
     m_platform->frontmost.front = FakeFrontmostApplication::app(77, QStringLiteral("org.example.Editor"));
     EmojiService::Options options;
     options.scheduler = m_scheduler.get();
-    options.persists = false;
+    options.persists = scenario == QLatin1String("lostRecents");
+    options.saves = &noSaves();
+    // The stored recents, cut short, are read in a home of their own (and set aside there).
+    std::optional<TemporaryHome> home;
+    if (options.persists) {
+        home.emplace();
+        TestFiles::write(App::supportDirectory() + QStringLiteral("/") + QLatin1String(EmojiService::recentsFile),
+                         "[\"\xF0\x9F\x9A\x80\",");
+    }
     auto* emoji = new EmojiService({m_platform->clipboard, m_platform->frontmost, trusted ? m_platform->keys : *m_noKeys},
                                    std::move(options), this);
+    if (home)
+        return emoji;
     for (const char* recent : {"🚀", "☕", "🐱", "❤️", "👍", "😂"})
         emoji->insert(QString::fromUtf8(recent));
     // What showing the page does in the panel: whether emoji can be typed in is asked.

@@ -41,7 +41,8 @@ public:
     // lists), "failed", "loading".
     Q_INVOKABLE CurrencyService* currency(const QString& scenario);
     // "recents" (six recent emoji, the last one pasted), "untrusted" (no synthetic key presses:
-    // the last one only copied).
+    // the last one only copied), "lostRecents" (the stored recents could not be read: none, and
+    // the notice naming the copy kept).
     Q_INVOKABLE EmojiService* emoji(const QString& scenario);
     // A session with the emoji page's flags filter on.
     Q_INVOKABLE ToolSession* flagsSession();

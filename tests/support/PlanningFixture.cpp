@@ -3,9 +3,11 @@
 #include "shell/ToolSession.hpp"
 #include "storage/Places.hpp"
 #include "TestFiles.hpp"
+#include "tools/planning/NotesService.hpp"
 #include "tools/planning/TimerService.hpp"
 #include "tools/planning/TodoService.hpp"
 
+#include <QDir>
 #include <QFile>
 
 PlanningFixture::PlanningFixture(QObject* parent)
@@ -61,14 +63,30 @@ void PlanningFixture::advanceService(QObject* service, double seconds)
         advance(seconds);
 }
 
-TodoService* PlanningFixture::makeTodos()
+TodoService* PlanningFixture::makeTodos(const QString& storedJson)
 {
     QFile::remove(todosFile());
+    QFile::remove(todosFile() + QStringLiteral(".corrupt"));
+    if (!storedJson.isEmpty())
+        TestFiles::write(todosFile(), storedJson.toUtf8());
     m_clocks.push_back(std::make_unique<ManualScheduler>(m_panel->scheduler.now()));
     ManualScheduler* clock = m_clocks.back().get();
     auto* todos = new TodoService(TodoService::Parts{clock, clock}, this);
     m_clockOf.insert(todos, clock);
     return todos;
+}
+
+NotesService* PlanningFixture::makeNotes(bool unreadable)
+{
+    const QString folder = App::supportDirectory() + QStringLiteral("/Notes");
+    QDir(folder).removeRecursively();
+    if (unreadable)
+        TestFiles::write(folder + QStringLiteral("/quicknote.txt"), "caf\xE9 au lait"); // Latin-1, no UTF-8
+    m_clocks.push_back(std::make_unique<ManualScheduler>(m_panel->scheduler.now()));
+    ManualScheduler* clock = m_clocks.back().get();
+    auto* notes = new NotesService(NotesService::Setup{clock, &m_noteWriter}, this);
+    m_clockOf.insert(notes, clock);
+    return notes;
 }
 
 void PlanningFixture::addTodo(TodoService* list, const QString& title, bool starred, bool done)

@@ -2,6 +2,7 @@
 
 #include "FakeAudioOutput.hpp"
 #include "FakeSystemSounds.hpp"
+#include "InlineWorkQueue.hpp"
 #include "ManualScheduler.hpp"
 #include "TemporaryHome.hpp"
 #include "TestPanel.hpp"
@@ -12,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+class NotesService;
 class TimerService;
 class TodoService;
 class ToolSession;
@@ -21,8 +23,8 @@ class ToolSession;
 // container, fake sound, virtual time) over a scratch home of its own, so the todo and timer
 // files start empty. `makeTimers` makes further timer services, each reading the settings it is
 // given as a relaunch would and running on a virtual clock of its own, so that one gallery page
-// can show several timers in different states side by side; `makeTodos` does the same for todo
-// lists.
+// can show several timers in different states side by side; `makeTodos` and `makeNotes` do the
+// same for todo lists and notes.
 class PlanningFixture : public QObject {
     Q_OBJECT
     Q_PROPERTY(TimerService* timers READ timers CONSTANT)
@@ -30,6 +32,7 @@ class PlanningFixture : public QObject {
     Q_PROPERTY(ToolSettings* tools READ tools CONSTANT)
     Q_PROPERTY(NotchViewModel* vm READ vm CONSTANT)
     Q_PROPERTY(ToolSession* todosSession READ todosSession CONSTANT)
+    Q_MOC_INCLUDE("tools/planning/NotesService.hpp")
     Q_MOC_INCLUDE("tools/planning/TimerService.hpp")
     Q_MOC_INCLUDE("tools/planning/TodoService.hpp")
     Q_MOC_INCLUDE("shell/ToolSession.hpp")
@@ -53,8 +56,13 @@ public:
     Q_INVOKABLE TimerService* makeTimers(const QString& settingsJson = QString());
     // Moves the virtual time of a service from `makeTimers` or `makeTodos`.
     Q_INVOKABLE void advanceService(QObject* service, double seconds);
-    // A new todo service with an empty list, on a virtual clock of its own.
-    Q_INVOKABLE TodoService* makeTodos();
+    // A new todo service on a virtual clock of its own, over this text in "Todos/todos.json" (an
+    // empty list when empty; a text that is no list is set aside as "todos.json.corrupt").
+    Q_INVOKABLE TodoService* makeTodos(const QString& storedJson = QString());
+    // A new note service on a virtual clock of its own, whose saves land at once (in the scratch
+    // home); over a stored note that cannot be read when `unreadable` (it is set aside as
+    // "quicknote.txt.corrupt"), else over none.
+    Q_INVOKABLE NotesService* makeNotes(bool unreadable = false);
     // A todo with this title in `todos` (the panel's when null), starred and done as asked (each
     // done one minute after the last).
     Q_INVOKABLE void addTodo(TodoService* todos, const QString& title, bool starred = false, bool done = false);
@@ -68,6 +76,7 @@ private:
     std::unique_ptr<TestPanel> m_panel;
     FakeAudioOutput m_audio;
     FakeSystemSounds m_sounds;
+    InlineWorkQueue m_noteWriter;
     std::vector<std::unique_ptr<ManualScheduler>> m_clocks;
     QHash<QObject*, ManualScheduler*> m_clockOf;
 };

@@ -1,8 +1,9 @@
 import QtQuick
 import Quillmaren
 
-// The placeholder of an empty page: symbol, title, optional message and actions, stacked and
-// centred in all the space it is given. The actions are buttons in ChipStyle (not selected).
+// The placeholder of an empty page: symbol, title, optional message, optional notice (NoticeText:
+// the page's list could not be read) and actions, stacked and centred in all the space it is
+// given. The actions are buttons in ChipStyle (not selected).
 //
 //     EmptyState { anchors.fill: parent; symbol: "bookmark"; title: qsTr("No snippets yet")
 //                  message: qsTr("Save text you paste often.")
@@ -14,6 +15,8 @@ Item {
     property string title
     // Empty: no message line.
     property string message
+    // Empty: no notice line.
+    property string notice
     default property alias actions: actionRow.data
 
     implicitWidth: stack.implicitWidth
@@ -28,6 +31,11 @@ Item {
         id: messageMetrics
         font: messageText.font
         text: state.message
+    }
+    TextMetrics {
+        id: noticeMetrics
+        font: noticeText.font
+        text: state.notice
     }
 
     Column {
@@ -72,6 +80,14 @@ Item {
             wrapMode: Text.Wrap
             color: Design.secondaryForeground
             font.pixelSize: Design.textSize("footnote")
+        }
+        NoticeText {
+            id: noticeText
+            objectName: "emptyStateNotice"
+            width: Math.min(Math.ceil(noticeMetrics.advanceWidth) + 1, state.width)
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: state.notice
+            horizontalAlignment: Text.AlignHCenter
         }
         Item {
             objectName: "emptyStateActions"

@@ -22,8 +22,12 @@ EmojiService::EmojiService(Facilities facilities, Options options, QObject* pare
       m_ownProcess(options.processId ? options.processId : QCoreApplication::applicationPid()),
       m_persists(options.persists)
 {
-    if (m_persists)
-        m_recents = cleanedRecents(m_store.load().value_or(QStringList()));
+    if (m_persists) {
+        QString setAside;
+        m_recents = cleanedRecents(m_store.load(&setAside).value_or(QStringList()));
+        if (!setAside.isEmpty())
+            m_notice = tr("The recent emoji could not be read. They were kept as %1.").arg(setAside);
+    }
     m_canInsertDirectly = m_input.isTrusted();
     if (const auto front = m_frontmost.current())
         observeActivation(*front);
@@ -105,6 +109,10 @@ void EmojiService::insert(const QString& emoji)
     // In place: observers hear of it every time, also when the emoji already was first.
     m_recents = withInserted(std::move(m_recents), emoji);
     emit recentsChanged();
+    if (!m_notice.isEmpty()) {
+        m_notice.clear();
+        emit noticeChanged();
+    }
     if (m_persists)
         m_saves.run([store = m_store, recents = m_recents] { store.save(recents); });
 }

@@ -20,7 +20,9 @@ class WorkQueue;
 // key presses can be posted, pastes it into the window that was active before the panel (its
 // application is given the focus back, and Ctrl+V follows 80 ms later). Remembers the recently
 // inserted emoji, newest first, at most 24 and no two equal, in "Emoji/recents.json", saved after
-// every insertion; a stored list is cleaned up the same way when it is read.
+// every insertion; a stored list is cleaned up the same way when it is read. A stored list that
+// cannot be read is moved aside (its name + ".corrupt"), the recents start empty, and `notice`
+// says once where it was kept: it goes with the next insertion.
 //
 // `lastWasPasted` is set only once the paste keystroke was really posted into that window;
 // until then, and whenever it could not be, the emoji counts as copied. Main thread only.
@@ -34,6 +36,8 @@ class EmojiService : public QObject {
     Q_PROPERTY(bool lastWasPasted READ lastWasPasted NOTIFY lastWasPastedChanged)
     // Whether emoji can be pasted straight into other windows (synthetic key presses are possible).
     Q_PROPERTY(bool canInsertDirectly READ canInsertDirectly NOTIFY canInsertDirectlyChanged)
+    // What the page tells the user about the stored recents; "" when there is nothing to say.
+    Q_PROPERTY(QString notice READ notice NOTIFY noticeChanged)
 
 public:
     static constexpr int maximumRecents = 24;
@@ -70,6 +74,7 @@ public:
     QString lastInsertedText() const { return m_lastInserted.value_or(QString()); }
     bool lastWasPasted() const { return m_lastWasPasted; }
     bool canInsertDirectly() const { return m_canInsertDirectly; }
+    const QString& notice() const { return m_notice; }
     // The window the next paste goes to, when one is known.
     const std::optional<AppProcess>& pasteTarget() const { return m_pasteTarget; }
 
@@ -87,6 +92,7 @@ signals:
     void lastInsertedChanged();
     void lastWasPastedChanged();
     void canInsertDirectlyChanged();
+    void noticeChanged();
 
 private:
     void observeActivation(const AppProcess& app);
@@ -110,6 +116,7 @@ private:
     bool m_lastWasPasted = false;
     bool m_canInsertDirectly = false;
     std::optional<AppProcess> m_pasteTarget;
+    QString m_notice;
     quint64 m_insertions = 0;
     std::vector<ScheduledWork> m_pastes;
 };

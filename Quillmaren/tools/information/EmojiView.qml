@@ -4,8 +4,8 @@ import Quillmaren
 
 // The emoji tool's page: a search field, the flags filter, what happened to the last emoji and,
 // where emoji cannot be pasted straight into other windows, a chip that checks again; below them
-// a grid of 16 columns with the recent emoji first and then the results. A click on an emoji
-// inserts it.
+// the service's notice when the stored recents could not be read, and a grid of 16 columns with
+// the recent emoji first and then the results. A click on an emoji inserts it.
 Item {
     id: root
 
@@ -108,11 +108,19 @@ Item {
             }
         }
 
+        NoticeText {
+            id: notice
+            objectName: "emojiNotice"
+            width: parent.width
+            text: root.emoji.notice
+        }
+
         GridView {
             id: grid
             objectName: "emojiGrid"
             width: parent.width
             height: parent.height - header.height - parent.spacing
+                    - (notice.visible ? notice.height + parent.spacing : 0)
             clip: true
             model: page
             // 16 flexible columns, each at least 28 wide, 2 apart; rows 2 apart.

@@ -11,16 +11,18 @@ DebouncedTextFile::DebouncedTextFile(QString url, Scheduler& scheduler, WorkQueu
 {
 }
 
-QString DebouncedTextFile::load() const
+QString DebouncedTextFile::load(QString* setAside) const
 {
-    const std::optional<QByteArray> bytes = AtomicFile::readOrSetAside(m_url, AtomicFile::storeLimit);
+    const std::optional<QByteArray> bytes = AtomicFile::readOrSetAside(m_url, AtomicFile::storeLimit, setAside);
     if (!bytes)
         return {};
-    // The bytes as they are: a byte-order mark stays part of the text, so it is written back.
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    // The bytes as they are: a byte-order mark stays part of the text, so it is written back. The
+    // whole file at once: a character cut short at its end is an error, not a wait for more.
+    QStringDecoder decoder(QStringDecoder::Utf8,
+                           QStringDecoder::Flag::ConvertInitialBom | QStringDecoder::Flag::Stateless);
     QString text = decoder.decode(*bytes);
     if (decoder.hasError()) {
-        AtomicFile::moveAside(m_url);
+        AtomicFile::moveAside(m_url, setAside);
         return {};
     }
     return text;

@@ -37,8 +37,8 @@ public:
     const QString& url() const { return m_url; }
 
     // The file's text; empty when it is missing or unreadable. A file that is not UTF-8 is moved
-    // aside and reads as empty.
-    QString load() const;
+    // aside and reads as empty; `setAside`, when given, then receives the copy's file name.
+    QString load(QString* setAside = nullptr) const;
 
     // Replaces any pending save by one of `text`, due `saveDelay` from now (or sooner, when the
     // first pending change is `longestWait` old by then).

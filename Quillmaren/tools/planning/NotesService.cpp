@@ -30,15 +30,30 @@ NotesService::NotesService(Setup setup, QObject* parent)
       m_file(noteLocation(),
              setup.scheduler ? *setup.scheduler : QtScheduler::main(), m_writer, reportFailure)
 {
-    m_text = m_file.load();
+    QString setAside;
+    m_text = m_file.load(&setAside);
+    if (!setAside.isEmpty())
+        m_notice = tr("The quick note could not be read. It was kept as %1.").arg(setAside);
 }
 
 NotesService::~NotesService() = default;
 
 void NotesService::setText(const QString& text)
 {
-    if (m_file.edit(m_text, text))
-        emit textChanged();
+    if (!m_file.edit(m_text, text))
+        return;
+    emit textChanged();
+    // Said once: a new note under way ends the word about the old one.
+    if (!m_text.isEmpty())
+        setNotice({});
+}
+
+void NotesService::setNotice(const QString& notice)
+{
+    if (m_notice == notice)
+        return;
+    m_notice = notice;
+    emit noticeChanged();
 }
 
 void NotesService::flush()

@@ -18,11 +18,17 @@ class WorkQueue;
 // writes a pending change at once and is called when the panel closes and when the application
 // quits (which then waits for the write with waitForSaves). A save that fails prints
 // "[!] failed to save note: <error>" and leaves the text as it is; the next change tries again.
+//
+// A stored note that cannot be read (not UTF-8, over the store's cap, no file) is moved aside
+// before anything can overwrite it, the note starts empty, and `notice` says once where it was
+// kept: it goes when the note holds text again.
 class NotesService : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("owned by the services container")
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
+    // What the page tells the user about the note's file; "" when there is nothing to say.
+    Q_PROPERTY(QString notice READ notice NOTIFY noticeChanged)
 
 public:
     // What the service is built from; anything left empty is the production default: the main
@@ -41,6 +47,7 @@ public:
     void setText(const QString& text);
 
     const QString& url() const { return m_file.url(); }
+    const QString& notice() const { return m_notice; }
 
     // Writes the current text now when a save was scheduled since the last flush; otherwise
     // does nothing. Never waits for the disk.
@@ -50,10 +57,14 @@ public:
 
 signals:
     void textChanged();
+    void noticeChanged();
 
 private:
+    void setNotice(const QString& notice);
+
     std::unique_ptr<WorkQueue> m_ownWriter;
     WorkQueue& m_writer;
     DebouncedTextFile m_file;
     QString m_text;
+    QString m_notice;
 };

@@ -4,9 +4,10 @@ import QtQuick.Layouts
 import Quillmaren
 
 // The quick note's page: a plain-text editor over the note, with a placeholder while the note is
-// empty, and a footer with the word and character counts, a copy button that shows a check mark
-// for 1.5 seconds, and a clear button that asks for a second click within 3 seconds. Every edit
-// goes through the service, which saves it.
+// empty, the service's notice about the note's file (while it has one), and a footer with the
+// word and character counts, a copy button that shows a check mark for 1.5 seconds, and a clear
+// button that asks for a second click within 3 seconds. Every edit goes through the service,
+// which saves it.
 Item {
     id: page
 
@@ -77,6 +78,12 @@ Item {
                 color: Design.tertiaryForeground
                 font.pixelSize: Design.textSize("callout")
             }
+        }
+
+        NoticeText {
+            objectName: "noteNotice"
+            Layout.fillWidth: true
+            text: page.notes.notice
         }
 
         RowLayout {

@@ -13,9 +13,12 @@ TodoService::TodoService(Parts parts, QObject* parent)
     : QObject(parent),
       m_scheduler(parts.scheduler ? *parts.scheduler : QtScheduler::main()),
       m_clock(parts.clock ? *parts.clock : Clock::system()),
-      m_store(QStringLiteral("Todos/todos.json")),
-      m_list(m_store.load().value_or(TodoList{}))
+      m_store(QStringLiteral("Todos/todos.json"))
 {
+    QString setAside;
+    m_list = m_store.load(&setAside).value_or(TodoList{});
+    if (!setAside.isEmpty())
+        m_notice = tr("The tasks could not be read. They were kept as %1.").arg(setAside);
 }
 
 void TodoService::add(const QString& title)
@@ -116,6 +119,11 @@ void TodoService::setDeletedCount(qint64 count)
 void TodoService::save()
 {
     m_saveFailed = !m_store.save(m_list);
+    // Said once: a new list under way ends the word about the old one.
+    if (!m_notice.isEmpty() && !m_list.items.empty()) {
+        m_notice.clear();
+        emit noticeChanged();
+    }
 }
 
 void TodoService::flush()

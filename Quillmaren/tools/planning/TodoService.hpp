@@ -16,7 +16,8 @@ class Clock;
 // the last deletion for 8 seconds.
 //
 // Loading: a missing file gives an empty list; a file that exists but does not decode is moved
-// aside (its name + ".corrupt") before anything can overwrite it, and the list starts empty.
+// aside (its name + ".corrupt") before anything can overwrite it, the list starts empty, and
+// `notice` says once where it was kept: it goes when the list holds a todo again.
 // Every change is saved at once, on the main thread: `add` only when a todo was added, the
 // toggles always (also for an unknown identifier), `remove` and `clearDone` only when they
 // removed something, `undo` always.
@@ -37,6 +38,8 @@ class TodoService : public QObject {
     Q_PROPERTY(int doneCount READ doneCount NOTIFY listChanged)
     // How many todos the current undo offer would bring back; 0 when there is none.
     Q_PROPERTY(qint64 deletedCount READ deletedCount NOTIFY deletedCountChanged)
+    // What the page tells the user about the stored list; "" when there is nothing to say.
+    Q_PROPERTY(QString notice READ notice NOTIFY noticeChanged)
 
 public:
     // One removed todo and its position in the stored order just before the deletion.
@@ -65,6 +68,7 @@ public:
     int doneCount() const { return m_list.doneCount(); }
     qint64 deletedCount() const { return m_deletedCount; }
     const std::vector<Deleted>& deletedItems() const { return m_deletedItems; }
+    const QString& notice() const { return m_notice; }
 
     // Appends an open, unstarred todo with the trimmed title; a blank title adds nothing.
     Q_INVOKABLE void add(const QString& title);
@@ -88,6 +92,7 @@ public:
 signals:
     void listChanged();
     void deletedCountChanged();
+    void noticeChanged();
 
 private:
     void recordDeletion(std::vector<Deleted> entries);
@@ -103,4 +108,5 @@ private:
     qint64 m_deletedCount = 0;
     std::vector<Deleted> m_deletedItems;
     ScheduledWork m_deletionExpiry;
+    QString m_notice;
 };

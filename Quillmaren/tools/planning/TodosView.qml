@@ -4,9 +4,9 @@ import QtQuick.Templates as T
 import Quillmaren
 
 // The todos tool's page: the add field, the open count and "Clear Done", the undo bar of the last
-// deletion, and the todos in display order (or an empty state). From a row the user marks a todo
-// done, stars it, deletes it or starts a focus session on it; while the timer is in use the page
-// asks first.
+// deletion, and the todos in display order (or an empty state, which says when the stored list
+// could not be read). From a row the user marks a todo done, stars it, deletes it or starts a
+// focus session on it; while the timer is in use the page asks first.
 Item {
     id: root
 
@@ -139,6 +139,7 @@ Item {
             symbol: "checkmark.circle"
             title: qsTr("Nothing to do")
             message: qsTr("Add a task above.")
+            notice: root.todos.notice
         }
     }
 

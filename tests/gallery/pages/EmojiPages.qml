@@ -4,8 +4,8 @@ import QuillmarenTesting
 import "information"
 
 // The emoji page: the recents before the catalogue with the last emoji pasted, a search, the
-// flags only, and without synthetic key presses (the last emoji only copied, the chip that
-// checks again).
+// flags only, without synthetic key presses (the last emoji only copied, the chip that checks
+// again), and after the stored recents could not be read.
 Column {
     spacing: 2
 
@@ -24,5 +24,9 @@ Column {
     PageStage {
         caption: "no synthetic key presses: copied, and the direct-insertion chip"
         EmojiView { anchors.fill: parent; emoji: InformationFixtures.emoji("untrusted"); session: InformationFixtures.session() }
+    }
+    PageStage {
+        caption: "the stored recents could not be read: the notice names the copy kept"
+        EmojiView { anchors.fill: parent; emoji: InformationFixtures.emoji("lostRecents"); session: InformationFixtures.session() }
     }
 }

@@ -3,11 +3,14 @@ import Quillmaren
 import QuillmarenTesting
 import "planning"
 
-// The quick note: empty, with a note and its counts, and with the clear button armed.
+// The quick note: empty, empty after the stored note could not be read, with a note and its
+// counts, and with the clear button armed.
 Rectangle {
     width: column.implicitWidth + 40
     height: column.implicitHeight + 40
     color: "#15171a"
+
+    PlanningFixture { id: fixture }
 
     Column {
         id: column
@@ -20,6 +23,13 @@ Rectangle {
             QuickNoteView {
                 anchors.fill: parent
                 notes: TestNotesService { text: "" }
+            }
+        }
+        PageFrame {
+            caption: "the stored note could not be read: the notice names the copy kept"
+            QuickNoteView {
+                anchors.fill: parent
+                notes: fixture.makeNotes(true)
             }
         }
         PageFrame {

@@ -3,8 +3,9 @@ import Quillmaren
 import QuillmarenTesting
 import "planning"
 
-// The todos page: empty; with six todos (starred, open and done ones); right after a deletion,
-// with the undo bar; and asking before a running timer is replaced by a focus session.
+// The todos page: empty; empty after the stored list could not be read; with six todos (starred,
+// open and done ones); right after a deletion, with the undo bar; and asking before a running
+// timer is replaced by a focus session.
 Rectangle {
     id: gallery
 
@@ -37,6 +38,7 @@ Rectangle {
     }
 
     readonly property TodoService empty: fixture.makeTodos()
+    readonly property TodoService lost: fixture.makeTodos('{"items":[{"title":"Answer the landl')
     readonly property TodoService six: fillSix(fixture.makeTodos())
     readonly property TodoService afterDelete: {
         const todos = fillSix(fixture.makeTodos());
@@ -61,6 +63,14 @@ Rectangle {
             TodosView {
                 anchors.fill: parent
                 todos: gallery.empty; timers: fixture.timers; tools: fixture.tools; vm: fixture.vm
+                session: fixture.todosSession
+            }
+        }
+        PageStage {
+            caption: "the stored list could not be read: the empty state names the copy kept"
+            TodosView {
+                anchors.fill: parent
+                todos: gallery.lost; timers: fixture.timers; tools: fixture.tools; vm: fixture.vm
                 session: fixture.todosSession
             }
         }

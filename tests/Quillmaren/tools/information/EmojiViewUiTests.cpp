@@ -5,7 +5,9 @@
 #include "InlineWorkQueue.hpp"
 #include "ManualScheduler.hpp"
 #include "PageHost.hpp"
+#include "storage/Places.hpp"
 #include "TemporaryHome.hpp"
+#include "TestFiles.hpp"
 #include "shell/ToolSession.hpp"
 #include "tools/information/EmojiService.hpp"
 #include "tools/information/EmojiTool.hpp"
@@ -128,4 +130,21 @@ TEST_F(EmojiViewUi, WithoutSyntheticKeyPressesTheChipShowsAndTheEmojiIsCopied)
     input.trusted = true;
     host.click(item("insertDirectlyChip"));
     EXPECT_FALSE(PageHost::shown(item("insertDirectlyChip")));
+}
+
+// Stored recents that could not be read: the page names the copy kept above the grid, until the
+// next emoji is inserted.
+TEST_F(EmojiViewUi, RecentsThatCouldNotBeReadAreNamedOnThePageUntilTheNextInsertion)
+{
+    ASSERT_TRUE(TestFiles::write(App::supportDirectory() + QStringLiteral("/Emoji/recents.json"), "[\"\xF0\x9F"));
+    ASSERT_TRUE(load());
+    EXPECT_TRUE(cells("recentCell").isEmpty());
+    ASSERT_TRUE(PageHost::shown(item("emojiNotice")));
+    EXPECT_EQ(item("emojiNotice")->property("text").toString(),
+              QStringLiteral("The recent emoji could not be read. They were kept as recents.json.corrupt."));
+
+    host.click(cells("resultCell").at(0));
+    host.settle();
+    EXPECT_EQ(cells("recentCell").size(), 1);
+    EXPECT_FALSE(PageHost::shown(item("emojiNotice")));
 }

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 QString notePath()
 {
@@ -161,6 +163,39 @@ TEST_F(NotesServiceTest, ANoteThatIsNotUtf8IsKeptAsideBeforeAnythingOverwritesIt
     notes.flush();
     EXPECT_EQ(TestFiles::read(notePath()), "fresh");
     EXPECT_EQ(TestFiles::read(notePath() + ".corrupt"), latin1);
+}
+
+// The page says once where a note that could not be read was kept: until the note holds text
+// again. Nothing is said of a missing or a readable note.
+TEST_F(NotesServiceTest, ANoteThatCouldNotBeReadIsNamedInTheNoticeUntilTheNoteHoldsText)
+{
+    struct Case {
+        const char* name;
+        std::optional<QByteArray> stored; // none: no file
+        QString notice;
+    };
+    const QString lost = QStringLiteral("The quick note could not be read. It was kept as quicknote.txt.corrupt.");
+    const Case cases[] = {
+        {"no file", std::nullopt, QString()},
+        {"an empty note", "", QString()},
+        {"a note", "milk", QString()},
+        {"not UTF-8", "My note \xFF\xFE\n", lost},
+        {"cut short inside a character", "caf\xC3", lost},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(App::supportDirectory() + QStringLiteral("/Notes")).removeRecursively();
+        if (c.stored) {
+            ASSERT_TRUE(TestFiles::write(notePath(), *c.stored));
+        }
+        NotesService notes(setup());
+        EXPECT_EQ(notes.notice(), c.notice);
+        QSignalSpy noticeChanged(&notes, &NotesService::noticeChanged);
+        notes.setText(QStringLiteral("fresh"));
+        EXPECT_EQ(notes.notice(), QString());
+        EXPECT_EQ(noticeChanged.count(), c.notice.isEmpty() ? 0 : 1);
+        notes.flush();
+    }
 }
 
 TEST_F(NotesServiceTest, AFailedSavePrintsOneLineAndTheNextChangeTriesAgain)

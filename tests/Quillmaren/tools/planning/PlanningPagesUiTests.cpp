@@ -365,6 +365,24 @@ TEST_F(PlanningPageUi, TodosAddOnReturnAlwaysEmptiesTheField)
     EXPECT_EQ(TestFiles::mode(fixture->todosFile()), 0600);
 }
 
+// A stored list that could not be read: the empty state names the copy kept, until the user has
+// added a todo.
+TEST_F(PlanningPageUi, TodosSayOnceThatTheStoredListCouldNotBeRead)
+{
+    load("TodosView { anchors.fill: parent; todos: lost; timers: fixture.timers;"
+         " tools: fixture.tools; vm: fixture.vm; session: fixture.todosSession }",
+         "  property var lost: fixture.makeTodos('{\"items\":[{\"title\":\"Buy')");
+    EXPECT_TRUE(shows("todosEmpty"));
+    ASSERT_TRUE(shows("emptyStateNotice"));
+    EXPECT_EQ(text("emptyStateNotice"), "The tasks could not be read. They were kept as todos.json.corrupt.");
+
+    click("addField");
+    type("Buy milk");
+    QTest::keyClick(window.get(), Qt::Key_Return);
+    EXPECT_TRUE(shows("todoRow_Buy milk"));
+    EXPECT_FALSE(shows("emptyStateNotice"));
+}
+
 TEST_F(PlanningPageUi, TodosRowsDeleteUndoAndClearDone)
 {
     load(todosPage);

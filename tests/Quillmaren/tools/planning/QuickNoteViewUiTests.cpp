@@ -1,7 +1,9 @@
 #include "InlineWorkQueue.hpp"
 #include "ManualScheduler.hpp"
 #include "PageHost.hpp"
+#include "storage/Places.hpp"
 #include "TemporaryHome.hpp"
+#include "TestFiles.hpp"
 #include "tools/planning/NotesService.hpp"
 
 #include <QClipboard>
@@ -10,13 +12,15 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 class QuickNoteViewUi : public PageTest {
 protected:
-    QQuickItem* load()
+    QQuickItem* load(NotesService* shown = nullptr)
     {
         return loadPage(QStringLiteral("tools/planning/QuickNoteView.qml"),
-                        {{QStringLiteral("notes"), QVariant::fromValue(&notes)}});
+                        {{QStringLiteral("notes"), QVariant::fromValue(shown ? shown : &notes)}});
     }
     QObject* flag(const char* name) { return host.page()->findChild<QObject*>(QString::fromLatin1(name)); }
 
@@ -24,6 +28,8 @@ protected:
     ManualScheduler scheduler;
     InlineWorkQueue writer;
     NotesService notes{NotesService::Setup{&scheduler, &writer}};
+    // A service made in the test, over what the test stored.
+    std::optional<NotesService> later;
 };
 } // namespace
 
@@ -128,4 +134,21 @@ TEST_F(QuickNoteViewUi, ClearingTakesASecondClick)
     host.click(clear);
     EXPECT_FALSE(flag("confirmingClearFlag")->property("on").toBool());
     EXPECT_TRUE(item("notePlaceholder")->isVisible());
+}
+
+// A stored note that could not be read: the page names the copy kept under the empty editor,
+// until the user has typed a new note.
+TEST_F(QuickNoteViewUi, ANoteThatCouldNotBeReadIsNamedOnThePageUntilANewOneIsTyped)
+{
+    ASSERT_TRUE(TestFiles::write(App::supportDirectory() + QStringLiteral("/Notes/quicknote.txt"), "My note \xFF\xFE\n"));
+    ASSERT_TRUE(load(&later.emplace(NotesService::Setup{&scheduler, &writer})));
+    EXPECT_TRUE(PageHost::shown(item("notePlaceholder")));
+    ASSERT_TRUE(PageHost::shown(item("noteNotice")));
+    EXPECT_EQ(item("noteNotice")->property("text").toString(),
+              QStringLiteral("The quick note could not be read. It was kept as quicknote.txt.corrupt."));
+
+    host.click(item("noteEditor"));
+    QTest::keyClick(&host.window(), 'x');
+    host.settle();
+    EXPECT_FALSE(PageHost::shown(item("noteNotice")));
 }

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -246,6 +247,44 @@ TEST_F(TodoServiceTest, AFileThatDoesNotDecodeIsKeptAsideBeforeTheFirstSave)
         EXPECT_EQ(titles(stored().items), QStringList{"new"});
         QFile::remove(todosPath());
         QFile::remove(todosPath() + QStringLiteral(".corrupt"));
+    }
+}
+
+// The page says once where a list that could not be read was kept: until the list holds a todo
+// again. Nothing is said of a missing or a readable list.
+TEST_F(TodoServiceTest, AListThatCouldNotBeReadIsNamedInTheNoticeUntilATodoIsAdded)
+{
+    struct Row {
+        const char* name;
+        std::optional<QByteArray> json; // none: no file
+        QString notice;
+    };
+    const QString lost = QStringLiteral("The tasks could not be read. They were kept as todos.json.corrupt.");
+    const Row rows[] = {
+        {"no file", std::nullopt, QString()},
+        {"an empty list", R"({"items":[]})", QString()},
+        {"cut short", R"({"items":[{"id":"E6)", lost},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        QDir(App::supportDirectory() + QStringLiteral("/Todos")).removeRecursively();
+        if (row.json) {
+            ASSERT_TRUE(TestFiles::write(todosPath(), *row.json));
+        }
+        auto service = make();
+        EXPECT_EQ(service->notice(), row.notice);
+        QSignalSpy noticeChanged(service.get(), &TodoService::noticeChanged);
+
+        // Still nothing in the list: still said.
+        service->add(QStringLiteral("   "));
+        service->clearDone();
+        EXPECT_EQ(service->notice(), row.notice);
+        service->add(QStringLiteral("new"));
+        EXPECT_EQ(service->notice(), QString());
+        EXPECT_EQ(noticeChanged.count(), row.notice.isEmpty() ? 0 : 1);
+        // Emptied again, the list has nothing more to say.
+        service->remove(idOf(*service, QStringLiteral("new")));
+        EXPECT_EQ(service->notice(), QString());
     }
 }
 
