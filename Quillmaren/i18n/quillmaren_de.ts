@@ -1467,6 +1467,14 @@
         <source>The quick note could not be read. It was kept as %1.</source>
         <translation>Die Kurznotiz konnte nicht gelesen werden. Sie wurde als %1 aufbewahrt.</translation>
     </message>
+    <message>
+        <source>This note is too large to be saved (over %1). Shorten it to keep your changes.</source>
+        <translation>Diese Notiz ist zu groß zum Speichern (über %1). Kürze sie, damit deine Änderungen erhalten bleiben.</translation>
+    </message>
+    <message>
+        <source>The note could not be saved: %1</source>
+        <translation>Die Notiz konnte nicht gespeichert werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>NowPlayingView</name>

@@ -1467,6 +1467,14 @@
         <source>The quick note could not be read. It was kept as %1.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>This note is too large to be saved (over %1). Shorten it to keep your changes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The note could not be saved: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>NowPlayingView</name>

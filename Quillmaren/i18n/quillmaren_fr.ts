@@ -1467,6 +1467,14 @@
         <source>The quick note could not be read. It was kept as %1.</source>
         <translation>La note rapide n’a pas pu être lue. Elle a été conservée sous %1.</translation>
     </message>
+    <message>
+        <source>This note is too large to be saved (over %1). Shorten it to keep your changes.</source>
+        <translation>Cette note est trop volumineuse pour être enregistrée (plus de %1). Raccourcissez-la pour conserver vos modifications.</translation>
+    </message>
+    <message>
+        <source>The note could not be saved: %1</source>
+        <translation>La note n’a pas pu être enregistrée : %1</translation>
+    </message>
 </context>
 <context>
     <name>NowPlayingView</name>

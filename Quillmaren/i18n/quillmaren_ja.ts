@@ -1462,6 +1462,14 @@
         <source>The quick note could not be read. It was kept as %1.</source>
         <translation>クイックメモを読み込めませんでした。%1 として保存しました。</translation>
     </message>
+    <message>
+        <source>This note is too large to be saved (over %1). Shorten it to keep your changes.</source>
+        <translation>このメモは大きすぎるため保存できません（%1 超）。変更を残すには短くしてください。</translation>
+    </message>
+    <message>
+        <source>The note could not be saved: %1</source>
+        <translation>メモを保存できませんでした: %1</translation>
+    </message>
 </context>
 <context>
     <name>NowPlayingView</name>

@@ -1462,6 +1462,14 @@
         <source>The quick note could not be read. It was kept as %1.</source>
         <translation>无法读取快速备忘录，已保存为 %1。</translation>
     </message>
+    <message>
+        <source>This note is too large to be saved (over %1). Shorten it to keep your changes.</source>
+        <translation>此备忘录过大，无法保存（超过 %1）。请缩短内容以保留更改。</translation>
+    </message>
+    <message>
+        <source>The note could not be saved: %1</source>
+        <translation>无法保存备忘录：%1</translation>
+    </message>
 </context>
 <context>
     <name>NowPlayingView</name>

@@ -1462,6 +1462,14 @@
         <source>The quick note could not be read. It was kept as %1.</source>
         <translation>無法讀取快速備忘錄，已保存為 %1。</translation>
     </message>
+    <message>
+        <source>This note is too large to be saved (over %1). Shorten it to keep your changes.</source>
+        <translation>此備忘錄過大，無法儲存（超過 %1）。請縮短內容以保留變更。</translation>
+    </message>
+    <message>
+        <source>The note could not be saved: %1</source>
+        <translation>無法儲存備忘錄：%1</translation>
+    </message>
 </context>
 <context>
     <name>NowPlayingView</name>

@@ -76,7 +76,7 @@ TodoService* PlanningFixture::makeTodos(const QString& storedJson)
     return todos;
 }
 
-NotesService* PlanningFixture::makeNotes(bool unreadable)
+NotesService* PlanningFixture::makeNotes(bool unreadable, qint64 maximumBytes)
 {
     const QString folder = App::supportDirectory() + QStringLiteral("/Notes");
     QDir(folder).removeRecursively();
@@ -84,7 +84,10 @@ NotesService* PlanningFixture::makeNotes(bool unreadable)
         TestFiles::write(folder + QStringLiteral("/quicknote.txt"), "caf\xE9 au lait"); // Latin-1, no UTF-8
     m_clocks.push_back(std::make_unique<ManualScheduler>(m_panel->scheduler.now()));
     ManualScheduler* clock = m_clocks.back().get();
-    auto* notes = new NotesService(NotesService::Setup{clock, &m_noteWriter}, this);
+    NotesService::Setup setup{clock, &m_noteWriter};
+    if (maximumBytes > 0)
+        setup.maximumBytes = maximumBytes;
+    auto* notes = new NotesService(setup, this);
     m_clockOf.insert(notes, clock);
     return notes;
 }

@@ -61,8 +61,8 @@ public:
     Q_INVOKABLE TodoService* makeTodos(const QString& storedJson = QString());
     // A new note service on a virtual clock of its own, whose saves land at once (in the scratch
     // home); over a stored note that cannot be read when `unreadable` (it is set aside as
-    // "quicknote.txt.corrupt"), else over none.
-    Q_INVOKABLE NotesService* makeNotes(bool unreadable = false);
+    // "quicknote.txt.corrupt"), else over none; with a cap of `maximumBytes` (the store's when 0).
+    Q_INVOKABLE NotesService* makeNotes(bool unreadable = false, qint64 maximumBytes = 0);
     // A todo with this title in `todos` (the panel's when null), starred and done as asked (each
     // done one minute after the last).
     Q_INVOKABLE void addTodo(TodoService* todos, const QString& title, bool starred = false, bool done = false);

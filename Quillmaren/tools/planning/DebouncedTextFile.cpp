@@ -1,19 +1,22 @@
 #include "tools/planning/DebouncedTextFile.hpp"
 
 #include "platform/WorkQueue.hpp"
-#include "storage/AtomicFile.hpp"
 
 #include <QStringDecoder>
 
-DebouncedTextFile::DebouncedTextFile(QString url, Scheduler& scheduler, WorkQueue& writer,
-                                     std::function<void(const QString&)> failed)
-    : m_url(std::move(url)), m_writer(writer), m_failed(std::move(failed)), m_save(scheduler, saveDelay, longestWait)
+DebouncedTextFile::DebouncedTextFile(QString url, Scheduler& scheduler, WorkQueue& writer)
+    : DebouncedTextFile(std::move(url), scheduler, writer, Options{})
+{
+}
+
+DebouncedTextFile::DebouncedTextFile(QString url, Scheduler& scheduler, WorkQueue& writer, Options options)
+    : m_url(std::move(url)), m_writer(writer), m_options(std::move(options)), m_save(scheduler, saveDelay, longestWait)
 {
 }
 
 QString DebouncedTextFile::load(QString* setAside) const
 {
-    const std::optional<QByteArray> bytes = AtomicFile::readOrSetAside(m_url, AtomicFile::storeLimit, setAside);
+    const std::optional<QByteArray> bytes = AtomicFile::readOrSetAside(m_url, m_options.maximumBytes, setAside);
     if (!bytes)
         return {};
     // The bytes as they are: a byte-order mark stays part of the text, so it is written back. The
@@ -54,16 +57,21 @@ void DebouncedTextFile::flush(const QString& text)
 
 void DebouncedTextFile::hand(const QString& text)
 {
-    m_writer.run([text, url = m_url, failed = m_failed] {
-        QString error;
-        if (!write(text, url, &error) && failed)
-            failed(error);
-    });
+    auto job = [text, url = m_url, cap = m_options.maximumBytes] { return write(text, url, cap); };
+    if (m_options.written)
+        m_writer.run(m_options.context, std::move(job), m_options.written);
+    else
+        m_writer.run([job = std::move(job)] { job(); });
 }
 
-bool DebouncedTextFile::write(const QString& text, const QString& url, QString* error)
+DebouncedTextFile::Outcome DebouncedTextFile::write(const QString& text, const QString& url, qint64 maximumBytes)
 {
+    Outcome outcome;
     // Never what the next start would refuse to read: the file keeps its last readable text.
     const QByteArray bytes = text.toUtf8();
-    return AtomicFile::fitsLimit(bytes.size(), AtomicFile::storeLimit, error) && AtomicFile::write(url, bytes, error);
+    if (!AtomicFile::fitsLimit(bytes.size(), maximumBytes, &outcome.error))
+        outcome.kind = Outcome::Kind::tooLarge;
+    else if (!AtomicFile::write(url, bytes, &outcome.error))
+        outcome.kind = Outcome::Kind::failed;
+    return outcome;
 }

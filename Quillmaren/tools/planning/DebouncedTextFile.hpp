@@ -1,12 +1,14 @@
 #pragma once
 
 #include "BoundedDebounce.hpp"
+#include "storage/AtomicFile.hpp"
 
 #include <QString>
 
 #include <functional>
 #include <memory>
 
+class QObject;
 class WorkQueue;
 
 // A plain UTF-8 text file that follows a text edited in memory, such as the quick note or the
@@ -18,23 +20,39 @@ class WorkQueue;
 // Every write goes through one serial writer, so a newer text always lands after an older one,
 // and none of them blocks the main thread. A write creates the folders (0700) and replaces the
 // file atomically with mode 0600. The file holds the text's UTF-8 bytes and nothing else. A text
-// over a store's cap is not written (it could not be read back): `failed` hears of it and the
-// file keeps the last text that fits.
+// over the file's cap is not written (it could not be read back): the file keeps the last text
+// that fits. The owner may hear how each write ended (Options::written).
 //
 // Reading (load) takes the whole file as UTF-8. A file that exists but is not valid UTF-8 (or no
-// regular file, or larger than a store's cap) is moved aside (its name + ".corrupt", with one
-// "[!]" line) before the caller's first save can replace it.
+// regular file, or larger than the cap) is moved aside (its name + ".corrupt", with one "[!]"
+// line) before the caller's first save can replace it.
 class DebouncedTextFile {
 public:
     static constexpr double saveDelay = 0.6;
     static constexpr double longestWait = 5;
 
-    // `failed` receives the error's description of a write that failed; it runs on the writer.
+    // How a write ended: the text is in the file; it was refused for being over the cap; or the
+    // disk failed. `error` describes the last two.
+    struct Outcome {
+        enum class Kind { written, tooLarge, failed };
+        Kind kind = Kind::written;
+        QString error;
+    };
+
+    struct Options {
+        // The most bytes the file holds, on reading as on writing.
+        qint64 maximumBytes = AtomicFile::storeLimit;
+        // Hears how every write ended, on the main thread, while `context` lives.
+        QObject* context = nullptr;
+        std::function<void(const Outcome&)> written;
+    };
+
     // `scheduler` and `writer` outlive the file.
-    DebouncedTextFile(QString url, Scheduler& scheduler, WorkQueue& writer,
-                      std::function<void(const QString& error)> failed = {});
+    DebouncedTextFile(QString url, Scheduler& scheduler, WorkQueue& writer);
+    DebouncedTextFile(QString url, Scheduler& scheduler, WorkQueue& writer, Options options);
 
     const QString& url() const { return m_url; }
+    qint64 maximumBytes() const { return m_options.maximumBytes; }
 
     // The file's text; empty when it is missing or unreadable. A file that is not UTF-8 is moved
     // aside and reads as empty; `setAside`, when given, then receives the copy's file name.
@@ -53,15 +71,16 @@ public:
     // A save was scheduled since the last flush.
     bool hasPendingFlush() const { return m_scheduled; }
 
-    // Writes one text to one file, atomically with mode 0600; false (and `error`) on failure.
-    static bool write(const QString& text, const QString& url, QString* error = nullptr);
+    // Writes one text to one file, atomically with mode 0600, unless its UTF-8 bytes are over
+    // `maximumBytes`.
+    static Outcome write(const QString& text, const QString& url, qint64 maximumBytes = AtomicFile::storeLimit);
 
 private:
     void hand(const QString& text);
 
     QString m_url;
     WorkQueue& m_writer;
-    std::function<void(const QString&)> m_failed;
+    Options m_options;
     BoundedDebounce m_save;
     bool m_scheduled = false;
 };

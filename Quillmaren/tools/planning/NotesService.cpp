@@ -4,6 +4,8 @@
 #include "shell/QtScheduler.hpp"
 #include "storage/Places.hpp"
 
+#include <QLocale>
+
 #include <cstdio>
 
 namespace {
@@ -27,13 +29,13 @@ NotesService::NotesService(Setup setup, QObject* parent)
       m_ownWriter(setup.writer ? nullptr
                                : WorkQueue::serial(QLatin1String(App::bundleIdentifier) + QStringLiteral(".notes"))),
       m_writer(setup.writer ? *setup.writer : *m_ownWriter),
-      m_file(noteLocation(),
-             setup.scheduler ? *setup.scheduler : QtScheduler::main(), m_writer, reportFailure)
+      m_file(noteLocation(), setup.scheduler ? *setup.scheduler : QtScheduler::main(), m_writer,
+             {setup.maximumBytes, this, [this](const DebouncedTextFile::Outcome& outcome) { saved(outcome); }})
 {
     QString setAside;
     m_text = m_file.load(&setAside);
     if (!setAside.isEmpty())
-        m_notice = tr("The quick note could not be read. It was kept as %1.").arg(setAside);
+        m_readNotice = tr("The quick note could not be read. It was kept as %1.").arg(setAside);
 }
 
 NotesService::~NotesService() = default;
@@ -45,15 +47,31 @@ void NotesService::setText(const QString& text)
     emit textChanged();
     // Said once: a new note under way ends the word about the old one.
     if (!m_text.isEmpty())
-        setNotice({});
+        setNotices({}, m_saveNotice);
 }
 
-void NotesService::setNotice(const QString& notice)
+void NotesService::saved(const DebouncedTextFile::Outcome& outcome)
 {
-    if (m_notice == notice)
+    using Kind = DebouncedTextFile::Outcome::Kind;
+    if (outcome.kind == Kind::written) {
+        setNotices(m_readNotice, {});
         return;
-    m_notice = notice;
-    emit noticeChanged();
+    }
+    reportFailure(outcome.error);
+    const QString size = QLocale().formattedDataSize(m_file.maximumBytes(), 0, QLocale::DataSizeTraditionalFormat);
+    setNotices(m_readNotice,
+               outcome.kind == Kind::tooLarge
+                   ? tr("This note is too large to be saved (over %1). Shorten it to keep your changes.").arg(size)
+                   : tr("The note could not be saved: %1").arg(outcome.error));
+}
+
+void NotesService::setNotices(const QString& read, const QString& save)
+{
+    const QString before = notice();
+    m_readNotice = read;
+    m_saveNotice = save;
+    if (notice() != before)
+        emit noticeChanged();
 }
 
 void NotesService::flush()

@@ -18,10 +18,14 @@ class WorkQueue;
 // writes a pending change at once and is called when the panel closes and when the application
 // quits (which then waits for the write with waitForSaves). A save that fails prints
 // "[!] failed to save note: <error>" and leaves the text as it is; the next change tries again.
+// A note over the store's cap is not saved (the file keeps the last one that fit: a larger one
+// could not be read back).
 //
-// A stored note that cannot be read (not UTF-8, over the store's cap, no file) is moved aside
-// before anything can overwrite it, the note starts empty, and `notice` says once where it was
-// kept: it goes when the note holds text again.
+// `notice` tells the page what the user must know about the file: why the last save failed (the
+// note is too large, or the disk's error), until a save succeeds; else, once, where a stored note
+// that could not be read (not UTF-8, over the cap, no file) was kept: it was moved aside before
+// anything could overwrite it, the note started empty, and the word goes when the note holds
+// text again.
 class NotesService : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -36,6 +40,8 @@ public:
     struct Setup {
         Scheduler* scheduler = nullptr;
         WorkQueue* writer = nullptr;
+        // The note's cap, on reading as on writing.
+        qint64 maximumBytes = AtomicFile::storeLimit;
     };
 
     explicit NotesService(QObject* parent = nullptr);
@@ -47,7 +53,7 @@ public:
     void setText(const QString& text);
 
     const QString& url() const { return m_file.url(); }
-    const QString& notice() const { return m_notice; }
+    QString notice() const { return m_saveNotice.isEmpty() ? m_readNotice : m_saveNotice; }
 
     // Writes the current text now when a save was scheduled since the last flush; otherwise
     // does nothing. Never waits for the disk.
@@ -60,11 +66,14 @@ signals:
     void noticeChanged();
 
 private:
-    void setNotice(const QString& notice);
+    void saved(const DebouncedTextFile::Outcome& outcome);
+    void setNotices(const QString& read, const QString& save);
 
     std::unique_ptr<WorkQueue> m_ownWriter;
     WorkQueue& m_writer;
     DebouncedTextFile m_file;
     QString m_text;
-    QString m_notice;
+    // Where an unreadable stored note was kept; why the last save failed.
+    QString m_readNotice;
+    QString m_saveNotice;
 };

@@ -250,10 +250,11 @@ TEST(StoreLimits, SettingsAndDocumentsRefuseWhatTheyCouldNotReadBack)
 
     // A plain text file (the quick note) likewise.
     const QString note = home.path() + QStringLiteral("/note.txt");
-    EXPECT_TRUE(DebouncedTextFile::write(QStringLiteral("kept"), note));
-    QString error;
-    EXPECT_FALSE(DebouncedTextFile::write(QString(AtomicFile::storeLimit + 1, u'n'), note, &error));
-    EXPECT_FALSE(error.isEmpty());
+    using Kind = DebouncedTextFile::Outcome::Kind;
+    EXPECT_EQ(DebouncedTextFile::write(QStringLiteral("kept"), note).kind, Kind::written);
+    const DebouncedTextFile::Outcome refused = DebouncedTextFile::write(QString(AtomicFile::storeLimit + 1, u'n'), note);
+    EXPECT_EQ(refused.kind, Kind::tooLarge);
+    EXPECT_FALSE(refused.error.isEmpty());
     EXPECT_EQ(TestFiles::read(note), "kept");
 
     JSONStore<QStringList> recents(QStringLiteral("Emoji/recents.json"), 1024);

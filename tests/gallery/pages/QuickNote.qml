@@ -3,8 +3,8 @@ import Quillmaren
 import QuillmarenTesting
 import "planning"
 
-// The quick note: empty, empty after the stored note could not be read, with a note and its
-// counts, and with the clear button armed.
+// The quick note: empty, empty after the stored note could not be read, too large to be saved,
+// with a note and its counts, and with the clear button armed.
 Rectangle {
     width: column.implicitWidth + 40
     height: column.implicitHeight + 40
@@ -30,6 +30,19 @@ Rectangle {
             QuickNoteView {
                 anchors.fill: parent
                 notes: fixture.makeNotes(true)
+            }
+        }
+        PageFrame {
+            caption: "a note over its cap (1 kB here) is not saved: the page says so"
+            QuickNoteView {
+                anchors.fill: parent
+                notes: {
+                    const notes = fixture.makeNotes(false, 1024);
+                    notes.text = "Minutes of the planning meeting, pasted from the shared document.\n\n"
+                        + "Agenda, decisions and open questions for the spring release, item by item. ".repeat(15);
+                    fixture.advanceService(notes, 0.6);
+                    return notes;
+                }
             }
         }
         PageFrame {

@@ -1,5 +1,6 @@
 #include "InlineWorkQueue.hpp"
 #include "ManualScheduler.hpp"
+#include "storage/AtomicFile.hpp"
 #include "storage/Places.hpp"
 #include "TemporaryHome.hpp"
 #include "TestFiles.hpp"
@@ -216,6 +217,71 @@ TEST_F(NotesServiceTest, AFailedSavePrintsOneLineAndTheNextChangeTriesAgain)
     notes.setText(QStringLiteral("kept in memory, and saved"));
     scheduler.advance(0.6);
     EXPECT_EQ(TestFiles::read(notePath()), "kept in memory, and saved");
+}
+
+// A save that fails is told on the page, not only printed: a note over the store's cap (which
+// is never written, the file keeps the last note that fit) or a disk that refuses the write. The
+// word stays while the saves keep failing and goes with the first that succeeds.
+TEST_F(NotesServiceTest, AFailedSaveIsToldInTheNoticeUntilASaveSucceeds)
+{
+    const QString blocker = App::supportDirectory() + QStringLiteral("/Notes");
+    struct Case {
+        const char* name;
+        QString failing;           // a note whose save fails
+        bool blocked;              // a file where the note's folder should be
+        QString notice;            // the notice, up to the error's description
+        QString printed;           // the line printed, likewise
+    };
+    const Case cases[] = {
+        {"over the cap", QString(AtomicFile::storeLimit + 1, u'n'), false,
+         QStringLiteral("This note is too large to be saved (over 16 MB). Shorten it to keep your changes."),
+         QStringLiteral("[!] failed to save note: larger than 16777216 bytes\n")},
+        {"the folder cannot be made", QStringLiteral("blocked"), true, QStringLiteral("The note could not be saved: "),
+         QStringLiteral("[!] failed to save note: ")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(blocker).removeRecursively();
+        QFile::remove(blocker);
+        NotesService notes(setup());
+        notes.setText(QStringLiteral("fits"));
+        notes.flush();
+        ASSERT_EQ(TestFiles::read(notePath()), "fits");
+        if (c.blocked) {
+            QDir(blocker).removeRecursively();
+            ASSERT_TRUE(TestFiles::write(blocker, "in the way"));
+        }
+        QSignalSpy noticeChanged(&notes, &NotesService::noticeChanged);
+
+        notes.setText(c.failing);
+        testing::internal::CaptureStdout();
+        scheduler.advance(DebouncedTextFile::saveDelay);
+        const QString printed = QString::fromStdString(testing::internal::GetCapturedStdout());
+        EXPECT_TRUE(printed.startsWith(c.printed)) << printed.toStdString();
+        EXPECT_TRUE(notes.notice().startsWith(c.notice)) << notes.notice().toStdString();
+        EXPECT_GT(notes.notice().size(), c.blocked ? c.notice.size() : 0) << "the error's description follows";
+        EXPECT_EQ(notes.text(), c.failing);
+        if (!c.blocked) {
+            EXPECT_EQ(TestFiles::read(notePath()), "fits") << "the file keeps the last note that fit";
+        }
+
+        // Typing on while the saves fail: the notice stays as it is.
+        testing::internal::CaptureStdout();
+        notes.setText(c.failing + u'!');
+        notes.flush();
+        testing::internal::GetCapturedStdout();
+        EXPECT_TRUE(notes.notice().startsWith(c.notice));
+        EXPECT_EQ(noticeChanged.count(), 1);
+
+        if (c.blocked) {
+            ASSERT_TRUE(QFile::remove(blocker));
+        }
+        notes.setText(QStringLiteral("fits again"));
+        scheduler.advance(DebouncedTextFile::saveDelay);
+        EXPECT_EQ(TestFiles::read(notePath()), "fits again");
+        EXPECT_EQ(notes.notice(), QString());
+        EXPECT_EQ(noticeChanged.count(), 2);
+    }
 }
 
 TEST_F(NotesServiceTest, WaitingForSavesLandsWhatTheWriterThreadStillHolds)

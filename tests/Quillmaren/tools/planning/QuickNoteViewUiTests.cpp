@@ -152,3 +152,28 @@ TEST_F(QuickNoteViewUi, ANoteThatCouldNotBeReadIsNamedOnThePageUntilANewOneIsTyp
     host.settle();
     EXPECT_FALSE(PageHost::shown(item("noteNotice")));
 }
+
+// A note over its cap is never saved: the page says so, and says it no more once the note fits
+// and is saved again.
+TEST_F(QuickNoteViewUi, ANoteTooLargeToBeSavedIsToldOnThePageUntilItFitsAgain)
+{
+    NotesService::Setup small{&scheduler, &writer};
+    small.maximumBytes = 64;
+    ASSERT_TRUE(load(&later.emplace(small)));
+    EXPECT_FALSE(PageHost::shown(item("noteNotice")));
+
+    later->setText(QString(65, u'n'));
+    scheduler.advance(0.6);
+    host.settle();
+    ASSERT_TRUE(PageHost::shown(item("noteNotice")));
+    EXPECT_EQ(item("noteNotice")->property("text").toString(),
+              QStringLiteral("This note is too large to be saved (over 64 bytes). Shorten it to keep your changes."));
+
+    host.click(item("noteEditor"));
+    QTest::keyClick(&host.window(), Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(&host.window(), Qt::Key_Backspace);
+    scheduler.advance(0.6);
+    host.settle();
+    EXPECT_EQ(later->text().size(), 64);
+    EXPECT_FALSE(PageHost::shown(item("noteNotice")));
+}
