@@ -54,7 +54,9 @@ struct ChimeSystemSounds::Chime {
 
     static void stateChanged(pa_stream* stream, void* self)
     {
-        if (pa_stream_get_state(stream) != PA_STREAM_FAILED)
+        // (Terminated without a disconnect of ours: the connection was ended under it.)
+        const pa_stream_state_t state = pa_stream_get_state(stream);
+        if (state != PA_STREAM_FAILED && state != PA_STREAM_TERMINATED)
             return;
         auto* chime = static_cast<Chime*>(self);
         chime->sounds->report(QStringLiteral("failed %1: %2")

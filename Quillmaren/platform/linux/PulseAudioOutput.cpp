@@ -110,7 +110,9 @@ void PulseAudioOutput::fail(quint64 generation, const QString& why)
 void PulseAudioOutput::stateChanged(pa_stream* stream, void* self)
 {
     auto* output = static_cast<PulseAudioOutput*>(self);
-    if (stream != output->m_stream || pa_stream_get_state(stream) != PA_STREAM_FAILED)
+    // (Terminated without a disconnect of ours: the connection was ended under it.)
+    const pa_stream_state_t state = pa_stream_get_state(stream);
+    if (stream != output->m_stream || (state != PA_STREAM_FAILED && state != PA_STREAM_TERMINATED))
         return;
     const QString why = PulseConnection::errorText(pa_stream_get_context(stream));
     output->end();

@@ -61,40 +61,36 @@ QString PulseConnection::errorText(pa_context* context)
 void PulseConnection::closeStream(pa_stream* stream)
 {
     pa_stream_set_write_callback(stream, nullptr, nullptr);
-    switch (pa_stream_get_state(stream)) {
-    case PA_STREAM_CREATING:
+    if (pa_stream_get_state(stream) == PA_STREAM_CREATING) {
         // The server has not made the stream yet (it may hang): a disconnect now is refused, and
         // the stream it makes later would stay on the server, silent, until the program quits.
         // It is ended once the server has made it.
         pa_stream_set_state_callback(stream, &PulseConnection::closeOnceMade, nullptr);
         return;
-    case PA_STREAM_FAILED:
-        forgetStreamsOfHungServer(stream);
-        break;
-    default:
-        break;
     }
+    // (Off before the connection may end: ending it changes this stream's state too.)
     pa_stream_set_state_callback(stream, nullptr, nullptr);
+    if (pa_stream_get_state(stream) == PA_STREAM_FAILED)
+        forgetStreamsOfHungServer(stream);
     pa_stream_disconnect(stream);
     pa_stream_unref(stream);
 }
 
 void PulseConnection::closeOnceMade(pa_stream* stream, void*)
 {
-    switch (pa_stream_get_state(stream)) {
-    case PA_STREAM_READY:
+    const pa_stream_state_t state = pa_stream_get_state(stream);
+    if (state == PA_STREAM_READY) {
         pa_stream_disconnect(stream); // ends in the terminated state, below
-        break;
-    case PA_STREAM_FAILED:
-        forgetStreamsOfHungServer(stream);
-        [[fallthrough]];
-    case PA_STREAM_TERMINATED:
-        pa_stream_set_state_callback(stream, nullptr, nullptr);
-        pa_stream_unref(stream);
-        break;
-    default:
-        break;
+        return;
     }
+    if (state != PA_STREAM_FAILED && state != PA_STREAM_TERMINATED)
+        return;
+    // Off first: ending the connection below terminates this stream too, which must not call
+    // here again and let it go twice.
+    pa_stream_set_state_callback(stream, nullptr, nullptr);
+    if (state == PA_STREAM_FAILED)
+        forgetStreamsOfHungServer(stream);
+    pa_stream_unref(stream);
 }
 
 void PulseConnection::forgetStreamsOfHungServer(pa_stream* stream)

@@ -190,17 +190,24 @@ TEST_F(AudioPlaybackOwnServer, SoundPlaysAgainOnceTheSoundServerIsBack)
 // start and end: the focus sound ended while the server had not made its stream yet, and a chime
 // whose stream failed because the server did not answer within libpulse's 30 s. Once the server
 // goes on, neither stream may stay on it (silent, keeping the sink running until the program
-// quits), and sound plays again.
+// quits), and sound plays again. A sound that played before the hang reports its end (it went
+// with the connection), so that its player knows it is silent.
 TEST_F(AudioPlaybackOwnServer, SoundsEndedWhileTheServerHangsLeaveNoStreamOnIt)
 {
     if (server.streams() < 0)
         GTEST_SKIP() << "pactl is missing";
+    PulseAudioOutput earlierOutput(connection);
+    NoiseEngine earlierNoise(earlierOutput);
+    QSignalSpy earlierFailed(&earlierOutput, &AudioOutput::failed);
 
     noise.play(FocusSound::brown, 0.5f);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !failed.isEmpty() || output.pulledFrames() > 0; }, 30000));
     ASSERT_TRUE(failed.isEmpty());
     noise.stop();
     ASSERT_TRUE(QTest::qWaitFor([&] { return server.streams() == 0; }, 10000));
+    earlierNoise.play(FocusSound::pink, 0.5f);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !earlierFailed.isEmpty() || earlierOutput.pulledFrames() > 0; }, 30000));
+    ASSERT_TRUE(earlierFailed.isEmpty());
 
     server.freeze();
     noise.play(FocusSound::brown, 0.5f);
@@ -208,6 +215,8 @@ TEST_F(AudioPlaybackOwnServer, SoundsEndedWhileTheServerHangsLeaveNoStreamOnIt)
     QTest::qWait(500);
     noise.stop();
     EXPECT_TRUE(events.waitFor(QStringLiteral("failed Glass"), 45000)) << events.seen().join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !earlierFailed.isEmpty(); }, 5000));
+    EXPECT_EQ(earlierNoise.playing(), FocusSound::off);
     server.thaw();
 
     events.clear();
