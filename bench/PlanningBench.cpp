@@ -1,20 +1,23 @@
 // The planning tools' per-keystroke and per-listing work. Targets: the quick note's counts of a
-// long note (100 000 characters) in well under one frame (16 ms), since they are recomputed on
-// every edit; sorting a listing of 1 000 shortcut names and filtering it as the user types well
-// under 1 ms each.
+// note as long as the page counts at once on every edit (NoteCounts::countedAtOnce) in well under
+// 2 ms; of a note of 1 000 000 characters, counted off the main thread, in well under a tenth of a
+// second (how long the counts lag behind typing); sorting a listing of 1 000 shortcut names and
+// filtering it as the user types well under 1 ms each.
 
 #include "ShortcutList.hpp"
 #include "TextCounts.hpp"
+#include "tools/planning/QuickNotePage.hpp"
 
 #include <benchmark/benchmark.h>
 
 namespace {
-QString longNote()
+QString longNote(qsizetype characters)
 {
     QString note;
     const QString line = QStringLiteral("Buy oat milk, call Jo about the venue, résumé draft 👍🏽 before six.\n");
-    while (note.size() < 100000)
+    while (note.size() < characters)
         note += line;
+    note.truncate(characters);
     return note;
 }
 
@@ -29,13 +32,13 @@ QString listing()
 
 static void BM_NoteCounts(benchmark::State& state)
 {
-    const QString note = longNote();
+    const QString note = longNote(state.range(0));
     for (auto _ : state) {
         benchmark::DoNotOptimize(TextCounts::words(note));
         benchmark::DoNotOptimize(TextCounts::characters(note));
     }
 }
-BENCHMARK(BM_NoteCounts)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NoteCounts)->Arg(NoteCounts::countedAtOnce)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 static void BM_ShortcutListing(benchmark::State& state)
 {

@@ -4,23 +4,19 @@
 //     second on average: the clipboard is read every half second.
 //   Thumbnail4000x3000: the 102-pixel thumbnail of a 4000 × 3000 PNG, decoded on the image queue
 //     and delivered to the main thread.
+#include "BenchDesktop.hpp"
 #include "clipboard/ClipboardService.hpp"
 #include "platform/linux/LinuxPlatform.hpp"
 #include "shell/QtScheduler.hpp"
-#include "storage/Places.hpp"
-#include "storage/UserDefaults.hpp"
 
 #include "ClipboardHash.hpp"
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
-#include <QTemporaryDir>
-#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -33,14 +29,6 @@ namespace {
 struct Desktop {
     Desktop()
     {
-        for (const char* variable : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR"}) {
-            const QString path = home.filePath(QString::fromLatin1(variable));
-            QDir().mkpath(path);
-            QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-            qputenv(variable, path.toUtf8());
-        }
-        App::resolvePlaces();
-        UserDefaults::resetStandard();
         LinuxPlatform::Context context;
         context.scheduler = &QtScheduler::main();
         platform = std::make_unique<LinuxPlatform>(std::move(context));
@@ -59,26 +47,7 @@ struct Desktop {
         return desktop;
     }
 
-    // Runs the event loop until `done` holds (at most ten seconds).
-    template <typename Done>
-    static bool runUntil(Done done)
-    {
-        QEventLoop loop;
-        QTimer limit;
-        limit.setSingleShot(true);
-        QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
-        limit.start(10000);
-        QTimer check;
-        QObject::connect(&check, &QTimer::timeout, &loop, [&] {
-            if (done())
-                loop.quit();
-        });
-        check.start(1);
-        loop.exec();
-        return done();
-    }
-
-    QTemporaryDir home;
+    BenchHome home;
     std::unique_ptr<LinuxPlatform> platform;
     std::unique_ptr<ClipboardService> service;
 };
@@ -99,7 +68,7 @@ void CopyToHistory(benchmark::State& state)
         const int phase = (copies * 37) % 500;
         QElapsedTimer idle;
         idle.start();
-        Desktop::runUntil([&] { return idle.elapsed() >= phase; });
+        runEventsUntil([&] { return idle.elapsed() >= phase; });
         const QString text = QStringLiteral("benchmark copy %1").arg(++copies);
         QElapsedTimer elapsed;
         elapsed.start();
@@ -109,7 +78,7 @@ void CopyToHistory(benchmark::State& state)
         xclip.start(QStringLiteral("xclip"), {"-selection", "clipboard"});
         xclip.write(text.toUtf8());
         xclip.closeWriteChannel();
-        const bool arrived = Desktop::runUntil([&] {
+        const bool arrived = runEventsUntil([&] {
             const auto& items = desktop.service->history().items;
             return !items.isEmpty() && items.first().text() == text;
         });
@@ -166,7 +135,7 @@ void Thumbnail4000x3000(benchmark::State& state)
             size = image.size();
             done = true;
         });
-        Desktop::runUntil([&] { return done; });
+        runEventsUntil([&] { return done; });
         if (size != QSize(102, 77)) {
             state.SkipWithError("no thumbnail");
             break;

@@ -29,6 +29,9 @@ NotesService::NotesService(Setup setup, QObject* parent)
       m_ownWriter(setup.writer ? nullptr
                                : WorkQueue::serial(QLatin1String(App::bundleIdentifier) + QStringLiteral(".notes"))),
       m_writer(setup.writer ? *setup.writer : *m_ownWriter),
+      m_ownCounter(setup.counter ? nullptr
+                                 : WorkQueue::serial(QLatin1String(App::bundleIdentifier) + QStringLiteral(".notecounts"))),
+      m_counter(setup.counter ? *setup.counter : *m_ownCounter),
       m_file(noteLocation(), setup.scheduler ? *setup.scheduler : QtScheduler::main(), m_writer,
              {setup.maximumBytes, this, [this](const DebouncedTextFile::Outcome& outcome) { saved(outcome); }})
 {

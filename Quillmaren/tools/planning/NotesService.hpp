@@ -26,6 +26,9 @@ class WorkQueue;
 // that could not be read (not UTF-8, over the cap, no file) was kept: it was moved aside before
 // anything could overwrite it, the note started empty, and the word goes when the note holds
 // text again.
+//
+// The service also lends its page a queue of its own for counting a long note off the main
+// thread (counting(); see NoteCounts).
 class NotesService : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -36,10 +39,11 @@ class NotesService : public QObject {
 
 public:
     // What the service is built from; anything left empty is the production default: the main
-    // scheduler and a writer thread of its own.
+    // scheduler, and a writer thread and a counting thread of its own.
     struct Setup {
         Scheduler* scheduler = nullptr;
         WorkQueue* writer = nullptr;
+        WorkQueue* counter = nullptr;
         // The note's cap, on reading as on writing.
         qint64 maximumBytes = AtomicFile::storeLimit;
     };
@@ -61,6 +65,10 @@ public:
     // Waits until every save handed to the writer has landed (at quit).
     void waitForSaves();
 
+    // Where the page counts a long note: a queue apart from the writer's, so that a count never
+    // delays a save.
+    WorkQueue& counting() { return m_counter; }
+
 signals:
     void textChanged();
     void noticeChanged();
@@ -71,6 +79,8 @@ private:
 
     std::unique_ptr<WorkQueue> m_ownWriter;
     WorkQueue& m_writer;
+    std::unique_ptr<WorkQueue> m_ownCounter;
+    WorkQueue& m_counter;
     DebouncedTextFile m_file;
     QString m_text;
     // Where an unreadable stored note was kept; why the last save failed.

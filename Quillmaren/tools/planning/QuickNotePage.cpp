@@ -1,5 +1,8 @@
 #include "tools/planning/QuickNotePage.hpp"
 
+#include "platform/WorkQueue.hpp"
+#include "tools/planning/NotesService.hpp"
+
 #include "TextCounts.hpp"
 
 #include <QClipboard>
@@ -35,7 +38,78 @@ void copy(const QString& note)
 
 } // namespace QuickNotePage
 
-bool QuickNotePageRules::isBlank(const QString& note)
+NoteCounts::NoteCounts(QObject* parent) : QObject(parent) {}
+
+NotesService* NoteCounts::notes() const
 {
-    return TextCounts::isBlank(note);
+    return m_notes;
+}
+
+void NoteCounts::setNotes(NotesService* notes)
+{
+    if (m_notes == notes)
+        return;
+    if (m_notes)
+        disconnect(m_notes, nullptr, this, nullptr);
+    m_notes = notes;
+    if (m_notes)
+        connect(m_notes, &NotesService::textChanged, this, &NoteCounts::follow);
+    emit notesChanged();
+    follow();
+}
+
+void NoteCounts::follow()
+{
+    const QString note = m_notes ? m_notes->text() : QString();
+    const quint64 edit = ++m_edit;
+    const bool blank = TextCounts::isBlank(note);
+    if (blank != m_blank) {
+        m_blank = blank;
+        emit blankChanged();
+    }
+    if (note.size() <= countedAtOnce) {
+        m_waiting.clear();
+        m_hasWaiting = false;
+        show(TextCounts::words(note), TextCounts::characters(note), edit);
+        return;
+    }
+    m_waiting = note;
+    m_hasWaiting = true;
+    if (!m_counting)
+        countWaiting();
+}
+
+void NoteCounts::countWaiting()
+{
+    if (!m_notes)
+        return;
+    struct Counts {
+        qsizetype words;
+        qsizetype characters;
+    };
+    m_counting = true;
+    m_hasWaiting = false;
+    m_notes->counting().run(
+        this,
+        [note = std::exchange(m_waiting, QString())] {
+            return Counts{TextCounts::words(note), TextCounts::characters(note)};
+        },
+        [this, edit = m_edit](Counts counts) {
+            m_counting = false;
+            show(counts.words, counts.characters, edit);
+            if (m_hasWaiting)
+                countWaiting();
+        });
+}
+
+void NoteCounts::show(qsizetype words, qsizetype characters, quint64 edit)
+{
+    if (edit <= m_shownEdit)
+        return;
+    m_shownEdit = edit;
+    const QString text = QuickNotePage::countsText(words, characters);
+    if (text == m_text)
+        return;
+    m_text = text;
+    emit textChanged();
 }

@@ -13,13 +13,17 @@ Item {
 
     required property NotesService notes
 
-    readonly property bool blank: QuickNotePage.isBlank(notes.text)
+    readonly property bool blank: counts.blank
     // The feedback of the copy and clear buttons.
     readonly property alias copied: copied
     readonly property alias confirmingClear: confirmingClear
 
     objectName: "quickNotePage"
 
+    NoteCounts {
+        id: counts
+        notes: page.notes
+    }
     TimedFlag {
         id: copied
         objectName: "copiedFlag"
@@ -98,7 +102,7 @@ Item {
                 objectName: "noteCounts"
                 visible: !page.blank
                 Layout.alignment: Qt.AlignVCenter
-                text: QuickNotePage.countsText(page.notes.text)
+                text: counts.text
                 textFormat: Text.PlainText
                 color: Design.tertiaryForeground
                 font.pixelSize: Design.textSize("caption")

@@ -1,6 +1,7 @@
 #include "InlineWorkQueue.hpp"
 #include "ManualScheduler.hpp"
 #include "PageHost.hpp"
+#include "QtPrinters.hpp"
 #include "storage/Places.hpp"
 #include "TemporaryHome.hpp"
 #include "TestFiles.hpp"
@@ -27,7 +28,8 @@ protected:
     TemporaryHome home;
     ManualScheduler scheduler;
     InlineWorkQueue writer;
-    NotesService notes{NotesService::Setup{&scheduler, &writer}};
+    InlineWorkQueue counter;
+    NotesService notes{NotesService::Setup{&scheduler, &writer, &counter}};
     // A service made in the test, over what the test stored.
     std::optional<NotesService> later;
 };
@@ -76,6 +78,35 @@ TEST_F(QuickNoteViewUi, TypingGoesThroughTheServiceWhichSavesIt)
     EXPECT_FALSE(item("notePlaceholder")->isVisible());
     scheduler.advance(0.6);
     EXPECT_EQ(writer.jobsQueued, 1);
+}
+
+// Keystrokes in a long note are not counted on the main thread, one by one: the counting queue
+// gets the text, and the footer ends with the counts of the note as typed.
+TEST_F(QuickNoteViewUi, TypingInALongNoteCountsItOffTheMainThread)
+{
+    counter.held = true;
+    notes.setText(QStringLiteral("one two\n").repeated(4000));
+    ASSERT_TRUE(load());
+    counter.runAll();
+    host.settle();
+    EXPECT_EQ(item("noteCounts")->property("text").toString(), QStringLiteral("8000 words · 32000 characters"));
+    // The editor is taller than the page: focused without a click, at the note's end.
+    QQuickItem* editor = item("noteEditor");
+    editor->forceActiveFocus();
+    ASSERT_TRUE(editor->hasActiveFocus());
+    QTest::keyClick(&host.window(), Qt::Key_End, Qt::ControlModifier);
+    const int queuedBefore = counter.jobsQueued;
+    for (char key : {'m', 'i', 'l', 'k'})
+        QTest::keyClick(&host.window(), key);
+    host.settle();
+    ASSERT_TRUE(notes.text().endsWith(QStringLiteral("milk")));
+    EXPECT_EQ(counter.jobsQueued - queuedBefore, 1) << "one count under way, the newest text waiting";
+    EXPECT_NE(item("noteCounts")->property("text").toString(), QStringLiteral("8001 words · 32004 characters"));
+
+    counter.runAll();
+    host.settle();
+    EXPECT_TRUE(item("noteCounts")->isVisible());
+    EXPECT_EQ(item("noteCounts")->property("text").toString(), QStringLiteral("8001 words · 32004 characters"));
 }
 
 // The editor shows the note without changing it: showing it writes nothing, and an edit keeps
