@@ -122,23 +122,21 @@ RowButtonStyle {
             anchors.verticalCenter: parent.verticalCenter
             spacing: 1
 
-            Text {
+            OutsideText {
                 objectName: "clipTitle"
                 width: parent.width
                 text: row.title
-                textFormat: Text.PlainText
                 maximumLineCount: row.titleLines
                 wrapMode: row.titleLines > 1 ? Text.Wrap : Text.NoWrap
                 elide: Text.ElideRight
                 color: Design.primaryForeground
                 font.pixelSize: Design.textSize("callout")
             }
-            Text {
+            OutsideText {
                 objectName: "clipSubtitle"
                 visible: row.subtitle !== ""
                 width: parent.width
                 text: row.subtitle
-                textFormat: Text.PlainText
                 maximumLineCount: 1
                 elide: Text.ElideRight
                 color: Design.secondaryForeground

@@ -81,21 +81,19 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 1
 
-                Text {
+                OutsideText {
                     objectName: "snippetName"
                     width: parent.width
                     text: row.snippet.name
-                    textFormat: Text.PlainText
                     maximumLineCount: 1
                     elide: Text.ElideRight
                     color: Design.primaryForeground
                     font.pixelSize: Design.textSize("callout")
                 }
-                Text {
+                OutsideText {
                     objectName: "snippetPreview"
                     width: parent.width
                     text: row.snippet.preview
-                    textFormat: Text.PlainText
                     maximumLineCount: 1
                     elide: Text.ElideRight
                     color: Design.secondaryForeground

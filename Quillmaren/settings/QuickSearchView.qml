@@ -155,7 +155,7 @@ Item {
                                 size: Design.textSize("callout")
                             }
                         }
-                        Text {
+                        OutsideText {
                             objectName: "rowTitle"
                             anchors.left: iconFrame.right
                             anchors.leftMargin: 10
@@ -163,7 +163,6 @@ Item {
                             anchors.rightMargin: 10
                             anchors.verticalCenter: parent.verticalCenter
                             text: row.title
-                            textFormat: Text.PlainText
                             elide: Text.ElideRight
                             maximumLineCount: 1
                             color: Design.primaryForeground

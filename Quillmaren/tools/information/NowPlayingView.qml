@@ -90,38 +90,35 @@ Item {
                 width: parent.width
                 spacing: 2
 
-                Text {
+                OutsideText {
                     objectName: "trackTitle"
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
                     width: parent.width
                     text: model.title
-                    textFormat: Text.PlainText
                     elide: Text.ElideRight
                     maximumLineCount: 1
                     color: Design.primaryForeground
                     font.pixelSize: Design.textSize("headline")
                     font.weight: Font.Bold
                 }
-                Text {
+                OutsideText {
                     objectName: "trackArtist"
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
                     width: parent.width
                     visible: model.artist !== ""
                     text: model.artist
-                    textFormat: Text.PlainText
                     elide: Text.ElideRight
                     maximumLineCount: 1
                     color: Design.secondaryForeground
                     font.pixelSize: Design.textSize("callout")
                 }
-                Text {
+                OutsideText {
                     objectName: "trackAlbum"
                     width: parent.width
                     visible: model.album !== ""
                     text: model.album
-                    textFormat: Text.PlainText
                     elide: Text.ElideRight
                     maximumLineCount: 1
                     color: Design.tertiaryForeground

@@ -135,12 +135,11 @@ Item {
                         color: Design.primaryForeground
                         font.pixelSize: Design.textSize("callout")
                     }
-                    Text {
+                    OutsideText {
                         objectName: "resultDetail"
                         anchors.verticalCenter: parent.verticalCenter
                         width: Math.max(0, row.width - x - 8)
                         text: row.modelData.detail
-                        textFormat: Text.PlainText
                         elide: Text.ElideRight
                         maximumLineCount: 1
                         color: Design.secondaryForeground

@@ -69,13 +69,12 @@ Item {
                     Item {
                         width: list.width
                         height: 36
-                        Text {
+                        OutsideText {
                             anchors.left: parent.left
                             anchors.leftMargin: 8
                             anchors.verticalCenter: parent.verticalCenter
                             width: parent.width - 16 - trailing.width - 4
                             text: row.modelData.symbol
-                            textFormat: Text.PlainText
                             elide: Text.ElideRight
                             maximumLineCount: 1
                             color: Design.primaryForeground
@@ -192,11 +191,10 @@ Item {
                     readonly property real third: (width - 2 * spacing) / 3
                     width: parent.width
                     spacing: 8
-                    Text {
+                    OutsideText {
                         objectName: "quoteName"
                         width: header.width - price.width - change.width - 2 * header.spacing
                         text: page.name
-                        textFormat: Text.PlainText
                         elide: Text.ElideRight
                         maximumLineCount: 1
                         color: Design.primaryForeground

@@ -71,10 +71,9 @@ Item {
                         size: 13
                         color: place.modelData.problem ? Design.tertiaryForeground : Design.secondaryForeground
                     }
-                    Text {
+                    OutsideText {
                         Layout.fillWidth: true
                         text: place.modelData.displayPath
-                        textFormat: Text.PlainText
                         elide: Text.ElideMiddle
                         color: Design.primaryForeground
                         font.pixelSize: Design.textSize("callout")

@@ -368,21 +368,19 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         spacing: 1
 
-                        Text {
+                        OutsideText {
                             objectName: "eventTitle"
                             width: parent.width
                             text: eventRow.modelData.title
-                            textFormat: Text.PlainText
                             elide: Text.ElideRight
                             maximumLineCount: 1
                             color: Design.primaryForeground
                             font.pixelSize: Design.textSize("callout")
                         }
-                        Text {
+                        OutsideText {
                             objectName: "eventSubtitle"
                             width: parent.width
                             text: eventRow.modelData.subtitle
-                            textFormat: Text.PlainText
                             elide: Text.ElideRight
                             maximumLineCount: 1
                             color: Design.secondaryForeground

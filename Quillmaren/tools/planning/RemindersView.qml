@@ -172,12 +172,11 @@ Item {
                             page.complete(row.reminderId);
                     }
                 }
-                Text {
+                OutsideText {
                     objectName: "reminderTitle"
                     Layout.fillWidth: true
                     Layout.minimumWidth: 0
                     text: row.title
-                    textFormat: Text.PlainText
                     elide: Text.ElideRight
                     maximumLineCount: 1
                     color: Design.primaryForeground

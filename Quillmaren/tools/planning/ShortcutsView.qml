@@ -207,14 +207,13 @@ Item {
                                     size: Design.textSize("caption")
                                 }
                             }
-                            Text {
+                            OutsideText {
                                 anchors.left: icon.right
                                 anchors.leftMargin: 6
                                 anchors.right: parent.right
                                 anchors.rightMargin: 10
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: cell.modelData
-                                textFormat: Text.PlainText
                                 elide: Text.ElideRight
                                 maximumLineCount: 1
                                 color: Design.primaryForeground

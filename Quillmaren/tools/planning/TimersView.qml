@@ -79,13 +79,12 @@ Item {
                     font.pixelSize: Design.textSize("headline")
                     font.weight: Font.Bold
                 }
-                Text {
+                OutsideText {
                     id: taskTitle
                     objectName: "taskTitle"
                     visible: page.taskTitle !== ""
                     Layout.maximumWidth: 180
                     text: page.taskTitle
-                    textFormat: Text.PlainText
                     color: Design.secondaryForeground
                     font.pixelSize: Design.textSize("caption")
                     wrapMode: Text.Wrap

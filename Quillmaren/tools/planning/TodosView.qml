@@ -178,12 +178,11 @@ Item {
                 name: row.isDone ? qsTr("Mark as not done") : qsTr("Mark as done")
                 onClicked: root.todos.toggleDone(row.todoId)
             }
-            Text {
+            OutsideText {
                 objectName: "todoTitle"
                 Layout.fillWidth: true
                 Layout.minimumWidth: 0
                 text: row.title
-                textFormat: Text.PlainText
                 elide: Text.ElideRight
                 maximumLineCount: 1
                 font.pixelSize: Design.textSize("callout")

@@ -2,6 +2,7 @@
 // opened, switched and saved by clicks.
 #include "ClipboardTesting.hpp"
 #include "PageHost.hpp"
+#include "QtPrinters.hpp"
 #include "clipboard/SnippetStore.hpp"
 
 #include <QQuickItem>
@@ -189,6 +190,37 @@ TEST_F(SnippetsViewUi, EditorTransitions)
     EXPECT_EQ(store().items().at(0).text, QStringLiteral("   Hello there"));
     EXPECT_FALSE(item("newSnippetEditor"));
     EXPECT_EQ(text("snippetCount"), QStringLiteral("4 snippets"));
+}
+
+// A snippet's name and preview start at the row's leading edge, next to its icon, whatever the
+// direction of their text: a Hebrew preview was pushed to the right, against the Ctrl+digit hint.
+TEST_F(SnippetsViewUi, NamesAndPreviewsStartAtTheLeadingEdge)
+{
+    const struct {
+        QString name;
+        QString text;
+        QString shownPreview;
+    } cases[] = {
+        {QStringLiteral("Greeting"), QStringLiteral("שלום עולם 👨‍👩‍👧 é"), QStringLiteral("שלום עולם 👨‍👩‍👧 é")},
+        {QStringLiteral("ברכה"), QStringLiteral("مرحبا\nبالعالم"), QStringLiteral("مرحبا بالعالم")},
+        {QStringLiteral("Thanks"), QStringLiteral("Thank you!"), QStringLiteral("Thank you!")},
+    };
+    for (const auto& c : cases)
+        store().add(c.name, c.text);
+    ASSERT_TRUE(load());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        QQuickItem* row = rowNamed(c.name);
+        ASSERT_TRUE(row);
+        QQuickItem* name = PageHost::within(row, QStringLiteral("snippetName"));
+        QQuickItem* preview = PageHost::within(row, QStringLiteral("snippetPreview"));
+        EXPECT_EQ(preview->property("text").toString(), c.shownPreview);
+        for (QQuickItem* line : {name, preview}) {
+            EXPECT_EQ(line->property("effectiveHorizontalAlignment").toInt(), int(Qt::AlignLeft)) << line->objectName().toStdString();
+            EXPECT_FALSE(line->property("truncated").toBool()) << line->objectName().toStdString();
+        }
+        EXPECT_EQ(name->mapToItem(row, QPointF()).x(), preview->mapToItem(row, QPointF()).x());
+    }
 }
 
 } // namespace

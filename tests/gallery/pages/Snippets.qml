@@ -4,7 +4,8 @@ import QuillmarenTesting
 import "planning"
 
 // The snippets page: empty, with twelve snippets (one just copied, the tenth on without a
-// shortcut), with the editor card open on a snippet, and with a new snippet's card over the list.
+// shortcut), with the editor card open on a snippet, with a new snippet's card over the list, and
+// with names and texts in right-to-left scripts.
 Rectangle {
     width: column.implicitWidth + 40
     height: column.implicitHeight + 40
@@ -15,6 +16,10 @@ Rectangle {
     GalleryClipboard { id: many; sampleSnippets: 12 }
     GalleryClipboard { id: few; sampleSnippets: 4 }
     GalleryClipboard { id: two; sampleSnippets: 2 }
+    GalleryClipboard {
+        id: rightToLeft
+        snippets: ["Greeting|שלום עולם 👨‍👩‍👧 é", "ברכה|مرحبا\\nبالعالم", "Address|רחוב הרצל 12\\nתל אביב", "Thanks|Thank you!"]
+    }
 
     Column {
         id: column
@@ -57,6 +62,14 @@ Rectangle {
                 anchors.fill: parent
                 clipboard: two.service
                 Component.onCompleted: creating.page.editor.startEditing("")
+            }
+        }
+        PageFrame {
+            caption: "right-to-left names and previews: at the leading edge, next to the icon"
+            pageHeight: 340
+            SnippetsView {
+                anchors.fill: parent
+                clipboard: rightToLeft.service
             }
         }
     }

@@ -4,8 +4,8 @@ import QuillmarenTesting
 import "planning"
 
 // The todos page: empty; empty after the stored list could not be read; with six todos (starred,
-// open and done ones); right after a deletion, with the undo bar; and asking before a running
-// timer is replaced by a focus session.
+// open and done ones); right after a deletion, with the undo bar; asking before a running timer
+// is replaced by a focus session; and titles in right-to-left scripts.
 Rectangle {
     id: gallery
 
@@ -46,6 +46,14 @@ Rectangle {
         return todos;
     }
     readonly property TodoService asking: fillSix(fixture.makeTodos())
+    readonly property TodoService outsideTitles: {
+        const todos = fixture.makeTodos();
+        fixture.addTodo(todos, "שלום עולם משימה");
+        fixture.addTodo(todos, "مراجعة التقرير قبل الاجتماع", true);
+        fixture.addTodo(todos, "Pack for the trip");
+        fixture.addTodo(todos, "לקנות חלב", false, true);
+        return todos;
+    }
     readonly property TimerService running: {
         const timers = fixture.makeTimers();
         timers.toggle();
@@ -102,6 +110,14 @@ Rectangle {
                     running: true
                     onTriggered: gallery.find(gallery.find(askingView, "todoRow_Book the dentist"), "focusButton").clicked()
                 }
+            }
+        }
+        PageStage {
+            caption: "right-to-left titles: after the done circle, like the others"
+            TodosView {
+                anchors.fill: parent
+                todos: gallery.outsideTitles; timers: fixture.timers; tools: fixture.tools; vm: fixture.vm
+                session: fixture.todosSession
             }
         }
     }

@@ -1,6 +1,7 @@
 #include "design/Design.hpp"
 #include "PlanningFixture.hpp"
 #include "PlanningTesting.hpp"
+#include "QtPrinters.hpp"
 #include "shell/ToolSession.hpp"
 #include "shell/ToolSettings.hpp"
 #include "TestFiles.hpp"
@@ -480,5 +481,32 @@ TEST_F(PlanningPageUi, TodosFocusWhileTheTimerIsInUseAsksFirst)
         EXPECT_EQ(timers.timer().status, PomodoroTimer::Status::running);
         EXPECT_EQ(timers.focusTaskTitle(), QStringLiteral("Write the report"));
         EXPECT_EQ(fixture->tools()->selectedTool(), Tool(Tool::timers));
+    }
+}
+
+// A title from the user's own text sits right after the done circle, whatever its direction (a
+// Hebrew title was pushed against the buttons at the right). The rows are built only when
+// scrolled to, as in a long list.
+TEST_F(PlanningPageUi, TodoTitlesSitAfterTheDoneCircle)
+{
+    load(todosPage, {}, "x: 20; y: 20; width: 600; height: 130");
+    const QString titles[] = {QStringLiteral("שלום עולם משימה"), QStringLiteral("Call mum"), QStringLiteral("مراجعة التقرير")};
+    const int before = 30;
+    for (int i = 0; i < before; ++i)
+        fixture->addTodo(nullptr, QStringLiteral("Task %1").arg(i));
+    for (const QString& title : titles)
+        fixture->addTodo(nullptr, title);
+    QQuickItem* list = item("todoList");
+    for (int index = 0; index < int(std::size(titles)); ++index) {
+        SCOPED_TRACE(titles[index].toStdString());
+        QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, before + index), Q_ARG(int, 0));
+        QQuickItem* found = row(titles[index]);
+        ASSERT_TRUE(found);
+        QQuickItem* title = item("todoTitle", found);
+        QQuickItem* done = item("doneButton", found);
+        EXPECT_EQ(title->property("effectiveHorizontalAlignment").toInt(), int(Qt::AlignLeft));
+        EXPECT_EQ(title->property("lineCount").toInt(), 1);
+        EXPECT_FALSE(title->property("truncated").toBool()) << "it fits";
+        EXPECT_EQ(title->x(), done->x() + done->width() + 8);
     }
 }
