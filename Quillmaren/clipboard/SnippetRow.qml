@@ -84,7 +84,7 @@ Item {
                 OutsideText {
                     objectName: "snippetName"
                     width: parent.width
-                    text: row.snippet.name
+                    text: Design.oneLine(row.snippet.name)
                     maximumLineCount: 1
                     elide: Text.ElideRight
                     color: Design.primaryForeground

@@ -7,6 +7,8 @@
 #include <QGuiApplication>
 #include <QPalette>
 
+#include <algorithm>
+
 namespace Design {
 
 namespace {
@@ -225,6 +227,26 @@ int semiboldWeight(const QString& text)
         }
     }
     return QFont::DemiBold;
+}
+
+QString oneLine(const QString& text)
+{
+    const auto isBreak = [](QChar c) {
+        return c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+    };
+    if (std::none_of(text.begin(), text.end(), isBreak))
+        return text;
+    QString line;
+    line.reserve(text.size());
+    bool inBreak = false;
+    for (const QChar c : text) {
+        if (!isBreak(c))
+            line += c;
+        else if (!inBreak)
+            line += u' ';
+        inBreak = isBreak(c);
+    }
+    return line;
 }
 
 } // namespace Design

@@ -66,4 +66,9 @@ int textSize(const QString& style);
 // characters asks for bold, any other text for semibold.
 int semiboldWeight(const QString& text);
 
+// A text from outside on one line: each run of line breaks ("\n", "\r", U+2028, U+2029) as one
+// space. A text item shows only the first line of a text with breaks, and does not always mark
+// with an ellipsis that more follows.
+QString oneLine(const QString& text);
+
 } // namespace Design

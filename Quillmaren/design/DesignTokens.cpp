@@ -115,6 +115,11 @@ int DesignTokens::semibold(const QString& text) const
     return Design::semiboldWeight(text);
 }
 
+QString DesignTokens::oneLine(const QString& text) const
+{
+    return Design::oneLine(text);
+}
+
 bool DesignTokens::eventFilter(QObject* watched, QEvent* event)
 {
     // The desktop's highlight colour changed: the `system` accent follows it.

@@ -64,6 +64,9 @@ public:
     // The font weight that draws `text` semibold (Design::semiboldWeight):
     //     Text { text: title; font.weight: Design.semibold(text) }
     Q_INVOKABLE int semibold(const QString& text) const;
+    // A text from outside on one line (Design::oneLine), for a one-line text item:
+    //     OutsideText { text: Design.oneLine(row.title); elide: Text.ElideRight; maximumLineCount: 1 }
+    Q_INVOKABLE QString oneLine(const QString& text) const;
 
 signals:
     void accentChanged();

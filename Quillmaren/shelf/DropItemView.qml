@@ -51,7 +51,7 @@ Item {
             objectName: "fileName"
             width: parent.width
             // One line: a line break in the name (Linux allows it) would cut the rest off unmarked.
-            text: tile.fileName.replace(/[\r\n\u2028\u2029]+/g, " ")
+            text: Design.oneLine(tile.fileName)
             textFormat: Text.PlainText
             elide: Text.ElideMiddle
             maximumLineCount: 1

@@ -371,7 +371,7 @@ Item {
                         OutsideText {
                             objectName: "eventTitle"
                             width: parent.width
-                            text: eventRow.modelData.title
+                            text: Design.oneLine(eventRow.modelData.title)
                             elide: Text.ElideRight
                             maximumLineCount: 1
                             color: Design.primaryForeground

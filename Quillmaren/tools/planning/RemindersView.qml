@@ -176,7 +176,7 @@ Item {
                     objectName: "reminderTitle"
                     Layout.fillWidth: true
                     Layout.minimumWidth: 0
-                    text: row.title
+                    text: Design.oneLine(row.title)
                     elide: Text.ElideRight
                     maximumLineCount: 1
                     color: Design.primaryForeground

@@ -182,7 +182,7 @@ Item {
                 objectName: "todoTitle"
                 Layout.fillWidth: true
                 Layout.minimumWidth: 0
-                text: row.title
+                text: Design.oneLine(row.title)
                 elide: Text.ElideRight
                 maximumLineCount: 1
                 font.pixelSize: Design.textSize("callout")

@@ -194,23 +194,26 @@ TEST_F(SnippetsViewUi, EditorTransitions)
 
 // A snippet's name and preview start at the row's leading edge, next to its icon, whatever the
 // direction of their text: a Hebrew preview was pushed to the right, against the Ctrl+digit hint.
+// A name with a line break shows on one line.
 TEST_F(SnippetsViewUi, NamesAndPreviewsStartAtTheLeadingEdge)
 {
     const struct {
         QString name;
         QString text;
+        QString shownName;
         QString shownPreview;
     } cases[] = {
-        {QStringLiteral("Greeting"), QStringLiteral("שלום עולם 👨‍👩‍👧 é"), QStringLiteral("שלום עולם 👨‍👩‍👧 é")},
-        {QStringLiteral("ברכה"), QStringLiteral("مرحبا\nبالعالم"), QStringLiteral("مرحبا بالعالم")},
-        {QStringLiteral("Thanks"), QStringLiteral("Thank you!"), QStringLiteral("Thank you!")},
+        {QStringLiteral("Greeting"), QStringLiteral("שלום עולם 👨‍👩‍👧 é"), QStringLiteral("Greeting"), QStringLiteral("שלום עולם 👨‍👩‍👧 é")},
+        {QStringLiteral("ברכה"), QStringLiteral("مرحبا\nبالعالم"), QStringLiteral("ברכה"), QStringLiteral("مرحبا بالعالم")},
+        {QStringLiteral("Thanks"), QStringLiteral("Thank you!"), QStringLiteral("Thanks"), QStringLiteral("Thank you!")},
+        {QStringLiteral("Two\nlines"), QStringLiteral("Plain text"), QStringLiteral("Two lines"), QStringLiteral("Plain text")},
     };
     for (const auto& c : cases)
         store().add(c.name, c.text);
     ASSERT_TRUE(load());
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.name.toStdString());
-        QQuickItem* row = rowNamed(c.name);
+        SCOPED_TRACE(c.shownName.toStdString());
+        QQuickItem* row = rowNamed(c.shownName);
         ASSERT_TRUE(row);
         QQuickItem* name = PageHost::within(row, QStringLiteral("snippetName"));
         QQuickItem* preview = PageHost::within(row, QStringLiteral("snippetPreview"));

@@ -93,3 +93,22 @@ TEST(Design, SemiboldAsksForBoldWhereFontsHaveNoSemiboldFace)
     for (const auto& c : cases)
         EXPECT_EQ(Design::semiboldWeight(QString::fromUtf8(c.text)), c.weight) << c.text;
 }
+
+TEST(Design, OneLineShowsEachRunOfLineBreaksAsOneSpace)
+{
+    const struct {
+        const char* text;
+        const char* line;
+    } cases[] = {
+        {"Buy milk", "Buy milk"},
+        {"first\nsecond\nthird", "first second third"},
+        {"Windows\r\nline ends\rand old Mac ones", "Windows line ends and old Mac ones"},
+        {"blank lines\n\n\nbetween", "blank lines between"},
+        {"separators\u2028and\u2029paragraphs", "separators and paragraphs"},
+        {"\nat both ends\n", " at both ends "},
+        {"tabs\tand  spaces stay", "tabs\tand  spaces stay"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Design::oneLine(QString::fromUtf8(c.text)).toStdString(), std::string(c.line)) << c.text;
+}

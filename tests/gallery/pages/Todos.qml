@@ -5,7 +5,7 @@ import "planning"
 
 // The todos page: empty; empty after the stored list could not be read; with six todos (starred,
 // open and done ones); right after a deletion, with the undo bar; asking before a running timer
-// is replaced by a focus session; and titles in right-to-left scripts.
+// is replaced by a focus session; and titles in right-to-left scripts and with line breaks.
 Rectangle {
     id: gallery
 
@@ -50,7 +50,7 @@ Rectangle {
         const todos = fixture.makeTodos();
         fixture.addTodo(todos, "שלום עולם משימה");
         fixture.addTodo(todos, "مراجعة التقرير قبل الاجتماع", true);
-        fixture.addTodo(todos, "Pack for the trip");
+        fixture.addTodo(todos, "Pack for the trip\nsocks, charger, passport\nbook");
         fixture.addTodo(todos, "לקנות חלב", false, true);
         return todos;
     }
@@ -113,7 +113,7 @@ Rectangle {
             }
         }
         PageStage {
-            caption: "right-to-left titles: after the done circle, like the others"
+            caption: "right-to-left titles and one with line breaks: after the done circle, on one line"
             TodosView {
                 anchors.fill: parent
                 todos: gallery.outsideTitles; timers: fixture.timers; tools: fixture.tools; vm: fixture.vm

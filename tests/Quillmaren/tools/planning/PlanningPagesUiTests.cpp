@@ -485,25 +485,37 @@ TEST_F(PlanningPageUi, TodosFocusWhileTheTimerIsInUseAsksFirst)
 }
 
 // A title from the user's own text sits right after the done circle, whatever its direction (a
-// Hebrew title was pushed against the buttons at the right). The rows are built only when
-// scrolled to, as in a long list.
-TEST_F(PlanningPageUi, TodoTitlesSitAfterTheDoneCircle)
+// Hebrew title was pushed against the buttons at the right), and on one line: a title with line
+// breaks shows them as spaces (only its first line showed, without an ellipsis). The rows are
+// built only when scrolled to, as in a long list.
+TEST_F(PlanningPageUi, TodoTitlesSitAfterTheDoneCircleOnOneLine)
 {
     load(todosPage, {}, "x: 20; y: 20; width: 600; height: 130");
-    const QString titles[] = {QStringLiteral("שלום עולם משימה"), QStringLiteral("Call mum"), QStringLiteral("مراجعة التقرير")};
+    const struct {
+        QString title;
+        QString shown;
+    } cases[] = {
+        {QStringLiteral("שלום עולם משימה"), QStringLiteral("שלום עולם משימה")},
+        {QStringLiteral("Call mum"), QStringLiteral("Call mum")},
+        {QStringLiteral("مراجعة التقرير"), QStringLiteral("مراجعة التقرير")},
+        {QStringLiteral("first line\nsecond line\r\nthird"), QStringLiteral("first line second line third")},
+        {QStringLiteral("עולם\u2028line two"), QStringLiteral("עולם line two")},
+    };
     const int before = 30;
     for (int i = 0; i < before; ++i)
         fixture->addTodo(nullptr, QStringLiteral("Task %1").arg(i));
-    for (const QString& title : titles)
-        fixture->addTodo(nullptr, title);
+    for (const auto& c : cases)
+        fixture->addTodo(nullptr, c.title);
     QQuickItem* list = item("todoList");
-    for (int index = 0; index < int(std::size(titles)); ++index) {
-        SCOPED_TRACE(titles[index].toStdString());
+    for (int index = 0; index < int(std::size(cases)); ++index) {
+        const auto& c = cases[index];
+        SCOPED_TRACE(c.title.toStdString());
         QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, before + index), Q_ARG(int, 0));
-        QQuickItem* found = row(titles[index]);
+        QQuickItem* found = row(c.title);
         ASSERT_TRUE(found);
         QQuickItem* title = item("todoTitle", found);
         QQuickItem* done = item("doneButton", found);
+        EXPECT_EQ(title->property("text").toString(), c.shown);
         EXPECT_EQ(title->property("effectiveHorizontalAlignment").toInt(), int(Qt::AlignLeft));
         EXPECT_EQ(title->property("lineCount").toInt(), 1);
         EXPECT_FALSE(title->property("truncated").toBool()) << "it fits";
