@@ -23,7 +23,7 @@ namespace {
 
 QString recognise(const QImage& part)
 {
-    static const TesseractTextRecognizer recognizer({QStringLiteral("en-US")});
+    static const TesseractTextRecognizer recognizer({QStringLiteral("en-US")}, TesseractTextRecognizer::Languages::interfaceOnly);
     return recognizer.recognize(part);
 }
 

@@ -5,6 +5,9 @@
 #include <QLibrary>
 #include <QLocale>
 #include <QPainter>
+#include <QSet>
+
+#include <algorithm>
 
 // Declarations only: the functions are looked up in the library when it is loaded.
 #include <omp.h>
@@ -29,6 +32,9 @@ struct Tesseract {
     decltype(&TessResultIteratorDelete) deleteIterator = nullptr;
     decltype(&TessDeleteText) deleteText = nullptr;
     decltype(&TessBaseAPIClear) clear = nullptr;
+    decltype(&TessBaseAPIMeanTextConf) meanConfidence = nullptr;
+    // Optional: without it the script of the text is not detected.
+    decltype(&TessBaseAPIDetectOrientationScript) detectScript = nullptr;
     // OpenMP's, which the library brings; optional.
     decltype(&omp_set_dynamic) setDynamicThreads = nullptr;
     bool loaded = false;
@@ -62,11 +68,13 @@ private:
             && resolve(library, t.recognize, "TessBaseAPIRecognize") && resolve(library, t.iterator, "TessBaseAPIGetIterator")
             && resolve(library, t.text, "TessResultIteratorGetUTF8Text") && resolve(library, t.next, "TessResultIteratorNext")
             && resolve(library, t.deleteIterator, "TessResultIteratorDelete")
-            && resolve(library, t.deleteText, "TessDeleteText") && resolve(library, t.clear, "TessBaseAPIClear");
+            && resolve(library, t.deleteText, "TessDeleteText") && resolve(library, t.clear, "TessBaseAPIClear")
+            && resolve(library, t.meanConfidence, "TessBaseAPIMeanTextConf");
         if (!t.loaded) {
             qWarning("text recognition is not available: %s", qPrintable(library.errorString()));
             return t;
         }
+        resolve(library, t.detectScript, "TessBaseAPIDetectOrientationScript");
         QLibrary openMP(QStringLiteral("gomp"), 1);
         openMP.setLoadHints(QLibrary::PreventUnloadHint);
         if (openMP.load())
@@ -86,30 +94,71 @@ QString codeFor(const QString& uiLanguage)
         return traditional ? QStringLiteral("chi_tra") : QStringLiteral("chi_sim");
     }
     static const QHash<QLocale::Language, QString> codes{
-        {QLocale::German, QStringLiteral("deu")},   {QLocale::French, QStringLiteral("fra")},
-        {QLocale::Japanese, QStringLiteral("jpn")}, {QLocale::Spanish, QStringLiteral("spa")},
-        {QLocale::Italian, QStringLiteral("ita")},  {QLocale::Portuguese, QStringLiteral("por")},
-        {QLocale::Dutch, QStringLiteral("nld")},    {QLocale::Russian, QStringLiteral("rus")},
-        {QLocale::Korean, QStringLiteral("kor")},   {QLocale::Polish, QStringLiteral("pol")},
-        {QLocale::English, QStringLiteral("eng")},
+        {QLocale::German, QStringLiteral("deu")},     {QLocale::French, QStringLiteral("fra")},
+        {QLocale::Japanese, QStringLiteral("jpn")},   {QLocale::Spanish, QStringLiteral("spa")},
+        {QLocale::Italian, QStringLiteral("ita")},    {QLocale::Portuguese, QStringLiteral("por")},
+        {QLocale::Dutch, QStringLiteral("nld")},      {QLocale::Russian, QStringLiteral("rus")},
+        {QLocale::Korean, QStringLiteral("kor")},     {QLocale::Polish, QStringLiteral("pol")},
+        {QLocale::Ukrainian, QStringLiteral("ukr")},  {QLocale::Belarusian, QStringLiteral("bel")},
+        {QLocale::Bulgarian, QStringLiteral("bul")},  {QLocale::Greek, QStringLiteral("ell")},
+        {QLocale::Arabic, QStringLiteral("ara")},     {QLocale::Persian, QStringLiteral("fas")},
+        {QLocale::Hebrew, QStringLiteral("heb")},     {QLocale::Hindi, QStringLiteral("hin")},
+        {QLocale::Thai, QStringLiteral("tha")},       {QLocale::English, QStringLiteral("eng")},
     };
     return codes.value(locale.language());
 }
 
-bool installed(const QString& folder, const QString& code)
+// The languages of each script, in the order they are tried when none is the interface's; the
+// names are those of the library's script detection. Latin text is read with English and the
+// interface's languages only: a hundred installed Latin languages would make reading crawl.
+struct Script {
+    QStringList names;
+    QStringList codes;
+};
+
+const QList<Script>& scriptTable()
 {
-    return QFileInfo::exists(folder + u'/' + code + QStringLiteral(".traineddata"));
+    static const QList<Script> table{
+        {{"Latin", "Fraktur"},
+         {"eng", "deu", "fra", "spa", "ita", "por", "nld", "pol", "ces", "slk", "slv", "hrv", "hun", "ron", "tur",
+          "dan", "nor", "swe", "fin", "est", "lav", "lit", "cat", "vie", "ind"}},
+        {{"Cyrillic"}, {"rus", "ukr", "bel", "bul", "mkd", "srp", "kaz", "kir", "tgk", "mon", "uzb_cyrl"}},
+        {{"Japanese", "Han", "Hiragana", "Katakana"}, {"jpn", "chi_sim", "chi_tra"}},
+        {{"Hangul", "Korean"}, {"kor"}},
+        {{"Arabic"}, {"ara", "fas", "urd"}},
+        {{"Hebrew"}, {"heb", "yid"}},
+        {{"Greek"}, {"ell", "grc"}},
+        {{"Devanagari"}, {"hin", "mar", "nep", "san"}},
+        {{"Thai"}, {"tha"}},
+    };
+    return table;
 }
+
+QString joined(const QStringList& codes)
+{
+    return codes.join(u'+');
+}
+
+// Below this mean word confidence (0..100) a reading is doubtful: English read with Russian or
+// Japanese data stays under 70, text read in its own language well above 85.
+constexpr int doubtfulBelow = 80;
 
 } // namespace
 
-TesseractTextRecognizer::TesseractTextRecognizer(QStringList uiLanguages) : m_uiLanguages(std::move(uiLanguages)) {}
+TesseractTextRecognizer::TesseractTextRecognizer(QStringList uiLanguages, Languages languages)
+    : m_uiLanguages(std::move(uiLanguages)), m_languages(languages)
+{
+}
 
 TesseractTextRecognizer::~TesseractTextRecognizer()
 {
-    if (m_api) {
-        Tesseract::instance().end(m_api);
-        Tesseract::instance().destroy(m_api);
+    QList<TessBaseAPI*> engines = m_engines.values();
+    engines.append(m_scriptDetector);
+    for (TessBaseAPI* api : engines) {
+        if (api) {
+            Tesseract::instance().end(api);
+            Tesseract::instance().destroy(api);
+        }
     }
 }
 
@@ -124,45 +173,168 @@ QStringList TesseractTextRecognizer::dataFolders()
     return folders;
 }
 
-QStringList TesseractTextRecognizer::languages(const QStringList& uiLanguages, const QString& folder)
+QStringList TesseractTextRecognizer::installedLanguages(const QString& folder)
 {
     QStringList codes;
-    for (const QString& uiLanguage : uiLanguages) {
-        const QString code = codeFor(uiLanguage);
-        if (!code.isEmpty() && code != QLatin1String("eng") && !codes.contains(code) && installed(folder, code))
+    for (const QString& file : QDir(folder).entryList({QStringLiteral("*.traineddata")}, QDir::Files, QDir::Name)) {
+        const QString code = QFileInfo(file).completeBaseName();
+        if (code != QLatin1String("osd"))
             codes.append(code);
     }
-    if (installed(folder, QStringLiteral("eng")))
-        codes.append(QStringLiteral("eng"));
     return codes;
 }
+
+QStringList TesseractTextRecognizer::languages(const QStringList& uiLanguages, const QStringList& installed,
+                                               const QString& script)
+{
+    QStringList interfaceCodes;
+    for (const QString& uiLanguage : uiLanguages) {
+        const QString code = codeFor(uiLanguage);
+        if (!code.isEmpty() && !interfaceCodes.contains(code))
+            interfaceCodes.append(code);
+    }
+    const auto own = [&](const QStringList& ofScript) {
+        QStringList codes;
+        for (const QString& code : interfaceCodes)
+            if (code != QLatin1String("eng") && ofScript.contains(code) && installed.contains(code))
+                codes.append(code);
+        return codes;
+    };
+    const auto found = std::find_if(scriptTable().begin(), scriptTable().end(),
+                                    [&](const Script& entry) { return entry.names.contains(script); });
+    const auto withEnglish = [&](QStringList codes) {
+        if (installed.contains(QStringLiteral("eng")))
+            codes.append(QStringLiteral("eng"));
+        return codes;
+    };
+    const QStringList interfaceChoice = withEnglish(own(interfaceCodes));
+    if (found == scriptTable().end())
+        return interfaceChoice;
+    QStringList codes = own(found->codes);
+    if (found == scriptTable().begin()) {
+        codes = withEnglish(codes);
+    } else {
+        for (const QString& code : found->codes)
+            if (!codes.contains(code) && installed.contains(code))
+                codes.append(code);
+    }
+    return codes.isEmpty() ? interfaceChoice : codes;
+}
+
+namespace {
+
+TessBaseAPI* open(const QString& folder, const QString& codes)
+{
+    const Tesseract& t = Tesseract::instance();
+    TessBaseAPI* api = t.create();
+    if (!api)
+        return nullptr;
+    // The library reports on standard error; nothing of it is for the user.
+    t.setVariable(api, "debug_file", "/dev/null");
+    if (t.init(api, QFile::encodeName(folder).constData(), codes.toLatin1().constData()) == 0)
+        return api;
+    t.end(api);
+    t.destroy(api);
+    return nullptr;
+}
+
+} // namespace
 
 bool TesseractTextRecognizer::ready() const
 {
     if (m_tried)
-        return m_api != nullptr;
+        return !m_interfaceCodes.isEmpty();
     m_tried = true;
+    if (!Tesseract::instance().loaded)
+        return false;
     for (const QString& folder : dataFolders()) {
-        const QStringList codes = languages(m_uiLanguages, folder);
+        const QStringList installed = installedLanguages(folder);
+        const QStringList codes = languages(m_uiLanguages, installed);
         if (codes.isEmpty())
             continue;
-        const Tesseract& t = Tesseract::instance();
-        if (!t.loaded)
-            return false;
-        TessBaseAPI* api = t.create();
+        TessBaseAPI* api = open(folder, joined(codes));
         if (!api)
-            return false;
-        // The library reports on standard error; nothing of it is for the user.
-        t.setVariable(api, "debug_file", "/dev/null");
-        if (t.init(api, QFile::encodeName(folder).constData(), codes.join(u'+').toLatin1().constData()) == 0) {
-            t.setPageSegMode(api, tesseract::PSM_AUTO);
-            m_api = api;
-            return true;
-        }
-        t.end(api);
-        t.destroy(api);
+            continue;
+        Tesseract::instance().setPageSegMode(api, tesseract::PSM_AUTO);
+        m_folder = folder;
+        m_installed = installed;
+        m_interfaceCodes = codes;
+        m_engines.insert(joined(codes), api);
+        return true;
     }
     return false;
+}
+
+TessBaseAPI* TesseractTextRecognizer::engine(const QStringList& codes) const
+{
+    const QString key = joined(codes);
+    const auto found = m_engines.constFind(key);
+    if (found != m_engines.constEnd())
+        return *found;
+    TessBaseAPI* api = open(m_folder, key);
+    if (api)
+        Tesseract::instance().setPageSegMode(api, tesseract::PSM_AUTO);
+    // A set that cannot be opened is remembered too, and not tried again.
+    m_engines.insert(key, api);
+    return api;
+}
+
+QString TesseractTextRecognizer::script(const QImage& grey) const
+{
+    const Tesseract& t = Tesseract::instance();
+    if (!t.detectScript)
+        return {};
+    if (!m_scriptDetectorTried) {
+        m_scriptDetectorTried = true;
+        if (QFileInfo::exists(m_folder + QStringLiteral("/osd.traineddata")))
+            m_scriptDetector = open(m_folder, QStringLiteral("osd"));
+        // A line or two of screen text is all a capture often holds; the library's default asks
+        // for fifty letters before it names a script.
+        if (m_scriptDetector)
+            t.setVariable(m_scriptDetector, "min_characters_to_try", "5");
+    }
+    if (!m_scriptDetector)
+        return {};
+    t.setImage(m_scriptDetector, grey.constBits(), grey.width(), grey.height(), 1, static_cast<int>(grey.bytesPerLine()));
+    t.setSourceResolution(m_scriptDetector, 96);
+    int degrees = 0;
+    float orientationConfidence = 0;
+    const char* name = nullptr;
+    float scriptConfidence = 0;
+    const bool detected = t.detectScript(m_scriptDetector, &degrees, &orientationConfidence, &name, &scriptConfidence);
+    const QString script = detected && name ? QString::fromLatin1(name) : QString();
+    t.clear(m_scriptDetector);
+    return script;
+}
+
+TesseractTextRecognizer::Reading TesseractTextRecognizer::read(const QStringList& codes, const QImage& grey) const
+{
+    TessBaseAPI* api = engine(codes);
+    if (!api)
+        return {};
+    const Tesseract& t = Tesseract::instance();
+    t.setImage(api, grey.constBits(), grey.width(), grey.height(), 1, static_cast<int>(grey.bytesPerLine()));
+    t.setSourceResolution(api, 96);
+    if (t.recognize(api, nullptr) != 0) {
+        t.clear(api);
+        return {};
+    }
+    QStringList lines;
+    if (TessResultIterator* iterator = t.iterator(api)) {
+        do {
+            char* text = t.text(iterator, tesseract::RIL_TEXTLINE);
+            if (!text)
+                continue;
+            const QString line = QString::fromUtf8(text).trimmed();
+            t.deleteText(text);
+            if (!line.isEmpty())
+                lines.append(line);
+        } while (t.next(iterator, tesseract::RIL_TEXTLINE));
+        t.deleteIterator(iterator);
+    }
+    Reading reading{lines.join(u'\n'), lines.isEmpty() ? 0 : t.meanConfidence(api)};
+    t.clear(api);
+    return reading;
 }
 
 QString TesseractTextRecognizer::recognize(const QImage& image) const
@@ -186,25 +358,22 @@ QString TesseractTextRecognizer::recognize(const QImage& image) const
         painter.drawImage(0, 0, image);
     }
     const QImage grey = flat.convertToFormat(QImage::Format_Grayscale8);
-    t.setImage(m_api, grey.constBits(), grey.width(), grey.height(), 1, static_cast<int>(grey.bytesPerLine()));
-    t.setSourceResolution(m_api, 96);
-    if (t.recognize(m_api, nullptr) != 0) {
-        t.clear(m_api);
-        return {};
+    Reading best = read(m_interfaceCodes, grey);
+    if (m_languages == Languages::interfaceOnly)
+        return best.text;
+    QSet<QString> tried{joined(m_interfaceCodes)};
+    const auto tryWith = [&](const QStringList& codes) {
+        if (codes.isEmpty() || tried.contains(joined(codes)))
+            return;
+        tried.insert(joined(codes));
+        Reading reading = read(codes, grey);
+        if (reading.confidence > best.confidence)
+            best = std::move(reading);
+    };
+    tryWith(languages(m_uiLanguages, m_installed, script(grey)));
+    if (best.confidence < doubtfulBelow) {
+        for (const Script& other : scriptTable())
+            tryWith(languages(m_uiLanguages, m_installed, other.names.first()));
     }
-    QStringList lines;
-    if (TessResultIterator* iterator = t.iterator(m_api)) {
-        do {
-            char* text = t.text(iterator, tesseract::RIL_TEXTLINE);
-            if (!text)
-                continue;
-            const QString line = QString::fromUtf8(text).trimmed();
-            t.deleteText(text);
-            if (!line.isEmpty())
-                lines.append(line);
-        } while (t.next(iterator, tesseract::RIL_TEXTLINE));
-        t.deleteIterator(iterator);
-    }
-    t.clear(m_api);
-    return lines.join(u'\n');
+    return best.text;
 }

@@ -25,7 +25,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
+#include <QFileInfo>
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QQmlComponent>
@@ -714,4 +716,52 @@ TEST(TextRecognitionX11, TwoRenderedLinesAreReadInOrder)
     blank.fill(Qt::white);
     EXPECT_EQ(recognizer.recognize(blank), QString());
     EXPECT_EQ(recognizer.recognize(QImage()), QString());
+}
+
+TEST(TextRecognitionX11, TextInAnotherScriptThanTheInterfacesIsReadWithItsLanguages)
+{
+    QStringList installed;
+    for (const QString& folder : TesseractTextRecognizer::dataFolders()) {
+        installed = TesseractTextRecognizer::installedLanguages(folder);
+        if (!installed.isEmpty()) {
+            if (!QFileInfo::exists(folder + QStringLiteral("/osd.traineddata")))
+                GTEST_SKIP() << "tesseract's script detection data (osd) is not installed";
+            break;
+        }
+    }
+    // Label-sized and heading-sized text: script detection gets a few words of it wrong (English
+    // taken for Cyrillic, Russian for Latin), which must not decide the reading.
+    const struct {
+        QString text;
+        QString font;
+        int pixelSize;
+        QString needs;
+    } cases[] = {
+        {"Привет мир, 2026", "DejaVu Sans", 16, "rus"},
+        {"Привет мир, 2026", "DejaVu Sans", 32, "rus"},
+        {"日本語の文章です", "Droid Sans Fallback", 20, "jpn"},
+        {"Grab the text from the screen", "DejaVu Sans", 16, "eng"},
+        {"Grab the text from the screen", "DejaVu Sans", 32, "eng"},
+        {"Invoice 4721", "DejaVu Sans", 24, "eng"},
+    };
+    const TesseractTextRecognizer recognizer({QStringLiteral("en-US")});
+    int read = 0;
+    for (const auto& c : cases) {
+        if (!installed.contains(c.needs))
+            continue;
+        QFont font(c.font);
+        font.setPixelSize(c.pixelSize);
+        QImage line(QFontMetrics(font).horizontalAdvance(c.text) + 40, c.pixelSize * 2, QImage::Format_RGB32);
+        line.fill(Qt::white);
+        {
+            QPainter painter(&line);
+            painter.setFont(font);
+            painter.setPen(Qt::black);
+            painter.drawText(line.rect(), Qt::AlignCenter, c.text);
+        }
+        EXPECT_EQ(recognizer.recognize(line), c.text) << c.pixelSize << " px";
+        ++read;
+    }
+    if (read < int(std::size(cases)))
+        GTEST_SKIP() << "read " << read << " of the lines; the others need tesseract data that is not installed";
 }

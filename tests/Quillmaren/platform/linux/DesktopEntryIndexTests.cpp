@@ -158,8 +158,47 @@ TEST(TesseractTextRecognizer, LanguagesAreTheInstalledOnesOfTheInterfacePlusEngl
         {{"fr-FR", "en-GB"}, {"eng"}},
         {{"en-US"}, {"eng"}},
     };
+    const QStringList installed = TesseractTextRecognizer::installedLanguages(folder.path());
     for (const auto& c : cases)
-        EXPECT_EQ(TesseractTextRecognizer::languages(c.ui, folder.path()), c.expected) << c.ui.join(u',').toStdString();
+        EXPECT_EQ(TesseractTextRecognizer::languages(c.ui, installed), c.expected) << c.ui.join(u',').toStdString();
     QTemporaryDir empty;
-    EXPECT_TRUE(TesseractTextRecognizer::languages({"de"}, empty.path()).isEmpty());
+    EXPECT_TRUE(TesseractTextRecognizer::languages({"de"}, TesseractTextRecognizer::installedLanguages(empty.path())).isEmpty());
+}
+
+TEST(TesseractTextRecognizer, TheScriptOfTheTextChoosesAmongTheInstalledLanguages)
+{
+    const QStringList many{"eng", "deu", "fra", "rus", "ukr", "jpn", "chi_sim", "chi_tra", "kor", "ara", "ell", "hin"};
+    const struct {
+        QString script;
+        QStringList ui;
+        QStringList installed;
+        QStringList expected;
+    } cases[] = {
+        {"Cyrillic", {"en-US"}, many, {"rus", "ukr"}},
+        {"Cyrillic", {"uk-UA", "en-US"}, many, {"ukr", "rus"}},
+        {"Japanese", {"en-US"}, many, {"jpn", "chi_sim", "chi_tra"}},
+        {"Han", {"zh-Hant-TW"}, many, {"chi_tra", "jpn", "chi_sim"}},
+        {"Hiragana", {"de-DE"}, {"deu", "jpn"}, {"jpn"}},
+        {"Hangul", {"en-US"}, many, {"kor"}},
+        {"Korean", {"en-US"}, many, {"kor"}},
+        {"Arabic", {"en-US"}, many, {"ara"}},
+        {"Greek", {"en-US"}, many, {"ell"}},
+        {"Devanagari", {"en-US"}, many, {"hin"}},
+        // Latin text: the interface's Latin languages and English, whatever else is installed.
+        {"Latin", {"de-DE"}, many, {"deu", "eng"}},
+        {"Latin", {"ru-RU", "fr-FR"}, many, {"fra", "eng"}},
+        {"Latin", {"ja-JP"}, many, {"eng"}},
+        {"Fraktur", {"de-DE"}, many, {"deu", "eng"}},
+        // None of the script's languages installed, or a script without a table entry: the
+        // interface's languages and English.
+        {"Cyrillic", {"de-DE"}, {"eng", "deu"}, {"deu", "eng"}},
+        {"Thai", {"ru-RU"}, many, {"rus", "eng"}},
+        {"Armenian", {"ja-JP", "en-US"}, many, {"jpn", "eng"}},
+        {"", {"ja-JP"}, many, {"jpn", "eng"}},
+        {"Latin", {"ru-RU"}, {"rus"}, {"rus"}},
+        {"Cyrillic", {"en-US"}, {}, {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TesseractTextRecognizer::languages(c.ui, c.installed, c.script), c.expected)
+            << c.script.toStdString() << " " << c.ui.join(u',').toStdString();
 }
