@@ -69,12 +69,10 @@ void NoteCounts::follow()
     }
     if (note.size() <= countedAtOnce) {
         m_waiting.clear();
-        m_hasWaiting = false;
         show(TextCounts::words(note), TextCounts::characters(note), edit);
         return;
     }
     m_waiting = note;
-    m_hasWaiting = true;
     if (!m_counting)
         countWaiting();
 }
@@ -88,7 +86,6 @@ void NoteCounts::countWaiting()
         qsizetype characters;
     };
     m_counting = true;
-    m_hasWaiting = false;
     m_notes->counting().run(
         this,
         [note = std::exchange(m_waiting, QString())] {
@@ -97,7 +94,7 @@ void NoteCounts::countWaiting()
         [this, edit = m_edit](Counts counts) {
             m_counting = false;
             show(counts.words, counts.characters, edit);
-            if (m_hasWaiting)
+            if (!m_waiting.isEmpty())
                 countWaiting();
         });
 }

@@ -82,8 +82,8 @@ private:
     // The last edit followed, and the edit whose counts the line shows.
     quint64 m_edit = 0;
     quint64 m_shownEdit = 0;
-    // A long note's text waiting for the count under way to end.
+    // A long note's text waiting for the count under way to end (only a long note waits, so
+    // empty means none).
     QString m_waiting;
-    bool m_hasWaiting = false;
     bool m_counting = false;
 };
