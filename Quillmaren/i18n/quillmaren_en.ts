@@ -2145,6 +2145,21 @@
     </message>
 </context>
 <context>
+    <name>TeleprompterService</name>
+    <message>
+        <source>The script could not be read. It was kept as %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This script is too large to be saved (over %1). Shorten it to keep your changes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The script could not be saved: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TeleprompterView</name>
     <message>
         <source>Paste or type your script.</source>

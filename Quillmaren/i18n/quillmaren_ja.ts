@@ -2137,6 +2137,21 @@
     </message>
 </context>
 <context>
+    <name>TeleprompterService</name>
+    <message>
+        <source>The script could not be read. It was kept as %1.</source>
+        <translation>原稿を読み込めませんでした。%1 として保存しました。</translation>
+    </message>
+    <message>
+        <source>This script is too large to be saved (over %1). Shorten it to keep your changes.</source>
+        <translation>この原稿は大きすぎるため保存できません（%1 超）。変更を残すには短くしてください。</translation>
+    </message>
+    <message>
+        <source>The script could not be saved: %1</source>
+        <translation>原稿を保存できませんでした: %1</translation>
+    </message>
+</context>
+<context>
     <name>TeleprompterView</name>
     <message>
         <source>Paste or type your script.</source>

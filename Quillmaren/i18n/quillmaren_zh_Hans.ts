@@ -2137,6 +2137,21 @@
     </message>
 </context>
 <context>
+    <name>TeleprompterService</name>
+    <message>
+        <source>The script could not be read. It was kept as %1.</source>
+        <translation>无法读取讲稿，已保存为 %1。</translation>
+    </message>
+    <message>
+        <source>This script is too large to be saved (over %1). Shorten it to keep your changes.</source>
+        <translation>此讲稿过大，无法保存（超过 %1）。请缩短内容以保留更改。</translation>
+    </message>
+    <message>
+        <source>The script could not be saved: %1</source>
+        <translation>无法保存讲稿：%1</translation>
+    </message>
+</context>
+<context>
     <name>TeleprompterView</name>
     <message>
         <source>Paste or type your script.</source>

@@ -2137,6 +2137,21 @@
     </message>
 </context>
 <context>
+    <name>TeleprompterService</name>
+    <message>
+        <source>The script could not be read. It was kept as %1.</source>
+        <translation>無法讀取講稿，已保存為 %1。</translation>
+    </message>
+    <message>
+        <source>This script is too large to be saved (over %1). Shorten it to keep your changes.</source>
+        <translation>此講稿過大，無法儲存（超過 %1）。請縮短內容以保留變更。</translation>
+    </message>
+    <message>
+        <source>The script could not be saved: %1</source>
+        <translation>無法儲存講稿：%1</translation>
+    </message>
+</context>
+<context>
     <name>TeleprompterView</name>
     <message>
         <source>Paste or type your script.</source>

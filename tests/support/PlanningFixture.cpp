@@ -4,6 +4,7 @@
 #include "storage/Places.hpp"
 #include "TestFiles.hpp"
 #include "tools/planning/NotesService.hpp"
+#include "tools/planning/TeleprompterService.hpp"
 #include "tools/planning/TimerService.hpp"
 #include "tools/planning/TodoService.hpp"
 
@@ -90,6 +91,18 @@ NotesService* PlanningFixture::makeNotes(bool unreadable, qint64 maximumBytes)
     auto* notes = new NotesService(setup, this);
     m_clockOf.insert(notes, clock);
     return notes;
+}
+
+TeleprompterService* PlanningFixture::makeUnreadableTeleprompter()
+{
+    const QString folder = App::supportDirectory() + QStringLiteral("/Teleprompter");
+    QDir(folder).removeRecursively();
+    TestFiles::write(folder + QStringLiteral("/script.txt"), "Gr\xFC\xDF" "e an alle"); // Latin-1, no UTF-8
+    m_clocks.push_back(std::make_unique<ManualScheduler>(m_panel->scheduler.now()));
+    ManualScheduler* clock = m_clocks.back().get();
+    auto* prompter = new TeleprompterService(TeleprompterService::Setup{clock, clock, &m_noteWriter}, this);
+    m_clockOf.insert(prompter, clock);
+    return prompter;
 }
 
 void PlanningFixture::addTodo(TodoService* list, const QString& title, bool starred, bool done)

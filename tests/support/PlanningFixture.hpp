@@ -14,6 +14,7 @@
 #include <vector>
 
 class NotesService;
+class TeleprompterService;
 class TimerService;
 class TodoService;
 class ToolSession;
@@ -23,8 +24,8 @@ class ToolSession;
 // container, fake sound, virtual time) over a scratch home of its own, so the todo and timer
 // files start empty. `makeTimers` makes further timer services, each reading the settings it is
 // given as a relaunch would and running on a virtual clock of its own, so that one gallery page
-// can show several timers in different states side by side; `makeTodos` and `makeNotes` do the
-// same for todo lists and notes.
+// can show several timers in different states side by side; `makeTodos`, `makeNotes` and
+// `makeUnreadableTeleprompter` do the same for todo lists, notes and the teleprompter.
 class PlanningFixture : public QObject {
     Q_OBJECT
     Q_PROPERTY(TimerService* timers READ timers CONSTANT)
@@ -33,6 +34,7 @@ class PlanningFixture : public QObject {
     Q_PROPERTY(NotchViewModel* vm READ vm CONSTANT)
     Q_PROPERTY(ToolSession* todosSession READ todosSession CONSTANT)
     Q_MOC_INCLUDE("tools/planning/NotesService.hpp")
+    Q_MOC_INCLUDE("tools/planning/TeleprompterService.hpp")
     Q_MOC_INCLUDE("tools/planning/TimerService.hpp")
     Q_MOC_INCLUDE("tools/planning/TodoService.hpp")
     Q_MOC_INCLUDE("shell/ToolSession.hpp")
@@ -63,6 +65,9 @@ public:
     // home); over a stored note that cannot be read when `unreadable` (it is set aside as
     // "quicknote.txt.corrupt"), else over none; with a cap of `maximumBytes` (the store's when 0).
     Q_INVOKABLE NotesService* makeNotes(bool unreadable = false, qint64 maximumBytes = 0);
+    // The same for the teleprompter: over a stored script that cannot be read (set aside as
+    // "script.txt.corrupt"); its edits land at once.
+    Q_INVOKABLE TeleprompterService* makeUnreadableTeleprompter();
     // A todo with this title in `todos` (the panel's when null), starred and done as asked (each
     // done one minute after the last).
     Q_INVOKABLE void addTodo(TodoService* todos, const QString& title, bool starred = false, bool done = false);

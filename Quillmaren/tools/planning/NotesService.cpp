@@ -4,8 +4,6 @@
 #include "shell/QtScheduler.hpp"
 #include "storage/Places.hpp"
 
-#include <QLocale>
-
 #include <cstdio>
 
 namespace {
@@ -38,7 +36,7 @@ NotesService::NotesService(Setup setup, QObject* parent)
     QString setAside;
     m_text = m_file.load(&setAside);
     if (!setAside.isEmpty())
-        m_readNotice = tr("The quick note could not be read. It was kept as %1.").arg(setAside);
+        m_notice.setUnreadable(tr("The quick note could not be read. It was kept as %1.").arg(setAside));
 }
 
 NotesService::~NotesService() = default;
@@ -49,31 +47,17 @@ void NotesService::setText(const QString& text)
         return;
     emit textChanged();
     // Said once: a new note under way ends the word about the old one.
-    if (!m_text.isEmpty())
-        setNotices({}, m_saveNotice);
+    if (m_notice.edited(!m_text.isEmpty()))
+        emit noticeChanged();
 }
 
 void NotesService::saved(const DebouncedTextFile::Outcome& outcome)
 {
-    using Kind = DebouncedTextFile::Outcome::Kind;
-    if (outcome.kind == Kind::written) {
-        setNotices(m_readNotice, {});
-        return;
-    }
-    reportFailure(outcome.error);
-    const QString size = QLocale().formattedDataSize(m_file.maximumBytes(), 0, QLocale::DataSizeTraditionalFormat);
-    setNotices(m_readNotice,
-               outcome.kind == Kind::tooLarge
-                   ? tr("This note is too large to be saved (over %1). Shorten it to keep your changes.").arg(size)
-                   : tr("The note could not be saved: %1").arg(outcome.error));
-}
-
-void NotesService::setNotices(const QString& read, const QString& save)
-{
-    const QString before = notice();
-    m_readNotice = read;
-    m_saveNotice = save;
-    if (notice() != before)
+    if (outcome.kind != DebouncedTextFile::Outcome::Kind::written)
+        reportFailure(outcome.error);
+    if (m_notice.saved(outcome, m_file.maximumBytes(),
+                       tr("This note is too large to be saved (over %1). Shorten it to keep your changes."),
+                       tr("The note could not be saved: %1")))
         emit noticeChanged();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tools/planning/DebouncedTextFile.hpp"
+#include "tools/planning/TextFileNotice.hpp"
 
 #include <QObject>
 #include <QString>
@@ -57,7 +58,7 @@ public:
     void setText(const QString& text);
 
     const QString& url() const { return m_file.url(); }
-    QString notice() const { return m_saveNotice.isEmpty() ? m_readNotice : m_saveNotice; }
+    const QString& notice() const { return m_notice.text(); }
 
     // Writes the current text now when a save was scheduled since the last flush; otherwise
     // does nothing. Never waits for the disk.
@@ -75,7 +76,6 @@ signals:
 
 private:
     void saved(const DebouncedTextFile::Outcome& outcome);
-    void setNotices(const QString& read, const QString& save);
 
     std::unique_ptr<WorkQueue> m_ownWriter;
     WorkQueue& m_writer;
@@ -83,7 +83,5 @@ private:
     WorkQueue& m_counter;
     DebouncedTextFile m_file;
     QString m_text;
-    // Where an unreadable stored note was kept; why the last save failed.
-    QString m_readNotice;
-    QString m_saveNotice;
+    TextFileNotice m_notice;
 };

@@ -16,14 +16,18 @@ TeleprompterService::TeleprompterService(Setup setup, QObject* parent)
                       : WorkQueue::serial(QLatin1String(App::bundleIdentifier) + QStringLiteral(".teleprompter"))),
       m_writer(setup.writer ? *setup.writer : *m_ownWriter),
       m_scriptFile(App::supportDirectory() + QStringLiteral("/Teleprompter/script.txt"),
-                   setup.scheduler ? *setup.scheduler : QtScheduler::main(), m_writer),
+                   setup.scheduler ? *setup.scheduler : QtScheduler::main(), m_writer,
+                   {AtomicFile::storeLimit, this, [this](const DebouncedTextFile::Outcome& outcome) { saved(outcome); }}),
       m_settingsStore(std::make_unique<JSONStore<TeleprompterSettings>>(QStringLiteral("Teleprompter/settings.json")))
 {
     m_clock.startDate = m_now.now();
     m_settings = m_settingsStore->load().value_or(TeleprompterSettings{});
     // The text is drawn at this size: a stored size is held to what the size slider offers.
     m_settings.fontSize = Teleprompter::boundedFontSize(m_settings.fontSize);
-    m_script = m_scriptFile.load();
+    QString setAside;
+    m_script = m_scriptFile.load(&setAside);
+    if (!setAside.isEmpty())
+        m_notice.setUnreadable(tr("The script could not be read. It was kept as %1.").arg(setAside));
     // Only a script without any character opens the editor; white space is something to read.
     m_isEditing = m_script.isEmpty();
 }
@@ -37,8 +41,19 @@ const QString& TeleprompterService::settingsURL() const
 
 void TeleprompterService::setScript(const QString& script)
 {
-    if (m_scriptFile.edit(m_script, script))
-        emit scriptChanged();
+    if (!m_scriptFile.edit(m_script, script))
+        return;
+    emit scriptChanged();
+    if (m_notice.edited(!m_script.isEmpty()))
+        emit noticeChanged();
+}
+
+void TeleprompterService::saved(const DebouncedTextFile::Outcome& outcome)
+{
+    if (m_notice.saved(outcome, m_scriptFile.maximumBytes(),
+                       tr("This script is too large to be saved (over %1). Shorten it to keep your changes."),
+                       tr("The script could not be saved: %1")))
+        emit noticeChanged();
 }
 
 void TeleprompterService::setSpeed(double speed)

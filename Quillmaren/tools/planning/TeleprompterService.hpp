@@ -2,6 +2,7 @@
 
 #include "Teleprompter.hpp"
 #include "tools/planning/DebouncedTextFile.hpp"
+#include "tools/planning/TextFileNotice.hpp"
 
 #include <QObject>
 #include <QString>
@@ -25,6 +26,12 @@ class WorkQueue;
 // quit). Every assignment of a setting saves the settings, also of the value already held. All
 // writes go through one serial writer off the main thread.
 //
+// `notice` tells the page what the user must know about the script's file: why the last save
+// failed (the script is too large, or the disk's error), until a save succeeds; else where a
+// stored script that could not be read was kept (moved aside before anything could overwrite
+// it), until the script holds text again. The text stays in memory through failed saves and the
+// next change tries again.
+//
 // The scroll position is never advanced frame by frame: offset(date) computes it from the
 // clock's start offset, start date and running flag, at the current speed. A stored speed that
 // is negative, not a number or infinite scrolls as 0 (and stays stored as it is). The text size
@@ -42,6 +49,8 @@ class TeleprompterService : public QObject {
     Q_PROPERTY(bool isMirrored READ isMirrored WRITE setMirrored NOTIFY isMirroredChanged)
     Q_PROPERTY(bool isEditing READ isEditing WRITE setEditing NOTIFY isEditingChanged)
     Q_PROPERTY(bool isRunning READ isRunning WRITE setRunning NOTIFY isRunningChanged)
+    // What the page tells the user about the script's file; "" when there is nothing to say.
+    Q_PROPERTY(QString notice READ notice NOTIFY noticeChanged)
 
 public:
     // What the service is built from; anything left empty is the production default: the wall
@@ -62,6 +71,7 @@ public:
     bool isMirrored() const { return m_settings.isMirrored; }
     bool isEditing() const { return m_isEditing; }
     bool isRunning() const { return m_clock.isRunning; }
+    const QString& notice() const { return m_notice.text(); }
 
     // A different script is announced and saved after the delay; an equal one is stored silently.
     void setScript(const QString& script);
@@ -107,9 +117,11 @@ signals:
     void isMirroredChanged();
     void isEditingChanged();
     void isRunningChanged();
+    void noticeChanged();
 
 private:
     void saveSettings();
+    void saved(const DebouncedTextFile::Outcome& outcome);
 
     const Clock& m_now;
     std::unique_ptr<WorkQueue> m_ownWriter;
@@ -121,4 +133,5 @@ private:
     TeleprompterSettings m_settings;
     bool m_isEditing = false;
     Teleprompter::Clock m_clock;
+    TextFileNotice m_notice;
 };

@@ -4,8 +4,8 @@ import QtQuick.Layouts
 import QtQuick.Templates as T
 import Quillmaren
 
-// The teleprompter's page. Editing: the script's editor beside "Read" and the speed, size and
-// mirror settings. Reading: the script scrolling up between the "Edit" button on the left and the
+// The teleprompter's page. Editing: the script's editor (and below it, while there is one, the
+// service's notice about the script's file) beside "Read" and the speed, size and mirror settings. Reading: the script scrolling up between the "Edit" button on the left and the
 // transport buttons and speed slider on the right. The page keeps nothing but its measurements;
 // when it goes off screen its description pauses a running script and writes a pending edit.
 Item {
@@ -93,45 +93,57 @@ Item {
             objectName: "teleprompterEditor"
             spacing: 12
 
-            Rectangle {
+            ColumnLayout {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                radius: 12
-                antialiasing: true
-                color: Design.surfaceFill
+                spacing: 6
 
-                ScrollView {
-                    anchors.fill: parent
-                    anchors.margins: 6
+                Rectangle {
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    radius: 12
+                    antialiasing: true
+                    color: Design.surfaceFill
 
-                    TextArea {
-                        objectName: "scriptEditor"
-                        PlainTextSync.text: page.prompter.script
-                        textFormat: TextEdit.PlainText
-                        wrapMode: TextEdit.Wrap
-                        padding: 0
-                        leftPadding: 5
-                        rightPadding: 5
-                        background: null
-                        color: Design.primaryForeground
-                        selectionColor: Qt.alpha(Design.accentColor, 0.45)
-                        selectedTextColor: Design.primaryForeground
+                    ScrollView {
+                        anchors.fill: parent
+                        anchors.margins: 6
+
+                        TextArea {
+                            objectName: "scriptEditor"
+                            PlainTextSync.text: page.prompter.script
+                            textFormat: TextEdit.PlainText
+                            wrapMode: TextEdit.Wrap
+                            padding: 0
+                            leftPadding: 5
+                            rightPadding: 5
+                            background: null
+                            color: Design.primaryForeground
+                            selectionColor: Qt.alpha(Design.accentColor, 0.45)
+                            selectedTextColor: Design.primaryForeground
+                            font.pixelSize: Design.textSize("callout")
+                            PlainTextSync.onEdited: (text) => page.prompter.script = text
+                        }
+                    }
+
+                    Text {
+                        objectName: "scriptPlaceholder"
+                        visible: page.prompter.script.length === 0
+                        x: 11
+                        y: 6
+                        width: parent.width - 2 * 11
+                        text: qsTr("Paste or type your script.")
+                        textFormat: Text.PlainText
+                        wrapMode: Text.Wrap
+                        color: Design.tertiaryForeground
                         font.pixelSize: Design.textSize("callout")
-                        PlainTextSync.onEdited: (text) => page.prompter.script = text
                     }
                 }
 
-                Text {
-                    objectName: "scriptPlaceholder"
-                    visible: page.prompter.script.length === 0
-                    x: 11
-                    y: 6
-                    width: parent.width - 2 * 11
-                    text: qsTr("Paste or type your script.")
-                    textFormat: Text.PlainText
-                    wrapMode: Text.Wrap
-                    color: Design.tertiaryForeground
-                    font.pixelSize: Design.textSize("callout")
+                NoticeText {
+                    objectName: "scriptNotice"
+                    Layout.fillWidth: true
+                    text: page.prompter.notice
                 }
             }
 

@@ -3,8 +3,9 @@ import Quillmaren
 import QuillmarenTesting
 import "planning"
 
-// The teleprompter: the editor empty and with a script; reading paused at the top; reading
-// mid-run with the fade at the top and bottom, plain and mirrored.
+// The teleprompter: the editor empty, empty after the stored script could not be read, and with a
+// script; reading paused at the top; reading mid-run with the fade at the top and bottom, plain
+// and mirrored.
 Rectangle {
     id: root
     width: column.implicitWidth + 40
@@ -12,6 +13,8 @@ Rectangle {
     color: "#15171a"
 
     readonly property string script: "Good evening, and thank you all for coming.\n\nTonight we look back on a year of small wins: the new library wing, the late bus on Fridays, and the garden behind the school that the whole street planted together.\n\nNone of it happened on its own. It happened because you showed up, again and again, with tools, with coffee, and with patience.\n\nSo before anything else: thank you."
+
+    PlanningFixture { id: fixture }
 
     Column {
         id: column
@@ -24,6 +27,13 @@ Rectangle {
             TeleprompterView {
                 anchors.fill: parent
                 prompter: TestTeleprompterService { script: ""; isEditing: true }
+            }
+        }
+        PageFrame {
+            caption: "the stored script could not be read: the notice names the copy kept"
+            TeleprompterView {
+                anchors.fill: parent
+                prompter: fixture.makeUnreadableTeleprompter()
             }
         }
         PageFrame {

@@ -1,11 +1,13 @@
 #include "InlineWorkQueue.hpp"
 #include "ManualScheduler.hpp"
+#include "storage/AtomicFile.hpp"
 #include "storage/Places.hpp"
 #include "TemporaryHome.hpp"
 #include "TestFiles.hpp"
 #include "tools/planning/TeleprompterService.hpp"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
 
@@ -112,6 +114,70 @@ TEST_F(TeleprompterServiceTest, AScriptThatIsNotUtf8IsKeptAsideAndOpensTheEditor
     prompter->flush();
     EXPECT_EQ(TestFiles::read(scriptPath()), "Grüße");
     EXPECT_EQ(TestFiles::read(scriptPath() + ".corrupt"), "Gr\xFC\xDF" "e");
+}
+
+// What the user must know about the script's file is told on the page: where a stored script
+// that could not be read was kept (until the script holds text again), and why a save failed
+// (until one succeeds). The script itself stays in memory through failed saves.
+TEST_F(TeleprompterServiceTest, TheNoticeTellsOfAnUnreadableScriptAndOfFailedSaves)
+{
+    const QString blocker = folder();
+    struct Case {
+        const char* name;
+        QByteArray stored;         // the script file at the start ("" for none)
+        QString atStart;           // the notice at the start
+        QString failing;           // then a script whose save fails ("" for none)
+        bool blocked;              // a file where the script's folder should be
+        QString failed;            // the notice after that save, up to the error's description
+    };
+    const Case cases[] = {
+        {"not UTF-8", "Gr\xFC\xDF" "e", QStringLiteral("The script could not be read. It was kept as script.txt.corrupt."),
+         QString(), false, QString()},
+        {"over the cap", "Hello", QString(), QString(AtomicFile::storeLimit + 1, u's'), false,
+         QStringLiteral("This script is too large to be saved (over 16 MB). Shorten it to keep your changes.")},
+        {"the folder cannot be made", "Hello", QString(), QStringLiteral("blocked"), true,
+         QStringLiteral("The script could not be saved: ")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(blocker).removeRecursively();
+        QFile::remove(blocker);
+        ASSERT_TRUE(TestFiles::write(scriptPath(), c.stored));
+        testing::internal::CaptureStdout();
+        auto prompter = make();
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(prompter->notice(), c.atStart);
+        QSignalSpy noticeChanged(prompter.get(), &TeleprompterService::noticeChanged);
+
+        if (!c.failing.isEmpty()) {
+            if (c.blocked) {
+                QDir(blocker).removeRecursively();
+                ASSERT_TRUE(TestFiles::write(blocker, "in the way"));
+            }
+            prompter->setScript(c.failing);
+            scheduler.advance(DebouncedTextFile::saveDelay);
+            EXPECT_TRUE(prompter->notice().startsWith(c.failed)) << prompter->notice().toStdString();
+            EXPECT_GT(prompter->notice().size(), c.blocked ? c.failed.size() : 0) << "the error's description follows";
+            EXPECT_EQ(prompter->script(), c.failing);
+            if (!c.blocked) {
+                EXPECT_EQ(TestFiles::read(scriptPath()), "Hello") << "the file keeps the last script that fit";
+            }
+            // Editing on while the saves fail: the notice stays as it is.
+            prompter->setScript(c.failing + u'!');
+            prompter->flush();
+            EXPECT_TRUE(prompter->notice().startsWith(c.failed));
+            EXPECT_EQ(noticeChanged.count(), 1);
+            if (c.blocked) {
+                ASSERT_TRUE(QFile::remove(blocker));
+            }
+        }
+
+        prompter->setScript(QStringLiteral("Fits."));
+        scheduler.advance(DebouncedTextFile::saveDelay);
+        EXPECT_EQ(TestFiles::read(scriptPath()), "Fits.");
+        EXPECT_EQ(prompter->notice(), QString());
+        EXPECT_EQ(noticeChanged.count(), 2 - int(c.failing.isEmpty()));
+    }
 }
 
 TEST_F(TeleprompterServiceTest, TheScriptIsWrittenOnceAfterABurstAndAtOnceWhenFlushed)

@@ -10,6 +10,8 @@
 
 #include <QTest>
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -26,6 +28,8 @@ protected:
     ManualScheduler scheduler;
     InlineWorkQueue writer;
     TeleprompterService prompter{TeleprompterService::Setup{&scheduler, &scheduler, &writer}};
+    // A service made during a test, from the files the test put in place.
+    std::optional<TeleprompterService> later;
 };
 } // namespace
 
@@ -164,4 +168,25 @@ TEST_F(TeleprompterViewUi, ThePageGoingOffScreenPausesAndWritesThePendingScript)
     EXPECT_NEAR(prompter.startOffset(), 20, 1e-3);
     EXPECT_EQ(TestFiles::read(App::supportDirectory() + QStringLiteral("/Teleprompter/script.txt")),
               prompter.script().toUtf8());
+}
+
+// A stored script that could not be read: the editor names the copy kept below it, until a new
+// script is typed.
+TEST_F(TeleprompterViewUi, AScriptThatCouldNotBeReadIsNamedBelowTheEditorUntilANewOneIsTyped)
+{
+    ASSERT_TRUE(TestFiles::write(prompter.scriptURL(), "Gr\xFC\xDF" "e"));
+    testing::internal::CaptureStdout();
+    TeleprompterService& unreadable = later.emplace(TeleprompterService::Setup{&scheduler, &scheduler, &writer});
+    testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(loadPage(QStringLiteral("tools/planning/TeleprompterView.qml"),
+                         {{QStringLiteral("prompter"), QVariant::fromValue(&unreadable)}}));
+    ASSERT_TRUE(PageHost::shown(item("scriptNotice")));
+    EXPECT_EQ(item("scriptNotice")->property("text").toString(),
+              QStringLiteral("The script could not be read. It was kept as script.txt.corrupt."));
+
+    host.click(item("scriptEditor"));
+    QTest::keyClick(&host.window(), 'x');
+    host.settle();
+    EXPECT_EQ(unreadable.script(), QStringLiteral("x"));
+    EXPECT_FALSE(PageHost::shown(item("scriptNotice")));
 }
