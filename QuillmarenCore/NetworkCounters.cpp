@@ -7,7 +7,14 @@ std::optional<NetworkCounters::Rates> NetworkCounters::rates(const NetworkCounte
 {
     if (!(interval > 0)) // NaN too
         return std::nullopt;
-    const auto received = static_cast<double>(Saturating::subtract(to.received, from.received));
-    const auto sent = static_cast<double>(Saturating::subtract(to.sent, from.sent));
-    return Rates{received / interval, sent / interval};
+    std::uint64_t received = 0;
+    std::uint64_t sent = 0;
+    for (const auto& [name, now] : to.interfaces) {
+        const auto before = from.interfaces.find(name);
+        if (before == from.interfaces.end())
+            continue;
+        received = Saturating::add(received, Saturating::subtract(now.received, before->second.received));
+        sent = Saturating::add(sent, Saturating::subtract(now.sent, before->second.sent));
+    }
+    return Rates{static_cast<double>(received) / interval, static_cast<double>(sent) / interval};
 }

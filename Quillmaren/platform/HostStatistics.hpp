@@ -27,7 +27,7 @@ public:
     virtual std::optional<MemoryUsage> memory() const = 0;
     // Used and total bytes of the file system; the space left to the user counts as free.
     virtual DiskCapacity disk() const = 0;
-    // Bytes received and sent, summed over the interfaces that are up, leaving out loopback.
+    // Bytes received and sent by each interface that is up, leaving out loopback.
     virtual std::optional<NetworkCounters> networkCounters() const = 0;
     // The installed memory in bytes; 0 when unknown.
     virtual std::uint64_t physicalMemory() const = 0;

@@ -83,14 +83,30 @@ TEST(NetworkCounters, RatesFromTwoSamples)
         double interval;
         std::optional<NetworkCounters::Rates> rates;
     };
-    const NetworkCounters base{10'000, 5'000};
+    const NetworkCounters base{{{"eth0", {10'000, 5'000}}}};
+    const NetworkCounters grown{{{"eth0", {12'048, 6'000}}}};
     const Case cases[] = {
-        {"zero interval", base, NetworkCounters{12'048, 6'000}, 0, std::nullopt},
-        {"negative interval", base, NetworkCounters{12'048, 6'000}, -1, std::nullopt},
-        {"NaN interval", base, NetworkCounters{12'048, 6'000}, std::nan(""), std::nullopt},
-        {"sent went back", base, NetworkCounters{12'048, 4'000}, 2, NetworkCounters::Rates{1024, 0}},
-        {"both grew", base, NetworkCounters{10'500, 5'250}, 0.5, NetworkCounters::Rates{1000, 500}},
-        {"received reset", NetworkCounters{maxCounter, 0}, NetworkCounters{3, 8}, 1, NetworkCounters::Rates{0, 8}},
+        {"zero interval", base, grown, 0, std::nullopt},
+        {"negative interval", base, grown, -1, std::nullopt},
+        {"NaN interval", base, grown, std::nan(""), std::nullopt},
+        {"sent went back", base, NetworkCounters{{{"eth0", {12'048, 4'000}}}}, 2, NetworkCounters::Rates{1024, 0}},
+        {"both grew", base, NetworkCounters{{{"eth0", {10'500, 5'250}}}}, 0.5, NetworkCounters::Rates{1000, 500}},
+        {"received reset", NetworkCounters{{{"eth0", {maxCounter, 0}}}}, NetworkCounters{{{"eth0", {3, 8}}}}, 1,
+         NetworkCounters::Rates{0, 8}},
+        // An interface that comes up (a cable plugged in, Wi-Fi back, a container's link made)
+        // brings counters that hold all it ever moved: none of that moved in this second.
+        {"an interface came up", base,
+         NetworkCounters{{{"eth0", {10'100, 5'050}}, {"wlan0", {2'300'000'000, 2'100'000}}}}, 1,
+         NetworkCounters::Rates{100, 50}},
+        // One that goes away hides nothing the others moved.
+        {"an interface went down",
+         NetworkCounters{{{"eth0", {10'000, 5'000}}, {"wlan0", {2'300'000'000, 2'100'000}}}},
+         NetworkCounters{{{"eth0", {10'100, 5'050}}}}, 1, NetworkCounters::Rates{100, 50}},
+        // Each interface on its own: one that went back takes nothing off another.
+        {"one of two went back",
+         NetworkCounters{{{"eth0", {10'000, 5'000}}, {"wlan0", {9'000, 9'000}}}},
+         NetworkCounters{{{"eth0", {11'000, 5'500}}, {"wlan0", {10, 9'200}}}}, 1, NetworkCounters::Rates{1000, 700}},
+        {"no interface", NetworkCounters{}, NetworkCounters{}, 1, NetworkCounters::Rates{0, 0}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -79,7 +79,8 @@ void InformationPanel::sampleSystem(const QVariantMap& readings)
     const QVariantList downs = readings.value(QStringLiteral("down")).toList();
     const auto up = std::uint64_t(readings.value(QStringLiteral("up")).toDouble());
     host.ticks = CPUTicks{0, 0, 0, 0};
-    host.network = NetworkCounters{0, 0};
+    host.network = NetworkCounters{{{"eth0", {}}}};
+    NetworkCounters::Bytes& link = host.network->interfaces["eth0"];
     SystemService& system = *services()->system();
     system.start();
     // One pass a second; each load is the busy share of 1000 new ticks.
@@ -87,8 +88,8 @@ void InformationPanel::sampleSystem(const QVariantMap& readings)
         const auto busy = std::uint64_t(std::llround(loads.value(i, loads.value(loads.size() - 1)).toDouble() * 1000));
         host.ticks->user += busy;
         host.ticks->idle += 1000 - busy;
-        host.network->received += std::uint64_t(downs.value(i, downs.value(downs.size() - 1)).toDouble());
-        host.network->sent += up;
+        link.received += std::uint64_t(downs.value(i, downs.value(downs.size() - 1)).toDouble());
+        link.sent += up;
         scheduler.advance(1);
     }
     system.stop();

@@ -129,7 +129,7 @@ std::optional<MemoryUsage> LinuxHostStatistics::parseMeminfo(QByteArrayView text
 std::optional<NetworkCounters> LinuxHostStatistics::parseNetDev(QByteArrayView text,
                                                                 const std::function<bool(const QString&)>& counts)
 {
-    NetworkCounters sum;
+    NetworkCounters counters;
     bool anyInterface = false;
     for (QByteArrayView line : lines(text)) {
         const qsizetype colon = line.indexOf(':');
@@ -147,10 +147,9 @@ std::optional<NetworkCounters> LinuxHostStatistics::parseNetDev(QByteArrayView t
         anyInterface = true;
         if (!counts(name))
             continue;
-        sum.received = Saturating::add(sum.received, *received);
-        sum.sent = Saturating::add(sum.sent, *sent);
+        counters.interfaces[name.toStdString()] = {*received, *sent};
     }
-    return anyInterface ? std::optional(sum) : std::nullopt;
+    return anyInterface ? std::optional(counters) : std::nullopt;
 }
 
 std::optional<CPUTicks> LinuxHostStatistics::cpuTicks() const

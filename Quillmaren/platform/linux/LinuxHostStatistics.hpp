@@ -33,7 +33,8 @@ public:
     static std::optional<CPUTicks> parseStat(QByteArrayView text);
     // MemTotal and MemAvailable (else MemFree + Buffers + Cached), in kB.
     static std::optional<MemoryUsage> parseMeminfo(QByteArrayView text);
-    // The received and sent bytes of each interface that `counts` accepts, summed.
+    // The received and sent bytes of each interface that `counts` accepts. A name listed twice
+    // keeps its last line.
     static std::optional<NetworkCounters> parseNetDev(QByteArrayView text,
                                                       const std::function<bool(const QString&)>& counts);
 

@@ -117,11 +117,12 @@ TEST(LinuxHostStatistics, NetworkBytesOfInterfacesThatAreUpAndNotLoopback)
         {"sys/class/net/docker0/flags", "0x1003\n"},
         // "ghost" has no flags: not counted
     });
-    EXPECT_EQ(root.statistics().networkCounters(), (NetworkCounters{1300, 2400}));
+    EXPECT_EQ(root.statistics().networkCounters(),
+              (NetworkCounters{{{"eth0", {1000, 2000}}, {"docker0", {300, 400}}}}));
 
     // Interfaces, none of them up: a reading of nothing moving.
     root.write({{"proc/net/dev", netDevHeading + netDevLine("wlan0", 5000, 6000)}});
-    EXPECT_EQ(root.statistics().networkCounters(), (NetworkCounters{0, 0}));
+    EXPECT_EQ(root.statistics().networkCounters(), NetworkCounters{});
 }
 
 TEST(LinuxHostStatistics, DiskOfTheFolderItIsGiven)

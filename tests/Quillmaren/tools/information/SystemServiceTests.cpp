@@ -16,7 +16,7 @@ protected:
         host.ticks = CPUTicks{100, 0, 100, 0};
         host.memoryUsage = MemoryUsage{4'000'000'000, 16'000'000'000};
         host.capacity = {200'000'000'000, 500'000'000'000};
-        host.network = NetworkCounters{10'000, 5'000};
+        host.network = NetworkCounters{{{"eth0", {10'000, 5'000}}}};
         power.reading = BatteryReading{0.5, false, false, 90};
     }
 
@@ -56,7 +56,7 @@ TEST_F(SystemServiceTest, TheFirstStartFillsMemoryDiskAndBatteryAndTheNextPassTh
     EXPECT_EQ(service.downRate(), 0.0);
 
     load(75, 100);
-    host.network = NetworkCounters{11'500, 5'500};
+    host.network = NetworkCounters{{{"eth0", {11'500, 5'500}}}};
     scheduler.advance(1);
     EXPECT_DOUBLE_EQ(service.cpu(), 0.75);
     EXPECT_EQ(service.cpuHistory(), QList<double>{0.75});
@@ -113,7 +113,7 @@ TEST_F(SystemServiceTest, HistoriesKeepTheNewestSixtyValues)
     service.start();
     for (int pass = 1; pass <= 61; ++pass) {
         load(pass, 100);
-        host.network->received += 1000 * pass;
+        host.network->interfaces["eth0"].received += 1000 * pass;
         scheduler.advance(1);
     }
     ASSERT_EQ(service.cpuHistory().size(), 60);
@@ -126,10 +126,10 @@ TEST_F(SystemServiceTest, HistoriesKeepTheNewestSixtyValues)
     EXPECT_EQ(SystemService::appendCapped(five, 6), (QList<double>{1, 2, 3, 4, 5, 6}));
 }
 
-TEST_F(SystemServiceTest, ASmallerReceivedSumGivesADownloadRateOfZero)
+TEST_F(SystemServiceTest, AReceivedCounterThatWentBackGivesADownloadRateOfZero)
 {
     service.start();
-    host.network = NetworkCounters{4'000, 9'000}; // a counter that wrapped
+    host.network = NetworkCounters{{{"eth0", {4'000, 9'000}}}}; // a counter that wrapped
     scheduler.advance(1);
     EXPECT_EQ(service.downRate(), 0.0);
     EXPECT_DOUBLE_EQ(service.upRate(), 4000);
@@ -138,7 +138,7 @@ TEST_F(SystemServiceTest, ASmallerReceivedSumGivesADownloadRateOfZero)
     // No reading: rates, history and baseline stay.
     host.network.reset();
     scheduler.advance(1);
-    host.network = NetworkCounters{5'000, 9'000};
+    host.network = NetworkCounters{{{"eth0", {5'000, 9'000}}}};
     scheduler.advance(1);
     EXPECT_DOUBLE_EQ(service.downRate(), 500) << "1000 bytes over the 2 s since the last reading";
 }
