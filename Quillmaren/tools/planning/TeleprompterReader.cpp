@@ -5,6 +5,8 @@
 #include "shell/QtScheduler.hpp"
 #include "tools/planning/TeleprompterService.hpp"
 
+#include <utility>
+
 TeleprompterReader::TeleprompterReader(QObject* parent) : TeleprompterReader(nullptr, QtScheduler::main(), parent) {}
 
 TeleprompterReader::TeleprompterReader(TeleprompterService* prompter, Scheduler& scheduler, QObject* parent)
@@ -97,7 +99,30 @@ QString TeleprompterReader::readingText(const QString& script)
     qsizetype end = script.size();
     while (end > 0 && script.at(end - 1).isSpace())
         --end;
-    return script.first(end);
+    // The text draws as one paragraph, its line breaks inside it, so the first line's direction
+    // would be every line's: an English line after a Hebrew one would read right to left, its
+    // full stop in front. Each line set apart as a first-strong isolate reads in its own.
+    static constexpr QChar firstStrongIsolate(0x2068);
+    static constexpr QChar popDirectionalIsolate(0x2069);
+    QString text;
+    text.reserve(end + end / 16 + 2);
+    bool first = true;
+    for (QStringView line : QStringView(script).first(end).split(u'\n')) {
+        if (!std::exchange(first, false))
+            text += u'\n';
+        QStringView breakEnd;
+        if (line.endsWith(u'\r')) {
+            breakEnd = line.last(1);
+            line.chop(1);
+        }
+        if (!line.isEmpty()) {
+            text += firstStrongIsolate;
+            text += line;
+            text += popDirectionalIsolate;
+        }
+        text += breakEnd;
+    }
+    return text;
 }
 
 void TeleprompterReader::startReading()

@@ -65,7 +65,9 @@ public:
     // Nothing to read: only white space and line breaks ("Read" is off).
     Q_INVOKABLE static bool isBlank(const QString& script);
     // The script as it is read: without the white space and line breaks at its end, which would
-    // otherwise be scrolled up with it and leave the reading stopped on empty lines.
+    // otherwise be scrolled up with it and leave the reading stopped on empty lines; each line
+    // between a first-strong isolate and its end (U+2068 ... U+2069), so that it reads in its own
+    // direction.
     Q_INVOKABLE static QString readingText(const QString& script);
 
     // "Read": paused at the top, in reading mode.

@@ -4,8 +4,8 @@ import QuillmarenTesting
 import "planning"
 
 // The teleprompter: the editor empty, empty after the stored script could not be read, and with a
-// script; reading paused at the top; reading mid-run with the fade at the top and bottom, plain
-// and mirrored.
+// script; reading paused at the top, and lines of both directions; reading mid-run with the fade
+// at the top and bottom, plain and mirrored.
 Rectangle {
     id: root
     width: column.implicitWidth + 40
@@ -54,6 +54,17 @@ Rectangle {
             TeleprompterView {
                 anchors.fill: parent
                 prompter: TestTeleprompterService { script: root.script; isEditing: false; fontSize: 22 }
+            }
+        }
+        PageFrame {
+            caption: "reading lines of both directions: each reads in its own"
+            TeleprompterView {
+                anchors.fill: parent
+                prompter: TestTeleprompterService {
+                    script: "ערב טוב לכולם.\nGood evening, everyone.\nمساء الخير.\nThank you for coming."
+                    isEditing: false
+                    fontSize: 22
+                }
             }
         }
         PageFrame {

@@ -153,13 +153,17 @@ TEST_F(TeleprompterReaderTest, SpeedReadoutAndTextColumn)
     EXPECT_TRUE(TeleprompterReader::isBlank(QStringLiteral("  \n")));
     EXPECT_FALSE(TeleprompterReader::isBlank(QStringLiteral(" a ")));
 
-    // Read without what trails the last line, so that the end stops on it.
+    // Read without what trails the last line, so that the end stops on it; each line an isolate
+    // ("<" and ">" below) that reads in its own direction.
     const std::pair<const char*, const char*> scripts[] = {
-        {"Hello", "Hello"}, {"Hello\n", "Hello"}, {"Hello\n\n\n \t\n", "Hello"},
-        {"  Indented\n\nSecond\r\n", "  Indented\n\nSecond"}, {"\n\n", ""}, {"", ""},
+        {"Hello", "<Hello>"}, {"Hello\n", "<Hello>"}, {"Hello\n\n\n \t\n", "<Hello>"},
+        {"  Indented\n\nSecond\r\n", "<  Indented>\n\n<Second>"}, {"\n\n", ""}, {"", ""},
+        {"\nFirst\r\nSecond", "\n<First>\r\n<Second>"},
     };
     for (const auto& [script, read] : scripts)
-        EXPECT_EQ(TeleprompterReader::readingText(QString::fromUtf8(script)), QString::fromUtf8(read)) << script;
+        EXPECT_EQ(TeleprompterReader::readingText(QString::fromUtf8(script)),
+                  QString::fromUtf8(read).replace(u'<', QChar(0x2068)).replace(u'>', QChar(0x2069)))
+            << script;
 }
 
 TEST_F(TeleprompterReaderTest, GoingOffScreenPausesAndWritesThePendingScript)

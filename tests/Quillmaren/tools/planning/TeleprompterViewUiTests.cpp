@@ -190,3 +190,25 @@ TEST_F(TeleprompterViewUi, AScriptThatCouldNotBeReadIsNamedBelowTheEditorUntilAN
     EXPECT_EQ(unreadable.script(), QStringLiteral("x"));
     EXPECT_FALSE(PageHost::shown(item("scriptNotice")));
 }
+
+// Each line reads in its own direction, whatever the line before it: an English line after a
+// Hebrew one draws as it does after an English one (not ".Hello, world", its full stop in front).
+TEST_F(TeleprompterViewUi, EachLineReadsInItsOwnDirection)
+{
+    prompter.setEditing(false);
+    ASSERT_TRUE(load());
+    const auto secondLine = [&](const QString& script) {
+        prompter.setScript(script);
+        host.settle();
+        QQuickItem* text = item("scriptText");
+        EXPECT_EQ(text->property("lineCount").toInt(), 2);
+        const QRectF line = text->mapRectToScene(QRectF(0, text->height() / 2, text->width(), text->height() / 2));
+        return host.window().grabWindow().copy(line.toAlignedRect());
+    };
+    const QImage afterEnglish = secondLine(QStringLiteral("Good evening.\nHello, world."));
+    const QImage afterHebrew = secondLine(QStringLiteral("שלום לכולם.\nHello, world."));
+    ASSERT_FALSE(afterEnglish.isNull());
+    EXPECT_EQ(afterHebrew, afterEnglish);
+    // And the other way round: a Hebrew line after an English one as after a Hebrew one.
+    EXPECT_EQ(secondLine(QStringLiteral("Good evening.\nתודה רבה.")), secondLine(QStringLiteral("שלום לכולם.\nתודה רבה.")));
+}
