@@ -186,12 +186,16 @@ Item {
                 Row {
                     id: header
                     objectName: "quoteHeader"
-                    // The price and the change take what they need, each up to a third of the
-                    // row, shortened beyond; the name the rest.
-                    readonly property real third: (width - 2 * spacing) / 3
+                    // The name gives way first: the price and the change take what they need
+                    // beside a name of a quarter of the row (or less, when it is shorter); only
+                    // when both do not fit there are they shortened, each keeping at least half
+                    // of that room. The name takes the rest.
+                    readonly property real numbers: width - 2 * spacing
+                                                    - Math.min(name.implicitWidth, (width - 2 * spacing) / 4)
                     width: parent.width
                     spacing: 8
                     OutsideText {
+                        id: name
                         objectName: "quoteName"
                         width: header.width - price.width - change.width - 2 * header.spacing
                         text: page.name
@@ -204,7 +208,7 @@ Item {
                     Text {
                         id: price
                         objectName: "quotePrice"
-                        width: Math.min(implicitWidth, header.third)
+                        width: Math.min(implicitWidth, Math.max(header.numbers / 2, header.numbers - change.implicitWidth))
                         text: page.priceLine
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
@@ -215,7 +219,7 @@ Item {
                     Text {
                         id: change
                         objectName: "quoteChange"
-                        width: Math.min(implicitWidth, header.third)
+                        width: Math.min(implicitWidth, header.numbers - price.width)
                         text: page.changeLine
                         textFormat: Text.PlainText
                         elide: Text.ElideRight

@@ -275,6 +275,36 @@ TEST_F(InformationViews, StocksRefreshWhileShownAndMarkWhatIsNotFound)
     EXPECT_FALSE(stocks.isRefreshTimerRunning());
 }
 
+// The quote's header gives way in its name: the price and the change show whole while they fit
+// beside a name of a quarter of the row, also when one of them is wider than a third (a long
+// change, or a translation's wider brackets).
+TEST_F(InformationViews, StocksHeaderShortensTheNameBeforeThePriceOrTheChange)
+{
+    h.server.answer(QStringLiteral("/v8/finance/chart/AAPL"),
+                    FakeHttpServer::Reply::ok(QByteArrayLiteral(R"({"chart":{"result":[{"meta":{"symbol":"AAPL",
+                        "longName":"Apple Inc. Common Stock, Nasdaq Global Select Market","currency":"USD",
+                        "regularMarketPrice":1234567.89,"chartPreviousClose":1000000},"timestamp":[1,2],
+                        "indicators":{"quote":[{"close":[1000000,1234567.89]}]}}]}})")));
+    StocksService stocks(h.context());
+    show("StocksView.qml", {{"stocks", QVariant::fromValue(&stocks)}}, StocksTool::page(stocks));
+    ASSERT_TRUE(waitUntil([&] { return !stocks.isLoading() && shows("chart"); }));
+    auto* header = find("quoteHeader");
+    auto* change = find("quoteChange");
+    auto* price = find("quotePrice");
+    auto* name = find("quoteName");
+    ASSERT_TRUE(header && change && price && name);
+    EXPECT_EQ(text("quoteChange"), QStringLiteral("+234,567.89 (+23.46%)"));
+    const double third = (header->width() - 2 * header->property("spacing").toReal()) / 3;
+    ASSERT_GT(change->implicitWidth(), third) << "the case this test is about";
+    EXPECT_FALSE(change->property("truncated").toBool());
+    EXPECT_FALSE(price->property("truncated").toBool());
+    EXPECT_DOUBLE_EQ(change->width(), change->implicitWidth());
+    EXPECT_DOUBLE_EQ(price->width(), price->implicitWidth());
+    EXPECT_TRUE(name->property("truncated").toBool()) << "the name gives way";
+    EXPECT_GE(name->width(), 0.75 * third - 0.5);
+    hide();
+}
+
 TEST_F(InformationViews, StocksSayWhetherTheSymbolIsUnknownOrTheServiceFailed)
 {
     h.server.answer(QStringLiteral("/v8/finance/chart/ZZZZ"),
