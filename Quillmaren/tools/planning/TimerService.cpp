@@ -171,7 +171,7 @@ void TimerService::syncTicker(double shortestWait)
         // wait that ends a moment early finds the phase running and waits the rest.
         const double left = std::max(m_timer.remaining(m_clock.now()), shortestWait);
         QPointer<TimerService> self(this);
-        m_ticker = m_scheduler.after(left, [self] {
+        m_ticker = m_scheduler.afterContinuous(left, [self] {
             if (self)
                 self->tick();
         });

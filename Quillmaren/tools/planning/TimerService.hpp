@@ -33,9 +33,10 @@ class SystemSounds;
 // ends by itself it plays the system sound "Glass" (a focus phase) or "Hero" (a break). At most
 // one phase ends in a tick of 0.25 s: a phase that begins as another ends is awaited at least
 // that long, so lengths of 0 with auto-start finish four phases a second and never spin. The
-// main loop's timers stand still while the machine sleeps and know nothing of a wall clock that
-// was set, so the program calls `catchUp` when it wakes and when the clock was set: a phase whose
-// end the clock passed meanwhile ends then. The focus sound plays exactly while a focus
+// wait for the end counts on while the machine sleeps, so a phase that ends during a sleep ends
+// as the machine wakes, whether or not the desktop says it woke. It knows nothing of a wall
+// clock that was set, so the program calls `catchUp` when the clock was set (and when it wakes):
+// a phase whose end the clock passed meanwhile ends then. The focus sound plays exactly while a focus
 // phase runs and a sound is chosen. Settings are saved at once on every setting change, also when
 // the value did not change; the timer's actions never write.
 //

@@ -256,6 +256,21 @@ TEST_F(TimerServiceTest, SleepingPastAnEndFinishesOnePhaseWithOneSoundAndAutoSta
     expectSynchronised(service);
 }
 
+// The end of a phase is awaited on a clock that counts on while the machine sleeps: a phase that
+// ends during a sleep ends as the machine wakes, also where nothing tells the program it woke.
+TEST_F(TimerServiceTest, APhaseEndIsAwaitedOnAClockThatCountsSleep)
+{
+    auto service = make();
+    service->toggle();
+    ASSERT_TRUE(service->isTicking());
+    EXPECT_EQ(scheduler.continuousWaits, 1);
+    service->toggle(); // paused: nothing waits
+    service->toggle();
+    EXPECT_EQ(scheduler.continuousWaits, 2);
+    scheduler.advance(1500);
+    EXPECT_EQ(sounds.played, QStringList{"Glass"});
+}
+
 // Lengths of 0 (or below, raised to 0) with auto-start: each phase ends as it begins. They must
 // end one per tick, not one after another without end while the program spins.
 TEST_F(TimerServiceTest, PhasesOfNoLengthWithAutoStartEndOnePerTick)
