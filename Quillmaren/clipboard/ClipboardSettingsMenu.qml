@@ -160,5 +160,6 @@ SettingsMenu {
         objectName: "directPasteLine"
         text: qsTr("Direct paste types the paste keys (Ctrl+V, or a terminal's own) through the X server's XTEST extension.")
         enabled: false
+        wraps: true
     }
 }

@@ -3,13 +3,18 @@ import QtQuick.Templates as T
 import Quillmaren
 
 // One entry of a SettingsMenu: a check mark when `checked`, the title, the accent fill under the
-// pointer, a chevron when it opens a submenu.
+// pointer, a chevron when it opens a submenu. A note of a sentence or more (`wraps`) runs over as
+// many lines as it needs within the menu's width, and widens the menu no more than a short title
+// would.
 T.MenuItem {
     id: entry
 
+    property bool wraps: false
+
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
-                            implicitContentWidth + leftPadding + rightPadding)
-    implicitHeight: 22
+                            (wraps ? Math.min(implicitContentWidth, 220) : implicitContentWidth)
+                            + leftPadding + rightPadding)
+    implicitHeight: wraps ? Math.max(22, contentItem.implicitHeight + 8) : 22
     leftPadding: 22
     rightPadding: subMenu ? 26 : 14
     hoverEnabled: !(menu && menu.navigatingByKeys)
@@ -20,7 +25,8 @@ T.MenuItem {
         color: entry.enabled ? Design.primaryForeground : Design.tertiaryForeground
         font.pixelSize: Design.textSize("body")
         verticalAlignment: Text.AlignVCenter
-        elide: Text.ElideRight
+        wrapMode: entry.wraps ? Text.Wrap : Text.NoWrap
+        elide: entry.wraps ? Text.ElideNone : Text.ElideRight
     }
 
     indicator: SymbolImage {

@@ -308,6 +308,24 @@ TEST_F(ClipActionsUi, TheSettingsMenuListsExclusionsByIdentifier)
     EXPECT_TRUE(UserDefaults::standard().boolValue(QStringLiteral("clipboardPasteOnClick"), false));
 }
 
+// The settings menu's note on direct paste is read whole in the panel's width: it runs over
+// lines rather than ending in "…", and the menu stays inside the page.
+TEST_F(ClipActionsUi, TheDirectPasteNoteIsReadWhole)
+{
+    ASSERT_TRUE(load({alpha}));
+    host.click(item("settingsMenuButton"));
+    QQuickItem* note = item("directPasteLine");
+    ASSERT_TRUE(note && PageHost::shown(note));
+    auto* text = note->property("contentItem").value<QQuickItem*>();
+    ASSERT_TRUE(text);
+    EXPECT_FALSE(text->property("truncated").toBool());
+    EXPECT_GT(text->property("lineCount").toInt(), 1);
+    EXPECT_LE(text->property("contentHeight").toReal(), text->height() + 0.5);
+    const QRectF place = note->mapRectToScene(QRectF(0, 0, note->width(), note->height()));
+    EXPECT_LE(place.right(), host.window().width());
+    EXPECT_LE(place.bottom(), host.window().height());
+}
+
 // Every submenu keeps its order after a choice: the heading, the choices, the note. (A choice
 // makes the choices anew; they once came back below the note, so the next click at the same
 // place chose another keep time and deleted clips.)
