@@ -8,6 +8,9 @@
 
 struct WebRequest::State {
     std::function<void(WebResponse)> done;
+    // What goes out, kept until the request's turn comes.
+    QNetworkRequest request;
+    double timeout = 0;
     QPointer<QNetworkReply> reply;
     ScheduledWork deadline;
     QByteArray body;
@@ -15,6 +18,8 @@ struct WebRequest::State {
     // Why we cut the transfer off ourselves, if we did.
     std::optional<WebResponse::Failure> cutOff;
     bool pending = true;
+    // Set while the request is out: gives its host's connection to the next request waiting.
+    std::function<void()> releaseConnection;
 
     void finish(WebResponse response)
     {
@@ -27,7 +32,17 @@ struct WebRequest::State {
         auto callback = std::move(done);
         done = nullptr;
         body.clear();
+        // The next request goes out before this answer's reader may ask for another one.
+        letGoOfConnection();
         callback(std::move(response));
+    }
+
+    void letGoOfConnection()
+    {
+        auto release = std::move(releaseConnection);
+        releaseConnection = nullptr;
+        if (release)
+            release();
     }
 
     void cutOffWith(WebResponse::Failure reason)
@@ -50,6 +65,9 @@ struct WebRequest::State {
             transfer->abort();
             transfer->deleteLater();
         }
+        // A request that was out hands its connection on; one still waiting is passed over
+        // when its turn comes.
+        letGoOfConnection();
     }
 };
 
@@ -100,6 +118,15 @@ bool isAnswerError(QNetworkReply::NetworkError error)
     const int code = static_cast<int>(error);
     return error == QNetworkReply::NoError
            || (code >= 200 && error != QNetworkReply::ProtocolUnknownError && error != QNetworkReply::ProtocolFailure);
+}
+
+// The host a connection of Qt's serves: scheme, host and port.
+QString hostOf(const QUrl& url)
+{
+    const QString scheme = url.scheme().toLower();
+    const int defaultPort = scheme == QLatin1String("https") ? 443 : 80;
+    return scheme + QLatin1String("://") + url.host().toLower() + QLatin1Char(':')
+           + QString::number(url.port(defaultPort));
 }
 
 } // namespace
@@ -154,11 +181,50 @@ WebRequest WebClient::get(const QUrl& url, Limits limits, std::function<void(Web
         return WebRequest(state);
     }
 
-    QNetworkRequest request(url);
-    request.setHeader(QNetworkRequest::UserAgentHeader, userAgent.isEmpty() ? WebClient::userAgent() : userAgent);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
-    request.setMaximumRedirectsAllowed(3);
-    QNetworkReply* reply = network().get(request);
+    state->request = QNetworkRequest(url);
+    state->request.setHeader(QNetworkRequest::UserAgentHeader,
+                             userAgent.isEmpty() ? WebClient::userAgent() : userAgent);
+    state->request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
+    state->request.setMaximumRedirectsAllowed(3);
+    state->timeout = limits.timeout;
+
+    const QString host = hostOf(url);
+    Host& line = m_hosts[host];
+    if (line.out >= connectionsPerHost) {
+        line.waiting.push_back(state);
+        return WebRequest(state);
+    }
+    ++line.out;
+    send(state, host);
+    return WebRequest(state);
+}
+
+void WebClient::release(const QString& host)
+{
+    auto found = m_hosts.find(host);
+    if (found == m_hosts.end())
+        return;
+    // The connection passes to the next request still wanted, if any.
+    while (!found->waiting.empty()) {
+        std::shared_ptr<WebRequest::State> next = std::move(found->waiting.front());
+        found->waiting.pop_front();
+        if (next->pending) {
+            send(next, host);
+            return;
+        }
+    }
+    if (--found->out == 0)
+        m_hosts.erase(found);
+}
+
+void WebClient::send(const std::shared_ptr<WebRequest::State>& state, const QString& host)
+{
+    QPointer<WebClient> client(this);
+    state->releaseConnection = [client, host] {
+        if (client)
+            client->release(host);
+    };
+    QNetworkReply* reply = network().get(state->request);
     state->reply = reply;
     // Qt's network thread reads no further ahead than this, however fast the server sends: the
     // body is taken a buffer at a time as it is examined below, and refused as soon as it passes
@@ -166,7 +232,7 @@ WebRequest WebClient::get(const QUrl& url, Limits limits, std::function<void(Web
     reply->setReadBufferSize(readAhead);
 
     std::weak_ptr<WebRequest::State> weak = state;
-    state->deadline = m_scheduler.after(limits.timeout, [weak] {
+    state->deadline = m_scheduler.after(state->timeout, [weak] {
         if (auto alive = weak.lock())
             alive->cutOffWith(WebResponse::Failure::timedOut);
     });
@@ -216,5 +282,4 @@ WebRequest WebClient::get(const QUrl& url, Limits limits, std::function<void(Web
         response.body = std::move(state->body);
         state->finish(std::move(response));
     });
-    return WebRequest(state);
 }

@@ -3,11 +3,13 @@
 #include "Scheduler.hpp"
 
 #include <QByteArray>
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QUrl>
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -66,6 +68,13 @@ private:
 // size limit, before anything decodes it. However fast a server sends, no more of a body is read
 // from the connection than a small buffer beyond what has been examined.
 //
+// Qt opens at most `connectionsPerHost` connections to one host (scheme, host and port) and lets
+// further requests wait for one of them. The client keeps that many requests to a host out at a
+// time and holds the others back itself, in the order they were made, so that a request's time
+// limit counts from when it goes out, not from when it joined the line: twelve requests to a
+// server that answers each in 6 s of a 10 s limit all arrive. A request cancelled while it waits
+// never goes out.
+//
 // A service's base address is a setting with an environment override (see baseAddress), so a
 // test or a demonstration points the program at a local server.
 class WebClient : public QObject {
@@ -92,15 +101,29 @@ public:
     // is not an address that may be reached: the service then sends nothing anywhere else.
     static std::optional<QUrl> baseAddress(const char* environmentName, const QString& setting, const QUrl& fallback);
 
-    // Sends a GET for `url`. `done` runs once on the main thread with the answer or the failure,
-    // unless the returned handle is dropped or cancelled first. `userAgent` replaces the default
-    // one when not empty.
+    // The most requests out to one host at a time: as many as Qt opens connections to it.
+    static constexpr int connectionsPerHost = 6;
+
+    // Sends a GET for `url`, at once or when its host has a connection free. `done` runs once on
+    // the main thread with the answer or the failure, unless the returned handle is dropped or
+    // cancelled first. `userAgent` replaces the default one when not empty.
     WebRequest get(const QUrl& url, Limits limits, std::function<void(WebResponse)> done,
                    const QString& userAgent = {});
 
 private:
+    // The requests to one host: how many are out, and those waiting for their turn.
+    struct Host {
+        int out = 0;
+        std::deque<std::shared_ptr<WebRequest::State>> waiting;
+    };
+
     QNetworkAccessManager& network();
+    // Hands the request to Qt and starts its time limit; it holds one of `host`'s connections.
+    void send(const std::shared_ptr<WebRequest::State>& state, const QString& host);
+    // A request to `host` is done with its connection: the next one waiting goes out.
+    void release(const QString& host);
 
     Scheduler& m_scheduler;
+    QHash<QString, Host> m_hosts;
     std::unique_ptr<QNetworkAccessManager> m_network;
 };

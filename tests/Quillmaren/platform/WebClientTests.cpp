@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -161,6 +164,120 @@ TEST(WebClient, ACancelledRequestNeverAnswers)
     f.server.answer(QStringLiteral("/held"), FakeHttpServer::Reply::ok("{}"));
     ASSERT_TRUE(f.fetch(f.at(QStringLiteral("/held"))));
     EXPECT_EQ(answers, 0);
+}
+
+// Qt keeps a few connections to a host and lets further requests wait for one. However long the
+// requests before it take, a request has its whole time limit once it goes out, and no more.
+TEST(WebClient, RequestsBeyondTheHostsConnectionsHaveTheirWholeTimeLimit)
+{
+    constexpr int connections = WebClient::connectionsPerHost;
+    WebClientFixture f;
+    f.server.answer(QStringLiteral("/slow"), FakeHttpServer::Reply::ok("{}").heldBack());
+    std::vector<std::optional<WebResponse>> answers(2 * connections);
+    std::vector<WebRequest> requests;
+    for (std::size_t i = 0; i < answers.size(); ++i) {
+        requests.push_back(f.web.get(f.at(QStringLiteral("/slow")), WebClient::Limits{10, 1024},
+                                     [&answers, i](WebResponse response) { answers[i] = std::move(response); }));
+    }
+    const auto answered = [&] {
+        return static_cast<int>(std::count_if(answers.begin(), answers.end(), [](const auto& a) { return a.has_value(); }));
+    };
+
+    // The first ones answer in 9 of their 10 seconds, and the others go out.
+    ASSERT_TRUE(f.server.waitForRequests(connections));
+    f.time.advance(9);
+    f.server.releaseAll();
+    ASSERT_TRUE(waitUntil([&] { return answered() == connections; }));
+    ASSERT_TRUE(f.server.waitForRequests(2 * connections));
+
+    // The others, 18 s after they were made, are 9 s out: all but the last answer in time.
+    f.time.advance(9);
+    for (int i = 0; i < connections - 1; ++i)
+        ASSERT_TRUE(f.server.release());
+    ASSERT_TRUE(waitUntil([&] { return answered() >= 2 * connections - 1; }));
+    f.time.advance(1);
+    for (int i = 0; i < 2 * connections - 1; ++i) {
+        ASSERT_TRUE(answers[i]) << i;
+        EXPECT_TRUE(answers[i]->isOK()) << i;
+    }
+    ASSERT_TRUE(answers.back());
+    EXPECT_EQ(answers.back()->failure, Failure::timedOut);
+}
+
+// However a request to a busy host ends, the next one waiting goes out in its place.
+TEST(WebClient, EveryWayARequestEndsLetsTheNextOneOut)
+{
+    struct Case {
+        const char* name;
+        std::function<void(WebClientFixture&, std::vector<WebRequest>&)> end;
+    };
+    const Case cases[] = {
+        {"answered", [](WebClientFixture& f, std::vector<WebRequest>&) { f.server.releaseAll(); }},
+        {"timed out", [](WebClientFixture& f, std::vector<WebRequest>&) { f.time.advance(10); }},
+        {"cancelled", [](WebClientFixture&, std::vector<WebRequest>& busy) { busy.clear(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WebClientFixture f;
+        f.server.answer(QStringLiteral("/held"), FakeHttpServer::Reply::ok("{}").heldBack());
+        f.server.answer(QStringLiteral("/next"), FakeHttpServer::Reply::ok("{}"));
+        std::vector<WebRequest> busy;
+        for (int i = 0; i < WebClient::connectionsPerHost; ++i)
+            busy.push_back(f.web.get(f.at(QStringLiteral("/held")), WebClient::Limits{10, 1024}, [](WebResponse) {}));
+        std::optional<WebResponse> next;
+        WebRequest waiting = f.web.get(f.at(QStringLiteral("/next")), WebClient::Limits{10, 1024},
+                                       [&](WebResponse response) { next = std::move(response); });
+        ASSERT_TRUE(f.server.waitForRequests(WebClient::connectionsPerHost));
+        c.end(f, busy);
+        ASSERT_TRUE(waitUntil([&] { return next.has_value(); }));
+        EXPECT_TRUE(next->isOK());
+    }
+}
+
+TEST(WebClient, ARequestCancelledWhileWaitingForItsTurnNeverGoesOut)
+{
+    WebClientFixture f;
+    f.server.answer(QStringLiteral("/held"), FakeHttpServer::Reply::ok("{}").heldBack());
+    f.server.answer(QStringLiteral("/dropped"), FakeHttpServer::Reply::ok("{}"));
+    f.server.answer(QStringLiteral("/later"), FakeHttpServer::Reply::ok("{}"));
+    std::vector<WebRequest> busy;
+    for (int i = 0; i < WebClient::connectionsPerHost; ++i)
+        busy.push_back(f.web.get(f.at(QStringLiteral("/held")), {}, [](WebResponse) {}));
+    int droppedAnswers = 0;
+    {
+        WebRequest dropped = f.web.get(f.at(QStringLiteral("/dropped")), {}, [&](WebResponse) { ++droppedAnswers; });
+        EXPECT_TRUE(dropped.isPending());
+    }
+    std::optional<WebResponse> later;
+    WebRequest waiting = f.web.get(f.at(QStringLiteral("/later")), {},
+                                   [&](WebResponse response) { later = std::move(response); });
+    ASSERT_TRUE(f.server.waitForRequests(WebClient::connectionsPerHost));
+    f.server.releaseAll();
+    // The request made after it has gone out and answered, so its turn has come and gone.
+    ASSERT_TRUE(waitUntil([&] { return later.has_value(); }));
+    EXPECT_TRUE(later->isOK());
+    EXPECT_EQ(f.server.requestCount(QStringLiteral("/dropped")), 0);
+    EXPECT_EQ(droppedAnswers, 0);
+}
+
+TEST(WebClient, EveryHostHasConnectionsOfItsOwn)
+{
+    WebClientFixture f;
+    f.server.answer(QStringLiteral("/held"), FakeHttpServer::Reply::ok("{}").heldBack());
+    std::vector<WebRequest> busy;
+    for (int i = 0; i < WebClient::connectionsPerHost; ++i)
+        busy.push_back(f.web.get(f.at(QStringLiteral("/held")), {}, [](WebResponse) {}));
+    ASSERT_TRUE(f.server.waitForRequests(WebClient::connectionsPerHost));
+
+    // Another port of the same machine.
+    FakeHttpServer other;
+    other.answer(QStringLiteral("/now"), FakeHttpServer::Reply::ok("{}"));
+    QUrl elsewhere = other.url();
+    elsewhere.setPath(QStringLiteral("/now"));
+    const auto answer = f.fetch(elsewhere);
+    ASSERT_TRUE(answer);
+    EXPECT_TRUE(answer->isOK());
+    f.server.releaseAll();
 }
 
 TEST(WebClient, OnlyHttpsAndLocalHttpMayBeReached)

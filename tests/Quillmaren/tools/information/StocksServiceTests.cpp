@@ -167,6 +167,33 @@ TEST(StocksService, AQuoteNotInTimeFails)
     EXPECT_TRUE(stocks.failed().contains(QStringLiteral("MSFT")));
 }
 
+// More symbols than there are connections to the service, each answered in 6 of its 10 seconds:
+// the ones that wait for a connection still load.
+TEST(StocksService, AWatchListLongerThanTheConnectionsToTheServiceLoadsWhole)
+{
+    StocksServiceFixture f;
+    QStringList symbols;
+    for (int i = 0; i < 2 * WebClient::connectionsPerHost; ++i) {
+        symbols << QStringLiteral("S%1").arg(i, 2, 10, QLatin1Char('0'));
+        f.h.server.answer(chartPath(symbols.last()),
+                          FakeHttpServer::Reply::ok(chartBody(symbols.last(), 2, 1)).heldBack());
+    }
+    StocksService& stocks = f.make(QStringLiteral(R"(["%1"])").arg(symbols.join(QStringLiteral(R"(",")"))).toUtf8());
+    ASSERT_EQ(stocks.symbols(), symbols);
+    stocks.start();
+    for (int round = 1; round <= 2; ++round) {
+        ASSERT_TRUE(f.h.server.waitForRequests(round * WebClient::connectionsPerHost));
+        f.h.time.advance(6);
+        f.h.server.releaseAll();
+        ASSERT_TRUE(waitUntil([&] {
+            return stocks.quotes().size() + stocks.failed().size() >= round * WebClient::connectionsPerHost;
+        }));
+    }
+    ASSERT_TRUE(f.waitForRefresh());
+    EXPECT_EQ(stocks.quotes().size(), symbols.size());
+    EXPECT_TRUE(stocks.failed().isEmpty()) << stocks.failed().values().join(QLatin1Char(' ')).toStdString();
+}
+
 TEST(StocksService, AddingAWatchedSymbolOnlySelectsIt)
 {
     StocksServiceFixture f;
