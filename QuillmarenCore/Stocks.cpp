@@ -180,8 +180,12 @@ std::optional<QUrl> chartURL(const QUrl& base, const QString& symbol, const QStr
     url.setScheme(base.scheme());
     url.setHost(base.host());
     url.setPort(base.port());
+    // Below the base's own path (a proxy's "/yahoo", say), without doubling its closing slash.
+    QString basePath = base.path(QUrl::FullyEncoded);
+    while (basePath.endsWith(QLatin1Char('/')))
+        basePath.chop(1);
     // Encoded form: the caret and anything else a path does not allow become %XX.
-    url.setPath(QStringLiteral("/v8/finance/chart/")
+    url.setPath(basePath + QStringLiteral("/v8/finance/chart/")
                     + QString::fromLatin1(QUrl::toPercentEncoding(*normalized, QByteArrayLiteral("="))),
                 QUrl::StrictMode);
     QUrlQuery query;

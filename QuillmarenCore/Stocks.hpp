@@ -36,8 +36,9 @@ struct DecodeError : std::runtime_error {
 // a symbol can never add a path segment, a query or a fragment to the request.
 std::optional<QString> normalize(const QString& symbol);
 
-// The chart request on the service at `base` (scheme, host and port are taken from it): path
-// "/v8/finance/chart/" followed by the normalised symbol, query "interval" then "range".
+// The chart request on the service at `base` (its scheme, host, port and path; not its query or
+// fragment): the base's path followed by "/v8/finance/chart/" and the normalised symbol, query
+// "interval" then "range".
 // Nothing when the symbol is not valid or is a dot segment ("." or ".."), or when the base is
 // neither https nor http to this machine.
 std::optional<QUrl> chartURL(const QUrl& base, const QString& symbol, const QString& range, const QString& interval);

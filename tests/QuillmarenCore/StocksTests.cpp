@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -106,11 +107,29 @@ TEST(Stocks, ChartRequestKeepsTheSymbolInOnePathSegment)
 
 TEST(Stocks, ChartRequestOnTheGivenBase)
 {
-    // Scheme, host and port come from the base; its path, query and fragment do not.
-    const auto local = Stocks::chartURL(QUrl(QStringLiteral("http://127.0.0.1:8123/proxy?key=1#top")),
-                                        QStringLiteral("msft"), QStringLiteral("1d"), QStringLiteral("5m"));
-    ASSERT_TRUE(local);
-    EXPECT_EQ(local->toEncoded(), QByteArray("http://127.0.0.1:8123/v8/finance/chart/MSFT?interval=5m&range=1d"));
+    // Scheme, host, port and path come from the base (a server of the user's own may sit below a
+    // path); its query and fragment do not.
+    struct Case {
+        const char* base;
+        const char* below; // what comes before "/v8/finance/chart/MSFT?interval=5m&range=1d"
+    };
+    const Case cases[] = {
+        {"http://127.0.0.1:8123/proxy?key=1#top", "http://127.0.0.1:8123/proxy"},
+        {"http://127.0.0.1:39450/yahoo", "http://127.0.0.1:39450/yahoo"},
+        {"http://127.0.0.1:39450/yahoo/", "http://127.0.0.1:39450/yahoo"},
+        {"https://charts.example.test/a/b//", "https://charts.example.test/a/b"},
+        {"https://charts.example.test/", "https://charts.example.test"},
+        {"https://charts.example.test", "https://charts.example.test"},
+        // What the base's path encodes stays encoded.
+        {"https://charts.example.test/my%20quotes%3F", "https://charts.example.test/my%20quotes%3F"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.base);
+        const auto url = Stocks::chartURL(QUrl(QString::fromLatin1(c.base)), QStringLiteral("msft"),
+                                          QStringLiteral("1d"), QStringLiteral("5m"));
+        ASSERT_TRUE(url);
+        EXPECT_EQ(url->toEncoded().toStdString(), std::string(c.below) + "/v8/finance/chart/MSFT?interval=5m&range=1d");
+    }
 
     // Query values are encoded, so they cannot add items of their own.
     const auto odd = Stocks::chartURL(QUrl(QStringLiteral("https://charts.example.test")), QStringLiteral("AAPL"),
