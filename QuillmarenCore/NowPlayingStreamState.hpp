@@ -12,6 +12,10 @@
 
 // The now-playing adapter's key-value state, merged line by line from its stream of JSON
 // objects {"type", "diff", "payload"}, and the track built from it.
+//
+// The artwork comes as several megabytes of Base64 text that most records leave as it is (a
+// progress update, a pause): the state remembers the text it decoded last and what that gave, and
+// decodes only a text that differs.
 struct NowPlayingStreamState {
     using Fields = std::map<QString, JSONValue>;
 
@@ -28,5 +32,16 @@ struct NowPlayingStreamState {
     // The track the fields describe, or nothing without a string bundle identifier and title.
     static std::optional<NowPlayingTrack> makeTrack(const Fields& fields, const Clock& clock = Clock::system());
 
-    friend bool operator==(const NowPlayingStreamState&, const NowPlayingStreamState&) = default;
+    // Equal tracks and fields; what was decoded last is no part of the value.
+    friend bool operator==(const NowPlayingStreamState& a, const NowPlayingStreamState& b)
+    {
+        return a.track == b.track && a.fields == b.fields;
+    }
+
+private:
+    struct DecodedArtwork {
+        QString text;
+        std::optional<QByteArray> bytes;
+    };
+    std::optional<DecodedArtwork> m_decodedArtwork; // the artwork text of the last track, decoded
 };

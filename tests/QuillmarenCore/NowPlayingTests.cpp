@@ -154,6 +154,47 @@ TEST(NowPlayingStreamState, DecodesArtworkLooselyOrNotAtAll)
     EXPECT_EQ(track.title, "t");
 }
 
+TEST(NowPlayingStreamState, DecodesTheArtworkOnlyWhenItsTextChanges)
+{
+    const QByteArray red = "red cover", blue = "blue cover";
+    auto line = [](bool diff, const QByteArray& payload) {
+        return R"({"type":"data","diff":)" + QByteArray(diff ? "true" : "false") + R"(,"payload":)" + payload + "}";
+    };
+    auto full = [&](const QByteArray& cover) {
+        return line(false, R"({"bundleIdentifier":"vlc","title":"Song","artworkData":")" + cover.toBase64() + R"("})");
+    };
+    const struct {
+        const char* name;
+        QByteArray line;
+        std::optional<QByteArray> artwork;
+        bool kept; // the very bytes of the track before: not decoded again
+    } steps[] = {
+        {"the first cover", full(red), red, false},
+        {"progress", line(true, R"({"elapsedTimeMicros":5000000})"), red, true},
+        {"a pause", line(true, R"({"playing":false,"elapsedTimeMicros":6000000})"), red, true},
+        {"a whole line with the same cover", full(red), red, true},
+        {"no title for a moment", line(true, R"({"title":null})"), std::nullopt, false},
+        {"the title back", line(true, R"({"title":"Song"})"), red, true},
+        {"a new cover", line(true, R"({"artworkData":")" + blue.toBase64() + R"("})"), blue, false},
+        {"the cover goes", line(true, R"({"artworkData":null})"), std::nullopt, false},
+        {"it comes back", full(blue), blue, false},
+    };
+    NowPlayingStreamState state;
+    std::optional<QByteArray> before;
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        ASSERT_TRUE(state.apply(step.line, fixedClock));
+        const std::optional<QByteArray> artwork = state.track ? state.track->artworkData : std::nullopt;
+        EXPECT_EQ(artwork, step.artwork);
+        if (step.kept) {
+            ASSERT_TRUE(artwork && before);
+            EXPECT_EQ(artwork->constData(), before->constData()) << "decoded again";
+        }
+        if (state.track)
+            before = artwork;
+    }
+}
+
 TEST(NowPlayingTrack, PositionAdvancesWhilePlaying)
 {
     const Date now{1000};

@@ -39,7 +39,7 @@ QByteArray cover()
 } // namespace
 
 FakeNowPlayingService::FakeNowPlayingService(InstalledApplications* applications)
-    : NowPlayingService(Settings{QString(), nullptr, nullptr, applications})
+    : NowPlayingService(Settings{QString(), nullptr, nullptr, applications, &queue, &queue})
 {
 }
 

@@ -58,8 +58,14 @@ public:
     void flush() override { ++flushes; }
 };
 
-// The now-playing monitor with no adapter to run: the test hands it what an adapter would report.
-class FakeNowPlayingService final : public NowPlayingService {
+// What the recording now-playing monitor reads its lines and covers on: at once, on the calling thread.
+struct FakeNowPlayingQueues {
+    InlineWorkQueue queue;
+};
+
+// The now-playing monitor with no adapter to run: the test hands it what an adapter would report,
+// and it shows it at once.
+class FakeNowPlayingService final : private FakeNowPlayingQueues, public NowPlayingService {
 public:
     // `applications` gives the players' icons (may be null).
     explicit FakeNowPlayingService(InstalledApplications* applications = nullptr);

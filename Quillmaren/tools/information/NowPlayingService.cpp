@@ -3,6 +3,7 @@
 #include "Clock.hpp"
 #include "design/ImageHelpers.hpp"
 #include "platform/InstalledApplications.hpp"
+#include "platform/WorkQueue.hpp"
 #include "shell/QtScheduler.hpp"
 
 #include <QCoreApplication>
@@ -12,6 +13,7 @@
 #include <QProcess>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -28,6 +30,38 @@ std::optional<QByteArray> artworkBytes(const std::optional<NowPlayingTrack>& tra
     return track ? track->artworkData : std::nullopt;
 }
 
+// When a line arrived: a record without a time of its own is stamped with it.
+class ArrivalClock final : public Clock {
+public:
+    explicit ArrivalClock(Date arrival) : m_arrival(arrival) {}
+    Date now() const override { return m_arrival; }
+
+private:
+    Date m_arrival;
+};
+
+// What a piece of adapter output did to the stream state.
+struct Ingested {
+    std::vector<std::optional<NowPlayingTrack>> tracks; // the track after each data record, in order
+    qsizetype buffered = 0;                            // the bytes of a line not ended yet
+};
+
+// A cover as the service shows it: the image, and a reduced copy as an image source.
+struct DecodedArtwork {
+    QImage image;
+    QString source;
+};
+
+DecodedArtwork decodedArtwork(const QByteArray& bytes)
+{
+    const QImage image = QImage::fromData(bytes);
+    if (image.isNull())
+        return {};
+    const int side = NowPlayingService::artworkSourceSide;
+    const bool large = image.width() > side || image.height() > side;
+    return {image, dataUrl(large ? image.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation) : image)};
+}
+
 } // namespace
 
 // A stopped adapter on its way out: terminated, and killed when the grace runs out.
@@ -35,6 +69,62 @@ struct NowPlayingService::Retiring {
     QProcess* process;
     ScheduledWork kill;
 };
+
+// One stream run's output, read on the record queue only: the line not ended yet and the state
+// the lines before it were folded into. The output of a stopped run is no longer read.
+struct NowPlayingService::Stream {
+    NowPlayingStreamState state;
+    QByteArray buffer;
+    bool discardingLine = false; // the current line outgrew the buffer; it is dropped to its end
+    std::atomic<bool> stopped = false;
+
+    // Appends the output to the buffer and applies every complete line; `clock` stamps records
+    // without a time of their own.
+    Ingested take(QByteArrayView data, const Clock& clock);
+};
+
+Ingested NowPlayingService::Stream::take(QByteArrayView data, const Clock& clock)
+{
+    Ingested ingested;
+    auto apply = [&](QByteArrayView line) {
+        if (!line.isEmpty() && state.apply(line, clock))
+            ingested.tracks.push_back(state.track);
+    };
+    while (!data.isEmpty()) {
+        const qsizetype newline = data.indexOf('\n');
+        if (discardingLine) {
+            if (newline < 0)
+                break;
+            discardingLine = false;
+            data = data.sliced(newline + 1);
+            continue;
+        }
+        if (newline < 0) {
+            if (buffer.size() + data.size() > maximumLineLength) {
+                // An endless line: drop it up to its newline rather than grow without bound.
+                buffer.clear();
+                discardingLine = true;
+            } else {
+                buffer.append(data);
+            }
+            break;
+        }
+        const QByteArrayView head = data.first(newline);
+        data = data.sliced(newline + 1);
+        if (buffer.size() + head.size() > maximumLineLength) {
+            buffer.clear();
+            continue;
+        }
+        if (buffer.isEmpty()) {
+            apply(head);
+        } else {
+            buffer.append(head);
+            apply(std::exchange(buffer, QByteArray()));
+        }
+    }
+    ingested.buffered = buffer.size();
+    return ingested;
+}
 
 NowPlayingService::NowPlayingService(QObject* parent) : NowPlayingService(Settings{}, parent) {}
 
@@ -44,6 +134,13 @@ NowPlayingService::NowPlayingService(Settings settings, QObject* parent)
       m_scheduler(settings.scheduler ? *settings.scheduler : QtScheduler::main()),
       m_clock(settings.clock ? *settings.clock : Clock::system()),
       m_applications(settings.applications),
+      m_ownRecordQueue(settings.recordQueue ? nullptr
+                                            : WorkQueue::serial(QStringLiteral("org.quillmaren.nowplaying.records"))),
+      m_ownArtworkQueue(settings.artworkQueue ? nullptr
+                                              : WorkQueue::serial(QStringLiteral("org.quillmaren.nowplaying.artwork"))),
+      m_recordQueue(settings.recordQueue ? *settings.recordQueue : *m_ownRecordQueue),
+      m_artworkQueue(settings.artworkQueue ? *settings.artworkQueue : *m_ownArtworkQueue),
+      m_stream(std::make_shared<Stream>()),
       m_startedAt(Date{-1e12})
 {
 }
@@ -104,9 +201,8 @@ void NowPlayingService::launchAdapter()
         return;
     }
     const qint64 generation = m_generation;
-    m_buffer.clear();
-    m_discardingLine = false;
-    m_state = NowPlayingStreamState{};
+    m_stream = std::make_shared<Stream>();
+    m_bufferedBytes = 0;
 
     auto* process = new QProcess(this);
     process->setProgram(command->front());
@@ -139,77 +235,56 @@ void NowPlayingService::launchAdapter()
     process->start(QIODevice::ReadOnly);
 }
 
-void NowPlayingService::ingest(QByteArrayView data)
+void NowPlayingService::ingest(QByteArray data)
 {
-    while (!data.isEmpty()) {
-        const qsizetype newline = data.indexOf('\n');
-        if (m_discardingLine) {
-            if (newline < 0)
+    const qint64 generation = m_generation;
+    m_recordQueue.run(
+        this,
+        [stream = m_stream, data = std::move(data), arrival = m_clock.now()] {
+            return stream->stopped ? Ingested{} : stream->take(data, ArrivalClock(arrival));
+        },
+        [this, generation, stream = m_stream](const Ingested& ingested) {
+            if (generation != m_generation)
                 return;
-            m_discardingLine = false;
-            data = data.sliced(newline + 1);
-            continue;
-        }
-        if (newline < 0) {
-            if (m_buffer.size() + data.size() > maximumLineLength) {
-                // An endless line: drop it up to its newline rather than grow without bound.
-                m_buffer.clear();
-                m_discardingLine = true;
-                return;
-            }
-            m_buffer.append(data);
-            return;
-        }
-        const QByteArrayView head = data.first(newline);
-        data = data.sliced(newline + 1);
-        if (m_buffer.size() + head.size() > maximumLineLength) {
-            m_buffer.clear();
-            continue;
-        }
-        if (m_buffer.isEmpty()) {
-            applyLine(head);
-        } else {
-            m_buffer.append(head);
-            const QByteArray line = std::exchange(m_buffer, QByteArray());
-            applyLine(line);
-        }
-    }
+            if (stream == m_stream)
+                m_bufferedBytes = ingested.buffered;
+            for (const auto& track : ingested.tracks)
+                publishTrack(track);
+        });
 }
 
-void NowPlayingService::applyLine(QByteArrayView line)
+void NowPlayingService::publishTrack(const std::optional<NowPlayingTrack>& track)
 {
-    if (line.isEmpty())
-        return;
-    if (m_state.apply(line, m_clock))
-        publishTrack();
-}
-
-void NowPlayingService::publishTrack()
-{
-    const std::optional<QByteArray> previousBytes = artworkBytes(m_track);
-    setTrack(m_state.track);
+    setTrack(track);
     const std::optional<QByteArray> bytes = artworkBytes(m_track);
-    if (bytes != previousBytes) {
-        QImage image;
-        if (bytes)
-            image = QImage::fromData(*bytes);
-        const bool hadArtwork = !m_artwork.isNull();
-        m_artwork = image;
-        m_artworkSource.clear();
-        if (!image.isNull()) {
-            const bool large = image.width() > artworkSourceSide || image.height() > artworkSourceSide;
-            m_artworkSource = dataUrl(large ? image.scaled(artworkSourceSide, artworkSourceSide, Qt::KeepAspectRatio,
-                                                           Qt::SmoothTransformation)
-                                            : image);
-        }
-        if (hadArtwork || !image.isNull())
-            emit artworkChanged();
+    if (bytes == m_artworkBytes)
+        return;
+    m_artworkBytes = bytes;
+    const qint64 request = ++*m_artworkRequest;
+    if (!bytes) {
+        setArtwork({}, {});
+        return;
     }
-    if (!m_track && !m_artwork.isNull()) {
-        m_artwork = QImage();
-        m_artworkSource.clear();
+    m_artworkQueue.run(
+        this,
+        [bytes = *bytes, request, latest = m_artworkRequest]() -> std::optional<DecodedArtwork> {
+            if (*latest != request)
+                return std::nullopt; // replaced before its turn
+            return decodedArtwork(bytes);
+        },
+        [this, request](const std::optional<DecodedArtwork>& artwork) {
+            if (artwork && request == *m_artworkRequest)
+                setArtwork(artwork->image, artwork->source);
+        });
+}
+
+void NowPlayingService::setArtwork(const QImage& image, const QString& source)
+{
+    const bool hadArtwork = !m_artwork.isNull();
+    m_artwork = image;
+    m_artworkSource = source;
+    if (hadArtwork || !image.isNull())
         emit artworkChanged();
-    }
 }
 
 void NowPlayingService::setTrack(const std::optional<NowPlayingTrack>& track)
@@ -253,16 +328,17 @@ void NowPlayingService::stop()
 {
     m_stopped = true;
     ++m_generation;
+    m_stream->stopped = true;
+    m_stream = std::make_shared<Stream>();
+    m_bufferedBytes = 0;
     m_restartWork.cancel();
     QProcess* process = std::exchange(m_process, nullptr);
     if (process)
         process->disconnect(this);
     setTrack(std::nullopt);
-    if (!m_artwork.isNull()) {
-        m_artwork = QImage();
-        m_artworkSource.clear();
-        emit artworkChanged();
-    }
+    m_artworkBytes.reset();
+    ++*m_artworkRequest;
+    setArtwork({}, {});
     if (process)
         retire(process);
 }

@@ -14,12 +14,14 @@
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
+#include <atomic>
 #include <memory>
 #include <optional>
 
 class Clock;
 class InstalledApplications;
 class QProcess;
+class WorkQueue;
 
 // The now-playing monitor: what is playing in any media player, its progress and its artwork.
 //
@@ -30,6 +32,12 @@ class QProcess;
 // publishes the track and its artwork. Transport commands and seeks start the adapter once more
 // in a one-shot mode; those runs are never awaited and never change the status.
 //
+// A line may hold a cover of several megabytes, so the output is read on the main thread only to
+// be handed on: it is split into lines and folded into the stream state, in its order, on a work
+// queue of its own, and a new cover is decoded, reduced and encoded for the views on a second
+// one, so that progress keeps flowing while a large cover is read. Covers come out in the order
+// they were asked for: a cover already replaced by a newer one is dropped, read or not.
+//
 // The services container starts and stops the service; it never starts itself. A stream run that
 // ends is restarted 1 s later; three runs in a row that each end within 3 s of their launch make
 // the service give up (`unavailable`) until it is stopped and started again. Stopping ends the
@@ -37,7 +45,8 @@ class QProcess;
 // and drops everything an older run still delivers.
 //
 // `track` (a NowPlayingTrack, or undefined), `artwork` and `status` are announced only when they
-// change; the artwork is decoded only when the track's artwork bytes change. Main thread only.
+// change; the artwork is decoded only when the track's artwork bytes change (it follows its track
+// once decoded; until then the last artwork stays). Main thread only.
 class NowPlayingService : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -60,6 +69,8 @@ public:
         Scheduler* scheduler = nullptr;                 // restarts and the kill after the grace
         const Clock* clock = nullptr;                   // the length of a run; tracks without a time
         InstalledApplications* applications = nullptr; // where player icons come from; null: no icons
+        WorkQueue* recordQueue = nullptr;              // where lines are folded in; null: a queue of its own
+        WorkQueue* artworkQueue = nullptr;             // where covers are decoded; null: a queue of its own
     };
 
     static constexpr double quickExitLength = 3.0;  // a run shorter than this counts as a quick exit
@@ -87,8 +98,8 @@ public:
     // Started and not stopped since: a stream run is wanted (running, waiting for its restart, or
     // given up).
     bool isRunning() const { return !m_stopped; }
-    // Adapter output received but not yet ended by a newline.
-    qsizetype bufferedBytes() const { return m_buffer.size(); }
+    // Adapter output received but not yet ended by a newline, as far as the record queue has read it.
+    qsizetype bufferedBytes() const { return m_bufferedBytes; }
 
     // Starts a stream run when the service is stopped; otherwise does nothing.
     void start();
@@ -118,36 +129,44 @@ signals:
     void appIconChanged();
 
 protected:
-    // Takes adapter output: appends it to the buffer and applies every complete line.
-    void ingest(QByteArrayView data);
+    // Takes adapter output: the record queue appends it to the line not ended yet and applies every
+    // complete line; the tracks come back in their order.
+    void ingest(QByteArray data);
     void setStatus(Status status);
 
 private:
     struct Retiring;
+    struct Stream;
 
     std::optional<QStringList> adapterCommand() const;
     void launchAdapter();
     void handleTermination(qint64 generation);
     void retire(QProcess* process);
     void runAdapterOnce(const QStringList& arguments) const;
-    void applyLine(QByteArrayView line);
-    void publishTrack();
+    void publishTrack(const std::optional<NowPlayingTrack>& track);
     void setTrack(const std::optional<NowPlayingTrack>& track);
+    void setArtwork(const QImage& image, const QString& source);
     void updateAppIcon();
 
     std::optional<QString> m_adapter;
     Scheduler& m_scheduler;
     const Clock& m_clock;
     InstalledApplications* m_applications;
+    std::unique_ptr<WorkQueue> m_ownRecordQueue;
+    std::unique_ptr<WorkQueue> m_ownArtworkQueue;
+    WorkQueue& m_recordQueue;
+    WorkQueue& m_artworkQueue;
 
     std::optional<NowPlayingTrack> m_track;
     QImage m_artwork;
     QString m_artworkSource;
+    std::optional<QByteArray> m_artworkBytes; // the cover asked for last, decoded or on its way
+    // The number of the cover asked for last; the artwork queue skips the covers asked for before.
+    std::shared_ptr<std::atomic<qint64>> m_artworkRequest = std::make_shared<std::atomic<qint64>>(0);
     Status m_status = Status::starting;
     QProcess* m_process = nullptr;
-    NowPlayingStreamState m_state;
-    QByteArray m_buffer;
-    bool m_discardingLine = false; // the current line outgrew the buffer; it is dropped to its end
+    std::shared_ptr<Stream> m_stream; // the current run's state, read on the record queue
+    qsizetype m_bufferedBytes = 0;
     qint64 m_quickExits = 0;
     Date m_startedAt;
     bool m_stopped = true;

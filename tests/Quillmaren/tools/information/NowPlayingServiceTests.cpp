@@ -2,6 +2,7 @@
 // service's real child processes. Time is virtual (a manual scheduler is the service's clock), so
 // the length of a run is whatever the test lets pass before the adapter's exit is handled.
 #include "FakeInstalledApplications.hpp"
+#include "InlineWorkQueue.hpp"
 #include "ManualScheduler.hpp"
 #include "tools/information/NowPlayingService.hpp"
 
@@ -55,6 +56,12 @@ public:
     using NowPlayingService::ingest;
 };
 
+// A service without an adapter whose lines and covers are read on `queue`.
+NowPlayingService::Settings fedSettings(WorkQueue& queue, InstalledApplications* applications = nullptr)
+{
+    return NowPlayingService::Settings{QString(), nullptr, nullptr, applications, &queue, &queue};
+}
+
 class NowPlayingServiceTest : public ::testing::Test {
 protected:
     // Writes an executable fake adapter whose body is `script` (sh); "$LOG" in it names a file
@@ -107,6 +114,8 @@ protected:
         settings.scheduler = &scheduler;
         settings.clock = &scheduler;
         settings.applications = &applications;
+        settings.recordQueue = &queue;
+        settings.artworkQueue = &queue;
         return std::make_unique<FedService>(settings);
     }
 
@@ -115,6 +124,7 @@ protected:
     QTemporaryDir folder;
     int adapters = 0;
     ManualScheduler scheduler;
+    InlineWorkQueue queue;
     FakeInstalledApplications applications;
 };
 
@@ -377,7 +387,8 @@ TEST(NowPlayingServiceStream, LinesSplitAtLineFeedsOnly)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        FedService service(NowPlayingService::Settings{QString(), nullptr, nullptr, nullptr});
+        InlineWorkQueue queue;
+        FedService service(fedSettings(queue));
         for (const QByteArray& chunk : c.chunks)
             service.ingest(chunk);
         ASSERT_EQ(service.track().has_value(), c.title.has_value());
@@ -390,7 +401,8 @@ TEST(NowPlayingServiceStream, LinesSplitAtLineFeedsOnly)
 
 TEST(NowPlayingServiceStream, AnOverlongLineIsDroppedUpToItsNewline)
 {
-    FedService service(NowPlayingService::Settings{QString(), nullptr, nullptr, nullptr});
+    InlineWorkQueue queue;
+    FedService service(fedSettings(queue));
     service.ingest(track("Before") + "\n");
     const QByteArray megabyte(1024 * 1024, 'x');
     for (int i = 0; i < 20; ++i) {
@@ -406,7 +418,8 @@ TEST(NowPlayingServiceStream, AnOverlongLineIsDroppedUpToItsNewline)
 
 TEST(NowPlayingServiceStream, ArtworkIsDecodedOnlyWhenItsBytesChange)
 {
-    FedService service(NowPlayingService::Settings{QString(), nullptr, nullptr, nullptr});
+    InlineWorkQueue queue;
+    FedService service(fedSettings(queue));
     QSignalSpy tracks(&service, &NowPlayingService::trackChanged);
     QSignalSpy artworks(&service, &NowPlayingService::artworkChanged);
     const QByteArray red = pngBase64(Qt::red);
@@ -444,6 +457,75 @@ TEST(NowPlayingServiceStream, ArtworkIsDecodedOnlyWhenItsBytesChange)
     EXPECT_TRUE(service.artwork().isNull());
 }
 
+TEST(NowPlayingServiceStream, LinesAndCoversAreReadOffTheMainThreadInOrder)
+{
+    ManualScheduler scheduler;
+    InlineWorkQueue records, covers; // held: the test runs their work
+    records.held = covers.held = true;
+    FedService service(NowPlayingService::Settings{QString(), &scheduler, &scheduler, nullptr, &records, &covers});
+    QSignalSpy artworks(&service, &NowPlayingService::artworkChanged);
+    auto cover = [](const char* title, QColor colour) {
+        return record(R"({"bundleIdentifier":"vlc","title":")" + QByteArray(title) + R"(","artworkData":")"
+                      + pngBase64(colour) + R"("})")
+               + "\n";
+    };
+    auto colour = [&] { return service.artwork().isNull() ? QColor() : service.artwork().pixelColor(0, 0); };
+
+    // A line is read on the record queue; a record without a time of its own is stamped when it came.
+    const Date arrival = scheduler.now();
+    service.ingest(cover("Red", Qt::red));
+    EXPECT_FALSE(service.track());
+    scheduler.advance(5);
+    ASSERT_TRUE(records.runNext());
+    ASSERT_TRUE(service.track());
+    EXPECT_EQ(service.track()->timestamp, arrival);
+    // Its cover is read on the artwork queue.
+    EXPECT_TRUE(service.artwork().isNull());
+    EXPECT_EQ(covers.waiting(), 1);
+    covers.runAll();
+    EXPECT_EQ(colour(), QColor(Qt::red));
+    EXPECT_EQ(artworks.count(), 1);
+
+    // Progress, a pause: the cover is not read again.
+    for (const QByteArray& progress : {record(R"({"elapsedTimeMicros":1000000})", true),
+                                       record(R"({"playing":false,"elapsedTimeMicros":2000000})", true)})
+        service.ingest(progress + "\n");
+    records.runAll();
+    EXPECT_EQ(service.track()->elapsed, 2.0);
+    EXPECT_EQ(covers.jobsQueued, 1);
+
+    // Two new covers in quick succession, read newest first: the older one never replaces the newer.
+    service.ingest(cover("Blue", Qt::blue) + cover("Green", Qt::green));
+    records.runAll();
+    EXPECT_EQ(service.track()->title, "Green");
+    EXPECT_EQ(colour(), QColor(Qt::red)) << "the last cover stays until the new one is read";
+    ASSERT_TRUE(covers.runLast());
+    EXPECT_EQ(colour(), QColor(Qt::green));
+    covers.runAll();
+    EXPECT_EQ(colour(), QColor(Qt::green));
+    EXPECT_EQ(artworks.count(), 2);
+
+    // A cover still waiting when its track ends, or when the service stops, never shows.
+    const struct {
+        const char* name;
+        std::function<void()> then;
+    } cases[] = {
+        {"the track ends", [&] { service.ingest(record(R"({"title":null})", true) + "\n"); records.runAll(); }},
+        {"the service stops", [&] { service.stop(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        service.ingest(cover("Yellow", Qt::yellow));
+        records.runAll();
+        ASSERT_EQ(covers.waiting(), 1);
+        c.then();
+        EXPECT_TRUE(service.artwork().isNull());
+        covers.runAll();
+        EXPECT_TRUE(service.artwork().isNull());
+        EXPECT_TRUE(service.artworkSource().isEmpty());
+    }
+}
+
 TEST(NowPlayingServiceIcon, TheIconOfTheApplicationThatPlays)
 {
     FakeInstalledApplications applications;
@@ -451,7 +533,8 @@ TEST(NowPlayingServiceIcon, TheIconOfTheApplicationThatPlays)
     QPixmap pixmap(16, 16);
     pixmap.fill(Qt::green);
     applications.iconOfEveryApp = QIcon(pixmap);
-    FedService service(NowPlayingService::Settings{QString(), nullptr, nullptr, &applications});
+    InlineWorkQueue queue;
+    FedService service(fedSettings(queue, &applications));
     EXPECT_TRUE(service.appIcon().isNull());
 
     service.ingest(track("Song") + "\n");

@@ -1,5 +1,6 @@
 // The now-playing page's model over a real service whose adapter is a script that notes the
 // commands it is started with.
+#include "InlineWorkQueue.hpp"
 #include "ManualScheduler.hpp"
 #include "tools/information/NowPlayingViewModel.hpp"
 
@@ -35,6 +36,8 @@ protected:
         settings.adapter = adapter;
         settings.scheduler = &scheduler;
         settings.clock = &scheduler;
+        settings.recordQueue = &queue;
+        settings.artworkQueue = &queue;
         service = std::make_unique<FedPlayerService>(settings);
         model.setService(service.get());
         model.setShown(true);
@@ -58,6 +61,7 @@ protected:
 
     QTemporaryDir folder;
     ManualScheduler scheduler;
+    InlineWorkQueue queue;
     std::unique_ptr<FedPlayerService> service;
     NowPlayingViewModel model{scheduler, scheduler};
 };
