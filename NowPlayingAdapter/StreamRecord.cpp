@@ -7,7 +7,8 @@ namespace StreamRecord {
 
 namespace {
 
-// "xesam:artist" is a list of names; some players send one text instead.
+// "xesam:artist" is a list of names; some players send one text instead. Names that are empty or
+// only white space are left out.
 QString joinedArtists(const QVariant& value)
 {
     QStringList names;
@@ -17,7 +18,7 @@ QString joinedArtists(const QVariant& value)
         for (const QVariant& each : value.toList())
             names << each.toString();
     }
-    names.removeAll(QString());
+    names.removeIf([](const QString& name) { return name.trimmed().isEmpty(); });
     return names.join(QStringLiteral(", "));
 }
 
