@@ -19,6 +19,8 @@ constexpr qint64 maximumEntrySize = 1 << 20;
 // Folders below "applications" only prefix the desktop-file id; a deeper tree is not an
 // applications folder (and may be a loop of links).
 constexpr int maximumDepth = 8;
+// The longest file name Linux file systems take, in bytes.
+constexpr qsizetype maximumFileNameBytes = 255;
 
 QString absoluteFromEnvironment(const char* name)
 {
@@ -232,24 +234,33 @@ QIcon XdgApplications::icon(const InstalledApp& app) const
     return QIcon::fromTheme(name);
 }
 
-std::optional<InstalledApp> XdgApplications::application(const QString& desktopId) const
+QStringList XdgApplications::entryPaths(const QString& desktopId)
 {
     QString id = desktopId;
     if (id.endsWith(QLatin1String(".desktop")))
         id.chop(8);
     if (id.isEmpty() || id.contains(u'/') || id.startsWith(u'.'))
-        return std::nullopt;
+        return {};
+    // Its flat file "<id>.desktop" is the longest name the id can have; an id longer than any
+    // file name may be is no id (and a player could send one of any length).
+    if (id.toUtf8().size() + 8 > maximumFileNameBytes)
+        return {};
     // The id is the entry's path below "applications" with "/" written as "-": "vendor-viewer" may
-    // be "vendor-viewer.desktop" or "vendor/viewer.desktop".
-    QStringList relativePaths{id};
-    for (qsizetype dash = id.indexOf(u'-'); dash > 0; dash = id.indexOf(u'-', dash + 1)) {
-        QString path = id;
-        for (qsizetype at = 0; at <= dash; ++at) {
-            if (path[at] == u'-')
-                path[at] = u'/';
-        }
-        relativePaths << path;
+    // be "vendor-viewer.desktop" or "vendor/viewer.desktop". Folders count from the left, only as
+    // deep as the scan looks.
+    QStringList paths{id};
+    QString path = id;
+    for (qsizetype dash = id.indexOf(u'-'), depth = 1; dash > 0 && depth <= maximumDepth;
+         dash = id.indexOf(u'-', dash + 1), ++depth) {
+        path[dash] = u'/';
+        paths << path;
     }
+    return paths;
+}
+
+std::optional<InstalledApp> XdgApplications::application(const QString& desktopId) const
+{
+    const QStringList relativePaths = entryPaths(desktopId);
     for (const QString& dataDirectory : m_options.dataDirectories) {
         for (const QString& relative : relativePaths) {
             const QString path = dataDirectory + QStringLiteral("/applications/") + relative + QStringLiteral(".desktop");
@@ -262,7 +273,8 @@ std::optional<InstalledApp> XdgApplications::application(const QString& desktopI
                 || entry->boolean(group, QStringLiteral("Hidden")).value_or(false))
                 return std::nullopt;
             const QString resolved = QFileInfo(path).canonicalFilePath();
-            const QString name = entry->localeString(group, QStringLiteral("Name"), m_options.locale).value_or(id);
+            const QString name =
+                entry->localeString(group, QStringLiteral("Name"), m_options.locale).value_or(relativePaths.front());
             return InstalledApp{resolved, name, QUrl::fromLocalFile(resolved)};
         }
     }

@@ -45,6 +45,11 @@ public:
     static QList<std::pair<QString, QString>> entryFiles(const QStringList& dataDirectories);
     // The entry in the file, or nothing when it cannot be read, is too large or is malformed.
     static std::optional<DesktopEntry> readEntry(const QString& path);
+    // The paths below "applications" (without ".desktop") where the entry of a desktop-file id
+    // ("vendor-viewer", with or without ".desktop") may be, in the order they are tried: none for
+    // an id no entry can have (empty, with a "/", hidden, or longer than a file name can be);
+    // never more than the folders the scan descends into allow.
+    static QStringList entryPaths(const QString& desktopId);
 
 private:
     std::optional<QStringList> launchCommand(const DesktopEntry& entry, const QString& path) const;

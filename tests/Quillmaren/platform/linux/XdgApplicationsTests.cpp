@@ -240,6 +240,11 @@ TEST(XdgApplications, AFailedStartPrintsOneLine)
 TEST(XdgApplications, FindsAnApplicationByItsDesktopFileId)
 {
     const XdgApplications applications(fixtureOptions());
+    // What a hostile player may send as its desktop entry: 12 KB, 6000 dashes.
+    std::string hostile;
+    for (int i = 0; i < 6000; ++i)
+        hostile += "x-";
+    hostile += "y";
     const struct {
         const char* id;
         std::optional<QString> name;
@@ -252,13 +257,48 @@ TEST(XdgApplications, FindsAnApplicationByItsDesktopFileId)
         {"missing", std::nullopt},
         {"", std::nullopt},
         {"../system/applications/paint", std::nullopt},
+        {hostile.c_str(), std::nullopt},               // longer than any file name: nothing is looked for
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.id);
+        SCOPED_TRACE(std::string(c.id).substr(0, 40));
         const auto app = applications.application(QString::fromLatin1(c.id));
         ASSERT_EQ(app.has_value(), c.name.has_value());
         if (app) {
             EXPECT_EQ(app->name, *c.name);
         }
+    }
+}
+
+TEST(XdgApplications, ADesktopFileIdNamesAFewPathsAtMost)
+{
+    const QString hostile = QString("x-").repeated(6000) + "y";
+    const struct {
+        const char* name;
+        QString id;
+        QStringList paths;
+    } cases[] = {
+        {"a plain id", "editor", {"editor"}},
+        {"with its suffix", "editor.desktop", {"editor"}},
+        {"dashes may be folders, from the left",
+         "org.gnome-Maps-app",
+         {"org.gnome-Maps-app", "org.gnome/Maps-app", "org.gnome/Maps/app"}},
+        {"no deeper than the scan looks",
+         "a-b-c-d-e-f-g-h-i-j-k",
+         {"a-b-c-d-e-f-g-h-i-j-k", "a/b-c-d-e-f-g-h-i-j-k", "a/b/c-d-e-f-g-h-i-j-k", "a/b/c/d-e-f-g-h-i-j-k",
+          "a/b/c/d/e-f-g-h-i-j-k", "a/b/c/d/e/f-g-h-i-j-k", "a/b/c/d/e/f/g-h-i-j-k", "a/b/c/d/e/f/g/h-i-j-k",
+          "a/b/c/d/e/f/g/h/i-j-k"}},
+        {"a file name of 255 bytes", QString(247, u'a'), {QString(247, u'a')}},
+        {"one byte more", QString(248, u'a'), {}},
+        {"bytes, not characters", QString(124, u'\u00e9'), {}},
+        {"a hostile player's entry", hostile, {}},
+        {"empty", "", {}},
+        {"a path", "../system/applications/paint", {}},
+        {"hidden", ".dotted", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QStringList paths = XdgApplications::entryPaths(c.id);
+        ASSERT_LE(paths.size(), 9); // a longer list would not be worth printing
+        EXPECT_EQ(paths, c.paths);
     }
 }
