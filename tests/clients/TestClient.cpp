@@ -12,6 +12,15 @@
 //                                  only once a line arrives on its standard input (the first
 //                                  such request): it prints "holding TYPE" and answers nothing
 //                                  else meanwhile
+//   TestClient pieces TYPE PATH    owns the clipboard as a program that hands a large copy over in
+//                                  pieces (the X incremental protocol, INCR) does, xclip for one:
+//                                  offers TYPE with the bytes of the file PATH, sent 4 KiB at a
+//                                  time, each once the requestor took the one before, and prints
+//                                  "ready". After the first piece of the first transfer it prints
+//                                  "holding piece" and sends the next only once a line arrives on
+//                                  its standard input. Having lost the clipboard it finishes the
+//                                  transfers under way, then quits; a requestor that stops taking
+//                                  pieces keeps it waiting for good, as it keeps xclip
 //   TestClient drag FILE           a window that drags FILE (as a file URL, offering a copy) out
 //                                  through X11 drag and drop once the left button is pressed on it
 //                                  and the pointer moves; prints "ready <x> <y>" (its centre on the
@@ -44,7 +53,11 @@
 #include <QUrl>
 #include <QWindow>
 
+#include <xcb/xcb.h>
+
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -107,6 +120,104 @@ private:
         (void)std::fgets(line, sizeof line, stdin);
     }
 };
+
+// The "pieces" owner, on a connection of its own (Qt's clipboard sends a large copy in pieces too,
+// but cannot be held between two of them).
+int servePieces(const QByteArray& type, const QByteArray& content)
+{
+    constexpr qsizetype pieceBytes = 4096;
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(c))
+        return 2;
+    const auto atom = [c](const QByteArray& name) {
+        xcb_intern_atom_reply_t* reply =
+            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(name.size()), name.constData()), nullptr);
+        const xcb_atom_t found = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(reply);
+        return found;
+    };
+    const xcb_atom_t clipboard = atom("CLIPBOARD");
+    const xcb_atom_t targets = atom("TARGETS");
+    const xcb_atom_t incremental = atom("INCR");
+    const xcb_atom_t offered = atom(type);
+    const xcb_window_t window = xcb_generate_id(c);
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, window, xcb_setup_roots_iterator(xcb_get_setup(c)).data->root, 0, 0,
+                      1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
+    xcb_set_selection_owner(c, window, clipboard, XCB_CURRENT_TIME);
+    xcb_get_selection_owner_reply_t* owner =
+        xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, clipboard), nullptr);
+    const bool owning = owner && owner->owner == window;
+    std::free(owner);
+    if (!owning)
+        return 2;
+    say("ready");
+
+    struct Transfer {
+        xcb_window_t requestor;
+        xcb_atom_t property;
+        qsizetype sent;
+    };
+    QList<Transfer> transfers;
+    bool lost = false;
+    bool held = false;
+    while (!lost || !transfers.isEmpty()) {
+        xcb_generic_event_t* event = xcb_wait_for_event(c);
+        if (!event)
+            return 1;
+        const uint8_t kind = event->response_type & 0x7f;
+        if (kind == XCB_SELECTION_CLEAR) {
+            lost = true;
+        } else if (kind == XCB_SELECTION_REQUEST) {
+            const auto* request = reinterpret_cast<const xcb_selection_request_event_t*>(event);
+            xcb_atom_t property = request->property;
+            if (request->target == targets) {
+                const xcb_atom_t list[] = {targets, offered};
+                xcb_change_property(c, XCB_PROP_MODE_REPLACE, request->requestor, property, XCB_ATOM_ATOM, 32, 2, list);
+            } else if (request->target == offered) {
+                // The pieces go once the requestor deletes the property: its deletions are watched.
+                const uint32_t watched = XCB_EVENT_MASK_PROPERTY_CHANGE;
+                xcb_change_window_attributes(c, request->requestor, XCB_CW_EVENT_MASK, &watched);
+                const uint32_t size = uint32_t(content.size());
+                xcb_change_property(c, XCB_PROP_MODE_REPLACE, request->requestor, property, incremental, 32, 1, &size);
+                transfers.append({request->requestor, property, 0});
+            } else {
+                property = XCB_ATOM_NONE;
+            }
+            xcb_selection_notify_event_t notify{};
+            notify.response_type = XCB_SELECTION_NOTIFY;
+            notify.time = request->time;
+            notify.requestor = request->requestor;
+            notify.selection = request->selection;
+            notify.target = request->target;
+            notify.property = property;
+            xcb_send_event(c, 0, request->requestor, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&notify));
+        } else if (kind == XCB_PROPERTY_NOTIFY) {
+            const auto* notice = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+            const auto transfer = std::find_if(transfers.begin(), transfers.end(), [notice](const Transfer& t) {
+                return t.requestor == notice->window && t.property == notice->atom;
+            });
+            if (notice->state == XCB_PROPERTY_DELETE && transfer != transfers.end()) {
+                if (transfer->sent > 0 && !held) {
+                    held = true;
+                    say("holding piece");
+                    char line[64];
+                    (void)std::fgets(line, sizeof line, stdin);
+                }
+                // The last piece is empty.
+                const qsizetype length = std::min(pieceBytes, content.size() - transfer->sent);
+                xcb_change_property(c, XCB_PROP_MODE_REPLACE, transfer->requestor, transfer->property, offered, 8,
+                                    uint32_t(length), content.constData() + transfer->sent);
+                transfer->sent += length;
+                if (length == 0)
+                    transfers.erase(transfer);
+            }
+        }
+        std::free(event);
+        xcb_flush(c);
+    }
+    xcb_disconnect(c);
+    return 0;
+}
 
 QByteArray actionName(Qt::DropAction action)
 {
@@ -262,6 +373,13 @@ int main(int argc, char** argv)
         target.setWindowTitle(QStringLiteral("Test drop target"));
         target.setGeometry(QGuiApplication::primaryScreen()->geometry().center().x() - 200, 760, 400, 200);
         return showAndAnnounceCentre(app, target);
+    }
+
+    if (mode == QLatin1String("pieces")) {
+        QFile file(arguments.value(3));
+        if (!file.open(QIODevice::ReadOnly))
+            return 2;
+        return servePieces(arguments.value(2).toUtf8(), file.readAll());
     }
 
     if (mode == QLatin1String("offer")) {

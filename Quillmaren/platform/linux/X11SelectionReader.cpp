@@ -79,9 +79,17 @@ XcbReply<xcb_generic_event_t> X11SelectionReader::waitFor(uint8_t type)
         while (xcb_generic_event_t* raw = xcb_poll_for_event(m_x.connection)) {
             XcbReply<xcb_generic_event_t> event(raw);
             if (isOwnerChange(event.get())) {
-                // Whatever comes now may be the next owner's.
+                // Whatever is asked from now on would be the next owner's. A transfer under way goes
+                // on all the same: its pieces come from the owner that began it, which holds on until
+                // they are taken (xclip). Unless that very owner went: XFixes tells of an owner going
+                // only while it still owns the selection, so only before any change of hands.
+                const bool ownerWent = !m_lost
+                    && reinterpret_cast<const xcb_xfixes_selection_notify_event_t*>(event.get())->subtype
+                        != XCB_XFIXES_SELECTION_EVENT_SET_SELECTION_OWNER;
                 m_lost = true;
-                return {};
+                if (type != XCB_PROPERTY_NOTIFY || ownerWent)
+                    return {};
+                continue;
             }
             if ((event->response_type & 0x7f) != type)
                 continue;
@@ -148,29 +156,11 @@ std::optional<QByteArray> X11SelectionReader::convert(xcb_atom_t target)
     bool incremental = false;
     std::optional<QByteArray> bytes = readProperty(&incremental);
     if (bytes && incremental) {
-        // The incremental transfer: deleting the property asks for the next piece; an empty piece ends it.
-        xcb_delete_property(m_x.connection, m_window, m_property);
-        xcb_flush(m_x.connection);
-        QByteArray whole;
-        for (;;) {
-            if (!waitFor(XCB_PROPERTY_NOTIFY))
-                return std::nullopt;
-            bool nested = false;
-            std::optional<QByteArray> piece = readProperty(&nested);
-            if (!piece || nested) {
-                bytes.reset();
-                break;
-            }
-            if (piece->isEmpty()) {
-                bytes = std::move(whole);
-                break;
-            }
-            whole.append(*piece);
-            if (whole.size() > maximumBytes) {
-                bytes.reset();
-                break;
-            }
-        }
+        bytes = readPieces();
+        // Whole, it is the answer of the owner that began it, even when another owns the selection
+        // now (XFixes tells of every change before the answer, and a change before it loses it).
+        if (m_xfixesEvent)
+            return bytes;
     }
     // Without XFixes the owner is asked: a new one means the answer may be its own.
     if (!m_xfixesEvent && owner() != m_owner)
@@ -178,6 +168,27 @@ std::optional<QByteArray> X11SelectionReader::convert(xcb_atom_t target)
     if (m_lost)
         return std::nullopt;
     return bytes;
+}
+
+std::optional<QByteArray> X11SelectionReader::readPieces()
+{
+    // Deleting the property asks for the next piece; an empty piece ends the transfer.
+    xcb_delete_property(m_x.connection, m_window, m_property);
+    xcb_flush(m_x.connection);
+    QByteArray whole;
+    for (;;) {
+        if (!waitFor(XCB_PROPERTY_NOTIFY))
+            return std::nullopt;
+        bool nested = false;
+        const std::optional<QByteArray> piece = readProperty(&nested);
+        if (!piece || nested)
+            return std::nullopt;
+        if (piece->isEmpty())
+            return whole;
+        whole.append(*piece);
+        if (whole.size() > maximumBytes)
+            return std::nullopt;
+    }
 }
 
 bool X11SelectionReader::begin()

@@ -21,8 +21,11 @@
 // selection's owner (XFixes): once it changes hands, or the owner goes, or keeps the reader
 // waiting longer than `timeoutMs` between two steps, the content is lost and every read finds
 // nothing until the next `begin`, so an answer of a later owner is never taken for the earlier
-// one's. Answers come whole or through the incremental (INCR) protocol. Blocking: never call it
-// on the main thread. One reader serves one thread at a time; it opens its connection on first use.
+// one's. Answers come whole or through the incremental (INCR) protocol. An incremental transfer
+// under way when the selection changes hands is read to its end all the same (its pieces are the
+// earlier owner's, sent to this reader's window, and that owner holds on until they are taken);
+// only the reads after it find nothing. Blocking: never call it on the main thread. One reader
+// serves one thread at a time; it opens its connection on first use.
 class X11SelectionReader {
 public:
     static constexpr int timeoutMs = 5000;
@@ -54,8 +57,13 @@ private:
     // The bytes of one target, or nothing when the owner refuses it.
     std::optional<QByteArray> convert(xcb_atom_t target);
     // Waits for the next event of `type` (SelectionNotify, PropertyNotify) on the reader's window;
-    // nothing (and the content lost) when the selection changes hands meanwhile or time runs out.
+    // nothing (and the content lost) when time runs out, or when the selection changes hands while
+    // an answer (SelectionNotify) is awaited. Awaiting a piece of a transfer (PropertyNotify), a
+    // change of hands loses the content but the wait goes on, unless the owner itself went.
     XcbReply<xcb_generic_event_t> waitFor(uint8_t type);
+    // The rest of an incremental transfer whose start (INCR) was just read; nothing when the owner
+    // stops answering or the whole passes `maximumBytes`.
+    std::optional<QByteArray> readPieces();
     std::optional<QByteArray> readProperty(bool* incremental);
     // Whether `event` tells of the selection changing hands.
     bool isOwnerChange(const xcb_generic_event_t* event) const;

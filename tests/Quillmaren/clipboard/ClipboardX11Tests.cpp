@@ -46,15 +46,36 @@
 
 namespace {
 
+// `picture` saved as `name` (PNG) in `folder`; its bytes, as they are in the file.
+QByteArray saved(const QTemporaryDir& folder, const QString& name, const QImage& picture)
+{
+    if (!picture.save(folder.filePath(name), "png"))
+        return {};
+    QFile file(folder.filePath(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 // A picture of one colour saved as `name` (PNG) in `folder`; its bytes, as they are in the file.
 QByteArray savedPicture(const QTemporaryDir& folder, const QString& name, QSize size, Qt::GlobalColor colour)
 {
     QImage picture(size, QImage::Format_RGB32);
     picture.fill(colour);
-    if (!picture.save(folder.filePath(name), "png"))
-        return {};
-    QFile file(folder.filePath(name));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return saved(folder, name, picture);
+}
+
+// A picture of noise saved as `name` (PNG) in `folder`, hardly smaller than its pixels (120 KB);
+// its bytes, as they are in the file.
+QByteArray savedNoise(const QTemporaryDir& folder, const QString& name)
+{
+    QImage picture(200, 200, QImage::Format_RGB32);
+    quint32 state = 12345;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            state = state * 1664525u + 1013904223u;
+            picture.setPixel(x, y, state >> 8);
+        }
+    }
+    return saved(folder, name, picture);
 }
 
 // Plays a program that takes the clipboard and quits at once, before anyone asked it for
@@ -121,15 +142,28 @@ protected:
     // does not move.
     bool tickAfterChangeFrom(qint64 count)
     {
+        return toldOfChangeFrom(count)
+            && QTest::qWaitFor([&] { return !service->isCapturing(); }, ChildProcess::patience);
+    }
+    // Runs the event loop until the clipboard has changed since `count` and the service has been
+    // told (its read may still be under way).
+    bool toldOfChangeFrom(qint64 count)
+    {
         if (!QTest::qWaitFor([&] { return pasteboard.changeCount() != count; }, ChildProcess::patience))
             return false;
         QCoreApplication::sendPostedEvents();
-        return QTest::qWaitFor([&] { return !service->isCapturing(); }, ChildProcess::patience);
+        return true;
     }
     bool copyWithXclip(const QStringList& arguments, const QByteArray& input = {})
     {
         const qint64 before = pasteboard.changeCount();
         return XClip::copy(arguments, input) && tickAfterChangeFrom(before);
+    }
+    // The copy told of, while an earlier one may still be read.
+    bool startCopyWithXclip(const QByteArray& input)
+    {
+        const qint64 before = pasteboard.changeCount();
+        return XClip::copy({}, input) && toldOfChangeFrom(before);
     }
     const QList<ClipboardItem>& clips() const { return service->history().items; }
 
@@ -303,21 +337,16 @@ TEST_F(ClipboardX11, APasswordCopiedWhileAnEarlierCopyIsReadIsNeverRecorded)
         ChildProcess slow(QStringLiteral(QUILLMAREN_TEST_CLIENT),
                           {"offer", "--hold", "text/plain", "text/plain=the slow owner's text"}, {}, false);
         ASSERT_TRUE(slow.waitForLine("ready"));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return pasteboard.changeCount() != before; }, ChildProcess::patience));
-        QCoreApplication::sendPostedEvents();
+        ASSERT_TRUE(toldOfChangeFrom(before));
         ASSERT_TRUE(slow.waitForLine("holding text/plain"));
 
-        const qint64 beforeInnocent = pasteboard.changeCount();
-        ASSERT_TRUE(XClip::copy({}, "innocent text"));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return pasteboard.changeCount() != beforeInnocent; }, ChildProcess::patience));
-        QCoreApplication::sendPostedEvents();
+        ASSERT_TRUE(startCopyWithXclip("innocent text"));
 
         const qint64 beforePassword = pasteboard.changeCount();
         ChildProcess manager(QStringLiteral(QUILLMAREN_TEST_CLIENT),
                              {"offer", "text/plain=hunter2", "x-kde-passwordManagerHint=secret"});
         ASSERT_TRUE(manager.waitForLine("ready"));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return pasteboard.changeCount() != beforePassword; }, ChildProcess::patience));
-        QCoreApplication::sendPostedEvents();
+        ASSERT_TRUE(toldOfChangeFrom(beforePassword));
         if (c.answersLate)
             slow.write("answer\n");
         ASSERT_TRUE(QTest::qWaitFor([&] { return !service->isCapturing(); }, 3 * ChildProcess::patience));
@@ -331,6 +360,36 @@ TEST_F(ClipboardX11, APasswordCopiedWhileAnEarlierCopyIsReadIsNeverRecorded)
         if (!c.answersLate)
             slow.write("answer\n");
     }
+}
+
+// A large copy comes in pieces, its owner holding on until each is taken (xclip's way with an
+// image of megabytes). Another copy made while the pieces come ends nothing: the image is
+// captured whole, then the later copy, and the image's owner, done with its transfer and no
+// longer owning the clipboard, quits.
+TEST_F(ClipboardX11, AnImageComingInPiecesWhenAnotherCopyIsMadeIsCapturedWhole)
+{
+    QTemporaryDir folder;
+    const QByteArray png = savedNoise(folder, QStringLiteral("pieces.png"));
+    ASSERT_GT(png.size(), 100000);
+    const qint64 before = pasteboard.changeCount();
+    ChildProcess owner(QStringLiteral(QUILLMAREN_TEST_CLIENT),
+                       {"pieces", "image/png", folder.filePath(QStringLiteral("pieces.png"))}, {}, false);
+    ASSERT_TRUE(owner.waitForLine("ready"));
+    ASSERT_TRUE(toldOfChangeFrom(before));
+    ASSERT_TRUE(owner.waitForLine("holding piece"));
+
+    // Taken by xclip while the transfer runs; the reader hears of it before the next piece.
+    ASSERT_TRUE(startCopyWithXclip("copied while the image came"));
+    owner.write("go on\n");
+
+    EXPECT_TRUE(owner.waitForFinished()) << "the image's owner still waits for its pieces to be taken";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !service->isCapturing(); }, ChildProcess::patience));
+    ASSERT_EQ(clips().size(), 2);
+    EXPECT_EQ(clips()[0].text(), QStringLiteral("copied while the image came"));
+    EXPECT_EQ(clips()[1].kind(), ClipboardItem::Kind::image);
+    QFile stored(service->imagesDirectory() + u'/' + clips()[1].imageFileName().value_or(QString()));
+    ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+    EXPECT_EQ(stored.readAll(), png);
 }
 
 TEST_F(ClipboardX11, OurOwnWritesAreNeverCaptured)
