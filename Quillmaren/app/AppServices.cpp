@@ -349,13 +349,15 @@ void AppServices::stop()
     // Calendar reads end while the rest is written.
     m_calendar->stopFetching();
     m_reminders->stopFetching();
-    m_clipboard->finalizeDeletion();
-    m_clipboard->flushHistory();
+    // The tools' own stores are written first: nothing the clipboard still has to do can hold
+    // them up when the session gives the quit only a few seconds.
     m_notes->flush();
     m_teleprompter->flush();
     m_todos->flush();
     m_timers->flush();
     m_clipboard->snippets()->flush();
+    m_clipboard->finalizeDeletion();
+    m_clipboard->flushHistory();
     m_notes->waitForSaves();
     m_teleprompter->waitForSaves();
     m_clipboard->stop();

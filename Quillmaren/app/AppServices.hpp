@@ -242,9 +242,10 @@ public:
 
     // Installs the tool-settings observer and applies the rules; a second call does nothing.
     void start();
-    // At quit: stops the observers and timers, flushes the clipboard history, the quick note and
-    // the teleprompter's script (waiting until they are written), and stops clipboard polling,
-    // the now-playing monitor and the focus sound.
+    // At quit: stops the observers and timers, flushes the quick note, the teleprompter's script,
+    // the to-dos, the timers and the snippets, then the clipboard history (which drops the image
+    // captures in flight rather than wait for them), waits until the note and the script are
+    // written, and stops clipboard polling, the now-playing monitor and the focus sound.
     void stop();
     bool isStarted() const { return m_started; }
 

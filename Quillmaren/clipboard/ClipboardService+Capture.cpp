@@ -19,6 +19,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <atomic>
 
 namespace {
 
@@ -107,17 +108,30 @@ CapturedContent capturedContent(PasteboardOffer& offer, const std::optional<QStr
 }
 
 // On the image queue: the PNG file of one image capture, its recognised text and its clip.
+// Nothing, and no file left behind, once the capture is `abandoned` (the program quits): it is
+// looked at before each long step and after the last.
 std::optional<ClipboardItem> storeImage(const QByteArray& data, const QString& imagesDirectory, Date copiedAt,
-                                        const std::optional<QString>& sourceApp, const TextRecognizer& recognizer)
+                                        const std::optional<QString>& sourceApp, const TextRecognizer& recognizer,
+                                        const std::atomic<bool>& abandoned)
 {
+    if (abandoned)
+        return std::nullopt;
     const std::optional<QByteArray> png = normalizedPNG(data);
-    if (!png)
+    if (!png || abandoned)
         return std::nullopt;
     const QString fileName = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper() + QStringLiteral(".png");
     const QString path = imagesDirectory + QLatin1Char('/') + fileName;
     if (!AtomicFile::makeDirectory(imagesDirectory) || !AtomicFile::write(path, *png))
         return std::nullopt;
+    if (abandoned) {
+        QFile::remove(path);
+        return std::nullopt;
+    }
     QString text = recognizer.recognizeFile(path);
+    if (abandoned) {
+        QFile::remove(path);
+        return std::nullopt;
+    }
     return ClipboardItem(QUuid::createUuid(), ClipboardItem::Kind::image, std::nullopt, {}, fileName,
                          ClipboardHash::of(*png), copiedAt, sourceApp,
                          text.isEmpty() ? std::nullopt : std::optional<QString>(std::move(text)));
@@ -292,8 +306,9 @@ void ClipboardService::enqueueImage(const QByteArray& data, Date copiedAt, const
 {
     m_imageQueue->run(
         this,
-        [data, folder = m_imagesDirectory, copiedAt, source, recognizer = &m_recognizer] {
-            return storeImage(data, folder, copiedAt, source, *recognizer);
+        [data, folder = m_imagesDirectory, copiedAt, source, recognizer = &m_recognizer,
+         abandoned = m_capturesAbandoned] {
+            return storeImage(data, folder, copiedAt, source, *recognizer, *abandoned);
         },
         [this, generation](std::optional<ClipboardItem> clip) {
             if (clip)

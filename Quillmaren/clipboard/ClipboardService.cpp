@@ -471,9 +471,13 @@ void ClipboardService::saveNow()
 
 void ClipboardService::flushHistory()
 {
-    // Captures in flight land, and image files of committed deletions are gone, before the last
-    // save; the history being read arrives with the save queue's flush.
-    m_imageQueue->flush();
+    // A large image takes many seconds to store and recognise, and a session ending gives the
+    // quit only a few: the captures still on the image queue are dropped, not waited for. Their
+    // clips were never in the history; a file one of them wrote is removed by its own job, or, if
+    // the process ends first, as an orphan at the next start. The history being read arrives with
+    // the save queue's flush.
+    *m_capturesAbandoned = true;
+    m_captureGeneration = QUuid::createUuid();
     m_save.cancel();
     m_saveQueue->flush();
     saveNow();

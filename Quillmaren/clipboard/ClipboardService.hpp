@@ -17,6 +17,7 @@
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
+#include <atomic>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -240,7 +241,8 @@ public:
     void removeImageFiles(const QList<ClipboardItem>& clips);
     // Saves a snapshot of the history 0.5 s from now unless another call comes first.
     void scheduleSave();
-    // At quit: drains the image and save queues, then writes the history now.
+    // At quit: drops the image captures still in flight without waiting for them (no clip, no
+    // file), drains the save queue, then writes the history as it stands now.
     virtual void flushHistory();
 
     // --- Images, names, permission
@@ -411,6 +413,8 @@ private:
     QString m_imagesDirectory;
     QString m_textsDirectory;
     QUuid m_captureGeneration;
+    // Set at quit: image captures not yet stored give up at their next step.
+    std::shared_ptr<std::atomic<bool>> m_capturesAbandoned = std::make_shared<std::atomic<bool>>(false);
     // The watch's poll ticks, or (on a clipboard that announces its changes) the wait for the
     // next expiry.
     ScheduledWork m_timer;

@@ -17,6 +17,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 // Services that record what the container and the delegate ask of them.
 
 // The desktop the recording clipboard service runs on: all fakes, kept alive as long as the service.
@@ -49,7 +51,14 @@ public:
     void start() override { calls << QStringLiteral("start"); ClipboardService::start(); }
     void stop() override { calls << QStringLiteral("stop"); ClipboardService::stop(); }
     void finalizeDeletion() override { calls << QStringLiteral("finalizeDeletion"); }
-    void flushHistory() override { calls << QStringLiteral("flushHistory"); }
+    void flushHistory() override
+    {
+        calls << QStringLiteral("flushHistory");
+        if (whileFlushingHistory)
+            whileFlushingHistory();
+    }
+    // Runs inside flushHistory: a test looks at what the quit had done by then.
+    std::function<void()> whileFlushingHistory;
 };
 
 class FakeNotesService final : public NotesService {

@@ -380,9 +380,13 @@ TEST_F(AppServicesTest, StopFlushesAndStopsInOrderAndEndsTheRules)
     auto services = make();
     services->start();
     clipboard->calls.clear();
+    // However long the clipboard's part of the quit takes, the other tools' stores are written first.
+    int notesFlushedBeforeClipboard = -1;
+    clipboard->whileFlushingHistory = [&] { notesFlushedBeforeClipboard = notes->flushes; };
     services->stop();
     EXPECT_EQ(clipboard->calls, (QStringList{"finalizeDeletion", "flushHistory", "stop"}));
     EXPECT_EQ(notes->flushes, 1);
+    EXPECT_EQ(notesFlushedBeforeClipboard, 1);
     EXPECT_FALSE(services->nowPlaying()->isRunning());
     EXPECT_FALSE(services->isRefreshTimerRunning());
     EXPECT_FALSE(power->monitoring);

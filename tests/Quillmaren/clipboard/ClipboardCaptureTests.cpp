@@ -230,6 +230,50 @@ TEST_F(ClipboardCaptureTest, StoppingDuringRecognitionLeavesNoClipAndNoFile)
     EXPECT_TRUE(pngFiles().isEmpty());
 }
 
+// A session ending gives the quit a few seconds; a large image takes many to store and recognise.
+// Whether the capture still waits on the queue or is being recognised, the quit saves the history
+// as it stands without it, and the capture, when the queue gets to it, leaves no clip and no file.
+TEST_F(ClipboardCaptureTest, AtQuitImageCapturesInFlightAreDroppedNotWaitedFor)
+{
+    enum class Stage { waiting, recognising };
+    for (const Stage stage : {Stage::waiting, Stage::recognising}) {
+        SCOPED_TRACE(stage == Stage::waiting ? "waiting" : "recognising");
+        service.reset();
+        QDir(support(QStringLiteral("Clipboard"))).removeRecursively();
+        recognizer.calls = 0;
+        ClipboardService& clipboard = started();
+        pasteboard.copyText(QStringLiteral("copied before"));
+        tick();
+        imageQueue->held = true;
+        pasteboard.copyImage(image(Qt::red));
+        tick();
+        bool quitDuringRecognition = false;
+        recognizer.beforeRecognizing = [&] {
+            if (stage == Stage::recognising) {
+                clipboard.flushHistory();
+                quitDuringRecognition = true;
+            }
+        };
+        if (stage == Stage::recognising)
+            imageQueue->runNext();
+        else
+            clipboard.flushHistory();
+        EXPECT_EQ(recognizer.calls, stage == Stage::recognising ? 1 : 0) << "the quit ran no capture";
+        EXPECT_EQ(quitDuringRecognition, stage == Stage::recognising);
+        const auto saved = savedHistory();
+        ASSERT_TRUE(saved);
+        ASSERT_EQ(saved->items.size(), 1);
+        EXPECT_EQ(saved->items.first().text(), QStringLiteral("copied before"));
+        clipboard.stop();
+        // What the queue does as the program ends.
+        imageQueue->runAll();
+        recognizer.beforeRecognizing = nullptr;
+        EXPECT_EQ(recognizer.calls, stage == Stage::recognising ? 1 : 0);
+        EXPECT_EQ(clips().size(), 1);
+        EXPECT_TRUE(pngFiles().isEmpty());
+    }
+}
+
 TEST_F(ClipboardCaptureTest, ContentPresentAtStartIsNotCapturedButTheNextCopyIs)
 {
     pasteboard.copyText(QStringLiteral("before start"));

@@ -97,9 +97,11 @@ TEST_F(ClipboardDeletionTest, QuittingWithinTheUndoWindowDeletesTheFileAndSavesW
     clipboard.finalizeDeletion();
     clipboard.flushHistory();
     clipboard.stop();
+    EXPECT_EQ(savedHistory()->items.size(), 1) << "saved without waiting for the queue";
+    // The queue finishes its work as the program ends.
+    imageQueue->runAll();
     EXPECT_FALSE(hasFile(QStringLiteral("A")));
     EXPECT_TRUE(hasFile(QStringLiteral("B")));
-    EXPECT_EQ(savedHistory()->items.size(), 1);
 }
 
 TEST_F(ClipboardDeletionTest, APinnedClipDeletedAndUndoneComesBackPinnedInItsPlace)
