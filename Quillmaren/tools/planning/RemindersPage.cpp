@@ -54,6 +54,25 @@ void RemindersPage::follow(const QList<Row>& target)
     QSet<QString> wanted;
     for (const Row& row : target)
         wanted.insert(row.id);
+    QSet<QString> held;
+    for (const Row& row : m_rows)
+        held.insert(row.id);
+    qsizetype comingOrGoing = 0;
+    for (const Row& row : target)
+        comingOrGoing += held.contains(row.id) ? 0 : 1;
+    for (const Row& row : m_rows)
+        comingOrGoing += wanted.contains(row.id) ? 0 : 1;
+    // Many rows at once (a sync): the list is told anew. Told row by row, a row pushed down by
+    // more than a screenful stays drawn where it was, over the rows that arrived, and its
+    // displacement never ends.
+    if (comingOrGoing > largeChange) {
+        beginResetModel();
+        m_rows = target;
+        endResetModel();
+        if (count() != before)
+            emit countChanged();
+        return;
+    }
     for (int i = int(m_rows.size()) - 1; i >= 0; --i) {
         if (wanted.contains(m_rows[i].id))
             continue;

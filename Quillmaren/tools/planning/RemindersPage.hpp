@@ -17,7 +17,8 @@ class RemindersService;
 // The rows are identified by the reminder's id: after every change they follow the service's list
 // with the fewest removals, insertions and moves, and a row whose texts change is changed in
 // place, so a reminder that leaves (completed here or elsewhere) or arrives takes only its own
-// row and the list stays where the user scrolled it.
+// row and the list stays where the user scrolled it. A change in which more than `largeChange`
+// rows arrive or leave at once (a sync) is told as a new list.
 //
 // Roles: `reminderId`, `title`, `listTitle`, `color`, `dueLabel` (empty without a due time),
 // `overdue`.
@@ -67,6 +68,7 @@ signals:
 
 private:
     QList<Row> computeRows() const;
+    static constexpr qsizetype largeChange = 12;
     // Brings the rows to `target` (no two with the same id), announcing each step.
     void follow(const QList<Row>& target);
 

@@ -229,6 +229,40 @@ TEST_F(RemindersViewUi, RowsThatLeaveOrArriveLeaveTheOthersWhereTheyWere)
     EXPECT_EQ(store.completions, QStringList{"Errand 10"});
 }
 
+// Many reminders arriving at once (a sync) while the page is shown: each row is drawn in its own
+// place, in the list's order, and the undated reminder they push down goes below them (it once
+// stayed drawn at the top, over the first new row, with its move never ending).
+TEST_F(RemindersViewUi, ManyRemindersArrivingAtOnceLeaveEveryRowInItsPlace)
+{
+    for (const int arriving : {3, 50, 2000}) {
+        SCOPED_TRACE(arriving);
+        host.unload();
+        store.storedReminders = {reminder("Undated one", std::nullopt)};
+        load();
+        ASSERT_EQ(rows().size(), 1);
+
+        QStringList order;
+        for (int i = 0; i < arriving; ++i) {
+            order << QStringLiteral("Dated %1").arg(i);
+            store.storedReminders << reminder(order.last(), inBerlin(3, 20).adding(i * 60.0));
+        }
+        order << QStringLiteral("Undated one");
+        service->reload();
+        host.settle();
+        waitForRowsToRest();
+
+        const QList<QQuickItem*> shown = rows();
+        ASSERT_GE(shown.size(), std::min<qsizetype>(order.size(), 4));
+        for (qsizetype i = 0; i < shown.size(); ++i) {
+            EXPECT_EQ(textIn(shown[i], "reminderTitle"), order[i]) << "row " << i;
+            if (i > 0) {
+                EXPECT_GE(shown[i]->y() - shown[i - 1]->y(), shown[i - 1]->height())
+                    << "row " << i << " over the one before";
+            }
+        }
+    }
+}
+
 // A double click on a circle completes that one reminder: the second press lands where the first
 // did, on the circle that has slid up under the pointer since, and completes nothing.
 TEST_F(RemindersViewUi, ADoubleClickCompletesOnlyTheReminderClicked)
