@@ -7,8 +7,6 @@
 
 namespace {
 const QString propertiesInterface = QStringLiteral("org.freedesktop.DBus.Properties");
-// How often the connection is looked at, in case its loss is not announced.
-constexpr int connectionCheckInterval = 1000;
 
 int statusRank(const MprisPlayer& player)
 {
@@ -21,11 +19,6 @@ int statusRank(const MprisPlayer& player)
 MprisFollower::MprisFollower(QDBusConnection bus, Writer write, QObject* parent)
     : QObject(parent), m_bus(std::move(bus)), m_write(std::move(write))
 {
-    m_connectionCheck.setInterval(connectionCheckInterval);
-    connect(&m_connectionCheck, &QTimer::timeout, this, [this] {
-        if (!m_bus.isConnected())
-            disconnected();
-    });
 }
 
 bool MprisFollower::start()
@@ -42,7 +35,6 @@ bool MprisFollower::start()
                   SLOT(seeked(QDBusMessage)));
     m_bus.connect(QString(), QStringLiteral("/org/freedesktop/DBus/Local"), QStringLiteral("org.freedesktop.DBus.Local"),
                   QStringLiteral("Disconnected"), this, SLOT(disconnected()));
-    m_connectionCheck.start();
     // Answers the one-shot modes; a stream started later takes the name over.
     m_bus.registerObject(QLatin1String(Mpris::adapterPath), this, QDBusConnection::ExportScriptableSlots);
     m_bus.interface()->registerService(QLatin1String(Mpris::adapterName),
@@ -131,7 +123,6 @@ void MprisFollower::seeked(const QDBusMessage& message)
 
 void MprisFollower::disconnected()
 {
-    m_connectionCheck.stop();
     emit lost();
 }
 

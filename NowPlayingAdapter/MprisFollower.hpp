@@ -7,7 +7,6 @@
 #include <QDBusMessage>
 #include <QMap>
 #include <QObject>
-#include <QTimer>
 #include <QVariantMap>
 
 #include <functional>
@@ -21,8 +20,9 @@
 // are found when they appear (NameOwnerChanged) and dropped when they leave; their properties are
 // read again whenever they announce a change (PropertiesChanged), which also re-reads the
 // position, since players do not announce its steady progress. A seek (Seeked) carries the new
-// position. `lost` is emitted when the bus connection goes away. On the bus it answers which
-// player it reports (`ShownPlayer`, under the adapter's name), for the one-shot modes.
+// position. `lost` is emitted when the bus connection goes away (its Disconnected signal; nothing
+// is polled, so the stream sleeps while no player changes). On the bus it answers which player it
+// reports (`ShownPlayer`, under the adapter's name), for the one-shot modes.
 class MprisFollower : public QObject {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.quillmaren.Quillmaren.NowPlaying") // Mpris::adapterInterface
@@ -70,5 +70,4 @@ private:
     quint64 m_sequence = 0;
     Artwork m_artwork;
     std::optional<QVariantMap> m_sent;
-    QTimer m_connectionCheck;
 };

@@ -49,6 +49,19 @@ public:
         return QTest::qWaitFor([&] { return predicate(state); }, adapterPatience);
     }
     bool hasExited() { return QTest::qWaitFor([&] { return m_process.state() == QProcess::NotRunning; }, adapterPatience); }
+    // How often its main thread has woken from a sleep so far.
+    qint64 wakeUps() const
+    {
+        const qint64 pid = m_process.processId();
+        QFile status(QStringLiteral("/proc/%1/task/%1/status").arg(pid));
+        if (!status.open(QIODevice::ReadOnly))
+            return -1;
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            if (line.startsWith("voluntary_ctxt_switches:"))
+                return line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
+        }
+        return -1;
+    }
 
     NowPlayingStreamState state;
     QList<QByteArray> lines;
@@ -302,6 +315,29 @@ TEST_F(NowPlayingAdapterTest, WithoutPlayersCommandsFailAndTheStreamReportsNothi
     ASSERT_TRUE(stream.waitFor([&](const auto&) { return !stream.lines.isEmpty(); }));
     EXPECT_EQ(stream.lines.first(), R"({"diff":false,"payload":{},"type":"data"})");
     EXPECT_FALSE(stream.state.track);
+}
+
+// Nothing changes on the bus: the stream sleeps, with a player on show and without one (as it runs
+// for the closed notch's badge). It learns of a lost bus from the bus itself (below).
+TEST_F(NowPlayingAdapterTest, TheStreamSleepsWhileNothingChanges)
+{
+    for (const bool withPlayer : {true, false}) {
+        SCOPED_TRACE(withPlayer ? "a paused player" : "no player");
+        std::unique_ptr<FakeMprisPlayer> paused;
+        if (withPlayer) {
+            paused = player(QStringLiteral("paused"));
+            paused->setMetadata(FakeMprisPlayer::track(QStringLiteral("/p"), QStringLiteral("P"), {}, {}, 100'000'000));
+            paused->setStatus(QStringLiteral("Paused"));
+        }
+        StreamRun stream(bus);
+        ASSERT_TRUE(stream.waitFor([&](const auto& state) { return withPlayer ? hasTitle(state, "P") : !stream.lines.isEmpty(); }));
+        QTest::qWait(200); // the first record's own work settles
+        const qint64 before = stream.wakeUps();
+        ASSERT_GE(before, 0);
+        QTest::qWait(2500);
+        const qint64 wakeUps = stream.wakeUps() - before;
+        EXPECT_LE(wakeUps, 1) << wakeUps << " wake-ups in 2.5 s";
+    }
 }
 
 TEST_F(NowPlayingAdapterTest, StreamEndsWhenTheBusGoesAway)
