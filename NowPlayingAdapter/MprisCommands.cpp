@@ -27,6 +27,14 @@ MprisPlayer readPlayer(const QDBusConnection& bus, const QString& name)
     return player;
 }
 
+// Whether the question to the stream failed because no stream runs (nobody holds its name), as
+// opposed to one that runs and did not answer.
+bool noStream(const QDBusMessage& error)
+{
+    return error.errorName() == QLatin1String("org.freedesktop.DBus.Error.ServiceUnknown")
+        || error.errorName() == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner");
+}
+
 } // namespace
 
 std::optional<QString> methodFor(int command)
@@ -39,19 +47,24 @@ std::optional<QString> methodFor(int command)
 
 QString preferredPlayer(const QDBusConnection& bus)
 {
-    const QStringList players = Mpris::playerNames(bus);
     // The player a running stream reports, whose track is on screen.
     QDBusMessage ask = QDBusMessage::createMethodCall(QLatin1String(Mpris::adapterName), QLatin1String(Mpris::adapterPath),
                                                       QLatin1String(Mpris::adapterInterface), QStringLiteral("ShownPlayer"));
     ask.setAutoStartService(false);
     const QDBusMessage shown = bus.call(ask, QDBus::Block, Mpris::adapterTimeout);
-    if (shown.type() == QDBusMessage::ReplyMessage && !shown.arguments().isEmpty()
-        && players.contains(shown.arguments().constFirst().toString()))
-        return shown.arguments().constFirst().toString();
+    if (shown.type() == QDBusMessage::ReplyMessage) {
+        // Empty while it shows none: then no command has a player to go to.
+        const QString name = shown.arguments().value(0).toString();
+        return Mpris::isPlayerName(name) ? name : QString();
+    }
+    // A stream that does not answer shows some player we cannot know: nothing is sent rather
+    // than a command to another player than the one on screen.
+    if (!noStream(shown))
+        return {};
 
     QString paused;
     QString any;
-    for (const QString& name : players) {
+    for (const QString& name : Mpris::playerNames(bus)) {
         const MprisPlayer player = readPlayer(bus, name);
         if (player.isPlaying())
             return name;

@@ -3,7 +3,10 @@
 #include "StreamRecord.hpp"
 
 #include <QDBusConnectionInterface>
+#include <QDBusPendingCallWatcher>
 #include <QDBusReply>
+
+#include <algorithm>
 
 namespace {
 const QString propertiesInterface = QStringLiteral("org.freedesktop.DBus.Properties");
@@ -19,6 +22,9 @@ int statusRank(const MprisPlayer& player)
 MprisFollower::MprisFollower(QDBusConnection bus, Writer write, QObject* parent)
     : QObject(parent), m_bus(std::move(bus)), m_write(std::move(write))
 {
+    m_firstRecordDue.setSingleShot(true);
+    m_firstRecordDue.setInterval(firstRecordPatience);
+    connect(&m_firstRecordDue, &QTimer::timeout, this, &MprisFollower::allowFirstRecord);
 }
 
 bool MprisFollower::start()
@@ -41,12 +47,16 @@ bool MprisFollower::start()
                                        QDBusConnectionInterface::ReplaceExistingService,
                                        QDBusConnectionInterface::AllowReplacement);
 
+    // The bus itself answers these at once; only the players may be slow.
     for (const QString& name : Mpris::playerNames(m_bus)) {
         const QDBusReply<QString> owner = m_bus.interface()->serviceOwner(name);
         if (owner.isValid())
             addPlayer(name, owner.value());
     }
-    publish();
+    if (m_players.isEmpty())
+        allowFirstRecord();
+    else
+        m_firstRecordDue.start();
     return true;
 }
 
@@ -54,18 +64,62 @@ void MprisFollower::addPlayer(const QString& name, const QString& owner)
 {
     Entry entry;
     entry.owner = owner;
+    entry.appearance = ++m_appearances;
     entry.player.busName = name;
-    const QVariantMap root = Mpris::properties(m_bus, name, Mpris::rootInterface);
-    entry.player.desktopEntry = root.value(QStringLiteral("DesktopEntry")).toString();
-    refresh(entry);
-    m_players.insert(name, entry);
+    Entry& added = *m_players.insert(name, entry);
+    read(added, Interface::root);
+    read(added, Interface::player);
 }
 
-void MprisFollower::refresh(Entry& entry)
+void MprisFollower::read(Entry& entry, Interface interface)
+{
+    Read& state = interface == Interface::root ? entry.root : entry.controls;
+    if (state.underway) {
+        state.again = true;
+        return;
+    }
+    state.underway = true;
+    const char* name = interface == Interface::root ? Mpris::rootInterface : Mpris::playerInterface;
+    auto* watcher = new QDBusPendingCallWatcher(
+        m_bus.asyncCall(Mpris::getAll(entry.player.busName, name), Mpris::callTimeout), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [this, watcher, busName = entry.player.busName, appearance = entry.appearance, interface] {
+                watcher->deleteLater();
+                answered(busName, appearance, interface, watcher->reply());
+            });
+}
+
+void MprisFollower::answered(const QString& name, quint64 appearance, Interface interface, const QDBusMessage& reply)
+{
+    const auto it = m_players.find(name);
+    if (it == m_players.end() || it->appearance != appearance)
+        return;
+    Entry& entry = *it;
+    const QVariantMap values = Mpris::propertiesOf(reply);
+    Read& state = interface == Interface::root ? entry.root : entry.controls;
+    state.underway = false;
+    state.answered = true;
+    if (interface == Interface::root)
+        entry.player.desktopEntry = values.value(QStringLiteral("DesktopEntry")).toString();
+    else
+        change(entry, values, Change::read);
+    if (state.again) {
+        state.again = false;
+        read(entry, interface);
+    }
+    if (!m_recording && std::all_of(m_players.cbegin(), m_players.cend(), [](const Entry& each) { return each.known(); }))
+        allowFirstRecord();
+    else
+        publish();
+}
+
+void MprisFollower::change(Entry& entry, const QVariantMap& values, Change how)
 {
     const bool wasPlaying = entry.player.isPlaying();
-    entry.player.applyPlayerProperties(Mpris::properties(m_bus, entry.player.busName, Mpris::playerInterface),
-                                       currentMicros());
+    if (how == Change::announced)
+        entry.player.applyAnnouncedProperties(values, currentMicros());
+    else
+        entry.player.applyPlayerProperties(values, currentMicros());
     entry.seen = ++m_sequence;
     if (entry.player.isPlaying() && !wasPlaying)
         entry.playingSince = m_sequence;
@@ -97,11 +151,16 @@ void MprisFollower::propertiesChanged(const QDBusMessage& message)
     if (!entry)
         return;
     const QString interface = message.arguments().value(0).toString();
+    const QVariantMap changed = Mpris::plain(message.arguments().value(1)).toMap();
+    // What the announcement carries counts at once, in the order the players announced it; the
+    // read that follows brings the rest (the position, which players do not announce).
     if (interface == QLatin1String(Mpris::rootInterface)) {
-        const QVariantMap root = Mpris::properties(m_bus, entry->player.busName, Mpris::rootInterface);
-        entry->player.desktopEntry = root.value(QStringLiteral("DesktopEntry")).toString();
+        if (const auto it = changed.find(QStringLiteral("DesktopEntry")); it != changed.end())
+            entry->player.desktopEntry = it->toString();
+        read(*entry, Interface::root);
     } else if (interface == QLatin1String(Mpris::playerInterface)) {
-        refresh(*entry);
+        change(*entry, changed, Change::announced);
+        read(*entry, Interface::player);
     } else {
         return;
     }
@@ -126,6 +185,15 @@ void MprisFollower::disconnected()
     emit lost();
 }
 
+void MprisFollower::allowFirstRecord()
+{
+    m_firstRecordDue.stop();
+    if (m_recording)
+        return;
+    m_recording = true;
+    publish();
+}
+
 QString MprisFollower::preferred() const
 {
     // A player that plays without a title has no track to show: another one that plays with a
@@ -136,16 +204,18 @@ QString MprisFollower::preferred() const
     const Entry* best = nullptr;
     for (const bool titled : {true, false}) {
         for (const Entry& entry : m_players) {
-            if (entry.player.isPlaying() && (!titled || hasTitle(entry.player))
+            if (entry.known() && entry.player.isPlaying() && (!titled || hasTitle(entry.player))
                 && (!best || entry.playingSince > best->playingSince))
                 best = &entry;
         }
         if (best)
             return best->player.busName;
     }
-    if (m_players.contains(m_current))
+    if (const auto it = m_players.constFind(m_current); it != m_players.cend() && it->known())
         return m_current;
     for (const Entry& entry : m_players) {
+        if (!entry.known())
+            continue;
         if (!best || statusRank(entry.player) > statusRank(best->player)
             || (statusRank(entry.player) == statusRank(best->player) && entry.seen > best->seen))
             best = &entry;
@@ -155,6 +225,8 @@ QString MprisFollower::preferred() const
 
 void MprisFollower::publish()
 {
+    if (!m_recording)
+        return;
     m_current = preferred();
     const auto it = m_players.constFind(m_current);
     const MprisPlayer* player = it == m_players.cend() ? nullptr : &it->player;

@@ -59,16 +59,25 @@ QVariant plain(const QVariant& value)
     }
 }
 
-QVariantMap properties(const QDBusConnection& bus, const QString& busName, const char* interface)
+QDBusMessage getAll(const QString& busName, const char* interface)
 {
     QDBusMessage call = QDBusMessage::createMethodCall(busName, QLatin1String(objectPath),
                                                        QStringLiteral("org.freedesktop.DBus.Properties"),
                                                        QStringLiteral("GetAll"));
     call << QString::fromLatin1(interface);
-    const QDBusMessage reply = bus.call(call, QDBus::Block, callTimeout);
+    return call;
+}
+
+QVariantMap propertiesOf(const QDBusMessage& reply)
+{
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
         return {};
     return plain(reply.arguments().constFirst()).toMap();
+}
+
+QVariantMap properties(const QDBusConnection& bus, const QString& busName, const char* interface)
+{
+    return propertiesOf(bus.call(getAll(busName, interface), QDBus::Block, callTimeout));
 }
 
 QStringList playerNames(const QDBusConnection& bus)
@@ -133,6 +142,16 @@ void MprisPlayer::applyPlayerProperties(const QVariantMap& values, qint64 nowMic
         positionMicros = 0;
         positionReadAtMicros = nowMicros;
     }
+}
+
+void MprisPlayer::applyAnnouncedProperties(const QVariantMap& values, qint64 nowMicros)
+{
+    if (isPlaying() && rate > 0 && positionReadAtMicros > 0 && nowMicros > positionReadAtMicros
+        && !values.contains(QStringLiteral("Position"))) {
+        positionMicros += qint64(double(nowMicros - positionReadAtMicros) * rate);
+        positionReadAtMicros = nowMicros;
+    }
+    applyPlayerProperties(values, nowMicros);
 }
 
 qint64 currentMicros()

@@ -6,7 +6,8 @@
 //     quillmaren-nowplaying-adapter seek <micros>     move the playing track to that position
 //
 // Stream mode runs until the bus connection is lost or the parent goes away. Exit status: 0 done,
-// 1 no bus, no player or the player refused, 2 wrong arguments.
+// 1 no bus, no player (or none known to be on show, while a stream runs) or the player refused,
+// 2 wrong arguments.
 #include "MprisCommands.hpp"
 #include "MprisFollower.hpp"
 

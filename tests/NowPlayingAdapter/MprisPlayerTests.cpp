@@ -1,5 +1,6 @@
 // What the adapter reports of a player's position, read back through the application's stream
-// state: a player that tells its position, and one that never does (live streams, some browsers).
+// state: a player that tells its position, one that never does (live streams, some browsers), and
+// changes a player announces between two reads.
 #include "ManualClock.hpp"
 #include "MprisPlayer.hpp"
 #include "NowPlayingStreamState.hpp"
@@ -25,6 +26,7 @@ TEST(MprisPlayer, ThePositionReportedIsWhereThePlayerIs)
     struct Read {
         qint64 atSeconds; // after the afternoon's start
         QVariantMap values;
+        bool announced = false; // the player announced the change rather than being read
     };
     const QVariantMap playing{{QStringLiteral("PlaybackStatus"), QStringLiteral("Playing")}};
     auto with = [](QVariantMap values, const QString& key, const QVariant& value) {
@@ -65,13 +67,36 @@ TEST(MprisPlayer, ThePositionReportedIsWhereThePlayerIs)
           {150, with(with(playing, metadata, track("Next")), position, 2 * second)}},
          160,
          12},
+        {"paused by an announcement, where it had got to",
+         {{100, with(with(playing, metadata, track("Song")), position, 5 * second)},
+          {130, {{QStringLiteral("PlaybackStatus"), QStringLiteral("Paused")}}, true}},
+         160,
+         35},
+        {"a stream without a position paused by an announcement",
+         {{100, with(playing, metadata, track("Radio"))}, {130, {{QStringLiteral("PlaybackStatus"), QStringLiteral("Paused")}}, true}},
+         160,
+         30},
+        {"an announced rate applies from then on",
+         {{100, with(with(playing, metadata, track("Song")), position, 5 * second)},
+          {110, {{QStringLiteral("Rate"), 2.0}}, true}},
+         120,
+         35},
+        {"an announced position is taken at its word",
+         {{100, with(with(playing, metadata, track("Song")), position, 5 * second)},
+          {130, {{position, 70 * second}, {QStringLiteral("PlaybackStatus"), QStringLiteral("Paused")}}, true}},
+         160,
+         70},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         MprisPlayer player;
         player.busName = QStringLiteral("org.mpris.MediaPlayer2.radio");
-        for (const Read& read : c.reads)
-            player.applyPlayerProperties(read.values, afternoon + read.atSeconds * second);
+        for (const Read& read : c.reads) {
+            if (read.announced)
+                player.applyAnnouncedProperties(read.values, afternoon + read.atSeconds * second);
+            else
+                player.applyPlayerProperties(read.values, afternoon + read.atSeconds * second);
+        }
         const auto line = StreamRecord::line(std::nullopt, StreamRecord::payload(&player, std::nullopt));
         ASSERT_TRUE(line);
         ManualClock clock(Date::fromUnixSeconds(double(afternoon / second + c.askedAtSeconds)));

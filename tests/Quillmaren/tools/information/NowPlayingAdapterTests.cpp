@@ -1,13 +1,16 @@
 // The now-playing adapter program against media players of the test's own, on a bus of the
 // test's own: what its stream reports is read back through the application's stream state.
 #include "FakeMprisPlayer.hpp"
+#include "MprisPlayer.hpp"
 #include "NowPlayingStreamState.hpp"
 #include "PrivateBus.hpp"
+#include "StuckDBusService.hpp"
 
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -103,6 +106,24 @@ protected:
         return made;
     }
 
+    // A player with one track, titled and 100 s long, whose identifier is "/" and its name.
+    std::unique_ptr<FakeMprisPlayer> playerWith(const QString& name, const QString& title, const QString& status)
+    {
+        auto made = player(name);
+        made->setMetadata(FakeMprisPlayer::track(QLatin1Char('/') + name, title, {}, {}, 100'000'000));
+        made->setStatus(status);
+        return made;
+    }
+
+    // A player that answers no call until the test lets it.
+    std::unique_ptr<StuckDBusService> stuckPlayer(const QString& name)
+    {
+        auto made = std::make_unique<StuckDBusService>(bus.connect(), QLatin1String(Mpris::namePrefix) + name,
+                                                       QLatin1String(Mpris::objectPath));
+        EXPECT_TRUE(made->isRegistered());
+        return made;
+    }
+
     QString coverFile(const QByteArray& bytes)
     {
         const QString path = folder.filePath(QStringLiteral("cover %1.png").arg(++covers));
@@ -154,11 +175,11 @@ TEST_F(NowPlayingAdapterTest, ReportsThePlayingTrackAndFollowsItsChanges)
     EXPECT_EQ(stream.state.track->artworkData, std::nullopt) << "the new track names no cover";
     EXPECT_TRUE(stream.lines.last().contains("\"diff\":true"));
 
-    // Paused: the position is read again with the change.
+    // Paused: the pause shows at once, and the position is read again after it.
     vlc->setPosition(95'500'000);
     vlc->setStatus(QStringLiteral("Paused"));
-    ASSERT_TRUE(stream.waitFor([](const auto& state) { return state.track && !state.track->isPlaying; }));
-    EXPECT_EQ(stream.state.track->elapsed, 95.5);
+    ASSERT_TRUE(stream.waitFor([](const auto& state) { return state.track && state.track->elapsed == 95.5; }));
+    EXPECT_FALSE(stream.state.track->isPlaying);
     EXPECT_EQ(stream.state.track->playbackRate, 0.0);
 
     // A seek announces its position.
@@ -266,6 +287,107 @@ TEST_F(NowPlayingAdapterTest, OneShotModesCommandThePlayerTheStreamReports)
     EXPECT_EQ(alpha->calls, QStringList{"Next"});
 }
 
+// A player that never answers, and keeps announcing changes as a busy one does, holds up neither
+// what the stream reports of the others nor its answer to the one-shot modes: the commands go to
+// the player on show, not to another one that plays.
+TEST_F(NowPlayingAdapterTest, AStuckPlayerDelaysNeitherTheOthersNorTheCommands)
+{
+    auto alpha = playerWith(QStringLiteral("alpha"), QStringLiteral("A"), QStringLiteral("Playing"));
+    StreamRun stream(bus);
+    ASSERT_TRUE(stream.waitFor([](const auto& state) { return hasTitle(state, "A"); }));
+
+    auto stuck = stuckPlayer(QStringLiteral("stuck"));
+    QTimer chatter;
+    QObject::connect(&chatter, &QTimer::timeout, [&] { stuck->announce({{QStringLiteral("Volume"), 0.5}}); });
+    chatter.start(100);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stuck->calls().size() >= 2; }, adapterPatience)) << "the stream reads it";
+
+    auto beta = playerWith(QStringLiteral("beta"), QStringLiteral("B"), QStringLiteral("Playing"));
+    ASSERT_TRUE(stream.waitFor([](const auto& state) { return hasTitle(state, "B"); }));
+
+    EXPECT_EQ(runOnce(bus, {"send", "2"}), 0);
+    EXPECT_EQ(runOnce(bus, {"seek", "5000000"}), 0);
+    EXPECT_EQ(beta->calls, (QStringList{"PlayPause", "SetPosition /beta 5000000"}));
+    EXPECT_TRUE(alpha->calls.isEmpty()) << alpha->calls.join(u',').toStdString();
+
+    beta->setMetadata(FakeMprisPlayer::track(QStringLiteral("/b2"), QStringLiteral("B2"), {}, {}, 100'000'000));
+    EXPECT_TRUE(stream.waitFor([](const auto& state) { return hasTitle(state, "B2"); }));
+}
+
+// A slow player starts playing: what it announces counts at once, without waiting for the read
+// that follows, so it comes on show as the one that started playing last.
+TEST_F(NowPlayingAdapterTest, WhatASlowPlayerAnnouncesCountsBeforeItAnswers)
+{
+    auto quick = playerWith(QStringLiteral("quick"), QStringLiteral("Quick"), QStringLiteral("Playing"));
+    auto slow = stuckPlayer(QStringLiteral("slow"));
+    const QVariantMap paused{{QStringLiteral("PlaybackStatus"), QStringLiteral("Paused")},
+                             {QStringLiteral("Metadata"), QVariantMap{{QStringLiteral("xesam:title"), QStringLiteral("Slow")}}}};
+    slow->answerAtOnce([&](const QDBusMessage&) -> std::optional<QVariantList> { return QVariantList{paused}; });
+    StreamRun stream(bus);
+    ASSERT_TRUE(stream.waitFor([](const auto& state) { return hasTitle(state, "Quick"); }));
+    ASSERT_GE(slow->calls().size(), 2) << "both its interfaces were read before the first record";
+
+    slow->answerAtOnce({});
+    slow->announce({{QStringLiteral("PlaybackStatus"), QStringLiteral("Playing")}});
+    ASSERT_TRUE(stream.waitFor([](const auto& state) { return hasTitle(state, "Slow"); }));
+    EXPECT_TRUE(stream.state.track->isPlaying);
+}
+
+// A player leaves while its answer is still on the way and comes back as a new program under the
+// same name: the late answer describes the one that left and is not shown for the new one.
+TEST_F(NowPlayingAdapterTest, ALateAnswerOfAPlayerThatLeftIsDropped)
+{
+    StreamRun stream(bus);
+    ASSERT_TRUE(stream.waitFor([&](const auto&) { return !stream.lines.isEmpty(); }));
+    auto before = stuckPlayer(QStringLiteral("radio"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return before->calls().size() >= 2; }, adapterPatience));
+    before->leave();
+
+    auto radio = playerWith(QStringLiteral("radio"), QStringLiteral("Evening News"), QStringLiteral("Paused"));
+    ASSERT_TRUE(stream.waitFor([](const auto& state) { return hasTitle(state, "Evening News"); }));
+
+    before->answerHeld([](const QDBusMessage&) -> std::optional<QVariantList> {
+        const QVariantMap morning{{QStringLiteral("xesam:title"), QStringLiteral("Morning Show")}};
+        return QVariantList{QVariantMap{{QStringLiteral("PlaybackStatus"), QStringLiteral("Playing")},
+                                        {QStringLiteral("Metadata"), morning}}};
+    });
+    radio->setMetadata(FakeMprisPlayer::track(QStringLiteral("/n/2"), QStringLiteral("Late News"), {}, {}, 0));
+    ASSERT_TRUE(stream.waitFor([](const auto& state) { return hasTitle(state, "Late News"); }));
+    for (const QByteArray& line : std::as_const(stream.lines))
+        EXPECT_FALSE(line.contains("Morning Show")) << line.toStdString();
+}
+
+// A stream runs but the player it shows cannot be learnt from it: nothing is sent, rather than a
+// command to the player that plays, which is not the one on screen.
+TEST_F(NowPlayingAdapterTest, OneShotModesSendNothingWhenTheShownPlayerIsUnknown)
+{
+    auto playing = playerWith(QStringLiteral("playing"), QStringLiteral("T"), QStringLiteral("Playing"));
+
+    const struct {
+        const char* name;
+        std::optional<QString> shown; // what the stream answers; nothing: it does not answer
+    } cases[] = {
+        {"the stream does not answer", std::nullopt},
+        {"it shows no player", QString()},
+        {"the player it shows has left", QStringLiteral("org.mpris.MediaPlayer2.gone")},
+        {"it names no player", QStringLiteral("playing")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StuckDBusService stream(bus.connect(), QLatin1String(Mpris::adapterName), QLatin1String(Mpris::adapterPath));
+        ASSERT_TRUE(stream.isRegistered());
+        stream.answerAtOnce([&](const QDBusMessage&) -> std::optional<QVariantList> {
+            if (!c.shown)
+                return std::nullopt;
+            return QVariantList{*c.shown};
+        });
+        EXPECT_EQ(runOnce(bus, {"send", "2"}), 1);
+        EXPECT_EQ(runOnce(bus, {"seek", "5000000"}), 1);
+        EXPECT_EQ(stream.calls(), (QStringList{"ShownPlayer", "ShownPlayer"}));
+    }
+    EXPECT_TRUE(playing->calls.isEmpty()) << playing->calls.join(u',').toStdString();
+}
+
 TEST_F(NowPlayingAdapterTest, OneShotModesCommandThePreferredPlayer)
 {
     auto idle = player(QStringLiteral("idle"));
@@ -324,11 +446,8 @@ TEST_F(NowPlayingAdapterTest, TheStreamSleepsWhileNothingChanges)
     for (const bool withPlayer : {true, false}) {
         SCOPED_TRACE(withPlayer ? "a paused player" : "no player");
         std::unique_ptr<FakeMprisPlayer> paused;
-        if (withPlayer) {
-            paused = player(QStringLiteral("paused"));
-            paused->setMetadata(FakeMprisPlayer::track(QStringLiteral("/p"), QStringLiteral("P"), {}, {}, 100'000'000));
-            paused->setStatus(QStringLiteral("Paused"));
-        }
+        if (withPlayer)
+            paused = playerWith(QStringLiteral("paused"), QStringLiteral("P"), QStringLiteral("Paused"));
         StreamRun stream(bus);
         ASSERT_TRUE(stream.waitFor([&](const auto& state) { return withPlayer ? hasTitle(state, "P") : !stream.lines.isEmpty(); }));
         QTest::qWait(200); // the first record's own work settles
