@@ -383,7 +383,8 @@ TEST_F(ClipboardX11, AnImageComingInPiecesWhenAnotherCopyIsMadeIsCapturedWhole)
     owner.write("go on\n");
 
     EXPECT_TRUE(owner.waitForFinished()) << "the image's owner still waits for its pieces to be taken";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !service->isCapturing(); }, ChildProcess::patience));
+    // The image is stored off the main thread: under load it may land a moment after the text.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !service->isCapturing() && clips().size() >= 2; }, ChildProcess::patience));
     ASSERT_EQ(clips().size(), 2);
     EXPECT_EQ(clips()[0].text(), QStringLiteral("copied while the image came"));
     EXPECT_EQ(clips()[1].kind(), ClipboardItem::Kind::image);
