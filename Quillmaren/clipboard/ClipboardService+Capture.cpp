@@ -123,15 +123,13 @@ std::optional<ClipboardItem> storeImage(const QByteArray& data, const QString& i
     const QString path = imagesDirectory + QLatin1Char('/') + fileName;
     if (!AtomicFile::makeDirectory(imagesDirectory) || !AtomicFile::write(path, *png))
         return std::nullopt;
-    if (abandoned) {
-        QFile::remove(path);
+    // Once the file is there, giving up takes it away.
+    const auto givenUp = [&] { return abandoned && (QFile::remove(path), true); };
+    if (givenUp())
         return std::nullopt;
-    }
     QString text = recognizer.recognizeFile(path);
-    if (abandoned) {
-        QFile::remove(path);
+    if (givenUp())
         return std::nullopt;
-    }
     return ClipboardItem(QUuid::createUuid(), ClipboardItem::Kind::image, std::nullopt, {}, fileName,
                          ClipboardHash::of(*png), copiedAt, sourceApp,
                          text.isEmpty() ? std::nullopt : std::optional<QString>(std::move(text)));
