@@ -149,7 +149,7 @@ void ChimeSystemSounds::finish(Chime* chime)
         pa_operation_cancel(chime->drain);
         pa_operation_unref(chime->drain);
     }
-    PulseConnection::closeStream(chime->stream);
+    m_connection.closeStream(chime->stream);
 }
 
 void ChimeSystemSounds::report(const QString& event)

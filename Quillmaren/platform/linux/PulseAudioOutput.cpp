@@ -90,7 +90,7 @@ void PulseAudioOutput::end()
 {
     m_connection.forget(this);
     if (pa_stream* stream = std::exchange(m_stream, nullptr))
-        PulseConnection::closeStream(stream);
+        m_connection.closeStream(stream);
     m_source.reset();
 }
 

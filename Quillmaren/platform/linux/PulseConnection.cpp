@@ -9,6 +9,7 @@
 #include <pulse/stream.h>
 #include <pulse/thread-mainloop.h>
 
+#include <memory>
 #include <utility>
 
 PulseConnection::Lock::Lock(PulseConnection& connection)
@@ -46,8 +47,9 @@ PulseConnection::~PulseConnection()
     {
         Lock lock(*this);
         m_waiting.clear();
-        m_posted.clear();
         dropContext();
+        // (After the end of the connection, which may post the end of a hung one.)
+        m_posted.clear();
     }
     pa_threaded_mainloop_stop(m_loop);
     pa_threaded_mainloop_free(m_loop);
@@ -65,10 +67,9 @@ void PulseConnection::closeStream(pa_stream* stream)
         // The server has not made the stream yet (it may hang): a disconnect now is refused, and
         // the stream it makes later would stay on the server, silent, until the program quits.
         // It is ended once the server has made it.
-        pa_stream_set_state_callback(stream, &PulseConnection::closeOnceMade, nullptr);
+        pa_stream_set_state_callback(stream, &PulseConnection::closeOnceMade, this);
         return;
     }
-    // (Off before the connection may end: ending it changes this stream's state too.)
     pa_stream_set_state_callback(stream, nullptr, nullptr);
     if (pa_stream_get_state(stream) == PA_STREAM_FAILED)
         forgetStreamsOfHungServer(stream);
@@ -76,7 +77,7 @@ void PulseConnection::closeStream(pa_stream* stream)
     pa_stream_unref(stream);
 }
 
-void PulseConnection::closeOnceMade(pa_stream* stream, void*)
+void PulseConnection::closeOnceMade(pa_stream* stream, void* self)
 {
     const pa_stream_state_t state = pa_stream_get_state(stream);
     if (state == PA_STREAM_READY) {
@@ -85,11 +86,9 @@ void PulseConnection::closeOnceMade(pa_stream* stream, void*)
     }
     if (state != PA_STREAM_FAILED && state != PA_STREAM_TERMINATED)
         return;
-    // Off first: ending the connection below terminates this stream too, which must not call
-    // here again and let it go twice.
     pa_stream_set_state_callback(stream, nullptr, nullptr);
     if (state == PA_STREAM_FAILED)
-        forgetStreamsOfHungServer(stream);
+        static_cast<PulseConnection*>(self)->forgetStreamsOfHungServer(stream);
     pa_stream_unref(stream);
 }
 
@@ -98,9 +97,16 @@ void PulseConnection::forgetStreamsOfHungServer(pa_stream* stream)
     // A stream that failed because the server did not answer in time may still be made when the
     // server comes to: then only the end of the whole connection ends it there. The next request
     // connects afresh.
+    //
+    // It ends on the next turn of the loop, not here inside the stream's callback: ending it
+    // terminates every stream of the connection, this one too, and libpulse keeps calling a
+    // failed stream's state callback (it can no longer be changed) — which would let the stream
+    // go a second time.
     pa_context* context = pa_stream_get_context(stream);
-    if (context && pa_context_errno(context) == PA_ERR_TIMEOUT)
-        pa_context_disconnect(context);
+    if (!context || pa_context_errno(context) != PA_ERR_TIMEOUT)
+        return;
+    std::shared_ptr<pa_context> held(pa_context_ref(context), &pa_context_unref);
+    post(this, [held] { pa_context_disconnect(held.get()); }); // (nothing if it ended meanwhile)
 }
 
 void PulseConnection::whenReady(const void* owner, Ready ready, Failed failed)

@@ -63,13 +63,15 @@ public:
     static QString errorText(pa_context* context);
     // On libpulse's thread: stops calling back into the stream's owner, disconnects `stream` and
     // lets it go; a stream the server has not made yet is disconnected once it is, and one that
-    // failed for a server that did not answer ends the connection (the next request connects
-    // afresh), so that no stream stays behind on the server.
-    static void closeStream(pa_stream* stream);
+    // failed for a server that did not answer ends the connection soon after (the next request
+    // connects afresh), so that no stream stays behind on the server. (A stream that failed or
+    // ended keeps calling its owner until libpulse lets it go: an owner's callback may be called
+    // once more, with the stream terminated, while this runs.)
+    void closeStream(pa_stream* stream);
 
 private:
-    static void closeOnceMade(pa_stream* stream, void*);
-    static void forgetStreamsOfHungServer(pa_stream* stream);
+    static void closeOnceMade(pa_stream* stream, void* self);
+    void forgetStreamsOfHungServer(pa_stream* stream);
 
     struct Request {
         const void* owner;

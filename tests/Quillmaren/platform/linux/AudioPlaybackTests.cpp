@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -186,13 +187,20 @@ TEST_F(AudioPlaybackOwnServer, SoundPlaysAgainOnceTheSoundServerIsBack)
     EXPECT_TRUE(events.seen().filter(QStringLiteral("failed")).isEmpty()) << events.seen().join(QStringLiteral(", ")).toStdString();
 }
 
+// Which of the two sounds started while the server hangs asked for its stream first, and so is
+// the first whose request runs out of time.
+enum class FirstToTimeOut { focusSound, chime };
+
+class AudioPlaybackHungServer : public AudioPlaybackOwnServer, public ::testing::WithParamInterface<FirstToTimeOut> {};
+
 // A server that hangs (stopped for a while, as under a debugger or a frozen session) while sounds
 // start and end: the focus sound ended while the server had not made its stream yet, and a chime
-// whose stream failed because the server did not answer within libpulse's 30 s. Once the server
-// goes on, neither stream may stay on it (silent, keeping the sink running until the program
-// quits), and sound plays again. A sound that played before the hang reports its end (it went
-// with the connection), so that its player knows it is silent.
-TEST_F(AudioPlaybackOwnServer, SoundsEndedWhileTheServerHangsLeaveNoStreamOnIt)
+// still waiting for its stream. The first of them to fail because the server did not answer
+// within libpulse's 30 s ends the connection, and the other with it. Once the server goes on,
+// neither stream may stay on it (silent, keeping the sink running until the program quits), and
+// sound plays again. A sound that played before the hang reports its end (it went with the
+// connection), so that its player knows it is silent.
+TEST_P(AudioPlaybackHungServer, SoundsEndedWhileTheServerHangsLeaveNoStreamOnIt)
 {
     if (server.streams() < 0)
         GTEST_SKIP() << "pactl is missing";
@@ -210,10 +218,15 @@ TEST_F(AudioPlaybackOwnServer, SoundsEndedWhileTheServerHangsLeaveNoStreamOnIt)
     ASSERT_TRUE(earlierFailed.isEmpty());
 
     server.freeze();
+    if (GetParam() == FirstToTimeOut::chime) {
+        sounds.play(QStringLiteral("Glass"));
+        ASSERT_TRUE(events.waitFor(QStringLiteral("started Glass"))) << events.seen().join(QStringLiteral(", ")).toStdString();
+    }
     noise.play(FocusSound::brown, 0.5f);
-    sounds.play(QStringLiteral("Glass"));
     QTest::qWait(500);
     noise.stop();
+    if (GetParam() == FirstToTimeOut::focusSound)
+        sounds.play(QStringLiteral("Glass"));
     EXPECT_TRUE(events.waitFor(QStringLiteral("failed Glass"), 45000)) << events.seen().join(QStringLiteral(", ")).toStdString();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !earlierFailed.isEmpty(); }, 5000));
     EXPECT_EQ(earlierNoise.playing(), FocusSound::off);
@@ -225,3 +238,8 @@ TEST_F(AudioPlaybackOwnServer, SoundsEndedWhileTheServerHangsLeaveNoStreamOnIt)
     EXPECT_TRUE(QTest::qWaitFor([&] { return server.streams() == 0; }, 10000))
         << server.streams() << " streams stay on the server";
 }
+
+INSTANTIATE_TEST_SUITE_P(, AudioPlaybackHungServer, ::testing::Values(FirstToTimeOut::focusSound, FirstToTimeOut::chime),
+                         [](const ::testing::TestParamInfo<FirstToTimeOut>& info) {
+                             return info.param == FirstToTimeOut::chime ? std::string("ChimeFirst") : std::string("FocusSoundFirst");
+                         });
