@@ -104,4 +104,12 @@ bool showsSomething(const QRect& area)
     return ScreenPictures::showsSomething(ScreenPictures::screen().copy(area));
 }
 
+bool waitForPageDrawn()
+{
+    if (!QTest::qWaitFor([] { return showsSomething(QRect(pageOrigin(), QSize(panelWidth - 2 * margin, 120))); }, patience))
+        return false;
+    QTest::qWait(500); // the opening's animation
+    return true;
+}
+
 } // namespace ProgramPanel

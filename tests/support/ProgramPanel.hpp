@@ -47,5 +47,9 @@ bool clickItem(XTestDriver& driver, AccessibleTree& tree, const AccessibleTree::
 bool chooseOnTheMenu(XTestDriver& driver, AccessibleTree& tree, const QString& title);
 // Whether `area` of the current screen holds anything but one colour.
 bool showsSomething(const QRect& area);
+// Waits until the open panel's page is drawn below its header and the opening has settled (for a
+// picture: a page's items are in the tree as soon as the panel starts to open); false when it never
+// was.
+bool waitForPageDrawn();
 
 } // namespace ProgramPanel

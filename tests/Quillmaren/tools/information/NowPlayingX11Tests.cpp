@@ -108,12 +108,7 @@ TEST(NowPlayingX11, AMediaPlayerOnTheBusBringsUpTheMusicBadgeAndItsTrack)
             },
             playerPatience))
             << "the track's title and artist on the page; on screen:\n" << tree.lastRead().toStdString();
-        // (The page's labels are in the tree as soon as the panel starts to open: the picture is
-        // taken once the page is drawn.)
-        EXPECT_TRUE(QTest::qWaitFor(
-            [] { return ProgramPanel::showsSomething(QRect(ProgramPanel::pageOrigin(), QSize(608, 120))); }, playerPatience))
-            << "the now-playing page drawn below the header";
-        QTest::qWait(500); // (the panel's opening settles)
+        EXPECT_TRUE(ProgramPanel::waitForPageDrawn()) << "the now-playing page drawn below the header";
         ScreenPictures::keepAsIs(QStringLiteral(QUILLMAREN_SCREENSHOTS), QStringLiteral("nowplaying-page"));
         keys.tap({XTestDriver::controlL, XTestDriver::altL, 'n'});
 

@@ -2,6 +2,7 @@
 // memory figures on the page (read from its accessibility tree, as a screen reader reads them) move
 // while busy processes and a large allocation run beside it.
 #include "ChildProcess.hpp"
+#include "ProgramPanel.hpp"
 #include "ProgramUnderTest.hpp"
 #include "ScreenPictures.hpp"
 #include "TemporaryHome.hpp"
@@ -83,6 +84,7 @@ TEST(SystemMonitorX11, TheCpuAndMemoryFiguresChangeUnderLoad)
     ASSERT_TRUE(tree.waitUntil([&](const AccessibleTree::Items& items) { return (first = figures(items)).shown(); },
                                ChildProcess::patience))
         << "the CPU and Memory cards with their figures; on screen:\n" << tree.lastRead().toStdString();
+    EXPECT_TRUE(ProgramPanel::waitForPageDrawn()) << "the system page drawn below the header";
     ScreenPictures::keepAsIs(QStringLiteral(QUILLMAREN_SCREENSHOTS), QStringLiteral("system-before"));
 
     // Two gigabytes held by this test, and every processor kept busy with what no other process
