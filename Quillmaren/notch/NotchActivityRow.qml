@@ -50,12 +50,14 @@ Item {
     Text {
         id: title
         objectName: "activityTitle"
-        readonly property var frame: row.activity.titleFrame(implicitWidth, row.wing, row.notchWidth, row.housing)
+        // (Measured apart: the text's own implicit width follows its elided layout, and a frame
+        // made from it kept a long title cut to the wing's width.)
+        readonly property var frame: row.activity.titleFrame(titleWidth.advanceWidth, row.wing, row.notchWidth, row.housing)
         x: frame.x
         width: frame.width
         height: row.height
         verticalAlignment: Text.AlignVCenter
-        horizontalAlignment: implicitWidth > width ? Text.AlignLeft : Text.AlignHCenter
+        horizontalAlignment: titleWidth.advanceWidth > width ? Text.AlignLeft : Text.AlignHCenter
         text: row.activity.textTitle
         textFormat: Text.PlainText
         color: row.ink
@@ -63,5 +65,10 @@ Item {
         font.weight: Font.Medium
         elide: Text.ElideRight
         maximumLineCount: 1
+    }
+    TextMetrics {
+        id: titleWidth
+        font: title.font
+        text: title.text
     }
 }

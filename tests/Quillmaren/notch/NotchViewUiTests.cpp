@@ -382,6 +382,37 @@ TEST_F(NotchViewUi, HelpTagsHideOnPressAndFollowTheState)
 // The window is cut to the panel's shape: every help tag of the header and the clipboard page
 // (whose clear button sits at the panel's right side) shows whole inside the opened panel, and
 // one with room to spare stays centred over its button.
+// The meeting's title beside the closed notch: a short one centred in its wing, a long one
+// taking the free middle too (no camera housing here) and cut only where that ends.
+TEST_F(NotchViewUi, AMeetingsTitleUsesTheRoomItHasBesideTheClosedNotch)
+{
+    struct Case {
+        const char* title;
+        bool cut;
+    };
+    for (const Case& each : {Case{"Design review", false},
+                             Case{"Quarterly planning review with the entire extended team", true},
+                             Case{"Quarterly planning review", false}}) {
+        SCOPED_TRACE(each.title);
+        load(QByteArray("upcomingEvent: ({ title: \"") + each.title
+             + "\", start: new Date(Date.now() + 600000), isAllDay: false })");
+        QQuickItem* title = item(QStringLiteral("activityTitle"));
+        QQuickItem* row = item(QStringLiteral("activityRow"));
+        ASSERT_TRUE(title && row && title->isVisible());
+        QTest::qWait(50);
+        const qreal drawn = title->property("contentWidth").toReal();
+        const qreal wing = row->property("wing").toReal();
+        EXPECT_EQ(title->property("truncated").toBool(), each.cut) << "drawn " << drawn << " of " << title->width();
+        EXPECT_LE(title->x() + title->width(), row->width()) << "inside the closed panel";
+        if (each.cut) {
+            EXPECT_GT(drawn, title->width() - 16) << "a cut title fills its room";
+        }
+        if (drawn > wing) {
+            EXPECT_LT(title->x(), row->width() - wing) << "a title wider than the wing reaches into the middle";
+        }
+    }
+}
+
 TEST_F(NotchViewUi, HelpTagsShowWholeInsideThePanel)
 {
     load("opened: true; selected: 'clipboard'");
