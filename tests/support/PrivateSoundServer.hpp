@@ -49,6 +49,10 @@ public:
         QFile::remove(socketPath());
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir.path() + QStringLiteral("/run"));
+        // Off the session bus (and unable to start one through the display): a sound server takes
+        // the bus's one name for PulseAudio, and a second test's server would end at its start.
+        environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+        environment.remove(QStringLiteral("DISPLAY"));
         m_process.setProcessEnvironment(environment);
         m_process.setStandardInputFile(QProcess::nullDevice());
         m_process.setStandardOutputFile(m_dir.path() + QStringLiteral("/pulseaudio.log"), QIODevice::Append);
@@ -70,9 +74,11 @@ public:
     void freeze() { signal(SIGSTOP); }
     void thaw() { signal(SIGCONT); }
 
+    // Whether this machine has pactl, which `streams` asks.
+    static bool canCountStreams() { return !QStandardPaths::findExecutable(QStringLiteral("pactl")).isEmpty(); }
     // The number of streams playing into the server now (its sink inputs); -1 when it cannot be
-    // asked (no pactl here). Not while it is frozen.
-    int streams() const
+    // asked (no pactl here, or pactl failed: `why` says what it printed). Not while it is frozen.
+    int streams(QString* why = nullptr) const
     {
         const QString pactl = QStandardPaths::findExecutable(QStringLiteral("pactl"));
         if (pactl.isEmpty())
@@ -80,8 +86,11 @@ public:
         QProcess process;
         process.start(pactl, {QStringLiteral("--server"), QString::fromUtf8(address()), QStringLiteral("list"),
                               QStringLiteral("short"), QStringLiteral("sink-inputs")});
-        if (!process.waitForFinished(ChildProcess::patience) || process.exitCode() != 0)
+        if (!process.waitForFinished(ChildProcess::patience) || process.exitCode() != 0) {
+            if (why)
+                *why = QString::fromUtf8(process.readAllStandardError()) + process.errorString();
             return -1;
+        }
         return int(process.readAllStandardOutput().count('\n'));
     }
 

@@ -202,8 +202,11 @@ class AudioPlaybackHungServer : public AudioPlaybackOwnServer, public ::testing:
 // connection), so that its player knows it is silent.
 TEST_P(AudioPlaybackHungServer, SoundsEndedWhileTheServerHangsLeaveNoStreamOnIt)
 {
-    if (server.streams() < 0)
+    if (!PrivateSoundServer::canCountStreams())
         GTEST_SKIP() << "pactl is missing";
+    QString why;
+    ASSERT_EQ(server.streams(&why), 0) << "pactl could not ask the server: " << why.toStdString() << "\n"
+                                       << server.log().toStdString();
     PulseAudioOutput earlierOutput(connection);
     NoiseEngine earlierNoise(earlierOutput);
     QSignalSpy earlierFailed(&earlierOutput, &AudioOutput::failed);
