@@ -18,7 +18,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <memory>
 #include <string>
 
 namespace {
@@ -187,11 +189,34 @@ TEST_F(AudioPlaybackOwnServer, SoundPlaysAgainOnceTheSoundServerIsBack)
     EXPECT_TRUE(events.seen().filter(QStringLiteral("failed")).isEmpty()) << events.seen().join(QStringLiteral(", ")).toStdString();
 }
 
+namespace {
+
 // Which of the two sounds started while the server hangs asked for its stream first, and so is
 // the first whose request runs out of time.
 enum class FirstToTimeOut { focusSound, chime };
 
-class AudioPlaybackHungServer : public AudioPlaybackOwnServer, public ::testing::WithParamInterface<FirstToTimeOut> {};
+// A server of its own with a focus sound that plays before the hang, and the focus sound and
+// chime that start during it.
+struct HungServerRun {
+    explicit HungServerRun(FirstToTimeOut first) : first(first) {}
+
+    std::string name() const { return first == FirstToTimeOut::chime ? "the chime first" : "the focus sound first"; }
+    std::string seen() const { return name() + ": " + events.seen().join(QStringLiteral(", ")).toStdString(); }
+
+    FirstToTimeOut first;
+    PrivateSoundServer server;
+    PulseConnection connection{server.address()};
+    PulseAudioOutput output{connection};
+    NoiseEngine noise{output};
+    QSignalSpy failed{&output, &AudioOutput::failed};
+    ChimeSystemSounds sounds{connection};
+    ChimeEvents events{sounds};
+    PulseAudioOutput earlierOutput{connection};
+    NoiseEngine earlierNoise{earlierOutput};
+    QSignalSpy earlierFailed{&earlierOutput, &AudioOutput::failed};
+};
+
+} // namespace
 
 // A server that hangs (stopped for a while, as under a debugger or a frozen session) while sounds
 // start and end: the focus sound ended while the server had not made its stream yet, and a chime
@@ -199,50 +224,64 @@ class AudioPlaybackHungServer : public AudioPlaybackOwnServer, public ::testing:
 // within libpulse's 30 s ends the connection, and the other with it. Once the server goes on,
 // neither stream may stay on it (silent, keeping the sink running until the program quits), and
 // sound plays again. A sound that played before the hang reports its end (it went with the
-// connection), so that its player knows it is silent.
-TEST_P(AudioPlaybackHungServer, SoundsEndedWhileTheServerHangsLeaveNoStreamOnIt)
+// connection), so that its player knows it is silent. Both orders run side by side, each with a
+// server of its own, so that their 30 s pass together.
+TEST(AudioPlaybackHungServer, SoundsEndedWhileTheServerHangsLeaveNoStreamOnIt)
 {
     if (!PrivateSoundServer::canCountStreams())
         GTEST_SKIP() << "pactl is missing";
-    QString why;
-    ASSERT_EQ(server.streams(&why), 0) << "pactl could not ask the server: " << why.toStdString() << "\n"
-                                       << server.log().toStdString();
-    PulseAudioOutput earlierOutput(connection);
-    NoiseEngine earlierNoise(earlierOutput);
-    QSignalSpy earlierFailed(&earlierOutput, &AudioOutput::failed);
-
-    noise.play(FocusSound::brown, 0.5f);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !failed.isEmpty() || output.pulledFrames() > 0; }, 30000));
-    ASSERT_TRUE(failed.isEmpty());
-    noise.stop();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return server.streams() == 0; }, 10000));
-    earlierNoise.play(FocusSound::pink, 0.5f);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !earlierFailed.isEmpty() || earlierOutput.pulledFrames() > 0; }, 30000));
-    ASSERT_TRUE(earlierFailed.isEmpty());
-
-    server.freeze();
-    if (GetParam() == FirstToTimeOut::chime) {
-        sounds.play(QStringLiteral("Glass"));
-        ASSERT_TRUE(events.waitFor(QStringLiteral("started Glass"))) << events.seen().join(QStringLiteral(", ")).toStdString();
+    std::array<std::unique_ptr<HungServerRun>, 2> runs{std::make_unique<HungServerRun>(FirstToTimeOut::focusSound),
+                                                       std::make_unique<HungServerRun>(FirstToTimeOut::chime)};
+    for (auto& run : runs) {
+        if (!run->server.available())
+            GTEST_SKIP() << "this machine has no pulseaudio to run a sound server of the test's own";
+        ASSERT_TRUE(run->server.start()) << run->server.log().toStdString();
+        QString why;
+        ASSERT_EQ(run->server.streams(&why), 0) << "pactl could not ask the server: " << why.toStdString() << "\n"
+                                                << run->server.log().toStdString();
     }
-    noise.play(FocusSound::brown, 0.5f);
+    for (auto& run : runs) {
+        SCOPED_TRACE(run->name());
+        run->noise.play(FocusSound::brown, 0.5f);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !run->failed.isEmpty() || run->output.pulledFrames() > 0; }, 30000));
+        ASSERT_TRUE(run->failed.isEmpty());
+        run->noise.stop();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return run->server.streams() == 0; }, 10000));
+        run->earlierNoise.play(FocusSound::pink, 0.5f);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !run->earlierFailed.isEmpty() || run->earlierOutput.pulledFrames() > 0; }, 30000));
+        ASSERT_TRUE(run->earlierFailed.isEmpty());
+    }
+
+    for (auto& run : runs) {
+        run->server.freeze();
+        if (run->first == FirstToTimeOut::chime) {
+            run->sounds.play(QStringLiteral("Glass"));
+            ASSERT_TRUE(run->events.waitFor(QStringLiteral("started Glass"))) << run->seen();
+        }
+        run->noise.play(FocusSound::brown, 0.5f);
+    }
     QTest::qWait(500);
-    noise.stop();
-    if (GetParam() == FirstToTimeOut::focusSound)
-        sounds.play(QStringLiteral("Glass"));
-    EXPECT_TRUE(events.waitFor(QStringLiteral("failed Glass"), 45000)) << events.seen().join(QStringLiteral(", ")).toStdString();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !earlierFailed.isEmpty(); }, 5000));
-    EXPECT_EQ(earlierNoise.playing(), FocusSound::off);
-    server.thaw();
+    for (auto& run : runs) {
+        run->noise.stop();
+        if (run->first == FirstToTimeOut::focusSound)
+            run->sounds.play(QStringLiteral("Glass"));
+    }
+    for (auto& run : runs) {
+        SCOPED_TRACE(run->name());
+        EXPECT_TRUE(run->events.waitFor(QStringLiteral("failed Glass"), 45000)) << run->seen();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !run->earlierFailed.isEmpty(); }, 5000));
+        EXPECT_EQ(run->earlierNoise.playing(), FocusSound::off);
+    }
 
-    events.clear();
-    sounds.play(QStringLiteral("Glass"));
-    EXPECT_TRUE(events.waitFor(QStringLiteral("ended Glass"))) << events.seen().join(QStringLiteral(", ")).toStdString();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return server.streams() == 0; }, 10000))
-        << server.streams() << " streams stay on the server";
+    for (auto& run : runs) {
+        run->server.thaw();
+        run->events.clear();
+        run->sounds.play(QStringLiteral("Glass"));
+    }
+    for (auto& run : runs) {
+        SCOPED_TRACE(run->name());
+        EXPECT_TRUE(run->events.waitFor(QStringLiteral("ended Glass"))) << run->seen();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return run->server.streams() == 0; }, 10000))
+            << run->server.streams() << " streams stay on the server";
+    }
 }
-
-INSTANTIATE_TEST_SUITE_P(, AudioPlaybackHungServer, ::testing::Values(FirstToTimeOut::focusSound, FirstToTimeOut::chime),
-                         [](const ::testing::TestParamInfo<FirstToTimeOut>& info) {
-                             return info.param == FirstToTimeOut::chime ? std::string("ChimeFirst") : std::string("FocusSoundFirst");
-                         });
