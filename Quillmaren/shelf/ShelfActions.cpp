@@ -10,6 +10,7 @@
 
 #include <QCursor>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMimeData>
@@ -40,7 +41,7 @@ void pickFromMenu(const QList<SharingService>& services, std::function<void(cons
     auto* menu = new QMenu;
     menu->setAttribute(Qt::WA_DeleteOnClose);
     for (const SharingService& service : services) {
-        QAction* action = menu->addAction(service.title);
+        QAction* action = menu->addAction(ShelfActions::menuEntryText(service.title, menu->fontMetrics()));
         QObject::connect(action, &QAction::triggered, menu, [chosen, service] { chosen(service); });
     }
     menu->popup(QCursor::pos());
@@ -51,6 +52,11 @@ void pickFromMenu(const QList<SharingService>& services, std::function<void(cons
 Q_GLOBAL_STATIC(QThreadPool, shelfJobs)
 
 } // namespace
+
+QString ShelfActions::menuEntryText(const QString& title, const QFontMetrics& metrics)
+{
+    return metrics.elidedText(title, Qt::ElideMiddle, 40 * metrics.averageCharWidth()).replace(u'&', QStringLiteral("&&"));
+}
 
 ShelfActions::ShelfActions(Parts parts, QObject* parent)
     : QObject(parent),

@@ -27,6 +27,8 @@ class TrayDrop;
 // the page that asked for it is gone.
 //
 // Main thread only. Tiles name their item by id; the copy's location is taken when the user acts.
+class QFontMetrics;
+
 class ShelfActions : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -59,6 +61,11 @@ public:
         // How long a drop waits for the file a tile's drag hands over, in milliseconds.
         int exportPatience = DragExport::patience;
     };
+
+    // A service's title as an entry of the menu that chooses among them: an "&" in a device's own
+    // name shown as it is (no shortcut letter), a long name shortened in the middle to about 40
+    // characters of `metrics` rather than stretching the menu across the screen.
+    static QString menuEntryText(const QString& title, const QFontMetrics& metrics);
 
     explicit ShelfActions(Parts parts, QObject* parent = nullptr);
     ~ShelfActions() override;

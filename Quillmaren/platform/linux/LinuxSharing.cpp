@@ -1,5 +1,6 @@
 #include "platform/linux/LinuxSharing.hpp"
 
+#include <QCollator>
 #include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusMessage>
@@ -16,6 +17,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -115,6 +117,14 @@ void LinuxSharing::services(std::function<void(const QList<SharingService>&)> re
                     if (isUsableDeviceId(device.key()))
                         state->devices.append({deviceServiceName(device.key()), device.value(), true, false});
                 }
+                // By name as people read them ("Phone 3" before "Phone 10"), not by the daemon's ids.
+                QCollator byName;
+                byName.setNumericMode(true);
+                byName.setCaseSensitivity(Qt::CaseInsensitive);
+                std::stable_sort(state->devices.begin(), state->devices.end(),
+                                 [&byName](const SharingService& a, const SharingService& b) {
+                                     return byName.compare(a.title, b.title) < 0;
+                                 });
             }
             state->answered();
         });

@@ -13,6 +13,8 @@
 #include "TestPanel.hpp"
 
 #include <QCoreApplication>
+#include <QFont>
+#include <QFontMetrics>
 #include <QMenu>
 #include <QThreadPool>
 
@@ -104,6 +106,19 @@ TEST(Share, ErrorsPerformedServicesAndThePicker)
         EXPECT_EQ(sharing.performed, c.performed) << c.name;
         EXPECT_EQ(offered, c.offered) << c.name;
     }
+}
+
+// The picker's entries show a device's own name as it is, and keep the menu within the screen.
+TEST(Share, PickerEntriesShowADevicesNameAsItIs)
+{
+    const QFont font;
+    const QFontMetrics metrics(font);
+    EXPECT_EQ(ShelfActions::menuEntryText(QStringLiteral("Pixel 8"), metrics), QStringLiteral("Pixel 8"));
+    EXPECT_EQ(ShelfActions::menuEntryText(QStringLiteral("Tom & Jerry's tablet"), metrics), QStringLiteral("Tom && Jerry's tablet"));
+    const QString huge = QStringLiteral("Phone ") + QString(300, u'x') + QStringLiteral(" end");
+    const QString entry = ShelfActions::menuEntryText(huge, metrics);
+    EXPECT_TRUE(entry.startsWith(QStringLiteral("Phone ")) && entry.endsWith(QStringLiteral(" end"))) << entry.toStdString();
+    EXPECT_LE(metrics.horizontalAdvance(entry), 40 * metrics.averageCharWidth());
 }
 
 TEST(Share, TheErrorsOfTheShareService)

@@ -8,6 +8,8 @@
 #include "shelf/ShelfActions.hpp"
 
 #include <QFile>
+#include <QLocale>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -67,6 +69,20 @@ TEST(LinuxSharing, NearbyDevicesAreKdeConnectsReachableDevices)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !daemon.shares["a1b2c3"]->urls.isEmpty(); }, 15000));
     EXPECT_EQ(daemon.shares["a1b2c3"]->urls, QStringList{QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded)});
     EXPECT_TRUE(tile.alerts.isEmpty());
+}
+
+// The picker lists the devices by name as people read them, whatever the daemon's ids.
+TEST(LinuxSharing, DevicesAreListedByName)
+{
+    // (In the user's language: the tests' C locale sorts by code points.)
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+    FakeKdeConnect daemon({{"c1", "Tablet 10"}, {"a9", "tablet 3"}, {"b2", "Pixel 8"}});
+    ASSERT_TRUE(daemon.isRegistered());
+    LinuxSharing sharing(QDBusConnection::sessionBus(), QStringLiteral("/nonexistent/xdg-email"));
+    EXPECT_EQ(names(servicesOf(sharing)), (QStringList{"kdeconnect:b2=Pixel 8 (nearby)", "kdeconnect:a9=tablet 3 (nearby)",
+                                                       "kdeconnect:c1=Tablet 10 (nearby)", "email=Email"}));
 }
 
 TEST(LinuxSharing, WithoutKdeConnectTheNearbyShareReportsThatItIsNotAvailable)
