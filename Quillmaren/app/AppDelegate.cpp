@@ -23,6 +23,7 @@
 #include "storage/UserDefaults.hpp"
 
 #include <QApplication>
+#include <QPointer>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QThread>
@@ -196,7 +197,10 @@ void AppDelegate::rebuildApplicationWindows()
         if (NotchWindow* window = m_mainWindowController->window()) {
             connect(
                 window, &QQuickWindow::frameSwapped, this,
-                [this] { m_fontWarmUp = m_scheduler.after(0, [] { FontWarmUp::run(); }); }, Qt::SingleShotConnection);
+                [this, window = QPointer<QQuickWindow>(window)] {
+                    m_fontWarmUp = m_scheduler.after(0, [window] { FontWarmUp::run(window); });
+                },
+                Qt::SingleShotConnection);
         }
     }
     m_isFirstOpen = false;
