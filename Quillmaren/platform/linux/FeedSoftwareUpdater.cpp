@@ -36,6 +36,31 @@ struct FeedItem {
     }
 };
 
+// The version the feed offers, or a null number when "version" is not wholly a version number
+// ("latest", "2.0-beta", a part too large to count): an answer that cannot be compared.
+QVersionNumber offeredVersion(const FeedItem& item)
+{
+    qsizetype end = 0;
+    const QVersionNumber number = QVersionNumber::fromString(item.version, &end);
+    return end == item.version.size() ? number : QVersionNumber();
+}
+
+// The update a usable feed item offers over `currentVersion`, or nothing when it is not newer.
+std::optional<AvailableUpdate> updateOver(const FeedItem& item, const QString& currentVersion)
+{
+    const QVersionNumber offered = offeredVersion(item);
+    if (offered.isNull() || QVersionNumber::compare(offered, QVersionNumber::fromString(currentVersion)) <= 0)
+        return std::nullopt;
+    AvailableUpdate update;
+    update.version = item.version;
+    update.displayVersion = FeedSoftwareUpdater::shownVersion(item.displayVersion.value_or(QString()), item.version);
+    // Only a web page is ever opened for the user.
+    const QUrl page(item.url.value_or(QString()), QUrl::StrictMode);
+    if (page.scheme() == QLatin1String("https") && !page.host().isEmpty())
+        update.infoURL = page;
+    return update;
+}
+
 } // namespace
 
 FeedSoftwareUpdater::FeedSoftwareUpdater(SoftwareUpdaterSettings settings, Scheduler& scheduler,
@@ -99,20 +124,21 @@ QUrl FeedSoftwareUpdater::feedURL() const
 std::optional<AvailableUpdate> FeedSoftwareUpdater::newerUpdate(const QByteArray& feed, const QString& currentVersion)
 {
     const auto item = JSONCoding::tryDecodeDocument<FeedItem>(feed);
-    if (!item)
-        return std::nullopt;
-    const QVersionNumber offered = QVersionNumber::fromString(item->version);
-    const QVersionNumber ours = QVersionNumber::fromString(currentVersion);
-    if (offered.isNull() || QVersionNumber::compare(offered, ours) <= 0)
-        return std::nullopt;
-    AvailableUpdate update;
-    update.version = item->version;
-    update.displayVersion = item->displayVersion.value_or(item->version);
-    // Only a web page is ever opened for the user.
-    const QUrl page(item->url.value_or(QString()), QUrl::StrictMode);
-    if (page.scheme() == QLatin1String("https") && !page.host().isEmpty())
-        update.infoURL = page;
-    return update;
+    return item ? updateOver(*item, currentVersion) : std::nullopt;
+}
+
+QString FeedSoftwareUpdater::shownVersion(const QString& displayVersion, const QString& version)
+{
+    // One line: a feed's line breaks would stack the message up beyond the screen.
+    QString shown = displayVersion.simplified();
+    if (shown.isEmpty())
+        shown = version.simplified();
+    if (shown.size() <= maximumShownVersionLength)
+        return shown;
+    qsizetype cut = maximumShownVersionLength - 1;
+    if (shown.at(cut - 1).isHighSurrogate())
+        --cut; // never half a character
+    return shown.left(cut) + QChar(0x2026);
 }
 
 void FeedSoftwareUpdater::schedule()
@@ -148,12 +174,14 @@ void FeedSoftwareUpdater::finishCheck(std::optional<QByteArray> body, bool userI
 {
     m_checking = false;
     emit canCheckForUpdatesChanged();
-    if (!body || !JSONCoding::tryDecodeDocument<FeedItem>(*body)) {
+    const auto item = body ? JSONCoding::tryDecodeDocument<FeedItem>(*body) : std::nullopt;
+    // A version that cannot be compared is a bad answer like any other, never "up to date".
+    if (!item || offeredVersion(*item).isNull()) {
         if (userInitiated)
             m_interface.showError();
         return;
     }
-    const auto update = newerUpdate(*body, m_currentVersion);
+    const auto update = updateOver(*item, m_currentVersion);
     if (!update) {
         if (userInitiated)
             m_interface.showUpToDate();

@@ -16,7 +16,9 @@ class QNetworkAccessManager;
 // downloads or installs anything itself: the user is pointed at the update's page.
 //
 // The feed is one small JSON object: {"version": "1.4.0", "displayVersion": "1.4", "url": "https://..."}
-// ("displayVersion" and "url" optional). Its address is the setting "updateFeedURL"
+// ("displayVersion" and "url" optional). A "version" that is not wholly a version number ("latest")
+// is a bad answer, reported as such; "displayVersion" is shown on one line, cut to a length a
+// message can show. Its address is the setting "updateFeedURL"
 // (QUILLMAREN_UPDATE_FEED_URL overrides it); only https is fetched, plain http only from this
 // machine. No feed is set out of the box: until the user (or a distribution's packaging) sets
 // one, nothing is ever fetched. With a feed and "automaticallyChecksForUpdates" on (the default),
@@ -31,6 +33,8 @@ public:
     static constexpr double firstCheckDelay = 60;
     static constexpr double checkInterval = 24 * 60 * 60;
     static constexpr qint64 maximumFeedSize = 64 * 1024;
+    // The most characters of a version the messages and the menu show.
+    static constexpr qsizetype maximumShownVersionLength = 40;
 
     // Fetches a URL and hands over the body, or nothing on any failure.
     using Fetch = std::function<void(const QUrl&, std::function<void(std::optional<QByteArray>)>)>;
@@ -59,8 +63,12 @@ public:
 
     // The feed address in use, or an empty URL when the configured one may not be fetched.
     QUrl feedURL() const;
-    // The update a feed offers over `currentVersion`, or nothing (not newer, not a feed).
+    // The update a feed offers over `currentVersion`, or nothing (not newer, not a feed, no
+    // version number).
     static std::optional<AvailableUpdate> newerUpdate(const QByteArray& feed, const QString& currentVersion);
+    // The version shown for an update: `displayVersion` (else `version`) on one line, cut with an
+    // ellipsis after maximumShownVersionLength characters.
+    static QString shownVersion(const QString& displayVersion, const QString& version);
 
 private:
     void schedule();

@@ -8,6 +8,10 @@
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScreen>
+#include <QAbstractButton>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QNetworkInterface>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -107,7 +111,10 @@ TEST(FeedSoftwareUpdater, UserChecksReportTheirOutcome)
         {"newer", QByteArray(R"({"version":"0.10"})"), 1, 0, 0},
         {"same version", QByteArray(R"({"version":"0.1.0","url":"https://example.org"})"), 0, 1, 0},
         {"older", QByteArray(R"({"version":"0.0.9"})"), 0, 1, 0},
-        {"no version number", QByteArray(R"({"version":"latest"})"), 0, 1, 0},
+        {"no version number", QByteArray(R"({"version":"latest"})"), 0, 0, 1},
+        {"a number too large to count", QByteArray(R"({"version":"99999999999999999999999.1"})"), 0, 0, 1},
+        {"a number with a tail", QByteArray(R"({"version":"0.2-beta"})"), 0, 0, 1},
+        {"an empty version", QByteArray(R"({"version":""})"), 0, 0, 1},
         {"not a feed", QByteArray(R"(["0.2"])"), 0, 0, 1},
         {"not JSON", QByteArray("<rss/>"), 0, 0, 1},
         {"network failure", std::nullopt, 0, 0, 1},
@@ -124,13 +131,49 @@ TEST(FeedSoftwareUpdater, UserChecksReportTheirOutcome)
     }
 }
 
+namespace {
+
+// The real message windows, for checks from the menu against a feed of the test's.
+struct RealMessages {
+    TemporaryHome home;
+    ManualScheduler scheduler;
+
+    RealMessages()
+    {
+        UserDefaults::standard().setValue(FeedSoftwareUpdater::feedKey, QStringLiteral("https://updates.example.org/feed.json"));
+    }
+
+    // What a check shows when the feed answers `answer`: the message (null when none showed), and
+    // the updater that lives as long as it.
+    struct Shown {
+        std::unique_ptr<UpdaterService> service;
+        QPointer<QMessageBox> box;
+    };
+    Shown check(std::optional<QByteArray> answer)
+    {
+        auto fetch = [answer](const QUrl&, std::function<void(std::optional<QByteArray>)> done) { done(answer); };
+        Shown shown;
+        shown.service = std::make_unique<UpdaterService>(std::make_unique<FeedSoftwareUpdater>(
+            UpdaterService::settingsIn(UserDefaults::standard()), scheduler, "Quillmaren", "0.1.0", fetch));
+        shown.service->controller()->checkForUpdates();
+        (void)QTest::qWaitFor([&] {
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                if (auto* box = qobject_cast<QMessageBox*>(window); box && box->isVisible())
+                    shown.box = box;
+            }
+            return !shown.box.isNull();
+        });
+        return shown;
+    }
+};
+
+} // namespace
+
 // The messages close like any window, the update's too (it has a second button, for the download
 // page): a window that refuses to close would also refuse every quit that asks the windows first.
 TEST(FeedSoftwareUpdater, EveryMessageClosesLikeAnyWindow)
 {
-    TemporaryHome home;
-    UserDefaults::standard().setValue(FeedSoftwareUpdater::feedKey, QStringLiteral("https://updates.example.org/feed.json"));
-    ManualScheduler scheduler;
+    RealMessages messages;
     const struct {
         const char* why;
         std::optional<QByteArray> answer;
@@ -141,20 +184,61 @@ TEST(FeedSoftwareUpdater, EveryMessageClosesLikeAnyWindow)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        auto fetch = [&](const QUrl&, std::function<void(std::optional<QByteArray>)> done) { done(c.answer); };
-        UpdaterService service(std::make_unique<FeedSoftwareUpdater>(UpdaterService::settingsIn(UserDefaults::standard()),
-                                                                      scheduler, "Quillmaren", "0.1.0", fetch));
-        service.controller()->checkForUpdates();
-        QPointer<QMessageBox> message;
-        ASSERT_TRUE(QTest::qWaitFor([&] {
-            for (QWidget* window : QApplication::topLevelWidgets()) {
-                if (auto* box = qobject_cast<QMessageBox*>(window); box && box->isVisible())
-                    message = box;
-            }
-            return !message.isNull();
-        }));
+        const RealMessages::Shown shown = messages.check(c.answer);
+        const QPointer<QMessageBox> message = shown.box;
+        ASSERT_TRUE(message);
         EXPECT_TRUE(message->close()) << "the message refused to close";
         EXPECT_TRUE(QTest::qWaitFor([&] { return message.isNull(); })) << "closed messages go";
+    }
+}
+
+// Whatever length or lines a feed gives its version, the update's message fits on the screen,
+// its buttons included, and the menu shows the version on one short line.
+TEST(FeedSoftwareUpdater, AnUpdateMessageFitsTheScreenWhateverTheFeedSays)
+{
+    RealMessages messages;
+    const struct {
+        const char* why;
+        QByteArray feed;
+        QString shown;
+    } cases[] = {
+        {"a long display version",
+         R"({"version":"9","displayVersion":")" + QByteArray(60000, 'x') + R"(","url":"https://example.org/9"})",
+         QString(FeedSoftwareUpdater::maximumShownVersionLength - 1, u'x') + QChar(0x2026)},
+        {"a long version of its own", R"({"version":")" + QByteArray("1.").repeated(30000) + "1\"}", {}},
+        {"a display version of many lines",
+         R"({"version":"9","displayVersion":"9)" + QByteArray(20000, '\n').replace("\n", "\\n") + R"(.0"})",
+         QStringLiteral("9 .0")},
+        {"one line of emoji", R"({"version":"9","displayVersion":")" + QStringLiteral("😀").repeated(30000).toUtf8() + "\"}", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        const std::optional<AvailableUpdate> update = FeedSoftwareUpdater::newerUpdate(c.feed, "0.1.0");
+        ASSERT_TRUE(update);
+        EXPECT_LE(update->displayVersion.size(), FeedSoftwareUpdater::maximumShownVersionLength);
+        EXPECT_FALSE(update->displayVersion.contains(u'\n'));
+        EXPECT_FALSE(update->displayVersion.back().isHighSurrogate()) << "half a character";
+        if (!c.shown.isEmpty()) {
+            EXPECT_EQ(update->displayVersion, c.shown);
+        }
+
+        const RealMessages::Shown shown = messages.check(c.feed);
+        const QPointer<QMessageBox> message = shown.box;
+        ASSERT_TRUE(message);
+        const QRect screen = message->screen()->availableGeometry();
+        EXPECT_LE(message->width(), screen.width());
+        EXPECT_LE(message->height(), screen.height());
+        EXPECT_TRUE(message->text().contains(update->displayVersion));
+        // No word of the text is wider than its label: nothing is cut.
+        const auto* label = message->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        ASSERT_TRUE(label);
+        const QFontMetrics metrics(label->font());
+        for (const QString& word : message->text().split(u' '))
+            EXPECT_LE(metrics.horizontalAdvance(word), label->contentsRect().width()) << "a word cut";
+        for (QAbstractButton* button : message->buttons())
+            EXPECT_LE(button->mapTo(message, QPoint(button->width(), 0)).x(), screen.width()) << "a button off the screen";
+        message->close();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return message.isNull(); }));
     }
 }
 
