@@ -1,5 +1,6 @@
 #include "platform/linux/ScriptFolderShortcuts.hpp"
 
+#include <QDeadlineTimer>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -12,15 +13,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
-void signalGroup(QProcess* process, int signal)
-{
-    const qint64 pid = process->processId();
-    if (pid > 0)
-        ::kill(-static_cast<pid_t>(pid), signal);
-}
-} // namespace
-
 ScriptFolderShortcuts::ScriptFolderShortcuts(QString folder, QObject* parent)
     : QObject(parent), m_folder(QDir::cleanPath(std::move(folder)))
 {
@@ -28,11 +20,24 @@ ScriptFolderShortcuts::ScriptFolderShortcuts(QString folder, QObject* parent)
 
 ScriptFolderShortcuts::~ScriptFolderShortcuts()
 {
+    // Each group is asked to end, and whatever of it outlives a short grace (a child that ignores
+    // SIGTERM, which QProcess would leave running: it ends only its own child) is killed.
+    QList<std::pair<QProcess*, pid_t>> groups;
     for (QProcess* process : std::as_const(m_running)) {
         process->disconnect(this);
-        signalGroup(process, SIGTERM);
+        const auto group = static_cast<pid_t>(process->processId());
+        if (group <= 0)
+            continue;
+        ::kill(-group, SIGTERM);
+        groups.append({process, group});
     }
-    // Each QProcess ends its own child as it goes.
+    const QDeadlineTimer grace(terminationGrace);
+    for (const auto& [process, group] : std::as_const(groups))
+        process->waitForFinished(static_cast<int>(grace.remainingTime()));
+    // A group whose script outlived the grace is not reaped yet; one whose script ended was reaped
+    // only now, and Linux hands out process ids in turn: no group id here names another's group.
+    for (const auto& [process, group] : std::as_const(groups))
+        ::kill(-group, SIGKILL);
 }
 
 bool ScriptFolderShortcuts::ensureFolder() const

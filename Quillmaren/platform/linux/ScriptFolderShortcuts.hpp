@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QString>
 
+#include <chrono>
+
 class QProcess;
 
 // The user's shortcuts on Linux: the executable files in one folder of the user's own
@@ -18,11 +20,15 @@ class QProcess;
 // folder, in a process group of its own. Nothing waits for it: its end is reported when it
 // comes. A name that is empty, ".", "..", holds "/" or NUL, or does not name such a file inside
 // the folder does not start. Scripts still running when this goes away get SIGTERM in their
-// group, so that what they started goes with them.
+// group, so that what they started goes with them; what is left of a group after
+// terminationGrace (a child that ignores SIGTERM) gets SIGKILL.
 class ScriptFolderShortcuts final : public QObject, public ShortcutRunner {
     Q_OBJECT
 
 public:
+    // How long scripts have to end on SIGTERM when this goes away (at quit, which must stay quick).
+    static constexpr std::chrono::milliseconds terminationGrace{250};
+
     // An empty `folder` offers no shortcuts (its listing fails).
     explicit ScriptFolderShortcuts(QString folder, QObject* parent = nullptr);
     ~ScriptFolderShortcuts() override;

@@ -28,6 +28,22 @@ protected:
         return QTest::qWaitFor([&] { return service.running().isEmpty(); }, 10000);
     }
 
+    // Whether the process whose id a script wrote to `pidFile` in the home folder ends (gone, or a
+    // zombie waiting for whoever adopted it) within ten seconds.
+    bool processEnds(const char* pidFile)
+    {
+        const QByteArray pid = TestFiles::read(inHome(pidFile)).trimmed();
+        EXPECT_GT(pid.toInt(), 0) << pidFile;
+        if (pid.toInt() <= 0)
+            return false;
+        return QTest::qWaitFor(
+            [&] {
+                const QByteArray stat = TestFiles::read(QStringLiteral("/proc/") + QString::fromLatin1(pid) + "/stat");
+                return stat == "<missing>" || stat.contains(") Z ");
+            },
+            10000);
+    }
+
     TemporaryHome home;
     QString folder = home.path() + QStringLiteral("/data/org.quillmaren.Quillmaren/Shortcuts");
 };
@@ -147,12 +163,34 @@ TEST_F(ScriptFolderShortcutsTest, AScriptThatNeverEndsBlocksNothingAndEndsWithTh
         EXPECT_FALSE(service.lastError());
     }
     // The program quits: the script's whole process group goes.
-    const QByteArray child = TestFiles::read(inHome("forever.pid")).trimmed();
-    ASSERT_GT(child.toInt(), 0);
-    // Gone, or a zombie waiting for whoever adopted it.
-    const auto gone = [&] {
-        const QByteArray stat = TestFiles::read(QStringLiteral("/proc/") + QString::fromLatin1(child) + "/stat");
-        return stat == "<missing>" || stat.contains(") Z ");
+    EXPECT_TRUE(processEnds("forever.pid")) << "the script's child lives on";
+}
+
+// A script and the children it starts may ignore SIGTERM; they end with the program all the same.
+TEST_F(ScriptFolderShortcutsTest, WhatIgnoresSIGTERMStillEndsWithTheProgram)
+{
+    const struct {
+        const char* name;
+        const char* body;
+    } scripts[] = {
+        // The shell ignores SIGTERM and so does its child: QProcess's own kill takes the shell only.
+        {"Stubborn", "#!/bin/sh\ntrap '' TERM\nsleep 100000 &\necho $! > \"$HOME/Stubborn.pid\"\nwait\n"},
+        // The shell ends on SIGTERM, its child does not.
+        {"Orphaning",
+         "#!/bin/sh\nsh -c 'trap \"\" TERM; echo $$ > \"$HOME/Orphaning.pid\"; exec sleep 100000' &\nwait\n"},
     };
-    EXPECT_TRUE(QTest::qWaitFor(gone, 10000)) << "the script's child lives on";
+    {
+        ScriptFolderShortcuts tool(folder);
+        InlineWorkQueue queue;
+        ShortcutsService service(tool, {nullptr, &queue});
+        for (const auto& s : scripts) {
+            script(QString::fromLatin1(s.name), s.body);
+            service.runShortcut(QString::fromLatin1(s.name));
+        }
+        // Each writes its child's id once the child ignores SIGTERM.
+        for (const auto& s : scripts)
+            ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(inHome(s.name) + ".pid"); }, 10000)) << s.name;
+    }
+    for (const auto& s : scripts)
+        EXPECT_TRUE(processEnds((std::string(s.name) + ".pid").c_str())) << s.name << "'s child lives on";
 }
