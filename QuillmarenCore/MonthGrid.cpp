@@ -1,5 +1,7 @@
 #include "MonthGrid.hpp"
 
+#include "Region.hpp"
+
 namespace MonthGrid {
 
 namespace {
@@ -18,7 +20,7 @@ int qtWeekday(int firstWeekday)
 Calendar Calendar::current()
 {
     Calendar calendar;
-    const int qtFirst = calendar.locale.firstDayOfWeek();
+    const int qtFirst = Region::locale().firstDayOfWeek();
     calendar.firstWeekday = qtFirst == Qt::Sunday ? 1 : qtFirst + 1;
     return calendar;
 }

@@ -42,7 +42,8 @@ struct Calendar {
     QTimeZone timeZone = localTimeZone();
     QLocale locale;
 
-    // The user's calendar: the default locale with its first day of the week, the system's time
+    // The user's calendar: the default locale with the first day of the week of the user's region
+    // (Region::locale()), the system's time
     // zone (UTC when the system names one that does not exist, see localTimeZone).
     static Calendar current();
 };

@@ -64,7 +64,8 @@ public:
     // its own formats stay. This holds while following the system too: a Spanish system, which
     // has no table, shows English texts and so English dates. Made the default at launch, so
     // that no page mixes the language of the texts with the system's ("aktualisiert 19 hours
-    // ago", "updated hace 5 horas").
+    // ago", "updated hace 5 horas"). What is the region's (measurement system, currency, first
+    // day of the week) is not taken from it but from Region::locale(): the system's region.
     std::optional<QLocale> ownLocale(const QLocale& system = QLocale::system()) const;
 
     // Makes `language` current. A fixed language is stored as the application's own preferred

@@ -11,8 +11,8 @@
 #include <QLocale>
 
 // What a test of a web service builds the service from: a scratch home, a local HTTP server,
-// virtual time, a scratch user-defaults file, saves that run at once, the real web client and an
-// American English locale (change `locale` to try another).
+// virtual time, a scratch user-defaults file, saves that run at once, the real web client and the
+// United States as the user's region (change `region` to try another).
 struct WebServiceHarness {
     TemporaryHome home;
     FakeHttpServer server;
@@ -20,7 +20,7 @@ struct WebServiceHarness {
     UserDefaults defaults{home.configHome() + QStringLiteral("/web.conf")};
     InlineWorkQueue saves;
     WebClient web{time};
-    QLocale locale{QLocale::English, QLocale::UnitedStates};
+    QLocale region{QLocale::English, QLocale::UnitedStates};
 
     // Points the service address under `key` at the local server.
     void pointAt(const char* key) { defaults.setValue(QString::fromLatin1(key), server.url().toString()); }
@@ -33,7 +33,7 @@ struct WebServiceHarness {
         context.clock = &time;
         context.defaults = &defaults;
         context.saves = &saves;
-        context.locale = [this] { return locale; };
+        context.region = [this] { return region; };
         return context;
     }
 

@@ -1,6 +1,7 @@
 #include "tools/information/ConverterModel.hpp"
 
 #include "Clock.hpp"
+#include "Region.hpp"
 #include "shell/ToolSession.hpp"
 #include "storage/UserDefaults.hpp"
 #include "tools/information/CurrencyService.hpp"
@@ -140,6 +141,12 @@ void ConverterModel::setLocale(const QLocale& locale)
     emit changed();
 }
 
+void ConverterModel::setRegion(const QLocale& region)
+{
+    m_region = region;
+    emit changed();
+}
+
 void ConverterModel::setDefaults(UserDefaults* defaults)
 {
     m_defaults = defaults;
@@ -156,6 +163,11 @@ void ConverterModel::setClock(const Clock* clock)
 QLocale ConverterModel::locale() const
 {
     return m_locale.value_or(QLocale());
+}
+
+QLocale ConverterModel::region() const
+{
+    return m_region ? *m_region : Region::locale();
 }
 
 UserDefaults& ConverterModel::defaults() const
@@ -254,7 +266,7 @@ void ConverterModel::applyDefaultPair(UnitCategory category)
 {
     if (!m_session)
         return;
-    const std::optional<UnitPair> pair = UnitCatalog::defaultPair(category, metric(locale()));
+    const std::optional<UnitPair> pair = UnitCatalog::defaultPair(category, metric(region()));
     m_session->setFrom(pair ? std::optional(pair->from) : std::nullopt);
     m_session->setTo(pair ? std::optional(pair->to) : std::nullopt);
 }
@@ -304,7 +316,7 @@ void ConverterModel::applyDefaultCurrencyPair()
     const std::vector<ConversionUnit> units =
         m_currency && m_currency->rates() ? UnitCatalog::currencyUnits(*m_currency->rates(), current)
                                           : std::vector<ConversionUnit>{};
-    const std::optional<UnitPair> pair = UnitCatalog::defaultCurrencyPair(units, localCurrencyCode(current));
+    const std::optional<UnitPair> pair = UnitCatalog::defaultCurrencyPair(units, localCurrencyCode(region()));
     m_session->setFrom(pair ? std::optional(pair->from) : std::nullopt);
     m_session->setTo(pair ? std::optional(pair->to) : std::nullopt);
 }

@@ -73,8 +73,11 @@ public:
     bool shown() const { return m_shown; }
     void setShown(bool shown);
     bool isTicking() const { return m_tick.isRunning(); }
-    // Fixes the locale (tests); otherwise the default locale at every use.
+    // Fixes the locale of names and numbers (tests); otherwise the default locale at every use.
     void setLocale(const QLocale& locale);
+    // Fixes the region whose measurement system and currency make the default pairs (tests);
+    // otherwise Region::locale() at every use.
+    void setRegion(const QLocale& region);
     // The user defaults and clock (tests); otherwise the standard ones.
     void setDefaults(UserDefaults* defaults);
     void setClock(const Clock* clock);
@@ -143,6 +146,7 @@ signals:
 private:
     void appear();
     QLocale locale() const;
+    QLocale region() const;
     UserDefaults& defaults() const;
     void storeCategory(UnitCategory category);
     void applyDefaultPair(UnitCategory category);
@@ -159,6 +163,7 @@ private:
     QString m_shownAttribution;
     ShownTick m_tick;
     std::optional<QLocale> m_locale;
+    std::optional<QLocale> m_region;
     UserDefaults* m_defaults = nullptr;
     const Clock* m_clock = nullptr;
     int m_currencyUnitCount = 0;

@@ -123,7 +123,7 @@ bool WeatherService::usesImperialUnits() const
         return false;
     if (units == QLatin1String("fahrenheit"))
         return true;
-    return m_context.currentLocale().measurementSystem() == QLocale::ImperialUSSystem;
+    return m_context.currentRegion().measurementSystem() == QLocale::ImperialUSSystem;
 }
 
 WebRequest WeatherService::search(const QString& query, std::function<void(SearchResult)> done)

@@ -92,8 +92,8 @@ public:
     // Fetches when a place is set and the forecast is missing, at least 900 seconds old or not in
     // the units now chosen.
     Q_INVOKABLE void refreshIfStale();
-    // "celsius": no; "fahrenheit": yes; anything else: the locale's measurement system is the
-    // US one. Read afresh at every call.
+    // "celsius": no; "fahrenheit": yes; anything else: the measurement system of the user's
+    // region (not of the language the texts are in) is the US one. Read afresh at every call.
     Q_INVOKABLE bool usesImperialUnits() const;
 
     // What a place search brought: the places found, or that the search failed (no answer, or

@@ -1,6 +1,7 @@
 #include "tools/information/WebServiceContext.hpp"
 
 #include "Clock.hpp"
+#include "Region.hpp"
 #include "shell/QtScheduler.hpp"
 #include "storage/PersistWriter.hpp"
 #include "storage/UserDefaults.hpp"
@@ -17,7 +18,12 @@ WebServiceContext WebServiceContext::completed() const
         context.defaults = &UserDefaults::standard();
     if (!context.saves)
         context.saves = &PersistWriter::shared();
-    if (!context.locale)
-        context.locale = [] { return QLocale(); };
+    if (!context.region)
+        context.region = [] { return Region::locale(); };
     return context;
+}
+
+QLocale WebServiceContext::currentRegion() const
+{
+    return region ? region() : Region::locale();
 }

@@ -19,9 +19,9 @@ struct WebServiceContext {
     const Clock* clock = nullptr;     // Clock::system()
     UserDefaults* defaults = nullptr; // UserDefaults::standard(): settings and service addresses
     WorkQueue* saves = nullptr;       // PersistWriter::shared(): where the cache files are written
-    std::function<QLocale()> locale;  // QLocale(): read afresh at every use
+    std::function<QLocale()> region;  // Region::locale(): the units' region, read afresh at every use
 
     // The same with every empty part filled in with the production one.
     WebServiceContext completed() const;
-    QLocale currentLocale() const { return locale ? locale() : QLocale(); }
+    QLocale currentRegion() const;
 };

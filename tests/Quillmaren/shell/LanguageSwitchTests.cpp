@@ -1,4 +1,5 @@
 #include "shell/LanguageSwitch.hpp"
+#include "Region.hpp"
 #include "shell/RestartPrompt.hpp"
 #include "storage/UserDefaults.hpp"
 
@@ -23,6 +24,15 @@ protected:
         m_switch = std::make_unique<LanguageSwitch>(defaults, scheduler, prompt,
                                                     [systemLanguages] { return systemLanguages; });
         return *m_switch;
+    }
+    // A switch on a system of `system`'s locale, with `own` as the application's own languages.
+    LanguageSwitch& makeSwitchOn(const QLocale& system, const QStringList& own)
+    {
+        if (own.isEmpty())
+            defaults.remove(QStringLiteral("AppleLanguages"));
+        else
+            defaults.setValue(QStringLiteral("AppleLanguages"), own);
+        return makeSwitch(system.uiLanguages());
     }
     QStringList stored() const { return defaults.stringListValue(QStringLiteral("AppleLanguages")); }
     static QString text(const char* context, const char* key) { return QCoreApplication::translate(context, key); }
@@ -156,12 +166,8 @@ TEST_F(LanguageSwitchTest, DatesAndTimesSpeakTheLanguageOfTheTexts)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.own.join(',').toStdString() + " on " + c.system);
-        if (c.own.isEmpty())
-            defaults.remove(QStringLiteral("AppleLanguages"));
-        else
-            defaults.setValue(QStringLiteral("AppleLanguages"), c.own);
         const QLocale system(QString::fromLatin1(c.system));
-        auto& languages = makeSwitch(system.uiLanguages());
+        auto& languages = makeSwitchOn(system, c.own);
         const std::optional<QLocale> own = languages.ownLocale(system);
         EXPECT_EQ(own.has_value(), c.language.has_value()) << (own ? own->name().toStdString() : "no locale");
         if (!own || !c.language)
@@ -170,6 +176,45 @@ TEST_F(LanguageSwitchTest, DatesAndTimesSpeakTheLanguageOfTheTexts)
         EXPECT_EQ(own->script(), c.script);
         EXPECT_EQ(own->territory(), c.territory);
         EXPECT_EQ(own->dayName(2), QString::fromUtf8(c.tuesday));
+    }
+}
+
+// What is the region's (the measurement system, the currency, the first day of the week) stays
+// the system's while the texts, dates and numbers take the chosen language: Qt makes German of the
+// United States German of Germany, which must not turn an American's miles into kilometres. A
+// system without a region ("C") leaves them to the language's own region.
+TEST_F(LanguageSwitchTest, TheRegionStaysTheSystemsWhateverTheLanguage)
+{
+    const struct {
+        const char* system;
+        QStringList own;
+        QLocale::MeasurementSystem measurement;
+        const char* currency;
+        Qt::DayOfWeek firstDay;
+    } cases[] = {
+        {"en_US", {}, QLocale::ImperialUSSystem, "USD", Qt::Sunday},
+        {"en_US", {QStringLiteral("de")}, QLocale::ImperialUSSystem, "USD", Qt::Sunday},
+        {"en_US", {QStringLiteral("fr")}, QLocale::ImperialUSSystem, "USD", Qt::Sunday},
+        {"en_US", {QStringLiteral("ja")}, QLocale::ImperialUSSystem, "USD", Qt::Sunday},
+        {"en_US", {QStringLiteral("zh-Hant")}, QLocale::ImperialUSSystem, "USD", Qt::Sunday},
+        {"en_GB", {QStringLiteral("de")}, QLocale::ImperialUKSystem, "GBP", Qt::Monday},
+        {"en_GB", {QStringLiteral("zh-Hans")}, QLocale::ImperialUKSystem, "GBP", Qt::Monday},
+        {"de_DE", {QStringLiteral("en")}, QLocale::MetricSystem, "EUR", Qt::Monday},
+        {"de_CH", {QStringLiteral("fr")}, QLocale::MetricSystem, "CHF", Qt::Monday},
+        {"ja_JP", {QStringLiteral("en")}, QLocale::MetricSystem, "JPY", Qt::Sunday},
+        {"es_ES", {}, QLocale::MetricSystem, "EUR", Qt::Monday},
+        {"C", {QStringLiteral("de")}, QLocale::MetricSystem, "EUR", Qt::Monday},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.own.join(',').toStdString() + " on " + c.system);
+        const QLocale system(QString::fromLatin1(c.system));
+        auto& languages = makeSwitchOn(system, c.own);
+        // What the application makes its default locale at launch.
+        const QLocale current = languages.ownLocale(system).value_or(system);
+        const QLocale region = Region::locale(system, current);
+        EXPECT_EQ(region.measurementSystem(), c.measurement);
+        EXPECT_EQ(region.currencySymbol(QLocale::CurrencyIsoCode), QString::fromLatin1(c.currency));
+        EXPECT_EQ(region.firstDayOfWeek(), c.firstDay);
     }
 }
 

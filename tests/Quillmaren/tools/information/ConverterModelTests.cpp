@@ -36,12 +36,14 @@ struct ConverterModelFixture {
     ToolSession session;
     ConverterModel model;
 
-    explicit ConverterModelFixture(const QLocale& locale = usEnglish)
+    // `locale` names the units and writes the numbers; `region` (else `locale`) gives the default pairs.
+    explicit ConverterModelFixture(const QLocale& locale = usEnglish, const std::optional<QLocale>& region = {})
     {
         // Nothing may be fetched: no address is reachable.
         h.defaults.setValue(QLatin1String(CurrencyService::addressKey), QStringLiteral("about:blank"));
         currency = std::make_unique<HeldRates>(h.context());
         model.setLocale(locale);
+        model.setRegion(region.value_or(locale));
         model.setDefaults(&h.defaults);
         model.setClock(&h.time);
         model.setCurrency(currency.get());
@@ -154,6 +156,33 @@ TEST(ConverterModel, TheDefaultCurrencyPair)
             f.currency->setRates(rates(c.table));
         f.model.selectCategory(UnitCategory::currency);
         EXPECT_EQ(f.pair(), QString::fromUtf8(c.pair)) << c.locale.name().toStdString();
+    }
+}
+
+// The default pairs are the region's, whatever the language of the texts: an American who runs
+// the application in German converts miles and dollars, a Briton pounds sterling.
+TEST(ConverterModel, TheDefaultPairsFollowTheRegionNotTheLanguage)
+{
+    const struct {
+        QLocale language;
+        QLocale region;
+        const char* length;
+        const char* currency;
+    } cases[] = {
+        {german, usEnglish, "mi → km", "USD → EUR"},
+        {german, ukEnglish, "km → mi", "USD → GBP"},
+        {QLocale(QLocale::Japanese, QLocale::Japan), ukEnglish, "km → mi", "USD → GBP"},
+        {usEnglish, german, "km → mi", "USD → EUR"},
+        {ukEnglish, QLocale(QLocale::German, QLocale::Switzerland), "km → mi", "USD → CHF"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language.name().toStdString() + " in " + c.region.name().toStdString());
+        ConverterModelFixture f(c.language, c.region);
+        f.currency->setRates(rates(common));
+        f.model.prepareUnits();
+        EXPECT_EQ(f.pair(), QString::fromUtf8(c.length));
+        f.model.selectCategory(UnitCategory::currency);
+        EXPECT_EQ(f.pair(), QString::fromUtf8(c.currency));
     }
 }
 

@@ -287,7 +287,7 @@ TEST(WeatherService, TheUnitsFollowTheSettingElseTheLocale)
         WeatherServiceFixture f;
         if (c.setting)
             f.h.defaults.setValue(QLatin1String(WeatherService::unitsKey), QString::fromLatin1(c.setting));
-        f.h.locale = c.locale;
+        f.h.region = c.locale;
         f.h.server.answer(forecastPath, FakeHttpServer::Reply::ok(forecastBody(70)));
         WeatherService& weather = f.make();
         const std::string label = std::string(c.setting ? c.setting : "(none)") + " " + c.locale.name().toStdString();
