@@ -66,7 +66,7 @@ ConverterModel::ConverterModel(QObject* parent)
     : QObject(parent), m_tick([this] { return (m_clock ? *m_clock : Clock::system()).now(); }, [this] {
           if (attribution() != m_shownAttribution) {
               m_shownAttribution = attribution();
-              emit changed();
+              emit attributionChanged();
           }
       })
 {
@@ -96,7 +96,7 @@ void ConverterModel::appear()
     prepareUnits();
     // What is relative to now is taken afresh.
     m_shownAttribution = attribution();
-    emit changed();
+    emit attributionChanged();
 }
 
 ConverterModel::~ConverterModel() = default;
@@ -110,13 +110,13 @@ void ConverterModel::setCurrency(CurrencyService* currency)
     m_currency = currency;
     if (currency) {
         m_currencyConnections[0] = connect(currency, &CurrencyService::ratesChanged, this, &ConverterModel::ratesArrived);
-        m_currencyConnections[1] = connect(currency, &CurrencyService::failedChanged, this, &ConverterModel::changed);
-        m_currencyConnections[2] = connect(currency, &CurrencyService::isLoadingChanged, this, &ConverterModel::changed);
+        m_currencyConnections[1] = connect(currency, &CurrencyService::failedChanged, this, &ConverterModel::pairChanged);
     }
+    m_available.reset();
     // The page's first appearance counts the units it starts with.
     m_currencyUnitCount = currencyUnitCount();
     emit currencyChanged();
-    emit changed();
+    everythingChanged();
 }
 
 void ConverterModel::setSession(ToolSession* session)
@@ -127,37 +127,41 @@ void ConverterModel::setSession(ToolSession* session)
         disconnect(connection);
     m_session = session;
     if (session) {
-        m_sessionConnections[0] = connect(session, &ToolSession::inputChanged, this, &ConverterModel::changed);
-        m_sessionConnections[1] = connect(session, &ToolSession::fromChanged, this, &ConverterModel::changed);
-        m_sessionConnections[2] = connect(session, &ToolSession::toChanged, this, &ConverterModel::changed);
+        const auto pairMoved = [this] {
+            emit pairChanged();
+            emit resultChanged();
+        };
+        m_sessionConnections[0] = connect(session, &ToolSession::inputChanged, this, &ConverterModel::resultChanged);
+        m_sessionConnections[1] = connect(session, &ToolSession::fromChanged, this, pairMoved);
+        m_sessionConnections[2] = connect(session, &ToolSession::toChanged, this, pairMoved);
     }
     emit sessionChanged();
-    emit changed();
+    everythingChanged();
 }
 
 void ConverterModel::setLocale(const QLocale& locale)
 {
     m_locale = locale;
-    emit changed();
+    everythingChanged();
 }
 
 void ConverterModel::setRegion(const QLocale& region)
 {
     m_region = region;
-    emit changed();
+    everythingChanged();
 }
 
 void ConverterModel::setDefaults(UserDefaults* defaults)
 {
     m_defaults = defaults;
     emit categoryChanged();
-    emit changed();
+    everythingChanged();
 }
 
 void ConverterModel::setClock(const Clock* clock)
 {
     m_clock = clock;
-    emit changed();
+    emit attributionChanged();
 }
 
 QLocale ConverterModel::locale() const
@@ -190,28 +194,51 @@ void ConverterModel::storeCategory(UnitCategory category)
 {
     defaults().setValue(QLatin1String(categoryKey), UnitCategories::rawValue(category));
     emit categoryChanged();
-    emit changed();
+    everythingChanged();
+}
+
+void ConverterModel::everythingChanged()
+{
+    emit pairChanged();
+    emit resultChanged();
+    emit menusChanged();
+    emit attributionChanged();
+}
+
+std::vector<ConversionUnit> ConverterModel::currencyUnits() const
+{
+    if (category() == UnitCategory::currency)
+        return availableUnits();
+    if (!m_currency || !m_currency->rates())
+        return {};
+    return UnitCatalog::currencyUnits(*m_currency->rates(), locale());
 }
 
 int ConverterModel::currencyUnitCount() const
 {
     if (!m_currency || !m_currency->rates())
         return 0;
-    return static_cast<int>(UnitCatalog::currencyUnits(*m_currency->rates(), locale()).size());
+    return static_cast<int>(currencyUnits().size());
 }
 
-std::vector<ConversionUnit> ConverterModel::availableUnits() const
+const std::vector<ConversionUnit>& ConverterModel::availableUnits() const
 {
-    if (category() != UnitCategory::currency)
-        return UnitCatalog::units(category());
-    if (!m_currency || !m_currency->rates())
-        return {};
-    return UnitCatalog::currencyUnits(*m_currency->rates(), locale());
+    const UnitCategory current = category();
+    const QLocale currentLocale = locale();
+    if (m_available && m_available->category == current && m_available->locale == currentLocale)
+        return m_available->units;
+    std::vector<ConversionUnit> units;
+    if (current != UnitCategory::currency)
+        units = UnitCatalog::units(current);
+    else if (m_currency && m_currency->rates())
+        units = UnitCatalog::currencyUnits(*m_currency->rates(), currentLocale);
+    m_available = AvailableUnits{current, currentLocale, std::move(units)};
+    return m_available->units;
 }
 
 std::vector<ConversionUnit> ConverterModel::commonUnits() const
 {
-    const std::vector<ConversionUnit> available = availableUnits();
+    const std::vector<ConversionUnit>& available = availableUnits();
     std::vector<ConversionUnit> common;
     for (const QString& code : UnitCatalog::commonCurrencies) {
         const auto found = std::find_if(available.begin(), available.end(),
@@ -312,20 +339,17 @@ void ConverterModel::applyDefaultCurrencyPair()
 {
     if (!m_session)
         return;
-    const QLocale current = locale();
-    const std::vector<ConversionUnit> units =
-        m_currency && m_currency->rates() ? UnitCatalog::currencyUnits(*m_currency->rates(), current)
-                                          : std::vector<ConversionUnit>{};
-    const std::optional<UnitPair> pair = UnitCatalog::defaultCurrencyPair(units, localCurrencyCode(region()));
+    const std::optional<UnitPair> pair = UnitCatalog::defaultCurrencyPair(currencyUnits(), localCurrencyCode(region()));
     m_session->setFrom(pair ? std::optional(pair->from) : std::nullopt);
     m_session->setTo(pair ? std::optional(pair->to) : std::nullopt);
 }
 
 void ConverterModel::ratesArrived()
 {
+    m_available.reset();
     if (m_session && category() == UnitCategory::currency) {
         // The chosen currencies again, with the new rates.
-        const std::vector<ConversionUnit> units = availableUnits();
+        const std::vector<ConversionUnit>& units = availableUnits();
         bool lost = false;
         const auto resolve = [&](const std::optional<ConversionUnit>& unit) -> std::optional<ConversionUnit> {
             if (!unit || unit->category != UnitCategory::currency)
@@ -352,7 +376,7 @@ void ConverterModel::ratesArrived()
         m_currencyUnitCount = count;
         currencyUnitsChanged();
     }
-    emit changed();
+    everythingChanged();
 }
 
 void ConverterModel::swapUnits()
@@ -442,27 +466,51 @@ QString ConverterModel::result() const
     return formatResult(convertedValue(m_session->input(), *m_session->from(), *m_session->to()), *m_session->to());
 }
 
-QVariantList ConverterModel::strip() const
+QString ConverterModel::entryId(const std::optional<ConversionUnit>& unit) const
 {
-    QVariantList list;
+    if (!unit)
+        return {};
+    const std::vector<ConversionUnit>& units = availableUnits();
+    const auto found = std::find(units.begin(), units.end(), *unit);
+    return found != units.end() ? found->id() : QString();
+}
+
+QString ConverterModel::fromId() const
+{
+    return m_session ? entryId(m_session->from()) : QString();
+}
+
+QString ConverterModel::toId() const
+{
+    return m_session ? entryId(m_session->to()) : QString();
+}
+
+QStringList ConverterModel::stripSymbols() const
+{
+    QStringList symbols;
     if (!hasUnits())
-        return list;
+        return symbols;
+    for (const ConversionUnit& unit : stripUnits())
+        symbols << unit.symbol;
+    return symbols;
+}
+
+QStringList ConverterModel::stripValues() const
+{
+    QStringList values;
+    if (!hasUnits())
+        return values;
     const ConversionUnit from = *m_session->from();
-    for (const ConversionUnit& unit : stripUnits()) {
-        list.append(QVariantMap{{QStringLiteral("value"), formatResult(convertedValue(m_session->input(), from, unit), unit)},
-                                {QStringLiteral("symbol"), unit.symbol}});
-    }
-    return list;
+    for (const ConversionUnit& unit : stripUnits())
+        values << formatResult(convertedValue(m_session->input(), from, unit), unit);
+    return values;
 }
 
 QVariantList ConverterModel::menuEntries(const std::vector<ConversionUnit>& units) const
 {
     QVariantList list;
     for (const ConversionUnit& unit : units) {
-        list.append(QVariantMap{{QStringLiteral("id"), unit.id()},
-                                {QStringLiteral("label"), unitLabel(unit)},
-                                {QStringLiteral("isFrom"), m_session && m_session->from() == unit},
-                                {QStringLiteral("isTo"), m_session && m_session->to() == unit}});
+        list.append(QVariantMap{{QStringLiteral("id"), unit.id()}, {QStringLiteral("label"), unitLabel(unit)}});
     }
     return list;
 }

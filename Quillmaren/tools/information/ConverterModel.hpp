@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QQmlParserStatus>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
@@ -32,6 +33,10 @@ class UserDefaults;
 // are looked up again by their codes, so the result, the menus and the strip always use the
 // rates the attribution names.
 //
+// What changes announces only what follows from it: a change of the amount the result and the
+// strip's amounts, never the menus, whose hundred and more currency entries are made anew only
+// when the units on offer change; the currency units are made once for each rates and locale.
+//
 // Each time the page comes on screen (`shown`, also when it is built on screen) the units are
 // prepared (prepareUnits); while it stays there the attribution's "updated 3 hours ago" is kept
 // current. Nothing runs while the page is hidden.
@@ -46,19 +51,28 @@ class ConverterModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QString category READ categoryName NOTIFY categoryChanged)
     // One map per category: "rawValue", "title", "symbol".
     Q_PROPERTY(QVariantList categories READ categoryList CONSTANT)
-    Q_PROPERTY(bool hasUnits READ hasUnits NOTIFY changed)
-    Q_PROPERTY(QString fromLabel READ fromLabel NOTIFY changed)
-    Q_PROPERTY(QString toLabel READ toLabel NOTIFY changed)
-    Q_PROPERTY(QString result READ result NOTIFY changed)
-    // One map per strip chip: "value", "symbol".
-    Q_PROPERTY(QVariantList strip READ strip NOTIFY changed)
-    // The menus' entries: maps with "id", "label", "isFrom", "isTo".
-    Q_PROPERTY(QVariantList menuUnits READ menuUnits NOTIFY changed)
-    Q_PROPERTY(QVariantList commonMenuUnits READ commonMenuUnits NOTIFY changed)
-    Q_PROPERTY(bool showsFailure READ showsFailure NOTIFY changed)
-    Q_PROPERTY(bool showsSpinner READ showsSpinner NOTIFY changed)
+    // The chosen pair and what shows for it: announced when the pair, the category, the rates or
+    // the locale change.
+    Q_PROPERTY(bool hasUnits READ hasUnits NOTIFY pairChanged)
+    Q_PROPERTY(QString fromLabel READ fromLabel NOTIFY pairChanged)
+    Q_PROPERTY(QString toLabel READ toLabel NOTIFY pairChanged)
+    // The ids of the menu entries equal to the chosen units (the empty text for none).
+    Q_PROPERTY(QString fromId READ fromId NOTIFY pairChanged)
+    Q_PROPERTY(QString toId READ toId NOTIFY pairChanged)
+    // The strip's units by their symbols.
+    Q_PROPERTY(QStringList stripSymbols READ stripSymbols NOTIFY pairChanged)
+    Q_PROPERTY(bool showsFailure READ showsFailure NOTIFY pairChanged)
+    Q_PROPERTY(bool showsSpinner READ showsSpinner NOTIFY pairChanged)
+    // The amount converted: announced besides on every change of the amount.
+    Q_PROPERTY(QString result READ result NOTIFY resultChanged)
+    // The amount in each of the strip's units, in the order of stripSymbols.
+    Q_PROPERTY(QStringList stripValues READ stripValues NOTIFY resultChanged)
+    // The menus' entries, maps with "id" and "label": announced only when the units on offer change
+    // (the category, the rates or the locale), so the menus are not made anew as the user types.
+    Q_PROPERTY(QVariantList menuUnits READ menuUnits NOTIFY menusChanged)
+    Q_PROPERTY(QVariantList commonMenuUnits READ commonMenuUnits NOTIFY menusChanged)
     // "Rates from ExchangeRate-API, updated 3 hours ago", or the empty text.
-    Q_PROPERTY(QString attribution READ attribution NOTIFY changed)
+    Q_PROPERTY(QString attribution READ attribution NOTIFY attributionChanged)
 
 public:
     static constexpr const char* categoryKey = "converterCategory";
@@ -86,8 +100,8 @@ public:
     QString categoryName() const;
 
     // The category's units: the currency units of the held rates (none without rates), or the
-    // built-in table.
-    std::vector<ConversionUnit> availableUnits() const;
+    // built-in table. Made once for the category, the rates and the locale, and kept.
+    const std::vector<ConversionUnit>& availableUnits() const;
     // The common currencies among the available units, in their fixed order.
     std::vector<ConversionUnit> commonUnits() const;
     // The strip: the common currencies or the available units, without the two chosen units.
@@ -118,8 +132,11 @@ public:
     bool hasUnits() const;
     QString fromLabel() const;
     QString toLabel() const;
+    QString fromId() const;
+    QString toId() const;
     QString result() const;
-    QVariantList strip() const;
+    QStringList stripSymbols() const;
+    QStringList stripValues() const;
     QVariantList menuUnits() const;
     QVariantList commonMenuUnits() const;
     bool showsFailure() const;
@@ -141,7 +158,10 @@ signals:
     void sessionChanged();
     void shownChanged();
     void categoryChanged();
-    void changed();
+    void pairChanged();
+    void resultChanged();
+    void menusChanged();
+    void attributionChanged();
 
 private:
     void appear();
@@ -151,7 +171,12 @@ private:
     void storeCategory(UnitCategory category);
     void applyDefaultPair(UnitCategory category);
     void ratesArrived();
+    // Every property announced anew.
+    void everythingChanged();
+    // The currency units of the held rates (none without rates).
+    std::vector<ConversionUnit> currencyUnits() const;
     int currencyUnitCount() const;
+    QString entryId(const std::optional<ConversionUnit>& unit) const;
     QVariantList menuEntries(const std::vector<ConversionUnit>& units) const;
     std::optional<ConversionUnit> unitWithId(const QString& id) const;
 
@@ -167,6 +192,13 @@ private:
     UserDefaults* m_defaults = nullptr;
     const Clock* m_clock = nullptr;
     int m_currencyUnitCount = 0;
-    QMetaObject::Connection m_currencyConnections[3];
+    struct AvailableUnits {
+        UnitCategory category;
+        QLocale locale;
+        std::vector<ConversionUnit> units;
+    };
+    // Dropped when the rates change.
+    mutable std::optional<AvailableUnits> m_available;
+    QMetaObject::Connection m_currencyConnections[2];
     QMetaObject::Connection m_sessionConnections[3];
 };

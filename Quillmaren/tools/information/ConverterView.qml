@@ -95,7 +95,7 @@ Item {
                         label: converter.fromLabel
                         units: converter.menuUnits
                         commonUnits: converter.commonMenuUnits
-                        markKey: "isFrom"
+                        markedId: converter.fromId
                         onChosen: (id) => converter.chooseFrom(id)
                     }
                 }
@@ -164,7 +164,7 @@ Item {
                         label: converter.toLabel
                         units: converter.menuUnits
                         commonUnits: converter.commonMenuUnits
-                        markKey: "isTo"
+                        markedId: converter.toId
                         onChosen: (id) => converter.chooseTo(id)
                     }
                 }
@@ -178,7 +178,7 @@ Item {
             visible: converter.hasUnits
             width: parent.width
             height: 34
-            readonly property int count: converter.strip.length
+            readonly property int count: converter.stripSymbols.length
             readonly property real naturalWidth: stripMeasure.width
             readonly property bool fits: naturalWidth <= width
 
@@ -188,8 +188,13 @@ Item {
                 visible: false
                 spacing: 6
                 Repeater {
-                    model: converter.strip
-                    StripChip { required property var modelData; value: modelData.value; symbol: modelData.symbol }
+                    model: converter.stripSymbols
+                    StripChip {
+                        required property string modelData
+                        required property int index
+                        value: converter.stripValues[index] ?? ""
+                        symbol: modelData
+                    }
                 }
             }
             ListView {
@@ -199,12 +204,14 @@ Item {
                 interactive: !stripArea.fits
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
-                model: converter.strip
+                // The chips stay as the amount changes; only their amounts follow it.
+                model: converter.stripSymbols
                 delegate: StripChip {
-                    required property var modelData
+                    required property string modelData
+                    required property int index
                     anchors.verticalCenter: parent ? parent.verticalCenter : undefined
-                    value: modelData.value
-                    symbol: modelData.symbol
+                    value: converter.stripValues[index] ?? ""
+                    symbol: modelData
                     width: stripArea.fits
                            ? (stripArea.width - (stripArea.count - 1) * 6) / Math.max(1, stripArea.count)
                            : implicitWidth

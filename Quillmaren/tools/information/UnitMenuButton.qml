@@ -10,10 +10,11 @@ AbstractButton {
     id: button
 
     property string label
-    // Maps with "id", "label" and the mark under `markKey`.
+    // Maps with "id" and "label". The entries are made anew only when these lists change.
     property var units: []
     property var commonUnits: []
-    property string markKey
+    // The id of the entry marked as chosen.
+    property string markedId
     // The item the open list stays inside (the page).
     property alias bounds: menu.bounds
     readonly property bool menuOpen: menu.opened
@@ -63,16 +64,17 @@ AbstractButton {
         Instantiator {
             model: button.commonUnits
             delegate: SettingsMenuItem {
+                id: entry
                 required property var modelData
                 objectName: "commonUnit_" + modelData.id
                 checkable: true
-                checked: modelData[button.markKey]
+                checked: modelData.id === button.markedId
                 text: modelData.label
-                // The choice builds the entries anew, this one too: the menu closes first.
                 onTriggered: {
-                    const id = modelData.id;
                     menu.dismiss();
-                    button.chosen(id);
+                    button.chosen(modelData.id);
+                    // A click toggles the mark by itself; the mark follows the chosen unit.
+                    entry.checked = Qt.binding(() => entry.modelData.id === button.markedId);
                 }
             }
             onObjectAdded: (index, object) => menu.insertItem(1 + index, object)
@@ -87,16 +89,17 @@ AbstractButton {
         Instantiator {
             model: button.units
             delegate: SettingsMenuItem {
+                id: entry
                 required property var modelData
                 objectName: "unit_" + modelData.id
                 checkable: true
-                checked: modelData[button.markKey]
+                checked: modelData.id === button.markedId
                 text: modelData.label
-                // The choice builds the entries anew, this one too: the menu closes first.
                 onTriggered: {
-                    const id = modelData.id;
                     menu.dismiss();
-                    button.chosen(id);
+                    button.chosen(modelData.id);
+                    // A click toggles the mark by itself; the mark follows the chosen unit.
+                    entry.checked = Qt.binding(() => entry.modelData.id === button.markedId);
                 }
             }
             onObjectAdded: (index, object) => menu.addItem(object)

@@ -1,11 +1,15 @@
 #include "UnitCatalog.hpp"
+#include "InformationTesting.hpp"
 #include "WebServiceHarness.hpp"
 #include "shell/ToolSession.hpp"
 #include "tools/information/ConverterModel.hpp"
 #include "tools/information/CurrencyService.hpp"
 
+#include <QSignalSpy>
+
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -96,8 +100,8 @@ TEST(ConverterModel, TheAmountIsReadLeniently)
     f.model.prepareUnits();
     f.session.setInput(QString());
     EXPECT_EQ(f.model.result(), QStringLiteral("–"));
-    for (const QVariant& chip : f.model.strip())
-        EXPECT_EQ(chip.toMap().value("value"), QStringLiteral("–"));
+    for (const QString& chip : f.model.stripValues())
+        EXPECT_EQ(chip, QStringLiteral("–"));
 }
 
 TEST(ConverterModel, CurrencyAmountsKeepTwoDigitsOrSixForTinyOnes)
@@ -256,10 +260,7 @@ TEST(ConverterModel, NewRatesKeepTheChosenPairWithTheNewFactors)
     EXPECT_EQ(f.model.result(), QStringLiteral("0.5"));
     EXPECT_EQ(f.session.to()->factor, 1 / 0.5);
     // The menus mark it, and the strip leaves it out.
-    int marked = 0;
-    for (const QVariant& entry : f.model.menuUnits())
-        marked += entry.toMap().value("isTo").toBool() ? 1 : 0;
-    EXPECT_EQ(marked, 1);
+    EXPECT_EQ(f.model.toId(), QStringLiteral("currency.CHF"));
     for (const ConversionUnit& unit : f.model.stripUnits())
         EXPECT_NE(unit.symbol, QStringLiteral("CHF"));
 
@@ -284,4 +285,47 @@ TEST(ConverterModel, TheAttributionSaysWhenTheRatesWereUpdated)
         EXPECT_EQ(f.model.attribution(), QStringLiteral("Rates from ExchangeRate-API, updated ") + QString::fromUtf8(c.words));
     }
     EXPECT_EQ(ConverterModel::relativeDate(Date{1000}, Date{1000 + 86400 * 2}, german), QStringLiteral("vorgestern"));
+}
+
+// The menus list every currency of the rates; the page makes their entries anew each time they
+// are announced. So a change announces only what follows from it, and the currency units are
+// made once for each rates.
+TEST(ConverterModel, AChangeAnnouncesOnlyWhatFollowsFromIt)
+{
+    ConverterModelFixture f(ukEnglish);
+    f.currency->setRates(everyCurrency(f.h.time.now() - 60));
+    f.model.selectCategory(UnitCategory::currency);
+    ASSERT_GT(f.model.availableUnits().size(), 150u);
+    const ConversionUnit* made = f.model.availableUnits().data();
+
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+        bool result, pair, menus;
+    };
+    const Case cases[] = {
+        {"typing an amount", [&] { f.session.setInput(QStringLiteral("12")); }, true, false, false},
+        {"choosing a unit", [&] { f.model.chooseTo(QStringLiteral("currency.JPY")); }, true, true, false},
+        {"swapping", [&] { f.model.swapUnits(); }, true, true, false},
+        {"a failure while rates are held", [&] { f.currency->setFailed(true); }, false, true, false},
+        {"new rates", [&] { f.currency->setRates(everyCurrency(f.h.time.now(), 20)); }, true, true, true},
+        {"another category", [&] { f.model.selectCategory(UnitCategory::mass); }, true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        QSignalSpy result(&f.model, &ConverterModel::resultChanged);
+        QSignalSpy pair(&f.model, &ConverterModel::pairChanged);
+        QSignalSpy menus(&f.model, &ConverterModel::menusChanged);
+        c.make();
+        EXPECT_EQ(!result.isEmpty(), c.result);
+        EXPECT_EQ(!pair.isEmpty(), c.pair);
+        EXPECT_EQ(!menus.isEmpty(), c.menus);
+        if (!c.menus) {
+            // Read as the page reads after the change: the same units, not made again.
+            f.model.result();
+            f.model.stripValues();
+            f.model.fromId();
+            EXPECT_EQ(f.model.availableUnits().data(), made);
+        }
+    }
 }

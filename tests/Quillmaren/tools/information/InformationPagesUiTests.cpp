@@ -7,18 +7,21 @@
 #include "shell/ToolSession.hpp"
 #include "storage/UserDefaults.hpp"
 #include "tools/information/CameraService.hpp"
+#include "tools/information/ConverterModel.hpp"
 #include "tools/information/CurrencyService.hpp"
 #include "tools/information/MirrorTool.hpp"
 #include "tools/information/NowPlayingService.hpp"
 #include "tools/information/SystemService.hpp"
 #include "tools/information/SystemTool.hpp"
 
+#include <QPointer>
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -171,6 +174,108 @@ TEST_F(InformationPagesUi, TheCurrencyMenuStaysInThePageAndScrollsToItsLastCurre
     ASSERT_TRUE(QTest::qWaitFor([&] { return !menu->property("visible").toBool(); }, 5000));
     ASSERT_TRUE(session.from());
     EXPECT_EQ(session.from()->symbol, code.captured(1));
+}
+
+// The two unit menus hold an entry for each of some 160 currencies, made while the menus are
+// closed. Typing an amount, swapping or choosing a unit changes what the entries mark, never the
+// entries themselves: only new rates, another category or another locale make them anew.
+TEST_F(InformationPagesUi, TheUnitMenusKeepTheirEntriesWhileTheAmountAndThePairChange)
+{
+    fixture.services()->currency()->setRates(everyCurrency(fixture.scheduler.now() - 3600));
+    ToolSession session;
+    const std::unique_ptr<PageWindow> converter = converterPage(QStringLiteral("currency"), session);
+    PageWindow& window = *converter;
+    ASSERT_TRUE(window.page());
+    QQuickItem* amount = window.item("amountField");
+    QQuickItem* result = window.item("result");
+    ASSERT_TRUE(amount && result);
+
+    struct Menu {
+        const char* button;
+        QObject* menu = nullptr;
+        QList<QPointer<QQuickItem>> entries;
+        // The text of the one checked entry of the "All Currencies" section, or what is wrong.
+        QString checked() const
+        {
+            QStringList marked;
+            for (const QPointer<QQuickItem>& entry : entries) {
+                if (entry && entry->objectName().startsWith(QLatin1String("unit_")) && entry->property("checked").toBool())
+                    marked << entry->property("text").toString();
+            }
+            return marked.size() == 1 ? marked.first() : QStringLiteral("%1 marked").arg(marked.size());
+        }
+    };
+    Menu menus[] = {{"fromMenu"}, {"toMenu"}};
+    for (Menu& m : menus) {
+        QQuickItem* button = window.item(m.button);
+        ASSERT_TRUE(button);
+        m.menu = button->findChild<QObject*>(QStringLiteral("unitMenu"));
+        ASSERT_TRUE(m.menu);
+        const int count = m.menu->property("count").toInt();
+        ASSERT_GT(count, 150);
+        for (int i = 0; i < count; ++i) {
+            QQuickItem* entry = nullptr;
+            QMetaObject::invokeMethod(m.menu, "itemAt", Q_RETURN_ARG(QQuickItem*, entry), Q_ARG(int, i));
+            m.entries << entry;
+        }
+    }
+
+    // An entry of the "All Currencies" section of `m`, by its currency's code.
+    const auto entryFor = [](const Menu& m, const char* code) -> QQuickItem* {
+        for (const QPointer<QQuickItem>& entry : m.entries) {
+            if (entry && entry->objectName() == QLatin1String("unit_currency.") + QLatin1String(code))
+                return entry;
+        }
+        return nullptr;
+    };
+    // What a click on the entry does (the menu is closed): the check mark toggles, the entry triggers.
+    const auto choose = [](QQuickItem* entry) {
+        ASSERT_TRUE(entry);
+        QMetaObject::invokeMethod(entry, "toggle");
+        QMetaObject::invokeMethod(entry, "triggered");
+    };
+    const struct Case {
+        const char* change;
+        std::function<void()> make;
+    } cases[] = {
+        {"typing an amount",
+         [&] {
+             amount->forceActiveFocus();
+             amount->setProperty("cursorPosition", amount->property("length"));
+             QTest::keyClick(&window.window(), Qt::Key_2);
+             QTest::keyClick(&window.window(), Qt::Key_5);
+         }},
+        {"swapping the units", [&] { EXPECT_TRUE(window.click("swapButton")); }},
+        {"choosing a source", [&] { choose(entryFor(menus[0], "JPY")); }},
+        {"choosing a target", [&] { choose(entryFor(menus[1], "CHF")); }},
+        {"choosing the chosen target again", [&] { choose(entryFor(menus[1], "CHF")); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        const QString before = session.input() + ConverterModel::unitLabel(*session.from()) +
+                               ConverterModel::unitLabel(*session.to());
+        c.make();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(session.from() && session.to());
+        if (!QByteArray(c.change).endsWith("again"))
+            EXPECT_NE(session.input() + ConverterModel::unitLabel(*session.from()) + ConverterModel::unitLabel(*session.to()),
+                      before)
+                << "the change was not made";
+        for (const Menu& m : menus) {
+            SCOPED_TRACE(m.button);
+            EXPECT_EQ(m.menu->property("count").toInt(), m.entries.size());
+            for (int i = 0; i < m.entries.size(); ++i) {
+                QQuickItem* entry = nullptr;
+                QMetaObject::invokeMethod(m.menu, "itemAt", Q_RETURN_ARG(QQuickItem*, entry), Q_ARG(int, i));
+                if (!m.entries[i] || entry != m.entries[i]) {
+                    ADD_FAILURE() << "entry " << i << " was made anew";
+                    break;
+                }
+            }
+        }
+        EXPECT_EQ(menus[0].checked(), ConverterModel::unitLabel(*session.from()));
+        EXPECT_EQ(menus[1].checked(), ConverterModel::unitLabel(*session.to()));
+    }
 }
 
 // A unit chosen in the menu with the keyboard is chosen as by a click: the unit changes and the
