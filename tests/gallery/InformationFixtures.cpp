@@ -224,10 +224,11 @@ StocksService* InformationFixtures::stocks(const QString& scenario, const QStrin
 CurrencyService* InformationFixtures::currency(const QString& scenario)
 {
     auto* currency = new GalleryCurrency(contextFor(m_web, *m_scheduler, *m_defaults), this);
-    if (scenario == QLatin1String("rates")) {
+    if (scenario == QLatin1String("rates") || scenario == QLatin1String("farFuture")) {
         CurrencyRates rates;
         rates.base = QStringLiteral("USD");
-        rates.updatedAt = Clock::system().now() - 3 * 3600 - 120;
+        rates.updatedAt = scenario == QLatin1String("rates") ? Clock::system().now() - 3 * 3600 - 120
+                                                             : Clock::system().now() + 1e300;
         rates.rates = {{QStringLiteral("USD"), 1},      {QStringLiteral("EUR"), 0.9215}, {QStringLiteral("GBP"), 0.7862},
                        {QStringLiteral("JPY"), 156.42}, {QStringLiteral("CNY"), 7.2431}, {QStringLiteral("INR"), 83.41},
                        {QStringLiteral("CHF"), 0.8912}, {QStringLiteral("CAD"), 1.3687}, {QStringLiteral("AUD"), 1.5034},
@@ -241,6 +242,13 @@ CurrencyService* InformationFixtures::currency(const QString& scenario)
         currency->setIsLoading(true);
     }
     return currency;
+}
+
+ToolSession* InformationFixtures::amountSession(const QString& input)
+{
+    auto* session = new ToolSession(this);
+    session->setInput(input);
+    return session;
 }
 
 ToolSession* InformationFixtures::draftSession(const QString& draft)

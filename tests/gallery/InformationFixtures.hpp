@@ -38,7 +38,8 @@ public:
     // (prices at the ends of what a number holds, a name and a currency of hundreds of letters).
     Q_INVOKABLE StocksService* stocks(const QString& scenario, const QString& selected = {});
     // "rates" (rates updated 3 hours ago), "everyRate" (as many currencies as the service
-    // lists), "failed", "loading".
+    // lists), "failed", "loading", "farFuture" (the rates of "rates", updated 1e300 seconds from
+    // now, as a service that answers with such a time would have them).
     Q_INVOKABLE CurrencyService* currency(const QString& scenario);
     // "recents" (six recent emoji, the last one pasted), "untrusted" (no synthetic key presses:
     // the last one only copied), "lostRecents" (the stored recents could not be read: none, and
@@ -50,6 +51,8 @@ public:
     Q_INVOKABLE ToolSession* session(bool searching = false, const QString& query = {});
     // Stores the converter's category in the user defaults the page reads.
     Q_INVOKABLE bool setConverterCategory(const QString& rawValue);
+    // A converter session whose amount is `input`.
+    Q_INVOKABLE ToolSession* amountSession(const QString& input);
     // A session whose half-typed entry is `draft`.
     Q_INVOKABLE ToolSession* draftSession(const QString& draft);
     // The first object named `objectName` below `root`, among its items and its other objects

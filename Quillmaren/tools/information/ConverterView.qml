@@ -144,10 +144,14 @@ Item {
                         textFormat: TextEdit.PlainText
                         horizontalAlignment: TextEdit.AlignRight
                         verticalAlignment: TextEdit.AlignVCenter
-                        color: Design.primaryForeground
                         selectionColor: Design.accentColor
                         font.pixelSize: fitted.size
                         font.weight: Font.DemiBold
+                        // Too long even at half its size: cut behind an ellipsis, drawn over the
+                        // number, which shows again (cut at the panel's edge) while it is selected.
+                        readonly property bool elided: fitted.advanceWidth / 2 > width
+                        clip: elided
+                        color: elided && !activeFocus ? "transparent" : Design.primaryForeground
                         // One line that may shrink to half its size to fit.
                         TextMetrics {
                             id: fitted
@@ -155,6 +159,19 @@ Item {
                             font.pixelSize: 26
                             font.weight: Font.DemiBold
                             text: converter.result
+                        }
+                        Text {
+                            objectName: "resultElided"
+                            anchors.fill: parent
+                            visible: resultText.elided && !resultText.activeFocus
+                            Accessible.ignored: true
+                            text: resultText.text
+                            textFormat: Text.PlainText
+                            elide: Text.ElideRight
+                            horizontalAlignment: Text.AlignRight
+                            verticalAlignment: Text.AlignVCenter
+                            color: Design.primaryForeground
+                            font: resultText.font
                         }
                     }
                     UnitMenuButton {
@@ -181,6 +198,8 @@ Item {
             readonly property int count: converter.stripSymbols.length
             readonly property real naturalWidth: stripMeasure.width
             readonly property bool fits: naturalWidth <= width
+            // A chip with a very long amount takes half the strip, its amount cut behind an ellipsis.
+            readonly property real chipLimit: width / 2
 
             // The chips at their natural widths, to tell whether they fit.
             Row {
@@ -194,6 +213,7 @@ Item {
                         required property int index
                         value: converter.stripValues[index] ?? ""
                         symbol: modelData
+                        maximumWidth: stripArea.chipLimit
                     }
                 }
             }
@@ -212,6 +232,7 @@ Item {
                     anchors.verticalCenter: parent ? parent.verticalCenter : undefined
                     value: converter.stripValues[index] ?? ""
                     symbol: modelData
+                    maximumWidth: stripArea.chipLimit
                     width: stripArea.fits
                            ? (stripArea.width - (stripArea.count - 1) * 6) / Math.max(1, stripArea.count)
                            : implicitWidth
@@ -226,6 +247,7 @@ Item {
             horizontalAlignment: Text.AlignRight
             text: converter.attribution
             textFormat: Text.PlainText
+            elide: Text.ElideRight
             color: Design.tertiaryForeground
             font.pixelSize: Design.textSize("caption2")
         }

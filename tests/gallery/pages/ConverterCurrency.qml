@@ -3,8 +3,8 @@ import Quillmaren
 import QuillmarenTesting
 import "information"
 
-// The converter page for currencies: with rates and their attribution; the failure card; the
-// spinner while the first rates load.
+// The converter page for currencies: with rates and their attribution; an amount and an update
+// time far too long for the page; the failure card; the spinner while the first rates load.
 Column {
     id: root
     spacing: 2
@@ -17,6 +17,18 @@ Column {
             anchors.fill: parent
             active: root.category
             sourceComponent: ConverterView { currency: InformationFixtures.currency("rates"); session: InformationFixtures.session() }
+        }
+    }
+    PageStage {
+        caption: "1e300 dollars, rates updated 1e300 s from now: the texts end in an ellipsis"
+        pageHeight: 236
+        Loader {
+            anchors.fill: parent
+            active: root.category
+            sourceComponent: ConverterView {
+                currency: InformationFixtures.currency("farFuture")
+                session: InformationFixtures.amountSession("1e300")
+            }
         }
     }
     PageStage {

@@ -23,6 +23,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -275,6 +276,54 @@ TEST_F(InformationPagesUi, TheUnitMenusKeepTheirEntriesWhileTheAmountAndThePairC
         }
         EXPECT_EQ(menus[0].checked(), ConverterModel::unitLabel(*session.from()));
         EXPECT_EQ(menus[1].checked(), ConverterModel::unitLabel(*session.to()));
+    }
+}
+
+// 1e300 dollars, with rates a service stamped 1e300 seconds from now: the result, the strip's
+// amounts and the attribution are far wider than the page. Each ends in an ellipsis within its
+// place instead of running past the page's edges.
+TEST_F(InformationPagesUi, AmountsAndDatesTooLongForThePageEndInAnEllipsis)
+{
+    fixture.services()->currency()->setRates(everyCurrency(fixture.scheduler.now() + 1e300, 12));
+    ToolSession session;
+    session.setInput(QStringLiteral("1e300"));
+    const std::unique_ptr<PageWindow> converter = converterPage(QStringLiteral("currency"), session);
+    PageWindow& window = *converter;
+    ASSERT_TRUE(window.page());
+    QQuickItem* result = window.item("result");
+    QQuickItem* strip = window.item("unitStrip");
+    ASSERT_TRUE(result && strip);
+    EXPECT_GT(result->property("text").toString().size(), 300) << "the whole number stays the result's text";
+
+    std::vector<std::pair<QString, QQuickItem*>> shown{{QStringLiteral("result"), window.item("resultElided")},
+                                                       {QStringLiteral("attribution"), window.item("attribution")}};
+    // The chips on show, and their amounts.
+    QList<QQuickItem*> pending = strip->childItems();
+    int chips = 0;
+    while (!pending.isEmpty()) {
+        QQuickItem* item = pending.takeFirst();
+        if (!item->isVisible())
+            continue;
+        if (item->objectName().startsWith(QLatin1String("stripChip_"))) {
+            ++chips;
+            EXPECT_LE(item->width(), strip->width()) << item->objectName().toStdString();
+        }
+        if (item->objectName() == QLatin1String("stripChipValue"))
+            shown.emplace_back(item->parentItem()->parentItem()->objectName(), item);
+        pending << item->childItems();
+    }
+    EXPECT_GT(chips, 0);
+    const QRectF page = window.page()->mapRectToScene(QRectF(0, 0, window.page()->width(), window.page()->height()));
+    for (const auto& [name, text] : shown) {
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_TRUE(text);
+        EXPECT_TRUE(text->isVisible());
+        EXPECT_TRUE(text->property("truncated").toBool()) << "no ellipsis";
+        EXPECT_LE(text->property("contentWidth").toDouble(), text->width() + 0.5);
+        const QRectF at = text->mapRectToScene(QRectF(0, 0, text->width(), text->height()));
+        EXPECT_GE(at.left(), page.left() - 0.5);
+        if (!name.startsWith(QLatin1String("stripChip_"))) // the strip scrolls
+            EXPECT_LE(at.right(), page.right() + 0.5);
     }
 }
 
