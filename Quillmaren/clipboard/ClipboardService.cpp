@@ -85,6 +85,10 @@ ClipboardService::ClipboardService(Facilities facilities, Options options, QObje
             m_excludedApps.insert(identifier);
     }
     m_canPasteDirectly = m_input.isTrusted();
+    m_applications.setNamesChanged([self = QPointer<ClipboardService>(this)] {
+        if (self)
+            emit self->appNamesChanged();
+    });
 
     refreshAccess();
     load();

@@ -254,7 +254,8 @@ public:
     ThumbnailRequest thumbnail(const ClipboardItem& clip, std::function<void(QImage)> done);
     // Text recognised in an image file; "" when none. Blocks: call it on the image queue.
     QString recognizeText(const QString& path) const;
-    // The application's name, or the identifier itself when it is not installed.
+    // The application's name, or the identifier itself when it is not installed or the installed
+    // applications are not read yet (appNamesChanged() tells when they are).
     Q_INVOKABLE QString appDisplayName(const QString& identifier) const;
     // There is no permission to ask for: checks again whether keystrokes can be posted.
     Q_INVOKABLE void requestAccessibility();
@@ -311,6 +312,8 @@ signals:
     void retentionDaysChanged();
     void secretPolicyChanged();
     void excludedAppsChanged();
+    // appDisplayName() may answer anew.
+    void appNamesChanged();
     void isPollingChanged();
     void canPasteDirectlyChanged();
     void pageShownChanged();

@@ -70,6 +70,7 @@ void ClipboardSettingsMenuModel::setClipboard(ClipboardService* clipboard)
             connect(clipboard, &ClipboardService::secretPolicyChanged, this, &ClipboardSettingsMenuModel::choicesChanged),
             connect(clipboard, &ClipboardService::excludedAppsChanged, this,
                     &ClipboardSettingsMenuModel::exclusionsChanged),
+            connect(clipboard, &ClipboardService::appNamesChanged, this, &ClipboardSettingsMenuModel::exclusionsChanged),
         };
     }
     emit clipboardChanged();

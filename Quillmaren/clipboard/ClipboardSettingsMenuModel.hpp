@@ -12,7 +12,8 @@
 // What the clipboard page's settings menu lists: the retention choices ("Forever", "1 day",
 // "7 days", "30 days") and the secret-policy choices, each with the current one marked (a stored
 // value that is none of the choices marks none), and one "Remove <name>" entry per excluded
-// application, ordered by identifier (not by the name shown). The menu writes straight through
+// application, ordered by identifier (not by the name shown; the identifier stands in until the
+// installed applications are read, and the list follows when they are). The menu writes straight through
 // to the service's settings; this model only lists.
 //
 //     ClipboardSettingsMenuModel { id: model; clipboard: root.clipboard }

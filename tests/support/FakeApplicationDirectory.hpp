@@ -11,6 +11,7 @@ public:
     QHash<QString, QString> names;
     QStringList prompts; // "prompt|message" of each picker shown
     std::function<void(std::optional<QString>)> pendingPick;
+    std::function<void()> namesChanged;
 
     std::optional<QString> displayName(const QString& identifier) const override
     {
@@ -18,6 +19,7 @@ public:
             return std::nullopt;
         return names.value(identifier);
     }
+    void setNamesChanged(std::function<void()> changed) override { namesChanged = std::move(changed); }
     void pickApplication(const QString& prompt, const QString& message,
                          std::function<void(std::optional<QString>)> done) override
     {

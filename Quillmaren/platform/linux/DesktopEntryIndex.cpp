@@ -4,6 +4,11 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <thread>
+
 namespace {
 
 const QString group = QString::fromLatin1(DesktopEntry::mainGroup);
@@ -31,16 +36,40 @@ QString programOf(const QString& exec)
 
 } // namespace
 
-DesktopEntryIndex::DesktopEntryIndex(XdgApplications::Options options) : m_options(std::move(options))
+struct DesktopEntryIndex::State {
+    std::mutex mutex;
+    std::condition_variable landedCondition;
+    std::optional<QList<Entry>> entries; // the last scan that landed
+    quint64 started = 0;                 // scans started, numbering them
+    quint64 landed = 0;                  // the number of the scan `entries` holds
+    std::atomic_bool abandoned = false;  // the index is gone
+    std::map<int, std::function<void()>> observers;
+    int nextObserver = 0;
+};
+
+DesktopEntryIndex::DesktopEntryIndex(XdgApplications::Options options)
+    : DesktopEntryIndex(Scanner([options = std::move(options)](const std::atomic_bool& stop) { return scan(options, stop); }))
 {
-    m_current = std::async(std::launch::async, [options = m_options] { return scan(options); }).share();
 }
 
-QList<DesktopEntryIndex::Entry> DesktopEntryIndex::scan(const XdgApplications::Options& options)
+DesktopEntryIndex::DesktopEntryIndex(Scanner scanner) : m_scanner(std::move(scanner)), m_state(std::make_shared<State>())
+{
+    refresh();
+}
+
+DesktopEntryIndex::~DesktopEntryIndex()
+{
+    // Not joined: a scan blocked in the file system must not hold up the quit.
+    m_state->abandoned = true;
+}
+
+QList<DesktopEntryIndex::Entry> DesktopEntryIndex::scan(const XdgApplications::Options& options, const std::atomic_bool& stop)
 {
     QList<Entry> entries;
     QSet<QString> seen;
     for (const auto& [fileId, path] : XdgApplications::entryFiles(options.dataDirectories)) {
+        if (stop)
+            break;
         if (seen.contains(fileId))
             continue;
         seen.insert(fileId);
@@ -60,27 +89,60 @@ QList<DesktopEntryIndex::Entry> DesktopEntryIndex::scan(const XdgApplications::O
     return entries;
 }
 
-std::shared_future<QList<DesktopEntryIndex::Entry>> DesktopEntryIndex::latest() const
-{
-    std::lock_guard lock(m_mutex);
-    // A finished refresh takes over; until then the previous answers stay.
-    if (m_next.valid() && m_next.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-        m_current = m_next;
-        m_next = {};
-    }
-    return m_current;
-}
-
 QList<DesktopEntryIndex::Entry> DesktopEntryIndex::entries() const
 {
-    return latest().get();
+    std::lock_guard lock(m_state->mutex);
+    return m_state->entries.value_or(QList<Entry>());
+}
+
+bool DesktopEntryIndex::isScanned() const
+{
+    std::lock_guard lock(m_state->mutex);
+    return m_state->entries.has_value();
+}
+
+bool DesktopEntryIndex::waitUntilScanned(std::chrono::milliseconds timeout) const
+{
+    std::unique_lock lock(m_state->mutex);
+    return m_state->landedCondition.wait_for(lock, timeout, [this] { return m_state->entries.has_value(); });
+}
+
+int DesktopEntryIndex::addScanObserver(std::function<void()> landed)
+{
+    std::lock_guard lock(m_state->mutex);
+    const int observer = m_state->nextObserver++;
+    m_state->observers.emplace(observer, std::move(landed));
+    return observer;
+}
+
+void DesktopEntryIndex::removeScanObserver(int observer)
+{
+    std::lock_guard lock(m_state->mutex);
+    m_state->observers.erase(observer);
 }
 
 void DesktopEntryIndex::refresh()
 {
-    auto next = std::async(std::launch::async, [options = m_options] { return scan(options); }).share();
-    std::lock_guard lock(m_mutex);
-    m_next = std::move(next);
+    quint64 number;
+    {
+        std::lock_guard lock(m_state->mutex);
+        number = ++m_state->started;
+    }
+    // Detached: the state it reports to lives as long as the scan needs it.
+    std::thread([state = m_state, scanner = m_scanner, number] {
+        QList<Entry> found = scanner(state->abandoned);
+        if (state->abandoned)
+            return;
+        std::lock_guard lock(state->mutex);
+        // A later scan that landed first has the newer answers.
+        if (number < state->landed)
+            return;
+        state->landed = number;
+        state->entries = std::move(found);
+        state->landedCondition.notify_all();
+        for (const auto& [observer, landed] : state->observers)
+            landed();
+    }).detach();
 }
 
 std::optional<DesktopEntryIndex::Entry> DesktopEntryIndex::find(const QString& id) const
@@ -94,20 +156,12 @@ std::optional<DesktopEntryIndex::Entry> DesktopEntryIndex::find(const QString& i
 
 std::optional<QString> DesktopEntryIndex::resolve(const WindowNames& names) const
 {
-    return resolve(entriesIfScanned(), names);
-}
-
-QList<DesktopEntryIndex::Entry> DesktopEntryIndex::entriesIfScanned() const
-{
-    // Never waits: until the first scan is done, what the window names itself stands in.
-    const auto scan = latest();
-    const bool ready = scan.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-    return ready ? scan.get() : QList<Entry>();
+    return resolve(entries(), names);
 }
 
 AppProcess::PasteStyle DesktopEntryIndex::pasteStyle(const WindowNames& names) const
 {
-    return pasteStyle(entriesIfScanned(), names);
+    return pasteStyle(entries(), names);
 }
 
 AppProcess::PasteStyle DesktopEntryIndex::pasteStyle(const QList<Entry>& entries, const WindowNames& names)

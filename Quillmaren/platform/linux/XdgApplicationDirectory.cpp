@@ -9,11 +9,26 @@
 XdgApplicationDirectory::XdgApplicationDirectory(DesktopEntryIndex& index, QStringList dataDirectories)
     : m_index(index), m_dataDirectories(std::move(dataDirectories))
 {
+    m_scanObserver = m_index.addScanObserver([this] {
+        QMetaObject::invokeMethod(
+            &m_mainThread,
+            [this] {
+                if (m_namesChanged)
+                    m_namesChanged();
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 XdgApplicationDirectory::~XdgApplicationDirectory()
 {
+    m_index.removeScanObserver(m_scanObserver);
     delete m_dialog;
+}
+
+void XdgApplicationDirectory::setNamesChanged(std::function<void()> changed)
+{
+    m_namesChanged = std::move(changed);
 }
 
 std::optional<QString> XdgApplicationDirectory::displayName(const QString& identifier) const

@@ -2,6 +2,7 @@
 
 #include "platform/ApplicationDirectory.hpp"
 
+#include <QObject>
 #include <QPointer>
 #include <QStringList>
 
@@ -18,6 +19,7 @@ public:
     ~XdgApplicationDirectory() override;
 
     std::optional<QString> displayName(const QString& identifier) const override;
+    void setNamesChanged(std::function<void()> changed) override;
     void pickApplication(const QString& prompt, const QString& message,
                          std::function<void(std::optional<QString>)> done) override;
 
@@ -28,4 +30,7 @@ private:
     DesktopEntryIndex& m_index;
     QStringList m_dataDirectories;
     QPointer<QFileDialog> m_dialog;
+    std::function<void()> m_namesChanged;
+    QObject m_mainThread; // receives the news of a scan on the main thread
+    int m_scanObserver;
 };

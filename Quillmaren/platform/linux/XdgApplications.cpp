@@ -10,6 +10,10 @@
 
 #include <cstdio>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 const QString group = QString::fromLatin1(DesktopEntry::mainGroup);
@@ -97,9 +101,21 @@ QList<std::pair<QString, QString>> XdgApplications::entryFiles(const QStringList
 
 std::optional<DesktopEntry> XdgApplications::readEntry(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > maximumEntrySize)
+    // Only a regular file is an entry. Opened without blocking, so that a FIFO or a device named
+    // "*.desktop" is refused at once instead of waiting for a writer that never comes.
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
         return std::nullopt;
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size > maximumEntrySize) {
+        ::close(descriptor);
+        return std::nullopt;
+    }
+    QFile file;
+    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        return std::nullopt;
+    }
     const QByteArray bytes = file.read(maximumEntrySize + 1);
     if (bytes.size() > maximumEntrySize)
         return std::nullopt;

@@ -43,7 +43,8 @@ public:
     // Every ".desktop" file below "applications" in the folders, as (desktop-file id, path), in
     // precedence order: an id's first file decides for it.
     static QList<std::pair<QString, QString>> entryFiles(const QStringList& dataDirectories);
-    // The entry in the file, or nothing when it cannot be read, is too large or is malformed.
+    // The entry in the file, or nothing when it cannot be read, is not a regular file (a FIFO is
+    // refused without waiting for a writer), is too large or is malformed.
     static std::optional<DesktopEntry> readEntry(const QString& path);
     // The paths below "applications" (without ".desktop") where the entry of a desktop-file id
     // ("vendor-viewer", with or without ".desktop") may be, in the order they are tried: none for

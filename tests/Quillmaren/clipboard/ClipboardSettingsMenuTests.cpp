@@ -80,4 +80,28 @@ TEST(ClipboardSettingsMenuTest, FollowsTheServiceSettings)
     EXPECT_EQ(titles, (QStringList{"Remove Zulu", "Remove Alpha"}));
 }
 
+TEST(ClipboardSettingsMenuTest, ExclusionsFollowTheApplicationsOnceTheyAreRead)
+{
+    ClipboardTesting testing;
+    ClipboardService& clipboard = testing.make();
+    clipboard.setExcluded("a.app", true);
+    Model model;
+    model.setClipboard(&clipboard);
+    const auto titles = [&] {
+        QStringList list;
+        for (const QVariant& entry : model.exclusions())
+            list << entry.toMap().value("title").toString();
+        return list;
+    };
+    EXPECT_EQ(titles(), QStringList{"Remove a.app"}) << "not read yet: the identifier stands in";
+
+    int exclusionChanges = 0;
+    QObject::connect(&model, &Model::exclusionsChanged, [&] { ++exclusionChanges; });
+    testing.applications.names = {{"a.app", "Zulu"}};
+    ASSERT_TRUE(testing.applications.namesChanged);
+    testing.applications.namesChanged();
+    EXPECT_EQ(exclusionChanges, 1);
+    EXPECT_EQ(titles(), QStringList{"Remove Zulu"});
+}
+
 } // namespace

@@ -622,6 +622,7 @@ TEST(FrontmostApplicationX11, TheFocusedClientIsReportedAndActivationsAreAnnounc
     XdgApplications::Options options;
     options.dataDirectories = {data.path()};
     DesktopEntryIndex index(options);
+    ASSERT_TRUE(index.waitUntilScanned(std::chrono::seconds(10)));
     ASSERT_EQ(index.entries().size(), 1); // scanned before the window is looked at
     auto frontmost = X11FrontmostApplication::create(index);
     ASSERT_TRUE(frontmost);

@@ -37,7 +37,7 @@ protected:
     void startService(const XdgApplications::Options& installed)
     {
         index = std::make_unique<DesktopEntryIndex>(installed);
-        (void)index->entries();
+        ASSERT_TRUE(index->waitUntilScanned(std::chrono::seconds(10)));
         frontmost = X11FrontmostApplication::create(*index);
         ASSERT_TRUE(frontmost);
         input = XTestSyntheticInput::create(*frontmost);

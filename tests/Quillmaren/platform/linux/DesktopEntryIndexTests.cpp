@@ -1,12 +1,19 @@
 #include "platform/linux/DesktopEntryIndex.hpp"
 #include "platform/linux/X11Pasteboard.hpp"
 #include "platform/linux/TesseractTextRecognizer.hpp"
+#include "platform/linux/XdgApplicationDirectory.hpp"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <future>
+#include <thread>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -18,11 +25,73 @@ XdgApplications::Options fixtureFolders(const QString& locale = QStringLiteral("
     return options;
 }
 
+constexpr std::chrono::seconds scanLimit{10};
+
+void writeEntry(const QString& path, const QByteArray& contents)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(contents);
+}
+
+// A scan that lasts until the test lets it land, as on a stalled network share. Should the code
+// under test wait for it, a watchdog lands it after a while, so that a wrong answer shows as a
+// failure instead of a hang.
+class HeldScan {
+public:
+    explicit HeldScan(QList<DesktopEntryIndex::Entry> entries)
+        : m_entries(std::move(entries)), m_releasedFuture(m_released.get_future().share())
+    {
+    }
+    ~HeldScan()
+    {
+        release();
+        if (m_watchdog.joinable())
+            m_watchdog.join();
+    }
+
+    DesktopEntryIndex::Scanner scanner()
+    {
+        return [this, released = m_releasedFuture](const std::atomic_bool& stop) {
+            ++m_started;
+            while (released.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready) {
+                if (stop) {
+                    m_stopped = true;
+                    return QList<DesktopEntryIndex::Entry>();
+                }
+            }
+            return m_entries;
+        };
+    }
+    void startWatchdog()
+    {
+        m_watchdog = std::thread([this] {
+            m_releasedFuture.wait_for(std::chrono::seconds(5));
+            release();
+        });
+    }
+    void release()
+    {
+        std::call_once(m_once, [this] { m_released.set_value(); });
+    }
+
+    std::atomic_int m_started = 0;
+    std::atomic_bool m_stopped = false;
+
+private:
+    QList<DesktopEntryIndex::Entry> m_entries;
+    std::promise<void> m_released;
+    std::shared_future<void> m_releasedFuture;
+    std::once_flag m_once;
+    std::thread m_watchdog;
+};
+
 } // namespace
 
 TEST(DesktopEntryIndex, ListsApplicationEntriesByIdWithTheUsersCopyFirst)
 {
     const DesktopEntryIndex index(fixtureFolders());
+    ASSERT_TRUE(index.waitUntilScanned(scanLimit));
     const auto editor = index.find(QStringLiteral("editor"));
     ASSERT_TRUE(editor);
     EXPECT_EQ(editor->name, QStringLiteral("Texteditor")) << "the user's entry, in the user's language";
@@ -112,12 +181,84 @@ TEST(DesktopEntryIndex, ReadsTheCategoriesOfAnEntry)
     XdgApplications::Options options;
     options.dataDirectories = {data.path()};
     const DesktopEntryIndex index(options);
+    ASSERT_TRUE(index.waitUntilScanned(scanLimit));
     const auto entry = index.find(QStringLiteral("org.example.Term"));
     ASSERT_TRUE(entry);
     EXPECT_EQ(entry->categories, (QStringList{"System", "TerminalEmulator"}));
-    (void)index.entries();
     EXPECT_EQ(index.pasteStyle({"org.example.Term", "example-term", "Example-term", {"example-term"}}),
               AppProcess::PasteStyle::terminal);
+}
+
+TEST(DesktopEntryIndex, FilesThatAreNotRegularAreSkippedWithoutWaitingOnThem)
+{
+    QTemporaryDir data;
+    const QString folder = data.filePath(QStringLiteral("applications"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    writeEntry(folder + QStringLiteral("/tool.desktop"), "[Desktop Entry]\nType=Application\nName=Tool\nExec=tool\n");
+    // A FIFO opened for reading waits for a writer; a folder named like an entry is no entry either.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(folder + QStringLiteral("/zz-fifo.desktop")).constData(), 0600), 0);
+    ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/zz-folder.desktop")));
+    XdgApplications::Options options;
+    options.dataDirectories = {data.path()};
+
+    const DesktopEntryIndex index(options);
+    ASSERT_TRUE(index.waitUntilScanned(scanLimit)) << "the scan waits on the FIFO";
+    QStringList ids;
+    for (const DesktopEntryIndex::Entry& entry : index.entries())
+        ids << entry.id;
+    EXPECT_EQ(ids, QStringList{"tool"});
+    EXPECT_FALSE(XdgApplications::readEntry(folder + QStringLiteral("/zz-fifo.desktop")));
+    EXPECT_EQ(XdgApplications(options).scan().size(), 1) << "the catalogue's scan skips it too";
+}
+
+TEST(DesktopEntryIndex, LookUpsNeverWaitForAScan)
+{
+    DesktopEntryIndex::Entry tool;
+    tool.id = QStringLiteral("org.example.Tool");
+    tool.name = QStringLiteral("Tool");
+    HeldScan first({tool});
+    std::atomic_int landings = 0;
+    {
+        DesktopEntryIndex index(first.scanner());
+        index.addScanObserver([&] { ++landings; });
+        first.startWatchdog();
+        EXPECT_FALSE(index.find(tool.id)) << "nothing is known before the scan lands";
+        EXPECT_FALSE(index.isScanned());
+        EXPECT_EQ(index.resolve({"", "tool", "Tool", {}}), QStringLiteral("Tool")) << "the window's own name stands in";
+
+        first.release();
+        ASSERT_TRUE(index.waitUntilScanned(scanLimit));
+        EXPECT_EQ(index.find(tool.id), tool);
+        EXPECT_EQ(landings, 1);
+    }
+
+    // Destroying the index, as at quit, abandons a scan still running.
+    HeldScan second({tool});
+    std::optional<DesktopEntryIndex> index(std::in_place, second.scanner());
+    index->addScanObserver([&] { ++landings; });
+    second.startWatchdog();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return second.m_started == 1; }));
+    index.reset();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return second.m_stopped.load(); })) << "the scan was waited for to its end";
+    EXPECT_EQ(landings, 1) << "an abandoned scan lands nowhere";
+}
+
+TEST(DesktopEntryIndex, ApplicationNamesFollowTheScan)
+{
+    DesktopEntryIndex::Entry tool;
+    tool.id = QStringLiteral("org.example.Tool");
+    tool.name = QStringLiteral("Tool");
+    HeldScan scan({tool});
+    DesktopEntryIndex index(scan.scanner());
+    XdgApplicationDirectory directory(index, {});
+    int changes = 0;
+    directory.setNamesChanged([&] { ++changes; });
+    scan.startWatchdog();
+    EXPECT_EQ(directory.displayName(tool.id), std::nullopt) << "not known yet, and not waited for";
+
+    scan.release();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return changes == 1; })) << "told on the main thread once the scan lands";
+    EXPECT_EQ(directory.displayName(tool.id), QStringLiteral("Tool"));
 }
 
 TEST(DesktopEntryIndex, TheIdOfAnEntryFileFollowsItsFolder)
