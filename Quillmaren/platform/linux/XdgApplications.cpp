@@ -32,9 +32,16 @@ QString absoluteFromEnvironment(const char* name)
     return QDir::isAbsolutePath(value) ? QDir::cleanPath(value) : QString();
 }
 
-// The ".desktop" files below `folder`, by name at each level, as (desktop-file id, path).
-void collectEntries(const QString& folder, const QString& idPrefix, int depth, QList<std::pair<QString, QString>>& out)
+// The ".desktop" files below `folder`, by name at each level, as (desktop-file id, path). A folder
+// reached again (through a link, or a link back up the tree) is not listed again: two links to
+// "." would otherwise double the folders at each level.
+void collectEntries(const QString& folder, const QString& idPrefix, int depth, QSet<QString>& listedFolders,
+                    QList<std::pair<QString, QString>>& out)
 {
+    const QString canonical = QFileInfo(folder).canonicalFilePath();
+    if (canonical.isEmpty() || listedFolders.contains(canonical))
+        return;
+    listedFolders.insert(canonical);
     const QFileInfoList children =
         QDir(folder).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
                                    QDir::Name);
@@ -44,7 +51,7 @@ void collectEntries(const QString& folder, const QString& idPrefix, int depth, Q
             continue;
         if (child.isDir()) {
             if (depth < maximumDepth)
-                collectEntries(child.filePath(), idPrefix + name + u'-', depth + 1, out);
+                collectEntries(child.filePath(), idPrefix + name + u'-', depth + 1, listedFolders, out);
         } else if (name.endsWith(QLatin1String(".desktop"))) {
             out.append({idPrefix + name, child.filePath()});
         }
@@ -94,8 +101,9 @@ XdgApplications::XdgApplications(Options options) : m_options(std::move(options)
 QList<std::pair<QString, QString>> XdgApplications::entryFiles(const QStringList& dataDirectories)
 {
     QList<std::pair<QString, QString>> candidates;
+    QSet<QString> listedFolders;
     for (const QString& dataDirectory : dataDirectories)
-        collectEntries(dataDirectory + QStringLiteral("/applications"), QString(), 0, candidates);
+        collectEntries(dataDirectory + QStringLiteral("/applications"), QString(), 0, listedFolders, candidates);
     return candidates;
 }
 

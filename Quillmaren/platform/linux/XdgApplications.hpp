@@ -41,7 +41,8 @@ public:
     std::optional<QStringList> launchCommand(const QString& path) const;
 
     // Every ".desktop" file below "applications" in the folders, as (desktop-file id, path), in
-    // precedence order: an id's first file decides for it.
+    // precedence order: an id's first file decides for it. Each folder is listed once, however
+    // many links lead to it.
     static QList<std::pair<QString, QString>> entryFiles(const QStringList& dataDirectories);
     // The entry in the file, or nothing when it cannot be read, is not a regular file (a FIFO is
     // refused without waiting for a writer), is too large or is malformed.

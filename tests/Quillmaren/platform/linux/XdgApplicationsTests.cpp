@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 namespace {
 
 const QString fixtures = QStringLiteral(QUILLMAREN_TEST_DATA "/xdg");
@@ -71,6 +73,42 @@ TEST(XdgApplications, AnEntryReachedThroughALinkIsListedOnce)
 
     options.dataDirectories = {links.path() + "/missing", links.path() + "/applications"};
     EXPECT_TRUE(XdgApplications(options).scan().isEmpty()) << "missing folders contribute nothing";
+}
+
+TEST(XdgApplications, EachFolderIsListedOnceThroughLinksAndLoops)
+{
+    QTemporaryDir data;
+    const QString applications = data.path() + "/applications";
+    const QString many = applications + "/many";
+    const QString elsewhere = data.path() + "/elsewhere";
+    ASSERT_TRUE(QDir().mkpath(many));
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    for (const QString& path : {many + "/a.desktop", many + "/b.desktop", elsewhere + "/c.desktop"}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[Desktop Entry]\nType=Application\nName=Tool\nExec=tool\n");
+    }
+    // Two links back to their own folder make each level twice as many folders as the last.
+    for (const QString& loop : {many + "/l1", many + "/l2"})
+        ASSERT_EQ(::symlink(".", QFile::encodeName(loop).constData()), 0);
+    // A folder linked from elsewhere is still read, once.
+    for (const QString& link : {applications + "/linked", applications + "/vendor"})
+        ASSERT_EQ(::symlink(QFile::encodeName(elsewhere).constData(), QFile::encodeName(link).constData()), 0);
+
+    const struct {
+        const char* label;
+        QStringList dataDirectories;
+    } cases[] = {
+        {"once", {data.path()}},
+        {"a data folder named twice", {data.path(), data.path() + "/"}},
+    };
+    for (const auto& c : cases) {
+        QStringList ids;
+        for (const auto& [id, path] : XdgApplications::entryFiles(c.dataDirectories))
+            ids << id;
+        ASSERT_EQ(ids.size(), 3) << c.label << ": " << ids.mid(0, 5).join(u' ').toStdString() << " ...";
+        EXPECT_EQ(ids, (QStringList{"linked-c.desktop", "many-a.desktop", "many-b.desktop"})) << c.label;
+    }
 }
 
 TEST(XdgApplications, LaunchCommandsComeFromTheExecLine)
