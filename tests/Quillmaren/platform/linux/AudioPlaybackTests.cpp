@@ -72,9 +72,19 @@ private:
     QStringList m_events;
 };
 
-// The noise and the chimes playing into a sound server of the test's own, not the session's that
-// other tests play into.
-class AudioPlaybackOwnServer : public ::testing::Test {
+// The noise and the chimes playing into a sound server of its own, not the session's that other
+// tests play into. (Not started yet.)
+struct OwnServerSounds {
+    PrivateSoundServer server;
+    PulseConnection connection{server.address()};
+    PulseAudioOutput output{connection};
+    NoiseEngine noise{output};
+    QSignalSpy failed{&output, &AudioOutput::failed};
+    ChimeSystemSounds sounds{connection};
+    ChimeEvents events{sounds};
+};
+
+class AudioPlaybackOwnServer : public ::testing::Test, protected OwnServerSounds {
 protected:
     void SetUp() override
     {
@@ -83,14 +93,6 @@ protected:
         if (!server.start())
             GTEST_SKIP() << "pulseaudio did not start here:\n" << server.log().toStdString();
     }
-
-    PrivateSoundServer server;
-    PulseConnection connection{server.address()};
-    PulseAudioOutput output{connection};
-    NoiseEngine noise{output};
-    QSignalSpy failed{&output, &AudioOutput::failed};
-    ChimeSystemSounds sounds{connection};
-    ChimeEvents events{sounds};
 };
 
 } // namespace
@@ -197,20 +199,13 @@ enum class FirstToTimeOut { focusSound, chime };
 
 // A server of its own with a focus sound that plays before the hang, and the focus sound and
 // chime that start during it.
-struct HungServerRun {
+struct HungServerRun : OwnServerSounds {
     explicit HungServerRun(FirstToTimeOut first) : first(first) {}
 
     std::string name() const { return first == FirstToTimeOut::chime ? "the chime first" : "the focus sound first"; }
     std::string seen() const { return name() + ": " + events.seen().join(QStringLiteral(", ")).toStdString(); }
 
     FirstToTimeOut first;
-    PrivateSoundServer server;
-    PulseConnection connection{server.address()};
-    PulseAudioOutput output{connection};
-    NoiseEngine noise{output};
-    QSignalSpy failed{&output, &AudioOutput::failed};
-    ChimeSystemSounds sounds{connection};
-    ChimeEvents events{sounds};
     PulseAudioOutput earlierOutput{connection};
     NoiseEngine earlierNoise{earlierOutput};
     QSignalSpy earlierFailed{&earlierOutput, &AudioOutput::failed};
