@@ -4,6 +4,7 @@
 #include "storage/UserDefaults.hpp"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
@@ -103,11 +104,23 @@ void LanguageSwitch::install(const QString& code)
     name.replace(QLatin1Char('-'), QLatin1Char('_'));
     if (!translator->load(QStringLiteral(":/i18n/quillmaren_") + name))
         translator.reset(); // no table: the source texts (English) show
-    if (m_translator)
-        QCoreApplication::removeTranslator(m_translator.get());
+    // Qt's own words (its file chooser's "Look in:", "Cancel", ...), from Qt's tables where they
+    // are installed.
+    auto qtTranslator = std::make_unique<QTranslator>();
+    if (!qtTranslator->load(QLocale(code), QStringLiteral("qtbase"), QStringLiteral("_"),
+                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        qtTranslator.reset();
+    for (const std::unique_ptr<QTranslator>* old : {&m_translator, &m_qtTranslator}) {
+        if (*old)
+            QCoreApplication::removeTranslator(old->get());
+    }
     m_translator = std::move(translator);
-    if (m_translator)
-        QCoreApplication::installTranslator(m_translator.get());
+    m_qtTranslator = std::move(qtTranslator);
+    // (Installed last, the program's own table is asked first.)
+    for (const std::unique_ptr<QTranslator>* table : {&m_qtTranslator, &m_translator}) {
+        if (*table)
+            QCoreApplication::installTranslator(table->get());
+    }
     if (code != m_installedCode) {
         m_installedCode = code;
         emit languageChanged(code);

@@ -89,6 +89,7 @@ private:
     RestartPrompt& m_restartPrompt;
     std::function<QStringList()> m_systemLanguages;
     std::unique_ptr<QTranslator> m_translator;
+    std::unique_ptr<QTranslator> m_qtTranslator; // Qt's own words
     QString m_installedCode;
     ScheduledWork m_pendingOffer;
 };

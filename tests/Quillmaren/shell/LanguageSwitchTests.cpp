@@ -89,6 +89,32 @@ TEST_F(LanguageSwitchTest, LookupsSwitchAtOnceAndTheOfferSpeaksTheNewLanguage)
     EXPECT_EQ(text("RestartAlert", "Need Restart"), QStringLiteral("需要重新啟動"));
 }
 
+// Qt's own words (its file chooser's) speak the chosen language too, from Qt's tables.
+TEST_F(LanguageSwitchTest, QtsOwnWordsSpeakTheChosenLanguage)
+{
+    auto& languages = makeSwitch({QStringLiteral("en-US")});
+    languages.installAtLaunch();
+    EXPECT_EQ(text("QFileDialog", "Look in:"), QStringLiteral("Look in:"));
+    const struct {
+        Language language;
+        const char* lookIn;
+    } cases[] = {
+        {Language::german, "Suchen in:"},
+        {Language::french, "Voir dans :"},
+        {Language::japanese, "アドレス:"},
+        {Language::simplifiedChinese, "查找范围："},
+        {Language::traditionalChinese, "尋找於："},
+    };
+    for (const auto& each : cases) {
+        languages.apply(each.language);
+        EXPECT_EQ(text("QFileDialog", "Look in:"), QString::fromUtf8(each.lookIn)) << languages.installedCode().toStdString();
+        // The program's own table is asked first.
+        EXPECT_NE(text("RestartAlert", "Exit"), QStringLiteral("Exit")) << languages.installedCode().toStdString();
+    }
+    languages.apply(Language::english);
+    EXPECT_EQ(text("QFileDialog", "Look in:"), QStringLiteral("Look in:"));
+}
+
 TEST_F(LanguageSwitchTest, FollowSystemRemovesTheOwnChoiceAndTakesTheSystemsLanguage)
 {
     defaults.setValue(QStringLiteral("AppleLanguages"), QStringList{QStringLiteral("ja")});
