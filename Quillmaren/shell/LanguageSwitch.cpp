@@ -110,16 +110,16 @@ void LanguageSwitch::install(const QString& code)
     if (!qtTranslator->load(QLocale(code), QStringLiteral("qtbase"), QStringLiteral("_"),
                             QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         qtTranslator.reset();
-    for (const std::unique_ptr<QTranslator>* old : {&m_translator, &m_qtTranslator}) {
-        if (*old)
-            QCoreApplication::removeTranslator(old->get());
+    for (QTranslator* old : {m_translator.get(), m_qtTranslator.get()}) {
+        if (old)
+            QCoreApplication::removeTranslator(old);
     }
     m_translator = std::move(translator);
     m_qtTranslator = std::move(qtTranslator);
     // (Installed last, the program's own table is asked first.)
-    for (const std::unique_ptr<QTranslator>* table : {&m_qtTranslator, &m_translator}) {
-        if (*table)
-            QCoreApplication::installTranslator(table->get());
+    for (QTranslator* table : {m_qtTranslator.get(), m_translator.get()}) {
+        if (table)
+            QCoreApplication::installTranslator(table);
     }
     if (code != m_installedCode) {
         m_installedCode = code;

@@ -206,7 +206,7 @@ TEST_F(InformationPagesUi, TheUnitMenusKeepTheirEntriesWhileTheAmountAndThePairC
             return marked.size() == 1 ? marked.first() : QStringLiteral("%1 marked").arg(marked.size());
         }
     };
-    Menu menus[] = {{"fromMenu"}, {"toMenu"}};
+    Menu menus[] = {{"fromMenu", nullptr, {}}, {"toMenu", nullptr, {}}};
     for (Menu& m : menus) {
         QQuickItem* button = window.item(m.button);
         ASSERT_TRUE(button);
@@ -258,10 +258,11 @@ TEST_F(InformationPagesUi, TheUnitMenusKeepTheirEntriesWhileTheAmountAndThePairC
         c.make();
         QCoreApplication::processEvents();
         ASSERT_TRUE(session.from() && session.to());
-        if (!QByteArray(c.change).endsWith("again"))
+        if (!QByteArray(c.change).endsWith("again")) {
             EXPECT_NE(session.input() + ConverterModel::unitLabel(*session.from()) + ConverterModel::unitLabel(*session.to()),
                       before)
                 << "the change was not made";
+        }
         for (const Menu& m : menus) {
             SCOPED_TRACE(m.button);
             EXPECT_EQ(m.menu->property("count").toInt(), m.entries.size());
@@ -322,8 +323,9 @@ TEST_F(InformationPagesUi, AmountsAndDatesTooLongForThePageEndInAnEllipsis)
         EXPECT_LE(text->property("contentWidth").toDouble(), text->width() + 0.5);
         const QRectF at = text->mapRectToScene(QRectF(0, 0, text->width(), text->height()));
         EXPECT_GE(at.left(), page.left() - 0.5);
-        if (!name.startsWith(QLatin1String("stripChip_"))) // the strip scrolls
+        if (!name.startsWith(QLatin1String("stripChip_"))) { // the strip scrolls
             EXPECT_LE(at.right(), page.right() + 0.5);
+        }
     }
 }
 
