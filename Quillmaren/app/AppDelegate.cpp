@@ -192,13 +192,18 @@ void AppDelegate::rebuildApplicationWindows()
             m_mainWindowController->openAfterCreate = true;
         if (NotchViewModel* vm = m_mainWindowController->vm())
             connect(vm, &NotchViewModel::statusChanged, this, &AppDelegate::followPanelStatus);
-        // The fonts the first opening would load are loaded once the closed notch is on screen,
-        // in the idle time after the start.
+        // The fonts and the shadow's pictures the first opening would make are made once the
+        // closed notch is on screen, in the idle time after the start.
         if (NotchWindow* window = m_mainWindowController->window()) {
             connect(
                 window, &QQuickWindow::frameSwapped, this,
-                [this, window = QPointer<QQuickWindow>(window)] {
-                    m_fontWarmUp = m_scheduler.after(0, [window] { FontWarmUp::run(window); });
+                [this, window = QPointer<QQuickWindow>(window),
+                 controller = QPointer<NotchWindowController>(m_mainWindowController.get())] {
+                    m_fontWarmUp = m_scheduler.after(0, [window, controller] {
+                        FontWarmUp::run(window);
+                        if (controller)
+                            controller->prepareShadows();
+                    });
                 },
                 Qt::SingleShotConnection);
         }

@@ -116,7 +116,7 @@ private:
     SingleInstanceWatch* m_instanceWatch = nullptr;
     ScheduledWork m_timer; // the single-instance check on a clock, where the folder is not watched
     ScheduledWork m_frontTimer;
-    ScheduledWork m_fontWarmUp; // the fonts of the first opening, loaded once the notch is drawn
+    ScheduledWork m_fontWarmUp; // the first opening's fonts and shadows, made once the notch is drawn
     bool m_terminated = false;
     bool m_rebuildPending = false;
 };

@@ -10,6 +10,7 @@
 #include <QSGTexture>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <vector>
 
@@ -75,12 +76,43 @@ QMarginsF borders(QSize body, double radius)
     return {double(left), double(top), double(width - 1 - left), double(height - 1 - top)};
 }
 
+QList<QSize> pictureBodiesBetween(QSizeF from, QSizeF to, double radius)
+{
+    // Both sides follow one easing, so the body moves along the line from `from` to `to`, drawn
+    // in whole pixels. Samples half a point apart or less, each with the whole-point sides at and
+    // above it, meet every drawn body and so every picture on the way.
+    constexpr double overshoot = 0.03;
+    const double change = std::max(std::abs(to.width() - from.width()), std::abs(to.height() - from.height()));
+    const int samples = int(std::ceil(2 * change * (1 + overshoot))) + 1;
+    QList<QSize> bodies;
+    const auto add = [&](QSizeF body) {
+        if (body.isEmpty())
+            return;
+        const QSize picture = pictureBody(body, radius);
+        if (!bodies.contains(picture))
+            bodies.append(picture);
+    };
+    for (int i = 0; i <= samples; ++i) {
+        const double t = (1 + overshoot) * i / samples;
+        const QSizeF body(std::max(0.0, from.width() + t * (to.width() - from.width())),
+                          std::max(0.0, from.height() + t * (to.height() - from.height())));
+        add(body);
+        const double w = std::floor(body.width());
+        const double h = std::floor(body.height());
+        for (const QSizeF drawn : {QSizeF(w, h), QSizeF(w + 1, h), QSizeF(w, h + 1), QSizeF(w + 1, h + 1)})
+            add(drawn);
+    }
+    return bodies;
+}
+
 } // namespace NotchShadowImage
 
 namespace {
 
 // Pictures made so far, by radius and body: a few dozen for the whole run (closed, popping and
 // opened, and the stepped short bodies of the growing panel's first frames), each made once.
+std::atomic<int> madePictures = 0;
+
 QImage cachedShadowPicture(QSize body, double radius)
 {
     static QMutex mutex;
@@ -92,11 +124,23 @@ QImage cachedShadowPicture(QSize body, double radius)
     if (pictures.size() >= 96)
         pictures.clear();
     const QImage picture = NotchShadowImage::render(body, radius);
+    ++madePictures;
     pictures.insert(key, picture);
     return picture;
 }
 
 } // namespace
+
+void NotchShadowImage::prepare(QSizeF from, QSizeF to, double radius)
+{
+    for (const QSize body : pictureBodiesBetween(from, to, radius))
+        cachedShadowPicture(body, radius);
+}
+
+int NotchShadowImage::picturesMade()
+{
+    return madePictures;
+}
 
 NotchShadow::NotchShadow(QQuickItem* parent) : QQuickItem(parent)
 {
@@ -109,13 +153,21 @@ void NotchShadow::setRadius(double radius)
         return;
     m_radius = radius;
     emit radiusChanged();
-    update();
+    if (isVisible())
+        update();
 }
 
 void NotchShadow::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
 {
     QQuickItem::geometryChange(newGeometry, oldGeometry);
-    if (newGeometry.size() != oldGeometry.size())
+    if (newGeometry.size() != oldGeometry.size() && isVisible())
+        update();
+}
+
+void NotchShadow::itemChange(ItemChange change, const ItemChangeData& value)
+{
+    QQuickItem::itemChange(change, value);
+    if (change == ItemVisibleHasChanged && value.boolValue)
         update();
 }
 
@@ -128,6 +180,9 @@ QSizeF NotchShadow::bodySize() const
 QSGNode* NotchShadow::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
 {
     auto* node = static_cast<QSGNinePatchNode*>(oldNode);
+    // Hidden, the node stays as it was: showing again updates it.
+    if (!isVisible())
+        return node;
     const QSizeF body = bodySize();
     if (body.isEmpty() || !window()) {
         delete node;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QImage>
+#include <QList>
+#include <QSize>
 #include <QMarginsF>
 #include <QQuickItem>
 #include <QSizeF>
@@ -11,7 +13,9 @@
 // no blur and no offscreen layer.
 //
 // The item covers the outline (the body and its two shoulders, `radius` wide each); the shadow
-// reaches `NotchShadowImage::reach` points beyond it on every side.
+// reaches `NotchShadowImage::reach` points beyond it on every side. Hidden, it follows no change
+// of size or radius (a window cut to the outline never shows it, and the closed notch springs
+// from nothing at the start): it catches up when it shows.
 namespace NotchShadowImage {
 
 // How far the shadow reaches beyond the outline, and the softness of its edge (the deviation of
@@ -40,6 +44,19 @@ QImage render(QSize body, double radius);
 // The fixed borders of the picture for `body`: what lies outside them is stretched.
 QMarginsF borders(QSize body, double radius);
 
+// The bodies of the pictures drawn for `radius` while the body springs from `from` to `to`, both
+// sides together as the panel's do, a little past `to` as a spring overshoots; each once, in the
+// order met.
+QList<QSize> pictureBodiesBetween(QSizeF from, QSizeF to, double radius);
+
+// Makes those pictures ahead of their first frame (each is made once per run): a growing panel's
+// first opening would otherwise blur a dozen of them in the middle of its animation. Call it on
+// the GUI thread.
+void prepare(QSizeF from, QSizeF to, double radius);
+
+// How many pictures the run has made so far (benches and tests read it).
+int picturesMade();
+
 } // namespace NotchShadowImage
 
 class NotchShadow : public QQuickItem {
@@ -60,6 +77,7 @@ signals:
 protected:
     QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
 
 private:
     QSizeF bodySize() const;

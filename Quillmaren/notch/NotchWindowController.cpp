@@ -164,6 +164,22 @@ QRegion NotchWindowController::drawnShape() const
     return QRegion(path.toFillPolygon().toPolygon(), Qt::WindingFill);
 }
 
+void NotchWindowController::prepareShadows() const
+{
+    if (!m_vm || !m_vm->isWindowBlended())
+        return;
+    using Status = NotchViewModel::Status;
+    const QSizeF notch = m_vm->deviceNotchRect().size();
+    const auto body = [&](Status status) {
+        return NotchShape::bodySize(status, notch, m_vm->openedPanelSize(), m_vm->closedWingWidth());
+    };
+    // Opening by the hot key or a click grows from the closed notch, by hovering from the popped
+    // one; closing shrinks to the closed notch.
+    NotchShadowImage::prepare(body(Status::closed), body(Status::opened), NotchShape::radius(Status::opened));
+    NotchShadowImage::prepare(body(Status::popping), body(Status::opened), NotchShape::radius(Status::opened));
+    NotchShadowImage::prepare(body(Status::opened), body(Status::closed), NotchShape::radius(Status::closed));
+}
+
 QRegion NotchWindowController::drawnExtent(const QRegion& outline)
 {
     const QRect bounds = outline.boundingRect();

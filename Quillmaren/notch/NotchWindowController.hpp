@@ -88,6 +88,11 @@ public:
     // torn down meanwhile (destroy()) runs what waits at once.
     void whenShapeSettled(std::function<void()> then);
 
+    // Makes the shadow's pictures for opening and closing the panel as it is now laid out, so that
+    // the first opening does not blur them on its way (see NotchShadowImage::prepare). Nothing when
+    // the window shows no shadow. Meant for the idle time after the start.
+    void prepareShadows() const;
+
 private:
     void build(const QRect& frame, NotchEnvironment environment, PanelWindowSystem& windowSystem);
     void updateInputRegion();

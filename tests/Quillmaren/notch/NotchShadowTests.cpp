@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 int shadowAlphaAt(const QImage& picture, int x, int y)
@@ -87,4 +90,43 @@ TEST(NotchShadow, OnlyTheMiddleRowAndColumnStretch)
         EXPECT_NEAR(shadowAlphaAt(picture, column, y), shadowAlphaAt(picture, column - 1, y), 1) << "row " << y;
     for (int x = 0; x < picture.width(); ++x)
         EXPECT_NEAR(shadowAlphaAt(picture, x, row), shadowAlphaAt(picture, x, row - 1), 1) << "column " << x;
+}
+
+// Whatever frames the spring draws on its way, each picture it needs was made ahead: the bodies
+// prepared cover every body on the line between the two sizes, the spring's overshoot included.
+TEST(NotchShadow, PreparedPicturesCoverEveryBodyOnTheWay)
+{
+    struct Case {
+        const char* what;
+        QSizeF from;
+        QSizeF to;
+        double radius;
+    };
+    const Case cases[] = {
+        {"opening from the closed notch", {212, 32}, {640, 360}, 32},
+        {"opening from the popped notch", {180, 36}, {640, 360}, 32},
+        {"closing", {640, 360}, {212, 32}, 8},
+        {"a narrow notch growing from nothing", {0, 0}, {60, 90}, 32},
+        {"a panel that does not change", {640, 360}, {640, 360}, 32},
+    };
+    for (const Case& c : cases) {
+        const QList<QSize> prepared = NotchShadowImage::pictureBodiesBetween(c.from, c.to, c.radius);
+        for (int i = 0; i <= 1020; ++i) {
+            const double t = i / 1000.0; // two per cent past the end, as the spring overshoots
+            const QSizeF body(std::max(0.0, c.from.width() + t * (c.to.width() - c.from.width())),
+                              std::max(0.0, c.from.height() + t * (c.to.height() - c.from.height())));
+            if (body.isEmpty())
+                continue;
+            // Drawn bodies are whole device pixels.
+            const QSizeF drawn(std::round(body.width()), std::round(body.height()));
+            for (const QSizeF shown : {body, drawn}) {
+                if (shown.isEmpty())
+                    continue;
+                EXPECT_TRUE(prepared.contains(NotchShadowImage::pictureBody(shown, c.radius)))
+                    << c.what << ": " << shown.width() << "x" << shown.height();
+            }
+        }
+        for (const QSize picture : prepared)
+            EXPECT_EQ(std::count(prepared.begin(), prepared.end(), picture), 1) << c.what << ": each once";
+    }
 }

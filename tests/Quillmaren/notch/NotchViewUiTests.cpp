@@ -2,6 +2,7 @@
 #include "TemporaryHome.hpp"
 #include "TestPanel.hpp"
 #include "WarningLog.hpp"
+#include "notch/NotchShadow.hpp"
 #include "shell/Onboarding.hpp"
 #include "shell/ToolSettings.hpp"
 
@@ -326,6 +327,29 @@ TEST_F(NotchViewUi, ClosedShapeIsDrawnOverItsWholeBody)
         EXPECT_NE(pixel(left - 3, 20), QColor(Qt::black)) << "wing " << wing;
         EXPECT_NE(pixel(right + 2, 20), QColor(Qt::black)) << "wing " << wing;
     }
+}
+
+// A window cut to the panel's outline shows none of its shadow: opening and closing it make no
+// picture of the shadow. Once the window blends, the opened panel casts its shadow below it.
+TEST_F(NotchViewUi, AShadowTheWindowCannotShowIsNeverMade)
+{
+    load({});
+    vm->setWindowBlended(false);
+    const int madeBefore = NotchShadowImage::picturesMade();
+    for (int round = 0; round < 2; ++round) {
+        vm->notchOpen(NotchViewModel::OpenReason::hotkey);
+        window->grabWindow();
+        vm->notchClose();
+        window->grabWindow();
+    }
+    EXPECT_EQ(NotchShadowImage::picturesMade(), madeBefore);
+
+    vm->setWindowBlended(true);
+    vm->notchOpen(NotchViewModel::OpenReason::hotkey);
+    const QImage image = window->grabWindow();
+    const double scale = image.width() / double(window->width());
+    const QColor below = image.pixelColor(int(450 * scale), int((vm->openedPanelSize().height() + 3) * scale));
+    EXPECT_LT(below.lightness(), QColor(Qt::gray).lightness()) << "the shadow below the opened panel";
 }
 
 // Half a second after a close the idle notch dims to 0.3 as one shape: its overlapping pieces
