@@ -36,9 +36,13 @@ void ClipActions::setListedIDs(const QStringList& ids)
 {
     if (m_listedIDs == ids)
         return;
+    const QStringList selectedBefore = selectedItems();
     m_listedIDs = ids;
     emit listedIDsChanged();
-    emit selectionChanged();
+    // The selection itself stays: the page that lists the clips follows it (and hands back what
+    // it lists), so telling it the selection changed would go round in a circle.
+    if (selectedItems() != selectedBefore)
+        emit selectedItemsChanged();
 }
 
 void ClipActions::setOptionKeyPressed(bool pressed)
@@ -100,6 +104,7 @@ void ClipActions::toggleSelection(const QString& id)
     if (!m_selection.removeOne(id))
         m_selection.append(id);
     emit selectionChanged();
+    emit selectedItemsChanged();
 }
 
 void ClipActions::clearSelection()
@@ -108,6 +113,7 @@ void ClipActions::clearSelection()
         return;
     m_selection.clear();
     emit selectionChanged();
+    emit selectedItemsChanged();
 }
 
 void ClipActions::copyItem(const QString& id)

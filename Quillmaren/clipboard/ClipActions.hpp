@@ -26,14 +26,15 @@ Q_MOC_INCLUDE("clipboard/ClipboardService.hpp")
 // "Paste on click" is the user default "clipboardPasteOnClick" (false when absent); every
 // instance follows a change made by another.
 //
-//     ClipActions { id: actions; clipboard: root.clipboard; listedIDs: page.listedIDs
+//     ClipActions { id: actions; clipboard: root.clipboard; listedIDs: page.actionIDs
 //                   optionKeyPressed: root.vm.optionKeyPressed }
 //     onClicked: actions.handleClick(modelData.id)
 class ClipActions : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(ClipboardService* clipboard READ clipboard WRITE setClipboard NOTIFY clipboardChanged)
-    // The identifiers of the listed clips, in list order.
+    // The identifiers of the listed clips, in list order; the first nine and the selected ones
+    // are all it acts on, so a list may leave the others out.
     Q_PROPERTY(QStringList listedIDs READ listedIDs WRITE setListedIDs NOTIFY listedIDsChanged)
     // The panel's own view of the Alt key (held anywhere on the desktop); Alt held at the click
     // counts as well.
@@ -44,7 +45,7 @@ class ClipActions : public QObject {
     // Whether anything is selected, listed or not (the selection bar shows then).
     Q_PROPERTY(bool hasSelection READ hasSelection NOTIFY selectionChanged)
     // The selected clips that are listed, in list order.
-    Q_PROPERTY(QStringList selectedItems READ selectedItems NOTIFY selectionChanged)
+    Q_PROPERTY(QStringList selectedItems READ selectedItems NOTIFY selectedItemsChanged)
     // The clip that shows the copied mark; empty for none.
     Q_PROPERTY(QString copiedID READ copiedID NOTIFY copiedIDChanged)
 
@@ -103,6 +104,7 @@ public:
 signals:
     void clipboardChanged();
     void listedIDsChanged();
+    void selectedItemsChanged();
     void optionKeyPressedChanged();
     void pasteOnClickChanged();
     void selectionChanged();

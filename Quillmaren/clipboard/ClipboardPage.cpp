@@ -258,7 +258,18 @@ void ClipboardPage::setSelectedIDs(const QStringList& ids)
         return;
     m_selection = std::move(next);
     emit selectionChanged();
+    emit actionIDsChanged();
     rowsChanged(0, count() - 1, {isSelectedRole});
+}
+
+QSet<QUuid> ClipboardPage::selectedClips() const
+{
+    QSet<QUuid> clips;
+    for (const QString& id : m_selection) {
+        if (const QUuid clip = QUuid::fromString(id); !clip.isNull())
+            clips.insert(clip);
+    }
+    return clips;
 }
 
 QStringList ClipboardPage::selectedListedIDs() const
@@ -266,10 +277,10 @@ QStringList ClipboardPage::selectedListedIDs() const
     QStringList ids;
     if (m_selection.isEmpty())
         return ids;
+    const QSet<QUuid> selected = selectedClips();
     for (const Listed& listed : m_listed) {
-        QString id = JSONCoding::uuidText(listed.clip.id());
-        if (m_selection.contains(id))
-            ids.append(std::move(id));
+        if (selected.contains(listed.clip.id()))
+            ids.append(JSONCoding::uuidText(listed.clip.id()));
     }
     return ids;
 }
@@ -405,12 +416,15 @@ void ClipboardPage::rebuild()
     scheduleAgeTick();
 }
 
-QStringList ClipboardPage::listedIDs() const
+QStringList ClipboardPage::actionIDs() const
 {
     QStringList ids;
-    ids.reserve(m_listed.size());
-    for (const Listed& listed : m_listed)
-        ids.append(JSONCoding::uuidText(listed.clip.id()));
+    const QSet<QUuid> selected = selectedClips();
+    for (qsizetype position = 0; position < m_listed.size(); ++position) {
+        const QUuid& clip = m_listed.at(position).clip.id();
+        if (position < shortcutRows || selected.contains(clip))
+            ids.append(JSONCoding::uuidText(clip));
+    }
     return ids;
 }
 
@@ -435,7 +449,7 @@ void ClipboardPage::apply(QList<Listed> next)
         m_listed = std::move(next);
         endInsertRows();
         emit countChanged();
-        emit listedIDsChanged();
+        emit actionIDsChanged();
         return;
     }
     QHash<QUuid, qsizetype> nextPlaces;
@@ -522,7 +536,7 @@ void ClipboardPage::apply(QList<Listed> next)
     if (count() != countBefore)
         emit countChanged();
     if (restructured)
-        emit listedIDsChanged();
+        emit actionIDsChanged();
     // Now has moved on: every age may read differently.
     rowsChanged(0, count() - 1, {ageTextRole});
 }

@@ -12,6 +12,7 @@
 #include <QQmlParserStatus>
 #include <QSet>
 #include <QStringList>
+#include <QUuid>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
@@ -65,8 +66,10 @@ class ClipboardPage : public QAbstractListModel, public QQmlParserStatus {
     Q_PROPERTY(bool showsSnippets READ showsSnippets NOTIFY contentChanged)
     Q_PROPERTY(bool showsHistory READ showsHistory NOTIFY contentChanged)
     Q_PROPERTY(int count READ count NOTIFY countChanged)
-    // The listed clips' identifiers, in list order.
-    Q_PROPERTY(QStringList listedIDs READ listedIDs NOTIFY listedIDsChanged)
+    // The listed clips the clip actions can reach, in list order: the first nine (Ctrl+1..9) and
+    // the selected ones. Not every listed clip: ten thousand identifiers written out on each
+    // change of the list would cost more than the rows shown.
+    Q_PROPERTY(QStringList actionIDs READ actionIDs NOTIFY actionIDsChanged)
 
     // The access card.
     Q_PROPERTY(QString accessTitle READ accessTitle NOTIFY contentChanged)
@@ -181,7 +184,7 @@ public:
     Row row(int position) const;
     // Every listed row (tests).
     QList<Row> rows() const;
-    QStringList listedIDs() const;
+    QStringList actionIDs() const;
     QString accessTitle() const;
     bool offersAllowAccess() const;
     QString searchPrompt() const;
@@ -194,6 +197,8 @@ public:
     QStringList selectedIDs() const;
     void setSelectedIDs(const QStringList& ids);
     QStringList selectedListedIDs() const;
+    // The selection as identifiers of clips (the selection's texts that are none left out).
+    QSet<QUuid> selectedClips() const;
     int selectedCount() const { return static_cast<int>(selectedListedIDs().size()); }
     QString selectionText() const;
     QString undoMessage() const;
@@ -230,7 +235,7 @@ signals:
     void shownChanged();
     void contentChanged();
     void countChanged();
-    void listedIDsChanged();
+    void actionIDsChanged();
     void filterIndexChanged();
     void historyStateChanged();
     void selectionChanged();

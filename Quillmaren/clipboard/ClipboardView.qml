@@ -50,7 +50,7 @@ Item {
     ClipActions {
         id: clipActions
         clipboard: root.clipboard
-        listedIDs: clipPage.listedIDs
+        listedIDs: clipPage.actionIDs
         optionKeyPressed: root.vm.optionKeyPressed
     }
 

@@ -5,6 +5,7 @@
 #include "ClipboardTesting.hpp"
 #include "PageHost.hpp"
 #include "TestPanel.hpp"
+#include "clipboard/ClipActions.hpp"
 #include "shell/AppCatalog.hpp"
 #include "shell/ToolSession.hpp"
 
@@ -238,6 +239,30 @@ TEST_F(ClipActionsUi, CtrlDigitPastesOnlyAListedClip)
     QTest::keyClick(&host.window(), Qt::Key_1, Qt::ControlModifier);
     advance(1);
     EXPECT_EQ(pasteboard.writes.size(), 1);
+}
+
+// The page hands the actions only the clips they can reach: Ctrl+1..9 the first nine, the
+// selection every selected clip, however far down the list.
+TEST_F(ClipActionsUi, ClipsBelowTheFirstNineArePastedWithTheSelectionInListOrder)
+{
+    QList<ClipboardItem> clips;
+    for (int i = 0; i < 14; ++i)
+        clips << textClip(QStringLiteral("clip %1").arg(i), 700000000 - 30 * (i + 1));
+    ASSERT_TRUE(load(clips));
+    auto* actions = host.page()->findChild<ClipActions*>();
+    ASSERT_TRUE(actions);
+    actions->toggleSelection(JSONCoding::uuidText(clips.at(12).id()));
+    actions->toggleSelection(JSONCoding::uuidText(clips.at(10).id()));
+    host.settle(); // the selection bar shows above the rows
+    click(1);
+    EXPECT_EQ(selectionCount(), QStringLiteral("3 selected"));
+    actions->pasteTogether();
+    advance(1);
+    EXPECT_EQ(writtenTexts(), QStringList{"clip 1\nclip 10\nclip 12"});
+
+    QTest::keyClick(&host.window(), Qt::Key_9, Qt::ControlModifier);
+    advance(1);
+    EXPECT_EQ(writtenTexts().value(1), QStringLiteral("clip 8"));
 }
 
 TEST_F(ClipActionsUi, TheClipMenuPerKind)

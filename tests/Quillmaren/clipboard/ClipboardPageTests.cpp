@@ -194,6 +194,32 @@ TEST_F(ClipboardPageTest, SelectedCountCountsOnlyListedClips)
     EXPECT_EQ(page.selectedCount(), 0);
 }
 
+// The actions get the first nine listed clips and the selected ones, in list order: what
+// Ctrl+1..9 and the selection reach, without every identifier of a long list.
+TEST_F(ClipboardPageTest, TheActionsGetTheFirstNineAndTheSelectedClips)
+{
+    QList<ClipboardItem> clips;
+    for (int i = 0; i < 14; ++i)
+        clips << text(QStringLiteral("clip %1").arg(i), i + 1);
+    show(clips);
+    const auto id = [&](int i) { return JSONCoding::uuidText(clips.at(i).id()); };
+    QStringList firstNine;
+    for (int i = 0; i < 9; ++i)
+        firstNine << id(i);
+    EXPECT_EQ(page.actionIDs(), firstNine);
+
+    QSignalSpy changes(&page, &ClipboardPage::actionIDsChanged);
+    page.setSelectedIDs({id(12), id(2), JSONCoding::uuidText(QUuid::createUuid()), id(10)});
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_EQ(page.actionIDs(), firstNine + QStringList({id(10), id(12)}));
+    EXPECT_EQ(page.selectedListedIDs(), (QStringList{id(2), id(10), id(12)}));
+
+    // A search moves clip 12 into the first nine.
+    session.setQuery(QStringLiteral("clip 1"));
+    EXPECT_EQ(titles().first(), QStringLiteral("clip 1"));
+    EXPECT_EQ(page.actionIDs(), (QStringList{id(1), id(10), id(11), id(12), id(13)}));
+}
+
 TEST_F(ClipboardPageTest, BarsFollowTheService)
 {
     show({text(QStringLiteral("alpha")), text(QStringLiteral("beta"))});
