@@ -352,13 +352,17 @@ Item {
             Layout.fillHeight: true
             visible: clipPage.showsHistory
 
-            EmptyState {
-                objectName: "clipboardEmptyState"
+            // Made only while nothing is listed: a long history never needs it.
+            Loader {
                 anchors.fill: parent
-                visible: clipPage.count === 0
-                symbol: clipPage.emptySymbol
-                title: clipPage.emptyTitle
-                message: clipPage.emptyMessage
+                active: clipPage.count === 0
+                visible: active
+                sourceComponent: EmptyState {
+                    objectName: "clipboardEmptyState"
+                    symbol: clipPage.emptySymbol
+                    title: clipPage.emptyTitle
+                    message: clipPage.emptyMessage
+                }
             }
 
             ListView {
