@@ -101,11 +101,13 @@ private:
                 return;
             QString tooLarge;
             if (!AtomicFile::fitsLimit(encoding->size(), channel->maximumBytes, &tooLarge)) {
-                PersistWriter::reportTooLarge(channel->key, tooLarge);
+                PersistWriter::reportFailedSave(channel->key, tooLarge);
                 return;
             }
             const QString path = channel->provider->pathForKey(channel->key);
-            PersistWriter::noteWrite(path, *encoding, AtomicFile::write(path, *encoding));
+            QString error;
+            const bool landed = AtomicFile::write(path, *encoding, &error);
+            PersistWriter::noteWrite(path, *encoding, landed, error);
         });
     }
 

@@ -3,6 +3,7 @@
 #include "storage/AtomicFile.hpp"
 #include "storage/Places.hpp"
 
+#include <QFileInfo>
 #include <QHash>
 
 #include <cstdio>
@@ -18,9 +19,9 @@ WorkQueue& shared()
     return *queue;
 }
 
-void reportTooLarge(const QString& key, const QString& reason)
+void reportFailedSave(const QString& name, const QString& reason)
 {
-    const QByteArray line = QStringLiteral("[!] failed to save %1: %2\n").arg(key, reason).toUtf8();
+    const QByteArray line = QStringLiteral("[!] failed to save %1: %2\n").arg(name, reason).toUtf8();
     std::fputs(line.constData(), stdout);
     std::fflush(stdout);
 }
@@ -34,20 +35,25 @@ QHash<QString, QByteArray>& failedWrites()
 }
 } // namespace
 
-void noteWrite(const QString& path, const QByteArray& document, bool landed)
+void noteWrite(const QString& path, const QByteArray& document, bool landed, const QString& error)
 {
-    if (landed)
+    if (landed) {
         failedWrites().remove(path);
-    else
-        failedWrites().insert(path, document);
+        return;
+    }
+    if (!failedWrites().contains(path))
+        reportFailedSave(QFileInfo(path).fileName(), error);
+    failedWrites().insert(path, document);
 }
 
 void flushRetryingFailedWrites()
 {
     shared().run([] {
         const QHash<QString, QByteArray> failed = std::exchange(failedWrites(), {});
-        for (auto it = failed.cbegin(); it != failed.cend(); ++it)
-            noteWrite(it.key(), it.value(), AtomicFile::write(it.key(), it.value()));
+        for (auto it = failed.cbegin(); it != failed.cend(); ++it) {
+            QString error;
+            noteWrite(it.key(), it.value(), AtomicFile::write(it.key(), it.value(), &error), error);
+        }
     });
     shared().flush();
 }

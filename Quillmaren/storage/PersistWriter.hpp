@@ -13,15 +13,18 @@ namespace PersistWriter {
 
 WorkQueue& shared();
 
-// Prints "[!] failed to save <key>: <reason>" for a value that is not written.
-void reportTooLarge(const QString& key, const QString& reason);
+// Prints "[!] failed to save <name>: <reason>" for a value that is not written (too large, or a
+// write that failed).
+void reportFailedSave(const QString& name, const QString& reason);
 
-// On the writer queue: the last write of `path` failed with `document` (a full or read-only disk),
-// or landed (`document` empty: nothing to try again).
-void noteWrite(const QString& path, const QByteArray& document, bool landed);
+// On the writer queue: the last write of `path` failed with `document` (a full or read-only disk)
+// for `error`, or landed (nothing to try again). A file's first failure in a row prints
+// "[!] failed to save <file name>: <error>".
+void noteWrite(const QString& path, const QByteArray& document, bool landed, const QString& error = {});
 // Writes again, on the queue, each file whose last write failed, and waits for everything queued
 // so far: the quit and the relaunch call it, so that a value assigned while the disk was full is
-// not lost for want of a later change.
+// not lost for want of a later change. A file that still cannot be written prints its line again:
+// its value is lost with the program.
 void flushRetryingFailedWrites();
 
 } // namespace PersistWriter

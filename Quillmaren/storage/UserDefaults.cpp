@@ -8,6 +8,8 @@
 #include <QHash>
 #include <QStringDecoder>
 
+#include <cstdio>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -204,17 +206,43 @@ void UserDefaults::setValue(const QString& key, const QVariant& value)
 {
     m_settings->setValue(key, value);
     emit changed(key);
+    syncSoon();
 }
 
 void UserDefaults::remove(const QString& key)
 {
     m_settings->remove(key);
     emit changed(key);
+    syncSoon();
+}
+
+void UserDefaults::syncSoon()
+{
+    if (m_syncQueued)
+        return;
+    m_syncQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_syncQueued = false;
+            sync();
+        },
+        Qt::QueuedConnection);
 }
 
 void UserDefaults::sync()
 {
     m_settings->sync();
+    // Qt keeps the first failure for the rest of the run: it is told once.
+    if (m_settings->status() != QSettings::AccessError || m_failureReported)
+        return;
+    m_failureReported = true;
+    const QByteArray line = QStringLiteral("[!] failed to save %1: %2\n")
+                                .arg(QFileInfo(m_settings->fileName()).fileName(),
+                                     QStringLiteral("the file or its folder cannot be written"))
+                                .toUtf8();
+    std::fputs(line.constData(), stdout);
+    std::fflush(stdout);
 }
 
 QString UserDefaults::fileName() const

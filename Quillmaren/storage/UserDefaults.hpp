@@ -19,6 +19,10 @@
 // "[!] could not read all of <name>; kept a copy as <copy>"; setAside() names the copy. When that copy
 // cannot be written (a full disk), the file is left whole where it is, mistyped keys included
 // (their readers take the defaults all the same), and the next start tries again.
+//
+// Changes are written at the next turn of the event loop (and by sync()); when the file cannot be
+// written (its folder is a file or read-only, the disk is full) the program keeps the values for
+// the run and prints "[!] failed to save <name>: <why>" once.
 class UserDefaults : public QObject {
     Q_OBJECT
 
@@ -61,7 +65,11 @@ signals:
 
 private:
     void dropMistypedKeys();
+    // Writes the changes at the next turn of the event loop and tells of a failure.
+    void syncSoon();
 
     QString m_setAside;
     std::unique_ptr<QSettings> m_settings;
+    bool m_syncQueued = false;
+    bool m_failureReported = false;
 };

@@ -480,14 +480,29 @@ TEST(StoreLimits, ASettingAFullDiskKeptOffTheDiskIsWrittenAtQuit)
     PersistWriter::shared().flush();
     {
         FullDisk disk;
+        PipedStdout printed;
         kept.set(QStringLiteral("assigned on the full disk"));
         later.set(QStringLiteral("assigned on the full disk"));
+        kept.set(QStringLiteral("assigned on the full disk, again"));
+        kept.set(QStringLiteral("assigned on the full disk"));
         PersistWriter::shared().flush();
+        // Each setting's failure is told once, not once a write.
+        EXPECT_EQ(printed.finish(),
+                  "[!] failed to save keptSetting: File too large\n"
+                  "[!] failed to save laterSetting: File too large\n");
     }
     EXPECT_FALSE(TestFiles::read(storage.pathForKey(QStringLiteral("keptSetting"))).contains("full disk"));
     later.set(QStringLiteral("assigned with room again"));
     PersistWriter::shared().flush();
 
+    {
+        // Still full at quit: the value is lost with the program, and that is told.
+        FullDisk disk;
+        PipedStdout printed;
+        PersistWriter::flushRetryingFailedWrites();
+        EXPECT_EQ(printed.finish(),
+                  "[!] failed to save keptSetting: File too large\n");
+    }
     PersistWriter::flushRetryingFailedWrites();
     EXPECT_EQ(TestFiles::read(storage.pathForKey(QStringLiteral("keptSetting"))), "\"assigned on the full disk\"");
     EXPECT_EQ(TestFiles::read(storage.pathForKey(QStringLiteral("laterSetting"))), "\"assigned with room again\"");

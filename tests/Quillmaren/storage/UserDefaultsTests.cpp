@@ -1,12 +1,15 @@
 #include "storage/UserDefaults.hpp"
 #include "TestFiles.hpp"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -46,4 +49,42 @@ TEST(UserDefaults, APipeInTheFilesPlaceIsSetAsideInsteadOfHangingTheStart)
     defaults.sync();
     EXPECT_TRUE(QFileInfo(path).isFile());
     EXPECT_TRUE(QFileInfo::exists(path + ".corrupt"));
+}
+
+// Settings that cannot be written stay for the run, and the failure is told once: a folder
+// that is a file, a folder that cannot be written to.
+TEST(UserDefaults, ASaveThatFailsIsToldOnce)
+{
+    struct Case {
+        const char* what;
+        std::function<void(const QString& folder)> block;
+    };
+    const Case cases[] = {
+        {"its folder is a file", [](const QString& folder) { ASSERT_TRUE(TestFiles::write(folder, "a file")); }},
+        {"its folder is read-only",
+         [](const QString& folder) {
+             ASSERT_TRUE(QDir().mkpath(folder));
+             ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0500), 0);
+         }},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("org.quillmaren.Quillmaren");
+        c.block(folder);
+        if (::geteuid() == 0 && QFileInfo(folder).isDir())
+            continue; // root writes into a read-only folder all the same
+        testing::internal::CaptureStdout();
+        {
+            UserDefaults defaults(folder + "/Quillmaren.conf");
+            defaults.setValue(QStringLiteral("accentColor"), QStringLiteral("blue"));
+            QCoreApplication::processEvents(); // written at the next turn of the event loop
+            defaults.setValue(QStringLiteral("largePanel"), true);
+            defaults.sync();
+            EXPECT_EQ(defaults.stringValue(QStringLiteral("accentColor")), QStringLiteral("blue")) << c.what;
+        }
+        const std::string printed = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(printed.rfind("[!] failed to save Quillmaren.conf: ", 0), 0u) << c.what << ": " << printed;
+        EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 1) << c.what << ": " << printed;
+        ::chmod(QFile::encodeName(folder).constData(), 0700);
+    }
 }
