@@ -39,9 +39,15 @@ public:
         QString error;
     };
 
+    // The cap of a text typed in one of the panel's editors (the quick note, the teleprompter's
+    // script): an editor lays its whole text out on the panel's thread each time it shows (a
+    // second a megabyte here, and more than linearly beyond), so a larger text would freeze the
+    // panel, and a note of some megabytes hang it at every start. Half a megabyte is a short book.
+    static constexpr qint64 editedLimit = qint64(512) << 10;
+
     struct Options {
         // The most bytes the file holds, on reading as on writing.
-        qint64 maximumBytes = AtomicFile::storeLimit;
+        qint64 maximumBytes = editedLimit;
         // Hears how every write ended, on the main thread, while `context` lives.
         QObject* context = nullptr;
         std::function<void(const Outcome&)> written;
@@ -73,7 +79,7 @@ public:
 
     // Writes one text to one file, atomically with mode 0600, unless its UTF-8 bytes are over
     // `maximumBytes`.
-    static Outcome write(const QString& text, const QString& url, qint64 maximumBytes = AtomicFile::storeLimit);
+    static Outcome write(const QString& text, const QString& url, qint64 maximumBytes = editedLimit);
 
 private:
     void hand(const QString& text);

@@ -19,7 +19,7 @@ class WorkQueue;
 // writes a pending change at once and is called when the panel closes and when the application
 // quits (which then waits for the write with waitForSaves). A save that fails prints
 // "[!] failed to save note: <error>" and leaves the text as it is; the next change tries again.
-// A note over the store's cap is not saved (the file keeps the last one that fit: a larger one
+// A note over its cap (DebouncedTextFile::editedLimit) is not saved (the file keeps the last one that fit: a larger one
 // could not be read back).
 //
 // `notice` tells the page what the user must know about the file: why the last save failed (the
@@ -46,7 +46,7 @@ public:
         WorkQueue* writer = nullptr;
         WorkQueue* counter = nullptr;
         // The note's cap, on reading as on writing.
-        qint64 maximumBytes = AtomicFile::storeLimit;
+        qint64 maximumBytes = DebouncedTextFile::editedLimit;
     };
 
     explicit NotesService(QObject* parent = nullptr);

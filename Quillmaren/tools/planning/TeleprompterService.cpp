@@ -17,7 +17,7 @@ TeleprompterService::TeleprompterService(Setup setup, QObject* parent)
       m_writer(setup.writer ? *setup.writer : *m_ownWriter),
       m_scriptFile(App::supportDirectory() + QStringLiteral("/Teleprompter/script.txt"),
                    setup.scheduler ? *setup.scheduler : QtScheduler::main(), m_writer,
-                   {AtomicFile::storeLimit, this, [this](const DebouncedTextFile::Outcome& outcome) { saved(outcome); }}),
+                   {DebouncedTextFile::editedLimit, this, [this](const DebouncedTextFile::Outcome& outcome) { saved(outcome); }}),
       m_settingsStore(std::make_unique<JSONStore<TeleprompterSettings>>(QStringLiteral("Teleprompter/settings.json")))
 {
     m_clock.startDate = m_now.now();

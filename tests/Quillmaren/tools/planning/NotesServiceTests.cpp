@@ -233,9 +233,9 @@ TEST_F(NotesServiceTest, AFailedSaveIsToldInTheNoticeUntilASaveSucceeds)
         QString printed;           // the line printed, likewise
     };
     const Case cases[] = {
-        {"over the cap", QString(AtomicFile::storeLimit + 1, u'n'), false,
-         QStringLiteral("This note is too large to be saved (over 16 MB). Shorten it to keep your changes."),
-         QStringLiteral("[!] failed to save note: larger than 16777216 bytes\n")},
+        {"over the cap", QString(DebouncedTextFile::editedLimit + 1, u'n'), false,
+         QStringLiteral("This note is too large to be saved (over 512 kB). Shorten it to keep your changes."),
+         QStringLiteral("[!] failed to save note: larger than 524288 bytes\n")},
         {"the folder cannot be made", QStringLiteral("blocked"), true, QStringLiteral("The note could not be saved: "),
          QStringLiteral("[!] failed to save note: ")},
     };

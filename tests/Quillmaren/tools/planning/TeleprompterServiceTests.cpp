@@ -133,8 +133,8 @@ TEST_F(TeleprompterServiceTest, TheNoticeTellsOfAnUnreadableScriptAndOfFailedSav
     const Case cases[] = {
         {"not UTF-8", "Gr\xFC\xDF" "e", QStringLiteral("The script could not be read. It was kept as script.txt.corrupt."),
          QString(), false, QString()},
-        {"over the cap", "Hello", QString(), QString(AtomicFile::storeLimit + 1, u's'), false,
-         QStringLiteral("This script is too large to be saved (over 16 MB). Shorten it to keep your changes.")},
+        {"over the cap", "Hello", QString(), QString(DebouncedTextFile::editedLimit + 1, u's'), false,
+         QStringLiteral("This script is too large to be saved (over 512 kB). Shorten it to keep your changes.")},
         {"the folder cannot be made", "Hello", QString(), QStringLiteral("blocked"), true,
          QStringLiteral("The script could not be saved: ")},
     };
