@@ -3,6 +3,7 @@
 #include "JSONCoding.hpp"
 #include "tools/planning/TodoService.hpp"
 
+#include <QHash>
 #include <QSet>
 
 #include <algorithm>
@@ -39,8 +40,24 @@ void TodoRows::follow(const std::vector<TodoItem>& target)
         m_rows.erase(m_rows.begin() + i);
         endRemoveRows();
     }
+    QHash<QUuid, qsizetype> place;
+    for (std::size_t i = 0; i < target.size(); ++i)
+        place.insert(target[i].id, qsizetype(i));
     for (std::size_t i = 0; i < target.size(); ++i) {
         const TodoItem& item = target[i];
+        // A todo that moved down (done, unstarred) leaves every row after it one place early:
+        // it moves alone, rather than each of those rows one place up (a list of thousands took
+        // half a second of the view's work per click).
+        if (i + 1 < m_rows.size() && m_rows[i].id != item.id && m_rows[i + 1].id == item.id) {
+            const qsizetype to = std::min(place.value(m_rows[i].id, -1), qsizetype(m_rows.size()) - 1);
+            if (to > qsizetype(i)) {
+                beginMoveRows({}, int(i), int(i), {}, int(to) + 1);
+                const TodoItem moving = m_rows[i];
+                m_rows.erase(m_rows.begin() + qsizetype(i));
+                m_rows.insert(m_rows.begin() + to, moving);
+                endMoveRows();
+            }
+        }
         const auto found = std::find_if(m_rows.begin() + qsizetype(i), m_rows.end(),
                                         [&](const TodoItem& row) { return row.id == item.id; });
         if (found == m_rows.end()) {

@@ -331,7 +331,10 @@ TEST(TodoRows, FollowKeepsEachTodosRowThroughMovesInsertionsAndRemovals)
     };
     const Row table[] = {
         {"nothing changes", {1, 2, 3}, {1, 2, 3}, 0, 0, 0},
-        {"one to the end", {1, 2, 3}, {2, 3, 1}, 0, 0, 2},
+        {"one to the end", {1, 2, 3}, {2, 3, 1}, 0, 0, 1},
+        {"one of many down", {1, 2, 3, 4, 5, 6, 7, 8}, {2, 3, 4, 5, 1, 6, 7, 8}, 0, 0, 1},
+        {"one of many to the end", {1, 2, 3, 4, 5, 6, 7, 8}, {2, 3, 4, 5, 6, 7, 8, 1}, 0, 0, 1},
+        {"two down", {1, 2, 3, 4, 5, 6, 7, 8}, {2, 3, 1, 5, 6, 7, 4, 8}, 0, 0, 2},
         {"last to the front", {1, 2, 3}, {3, 1, 2}, 0, 0, 1},
         {"insert in the middle", {1, 3}, {1, 2, 3}, 1, 0, 0},
         {"remove and append", {1, 2, 3}, {1, 3, 4}, 1, 1, 0},
