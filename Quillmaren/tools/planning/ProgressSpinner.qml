@@ -19,7 +19,9 @@ Item {
         startAngle: 0
         sweepAngle: 270
 
-        RotationAnimator on rotation {
+        // A property animation, not an animator: under the software renderer an animator keeps
+        // the event loop turning without a pause, a whole core for as long as the spinner shows.
+        NumberAnimation on rotation {
             from: 0
             to: 360
             duration: 1000

@@ -3,6 +3,7 @@
 
 #include "TemporaryHome.hpp"
 
+#include <QAbstractEventDispatcher>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -164,4 +165,23 @@ TEST_F(SharedControlsUi, EmptyStateWithoutMessageShowsSymbolTitleAndActionsOnly)
     // The actions sit 2 below their own top: 8 from the title in all.
     auto* chip = actions->childItems().first()->childItems().first();
     EXPECT_DOUBLE_EQ(actions->childItems().first()->y() + chip->y(), 2);
+}
+
+// A turning spinner wakes the program once a frame, as every animation does: with the update
+// delay the program sets for itself, an animator under the software renderer kept the event loop
+// turning without ever waiting (a whole core while a shortcut ran or a quote loaded).
+TEST_F(SharedControlsUi, TurningSpinnersLetTheEventLoopWait)
+{
+    qputenv("QT_QPA_UPDATE_IDLE_TIME", "0"); // as the program starts; read at the first frame
+    auto window = create("Window { width: 120; height: 60; visible: true\n"
+                         "  Row { ProgressSpinner { } ActivitySpinner { width: 20; height: 20 } }\n"
+                         "}");
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(qobject_cast<QWindow*>(window.get())));
+    int wakeUps = 0;
+    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, [&] { ++wakeUps; });
+    QTest::qWait(1000);
+    // Some sixty frames and their timers; a loop that never waits turns tens of thousands of times.
+    EXPECT_LT(wakeUps, 2000);
+    qunsetenv("QT_QPA_UPDATE_IDLE_TIME");
 }
