@@ -60,9 +60,12 @@ class FakeKdeConnect : public QObject {
 public:
     static inline const QString service = QStringLiteral("org.kde.kdeconnect");
 
-    // Reachable, paired devices by id, with their names.
-    explicit FakeKdeConnect(QMap<QString, QString> devices)
-        : m_bus(QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("fakeKdeConnect"))),
+    // Reachable, paired devices by id, with their names, on the bus at `busAddress` (the session
+    // bus when empty).
+    explicit FakeKdeConnect(QMap<QString, QString> devices, const QString& busAddress = {})
+        : m_bus(busAddress.isEmpty()
+                    ? QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("fakeKdeConnect"))
+                    : QDBusConnection::connectToBus(busAddress, QStringLiteral("fakeKdeConnect"))),
           m_devices(std::move(devices))
     {
         qDBusRegisterMetaType<QMap<QString, QString>>();

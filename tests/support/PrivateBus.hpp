@@ -5,10 +5,12 @@
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 // A session bus of the test's own: a dbus-daemon started for the test and ended with this object,
-// so that players and listeners of parallel tests never meet. `isRunning` is false when no daemon
-// could be started (the test then skips).
+// so that players and listeners of parallel tests never meet. It starts no service on demand: what
+// answers on it is what the test put there, whatever the machine has installed (a desktop portal,
+// a keyring). `isRunning` is false when no daemon could be started (the test then skips).
 class PrivateBus {
 public:
     PrivateBus();
@@ -27,6 +29,7 @@ public:
     void stop();
 
 private:
+    QTemporaryDir m_folder; // the daemon's configuration
     QProcess m_daemon;
     QString m_address;
     QStringList m_connections;

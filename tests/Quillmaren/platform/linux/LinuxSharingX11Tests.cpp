@@ -1,6 +1,7 @@
 #include "FakeDesktopActions.hpp"
 #include "FakeDesktopServices.hpp"
 #include "ManualScheduler.hpp"
+#include "PrivateBus.hpp"
 #include "ShelfTesting.hpp"
 #include "TemporaryHome.hpp"
 #include "TestFiles.hpp"
@@ -55,9 +56,12 @@ TEST(LinuxSharing, NearbyDevicesAreKdeConnectsReachableDevices)
 {
     TemporaryHome home;
     const QString file = ShelfTesting::put(home.path() + "/Holiday photo.jpg", "jpeg");
-    FakeKdeConnect daemon({{"a1b2c3", "Pixel 8"}, {"bad/id", "Crafted"}});
+    PrivateBus bus; // where only the test's stand-ins answer, not a portal the machine has
+    if (!bus.isRunning())
+        GTEST_SKIP() << "no dbus-daemon for a bus of the test's own";
+    FakeKdeConnect daemon({{"a1b2c3", "Pixel 8"}, {"bad/id", "Crafted"}}, bus.address());
     ASSERT_TRUE(daemon.isRegistered());
-    LinuxSharing sharing(QDBusConnection::sessionBus(), QStringLiteral("/nonexistent/xdg-email"));
+    LinuxSharing sharing(bus.connect(), QStringLiteral("/nonexistent/xdg-email"));
 
     const QList<SharingService> services = servicesOf(sharing);
     EXPECT_EQ(names(services), (QStringList{"kdeconnect:a1b2c3=Pixel 8 (nearby)", "email=Email"}));
@@ -78,9 +82,12 @@ TEST(LinuxSharing, DevicesAreListedByName)
     const QLocale before;
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
-    FakeKdeConnect daemon({{"c1", "Tablet 10"}, {"a9", "tablet 3"}, {"b2", "Pixel 8"}});
+    PrivateBus bus;
+    if (!bus.isRunning())
+        GTEST_SKIP() << "no dbus-daemon for a bus of the test's own";
+    FakeKdeConnect daemon({{"c1", "Tablet 10"}, {"a9", "tablet 3"}, {"b2", "Pixel 8"}}, bus.address());
     ASSERT_TRUE(daemon.isRegistered());
-    LinuxSharing sharing(QDBusConnection::sessionBus(), QStringLiteral("/nonexistent/xdg-email"));
+    LinuxSharing sharing(bus.connect(), QStringLiteral("/nonexistent/xdg-email"));
     EXPECT_EQ(names(servicesOf(sharing)), (QStringList{"kdeconnect:b2=Pixel 8 (nearby)", "kdeconnect:a9=tablet 3 (nearby)",
                                                        "kdeconnect:c1=Tablet 10 (nearby)", "email=Email"}));
 }
@@ -88,8 +95,11 @@ TEST(LinuxSharing, DevicesAreListedByName)
 TEST(LinuxSharing, WithoutKdeConnectTheNearbyShareReportsThatItIsNotAvailable)
 {
     TemporaryHome home;
+    PrivateBus bus;
+    if (!bus.isRunning())
+        GTEST_SKIP() << "no dbus-daemon for a bus of the test's own";
     const QString file = ShelfTesting::put(home.path() + "/a.txt", "a");
-    LinuxSharing sharing(QDBusConnection::sessionBus(), QStringLiteral("/nonexistent/xdg-email"));
+    LinuxSharing sharing(bus.connect(), QStringLiteral("/nonexistent/xdg-email"));
     EXPECT_EQ(names(servicesOf(sharing)), QStringList{"email=Email"});
 
     SharingActions tile(sharing);
@@ -101,6 +111,9 @@ TEST(LinuxSharing, WithoutKdeConnectTheNearbyShareReportsThatItIsNotAvailable)
 TEST(LinuxSharing, EmailAttachesEveryFileAsItsOwnArgument)
 {
     TemporaryHome home;
+    PrivateBus bus;
+    if (!bus.isRunning())
+        GTEST_SKIP() << "no dbus-daemon for a bus of the test's own";
     // A stand-in for xdg-email that writes down the arguments it was given, one per line.
     const QString record = home.path() + "/arguments";
     const QString program = ShelfTesting::put(home.path() + "/bin/xdg-email",
@@ -110,7 +123,7 @@ TEST(LinuxSharing, EmailAttachesEveryFileAsItsOwnArgument)
     const QString plain = ShelfTesting::put(home.path() + "/a.txt", "a");
     const QString crafted = ShelfTesting::put(home.path() + "/$(touch pwned); b.txt", "b");
 
-    LinuxSharing sharing(QDBusConnection::sessionBus(), program);
+    LinuxSharing sharing(bus.connect(), program);
     const QList<SharingService> services = servicesOf(sharing);
     ASSERT_EQ(names(services), QStringList{"email=Email"});
     sharing.perform(services.first(), {plain, crafted});

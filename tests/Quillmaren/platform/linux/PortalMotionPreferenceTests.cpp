@@ -1,3 +1,4 @@
+#include "PrivateBus.hpp"
 #include "platform/linux/PortalMotionPreference.hpp"
 
 #include <QDBusConnection>
@@ -11,7 +12,7 @@
 
 namespace {
 
-// A settings portal served on the test's session bus: the values it is given, each read wrapped
+// A settings portal served on the test's bus: the values it is given, each read wrapped
 // twice the way the older Read method answers, and SettingChanged announcements.
 class FakeSettingsPortal : public QObject, protected QDBusContext {
     Q_OBJECT
@@ -79,9 +80,11 @@ TEST(MotionPreference, EitherDesktopSettingTurnedOffReducesMotion)
 
 TEST(PortalMotionPreference, ReadsTheDesktopsAnimationSettingAndFollowsIt)
 {
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected())
-        GTEST_SKIP() << "no session bus to serve a stand-in portal on";
+    // A bus of the test's own: a desktop portal the machine has would answer on the session bus.
+    PrivateBus privateBus;
+    QDBusConnection bus = privateBus.connect();
+    if (!privateBus.isRunning() || !bus.isConnected())
+        GTEST_SKIP() << "no bus to serve a stand-in portal on";
     FakeSettingsPortal portal(bus);
     ASSERT_TRUE(portal.isRegistered());
     portal.values.insert(PortalMotionPreference::gnomeNamespace + "/" + PortalMotionPreference::gnomeKey, false);
