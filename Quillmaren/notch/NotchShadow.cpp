@@ -109,10 +109,10 @@ QList<QSize> pictureBodiesBetween(QSizeF from, QSizeF to, double radius)
 
 namespace {
 
-// Pictures made so far, by radius and body: a few dozen for the whole run (closed, popping and
-// opened, and the stepped short bodies of the growing panel's first frames), each made once.
 std::atomic<int> madePictures = 0;
 
+// Pictures made so far, by radius and body: a few dozen for the whole run (closed, popping and
+// opened, and the stepped short bodies of the growing panel's first frames), each made once.
 QImage cachedShadowPicture(QSize body, double radius)
 {
     static QMutex mutex;
