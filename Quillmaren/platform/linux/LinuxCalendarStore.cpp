@@ -220,6 +220,11 @@ QList<CalendarStoreSource> LinuxCalendarStore::sources() const
     return sources;
 }
 
+QTimeZone LinuxCalendarStore::localZone() const
+{
+    return m_options.localZone.isValid() ? m_options.localZone : localTimeZone();
+}
+
 std::shared_ptr<ICalendarDocument> LinuxCalendarStore::documentLocked(const QString& path, const std::stop_token& stop)
 {
     const FileStamp stamp = stampOf(path);
@@ -227,11 +232,14 @@ std::shared_ptr<ICalendarDocument> LinuxCalendarStore::documentLocked(const QStr
         m_cache.remove(path);
         return nullptr;
     }
+    // A file read in another zone is read again: its floating times and dates are the zone's.
+    const QTimeZone zone = localZone();
     const auto cached = m_cache.constFind(path);
-    if (cached != m_cache.constEnd() && cached->modified == stamp.modified && cached->size == stamp.size)
+    if (cached != m_cache.constEnd() && cached->modified == stamp.modified && cached->size == stamp.size
+        && cached->zone == zone.id())
         return cached->document;
 
-    CachedFile entry{stamp.modified, stamp.size, nullptr};
+    CachedFile entry{stamp.modified, stamp.size, zone.id(), nullptr};
     if (stamp.size > m_options.fileSizeLimit) {
         std::printf("[!] skipped calendar file %s: larger than %lld bytes\n", qPrintable(path),
                     static_cast<long long>(m_options.fileSizeLimit));
@@ -239,7 +247,7 @@ std::shared_ptr<ICalendarDocument> LinuxCalendarStore::documentLocked(const QStr
         QFile file(path);
         if (file.open(QIODevice::ReadOnly)) {
             const QByteArray text = file.readAll();
-            entry.document = ICalendarDocument::parse(text, m_options.localZone, path, stop);
+            entry.document = ICalendarDocument::parse(text, zone, path, stop);
             // A read cut short is no verdict on the file: it is read again next time.
             if (stop.stop_requested())
                 return nullptr;
@@ -436,7 +444,7 @@ CalendarStoreCompletion LinuxCalendarStore::completeLocked(const CalendarFolders
         file.close();
         if (stampOf(path) != before)
             continue;
-        auto document = ICalendarDocument::parse(text, m_options.localZone, path);
+        auto document = ICalendarDocument::parse(text, localZone(), path);
         if (!document)
             return {};
         const ICalendarDocument::TodoChange change = document->completeTodo(uid, m_options.clock->now());
@@ -488,7 +496,7 @@ CalendarStoreCompletion LinuxCalendarStore::completeLocked(const CalendarFolders
         QByteArray updated = text;
         for (const Edit& edit : std::as_const(edits))
             updated.replace(edit.begin, edit.end - edit.begin, ICalendarText::withLineEndsOf(edit.text, text));
-        if (!readsBack(updated, document->errorCount(), m_options.fileSizeLimit, m_options.localZone))
+        if (!readsBack(updated, document->errorCount(), m_options.fileSizeLimit, localZone()))
             return unchanged;
         const QFileDevice::Permissions permissions = QFileInfo(path).permissions();
 
@@ -502,7 +510,7 @@ CalendarStoreCompletion LinuxCalendarStore::completeLocked(const CalendarFolders
                 const QByteArray own = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Quillmaren//Quillmaren//EN\r\n"
                                        + record.timezones + record.text + "END:VCALENDAR\r\n";
                 const QString recordPath = QFileInfo(path).dir().filePath(record.uid + QStringLiteral(".ics"));
-                if (!readsBack(own, 0, m_options.fileSizeLimit, m_options.localZone) || QFileInfo::exists(recordPath)) {
+                if (!readsBack(own, 0, m_options.fileSizeLimit, localZone()) || QFileInfo::exists(recordPath)) {
                     dropRecords();
                     return unchanged;
                 }

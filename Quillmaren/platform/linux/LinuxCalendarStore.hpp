@@ -53,8 +53,10 @@ public:
         CalendarStoreSettings settings;
         // The places read until the user chooses their own (see commonPaths).
         QStringList detectedPaths;
-        // The zone of floating times and all-day dates.
-        QTimeZone localZone = localTimeZone();
+        // The zone of floating times, all-day dates and due dates; none (the default): the
+        // system's, read again at every fetch, so that they follow a change of zone while the
+        // program runs (a laptop taken to another zone), as timed events do.
+        QTimeZone localZone;
         double debounce = 0.25;
         // Larger files are skipped, and never written.
         qint64 fileSizeLimit = 64 * 1024 * 1024;
@@ -95,6 +97,7 @@ private:
     struct CachedFile {
         qint64 modified = 0; // nanoseconds
         qint64 size = -1;
+        QByteArray zone; // the zone its floating times and dates were read in
         std::shared_ptr<ICalendarDocument> document; // null: the file did not parse
         bool shortenedReported = false;
     };
@@ -105,6 +108,8 @@ private:
         QList<std::pair<QString, std::shared_ptr<ICalendarDocument>>> documents;
     };
 
+    // The zone of floating times and dates now (see Options::localZone).
+    QTimeZone localZone() const;
     // The places and the consent, read under their own lock (never held while files are read).
     QStringList paths() const;
     bool granted() const;

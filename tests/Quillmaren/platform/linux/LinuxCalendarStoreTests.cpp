@@ -1,6 +1,7 @@
 #include "platform/linux/LinuxCalendarStore.hpp"
 
 #include "ManualScheduler.hpp"
+#include "SystemZone.hpp"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -83,12 +84,13 @@ protected:
         consent = true;
     }
 
-    std::unique_ptr<LinuxCalendarStore> make()
+    // A store whose floating times and dates are Berlin's, or the system's when `zone` is none.
+    std::unique_ptr<LinuxCalendarStore> make(const QTimeZone& zone = berlinZone)
     {
         LinuxCalendarStore::Options options;
         options.scheduler = &scheduler;
         options.clock = &scheduler;
-        options.localZone = berlinZone;
+        options.localZone = zone;
         options.detectedPaths = {collections(), errands()};
         options.settings.accessAllowed = [this] { return consent; };
         options.settings.setAccessAllowed = [this](bool allowed) { consent = allowed; };
@@ -329,6 +331,34 @@ TEST_F(LinuxCalendarStoreTest, OpenRemindersWithTheirDueTimes)
         ASSERT_TRUE(reminder.listColor);
         EXPECT_EQ(reminder.listColor->name(), QStringLiteral("#ff8c00"));
     }
+}
+
+// The system's zone changing while the program runs (a laptop taken across the ocean) moves the
+// dates and floating times with it at the next fetch, as it moves the timed events' local times;
+// times with a zone of their own stay the same instants.
+TEST_F(LinuxCalendarStoreTest, DatesAndFloatingTimesFollowTheSystemsZoneFromFetchToFetch)
+{
+    const auto dueOf = [](const QList<CalendarStoreReminder>& reminders, const char* uid) {
+        for (const CalendarStoreReminder& reminder : reminders) {
+            if (reminder.identifier.endsWith(QLatin1Char('#') + QLatin1String(uid)) && reminder.due)
+                return reminder.due->toDateTime().toUTC().toString(Qt::ISODate);
+        }
+        return QString();
+    };
+    std::optional<SystemZone> zone;
+    zone.emplace("Europe/Berlin");
+    auto store = make(QTimeZone());
+    const QList<CalendarStoreReminder> inBerlin = store->incompleteReminders();
+    EXPECT_EQ(dueOf(inBerlin, "milk@example.com"), "2025-03-09T23:00:00Z"); // the day's start in Berlin
+    EXPECT_EQ(dueOf(inBerlin, "plants@example.com"), "2025-03-11T17:00:00Z");
+    EXPECT_EQ(dueOf(inBerlin, "bank@example.com"), "2025-03-10T13:00:00Z");
+
+    zone.reset();
+    zone.emplace("America/New_York");
+    const QList<CalendarStoreReminder> inNewYork = store->incompleteReminders();
+    EXPECT_EQ(dueOf(inNewYork, "milk@example.com"), "2025-03-10T04:00:00Z");
+    EXPECT_EQ(dueOf(inNewYork, "plants@example.com"), "2025-03-11T22:00:00Z");
+    EXPECT_EQ(dueOf(inNewYork, "bank@example.com"), "2025-03-10T13:00:00Z") << "its own zone's time";
 }
 
 TEST_F(LinuxCalendarStoreTest, CompletingAReminderChangesOnlyThatReminder)
