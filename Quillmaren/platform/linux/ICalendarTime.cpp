@@ -245,6 +245,7 @@ Until Until::of(const icaltimetype& until, const QTimeZone& local)
         result.julianDay = wallDay(until);
     } else if (icaltime_is_utc(until)) {
         result.kind = instant;
+        result.julianDay = wallDay(until);
         Zone utc;
         utc.kind = Zone::utc;
         result.at = ICalendarTime::instant(until, utc, local);
@@ -264,6 +265,10 @@ bool Until::admits(const icaltimetype& instanceWall, Date instanceStart) const
     case day:
         return wallDay(instanceWall) <= julianDay;
     case instant:
+        // A day is the same in every zone: an all-day instance counts by its date, which is
+        // admitted up to UNTIL's own (UTC) date.
+        if (instanceWall.is_date)
+            return wallDay(instanceWall) <= julianDay;
         return instanceStart <= at;
     case reading:
         if (instanceWall.is_date)

@@ -64,8 +64,9 @@ int compareWall(const icaltimetype& a, const icaltimetype& b);
 
 // The UNTIL of a rule: which instances it admits and how far iterating is worth it.
 // - a DATE admits the instances on or before that day (of the series' wall clock);
-// - a UTC time admits the instances that start at or before that point in time (an all-day
-//   instance starts at the beginning of its day in the local zone);
+// - a UTC time admits the instances that start at or before that point in time, and the all-day
+//   instances on or before its date in UTC (a date is the same day in every zone; the standard
+//   wants a DATE there, and programs that write a time mean the day);
 // - a floating time admits the instances whose wall reading is at or before it.
 struct Until {
     enum Kind { none, day, instant, reading };

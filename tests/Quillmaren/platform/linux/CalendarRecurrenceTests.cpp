@@ -44,7 +44,8 @@ public:
             QFile::copy(fixtures + QLatin1Char('/') + file, path(file));
         options.scheduler = &scheduler;
         options.clock = &scheduler;
-        options.localZone = berlin;
+        if (!options.localZone.isValid())
+            options.localZone = berlin;
         options.detectedPaths = {folder()};
         options.settings.accessAllowed = [] { return std::optional(true); };
         store = std::make_unique<LinuxCalendarStore>(std::move(options));
@@ -53,10 +54,11 @@ public:
     QString folder() const { return root.path() + QStringLiteral("/collection"); }
     QString path(const QString& file) const { return folder() + QLatin1Char('/') + file; }
 
-    QList<CalendarStoreEvent> month(int year, int month)
+    QList<CalendarStoreEvent> month(int year, int month, const QTimeZone& zone = berlin)
     {
         const QDate first(year, month, 1);
-        return store->events(berlinDay(year, month, 1), Date::fromDateTime(first.addMonths(1).startOfDay(berlin)));
+        return store->events(Date::fromDateTime(first.startOfDay(zone)),
+                             Date::fromDateTime(first.addMonths(1).startOfDay(zone)));
     }
 
     QTemporaryDir root;
@@ -136,6 +138,25 @@ TEST(CalendarRecurrence, EachFixtureGivesItsOccurrencesInTheChosenMonth)
             ids << event.identifier;
         ids.removeDuplicates();
         EXPECT_EQ(ids.size(), events.size()) << "each occurrence has its own identifier";
+    }
+}
+
+// An all-day series whose UNTIL is a time in UTC (as some programs write it, where the standard
+// wants a date) ends on the same day in every zone: its days are dates, not points in time. Read
+// as a point in time, the 23rd's midnight in a zone west of UTC came after it and was dropped.
+TEST(CalendarRecurrence, AnAllDaySeriesEndsOnTheSameDayInEveryZone)
+{
+    for (const char* zone : {"Pacific/Kiritimati", "Europe/Berlin", "America/New_York", "Pacific/Pago_Pago"}) {
+        SCOPED_TRACE(zone);
+        LinuxCalendarStore::Options options;
+        options.localZone = QTimeZone(zone);
+        RecurrenceStore fixture({}, options);
+        TestFiles::write(fixture.path(QStringLiteral("weekly.ics")),
+                         "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//x//EN\r\nBEGIN:VEVENT\r\nUID:weekly@example.com\r\n"
+                         "DTSTAMP:20260101T000000Z\r\nDTSTART;VALUE=DATE:20261202\r\nDTEND;VALUE=DATE:20261203\r\n"
+                         "RRULE:FREQ=WEEKLY;UNTIL=20261223T000000Z\r\nSUMMARY:Weekly\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+        EXPECT_EQ(startsOf(fixture.month(2026, 12, options.localZone), zone),
+                  (QStringList{"2026-12-02 00:00", "2026-12-09 00:00", "2026-12-16 00:00", "2026-12-23 00:00"}));
     }
 }
 
