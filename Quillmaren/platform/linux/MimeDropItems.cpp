@@ -7,6 +7,8 @@
 #include <QSaveFile>
 #include <QTemporaryDir>
 
+#include <unistd.h>
+
 namespace {
 // A plain file name: no folders, nothing hidden, never empty.
 QString safeName(const QString& name, const QString& fallback)
@@ -15,6 +17,15 @@ QString safeName(const QString& name, const QString& fallback)
     while (clean.startsWith(QLatin1Char('.')))
         clean.remove(0, 1);
     return clean.isEmpty() ? fallback : clean;
+}
+
+// This machine's name, as file URLs may name it.
+QString machineName()
+{
+    char name[256] = {};
+    if (::gethostname(name, sizeof name - 1) != 0)
+        return {};
+    return QString::fromLocal8Bit(name);
 }
 } // namespace
 
@@ -61,7 +72,9 @@ Providers fromUrls(const QList<QUrl>& urls)
 QList<QUrl> uriList(const QByteArray& document)
 {
     QList<QUrl> urls;
-    for (const QByteArray& line : document.split('\n')) {
+    QByteArray lines = document;
+    lines.replace('\0', '\n');
+    for (const QByteArray& line : lines.split('\n')) {
         const QByteArray url = line.trimmed();
         if (!url.isEmpty() && !url.startsWith('#'))
             urls.append(QUrl::fromEncoded(url));
@@ -74,7 +87,8 @@ std::optional<QString> localPath(const QUrl& url)
     if (!url.isValid() || !url.isLocalFile())
         return std::nullopt;
     const QString host = url.host();
-    if (!host.isEmpty() && host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) != 0)
+    if (!host.isEmpty() && host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) != 0
+        && host.compare(machineName(), Qt::CaseInsensitive) != 0)
         return std::nullopt;
     const QString path = url.path(QUrl::FullyDecoded);
     if (path.isEmpty())

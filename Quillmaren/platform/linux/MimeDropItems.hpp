@@ -37,10 +37,12 @@ using Providers = std::vector<std::shared_ptr<DropItemProvider>>;
 Providers fromUrls(const QList<QUrl>& urls);
 
 // The URLs of a "text/uri-list" document: one a line, in order; empty lines and comments (lines
-// starting with '#') are skipped.
+// starting with '#') are skipped, and a NUL ends a line as a line break does (file managers end
+// their lists with one, as C strings).
 QList<QUrl> uriList(const QByteArray& document);
 
-// The file a URL names on this machine: a "file" URL with no host or the host "localhost".
+// The file a URL names on this machine: a "file" URL with no host, the host "localhost" or this
+// machine's own name.
 std::optional<QString> localPath(const QUrl& url);
 
 // The providers of a drop: one per URL; a dragged image travels as PNG data with a lone non-file

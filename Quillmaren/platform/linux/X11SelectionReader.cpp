@@ -286,14 +286,20 @@ std::optional<QString> X11SelectionReader::readText()
         return std::nullopt;
     // Only a text the owner offers: some owners hand their one content over whatever is asked.
     // A bare "text/plain" is UTF-8 on this desktop, as for Qt's own clipboard.
+    // A NUL at the end is the owner's C string ending, not part of the text (as Qt reads it).
+    const auto text = [](QByteArray bytes) {
+        if (bytes.endsWith('\0'))
+            bytes.chop(1);
+        return bytes;
+    };
     for (const char* name : {"UTF8_STRING", "text/plain;charset=utf-8", "text/plain"}) {
         const xcb_atom_t target = atom(name);
         if (offers(target))
             if (const std::optional<QByteArray> utf8 = convert(target))
-                return QString::fromUtf8(*utf8);
+                return QString::fromUtf8(text(*utf8));
     }
     if (offers(XCB_ATOM_STRING))
         if (const std::optional<QByteArray> latin1 = convert(XCB_ATOM_STRING))
-            return QString::fromLatin1(*latin1);
+            return QString::fromLatin1(text(*latin1));
     return std::nullopt;
 }

@@ -193,6 +193,25 @@ TEST_F(ClipboardX11, TextCopiedByAnotherProgramIsCapturedOnce)
     EXPECT_EQ(clips()[0].text(), QStringLiteral("plain only \u00fcn\u00ef"));
 }
 
+// Owners that end what they offer as a C string, with a NUL (a file manager its lists of files,
+// some programs their texts): the NUL is no part of the copy. A list of one file used to give
+// nothing, a list of two only the first.
+TEST_F(ClipboardX11, AClipEndingInANulIsReadWithoutIt)
+{
+    ASSERT_TRUE(copyWithXclip({"-t", "UTF8_STRING"}, QByteArray("ends in a nul", 14)));
+    ASSERT_EQ(clips().size(), 1);
+    EXPECT_EQ(clips()[0].text(), QStringLiteral("ends in a nul"));
+
+    const QString a = home.path() + "/a.txt";
+    const QString b = home.path() + "/b & c.txt";
+    for (const QString& file : {a, b})
+        ASSERT_TRUE(TestFiles::write(file, "x"));
+    const QByteArray two = QUrl::fromLocalFile(a).toEncoded() + "\r\n" + QUrl::fromLocalFile(b).toEncoded() + '\0';
+    ASSERT_TRUE(copyWithXclip({"-t", "text/uri-list"}, QByteArray(two.constData(), two.size() + 1)));
+    ASSERT_EQ(clips().size(), 2);
+    EXPECT_EQ(clips()[0].filePaths(), (QStringList{a, b}));
+}
+
 TEST_F(ClipboardX11, AnImageCopiedAsPNGIsStoredAsAPrivateFile)
 {
     QTemporaryDir folder;

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <sys/stat.h>
 
 namespace {
@@ -153,4 +155,30 @@ TEST(MimeDropItems, LocalFilesAndADraggedImageBecomeCopies)
     ASSERT_TRUE(copy);
     expectCopyPlace(*copy, "cat.png");
     EXPECT_EQ(QImage(*copy).size(), QSize(4, 3));
+}
+
+// Lists as programs write them name the files they list, and only files of this machine.
+TEST(MimeDropItems, ListsAsFileManagersWriteThemNameTheirFiles)
+{
+    char host[256] = {};
+    ASSERT_EQ(::gethostname(host, sizeof host - 1), 0);
+    struct Case {
+        const char* what;
+        QByteArray list;
+        QStringList paths; // of the URLs that name local files
+    };
+    const Case cases[] = {
+        {"ended by a NUL", QByteArray("file:///tmp/a.txt\r\nfile:///tmp/b%20c.txt\0", 41), {"/tmp/a.txt", "/tmp/b c.txt"}},
+        {"one file, ended by a NUL", QByteArray("file:///tmp/a.txt\0", 18), {"/tmp/a.txt"}},
+        {"this machine's name as the host", "file://" + QByteArray(host) + "/tmp/a.txt\n", {"/tmp/a.txt"}},
+        {"another machine's", "file://elsewhere.example/tmp/a.txt\n", {}},
+    };
+    for (const Case& c : cases) {
+        QStringList paths;
+        for (const QUrl& url : MimeDropItems::uriList(c.list)) {
+            if (const std::optional<QString> path = MimeDropItems::localPath(url))
+                paths << *path;
+        }
+        EXPECT_EQ(paths, c.paths) << c.what;
+    }
 }
