@@ -74,6 +74,14 @@ Zone zoneNamed(const char* tzid, icalcomponent* calendar)
         if (!iana.isEmpty())
             system = QTimeZone(iana);
     }
+    // A zone name behind a publisher's prefix ("/mozilla.org/20050126_1/Europe/Berlin", as older
+    // calendar programs wrote it): the name after one of its slashes.
+    for (qsizetype slash = id.startsWith('/') ? 0 : -1; !system.isValid() && slash >= 0;
+         slash = id.indexOf('/', slash + 1)) {
+        const QByteArray rest = id.mid(slash + 1);
+        if (rest.contains('/'))
+            system = QTimeZone(rest);
+    }
     if (system.isValid()) {
         zone.kind = Zone::systemZone;
         zone.system = system;

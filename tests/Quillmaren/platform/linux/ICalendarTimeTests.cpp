@@ -81,3 +81,18 @@ TEST(ICalendarTime, TimesOnTheDaysTheClocksChangeAreReadAsCalendarsReadThem)
         }
     }
 }
+
+// Zone names as calendar programs write them, with no zone of the file's own to go by: IANA
+// names, Windows names, and IANA names behind a publisher's prefix.
+TEST(ICalendarTime, ZoneNamesAsProgramsWriteThemNameTheirZones)
+{
+    const icaltimetype noon = icaltime_from_string("20261218T120000");
+    for (const char* tzid : {"Europe/Berlin", "W. Europe Standard Time", "/mozilla.org/20050126_1/Europe/Berlin",
+                             "/freeassociation.sourceforge.net/Europe/Berlin",
+                             "/freeassociation.sourceforge.net/Tzfile/Europe/Berlin"}) {
+        SCOPED_TRACE(tzid);
+        const ICalendarTime::Zone zone = ICalendarTime::zoneNamed(tzid, nullptr);
+        EXPECT_NE(zone.kind, ICalendarTime::Zone::floating);
+        EXPECT_EQ(utcReading(ICalendarTime::instant(noon, zone, QTimeZone::utc())), QStringLiteral("2026-12-18 11:00"));
+    }
+}
