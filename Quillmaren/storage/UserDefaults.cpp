@@ -1,14 +1,13 @@
 #include "storage/UserDefaults.hpp"
 
 #include "storage/AtomicFile.hpp"
+#include "storage/PersistWriter.hpp"
 #include "storage/Places.hpp"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QStringDecoder>
-
-#include <cstdio>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -237,12 +236,8 @@ void UserDefaults::sync()
     if (m_settings->status() != QSettings::AccessError || m_failureReported)
         return;
     m_failureReported = true;
-    const QByteArray line = QStringLiteral("[!] failed to save %1: %2\n")
-                                .arg(QFileInfo(m_settings->fileName()).fileName(),
-                                     QStringLiteral("the file or its folder cannot be written"))
-                                .toUtf8();
-    std::fputs(line.constData(), stdout);
-    std::fflush(stdout);
+    PersistWriter::reportFailedSave(QFileInfo(m_settings->fileName()).fileName(),
+                                    QStringLiteral("the file or its folder cannot be written"));
 }
 
 QString UserDefaults::fileName() const
