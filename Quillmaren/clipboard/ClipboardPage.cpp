@@ -17,6 +17,7 @@
 
 #include <cmath>
 #include <iterator>
+#include <utility>
 #include <QGuiApplication>
 #include <QQmlEngine>
 
@@ -389,10 +390,11 @@ void ClipboardPage::drag(QQuickItem* source, const QString& id)
 void ClipboardPage::rebuild()
 {
     if (m_building || !m_shown) {
-        m_stale = true;
+        if (!std::exchange(m_stale, true))
+            emit currentChanged();
         return;
     }
-    m_stale = false;
+    const bool wasStale = std::exchange(m_stale, false);
     QList<Listed> next;
     if (m_clipboard) {
         const ClipboardHistory& history = m_clipboard->history();
@@ -413,6 +415,9 @@ void ClipboardPage::rebuild()
     emit historyStateChanged();
     if (selectedListedIDs() != selectedBefore)
         emit selectionChanged();
+    // Told once the rows are in: what follows it sees them.
+    if (wasStale)
+        emit currentChanged();
     scheduleAgeTick();
 }
 

@@ -66,6 +66,9 @@ class ClipboardPage : public QAbstractListModel, public QQmlParserStatus {
     Q_PROPERTY(bool showsSnippets READ showsSnippets NOTIFY contentChanged)
     Q_PROPERTY(bool showsHistory READ showsHistory NOTIFY contentChanged)
     Q_PROPERTY(int count READ count NOTIFY countChanged)
+    // Whether the rows follow the history: false while the page is being built and while it is
+    // hidden with changes it has not followed (then its rows, none at first, mean nothing yet).
+    Q_PROPERTY(bool current READ isCurrent NOTIFY currentChanged)
     // The listed clips the clip actions can reach, in list order: the first nine (Ctrl+1..9) and
     // the selected ones. Not every listed clip: ten thousand identifiers written out on each
     // change of the list would cost more than the rows shown.
@@ -185,6 +188,7 @@ public:
     // Every listed row (tests).
     QList<Row> rows() const;
     QStringList actionIDs() const;
+    bool isCurrent() const { return !m_stale; }
     QString accessTitle() const;
     bool offersAllowAccess() const;
     QString searchPrompt() const;
@@ -236,6 +240,7 @@ signals:
     void contentChanged();
     void countChanged();
     void actionIDsChanged();
+    void currentChanged();
     void filterIndexChanged();
     void historyStateChanged();
     void selectionChanged();

@@ -352,10 +352,11 @@ Item {
             Layout.fillHeight: true
             visible: clipPage.showsHistory
 
-            // Made only while nothing is listed: a long history never needs it.
+            // Made only while nothing is listed, and the list is current: a long history never
+            // needs it, not even while the page is built and its list still empty.
             Loader {
                 anchors.fill: parent
-                active: clipPage.count === 0
+                active: clipPage.current && clipPage.count === 0
                 visible: active
                 sourceComponent: EmptyState {
                     objectName: "clipboardEmptyState"

@@ -332,15 +332,22 @@ TEST_F(ClipboardPageTest, AgesAreWorkedOutWhenShownAndKeptCurrentWhileShown)
 TEST_F(ClipboardPageTest, AHiddenPageCatchesUpWithTheHistoryWhenShownAgain)
 {
     show({text(QStringLiteral("alpha"))});
+    EXPECT_TRUE(page.isCurrent());
     page.setShown(false);
     QSignalSpy inserts(&page, &QAbstractItemModel::rowsInserted);
     show({text(QStringLiteral("beta"), 0), text(QStringLiteral("gamma"), 0)});
     session.setQuery(QStringLiteral("a"));
     EXPECT_EQ(inserts.count(), 0);
     EXPECT_EQ(titles(), QStringList{"alpha"});
+    EXPECT_FALSE(page.isCurrent()) << "its rows are behind the history";
 
+    // Current again once the rows are in: what follows it (the empty state) sees them.
+    QList<int> countsWhenCurrent;
+    QObject::connect(&page, &ClipboardPage::currentChanged, [&] { countsWhenCurrent << page.count(); });
     page.setShown(true);
     EXPECT_EQ(titles(), (QStringList{"beta", "gamma"}));
+    EXPECT_TRUE(page.isCurrent());
+    EXPECT_EQ(countsWhenCurrent, QList<int>{2});
 }
 
 TEST_F(ClipboardPageTest, TheServiceSaysWhetherThePageIsShown)
