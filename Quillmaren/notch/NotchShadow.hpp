@@ -54,7 +54,7 @@ QList<QSize> pictureBodiesBetween(QSizeF from, QSizeF to, double radius);
 // the GUI thread.
 void prepare(QSizeF from, QSizeF to, double radius);
 
-// How many pictures the run has made so far (benches and tests read it).
+// How many pictures the run has made so far (the tests read it).
 int picturesMade();
 
 } // namespace NotchShadowImage

@@ -4,7 +4,6 @@
 #include "tools/planning/TodoService.hpp"
 
 #include <QHash>
-#include <QSet>
 
 #include <algorithm>
 
@@ -30,19 +29,16 @@ void TodoRows::refresh()
 
 void TodoRows::follow(const std::vector<TodoItem>& target)
 {
-    QSet<QUuid> wanted;
-    for (const TodoItem& item : target)
-        wanted.insert(item.id);
+    QHash<QUuid, qsizetype> place;
+    for (std::size_t i = 0; i < target.size(); ++i)
+        place.insert(target[i].id, qsizetype(i));
     for (int i = int(m_rows.size()) - 1; i >= 0; --i) {
-        if (wanted.contains(m_rows[std::size_t(i)].id))
+        if (place.contains(m_rows[std::size_t(i)].id))
             continue;
         beginRemoveRows({}, i, i);
         m_rows.erase(m_rows.begin() + i);
         endRemoveRows();
     }
-    QHash<QUuid, qsizetype> place;
-    for (std::size_t i = 0; i < target.size(); ++i)
-        place.insert(target[i].id, qsizetype(i));
     for (std::size_t i = 0; i < target.size(); ++i) {
         const TodoItem& item = target[i];
         // A todo that moved down (done, unstarred) leaves every row after it one place early:
@@ -50,13 +46,8 @@ void TodoRows::follow(const std::vector<TodoItem>& target)
         // half a second of the view's work per click).
         if (i + 1 < m_rows.size() && m_rows[i].id != item.id && m_rows[i + 1].id == item.id) {
             const qsizetype to = std::min(place.value(m_rows[i].id, -1), qsizetype(m_rows.size()) - 1);
-            if (to > qsizetype(i)) {
-                beginMoveRows({}, int(i), int(i), {}, int(to) + 1);
-                const TodoItem moving = m_rows[i];
-                m_rows.erase(m_rows.begin() + qsizetype(i));
-                m_rows.insert(m_rows.begin() + to, moving);
-                endMoveRows();
-            }
+            if (to > qsizetype(i))
+                moveRow(qsizetype(i), to);
         }
         const auto found = std::find_if(m_rows.begin() + qsizetype(i), m_rows.end(),
                                         [&](const TodoItem& row) { return row.id == item.id; });
@@ -66,19 +57,23 @@ void TodoRows::follow(const std::vector<TodoItem>& target)
             endInsertRows();
             continue;
         }
-        const int from = int(found - m_rows.begin());
-        if (from != int(i)) {
-            beginMoveRows({}, from, from, {}, int(i));
-            const TodoItem moving = *found;
-            m_rows.erase(found);
-            m_rows.insert(m_rows.begin() + qsizetype(i), moving);
-            endMoveRows();
-        }
+        if (const qsizetype from = found - m_rows.begin(); from != qsizetype(i))
+            moveRow(from, qsizetype(i));
         if (!(m_rows[i] == item)) {
             m_rows[i] = item;
             emit dataChanged(index(int(i)), index(int(i)));
         }
     }
+}
+
+void TodoRows::moveRow(qsizetype from, qsizetype to)
+{
+    // The view's destination is the place before which the row lands, counted before the move.
+    beginMoveRows({}, int(from), int(from), {}, int(to > from ? to + 1 : to));
+    const TodoItem moving = m_rows[std::size_t(from)];
+    m_rows.erase(m_rows.begin() + from);
+    m_rows.insert(m_rows.begin() + to, moving);
+    endMoveRows();
 }
 
 int TodoRows::rowCount(const QModelIndex& parent) const

@@ -44,6 +44,8 @@ signals:
 
 private:
     void refresh();
+    // Moves the row at `from` to the place `to`, telling the view.
+    void moveRow(qsizetype from, qsizetype to);
 
     QPointer<TodoService> m_todos;
     std::vector<TodoItem> m_rows;
