@@ -25,6 +25,30 @@ QString systemReason()
     return QString::fromLocal8Bit(std::strerror(errno));
 }
 
+// Writes all of `bytes` to `fd`; false with errno telling why. Written here rather than through
+// QFile, which takes a write the disk cut short (a full disk, a file size limit) for a partial
+// success and keeps no reason for it: the user would read "Unknown error".
+bool writeAll(int fd, const QByteArray& bytes)
+{
+    const char* next = bytes.constData();
+    size_t left = static_cast<size_t>(bytes.size());
+    while (left > 0) {
+        const ssize_t written = ::write(fd, next, left);
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        if (written == 0) {
+            errno = EIO;
+            return false;
+        }
+        next += written;
+        left -= static_cast<size_t>(written);
+    }
+    return true;
+}
+
 bool copyLink(const QString& source, const QString& destination, QString* error)
 {
     const QByteArray from = QFile::encodeName(source);
@@ -57,7 +81,7 @@ bool copyFile(const QFileInfo& source, const QString& destination, QString* erro
         mode |= QFileDevice::ExeOwner;
     QFile to(destination);
     // NewOnly: an existing file or link at the destination fails the copy instead of being written through.
-    if (!to.open(QIODevice::WriteOnly | QIODevice::NewOnly, mode)) {
+    if (!to.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered, mode)) {
         if (error)
             *error = failure(source.filePath(), to.errorString());
         return false;
@@ -67,9 +91,9 @@ bool copyFile(const QFileInfo& source, const QString& destination, QString* erro
         chunk = from.read(1 << 20);
         if (chunk.isEmpty())
             break;
-        if (to.write(chunk) != chunk.size()) {
+        if (!writeAll(to.handle(), chunk)) {
             if (error)
-                *error = failure(source.filePath(), to.errorString());
+                *error = failure(source.filePath(), systemReason());
             to.close();
             to.remove();
             return false;

@@ -32,7 +32,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <sys/resource.h>
 #include <sys/time.h>
 
@@ -412,6 +414,26 @@ TEST(StoreLimits, CopiesAppearOnlyWhole)
     EXPECT_FALSE(QFileInfo::exists(all + QStringLiteral("/.ID.png.partial-Ab12Cd")));
     for (const QString& name : users)
         EXPECT_EQ(TestFiles::read(copies + name), "the user's own") << name.toStdString();
+}
+
+// A copy the disk cuts short says why, in the system's words, as the shelf's alert shows it
+// (the disk here is "full" by the file size limit; a real one says "No space left on device").
+// Nothing of it is left behind.
+TEST(StoreLimits, ACopyCutShortByAFullDiskSaysWhy)
+{
+    TemporaryHome home;
+    const QString source = put(home.path() + QStringLiteral("/three.bin"), QByteArray(3 << 20, 't'));
+    const QString copies = home.path() + QStringLiteral("/CopiedItems/ID");
+    QDir().mkpath(copies);
+    QString error;
+    bool copied = true;
+    {
+        FullDisk full;
+        copied = FileCopy::copyItem(source, copies + QStringLiteral("/three.bin"), &error);
+    }
+    EXPECT_FALSE(copied);
+    EXPECT_EQ(error.toStdString(), FileCopy::failure(source, QString::fromLocal8Bit(std::strerror(EFBIG))).toStdString());
+    EXPECT_TRUE(QDir(copies).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
 }
 
 // A change made while the disk was full is shown but not written; the next change would write it.
