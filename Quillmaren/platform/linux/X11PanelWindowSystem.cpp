@@ -12,6 +12,7 @@
 #include <xcb/xfixes.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <cstdlib>
@@ -68,6 +69,43 @@ void sendToRoot(xcb_connection_t* c, xcb_window_t window, xcb_atom_t type, std::
 bool windowManagerPresent(xcb_connection_t* c)
 {
     return windowManagerRuns(c, rootOf(c), atom(c, "_NET_SUPPORTING_WM_CHECK"));
+}
+
+// The running window manager's name (_NET_WM_NAME of its check window); empty without one.
+QString windowManagerName(xcb_connection_t* c)
+{
+    if (!windowManagerPresent(c))
+        return {};
+    const xcb_window_t check = cardinalProperty(c, rootOf(c), atom(c, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW);
+    Reply<xcb_get_property_reply_t> name(xcb_get_property_reply(
+        c, xcb_get_property(c, 0, check, atom(c, "_NET_WM_NAME"), atom(c, "UTF8_STRING"), 0, 64), nullptr));
+    if (!name || name->format != 8)
+        return {};
+    return QString::fromUtf8(static_cast<const char*>(xcb_get_property_value(name.get())),
+                             xcb_get_property_value_length(name.get()));
+}
+
+bool bypassesWindowManager(const QWindow* panel)
+{
+    return panel && panel->flags().testFlag(Qt::X11BypassWindowManagerHint);
+}
+
+xcb_window_t topLevelOf(xcb_connection_t* c, xcb_window_t id);
+
+// The active window when it shows full screen, else none: a panel the window manager does not
+// stack keeps below it then, as one it stacks would.
+xcb_window_t fullScreenActiveWindow(xcb_connection_t* c)
+{
+    const xcb_window_t active = cardinalProperty(c, rootOf(c), atom(c, "_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW);
+    if (!active)
+        return XCB_NONE;
+    Reply<xcb_get_property_reply_t> states(xcb_get_property_reply(
+        c, xcb_get_property(c, 0, active, atom(c, "_NET_WM_STATE"), XCB_ATOM_ATOM, 0, 64), nullptr));
+    if (!states || states->format != 32)
+        return XCB_NONE;
+    const auto* data = static_cast<const xcb_atom_t*>(xcb_get_property_value(states.get()));
+    const auto* end = data + xcb_get_property_value_length(states.get()) / 4;
+    return std::find(data, end, atom(c, "_NET_WM_STATE_FULLSCREEN")) != end ? active : xcb_window_t(XCB_NONE);
 }
 
 // Whether a compositing manager runs on the (first) screen.
@@ -129,6 +167,126 @@ private:
     std::uint8_t m_notifyEvent = 0;
 };
 
+// Keeps a panel that no window manager stacks above the windows that come up after it: a window
+// mapped or restacked at the top level (a window manager's frame: i3 makes its frames
+// override-redirect, and names their class "i3-frame") has the panel raised over it again, but
+// for a menu or tooltip (no window manager stacks those either); while the active window shows
+// full screen the panel goes below it instead. Either waits a moment: a window manager changes a
+// window going full screen before it marks it so. The events arrive on the toolkit's own
+// connection, which reads them anyway; they are passed on untouched.
+class X11PanelWindowSystem::StackingWatch final : public QAbstractNativeEventFilter {
+public:
+    StackingWatch(xcb_connection_t* c, QWindow* panel)
+        : m_connection(c), m_panel(panel), m_id(static_cast<xcb_window_t>(panel->winId()))
+    {
+        // The toolkit selects events on the root window too: add to its mask, never replace it.
+        const xcb_window_t root = rootOf(c);
+        Reply<xcb_get_window_attributes_reply_t> attributes(
+            xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, root), nullptr));
+        const std::uint32_t mask = (attributes ? attributes->your_event_mask : 0) | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(c, root, XCB_CW_EVENT_MASK, &mask);
+        xcb_flush(c);
+        m_raise.setSingleShot(true);
+        m_raise.setInterval(restackDelay);
+        QObject::connect(&m_raise, &QTimer::timeout, [this] { restack(); });
+        qGuiApp->installNativeEventFilter(this);
+    }
+    ~StackingWatch() override
+    {
+        if (qGuiApp)
+            qGuiApp->removeNativeEventFilter(this);
+    }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type != "xcb_generic_event_t" || !m_panel || !m_panel->isVisible())
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        const std::uint8_t kind = event->response_type & 0x7f;
+        xcb_window_t window = XCB_NONE;
+        bool unmanaged = false;
+        if (kind == XCB_MAP_NOTIFY) {
+            const auto* map = reinterpret_cast<const xcb_map_notify_event_t*>(event);
+            if (map->event != rootOf(m_connection))
+                return false;
+            window = map->window;
+            unmanaged = map->override_redirect;
+        } else if (kind == XCB_CONFIGURE_NOTIFY) {
+            const auto* configure = reinterpret_cast<const xcb_configure_notify_event_t*>(event);
+            if (configure->event != rootOf(m_connection) || configure->above_sibling == XCB_NONE)
+                return false;
+            window = configure->window;
+            unmanaged = configure->override_redirect;
+        } else {
+            return false;
+        }
+        if (window != m_id && (!unmanaged || isFrame(window)))
+            restackSoon();
+        return false;
+    }
+
+    void restackSoon()
+    {
+        if (!m_raise.isActive())
+            m_raise.start();
+    }
+
+    // Raises the panel over every window now (it is opening for the keyboard).
+    void raise()
+    {
+        const std::uint32_t above = XCB_STACK_MODE_ABOVE;
+        xcb_configure_window(m_connection, m_id, XCB_CONFIG_WINDOW_STACK_MODE, &above);
+        xcb_flush(m_connection);
+    }
+
+private:
+    static constexpr std::chrono::milliseconds restackDelay {100};
+
+    bool isFrame(xcb_window_t window) const
+    {
+        Reply<xcb_get_property_reply_t> names(xcb_get_property_reply(
+            m_connection, xcb_get_property(m_connection, 0, window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, 16), nullptr));
+        if (!names || names->format != 8)
+            return false;
+        // Instance and class, each ended by a NUL.
+        const QByteArray both(static_cast<const char*>(xcb_get_property_value(names.get())),
+                              xcb_get_property_value_length(names.get()));
+        return both.split('\0').value(1) == "i3-frame";
+    }
+
+    void restack()
+    {
+        if (!m_panel || !m_panel->isVisible())
+            return;
+        const xcb_window_t fullScreen = fullScreenActiveWindow(m_connection);
+        const xcb_window_t below = fullScreen ? topLevelOf(m_connection, fullScreen) : xcb_window_t(XCB_NONE);
+        // The panel opened over it by the hot key (it has the keyboard) stays where it is. Asked of
+        // the server: the toolkit tells a focus lost only a while later.
+        Reply<xcb_get_input_focus_reply_t> focus(
+            xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
+        const bool hasKeyboard = focus && focus->focus == m_id;
+        if (below != XCB_NONE && below != m_id && !hasKeyboard) {
+            const std::uint32_t values[] = {below, XCB_STACK_MODE_BELOW};
+            xcb_configure_window(m_connection, m_id, XCB_CONFIG_WINDOW_SIBLING | XCB_CONFIG_WINDOW_STACK_MODE, values);
+            xcb_flush(m_connection);
+        } else if (!fullScreen) {
+            raise();
+        }
+    }
+
+    xcb_connection_t* m_connection;
+    QPointer<QWindow> m_panel;
+    xcb_window_t m_id;
+    QTimer m_raise;
+};
+
+bool X11PanelWindowSystem::reservesRoomForDocks(const QString& windowManager)
+{
+    // i3 lays out every dock window in a bar area as tall as the window: the panel's whole band
+    // would be taken from the other windows, and painted black.
+    return windowManager == QLatin1String("i3");
+}
+
 X11PanelWindowSystem::X11PanelWindowSystem() = default;
 X11PanelWindowSystem::~X11PanelWindowSystem() = default;
 
@@ -161,6 +319,19 @@ void X11PanelWindowSystem::preparePanel(QWindow* window)
     const xcb_atom_t skipPager = atom(c, "_NET_WM_STATE_SKIP_PAGER");
     const xcb_atom_t desktop = atom(c, "_NET_WM_DESKTOP");
 
+    if (!window->isVisible() && !bypassesWindowManager(window) && reservesRoomForDocks(windowManagerName(c))) {
+        // Left to itself: no window manager places, frames or stacks it; it keeps itself above.
+        window->setFlag(Qt::X11BypassWindowManagerHint, true);
+        m_stackingWatch = std::make_unique<StackingWatch>(c, window);
+    }
+    if (bypassesWindowManager(window)) {
+        // No window manager reads its types and states; a compositing manager still reads this.
+        const std::uint32_t noShadow = 0;
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, atom(c, "_COMPTON_SHADOW"), XCB_ATOM_CARDINAL, 32, 1,
+                            &noShadow);
+        xcb_flush(c);
+        return;
+    }
     if (!window->isVisible()) {
         // A panel: Qt puts the dock type first from now on, whenever it writes the types.
         window->setProperty(qtWindowTypeProperty, qtDockType);
@@ -345,11 +516,14 @@ void X11PanelWindowSystem::rememberActiveWindow(QWindow* panel)
 void X11PanelWindowSystem::takeFocus(QWindow* panel)
 {
     xcb_connection_t* c = connection();
-    if (!c || !panel || windowManagerPresent(c))
+    if (!c || !panel || (windowManagerPresent(c) && !bypassesWindowManager(panel)))
         return;
+    // No window manager raises it as it activates it: over a full-screen window too.
+    if (m_stackingWatch && bypassesWindowManager(panel))
+        m_stackingWatch->raise();
     // Qt asks for the focus with the time of the last event it saw; where no window manager takes
-    // the request, a focus that another program set since (a launcher, xdotool) is newer and the
-    // server ignores ours. Set it now.
+    // the request (there is none, or it does not manage the panel), a focus that another program
+    // set since (a launcher, xdotool) is newer and the server ignores ours. Set it now.
     focusNow(panel, 0);
 }
 
@@ -377,7 +551,7 @@ void X11PanelWindowSystem::restoreActiveWindow(QWindow* panel)
         return;
     const xcb_window_t previous = m_previousWindow;
     m_previousWindow = 0;
-    if (previous && windowManagerPresent(c)) {
+    if (previous && windowManagerPresent(c) && !bypassesWindowManager(panel)) {
         sendToRoot(c, previous, atom(c, "_NET_ACTIVE_WINDOW"), ewmhSourcePager, XCB_CURRENT_TIME,
                    panel ? static_cast<xcb_window_t>(panel->winId()) : 0);
     } else {
@@ -388,6 +562,9 @@ void X11PanelWindowSystem::restoreActiveWindow(QWindow* panel)
             c, xcb_set_input_focus_checked(c, XCB_INPUT_FOCUS_POINTER_ROOT, target, XCB_CURRENT_TIME)));
     }
     xcb_flush(c);
+    // Raised as it took the focus: below a full-screen window again once it has left it.
+    if (m_stackingWatch && bypassesWindowManager(panel))
+        m_stackingWatch->restackSoon();
 }
 
 void X11PanelWindowSystem::leaveFocusToPress(QWindow* panel)
@@ -395,6 +572,8 @@ void X11PanelWindowSystem::leaveFocusToPress(QWindow* panel)
     xcb_connection_t* c = connection();
     if (!c || !panel || !panel->handle())
         return;
+    if (m_stackingWatch && bypassesWindowManager(panel))
+        m_stackingWatch->restackSoon();
     if (windowManagerPresent(c)) {
         // The top-level window under the pointer (input shapes count: the panel's window lets
         // presses beside the panel through). The window manager gives the focus to the window

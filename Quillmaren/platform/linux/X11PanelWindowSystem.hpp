@@ -3,6 +3,7 @@
 #include "platform/PanelWindowSystem.hpp"
 
 #include <QPointer>
+#include <QString>
 
 #include <cstdint>
 #include <functional>
@@ -30,6 +31,12 @@
 //   panel's own focus is set
 //   directly too (the toolkit's request carries the time of its last event, and the server
 //   ignores it after a newer focus change by another program);
+// - under a window manager that lays out dock windows in a bar area as tall as they are
+//   (reservesRoomForDocks: i3), which would take the panel's whole band from the other windows,
+//   the panel bypasses the window manager instead (override-redirect, set before it is mapped):
+//   it raises itself over each top-level window mapped or restacked after it (not over menus and
+//   tooltips, nor while the active window shows full screen), takes the focus and hands it back
+//   directly, as without a window manager;
 // - whether another window hides the panel: a viewable window stacked above the panel's top-level
 //   window (the panel's own, or the frame a window manager put it in) among the root's children
 //   that spans the whole area asked about (a full-screen window, whose layer the window manager
@@ -49,12 +56,17 @@ public:
     void restoreActiveWindow(QWindow* panel) override;
     void leaveFocusToPress(QWindow* panel) override;
 
+    // Whether the window manager of this name gives every dock window a bar area of its height.
+    static bool reservesRoomForDocks(const QString& windowManager);
+
 private:
     void focusNow(const QPointer<QWindow>& panel, int attempt);
 
     class CompositorWatch;
+    class StackingWatch;
 
     std::uint32_t m_previousWindow = 0;
     bool m_cutsToDrawnShape = false;
     std::unique_ptr<CompositorWatch> m_compositorWatch;
+    std::unique_ptr<StackingWatch> m_stackingWatch;
 };

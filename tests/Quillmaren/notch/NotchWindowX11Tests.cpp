@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <cstring>
@@ -197,6 +198,105 @@ TEST_F(PanelX11Test, CompositingManagersAreToldItIsAPanelWithoutAShadowOfTheirOw
     controller->window()->resignKey();
     QCoreApplication::processEvents();
     EXPECT_TRUE(dockFirst());
+}
+
+// Under i3, which gives every dock window a bar area as tall as the window, the panel is left to
+// itself (override-redirect) and keeps above the frames i3 maps after it, but below a window
+// that shows full screen unless it has the keyboard; under other window managers it is a dock.
+TEST_F(PanelX11Test, UnderAWindowManagerThatReservesRoomForDocksThePanelStacksItself)
+{
+    xcb_connection_t* other = xcb_connect(nullptr, nullptr);
+    ASSERT_EQ(xcb_connection_has_error(other), 0);
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(other)).data->root;
+    const xcb_window_t check = xcb_generate_id(other);
+    xcb_create_window(other, XCB_COPY_FROM_PARENT, check, root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                      XCB_COPY_FROM_PARENT, 0, nullptr);
+    const xcb_atom_t supportingCheck = atom(other, "_NET_SUPPORTING_WM_CHECK");
+    xcb_change_property(other, XCB_PROP_MODE_REPLACE, root, supportingCheck, XCB_ATOM_WINDOW, 32, 1, &check);
+    const auto nameManager = [&](const char* name) {
+        xcb_change_property(other, XCB_PROP_MODE_REPLACE, check, atom(other, "_NET_WM_NAME"),
+                            atom(other, "UTF8_STRING"), 8, static_cast<uint32_t>(std::strlen(name)), name);
+        std::free(xcb_get_input_focus_reply(other, xcb_get_input_focus(other), nullptr)); // round trip
+    };
+    // A frame as i3 makes them: override-redirect, class "i3-frame", the whole display.
+    const xcb_window_t frame = xcb_generate_id(other);
+    const uint32_t overrideRedirect = 1;
+    xcb_create_window(other, XCB_COPY_FROM_PARENT, frame, root, display.x(), display.y(), display.width(),
+                      display.height(), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT,
+                      XCB_CW_OVERRIDE_REDIRECT, &overrideRedirect);
+    const char frameClass[] = "i3-frame\0i3-frame";
+    xcb_change_property(other, XCB_PROP_MODE_REPLACE, frame, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 8, sizeof frameClass,
+                        frameClass);
+    const auto cleanUp = qScopeGuard([&] {
+        xcb_delete_property(other, root, supportingCheck);
+        xcb_delete_property(other, root, atom(other, "_NET_ACTIVE_WINDOW"));
+        xcb_destroy_window(other, frame);
+        xcb_destroy_window(other, check);
+        std::free(xcb_get_input_focus_reply(other, xcb_get_input_focus(other), nullptr));
+        xcb_disconnect(other);
+    });
+    // Whether the panel's window lies above the frame among the root's children.
+    const auto panelAboveFrame = [&](xcb_window_t panel) {
+        xcb_query_tree_reply_t* tree = xcb_query_tree_reply(other, xcb_query_tree(other, root), nullptr);
+        const xcb_window_t* children = xcb_query_tree_children(tree);
+        const int count = xcb_query_tree_children_length(tree);
+        const auto* panelAt = std::find(children, children + count, panel);
+        const auto* frameAt = std::find(children, children + count, frame);
+        const bool above = panelAt > frameAt; // bottom to top
+        std::free(tree);
+        return above;
+    };
+
+    for (const bool i3 : {false, true}) {
+        SCOPED_TRACE(i3 ? "i3" : "Openbox");
+        nameManager(i3 ? "i3" : "Openbox");
+        X11PanelWindowSystem system;
+        NotchEnvironment environment;
+        environment.services = &services;
+        environment.scheduler = &scheduler;
+        environment.clock = &scheduler;
+        environment.monitors = monitors.get();
+        environment.pointer = &pointer;
+        const QRect band(display.x(), display.y(), display.width(), std::min(display.height(), 640));
+        auto panel = std::make_unique<NotchWindowController>(screen, band, std::move(environment), system);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(panel->window()));
+        const auto window = static_cast<xcb_window_t>(panel->window()->winId());
+        xcb_get_window_attributes_reply_t* attributes =
+            xcb_get_window_attributes_reply(other, xcb_get_window_attributes(other, window), nullptr);
+        ASSERT_NE(attributes, nullptr);
+        EXPECT_EQ(bool(attributes->override_redirect), i3);
+        std::free(attributes);
+        const QList<uint32_t> types = property(other, window, "_NET_WM_WINDOW_TYPE", XCB_ATOM_ATOM);
+        EXPECT_EQ(!types.isEmpty() && types.first() == atom(other, "_NET_WM_WINDOW_TYPE_DOCK"), !i3);
+        if (!i3)
+            continue;
+        EXPECT_EQ(property(other, window, "_COMPTON_SHADOW", XCB_ATOM_CARDINAL), QList<uint32_t>{0});
+
+        // A frame mapped over it: the panel comes back on top.
+        xcb_map_window(other, frame);
+        xcb_flush(other);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return panelAboveFrame(window); }, 3000));
+
+        // The frame's window shows full screen and is active: the panel goes below it, and over it
+        // again while it has the keyboard.
+        const xcb_atom_t fullScreen = atom(other, "_NET_WM_STATE_FULLSCREEN");
+        xcb_change_property(other, XCB_PROP_MODE_REPLACE, frame, atom(other, "_NET_WM_STATE"), XCB_ATOM_ATOM, 32, 1,
+                            &fullScreen);
+        xcb_change_property(other, XCB_PROP_MODE_REPLACE, root, atom(other, "_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW, 32,
+                            1, &frame);
+        const uint32_t raise = XCB_STACK_MODE_ABOVE;
+        xcb_configure_window(other, frame, XCB_CONFIG_WINDOW_STACK_MODE, &raise);
+        xcb_flush(other);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !panelAboveFrame(window); }, 3000));
+        QTest::qWait(300);
+        EXPECT_FALSE(panelAboveFrame(window)) << "it stays below";
+        panel->window()->makeKey();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return panelAboveFrame(window); }, 3000));
+        panel->window()->resignKey();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !panelAboveFrame(window); }, 3000));
+        xcb_unmap_window(other, frame);
+        xcb_flush(other);
+    }
 }
 
 // The language switched while the program runs (the restart put off): what the open panel keeps
