@@ -584,8 +584,15 @@ void X11PanelWindowSystem::leaveFocusToPress(QWindow* panel)
             xcb_query_pointer_reply(c, xcb_query_pointer(c, rootOf(c)), nullptr));
         const xcb_window_t pressed = pointer && pointer->same_screen ? pointer->child : xcb_window_t(XCB_NONE);
         if (pressed != XCB_NONE && pressed != topLevelOf(c, static_cast<xcb_window_t>(panel->winId()))) {
-            m_previousWindow = 0;
-            return;
+            // A window manager that does not manage the panel still takes the remembered window for
+            // the focused one: a press on it changes nothing there, and the focus is handed back
+            // here.
+            const bool unchanged = bypassesWindowManager(panel) && m_previousWindow
+                && topLevelOf(c, m_previousWindow) == pressed;
+            if (!unchanged) {
+                m_previousWindow = 0;
+                return;
+            }
         }
     }
     // On the desktop nothing takes the focus from the panel; without a window manager a click
