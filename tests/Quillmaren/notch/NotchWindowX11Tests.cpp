@@ -294,6 +294,22 @@ TEST_F(PanelX11Test, UnderAWindowManagerThatReservesRoomForDocksThePanelStacksIt
         EXPECT_TRUE(QTest::qWaitFor([&] { return panelAboveFrame(window); }, 3000));
         panel->window()->resignKey();
         EXPECT_TRUE(QTest::qWaitFor([&] { return !panelAboveFrame(window); }, 3000));
+
+        // A press on the window it took the keyboard from: i3 takes that window for the focused
+        // one and changes nothing, so the panel hands the keyboard back itself.
+        const auto focused = [&] {
+            xcb_get_input_focus_reply_t* focus = xcb_get_input_focus_reply(other, xcb_get_input_focus(other), nullptr);
+            const xcb_window_t window = focus ? focus->focus : XCB_NONE;
+            std::free(focus);
+            return window;
+        };
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !panel->window()->isActive(); }, 3000));
+        panel->window()->makeKey();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return focused() == window; }, 3000));
+        driver.moveTo(display.x() + 20, display.bottom() - 20);
+        QTest::qWait(100);
+        panel->window()->resignKeyToPress();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return focused() == frame; }, 3000));
         xcb_unmap_window(other, frame);
         xcb_flush(other);
     }
