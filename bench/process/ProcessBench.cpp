@@ -4,11 +4,14 @@
 //   - idles with the panel closed (CPU seconds, wake-ups and involuntary context switches over
 //     the idle window),
 //   - opens and closes the panel by its hot key, Ctrl+Alt+N (CPU and context switches per cycle;
-//     memory after 10 and after all cycles),
+//     memory after 10 and after all cycles; beside it, over the same stretch, a bare Qt Quick
+//     panel springing open and closed at the same pace, for what the toolkit costs per cycle),
 //   - visits every page (by quick search: Ctrl+K, the tool's name, Return), starting the focus
 //     timer and playing the teleprompter on the way, closes the panel and idles (what keeps
-//     running behind the closed panel with the timer running), then pauses the timer and idles
-//     again (with nothing running, as after a fresh start),
+//     running behind the closed panel with the timer running; beside it, over the same minute on
+//     the same display, a bare Qt Quick window that redraws a text once a second, for what the
+//     toolkit itself costs this machine per redraw), then pauses the timer and idles again (with
+//     nothing running, as after a fresh start),
 //   - takes a huge copy: another program (xclip) offers a text of --copy-mib MiB (20 by default)
 //     on the clipboard; meanwhile the program's window is pinged (_NET_WM_PING, answered by its
 //     main thread) every few milliseconds, and the longest wait for an answer, from the copy
@@ -48,7 +51,9 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -58,6 +63,7 @@ struct Settings {
     int cycles = 50;
     int copyMiB = 20;
     QString program = QStringLiteral(QUILLMAREN_EXECUTABLE);
+    QString referenceWindow = QStringLiteral(QUILLMAREN_REFERENCE_WINDOW);
     QString backend; // empty: the program's own choice
     QList<int> clipCounts = {0, 10000};
     int clipRuns = 5;
@@ -121,12 +127,14 @@ struct RunResult {
     double runPerCycle = 0;
     double wakeUpsPerCycle = 0;
     double preemptionsPerCycle = 0;
+    double referenceRunPerCycle = 0; // the bare springing panel beside the cycles
     Memory afterTenCycles;
     Memory afterCycles;
     double idleAfterCyclesWakeUpsPerMinute = 0;
     double idleAfterCyclesRun = 0;
     // Behind the closed panel after every page was visited.
     Usage::Delta afterPagesTimerRunning; // per minute
+    Usage::Delta referenceWindow; // per minute, over the same minute as afterPagesTimerRunning
     Usage::Delta afterPagesNothingRunning;
     double pingBeforeCopyMs = 0;
     double calmStallMs = 0;
@@ -555,7 +563,8 @@ public:
                                                                        : settings.backend);
         m_program.setProcessEnvironment(environment);
         m_program.setStandardOutputFile(QProcess::nullDevice());
-        m_program.setStandardErrorFile(root + QStringLiteral("/program.log"));
+        m_log = root + QStringLiteral("/program.log");
+        m_program.setStandardErrorFile(m_log);
         QElapsedTimer clock;
         clock.start();
         m_program.start(settings.program, {QStringLiteral("--login")});
@@ -574,13 +583,32 @@ public:
     }
 
     bool mapped() const { return m_startToMapMs > 0; }
-    bool running() const { return m_program.state() == QProcess::Running; }
+    bool running() const
+    {
+        // The bench blocks between its steps: an end the event loop has not seen yet is looked for.
+        if (m_program.state() == QProcess::Running)
+            m_program.waitForFinished(0);
+        return m_program.state() == QProcess::Running;
+    }
+    // How the program ended, with the last lines it wrote.
+    QString ending() const
+    {
+        QString text = m_program.exitStatus() == QProcess::CrashExit
+            ? QStringLiteral("  the program crashed during the run")
+            : QStringLiteral("  the program ended during the run (status %1)").arg(m_program.exitCode());
+        const QList<QByteArray> lines = readFile(m_log).trimmed().split('\n');
+        text += QStringLiteral("; its last words:\n");
+        for (qsizetype i = std::max<qsizetype>(0, lines.size() - 12); i < lines.size(); ++i)
+            text += QStringLiteral("    ") + QString::fromUtf8(lines[i]) + QLatin1Char('\n');
+        return text;
+    }
     qint64 pid() const { return m_program.processId(); }
     double startToMapMs() const { return m_startToMapMs; }
     double cpuToMap() const { return m_cpuToMap; }
 
 private:
-    QProcess m_program;
+    mutable QProcess m_program;
+    QString m_log;
     double m_startToMapMs = 0;
     double m_cpuToMap = 0;
 };
@@ -614,6 +642,7 @@ public:
     }
     ScreenWatch& screen() { return m_screen; }
     const RunningProgram& program() const { return m_program; }
+    QString displayName() const { return m_display.name(); }
     // The folder holding the run's home, data, config, cache and runtime folders.
     QString root() const { return m_home.path(); }
 
@@ -642,12 +671,9 @@ void cycle(XTestDriver& keys, int cycles, const std::function<void(int)>& after 
     }
 }
 
-// A stretch of idling with the panel closed, per minute.
-Usage::Delta idleFor(qint64 pid, int seconds)
+// A delta over `seconds` as a rate per minute.
+Usage::Delta perMinute(Usage::Delta delta, int seconds)
 {
-    const Usage start = usageOf(pid);
-    pause(seconds * 1000);
-    Usage::Delta delta = usageOf(pid).since(start);
     const double minutes = seconds / 60.0;
     delta.cpuSeconds /= minutes;
     delta.runSeconds /= minutes;
@@ -655,6 +681,52 @@ Usage::Delta idleFor(qint64 pid, int seconds)
     delta.preempted = qint64(std::lround(double(delta.preempted) / minutes));
     return delta;
 }
+
+// A stretch of idling with the panel closed, per minute.
+Usage::Delta idleFor(qint64 pid, int seconds)
+{
+    const Usage start = usageOf(pid);
+    pause(seconds * 1000);
+    return perMinute(usageOf(pid).since(start), seconds);
+}
+
+// The same for two processes over one stretch.
+std::pair<Usage::Delta, Usage::Delta> idleFor(qint64 pid, qint64 other, int seconds)
+{
+    const Usage start = usageOf(pid);
+    const Usage otherStart = usageOf(other);
+    pause(seconds * 1000);
+    return {perMinute(usageOf(pid).since(start), seconds), perMinute(usageOf(other).since(otherStart), seconds)};
+}
+
+// The bare Qt Quick window of QuillmarenReferenceWindow, on the given display while the object
+// lives.
+class ReferenceWindow {
+public:
+    ReferenceWindow(const QString& executable, const QString& display, const QString& kind)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), display);
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        m_window.setProcessEnvironment(environment);
+        m_window.setStandardOutputFile(QProcess::nullDevice());
+        m_window.setStandardErrorFile(QProcess::nullDevice());
+        m_window.start(executable, {kind});
+        m_window.waitForStarted(10000);
+    }
+    ~ReferenceWindow()
+    {
+        m_window.terminate();
+        if (!m_window.waitForFinished(5000))
+            m_window.kill();
+        m_window.waitForFinished(5000);
+    }
+    bool running() const { return m_window.state() == QProcess::Running; }
+    qint64 pid() const { return m_window.processId(); }
+
+private:
+    QProcess m_window;
+};
 
 constexpr std::uint32_t returnKey = 0xff0d;
 constexpr std::uint32_t backSpaceKey = 0xff08;
@@ -888,12 +960,24 @@ std::optional<RunResult> runOnce(const Settings& settings, QTextStream& log)
     const std::unique_ptr<XTestDriver> keys = run.keys(log);
     if (!keys)
         return std::nullopt;
+    const ReferenceWindow spring(settings.referenceWindow, run.displayName(), QStringLiteral("spring"));
+    pause(2000);
+    const Usage springStart = usageOf(spring.pid());
+    QElapsedTimer springClock;
+    springClock.start();
     const Usage cyclesStart = usageOf(pid);
     cycle(*keys, settings.cycles, [&](int n) {
         if (n == 10)
             result.afterTenCycles = memoryOf(pid);
     });
     const Usage cyclesEnd = usageOf(pid);
+    if (spring.running()) {
+        // It opens or closes every 0.6 s on a clock of its own: a cycle each 1.2 s.
+        const double springCycles = double(springClock.elapsed()) / 1200.0;
+        result.referenceRunPerCycle = usageOf(spring.pid()).since(springStart).runSeconds / std::max(1.0, springCycles);
+    } else {
+        log << "  the springing reference window did not start\n";
+    }
     const Usage::Delta cycles = cyclesEnd.since(cyclesStart);
     const double perCycle = 1.0 / std::max(1, settings.cycles);
     result.cpuPerCycle = cycles.cpuSeconds * perCycle;
@@ -918,12 +1002,21 @@ std::optional<RunResult> runOnce(const Settings& settings, QTextStream& log)
     if (!visitEveryPage(*keys, run.root(), log)) {
         // A program that has ended reaches no page: say which it was.
         if (!program.running())
-            log << "  the program ended during the run\n";
+            log << program.ending();
         return std::nullopt;
     }
     toggle(*keys);
-    pause(3000);
-    result.afterPagesTimerRunning = idleFor(pid, settings.idleSeconds);
+    {
+        const ReferenceWindow reference(settings.referenceWindow, run.displayName(), QStringLiteral("badge"));
+        pause(3000);
+        if (reference.running()) {
+            std::tie(result.afterPagesTimerRunning, result.referenceWindow)
+                = idleFor(pid, reference.pid(), settings.idleSeconds);
+        } else {
+            log << "  the reference window did not start\n";
+            result.afterPagesTimerRunning = idleFor(pid, settings.idleSeconds);
+        }
+    }
     toggle(*keys);
     pause(1500);
     focusPanel(*keys);
@@ -934,7 +1027,7 @@ std::optional<RunResult> runOnce(const Settings& settings, QTextStream& log)
     measureHugeCopy(run.screen(), pid, run.root(), settings.copyMiB, result, log);
 
     if (!program.running()) {
-        log << "  the program ended during the run\n";
+        log << program.ending();
         return std::nullopt;
     }
     return result;
@@ -988,7 +1081,7 @@ std::optional<ClipRunResult> clipRunOnce(const Settings& settings, int clips, QT
     if (result.firstOpenToChangeMs < 0 || result.secondOpenToChangeMs < 0)
         log << "  the panel did not change the screen on opening\n";
     if (!program.running()) {
-        log << "  the program ended during the run\n";
+        log << program.ending();
         return std::nullopt;
     }
     return result;
@@ -1112,6 +1205,8 @@ int main(int argc, char** argv)
             {"run time per open/close cycle (schedstat)", "s", [](const R& r) { return r.runPerCycle; }, 0.03, 4},
             {"voluntary switches per cycle", "", [](const R& r) { return r.wakeUpsPerCycle; }, NAN, 0},
             {"involuntary switches per cycle", "", [](const R& r) { return r.preemptionsPerCycle; }, NAN, 0},
+            {"beside it, a bare Qt Quick panel springing open and closed: run time per cycle", "s",
+             [](const R& r) { return r.referenceRunPerCycle; }, NAN, 4},
             {"RSS after 10 cycles", "MiB", [](const R& r) { return r.afterTenCycles.rssMiB; }, NAN, 1},
             {"RSS after all cycles", "MiB", [](const R& r) { return r.afterCycles.rssMiB; }, NAN, 1},
             {"PSS after all cycles", "MiB", [](const R& r) { return r.afterCycles.pssMiB; }, NAN, 1},
@@ -1126,6 +1221,12 @@ int main(int argc, char** argv)
              [](const R& r) { return r.afterPagesTimerRunning.runSeconds; }, NAN, 4},
             {"after every page, timer running: wake-ups per minute", "",
              [](const R& r) { return double(r.afterPagesTimerRunning.wakeUps); }, 70, 1},
+            {"beside it, a bare Qt Quick window redrawing a text once a second: CPU per 60 s", "s",
+             [](const R& r) { return r.referenceWindow.cpuSeconds; }, NAN, 3},
+            {"beside it, the bare window: run time per 60 s", "s", [](const R& r) { return r.referenceWindow.runSeconds; },
+             NAN, 4},
+            {"beside it, the bare window: wake-ups per minute", "",
+             [](const R& r) { return double(r.referenceWindow.wakeUps); }, NAN, 1},
             {"after every page, nothing running: CPU per 60 s", "s",
              [](const R& r) { return r.afterPagesNothingRunning.cpuSeconds; }, 0.02, 3},
             {"after every page, nothing running: run time per 60 s", "s",
