@@ -125,6 +125,14 @@ public:
 
     void build()
     {
+        controller = makePanel(windowSystem);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(controller->window()));
+        scheduler.advance(NotchWindowController::bootDelay);
+    }
+
+    // A panel over the top of the display with the fixture's services and the given window system.
+    std::unique_ptr<NotchWindowController> makePanel(PanelWindowSystem& system)
+    {
         NotchEnvironment environment;
         environment.services = &services;
         environment.scheduler = &scheduler;
@@ -132,10 +140,7 @@ public:
         environment.monitors = monitors.get();
         environment.pointer = &pointer;
         const QRect frame(display.x(), display.y(), display.width(), std::min(display.height(), 640));
-        controller = std::make_unique<NotchWindowController>(screen, frame, std::move(environment),
-                                                             windowSystem);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(controller->window()));
-        scheduler.advance(NotchWindowController::bootDelay);
+        return std::make_unique<NotchWindowController>(screen, frame, std::move(environment), system);
     }
 
     QPoint notchCentre() const { return controller->vm()->deviceNotchRect().center().toPoint(); }
@@ -251,14 +256,7 @@ TEST_F(PanelX11Test, UnderAWindowManagerThatReservesRoomForDocksThePanelStacksIt
         SCOPED_TRACE(i3 ? "i3" : "Openbox");
         nameManager(i3 ? "i3" : "Openbox");
         X11PanelWindowSystem system;
-        NotchEnvironment environment;
-        environment.services = &services;
-        environment.scheduler = &scheduler;
-        environment.clock = &scheduler;
-        environment.monitors = monitors.get();
-        environment.pointer = &pointer;
-        const QRect band(display.x(), display.y(), display.width(), std::min(display.height(), 640));
-        auto panel = std::make_unique<NotchWindowController>(screen, band, std::move(environment), system);
+        const std::unique_ptr<NotchWindowController> panel = makePanel(system);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(panel->window()));
         const auto window = static_cast<xcb_window_t>(panel->window()->winId());
         xcb_get_window_attributes_reply_t* attributes =
