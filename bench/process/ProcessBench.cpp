@@ -960,23 +960,28 @@ std::optional<RunResult> runOnce(const Settings& settings, QTextStream& log)
     const std::unique_ptr<XTestDriver> keys = run.keys(log);
     if (!keys)
         return std::nullopt;
-    const ReferenceWindow spring(settings.referenceWindow, run.displayName(), QStringLiteral("spring"));
-    pause(2000);
-    const Usage springStart = usageOf(spring.pid());
-    QElapsedTimer springClock;
-    springClock.start();
-    const Usage cyclesStart = usageOf(pid);
-    cycle(*keys, settings.cycles, [&](int n) {
-        if (n == 10)
-            result.afterTenCycles = memoryOf(pid);
-    });
-    const Usage cyclesEnd = usageOf(pid);
-    if (spring.running()) {
-        // It opens or closes every 0.6 s on a clock of its own: a cycle each 1.2 s.
-        const double springCycles = double(springClock.elapsed()) / 1200.0;
-        result.referenceRunPerCycle = usageOf(spring.pid()).since(springStart).runSeconds / std::max(1.0, springCycles);
-    } else {
-        log << "  the springing reference window did not start\n";
+    Usage cyclesStart;
+    Usage cyclesEnd;
+    {
+        // Only while the cycles run.
+        const ReferenceWindow spring(settings.referenceWindow, run.displayName(), QStringLiteral("spring"));
+        pause(2000);
+        const Usage springStart = usageOf(spring.pid());
+        QElapsedTimer springClock;
+        springClock.start();
+        cyclesStart = usageOf(pid);
+        cycle(*keys, settings.cycles, [&](int n) {
+            if (n == 10)
+                result.afterTenCycles = memoryOf(pid);
+        });
+        cyclesEnd = usageOf(pid);
+        if (spring.running()) {
+            // It opens or closes every 0.6 s on a clock of its own: a cycle each 1.2 s.
+            const double springCycles = double(springClock.elapsed()) / 1200.0;
+            result.referenceRunPerCycle = usageOf(spring.pid()).since(springStart).runSeconds / std::max(1.0, springCycles);
+        } else {
+            log << "  the springing reference window did not start\n";
+        }
     }
     const Usage::Delta cycles = cyclesEnd.since(cyclesStart);
     const double perCycle = 1.0 / std::max(1, settings.cycles);
