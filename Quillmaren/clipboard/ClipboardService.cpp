@@ -62,7 +62,8 @@ ClipboardService::ClipboardService(Facilities facilities, Options options, QObje
       m_clock(options.clock ? *options.clock : Clock::system()),
       m_defaults(options.defaults ? *options.defaults : UserDefaults::standard()),
       m_imageQueue(options.imageQueue ? std::move(options.imageQueue)
-                                      : WorkQueue::serial(QStringLiteral("org.quillmaren.clipboard.images"))),
+                                      : WorkQueue::serial(QStringLiteral("org.quillmaren.clipboard.images"),
+                                                          WorkQueue::IdleMemory::handedBack)),
       m_saveQueue(options.saveQueue
                       ? std::move(options.saveQueue)
                       : WorkQueue::serial(QLatin1String(App::bundleIdentifier) + QStringLiteral(".clipboard.history"))),

@@ -4,11 +4,13 @@
 #include <QMetaObject>
 #include <QThread>
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <thread>
 
+#include <malloc.h>
 #include <pthread.h>
 
 namespace {
@@ -53,7 +55,7 @@ class SerialWorkQueue final : public WorkQueue {
 public:
     using WorkQueue::run;
 
-    explicit SerialWorkQueue(const QString& label) : m_label(label.toUtf8())
+    SerialWorkQueue(const QString& label, IdleMemory memory) : m_label(label.toUtf8()), m_memory(memory)
     {
         // Results are delivered on the thread that made the queue: the main thread.
         if (QCoreApplication* app = QCoreApplication::instance())
@@ -103,9 +105,24 @@ private:
         // Thread names are limited to 15 characters; keep the end of the label, its most telling part.
         const QByteArray name = m_label.right(15);
         pthread_setname_np(pthread_self(), name.constData());
+        const auto wanted = [this] { return m_stopping || !m_jobs.empty(); };
+        bool trimDue = false;
         std::unique_lock lock(m_mutex);
         for (;;) {
-            m_wake.wait(lock, [this] { return m_stopping || !m_jobs.empty(); });
+            if (trimDue) {
+                // What the jobs handed on is freed where it went (often the main thread, after the
+                // result arrived), and it was this thread's memory: trimmed a moment after the
+                // queue idles, unless new work comes first.
+                trimDue = false;
+                if (!m_wake.wait_for(lock, idleTrimDelay, wanted)) {
+                    lock.unlock();
+                    ::malloc_trim(0);
+                    lock.lock();
+                    continue;
+                }
+            } else {
+                m_wake.wait(lock, wanted);
+            }
             if (m_jobs.empty()) // stopping, and nothing left to do
                 return;
             std::function<void()> job = std::move(m_jobs.front());
@@ -116,12 +133,17 @@ private:
             job = nullptr; // whatever the job holds is released off the lock, before the queue idles
             lock.lock();
             m_busy = false;
-            if (m_jobs.empty())
+            if (m_jobs.empty()) {
                 m_idle.notify_all();
+                trimDue = m_memory == IdleMemory::handedBack;
+            }
         }
     }
 
+    static constexpr std::chrono::seconds idleTrimDelay {2};
+
     QByteArray m_label;
+    IdleMemory m_memory;
     ResultMailbox m_mailbox;
     std::mutex m_mutex;
     std::condition_variable m_wake;
@@ -134,7 +156,7 @@ private:
 
 } // namespace
 
-std::unique_ptr<WorkQueue> WorkQueue::serial(const QString& label)
+std::unique_ptr<WorkQueue> WorkQueue::serial(const QString& label, IdleMemory memory)
 {
-    return std::make_unique<SerialWorkQueue>(label);
+    return std::make_unique<SerialWorkQueue>(label, memory);
 }

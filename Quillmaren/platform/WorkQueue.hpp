@@ -53,8 +53,15 @@ public:
     // delivers the results that are waiting. Does nothing when called from the queue itself.
     virtual void flush() = 0;
 
+    // What a queue does with the memory its jobs freed once it idles. The C library keeps what a
+    // thread freed for that thread, and one small block still held past it keeps it all resident:
+    // a queue that handles large data (pictures, whole clipboard contents) hands it back to the
+    // system two seconds after it idles (its results are freed where they went by then), at the
+    // price of a trim of every heap of the process and one wake-up.
+    enum class IdleMemory { kept, handedBack };
+
     // A serial queue on a thread of its own; `label` names the thread ("org.quillmaren...").
-    static std::unique_ptr<WorkQueue> serial(const QString& label);
+    static std::unique_ptr<WorkQueue> serial(const QString& label, IdleMemory memory = IdleMemory::kept);
 
 protected:
     // Hands a result to the main thread; called on the queue.

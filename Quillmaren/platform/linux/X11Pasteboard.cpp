@@ -89,7 +89,7 @@ private:
 X11Pasteboard::X11Pasteboard(QObject* parent)
     : QObject(parent),
       m_clipboard(QGuiApplication::clipboard()),
-      m_reads(WorkQueue::serial(QStringLiteral("org.quillmaren.clipboard.reads"))),
+      m_reads(WorkQueue::serial(QStringLiteral("org.quillmaren.clipboard.reads"), WorkQueue::IdleMemory::handedBack)),
       m_reader(std::make_shared<X11SelectionReader>())
 {
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;

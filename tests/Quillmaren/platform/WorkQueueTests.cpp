@@ -2,13 +2,17 @@
 #include "platform/WorkQueue.hpp"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QObject>
 #include <QTest>
 
 #include <atomic>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -127,4 +131,54 @@ TEST(InlineWorkQueue, RunsAtOnceOrHoldsJobsForTheTest)
     queue.flush();
     EXPECT_EQ(results, (QList<int>{1, 2, 3}));
     EXPECT_EQ(queue.jobsQueued, 3);
+}
+
+namespace {
+
+double residentMiB()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toDouble() * double(::sysconf(_SC_PAGESIZE)) / (1 << 20) : 0;
+}
+
+} // namespace
+
+// A queue for large data hands what its jobs freed back to the system once it idles, also what
+// their results held and the receiver freed after it: the C library keeps a thread's freed memory
+// for that thread, and a small block still held at the end (as a clip's thumbnail is) would keep
+// it all resident.
+TEST(WorkQueue, AnIdleQueueHandsTheMemoryItsJobsFreedBack)
+{
+    const std::unique_ptr<WorkQueue> queue =
+        WorkQueue::serial(QStringLiteral("test.memory"), WorkQueue::IdleMemory::handedBack);
+    queue->run([] {}); // the queue's thread and its memory exist before the baseline
+    queue->flush();
+    const double before = residentMiB();
+    void* held = nullptr;
+    QObject receiver;
+    bool delivered = false;
+    queue->run(
+        &receiver,
+        [&held] {
+            std::vector<void*> blocks;
+            for (int i = 0; i < 1024; ++i) {
+                blocks.push_back(std::malloc(64 * 1024));
+                std::memset(blocks.back(), 1, 64 * 1024);
+            }
+            held = std::malloc(4096); // beyond the small blocks the library keeps aside: from the arena's end
+            return blocks;
+        },
+        [&delivered](std::vector<void*> blocks) {
+            for (void* block : blocks)
+                std::free(block);
+            delivered = true;
+        });
+    queue->flush();
+    ASSERT_TRUE(delivered);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return residentMiB() < before + 16; }, 5000))
+        << "64 MiB freed, still resident: " << residentMiB() - before << " MiB";
+    std::free(held);
 }
