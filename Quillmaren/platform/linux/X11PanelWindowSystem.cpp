@@ -60,6 +60,18 @@ std::uint32_t cardinalProperty(xcb_connection_t* c, xcb_window_t window, xcb_ato
     return *static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
 }
 
+// The atoms a window's ATOM-list property holds (_NET_WM_STATE, _NET_WM_WINDOW_TYPE); none when
+// it is unset.
+std::vector<xcb_atom_t> atomsOf(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property)
+{
+    Reply<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, window, property, XCB_ATOM_ATOM, 0, 1024), nullptr));
+    if (!reply || reply->format != 32)
+        return {};
+    const auto* data = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+    return {data, data + xcb_get_property_value_length(reply.get()) / 4};
+}
+
 void sendToRoot(xcb_connection_t* c, xcb_window_t window, xcb_atom_t type, std::uint32_t d0, std::uint32_t d1,
                 std::uint32_t d2)
 {
@@ -99,13 +111,10 @@ xcb_window_t fullScreenActiveWindow(xcb_connection_t* c)
     const xcb_window_t active = cardinalProperty(c, rootOf(c), atom(c, "_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW);
     if (!active)
         return XCB_NONE;
-    Reply<xcb_get_property_reply_t> states(xcb_get_property_reply(
-        c, xcb_get_property(c, 0, active, atom(c, "_NET_WM_STATE"), XCB_ATOM_ATOM, 0, 64), nullptr));
-    if (!states || states->format != 32)
-        return XCB_NONE;
-    const auto* data = static_cast<const xcb_atom_t*>(xcb_get_property_value(states.get()));
-    const auto* end = data + xcb_get_property_value_length(states.get()) / 4;
-    return std::find(data, end, atom(c, "_NET_WM_STATE_FULLSCREEN")) != end ? active : xcb_window_t(XCB_NONE);
+    const std::vector<xcb_atom_t> states = atomsOf(c, active, atom(c, "_NET_WM_STATE"));
+    const bool fullScreen =
+        std::find(states.begin(), states.end(), atom(c, "_NET_WM_STATE_FULLSCREEN")) != states.end();
+    return fullScreen ? active : xcb_window_t(XCB_NONE);
 }
 
 // Whether a compositing manager runs on the (first) screen.
@@ -186,9 +195,9 @@ public:
         const std::uint32_t mask = (attributes ? attributes->your_event_mask : 0) | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
         xcb_change_window_attributes(c, root, XCB_CW_EVENT_MASK, &mask);
         xcb_flush(c);
-        m_raise.setSingleShot(true);
-        m_raise.setInterval(restackDelay);
-        QObject::connect(&m_raise, &QTimer::timeout, [this] { restack(); });
+        m_restack.setSingleShot(true);
+        m_restack.setInterval(restackDelay);
+        QObject::connect(&m_restack, &QTimer::timeout, [this] { restack(); });
         qGuiApp->installNativeEventFilter(this);
     }
     ~StackingWatch() override
@@ -227,8 +236,8 @@ public:
 
     void restackSoon()
     {
-        if (!m_raise.isActive())
-            m_raise.start();
+        if (!m_restack.isActive())
+            m_restack.start();
     }
 
     // Raises the panel over every window now (it is opening for the keyboard).
@@ -277,7 +286,7 @@ private:
     xcb_connection_t* m_connection;
     QPointer<QWindow> m_panel;
     xcb_window_t m_id;
-    QTimer m_raise;
+    QTimer m_restack;
 };
 
 bool X11PanelWindowSystem::reservesRoomForDocks(const QString& windowManager)
@@ -285,6 +294,11 @@ bool X11PanelWindowSystem::reservesRoomForDocks(const QString& windowManager)
     // i3 lays out every dock window in a bar area as tall as the window: the panel's whole band
     // would be taken from the other windows, and painted black.
     return windowManager == QLatin1String("i3");
+}
+
+X11PanelWindowSystem::StackingWatch* X11PanelWindowSystem::stackingWatchOf(const QWindow* panel) const
+{
+    return bypassesWindowManager(panel) ? m_stackingWatch.get() : nullptr;
 }
 
 X11PanelWindowSystem::X11PanelWindowSystem() = default;
@@ -338,14 +352,9 @@ void X11PanelWindowSystem::preparePanel(QWindow* window)
         const xcb_atom_t type = atom(c, "_NET_WM_WINDOW_TYPE");
         const xcb_atom_t dock = atom(c, "_NET_WM_WINDOW_TYPE_DOCK");
         std::vector<xcb_atom_t> types{dock};
-        Reply<xcb_get_property_reply_t> written(
-            xcb_get_property_reply(c, xcb_get_property(c, 0, id, type, XCB_ATOM_ATOM, 0, 64), nullptr));
-        if (written && written->format == 32) {
-            const auto* data = static_cast<const xcb_atom_t*>(xcb_get_property_value(written.get()));
-            for (int i = 0; i < xcb_get_property_value_length(written.get()) / 4; ++i)
-                if (data[i] != dock)
-                    types.push_back(data[i]);
-        }
+        for (const xcb_atom_t written : atomsOf(c, id, type))
+            if (written != dock)
+                types.push_back(written);
         xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, type, XCB_ATOM_ATOM, 32,
                             static_cast<std::uint32_t>(types.size()), types.data());
         const std::uint32_t noShadow = 0;
@@ -353,13 +362,7 @@ void X11PanelWindowSystem::preparePanel(QWindow* window)
                             &noShadow);
 
         // Before mapping the properties are ours to write; keep what Qt put there.
-        Reply<xcb_get_property_reply_t> reply(
-            xcb_get_property_reply(c, xcb_get_property(c, 0, id, state, XCB_ATOM_ATOM, 0, 1024), nullptr));
-        std::vector<xcb_atom_t> atoms;
-        if (reply && reply->format == 32) {
-            const auto* data = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
-            atoms.assign(data, data + xcb_get_property_value_length(reply.get()) / 4);
-        }
+        std::vector<xcb_atom_t> atoms = atomsOf(c, id, state);
         for (xcb_atom_t wanted : {skipTaskbar, skipPager})
             if (std::find(atoms.begin(), atoms.end(), wanted) == atoms.end())
                 atoms.push_back(wanted);
@@ -519,8 +522,8 @@ void X11PanelWindowSystem::takeFocus(QWindow* panel)
     if (!c || !panel || (windowManagerPresent(c) && !bypassesWindowManager(panel)))
         return;
     // No window manager raises it as it activates it: over a full-screen window too.
-    if (m_stackingWatch && bypassesWindowManager(panel))
-        m_stackingWatch->raise();
+    if (StackingWatch* watch = stackingWatchOf(panel))
+        watch->raise();
     // Qt asks for the focus with the time of the last event it saw; where no window manager takes
     // the request (there is none, or it does not manage the panel), a focus that another program
     // set since (a launcher, xdotool) is newer and the server ignores ours. Set it now.
@@ -563,8 +566,8 @@ void X11PanelWindowSystem::restoreActiveWindow(QWindow* panel)
     }
     xcb_flush(c);
     // Raised as it took the focus: below a full-screen window again once it has left it.
-    if (m_stackingWatch && bypassesWindowManager(panel))
-        m_stackingWatch->restackSoon();
+    if (StackingWatch* watch = stackingWatchOf(panel))
+        watch->restackSoon();
 }
 
 void X11PanelWindowSystem::leaveFocusToPress(QWindow* panel)
@@ -572,8 +575,8 @@ void X11PanelWindowSystem::leaveFocusToPress(QWindow* panel)
     xcb_connection_t* c = connection();
     if (!c || !panel || !panel->handle())
         return;
-    if (m_stackingWatch && bypassesWindowManager(panel))
-        m_stackingWatch->restackSoon();
+    if (StackingWatch* watch = stackingWatchOf(panel))
+        watch->restackSoon();
     if (windowManagerPresent(c)) {
         // The top-level window under the pointer (input shapes count: the panel's window lets
         // presses beside the panel through). The window manager gives the focus to the window

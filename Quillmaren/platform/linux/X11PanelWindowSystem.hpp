@@ -64,6 +64,8 @@ private:
 
     class CompositorWatch;
     class StackingWatch;
+    // The watch that keeps the panel stacked, where no window manager stacks it.
+    StackingWatch* stackingWatchOf(const QWindow* panel) const;
 
     std::uint32_t m_previousWindow = 0;
     bool m_cutsToDrawnShape = false;
