@@ -63,6 +63,7 @@ void NotchWindowController::build(const QRect& frame, NotchEnvironment environme
                 && windowSystem.isCoveredAt(m_window.get(), m_vm->deviceNotchRect().toAlignedRect());
         };
 
+    m_isNotchCovered = environment.isNotchCovered;
     m_vm = std::make_unique<NotchViewModel>(std::move(environment), hasHousing ? -4 : 0);
     QQmlEngine::setObjectOwnership(m_vm.get(), QQmlEngine::CppOwnership);
     QObject* services = m_vm->services();
@@ -91,8 +92,14 @@ void NotchWindowController::build(const QRect& frame, NotchEnvironment environme
 
     // Key state.
     m_keyObservers << connect(m_window.get(), &QWindow::activeChanged, m_vm.get(), [this] {
-        if (m_vm)
-            m_vm->setPanelKey(m_window && m_window->isActive());
+        if (!m_vm)
+            return;
+        const bool key = m_window && m_window->isActive();
+        m_vm->setPanelKey(key);
+        if (key)
+            m_coverCheck = m_scheduler->after(coverCheckDelay, [this] { closeIfKeyButCovered(); });
+        else
+            m_coverCheck.cancel();
     });
 
     // Closing closes the pop-ups over the panel and hands the keyboard focus back to the
@@ -135,6 +142,15 @@ void NotchWindowController::build(const QRect& frame, NotchEnvironment environme
         if (openAfterCreate)
             m_vm->notchOpen(NotchViewModel::OpenReason::boot);
     });
+}
+
+void NotchWindowController::closeIfKeyButCovered()
+{
+    // A window manager that keeps every dock below a full-screen window (mutter) leaves the panel
+    // the hot key opened out of sight: the keys typed next would go to a panel nobody sees.
+    if (m_vm && m_window && m_window->isActive() && m_vm->status() == NotchViewModel::Status::opened
+        && m_isNotchCovered && m_isNotchCovered())
+        m_vm->notchClose();
 }
 
 QRegion NotchWindowController::visibleShape() const
@@ -241,6 +257,7 @@ void NotchWindowController::applyShape(const QRegion& outline, const QRegion& ex
 void NotchWindowController::destroy()
 {
     m_bootWork.cancel();
+    m_coverCheck.cancel();
     m_shapeSettle.cancel();
     runWaitingForSettle();
     disconnect(m_statusObserver);

@@ -28,7 +28,9 @@ class Platform;
 // focus. It keeps the model told whether the window is key, lets it ask whether another window
 // covers the notch (the window system answers), keeps the window's input region on the
 // panel's visible shape, hands the keyboard focus back when the panel closes (unless a click
-// outside it closed it: the window clicked keeps the focus the click gives it), and 0.1 s after
+// outside it closed it: the window clicked keeps the focus the click gives it), closes the opened
+// panel again when, 0.3 s after it took the keyboard, another window still covers its notch (a
+// window manager that keeps docks below a full-screen window even then), and 0.1 s after
 // creation gives the model the display's frame again (read then) and opens the panel with reason
 // `boot` when `openAfterCreate` is set.
 class NotchWindowController : public QObject {
@@ -36,6 +38,8 @@ class NotchWindowController : public QObject {
 
 public:
     static constexpr double bootDelay = 0.1;
+    // How long after the panel took the keyboard it is checked for being out of sight.
+    static constexpr double coverCheckDelay = 0.3;
 
     // The panel over `services` on `platform`; its window covers `frame` (the top of `screen`).
     NotchWindowController(QScreen* screen, const QRect& frame, std::unique_ptr<NotchServices> services,
@@ -96,6 +100,7 @@ public:
 private:
     void build(const QRect& frame, NotchEnvironment environment, PanelWindowSystem& windowSystem);
     void updateInputRegion();
+    void closeIfKeyButCovered();
     void applyShape(const QRegion& outline, const QRegion& extent);
     void runWaitingForSettle();
 
@@ -107,6 +112,8 @@ private:
     QMetaObject::Connection m_statusObserver;
     QList<QMetaObject::Connection> m_shapeObservers;
     ScheduledWork m_bootWork;
+    ScheduledWork m_coverCheck;
+    std::function<bool()> m_isNotchCovered;
     Scheduler* m_scheduler = nullptr;
     ScheduledWork m_shapeSettle;
     ScheduledWork m_settledWait;

@@ -424,6 +424,16 @@ void X11PanelWindowSystem::setShape(QWindow* window, const QRegion& input, const
 }
 
 namespace {
+// Whether a press on this top-level window can give it the focus: not when it only takes input
+// (mutter keeps such a guard window over the whole screen below every other, where a press on the
+// desktop lands, and focuses nothing for it).
+bool takesFocusOnPress(xcb_connection_t* c, xcb_window_t window)
+{
+    Reply<xcb_get_window_attributes_reply_t> attributes(
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr));
+    return attributes && attributes->_class == XCB_WINDOW_CLASS_INPUT_OUTPUT;
+}
+
 // The top-level window of `id` among the root's children: its own, or the frame a window manager
 // put it in; none when it cannot be told.
 xcb_window_t topLevelOf(xcb_connection_t* c, xcb_window_t id)
@@ -519,8 +529,17 @@ void X11PanelWindowSystem::rememberActiveWindow(QWindow* panel)
 void X11PanelWindowSystem::takeFocus(QWindow* panel)
 {
     xcb_connection_t* c = connection();
-    if (!c || !panel || (windowManagerPresent(c) && !bypassesWindowManager(panel)))
+    if (!c || !panel)
         return;
+    if (windowManagerPresent(c) && !bypassesWindowManager(panel)) {
+        // The toolkit has asked as an application does, which a window manager that guards the
+        // focus against programs taking it may refuse for a dock (KWin marks the panel as wanting
+        // attention instead); asked as a pager, on the user's behalf, it is given.
+        sendToRoot(c, static_cast<xcb_window_t>(panel->winId()), atom(c, "_NET_ACTIVE_WINDOW"), ewmhSourcePager,
+                   XCB_CURRENT_TIME, m_previousWindow);
+        xcb_flush(c);
+        return;
+    }
     // No window manager raises it as it activates it: over a full-screen window too.
     if (StackingWatch* watch = stackingWatchOf(panel))
         watch->raise();
@@ -586,7 +605,7 @@ void X11PanelWindowSystem::leaveFocusToPress(QWindow* panel)
         Reply<xcb_query_pointer_reply_t> pointer(
             xcb_query_pointer_reply(c, xcb_query_pointer(c, rootOf(c)), nullptr));
         const xcb_window_t pressed = pointer && pointer->same_screen ? pointer->child : xcb_window_t(XCB_NONE);
-        if (pressed != XCB_NONE && pressed != topLevelOf(c, static_cast<xcb_window_t>(panel->winId()))) {
+        if (pressed != XCB_NONE && takesFocusOnPress(c, pressed) && pressed != topLevelOf(c, static_cast<xcb_window_t>(panel->winId()))) {
             // A window manager that does not manage the panel still takes the remembered window for
             // the focused one: a press on it changes nothing there, and the focus is handed back
             // here.

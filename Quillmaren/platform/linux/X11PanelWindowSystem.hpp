@@ -24,10 +24,13 @@
 //   compositor that follows the window's shape keeps its effects to the panel; a compositing
 //   manager that starts or stops (the owner of _NET_WM_CM_S0 changes, told by XFixes selection
 //   events on the toolkit's connection) has the watched window's shape set again;
-// - focus hand-back through _NET_ACTIVE_WINDOW where a window manager serves it, else by
-//   setting the input focus directly; a press outside the panel that lands on another top-level
-//   window leaves the focus to the window manager, which gives it to that window (asked for the
-//   remembered window meanwhile, it would take it away again); without a window manager the
+// - the panel's own focus and its hand-back through _NET_ACTIVE_WINDOW, asked as a pager does (on
+//   the user's behalf, which a window manager that keeps programs from taking the focus grants a
+//   dock too), where a window manager serves it, else by setting the input focus directly; a press
+//   outside the panel that lands on another top-level window leaves the focus to the window
+//   manager, which gives it to that window (asked for the remembered window meanwhile, it would
+//   take it away again), but a window that takes input only (a window manager's guard over the
+//   desktop) counts as the desktop; without a window manager the
 //   panel's own focus is set
 //   directly too (the toolkit's request carries the time of its last event, and the server
 //   ignores it after a newer focus change by another program);

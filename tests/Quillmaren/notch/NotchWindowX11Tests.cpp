@@ -604,8 +604,11 @@ TEST_F(PanelX11Test, WithoutACompositorTheWindowIsCutToTheRoundedOutlineAndItsSh
 // Where a window manager runs, a click into another window while the panel has the focus closes
 // the panel and leaves the focus to that window: the manager gives it there, and a request for
 // the window that had the focus before the panel would take it away again. Escape, and a click on
-// the desktop (where nothing takes the focus), hand it back. The window manager is played: its
-// check window on the root, and every request to activate a window read as it arrives.
+// the desktop (where nothing takes the focus, also where a window manager keeps an input-only
+// guard window over it, as mutter does), hand it back. The window manager is played: its check
+// window on the root, and every request to activate a window read as it arrives; like KWin, it
+// gives the panel the focus only when asked on the user's behalf (as a pager asks), not as an
+// application asks for itself.
 TEST_F(PanelX11Test, AClickIntoAnotherWindowLeavesItTheFocusAndOnlyEscapeOrTheDesktopHandItBack)
 {
     build();
@@ -621,6 +624,11 @@ TEST_F(PanelX11Test, AClickIntoAnotherWindowLeavesItTheFocusAndOnlyEscapeOrTheDe
     };
     const xcb_window_t previous = makeWindow(100, 700);
     const xcb_window_t clicked = makeWindow(700, 700);
+    // mutter's guard: input only, override-redirect, the whole display, below every other window.
+    const xcb_window_t guard = xcb_generate_id(other);
+    const uint32_t overrideRedirect = 1;
+    xcb_create_window(other, 0, guard, root, display.x(), display.y(), display.width(), display.height(), 0,
+                      XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_OVERRIDE_REDIRECT, &overrideRedirect);
     const xcb_window_t check = xcb_generate_id(other);
     xcb_create_window(other, XCB_COPY_FROM_PARENT, check, root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
                       XCB_COPY_FROM_PARENT, 0, nullptr);
@@ -634,19 +642,24 @@ TEST_F(PanelX11Test, AClickIntoAnotherWindowLeavesItTheFocusAndOnlyEscapeOrTheDe
         const uint32_t none = 0;
         xcb_change_window_attributes(other, root, XCB_CW_EVENT_MASK, &none);
         xcb_delete_property(other, root, supportingCheck);
-        for (xcb_window_t window : {previous, clicked, check})
+        for (xcb_window_t window : {previous, clicked, check, guard})
             xcb_destroy_window(other, window);
         std::free(xcb_get_input_focus_reply(other, xcb_get_input_focus(other), nullptr));
         xcb_disconnect(other);
     });
-    // The windows that the program asked the window manager to activate since the last call.
+    // The windows that the program asked the window manager to activate since the last call, as a
+    // pager asks (on the user's behalf) or as an application does.
+    struct Asked {
+        QList<xcb_window_t> asPager;
+        QList<xcb_window_t> asApplication;
+    };
     const auto activationRequests = [&] {
         std::free(xcb_get_input_focus_reply(other, xcb_get_input_focus(other), nullptr)); // round trip
-        QList<xcb_window_t> asked;
+        Asked asked;
         while (xcb_generic_event_t* event = xcb_poll_for_event(other)) {
             const auto* message = reinterpret_cast<const xcb_client_message_event_t*>(event);
             if ((event->response_type & 0x7f) == XCB_CLIENT_MESSAGE && message->type == activeWindow)
-                asked << message->window;
+                (message->data.data32[0] == 2 ? asked.asPager : asked.asApplication) << message->window;
             std::free(event);
         }
         return asked;
@@ -657,11 +670,13 @@ TEST_F(PanelX11Test, AClickIntoAnotherWindowLeavesItTheFocusAndOnlyEscapeOrTheDe
     const struct Case {
         const char* name;
         QPoint press; // none: Escape
+        bool guarded; // the window manager's guard window over the desktop
         bool handedBack;
     } cases[] = {
-        {"Escape", {}, true},
-        {"a click into another window", {850, 800}, false},
-        {"a click on the desktop", {display.right() - 20, display.bottom() - 20}, true},
+        {"Escape", {}, false, true},
+        {"a click into another window", {850, 800}, false, false},
+        {"a click on the desktop", {display.right() - 20, display.bottom() - 20}, false, true},
+        {"a click on the desktop under a guard window", {display.right() - 20, display.bottom() - 20}, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -671,10 +686,17 @@ TEST_F(PanelX11Test, AClickIntoAnotherWindowLeavesItTheFocusAndOnlyEscapeOrTheDe
             return !panel->isActive();
         }, 5000));
         xcb_change_property(other, XCB_PROP_MODE_REPLACE, root, activeWindow, XCB_ATOM_WINDOW, 32, 1, &previous);
+        if (c.guarded) {
+            xcb_map_window(other, guard);
+            const uint32_t lowest = XCB_STACK_MODE_BELOW;
+            xcb_configure_window(other, guard, XCB_CONFIG_WINDOW_STACK_MODE, &lowest);
+        }
+        activationRequests();
         vm->notchOpen(NotchViewModel::OpenReason::hotkey);
         panel->makeKey();
-        // The window manager gives the panel the focus it asked for.
+        // The window manager gives the panel the focus it was asked for on the user's behalf.
         const auto panelWindow = static_cast<xcb_window_t>(panel->winId());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return activationRequests().asPager.contains(panelWindow); }, 5000));
         ASSERT_TRUE(QTest::qWaitFor([&] {
             std::free(xcb_request_check(other, xcb_set_input_focus_checked(other, XCB_INPUT_FOCUS_PARENT, panelWindow,
                                                                            XCB_CURRENT_TIME)));
@@ -690,7 +712,54 @@ TEST_F(PanelX11Test, AClickIntoAnotherWindowLeavesItTheFocusAndOnlyEscapeOrTheDe
             driver.releaseButton(1);
         }
         ASSERT_TRUE(QTest::qWaitFor([&] { return vm->status() == NotchViewModel::Status::closed; }, 5000));
-        EXPECT_EQ(activationRequests(), c.handedBack ? QList<xcb_window_t>{previous} : QList<xcb_window_t>{});
+        EXPECT_EQ(activationRequests().asPager, c.handedBack ? QList<xcb_window_t>{previous} : QList<xcb_window_t>{});
+        xcb_unmap_window(other, guard);
+    }
+}
+
+// A window manager that keeps every dock below a full-screen window (mutter) leaves a panel that
+// the hot key opened out of sight while it has the keyboard: it closes again and gives the keyboard
+// back, so the keys typed next do not vanish into it. A panel in sight stays open.
+TEST_F(PanelX11Test, AHotKeyOpeningLeftOutOfSightGivesTheKeyboardBack)
+{
+    build();
+    xcb_connection_t* other = xcb_connect(nullptr, nullptr);
+    ASSERT_EQ(xcb_connection_has_error(other), 0);
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(other)).data->root;
+    const xcb_window_t fullScreen = xcb_generate_id(other);
+    xcb_create_window(other, XCB_COPY_FROM_PARENT, fullScreen, root, display.x(), display.y(), display.width(),
+                      display.height(), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+    const auto cleanUp = qScopeGuard([&] {
+        xcb_destroy_window(other, fullScreen);
+        std::free(xcb_get_input_focus_reply(other, xcb_get_input_focus(other), nullptr));
+        xcb_disconnect(other);
+    });
+    const auto focused = [&] {
+        xcb_get_input_focus_reply_t* focus = xcb_get_input_focus_reply(other, xcb_get_input_focus(other), nullptr);
+        const xcb_window_t window = focus ? focus->focus : XCB_NONE;
+        std::free(focus);
+        return window;
+    };
+    xcb_map_window(other, fullScreen);
+    NotchWindow* panel = controller->window();
+    NotchViewModel* vm = controller->vm();
+    for (const bool covered : {false, true}) {
+        SCOPED_TRACE(covered ? "covered" : "in sight");
+        // The full-screen program has the keyboard, and lies over the panel or below it.
+        const uint32_t stacking = covered ? XCB_STACK_MODE_ABOVE : XCB_STACK_MODE_BELOW;
+        xcb_configure_window(other, fullScreen, XCB_CONFIG_WINDOW_STACK_MODE, &stacking);
+        std::free(xcb_request_check(
+            other, xcb_set_input_focus_checked(other, XCB_INPUT_FOCUS_PARENT, fullScreen, XCB_CURRENT_TIME)));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !panel->isActive(); }, 5000));
+
+        vm->notchOpen(NotchViewModel::OpenReason::hotkey);
+        panel->makeKey();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return panel->isActive(); }, 5000));
+        scheduler.advance(NotchWindowController::coverCheckDelay);
+        EXPECT_EQ(vm->status() == NotchViewModel::Status::closed, covered);
+        if (covered)
+            EXPECT_TRUE(QTest::qWaitFor([&] { return focused() == fullScreen; }, 5000));
+        vm->notchClose();
     }
 }
 
