@@ -205,8 +205,11 @@ void ClipboardService::pasteEachStep(AppProcess target, QList<ClipboardItem> cli
     // is not posted to any other window than the target's: one refused because the user moved to
     // another window meanwhile says so.
     const auto stop = [this, target] {
-        setActionMessage(isInFront(target) ? tr("Stopped: a keystroke could not be sent to the destination app")
-                                           : tr("Stopped: the destination app lost focus"));
+        if (target.pasteStyle == AppProcess::PasteStyle::byHand)
+            setActionMessage(tr("Copied. Paste manually in your destination app."));
+        else
+            setActionMessage(isInFront(target) ? tr("Stopped: a keystroke could not be sent to the destination app")
+                                               : tr("Stopped: the destination app lost focus"));
     };
     after(pasteEachWriteDelay, [this, target, clips, index, pasted, stop] {
         if (!DirectPaste::post(m_input, m_pasteboard, target)) {

@@ -11,8 +11,10 @@
 struct AppProcess {
     // How the application takes a paste from the keyboard. Most take Ctrl+V. In a terminal Ctrl+V
     // types a control character: terminals paste with Ctrl+Shift+V. xterm and its kin have no key
-    // for the clipboard at all; their Shift+Insert pastes the primary selection.
-    enum class PasteStyle { standard, terminal, primarySelection };
+    // for the clipboard at all; their Shift+Insert pastes the primary selection. In Emacs Ctrl+V
+    // scrolls, and Shift+Insert yanks the clipboard. gvim has no key that pastes in every mode
+    // (Ctrl+V there quotes the next key typed): nothing is typed into it.
+    enum class PasteStyle { standard, terminal, primarySelection, shiftInsert, byHand };
 
     qint64 processId = 0;
     // The application's identifier: its desktop-file id without ".desktop" where one matches,

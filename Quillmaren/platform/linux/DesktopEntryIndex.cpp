@@ -182,6 +182,13 @@ AppProcess::PasteStyle DesktopEntryIndex::pasteStyle(const QList<Entry>& entries
         QStringLiteral("terminology"), QStringLiteral("guake"), QStringLiteral("tilda"), QStringLiteral("yakuake"),
         QStringLiteral("foot"), QStringLiteral("wezterm"), QStringLiteral("org.wezfurlong.wezterm"),
         QStringLiteral("roxterm"), QStringLiteral("deepin-terminal"), QStringLiteral("cool-retro-term")};
+    // Emacs as an X program, whose Shift+Insert yanks the clipboard; gvim, which has no paste key.
+    static const QStringList emacsPrograms{QStringLiteral("emacs"), QStringLiteral("emacs-gtk"),
+                                           QStringLiteral("emacs-lucid"), QStringLiteral("emacs-pgtk"),
+                                           QStringLiteral("emacsclient")};
+    static const QStringList vimPrograms{QStringLiteral("gvim"), QStringLiteral("vim.gtk3"), QStringLiteral("vim.gtk"),
+                                         QStringLiteral("vim.athena"), QStringLiteral("vim.motif"),
+                                         QStringLiteral("gvimdiff")};
     auto among = [](const QStringList& list, const QString& name) {
         return !name.isEmpty() && list.contains(name, Qt::CaseInsensitive);
     };
@@ -196,13 +203,21 @@ AppProcess::PasteStyle DesktopEntryIndex::pasteStyle(const QList<Entry>& entries
         }
     }
 
-    bool selection = among(selectionTerminals, classInstance) || among(selectionTerminals, className);
-    for (const QString& program : names.executables)
-        selection = selection || among(selectionTerminals, program);
-    if (entry)
-        selection = selection || among(selectionTerminals, entry->id) || among(selectionTerminals, entry->executable);
-    if (selection)
+    // Known by its window class, its program or its entry.
+    auto known = [&](const QStringList& list) {
+        bool found = among(list, classInstance) || among(list, className);
+        for (const QString& program : names.executables)
+            found = found || among(list, program);
+        if (entry)
+            found = found || among(list, entry->id) || among(list, entry->executable);
+        return found;
+    };
+    if (known(selectionTerminals))
         return AppProcess::PasteStyle::primarySelection;
+    if (known(emacsPrograms))
+        return AppProcess::PasteStyle::shiftInsert;
+    if (known(vimPrograms))
+        return AppProcess::PasteStyle::byHand;
     if (entry && entry->categories.contains(QStringLiteral("TerminalEmulator")))
         return AppProcess::PasteStyle::terminal;
     if (among(knownTerminals, classInstance) || among(knownTerminals, className)

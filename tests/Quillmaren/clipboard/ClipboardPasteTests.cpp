@@ -11,13 +11,20 @@ namespace {
 const AppProcess editor = FakeFrontmostApplication::app(30, QStringLiteral("org.example.editor"));
 const AppProcess panel{ClipboardTesting::ownProcess, QStringLiteral("org.quillmaren.Quillmaren"), false, 1};
 
+AppProcess pastingBy(AppProcess::PasteStyle style)
+{
+    AppProcess app = editor;
+    app.pasteStyle = style;
+    return app;
+}
+
 class ClipboardPasteTest : public ::testing::Test, public ClipboardTesting {
-protected:
+public:
     // The editor was in front when the watch started; now the panel has the focus. Activation
     // brings the editor to the front at once unless a test says otherwise.
-    ClipboardService& ready()
+    ClipboardService& ready(const AppProcess& previous = editor)
     {
-        frontmost.front = editor;
+        frontmost.front = previous;
         ClipboardService& clipboard = make();
         clipboard.start();
         frontmost.front = panel;
@@ -45,6 +52,7 @@ protected:
         for (const auto& post : keys.posted) {
             const QString name = post.keystroke == Keystroke::paste() ? QStringLiteral("V")
                 : post.keystroke == Keystroke::tab()                  ? QStringLiteral("Tab")
+                : post.keystroke == Keystroke::pasteSelection()       ? QStringLiteral("Shift+Insert")
                                                                       : QStringLiteral("?");
             list << name + u'@' + QString::number(qRound((post.at - start) * 1000));
         }
@@ -103,6 +111,10 @@ TEST_F(ClipboardPasteTest, DirectPasteMessages)
          "Copied. Paste manually in your destination app.", {}},
         {"the keystroke cannot be posted", [](auto& t) { t.keys.failPosts = true; }, nullptr,
          "Copied. Paste manually in your destination app.", {}},
+        {"Emacs, where Ctrl+V scrolls", [](auto& t) { t.service.reset(); t.ready(pastingBy(AppProcess::PasteStyle::shiftInsert)); },
+         nullptr, "Paste sent", {"Shift+Insert@30"}},
+        {"gvim, which has no paste key", [](auto& t) { t.service.reset(); t.ready(pastingBy(AppProcess::PasteStyle::byHand)); },
+         nullptr, "Copied. Paste manually in your destination app.", {}},
         {"another copy during the wait ends silently", [](auto& t) { t.frontmost.onActivate = nullptr; },
          [](auto& t) { t.pasteboard.copyText(QStringLiteral("elsewhere")); }, "Copied", {}},
         {"the target ends during the wait", [](auto& t) { t.frontmost.onActivate = nullptr; },
