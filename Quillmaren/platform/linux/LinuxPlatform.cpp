@@ -8,6 +8,7 @@
 #include "Clock.hpp"
 #include "platform/linux/ChimeSystemSounds.hpp"
 #include "platform/linux/DesktopEntryIndex.hpp"
+#include "platform/linux/DesktopEntryWatch.hpp"
 #include "platform/linux/FeedSoftwareUpdater.hpp"
 #include "platform/linux/LinuxCalendarStore.hpp"
 #include "platform/linux/LinuxCamera.hpp"
@@ -144,8 +145,12 @@ PanelWindowSystem& LinuxPlatform::panelWindowSystem()
 
 DesktopEntryIndex& LinuxPlatform::desktopEntries()
 {
-    if (!m_desktopEntries)
-        m_desktopEntries = std::make_unique<DesktopEntryIndex>();
+    if (!m_desktopEntries) {
+        const XdgApplications::Options options = XdgApplications::fromEnvironment();
+        m_desktopEntries = std::make_unique<DesktopEntryIndex>(options);
+        // Programs installed while this one runs are known by their entries from then on.
+        m_desktopEntryWatch = std::make_unique<DesktopEntryWatch>(*m_desktopEntries, options.dataDirectories);
+    }
     return *m_desktopEntries;
 }
 

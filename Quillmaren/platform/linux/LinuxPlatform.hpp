@@ -11,6 +11,7 @@
 #include <memory>
 
 class DesktopEntryIndex;
+class DesktopEntryWatch;
 class ChimeSystemSounds;
 class LinuxCalendarStore;
 class LinuxCamera;
@@ -99,6 +100,7 @@ private:
     std::unique_ptr<PointerState> m_pointer;
     std::unique_ptr<PanelWindowSystem> m_windows;
     std::unique_ptr<DesktopEntryIndex> m_desktopEntries;
+    std::unique_ptr<DesktopEntryWatch> m_desktopEntryWatch; // ends before the index it refreshes
     std::unique_ptr<Pasteboard> m_pasteboard;
     std::unique_ptr<FrontmostApplication> m_frontmost;
     std::unique_ptr<SyntheticInput> m_keystrokes;

@@ -1,4 +1,5 @@
 #include "platform/linux/DesktopEntryIndex.hpp"
+#include "platform/linux/DesktopEntryWatch.hpp"
 #include "platform/linux/X11Pasteboard.hpp"
 #include "platform/linux/TesseractTextRecognizer.hpp"
 #include "platform/linux/XdgApplicationDirectory.hpp"
@@ -164,6 +165,9 @@ TEST(DesktopEntryIndex, TerminalsGetTheirOwnPasteKeys)
         {"a well-known terminal without an entry", {"", "Alacritty", "Alacritty", {"alacritty"}}, Style::terminal},
         {"kitty without an entry", {"", "kitty", "kitty", {"kitty"}}, Style::terminal},
         {"an application named like a terminal, not one", {"", "konsole-notes", "Konsole-notes", {"konsole-notes"}}, Style::standard},
+        {"Emacs", {"", "emacs", "Emacs", {"emacs-gtk", "emacs"}}, Style::shiftInsert},
+        {"Emacs started as emacsclient", {"", "emacs", "Emacs", {}}, Style::shiftInsert},
+        {"gvim", {"", "gvim", "Gvim", {"vim.gtk3", "gvim"}}, Style::byHand},
         {"nothing known", {"", "", "", {}}, Style::standard},
     };
     for (const auto& c : cases)
@@ -259,6 +263,29 @@ TEST(DesktopEntryIndex, ApplicationNamesFollowTheScan)
     scan.release();
     ASSERT_TRUE(QTest::qWaitFor([&] { return changes == 1; })) << "told on the main thread once the scan lands";
     EXPECT_EQ(directory.displayName(tool.id), QStringLiteral("Tool"));
+}
+
+// A program installed while this one runs (its entry written into a watched folder) is known by
+// its entry from then on, not by its window's own names; one removed is forgotten.
+TEST(DesktopEntryIndex, ProgramsInstalledOrRemovedWhileRunningAreFollowed)
+{
+    QTemporaryDir data;
+    const QString folder = data.filePath(QStringLiteral("applications"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    XdgApplications::Options options;
+    options.dataDirectories = {data.path()};
+    DesktopEntryIndex index(options);
+    DesktopEntryWatch watch(index, options.dataDirectories, 50);
+    ASSERT_TRUE(index.waitUntilScanned(scanLimit));
+    const DesktopEntryIndex::WindowNames window{"", "fresh", "Fresh", {"fresh-editor"}};
+    EXPECT_EQ(index.resolve(window), QStringLiteral("Fresh")) << "the window class stands in";
+
+    writeEntry(folder + QStringLiteral("/org.example.FreshEditor.desktop"),
+               "[Desktop Entry]\nType=Application\nName=Fresh\nExec=fresh-editor %F\n");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return index.resolve(window) == QStringLiteral("org.example.FreshEditor"); }, 5000));
+
+    ASSERT_TRUE(QFile::remove(folder + QStringLiteral("/org.example.FreshEditor.desktop")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !index.find(QStringLiteral("org.example.FreshEditor")); }, 5000));
 }
 
 TEST(DesktopEntryIndex, TheIdOfAnEntryFileFollowsItsFolder)
