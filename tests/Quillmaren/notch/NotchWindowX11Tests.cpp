@@ -90,6 +90,53 @@ xcb_window_t playCompositor(xcb_connection_t* c)
     return manager;
 }
 
+// Another X client beside the panel: another program's windows, or a played window manager. It
+// stands for its connection in xcb calls, and disconnects (after a last round trip) when it goes.
+class OtherClient {
+public:
+    OtherClient() : m_c(xcb_connect(nullptr, nullptr))
+    {
+        if (connected())
+            root = xcb_setup_roots_iterator(xcb_get_setup(m_c)).data->root;
+    }
+    ~OtherClient()
+    {
+        roundTrip();
+        xcb_disconnect(m_c);
+    }
+    OtherClient(const OtherClient&) = delete;
+    OtherClient& operator=(const OtherClient&) = delete;
+    operator xcb_connection_t*() const { return m_c; }
+
+    bool connected() const { return xcb_connection_has_error(m_c) == 0; }
+    // A top-level window at `rect`, not mapped yet.
+    xcb_window_t window(const QRect& rect, uint16_t windowClass = XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                        bool overrideRedirect = false) const
+    {
+        const xcb_window_t window = xcb_generate_id(m_c);
+        const uint32_t redirect = overrideRedirect ? 1 : 0;
+        xcb_create_window(m_c, XCB_COPY_FROM_PARENT, window, root, static_cast<int16_t>(rect.x()),
+                          static_cast<int16_t>(rect.y()), static_cast<uint16_t>(rect.width()),
+                          static_cast<uint16_t>(rect.height()), 0, windowClass, XCB_COPY_FROM_PARENT,
+                          XCB_CW_OVERRIDE_REDIRECT, &redirect);
+        return window;
+    }
+    // Sends what is queued and waits until the server has handled it.
+    void roundTrip() const { std::free(xcb_get_input_focus_reply(m_c, xcb_get_input_focus(m_c), nullptr)); }
+    xcb_window_t focused() const
+    {
+        xcb_get_input_focus_reply_t* focus = xcb_get_input_focus_reply(m_c, xcb_get_input_focus(m_c), nullptr);
+        const xcb_window_t window = focus ? focus->focus : XCB_NONE;
+        std::free(focus);
+        return window;
+    }
+
+    xcb_window_t root = XCB_NONE;
+
+private:
+    xcb_connection_t* m_c;
+};
+
 // Counts the left-button presses a window receives.
 class PressCounter : public QObject {
 public:
@@ -210,25 +257,19 @@ TEST_F(PanelX11Test, CompositingManagersAreToldItIsAPanelWithoutAShadowOfTheirOw
 // that shows full screen unless it has the keyboard; under other window managers it is a dock.
 TEST_F(PanelX11Test, UnderAWindowManagerThatReservesRoomForDocksThePanelStacksItself)
 {
-    xcb_connection_t* other = xcb_connect(nullptr, nullptr);
-    ASSERT_EQ(xcb_connection_has_error(other), 0);
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(other)).data->root;
-    const xcb_window_t check = xcb_generate_id(other);
-    xcb_create_window(other, XCB_COPY_FROM_PARENT, check, root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
-                      XCB_COPY_FROM_PARENT, 0, nullptr);
+    const OtherClient other;
+    ASSERT_TRUE(other.connected());
+    const xcb_window_t root = other.root;
+    const xcb_window_t check = other.window({0, 0, 1, 1}, XCB_WINDOW_CLASS_INPUT_ONLY);
     const xcb_atom_t supportingCheck = atom(other, "_NET_SUPPORTING_WM_CHECK");
     xcb_change_property(other, XCB_PROP_MODE_REPLACE, root, supportingCheck, XCB_ATOM_WINDOW, 32, 1, &check);
     const auto nameManager = [&](const char* name) {
         xcb_change_property(other, XCB_PROP_MODE_REPLACE, check, atom(other, "_NET_WM_NAME"),
                             atom(other, "UTF8_STRING"), 8, static_cast<uint32_t>(std::strlen(name)), name);
-        std::free(xcb_get_input_focus_reply(other, xcb_get_input_focus(other), nullptr)); // round trip
+        other.roundTrip();
     };
     // A frame as i3 makes them: override-redirect, class "i3-frame", the whole display.
-    const xcb_window_t frame = xcb_generate_id(other);
-    const uint32_t overrideRedirect = 1;
-    xcb_create_window(other, XCB_COPY_FROM_PARENT, frame, root, display.x(), display.y(), display.width(),
-                      display.height(), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT,
-                      XCB_CW_OVERRIDE_REDIRECT, &overrideRedirect);
+    const xcb_window_t frame = other.window(display, XCB_WINDOW_CLASS_INPUT_OUTPUT, true);
     const char frameClass[] = "i3-frame\0i3-frame";
     xcb_change_property(other, XCB_PROP_MODE_REPLACE, frame, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 8, sizeof frameClass,
                         frameClass);
@@ -237,8 +278,6 @@ TEST_F(PanelX11Test, UnderAWindowManagerThatReservesRoomForDocksThePanelStacksIt
         xcb_delete_property(other, root, atom(other, "_NET_ACTIVE_WINDOW"));
         xcb_destroy_window(other, frame);
         xcb_destroy_window(other, check);
-        std::free(xcb_get_input_focus_reply(other, xcb_get_input_focus(other), nullptr));
-        xcb_disconnect(other);
     });
     // Whether the panel's window lies above the frame among the root's children.
     const auto panelAboveFrame = [&](xcb_window_t panel) {
@@ -295,19 +334,13 @@ TEST_F(PanelX11Test, UnderAWindowManagerThatReservesRoomForDocksThePanelStacksIt
 
         // A press on the window it took the keyboard from: i3 takes that window for the focused
         // one and changes nothing, so the panel hands the keyboard back itself.
-        const auto focused = [&] {
-            xcb_get_input_focus_reply_t* focus = xcb_get_input_focus_reply(other, xcb_get_input_focus(other), nullptr);
-            const xcb_window_t window = focus ? focus->focus : XCB_NONE;
-            std::free(focus);
-            return window;
-        };
         ASSERT_TRUE(QTest::qWaitFor([&] { return !panel->window()->isActive(); }, 3000));
         panel->window()->makeKey();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return focused() == window; }, 3000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return other.focused() == window; }, 3000));
         driver.moveTo(display.x() + 20, display.bottom() - 20);
         QTest::qWait(100);
         panel->window()->resignKeyToPress();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return focused() == frame; }, 3000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return other.focused() == frame; }, 3000));
         xcb_unmap_window(other, frame);
         xcb_flush(other);
     }
@@ -344,28 +377,18 @@ TEST_F(PanelX11Test, ALanguageSwitchedWhileRunningReachesWhatThePanelKeepsBuilt)
 TEST_F(PanelX11Test, WithoutAWindowManagerThePanelTakesTheFocusFromAProgramThatTookItSince)
 {
     build();
-    xcb_connection_t* other = xcb_connect(nullptr, nullptr);
-    ASSERT_EQ(xcb_connection_has_error(other), 0);
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(other)).data->root;
-    const xcb_window_t editor = xcb_generate_id(other);
-    xcb_create_window(other, XCB_COPY_FROM_PARENT, editor, root, 100, 400, 300, 200, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
-                      XCB_COPY_FROM_PARENT, 0, nullptr);
+    const OtherClient other;
+    ASSERT_TRUE(other.connected());
+    const xcb_window_t root = other.root;
+    const xcb_window_t editor = other.window({100, 400, 300, 200});
     xcb_map_window(other, editor);
     xcb_flush(other);
-    const auto focusOf = [other] {
-        xcb_get_input_focus_reply_t* reply = xcb_get_input_focus_reply(other, xcb_get_input_focus(other), nullptr);
-        const xcb_window_t focus = reply ? reply->focus : xcb_window_t(XCB_NONE);
-        std::free(reply);
-        return focus;
-    };
     const xcb_atom_t supportingCheck = atom(other, "_NET_SUPPORTING_WM_CHECK");
     // The root is shared with the tests after this one: what this one leaves there goes, and is
     // gone before the connection closes.
     const auto cleanUp = qScopeGuard([&] {
         xcb_delete_property(other, root, supportingCheck);
         xcb_destroy_window(other, editor);
-        std::free(xcb_get_input_focus_reply(other, xcb_get_input_focus(other), nullptr));
-        xcb_disconnect(other);
     });
     NotchWindow* panel = controller->window();
     const auto panelWindow = static_cast<xcb_window_t>(panel->winId());
@@ -380,21 +403,19 @@ TEST_F(PanelX11Test, WithoutAWindowManagerThePanelTakesTheFocusFromAProgramThatT
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.staleCheckProperty) {
-            const xcb_window_t gone = xcb_generate_id(other);
-            xcb_create_window(other, XCB_COPY_FROM_PARENT, gone, root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
-                              XCB_COPY_FROM_PARENT, 0, nullptr);
+            const xcb_window_t gone = other.window({0, 0, 1, 1}, XCB_WINDOW_CLASS_INPUT_ONLY);
             xcb_change_property(other, XCB_PROP_MODE_REPLACE, root, supportingCheck, XCB_ATOM_WINDOW, 32, 1, &gone);
             xcb_destroy_window(other, gone);
         }
         ASSERT_TRUE(QTest::qWaitFor([&] {
             std::free(xcb_request_check(other, xcb_set_input_focus_checked(other, XCB_INPUT_FOCUS_PARENT, editor,
                                                                            XCB_CURRENT_TIME)));
-            return focusOf() == editor && !panel->isActive();
+            return other.focused() == editor && !panel->isActive();
         }, 5000));
 
         controller->vm()->notchOpen(NotchViewModel::OpenReason::hotkey);
         panel->makeKey();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return focusOf() == panelWindow; }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return other.focused() == panelWindow; }, 5000));
         EXPECT_TRUE(QTest::qWaitFor([&] { return panel->isActive(); }, 5000));
         panel->resignKey();
         controller->vm()->notchClose();
@@ -562,15 +583,14 @@ TEST_F(PanelX11Test, PointerWarpedByAnotherProgramPopsTheNotchToo)
 {
     build();
     // xdotool and window managers warp the pointer, which makes no raw motion.
-    xcb_connection_t* other = xcb_connect(nullptr, nullptr);
-    ASSERT_FALSE(xcb_connection_has_error(other));
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(other)).data->root;
+    const OtherClient other;
+    ASSERT_TRUE(other.connected());
+    const xcb_window_t root = other.root;
     const QPoint target = notchCentre() * controller->window()->devicePixelRatio();
     xcb_warp_pointer(other, XCB_NONE, root, 0, 0, 0, 0, static_cast<int16_t>(target.x()),
                      static_cast<int16_t>(target.y()));
-    std::free(xcb_get_input_focus_reply(other, xcb_get_input_focus(other), nullptr)); // round trip
+    other.roundTrip();
     EXPECT_TRUE(QTest::qWaitFor([&] { return controller->vm()->status() == NotchViewModel::Status::popping; }, 5000));
-    xcb_disconnect(other);
 }
 
 TEST_F(PanelX11Test, WithoutACompositorTheWindowIsCutToTheRoundedOutlineAndItsShoulders)
@@ -612,26 +632,19 @@ TEST_F(PanelX11Test, WithoutACompositorTheWindowIsCutToTheRoundedOutlineAndItsSh
 TEST_F(PanelX11Test, AClickIntoAnotherWindowLeavesItTheFocusAndOnlyEscapeOrTheDesktopHandItBack)
 {
     build();
-    xcb_connection_t* other = xcb_connect(nullptr, nullptr);
-    ASSERT_EQ(xcb_connection_has_error(other), 0);
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(other)).data->root;
+    const OtherClient other;
+    ASSERT_TRUE(other.connected());
+    const xcb_window_t root = other.root;
     const auto makeWindow = [&](int x, int y) {
-        const xcb_window_t window = xcb_generate_id(other);
-        xcb_create_window(other, XCB_COPY_FROM_PARENT, window, root, x, y, 300, 200, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
-                          XCB_COPY_FROM_PARENT, 0, nullptr);
+        const xcb_window_t window = other.window({x, y, 300, 200});
         xcb_map_window(other, window);
         return window;
     };
     const xcb_window_t previous = makeWindow(100, 700);
     const xcb_window_t clicked = makeWindow(700, 700);
     // mutter's guard: input only, override-redirect, the whole display, below every other window.
-    const xcb_window_t guard = xcb_generate_id(other);
-    const uint32_t overrideRedirect = 1;
-    xcb_create_window(other, 0, guard, root, display.x(), display.y(), display.width(), display.height(), 0,
-                      XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_OVERRIDE_REDIRECT, &overrideRedirect);
-    const xcb_window_t check = xcb_generate_id(other);
-    xcb_create_window(other, XCB_COPY_FROM_PARENT, check, root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
-                      XCB_COPY_FROM_PARENT, 0, nullptr);
+    const xcb_window_t guard = other.window(display, XCB_WINDOW_CLASS_INPUT_ONLY, true);
+    const xcb_window_t check = other.window({0, 0, 1, 1}, XCB_WINDOW_CLASS_INPUT_ONLY);
     const xcb_atom_t supportingCheck = atom(other, "_NET_SUPPORTING_WM_CHECK");
     const xcb_atom_t activeWindow = atom(other, "_NET_ACTIVE_WINDOW");
     xcb_change_property(other, XCB_PROP_MODE_REPLACE, root, supportingCheck, XCB_ATOM_WINDOW, 32, 1, &check);
@@ -644,8 +657,6 @@ TEST_F(PanelX11Test, AClickIntoAnotherWindowLeavesItTheFocusAndOnlyEscapeOrTheDe
         xcb_delete_property(other, root, supportingCheck);
         for (xcb_window_t window : {previous, clicked, check, guard})
             xcb_destroy_window(other, window);
-        std::free(xcb_get_input_focus_reply(other, xcb_get_input_focus(other), nullptr));
-        xcb_disconnect(other);
     });
     // The windows that the program asked the window manager to activate since the last call, as a
     // pager asks (on the user's behalf) or as an application does.
@@ -654,7 +665,7 @@ TEST_F(PanelX11Test, AClickIntoAnotherWindowLeavesItTheFocusAndOnlyEscapeOrTheDe
         QList<xcb_window_t> asApplication;
     };
     const auto activationRequests = [&] {
-        std::free(xcb_get_input_focus_reply(other, xcb_get_input_focus(other), nullptr)); // round trip
+        other.roundTrip();
         Asked asked;
         while (xcb_generic_event_t* event = xcb_poll_for_event(other)) {
             const auto* message = reinterpret_cast<const xcb_client_message_event_t*>(event);
@@ -723,23 +734,12 @@ TEST_F(PanelX11Test, AClickIntoAnotherWindowLeavesItTheFocusAndOnlyEscapeOrTheDe
 TEST_F(PanelX11Test, AHotKeyOpeningLeftOutOfSightGivesTheKeyboardBack)
 {
     build();
-    xcb_connection_t* other = xcb_connect(nullptr, nullptr);
-    ASSERT_EQ(xcb_connection_has_error(other), 0);
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(other)).data->root;
-    const xcb_window_t fullScreen = xcb_generate_id(other);
-    xcb_create_window(other, XCB_COPY_FROM_PARENT, fullScreen, root, display.x(), display.y(), display.width(),
-                      display.height(), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+    const OtherClient other;
+    ASSERT_TRUE(other.connected());
+    const xcb_window_t fullScreen = other.window(display);
     const auto cleanUp = qScopeGuard([&] {
         xcb_destroy_window(other, fullScreen);
-        std::free(xcb_get_input_focus_reply(other, xcb_get_input_focus(other), nullptr));
-        xcb_disconnect(other);
     });
-    const auto focused = [&] {
-        xcb_get_input_focus_reply_t* focus = xcb_get_input_focus_reply(other, xcb_get_input_focus(other), nullptr);
-        const xcb_window_t window = focus ? focus->focus : XCB_NONE;
-        std::free(focus);
-        return window;
-    };
     xcb_map_window(other, fullScreen);
     NotchWindow* panel = controller->window();
     NotchViewModel* vm = controller->vm();
@@ -757,8 +757,9 @@ TEST_F(PanelX11Test, AHotKeyOpeningLeftOutOfSightGivesTheKeyboardBack)
         ASSERT_TRUE(QTest::qWaitFor([&] { return panel->isActive(); }, 5000));
         scheduler.advance(NotchWindowController::coverCheckDelay);
         EXPECT_EQ(vm->status() == NotchViewModel::Status::closed, covered);
-        if (covered)
-            EXPECT_TRUE(QTest::qWaitFor([&] { return focused() == fullScreen; }, 5000));
+        if (covered) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return other.focused() == fullScreen; }, 5000));
+        }
         vm->notchClose();
     }
 }
