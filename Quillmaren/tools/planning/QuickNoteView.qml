@@ -72,7 +72,7 @@ Item {
 
             Text {
                 objectName: "notePlaceholder"
-                visible: page.notes.text.length === 0
+                visible: page.notes.text.length === 0 && !editor.inputMethodComposing
                 x: 12
                 y: 8
                 width: parent.width - 2 * 12

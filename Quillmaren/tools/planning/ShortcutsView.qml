@@ -55,7 +55,7 @@ Item {
 
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
-                        visible: searchField.text.length === 0
+                        visible: searchField.text.length === 0 && !searchField.inputMethodComposing
                         text: qsTr("Search shortcuts")
                         textFormat: Text.PlainText
                         color: Design.tertiaryForeground

@@ -110,6 +110,7 @@ Item {
                         anchors.margins: 6
 
                         TextArea {
+                            id: scriptEditor
                             objectName: "scriptEditor"
                             PlainTextSync.text: page.prompter.script
                             textFormat: TextEdit.PlainText
@@ -128,7 +129,7 @@ Item {
 
                     Text {
                         objectName: "scriptPlaceholder"
-                        visible: page.prompter.script.length === 0
+                        visible: page.prompter.script.length === 0 && !scriptEditor.inputMethodComposing
                         x: 11
                         y: 6
                         width: parent.width - 2 * 11

@@ -67,7 +67,7 @@ Item {
                         onAccepted: page.addTask(root.session)
                         Text {
                             anchors.fill: parent
-                            visible: field.text.length === 0
+                            visible: field.text.length === 0 && !field.inputMethodComposing
                             text: qsTr("Add a task")
                             textFormat: Text.PlainText
                             color: Design.tertiaryForeground

@@ -9,6 +9,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -78,6 +79,30 @@ TEST_F(QuickNoteViewUi, TypingGoesThroughTheServiceWhichSavesIt)
     EXPECT_FALSE(item("notePlaceholder")->isVisible());
     scheduler.advance(0.6);
     EXPECT_EQ(writer.jobsQueued, 1);
+}
+
+// While an input method composes a word, the placeholder does not lie over it; the word it
+// commits is the note.
+TEST_F(QuickNoteViewUi, AWordBeingComposedHidesThePlaceholder)
+{
+    ASSERT_TRUE(load());
+    QQuickItem* editor = item("noteEditor");
+    host.click(editor);
+    ASSERT_TRUE(editor->hasActiveFocus());
+    notes.setText(QString());
+    host.settle();
+    EXPECT_TRUE(item("notePlaceholder")->isVisible());
+    QInputMethodEvent composing(QStringLiteral("にほんご"), {});
+    QCoreApplication::sendEvent(editor, &composing);
+    host.settle();
+    EXPECT_TRUE(editor->property("inputMethodComposing").toBool());
+    EXPECT_FALSE(item("notePlaceholder")->isVisible());
+    QInputMethodEvent committed;
+    committed.setCommitString(QStringLiteral("日本語"));
+    QCoreApplication::sendEvent(editor, &committed);
+    host.settle();
+    EXPECT_EQ(notes.text(), QStringLiteral("日本語"));
+    EXPECT_FALSE(item("notePlaceholder")->isVisible());
 }
 
 // Keystrokes in a long note are not counted on the main thread, one by one: the counting queue
