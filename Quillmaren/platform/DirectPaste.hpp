@@ -17,7 +17,8 @@ Keystroke keystroke(AppProcess::PasteStyle style);
 // Posts the paste keystroke into `target` while it is in front (see SyntheticInput::post). For a
 // target that pastes the primary selection, the clipboard's content is offered there first; when
 // it cannot be (the clipboard holds another program's content by now), nothing is posted; nor into
-// an application without a paste key. False when nothing was posted. Whether the target really pasted is not known to anyone here.
+// an application without a paste key. False when nothing was posted. Whether the target really
+// pasted is not known to anyone here.
 bool post(SyntheticInput& input, Pasteboard& pasteboard, const AppProcess& target);
 
 } // namespace DirectPaste
