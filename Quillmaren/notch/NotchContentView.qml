@@ -143,6 +143,9 @@ Item {
         Connections {
             target: content
             function onPageKeyChanged() {
+                // A word an input method is still composing on the old page is kept: committed
+                // while its field is still there to take it.
+                Qt.inputMethod.commit();
                 pageLoader.active = false;
                 pageLoader.sourceComponent = content.pageComponent();
                 pageLoader.transformOrigin = content.pageKind === "tools" ? Item.Top : Item.Center;
