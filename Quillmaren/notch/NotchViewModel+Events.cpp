@@ -140,7 +140,9 @@ void NotchViewModel::handleMouseDown()
         if (openedPanelRect().contains(point)) {
             if (openMode() == OpenMode::click && notchHotRect().contains(point))
                 notchClose();
-        } else if (!m_isPinned && pageHold() != PanelHold::againstLeavingAndClicksOutside) {
+        } else if (!m_isPinned && pageHold() != PanelHold::againstLeavingAndClicksOutside
+                   // A press while a word is being composed picks from the input method's list.
+                   && !m_env.isComposingText()) {
             const QScopedValueRollback pressOutside(m_closingForPressOutside, true);
             notchClose();
         }

@@ -54,6 +54,8 @@ NotchViewModel::NotchViewModel(NotchEnvironment environment, qreal inset, QObjec
     Q_ASSERT(m_env.services && m_env.pointer);
     if (!m_env.isEditingText)
         m_env.isEditingText = [] { return NotchWindow::panelIsEditingText(); };
+    if (!m_env.isComposingText)
+        m_env.isComposingText = [] { return NotchWindow::panelIsComposingText(); };
 
     // Everything the derived geometry depends on.
     for (auto signal : {&NotchViewModel::contentTypeChanged, &NotchViewModel::settingsShowsToolsChanged,

@@ -113,6 +113,17 @@ bool NotchWindow::panelIsEditingText()
     return false;
 }
 
+bool NotchWindow::panelIsComposingText()
+{
+    for (QWindow* window : QGuiApplication::topLevelWindows()) {
+        if (const auto* panel = qobject_cast<const NotchWindow*>(window)) {
+            const QQuickItem* focus = panel->activeFocusItem();
+            return focus && focus->property("inputMethodComposing").toBool();
+        }
+    }
+    return false;
+}
+
 namespace {
 // The pop-up (a menu, a picker's list, a dialog) whose own item `item` is; null for any other
 // item. A pop-up draws in an item of its own, of which it is the owner.

@@ -47,6 +47,8 @@ public:
     // Whether text is being edited in the panel: the first panel window's focused item is a
     // text field or text area.
     static bool panelIsEditingText();
+    // Whether an input method is composing a word in that field.
+    static bool panelIsComposingText();
     // Whether a pop-up open over the panel (a menu, a picker's list, a dialog) has the keyboard
     // focus and closes on Escape: then an Escape press is its own.
     bool popUpTakesEscape() const;

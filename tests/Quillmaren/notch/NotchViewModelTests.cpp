@@ -62,6 +62,7 @@ public:
         environment.monitors = &monitors;
         environment.pointer = &pointer;
         environment.isEditingText = [this] { return editingText; };
+        environment.isComposingText = [this] { return composingText; };
         environment.isNotchCovered = [this] {
             ++coverAsked;
             return notchCovered;
@@ -97,6 +98,7 @@ public:
     FakePointerState pointer;
     std::unique_ptr<FakeNotchServices> services = std::make_unique<FakeNotchServices>();
     bool editingText = false;
+    bool composingText = false;
     bool notchCovered = false;
     int coverAsked = 0;
     std::unique_ptr<NotchViewModel> vm;
@@ -588,9 +590,12 @@ TEST_F(PanelTest, ClicksOutsideCloseUnlessPinnedOrAPageHoldsThePanel)
              t.services->holds[Tool::teleprompter] = PanelHold::againstLeaving;
          },
          Status::closed},
+        // The press picks a word from the input method's candidate list, a window of its own.
+        {"a word being composed", [](PanelTest& t) { t.composingText = true; }, Status::opened},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        composingText = false;
         pointer.position = insidePanel;
         vm->notchOpen(Reason::hotkey);
         c.setUp(*this);
