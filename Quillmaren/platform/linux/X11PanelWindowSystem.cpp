@@ -60,16 +60,53 @@ std::uint32_t cardinalProperty(xcb_connection_t* c, xcb_window_t window, xcb_ato
     return *static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
 }
 
-// The atoms a window's ATOM-list property holds (_NET_WM_STATE, _NET_WM_WINDOW_TYPE); none when
-// it is unset.
-std::vector<xcb_atom_t> atomsOf(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property)
+// What a window's list property of 32-bit values of `type` holds; none when it is unset.
+std::vector<std::uint32_t> listOf(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property, xcb_atom_t type)
 {
     Reply<xcb_get_property_reply_t> reply(
-        xcb_get_property_reply(c, xcb_get_property(c, 0, window, property, XCB_ATOM_ATOM, 0, 1024), nullptr));
+        xcb_get_property_reply(c, xcb_get_property(c, 0, window, property, type, 0, 4096), nullptr));
     if (!reply || reply->format != 32)
         return {};
-    const auto* data = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+    const auto* data = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
     return {data, data + xcb_get_property_value_length(reply.get()) / 4};
+}
+
+// The atoms a window's ATOM-list property holds (_NET_WM_STATE, _NET_WM_WINDOW_TYPE).
+std::vector<xcb_atom_t> atomsOf(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property)
+{
+    return listOf(c, window, property, XCB_ATOM_ATOM);
+}
+
+// Whether the window exists and shows: mapped (and so is the frame it is in), and on the desktop
+// shown now or on every desktop (a window manager may keep the windows of other desktops mapped).
+bool isShown(xcb_connection_t* c, xcb_window_t window)
+{
+    Reply<xcb_get_window_attributes_reply_t> attributes(
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr));
+    if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE)
+        return false;
+    const std::vector<std::uint32_t> desktop = listOf(c, window, atom(c, "_NET_WM_DESKTOP"), XCB_ATOM_CARDINAL);
+    const std::vector<std::uint32_t> current = listOf(c, rootOf(c), atom(c, "_NET_CURRENT_DESKTOP"), XCB_ATOM_CARDINAL);
+    return desktop.empty() || current.empty() || desktop.front() == ewmhAllDesktops
+        || desktop.front() == current.front();
+}
+
+// The window the window manager stacks highest among those that show, not a dock and not `own`:
+// the one it would give the keyboard to itself. None when there is none, or the manager keeps no
+// stacking list.
+xcb_window_t topmostShownWindow(xcb_connection_t* c, xcb_window_t own)
+{
+    const std::vector<std::uint32_t> stacking =
+        listOf(c, rootOf(c), atom(c, "_NET_CLIENT_LIST_STACKING"), XCB_ATOM_WINDOW);
+    const xcb_atom_t dock = atom(c, "_NET_WM_WINDOW_TYPE_DOCK");
+    for (auto window = stacking.rbegin(); window != stacking.rend(); ++window) {
+        if (*window == own || !isShown(c, *window))
+            continue;
+        const std::vector<xcb_atom_t> types = atomsOf(c, *window, atom(c, "_NET_WM_WINDOW_TYPE"));
+        if (std::find(types.begin(), types.end(), dock) == types.end())
+            return *window;
+    }
+    return XCB_NONE;
 }
 
 void sendToRoot(xcb_connection_t* c, xcb_window_t window, xcb_atom_t type, std::uint32_t d0, std::uint32_t d1,
@@ -571,9 +608,15 @@ void X11PanelWindowSystem::restoreActiveWindow(QWindow* panel)
     xcb_connection_t* c = connection();
     if (!c)
         return;
-    const xcb_window_t previous = m_previousWindow;
+    xcb_window_t previous = m_previousWindow;
     m_previousWindow = 0;
-    if (previous && windowManagerPresent(c) && !bypassesWindowManager(panel)) {
+    const bool managed = windowManagerPresent(c) && !bypassesWindowManager(panel);
+    // The window the panel took the keyboard from may have closed meanwhile, or lie on another
+    // desktop now: a request for it would leave the keyboard with the closed panel. The window the
+    // window manager stacks highest among those that show takes it instead.
+    if (previous && managed && !isShown(c, previous))
+        previous = topmostShownWindow(c, panel ? static_cast<xcb_window_t>(panel->winId()) : 0);
+    if (previous && managed) {
         sendToRoot(c, previous, atom(c, "_NET_ACTIVE_WINDOW"), ewmhSourcePager, XCB_CURRENT_TIME,
                    panel ? static_cast<xcb_window_t>(panel->winId()) : 0);
     } else {

@@ -30,7 +30,9 @@
 //   outside the panel that lands on another top-level window leaves the focus to the window
 //   manager, which gives it to that window (asked for the remembered window meanwhile, it would
 //   take it away again), but a window that takes input only (a window manager's guard over the
-//   desktop) counts as the desktop; without a window manager the
+//   desktop) counts as the desktop; a remembered window that closed meanwhile, or lies on another
+//   desktop than the one shown, leaves the keyboard to the window the window manager stacks highest
+//   among those shown (_NET_CLIENT_LIST_STACKING); without a window manager the
 //   panel's own focus is set
 //   directly too (the toolkit's request carries the time of its last event, and the server
 //   ignores it after a newer focus change by another program);

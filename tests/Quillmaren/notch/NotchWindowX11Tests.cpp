@@ -625,7 +625,8 @@ TEST_F(PanelX11Test, WithoutACompositorTheWindowIsCutToTheRoundedOutlineAndItsSh
 // the panel and leaves the focus to that window: the manager gives it there, and a request for
 // the window that had the focus before the panel would take it away again. Escape, and a click on
 // the desktop (where nothing takes the focus, also where a window manager keeps an input-only
-// guard window over it, as mutter does), hand it back. The window manager is played: its check
+// guard window over it, as mutter does), hand it back; when that window has closed meanwhile (or
+// lies on another desktop), the window stacked highest of those that show takes it. The window manager is played: its check
 // window on the root, and every request to activate a window read as it arrives; like KWin, it
 // gives the panel the focus only when asked on the user's behalf (as a pager asks), not as an
 // application asks for itself.
@@ -655,6 +656,8 @@ TEST_F(PanelX11Test, AClickIntoAnotherWindowLeavesItTheFocusAndOnlyEscapeOrTheDe
         const uint32_t none = 0;
         xcb_change_window_attributes(other, root, XCB_CW_EVENT_MASK, &none);
         xcb_delete_property(other, root, supportingCheck);
+        xcb_delete_property(other, root, atom(other, "_NET_CLIENT_LIST_STACKING"));
+        xcb_delete_property(other, root, atom(other, "_NET_CURRENT_DESKTOP"));
         for (xcb_window_t window : {previous, clicked, check, guard})
             xcb_destroy_window(other, window);
     });
@@ -682,12 +685,18 @@ TEST_F(PanelX11Test, AClickIntoAnotherWindowLeavesItTheFocusAndOnlyEscapeOrTheDe
         const char* name;
         QPoint press; // none: Escape
         bool guarded; // the window manager's guard window over the desktop
-        bool handedBack;
+        // While the panel is open, the window that had the keyboard closes, or the user goes to
+        // another desktop (where the window manager keeps it mapped, as mutter does).
+        enum { stays, closes, elsewhere } previousWindow;
+        QList<xcb_window_t> handedTo;
     } cases[] = {
-        {"Escape", {}, false, true},
-        {"a click into another window", {850, 800}, false, false},
-        {"a click on the desktop", {display.right() - 20, display.bottom() - 20}, false, true},
-        {"a click on the desktop under a guard window", {display.right() - 20, display.bottom() - 20}, true, true},
+        {"Escape", {}, false, Case::stays, {previous}},
+        {"a click into another window", {850, 800}, false, Case::stays, {}},
+        {"a click on the desktop", {display.right() - 20, display.bottom() - 20}, false, Case::stays, {previous}},
+        {"a click on the desktop under a guard window", {display.right() - 20, display.bottom() - 20}, true,
+         Case::stays, {previous}},
+        {"Escape after the window it came from closed", {}, false, Case::closes, {clicked}},
+        {"Escape on another desktop", {}, false, Case::elsewhere, {clicked}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -714,6 +723,19 @@ TEST_F(PanelX11Test, AClickIntoAnotherWindowLeavesItTheFocusAndOnlyEscapeOrTheDe
             return panel->isActive();
         }, 5000));
         activationRequests();
+        if (c.previousWindow != Case::stays) {
+            if (c.previousWindow == Case::closes)
+                xcb_unmap_window(other, previous);
+            const uint32_t desktops[] = {0, 1}; // shown now, the previous window's
+            xcb_change_property(other, XCB_PROP_MODE_REPLACE, root, atom(other, "_NET_CURRENT_DESKTOP"),
+                                XCB_ATOM_CARDINAL, 32, 1, &desktops[0]);
+            xcb_change_property(other, XCB_PROP_MODE_REPLACE, previous, atom(other, "_NET_WM_DESKTOP"),
+                                XCB_ATOM_CARDINAL, 32, 1, &desktops[c.previousWindow == Case::elsewhere ? 1 : 0]);
+            const xcb_window_t stacking[] = {clicked, previous};
+            xcb_change_property(other, XCB_PROP_MODE_REPLACE, root, atom(other, "_NET_CLIENT_LIST_STACKING"),
+                                XCB_ATOM_WINDOW, 32, 2, stacking);
+            other.roundTrip();
+        }
 
         if (c.press.isNull()) {
             QTest::keyClick(panel, Qt::Key_Escape);
@@ -723,8 +745,9 @@ TEST_F(PanelX11Test, AClickIntoAnotherWindowLeavesItTheFocusAndOnlyEscapeOrTheDe
             driver.releaseButton(1);
         }
         ASSERT_TRUE(QTest::qWaitFor([&] { return vm->status() == NotchViewModel::Status::closed; }, 5000));
-        EXPECT_EQ(activationRequests().asPager, c.handedBack ? QList<xcb_window_t>{previous} : QList<xcb_window_t>{});
+        EXPECT_EQ(activationRequests().asPager, c.handedTo);
         xcb_unmap_window(other, guard);
+        xcb_map_window(other, previous);
     }
 }
 
