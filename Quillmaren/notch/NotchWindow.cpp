@@ -167,9 +167,23 @@ Qt::DropAction NotchWindow::safeDropAction(Qt::DropAction chosen, Qt::DropAction
     return possible.testFlag(Qt::CopyAction) ? Qt::CopyAction : Qt::IgnoreAction;
 }
 
+void NotchWindow::closeForGood()
+{
+    m_closing = true;
+    close();
+}
+
 bool NotchWindow::event(QEvent* event)
 {
     switch (event->type()) {
+    case QEvent::Close:
+        // A window manager may close any window it is asked to (mutter does for a pager's or a
+        // script's close): the panel would be gone until the program is started again.
+        if (!m_closing) {
+            event->ignore();
+            return true;
+        }
+        break;
     case QEvent::MouseButtonPress:
         // Any click into the panel makes it the key window.
         makeKey();

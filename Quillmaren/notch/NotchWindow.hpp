@@ -14,7 +14,8 @@ class PanelWindowSystem;
 //
 // It covers the top of its display; only the panel's visible shape takes pointer input (the
 // input region, set by the controller), so clicks beside the closed notch reach the windows
-// below.
+// below. A request to close it from outside (a window manager's or a pager's close) is refused:
+// only its controller ends it (closeForGood).
 class NotchWindow : public QQuickView {
     Q_OBJECT
 
@@ -27,6 +28,8 @@ public:
 
     // Shows the window above the others without taking the focus.
     void orderFront();
+    // Closes the window; the only close it takes.
+    void closeForGood();
     // Takes the keyboard focus, remembering the window that had it.
     void makeKey();
     // Gives the keyboard focus back; the panel stays on screen.
@@ -76,4 +79,5 @@ private:
     QRegion m_inputRegion;
     QRegion m_outline;
     QRegion m_extent;
+    bool m_closing = false;
 };

@@ -271,7 +271,7 @@ void NotchWindowController::destroy()
         m_vm->destroy();
     }
     if (m_window) {
-        m_window->close();
+        m_window->closeForGood();
         m_window.reset();
     }
     m_vm.reset();

@@ -787,6 +787,33 @@ TEST_F(PanelX11Test, AHotKeyOpeningLeftOutOfSightGivesTheKeyboardBack)
     }
 }
 
+// A window manager asked to close the panel (a pager's close, `wmctrl -c`) passes the request on,
+// and mutter does so for a dock too: the panel refuses it and stays, and ends only with the program.
+TEST_F(PanelX11Test, ACloseRequestFromOutsideLeavesThePanel)
+{
+    build();
+    const OtherClient other;
+    ASSERT_TRUE(other.connected());
+    NotchWindow* panel = controller->window();
+    xcb_client_message_event_t close{};
+    close.response_type = XCB_CLIENT_MESSAGE;
+    close.format = 32;
+    close.window = static_cast<xcb_window_t>(panel->winId());
+    close.type = atom(other, "WM_PROTOCOLS");
+    close.data.data32[0] = atom(other, "WM_DELETE_WINDOW");
+    close.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(other, 0, close.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&close));
+    other.roundTrip();
+    QTest::qWait(300);
+    EXPECT_TRUE(panel->isVisible());
+    controller->vm()->notchOpen(NotchViewModel::OpenReason::hotkey);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return controller->vm()->status() == NotchViewModel::Status::opened; }, 5000));
+
+    QPointer<NotchWindow> gone(panel);
+    controller->destroy();
+    EXPECT_TRUE(!gone || !gone->isVisible()) << "the program itself still ends it";
+}
+
 // A menu open over the panel goes with the panel: closed by whatever closes the panel (here the
 // pointer pressing elsewhere), it does not show again over the next opening.
 TEST_F(PanelX11Test, AMenuOpenOverThePanelClosesWithIt)
