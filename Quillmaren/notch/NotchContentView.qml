@@ -143,9 +143,7 @@ Item {
         Connections {
             target: content
             function onPageKeyChanged() {
-                // A word an input method is still composing on the old page is kept: committed
-                // while its field is still there to take it.
-                Qt.inputMethod.commit();
+                content.keepComposedWord();
                 pageLoader.active = false;
                 pageLoader.sourceComponent = content.pageComponent();
                 pageLoader.transformOrigin = content.pageKind === "tools" ? Item.Top : Item.Center;
@@ -172,6 +170,19 @@ Item {
                 easing: NotchLayout.springEasing(0.34, 0.8)
             }
         }
+    }
+
+    // A word an input method is still composing on the page about to go is kept: committed while
+    // its field is still there to take it. An input method that drops the word when the program
+    // asks for the commit (fcitx5) leaves it to the field, which takes the word as it stands.
+    function keepComposedWord() {
+        const field = content.Window.activeFocusItem;
+        const composing = field !== null && field.inputMethodComposing === true;
+        const word = composing ? field.preeditText : "";
+        const before = composing ? field.text : "";
+        Qt.inputMethod.commit();
+        if (composing && word.length > 0 && field.text === before)
+            field.insert(field.cursorPosition, word);
     }
 
     // The page the page kind asks for.

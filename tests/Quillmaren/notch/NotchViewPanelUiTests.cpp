@@ -13,8 +13,10 @@
 #include "TemporaryHome.hpp"
 #include "RealPanelFixture.hpp"
 #include "TestPanel.hpp"
+#include "tools/planning/NotesService.hpp"
 
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -118,6 +120,26 @@ TEST_F(NotchViewPanel, ThePageKeepsItsKeyboardFocusAcrossClosing)
     vm->notchOpen(NotchViewModel::OpenReason::click);
     ASSERT_EQ(item("noteEditor"), editor.data());
     EXPECT_TRUE(editor->hasActiveFocus()) << "typing goes on where it stopped";
+}
+
+// A word an input method is still composing when another tool's page replaces the page is kept:
+// here no input method commits it (as fcitx5 does not when the program asks), and the field takes
+// the word as it stands.
+TEST_F(NotchViewPanel, AWordBeingComposedIsKeptWhenAnotherPageReplacesItsPage)
+{
+    NotchViewModel* vm = controller->vm();
+    services.tools().select(Tool(Tool::quickNote));
+    vm->notchOpen(NotchViewModel::OpenReason::click);
+    QQuickItem* editor = item("noteEditor");
+    ASSERT_TRUE(editor);
+    editor->forceActiveFocus();
+    QInputMethodEvent composing(QStringLiteral("pin yin"), {});
+    QCoreApplication::sendEvent(editor, &composing);
+    ASSERT_TRUE(editor->property("inputMethodComposing").toBool());
+
+    services.tools().select(Tool(Tool::todos));
+    ASSERT_TRUE(item("toolPage_todos"));
+    EXPECT_EQ(container.notes->text(), QStringLiteral("pin yin"));
 }
 
 TEST_F(NotchViewPanel, TheClipboardPageIsShownOnlyWhileThePanelShowsIt)
