@@ -158,7 +158,7 @@ SettingsMenu {
     }
     SettingsMenuItem {
         objectName: "directPasteLine"
-        text: qsTr("Direct paste types the paste keys (Ctrl+V, or a terminal's own) through the X server's XTEST extension.")
+        text: qsTr("Direct paste types the paste keys (Ctrl+V, or the program's own) through the X server's XTEST extension.")
         enabled: false
         wraps: true
     }

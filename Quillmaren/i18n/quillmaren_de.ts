@@ -423,8 +423,8 @@
         <translation>Direktes Einfügen erneut prüfen</translation>
     </message>
     <message>
-        <source>Direct paste types the paste keys (Ctrl+V, or a terminal&apos;s own) through the X server&apos;s XTEST extension.</source>
-        <translation>Direktes Einfügen tippt die Einfügetasten (Strg+V oder die eines Terminals) über die XTEST-Erweiterung des X-Servers.</translation>
+        <source>Direct paste types the paste keys (Ctrl+V, or the program&apos;s own) through the X server&apos;s XTEST extension.</source>
+        <translation>Direktes Einfügen tippt die Einfügetasten (Strg+V oder die des Programms) über die XTEST-Erweiterung des X-Servers.</translation>
     </message>
 </context>
 <context>

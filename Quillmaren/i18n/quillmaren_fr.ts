@@ -423,8 +423,8 @@
         <translation>Vérifier à nouveau le collage direct</translation>
     </message>
     <message>
-        <source>Direct paste types the paste keys (Ctrl+V, or a terminal&apos;s own) through the X server&apos;s XTEST extension.</source>
-        <translation>Le collage direct tape les touches de collage (Ctrl+V, ou celles d’un terminal) via l’extension XTEST du serveur X.</translation>
+        <source>Direct paste types the paste keys (Ctrl+V, or the program&apos;s own) through the X server&apos;s XTEST extension.</source>
+        <translation>Le collage direct tape les touches de collage (Ctrl+V, ou celles du programme) via l’extension XTEST du serveur X.</translation>
     </message>
 </context>
 <context>

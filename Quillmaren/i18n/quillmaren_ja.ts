@@ -420,8 +420,8 @@
         <translation>直接ペーストを再確認</translation>
     </message>
     <message>
-        <source>Direct paste types the paste keys (Ctrl+V, or a terminal&apos;s own) through the X server&apos;s XTEST extension.</source>
-        <translation>直接ペーストは X サーバの XTEST 拡張を通じてペーストのキー（Ctrl+V、または端末独自のキー）を送ります。</translation>
+        <source>Direct paste types the paste keys (Ctrl+V, or the program&apos;s own) through the X server&apos;s XTEST extension.</source>
+        <translation>直接ペーストは X サーバの XTEST 拡張を通じてペーストのキー（Ctrl+V、またはそのプログラム独自のキー）を送ります。</translation>
     </message>
 </context>
 <context>

@@ -420,8 +420,8 @@
         <translation>重新检查直接粘贴</translation>
     </message>
     <message>
-        <source>Direct paste types the paste keys (Ctrl+V, or a terminal&apos;s own) through the X server&apos;s XTEST extension.</source>
-        <translation>直接粘贴通过 X 服务器的 XTEST 扩展输入粘贴按键（Ctrl+V，或终端自己的按键）。</translation>
+        <source>Direct paste types the paste keys (Ctrl+V, or the program&apos;s own) through the X server&apos;s XTEST extension.</source>
+        <translation>直接粘贴通过 X 服务器的 XTEST 扩展输入粘贴按键（Ctrl+V，或该程序自己的按键）。</translation>
     </message>
 </context>
 <context>

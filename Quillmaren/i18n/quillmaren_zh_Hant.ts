@@ -420,8 +420,8 @@
         <translation>重新檢查直接貼上</translation>
     </message>
     <message>
-        <source>Direct paste types the paste keys (Ctrl+V, or a terminal&apos;s own) through the X server&apos;s XTEST extension.</source>
-        <translation>直接貼上透過 X 伺服器的 XTEST 擴充功能輸入貼上按鍵（Ctrl+V，或終端機自己的按鍵）。</translation>
+        <source>Direct paste types the paste keys (Ctrl+V, or the program&apos;s own) through the X server&apos;s XTEST extension.</source>
+        <translation>直接貼上透過 X 伺服器的 XTEST 擴充功能輸入貼上按鍵（Ctrl+V，或該程式自己的按鍵）。</translation>
     </message>
 </context>
 <context>
