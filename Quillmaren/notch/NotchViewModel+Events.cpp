@@ -141,8 +141,8 @@ void NotchViewModel::handleMouseDown()
             if (openMode() == OpenMode::click && notchHotRect().contains(point))
                 notchClose();
         } else if (!m_isPinned && pageHold() != PanelHold::againstLeavingAndClicksOutside
-                   // A press while a word is being composed picks from the input method's list.
-                   && !m_env.isComposingText()) {
+                   // A press on the input method's list while a word is being composed picks from it.
+                   && !(m_env.isComposingText() && m_env.isPointerOnPopUp && m_env.isPointerOnPopUp())) {
             const QScopedValueRollback pressOutside(m_closingForPressOutside, true);
             notchClose();
         }

@@ -33,9 +33,10 @@ struct NotchEnvironment {
     const Clock* clock = nullptr;
     EventMonitors* monitors = nullptr;
     std::function<bool()> isEditingText;
-    // Whether an input method is composing a word in the panel (its candidate list is a window of
-    // its own, outside the panel).
+    // Whether an input method is composing a word in the panel, and whether the pointer is over a
+    // pop-up window (the input method's list of candidates is one, outside the panel).
     std::function<bool()> isComposingText;
+    std::function<bool()> isPointerOnPopUp;
     // Whether another window is stacked over the notch, so that the panel cannot be seen there
     // (asked only as a hover, a drag or a click is about to open it).
     std::function<bool()> isNotchCovered;

@@ -63,6 +63,8 @@ void NotchWindowController::build(const QRect& frame, NotchEnvironment environme
                 && windowSystem.isCoveredAt(m_window.get(), m_vm->deviceNotchRect().toAlignedRect());
         };
 
+    if (!environment.isPointerOnPopUp)
+        environment.isPointerOnPopUp = [&windowSystem] { return windowSystem.isPointerOnPopUp(); };
     m_isNotchCovered = environment.isNotchCovered;
     m_vm = std::make_unique<NotchViewModel>(std::move(environment), hasHousing ? -4 : 0);
     QQmlEngine::setObjectOwnership(m_vm.get(), QQmlEngine::CppOwnership);

@@ -47,6 +47,9 @@ public:
         (void)area;
         return false;
     }
+    // Whether the pointer is over a window that no window manager manages (a pop-up: an input
+    // method's list of candidates, another program's menu). False when it cannot be told.
+    virtual bool isPointerOnPopUp() const { return false; }
     // Remembers the window that has the keyboard focus now (before the panel takes it).
     virtual void rememberActiveWindow(QWindow* panel) = 0;
     // Makes sure the panel, asked to take the keyboard focus, gets it also where the toolkit's

@@ -545,6 +545,19 @@ bool X11PanelWindowSystem::isCoveredAt(QWindow* window, const QRect& area) const
     return covered;
 }
 
+bool X11PanelWindowSystem::isPointerOnPopUp() const
+{
+    xcb_connection_t* c = connection();
+    if (!c)
+        return false;
+    Reply<xcb_query_pointer_reply_t> pointer(xcb_query_pointer_reply(c, xcb_query_pointer(c, rootOf(c)), nullptr));
+    if (!pointer || !pointer->same_screen || pointer->child == XCB_NONE)
+        return false;
+    Reply<xcb_get_window_attributes_reply_t> attributes(
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, pointer->child), nullptr));
+    return attributes && attributes->override_redirect && attributes->_class == XCB_WINDOW_CLASS_INPUT_OUTPUT;
+}
+
 void X11PanelWindowSystem::rememberActiveWindow(QWindow* panel)
 {
     xcb_connection_t* c = connection();

@@ -56,6 +56,7 @@ public:
     bool cutsToDrawnShape() const override { return m_cutsToDrawnShape; }
     void watchBlending(QWindow* window, std::function<void()> changed) override;
     bool isCoveredAt(QWindow* window, const QRect& area) const override;
+    bool isPointerOnPopUp() const override;
     void rememberActiveWindow(QWindow* panel) override;
     void takeFocus(QWindow* panel) override;
     void restoreActiveWindow(QWindow* panel) override;

@@ -63,6 +63,7 @@ public:
         environment.pointer = &pointer;
         environment.isEditingText = [this] { return editingText; };
         environment.isComposingText = [this] { return composingText; };
+        environment.isPointerOnPopUp = [this] { return pointerOnPopUp; };
         environment.isNotchCovered = [this] {
             ++coverAsked;
             return notchCovered;
@@ -99,6 +100,7 @@ public:
     std::unique_ptr<FakeNotchServices> services = std::make_unique<FakeNotchServices>();
     bool editingText = false;
     bool composingText = false;
+    bool pointerOnPopUp = false;
     bool notchCovered = false;
     int coverAsked = 0;
     std::unique_ptr<NotchViewModel> vm;
@@ -591,11 +593,20 @@ TEST_F(PanelTest, ClicksOutsideCloseUnlessPinnedOrAPageHoldsThePanel)
          },
          Status::closed},
         // The press picks a word from the input method's candidate list, a window of its own.
-        {"a word being composed", [](PanelTest& t) { t.composingText = true; }, Status::opened},
+        {"a word being composed, a press on its list",
+         [](PanelTest& t) {
+             t.composingText = true;
+             t.pointerOnPopUp = true;
+         },
+         Status::opened},
+        {"a word being composed, a press into another window", [](PanelTest& t) { t.composingText = true; },
+         Status::closed},
+        {"a press on a pop-up, nothing composed", [](PanelTest& t) { t.pointerOnPopUp = true; }, Status::closed},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         composingText = false;
+        pointerOnPopUp = false;
         pointer.position = insidePanel;
         vm->notchOpen(Reason::hotkey);
         c.setUp(*this);

@@ -814,6 +814,37 @@ TEST_F(PanelX11Test, ACloseRequestFromOutsideLeavesThePanel)
     EXPECT_TRUE(!gone || !gone->isVisible()) << "the program itself still ends it";
 }
 
+// A window no window manager manages under the pointer is a pop-up (an input method's list of
+// candidates, a menu); a managed window and a window manager's input-only guard are not.
+TEST_F(PanelX11Test, APopUpUnderThePointerIsToldFromOtherWindows)
+{
+    const OtherClient other;
+    ASSERT_TRUE(other.connected());
+    const struct {
+        const char* name;
+        uint16_t windowClass;
+        bool overrideRedirect;
+        bool popUp;
+    } cases[] = {
+        {"an input method's list", XCB_WINDOW_CLASS_INPUT_OUTPUT, true, true},
+        {"a program's window", XCB_WINDOW_CLASS_INPUT_OUTPUT, false, false},
+        {"an input-only guard", XCB_WINDOW_CLASS_INPUT_ONLY, true, false},
+    };
+    const QRect area(display.x() + 300, display.y() + 700, 200, 100);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const xcb_window_t window = other.window(area, c.windowClass, c.overrideRedirect);
+        xcb_map_window(other, window);
+        other.roundTrip();
+        driver.moveTo(area.center().x(), area.center().y());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return windowSystem.isPointerOnPopUp() == c.popUp; }, 3000));
+        xcb_destroy_window(other, window);
+        other.roundTrip();
+    }
+    driver.moveTo(display.x() + 10, display.bottom() - 10);
+    EXPECT_FALSE(windowSystem.isPointerOnPopUp()) << "the root";
+}
+
 // A menu open over the panel goes with the panel: closed by whatever closes the panel (here the
 // pointer pressing elsewhere), it does not show again over the next opening.
 TEST_F(PanelX11Test, AMenuOpenOverThePanelClosesWithIt)
