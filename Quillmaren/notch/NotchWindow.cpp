@@ -101,27 +101,28 @@ NotchWindowController* NotchWindow::controllerOf(const QObject* object)
     return window ? window->controller() : nullptr;
 }
 
-bool NotchWindow::panelIsEditingText()
+namespace {
+// The focused item of the first panel window; none without one.
+const QQuickItem* panelFocusItem()
 {
     for (QWindow* window : QGuiApplication::topLevelWindows()) {
-        const auto* panel = qobject_cast<const NotchWindow*>(window);
-        if (!panel)
-            continue;
-        const QQuickItem* focus = panel->activeFocusItem();
-        return focus && (focus->inherits("QQuickTextInput") || focus->inherits("QQuickTextEdit"));
+        if (const auto* panel = qobject_cast<const NotchWindow*>(window))
+            return panel->activeFocusItem();
     }
-    return false;
+    return nullptr;
+}
+} // namespace
+
+bool NotchWindow::panelIsEditingText()
+{
+    const QQuickItem* focus = panelFocusItem();
+    return focus && (focus->inherits("QQuickTextInput") || focus->inherits("QQuickTextEdit"));
 }
 
 bool NotchWindow::panelIsComposingText()
 {
-    for (QWindow* window : QGuiApplication::topLevelWindows()) {
-        if (const auto* panel = qobject_cast<const NotchWindow*>(window)) {
-            const QQuickItem* focus = panel->activeFocusItem();
-            return focus && focus->property("inputMethodComposing").toBool();
-        }
-    }
-    return false;
+    const QQuickItem* focus = panelFocusItem();
+    return focus && focus->property("inputMethodComposing").toBool();
 }
 
 namespace {

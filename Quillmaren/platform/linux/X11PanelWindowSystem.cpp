@@ -77,12 +77,26 @@ std::vector<xcb_atom_t> atomsOf(xcb_connection_t* c, xcb_window_t window, xcb_at
     return listOf(c, window, property, XCB_ATOM_ATOM);
 }
 
+// A window's attributes; none when it is gone.
+Reply<xcb_get_window_attributes_reply_t> attributesOf(xcb_connection_t* c, xcb_window_t window)
+{
+    return Reply<xcb_get_window_attributes_reply_t>(
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr));
+}
+
+// The top-level window under the pointer (input shapes count); none when the pointer is on
+// another X screen or over the bare root.
+xcb_window_t topLevelUnderPointer(xcb_connection_t* c)
+{
+    Reply<xcb_query_pointer_reply_t> pointer(xcb_query_pointer_reply(c, xcb_query_pointer(c, rootOf(c)), nullptr));
+    return pointer && pointer->same_screen ? pointer->child : xcb_window_t(XCB_NONE);
+}
+
 // Whether the window exists and shows: mapped (and so is the frame it is in), and on the desktop
 // shown now or on every desktop (a window manager may keep the windows of other desktops mapped).
 bool isShown(xcb_connection_t* c, xcb_window_t window)
 {
-    Reply<xcb_get_window_attributes_reply_t> attributes(
-        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr));
+    const Reply<xcb_get_window_attributes_reply_t> attributes = attributesOf(c, window);
     if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE)
         return false;
     const std::vector<std::uint32_t> desktop = listOf(c, window, atom(c, "_NET_WM_DESKTOP"), XCB_ATOM_CARDINAL);
@@ -227,8 +241,7 @@ public:
     {
         // The toolkit selects events on the root window too: add to its mask, never replace it.
         const xcb_window_t root = rootOf(c);
-        Reply<xcb_get_window_attributes_reply_t> attributes(
-            xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, root), nullptr));
+        const Reply<xcb_get_window_attributes_reply_t> attributes = attributesOf(c, root);
         const std::uint32_t mask = (attributes ? attributes->your_event_mask : 0) | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
         xcb_change_window_attributes(c, root, XCB_CW_EVENT_MASK, &mask);
         xcb_flush(c);
@@ -466,8 +479,7 @@ namespace {
 // desktop lands, and focuses nothing for it).
 bool takesFocusOnPress(xcb_connection_t* c, xcb_window_t window)
 {
-    Reply<xcb_get_window_attributes_reply_t> attributes(
-        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr));
+    const Reply<xcb_get_window_attributes_reply_t> attributes = attributesOf(c, window);
     return attributes && attributes->_class == XCB_WINDOW_CLASS_INPUT_OUTPUT;
 }
 
@@ -550,11 +562,10 @@ bool X11PanelWindowSystem::isPointerOnPopUp() const
     xcb_connection_t* c = connection();
     if (!c)
         return false;
-    Reply<xcb_query_pointer_reply_t> pointer(xcb_query_pointer_reply(c, xcb_query_pointer(c, rootOf(c)), nullptr));
-    if (!pointer || !pointer->same_screen || pointer->child == XCB_NONE)
+    const xcb_window_t under = topLevelUnderPointer(c);
+    if (under == XCB_NONE)
         return false;
-    Reply<xcb_get_window_attributes_reply_t> attributes(
-        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, pointer->child), nullptr));
+    const Reply<xcb_get_window_attributes_reply_t> attributes = attributesOf(c, under);
     return attributes && attributes->override_redirect && attributes->_class == XCB_WINDOW_CLASS_INPUT_OUTPUT;
 }
 
@@ -658,10 +669,9 @@ void X11PanelWindowSystem::leaveFocusToPress(QWindow* panel)
         // pressed on, or it has it already (focus follows the pointer); it may not have seen the
         // press yet, and a request for the remembered window would then come after the press's own
         // and win.
-        Reply<xcb_query_pointer_reply_t> pointer(
-            xcb_query_pointer_reply(c, xcb_query_pointer(c, rootOf(c)), nullptr));
-        const xcb_window_t pressed = pointer && pointer->same_screen ? pointer->child : xcb_window_t(XCB_NONE);
-        if (pressed != XCB_NONE && takesFocusOnPress(c, pressed) && pressed != topLevelOf(c, static_cast<xcb_window_t>(panel->winId()))) {
+        const xcb_window_t pressed = topLevelUnderPointer(c);
+        if (pressed != XCB_NONE && takesFocusOnPress(c, pressed)
+            && pressed != topLevelOf(c, static_cast<xcb_window_t>(panel->winId()))) {
             // A window manager that does not manage the panel still takes the remembered window for
             // the focused one: a press on it changes nothing there, and the focus is handed back
             // here.
