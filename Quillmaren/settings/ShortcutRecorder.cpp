@@ -117,9 +117,11 @@ bool ShortcutRecorder::keyPressed(int key, int modifiers)
             emit changed();
             break;
         }
-        // Grabbed again first, then the new chord in place of the old one.
+        // Grabbed again first, then the new chord in place of the old one; a chord no key of
+        // this keyboard types is refused as a bare letter is, and the recording goes on.
         setRecording(false);
-        m_hotKeys->setShortcut(m_name, decision.chord);
+        if (!m_hotKeys->setShortcut(m_name, decision.chord))
+            setRecording(true);
         break;
     }
     return true;

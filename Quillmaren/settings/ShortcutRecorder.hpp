@@ -13,7 +13,8 @@ class HotKeys;
 // recorder's `window` holds the whole keyboard, so any chord reaches it, one another program has
 // bound too) and stores it in the hot keys, which grab it at once. A chord that another
 // program holds shows as such. A chord that another of the application's hot keys has is not
-// taken: the recorder goes on recording and says the chord is in use.
+// taken: the recorder goes on recording and says the chord is in use. Nor is a chord no key of
+// the keyboard types: the recorder goes on recording, as after a bare letter.
 //
 //     ShortcutRecorder { id: recorder; hotKeys: services.hotKeys; name: "toggleNotch" }
 //     Keys.onPressed: (event) => event.accepted = recorder.keyPressed(event.key, event.modifiers)

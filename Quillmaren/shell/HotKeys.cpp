@@ -56,12 +56,20 @@ QString HotKeys::shortcutText(const QString& name) const
     return chord ? displayText(*chord) : QString();
 }
 
-void HotKeys::setShortcut(const QString& name, const std::optional<KeyChord>& chord)
+bool HotKeys::setShortcut(const QString& name, const std::optional<KeyChord>& chord)
 {
+    if (chord && m_backend && !m_paused && m_created.contains(name)
+        && m_backend->grab(name, *chord) == GlobalHotKeys::GrabResult::unsupportedKey) {
+        // No key of this keyboard types it: a hot key that could never be pressed would take the
+        // place of one that works. The old chord stays.
+        grab(name);
+        return false;
+    }
     m_defaults.setValue(defaultsPrefix + name, chord ? chord->toString() : QString());
     if (m_created.contains(name))
         grab(name);
     emit shortcutChanged(name);
+    return true;
 }
 
 bool HotKeys::isHeldElsewhere(const QString& name) const

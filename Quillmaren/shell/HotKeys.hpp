@@ -63,8 +63,9 @@ public:
     Q_INVOKABLE QString shortcutText(const QString& name) const;
 
     // Stores `chord` for `name` (none: cleared) and, when the name is grabbed, grabs the new
-    // chord in place of the old one at once.
-    void setShortcut(const QString& name, const std::optional<KeyChord>& chord);
+    // chord in place of the old one at once. A chord no key of the keyboard types is refused
+    // (false) while the name is grabbed: the old chord stays.
+    bool setShortcut(const QString& name, const std::optional<KeyChord>& chord);
     // Whether the chord of `name` could not be grabbed because another program holds it.
     Q_INVOKABLE bool isHeldElsewhere(const QString& name) const;
 

@@ -4,15 +4,22 @@
 
 #include <QMap>
 
-// Hot keys a test presses by name; chords in `taken` are held by "another program". Names may
-// share a chord, as on a real display: its release reaches each of them.
+// Hot keys a test presses by name; chords in `taken` are held by "another program", keys in
+// `untypeable` are on no key of the keyboard. Names may share a chord, as on a real display: its
+// release reaches each of them.
 class FakeGlobalHotKeys final : public GlobalHotKeys {
 public:
     QMap<QString, KeyChord> grabs;
     QList<KeyChord> taken;
+    QList<Qt::Key> untypeable;
 
     GrabResult grab(const QString& name, const KeyChord& chord) override
     {
+        if (untypeable.contains(chord.key)) {
+            // As the display's: what the name held is let go.
+            grabs.remove(name);
+            return GrabResult::unsupportedKey;
+        }
         if (taken.contains(chord))
             return GrabResult::heldByAnotherProgram;
         grabs.insert(name, chord);

@@ -29,6 +29,12 @@ quint32 keysymFor(Qt::Key key)
         return static_cast<quint32>(code - Qt::Key_A + 'a');
     if (code >= 0x20 && code <= 0x7e)
         return static_cast<quint32>(code); // Latin-1 keys share their codes with their keysyms
+    // Latin-1 capitals (Ö on a German keyboard, É on a French one): the key's own small letter, as
+    // for A to Z (× sits among them and is no letter).
+    if (code >= 0xc0 && code <= 0xde && code != 0xd7)
+        return static_cast<quint32>(code + 0x20);
+    if (code >= 0xa0 && code <= 0xff)
+        return static_cast<quint32>(code);
     if (code >= Qt::Key_F1 && code <= Qt::Key_F35)
         return 0xffbe + static_cast<quint32>(code - Qt::Key_F1);
     switch (key) {

@@ -288,3 +288,21 @@ TEST(ShortcutRecorder, AChordAnotherHotKeyHasIsRefused)
     EXPECT_EQ(k.hotKeys.shortcut(HotKeys::toggleNotch), (KeyChord{Qt::Key_S, ctrlAlt}));
 }
 
+// A chord on a key the keyboard does not have is refused as a bare letter is: the recorder goes
+// on recording, the old chord stays and is grabbed again once the recording ends.
+TEST(ShortcutRecorder, AChordNoKeyTypesIsRefusedAndTheOldOneStays)
+{
+    Keys k;
+    k.backend.untypeable = {Qt::Key_Odiaeresis};
+    ShortcutRecorder recorder;
+    recorder.setHotKeys(&k.hotKeys);
+    recorder.setName(HotKeys::toggleNotch);
+    recorder.startRecording();
+    EXPECT_TRUE(recorder.keyPressed(Qt::Key_Odiaeresis, int(ctrlAlt)));
+    EXPECT_TRUE(recorder.isRecording());
+    EXPECT_TRUE(k.backend.grabs.isEmpty()) << "still recording: every chord reaches the recorder";
+    EXPECT_EQ(k.hotKeys.shortcut(HotKeys::toggleNotch), (KeyChord{Qt::Key_N, ctrlAlt}));
+    recorder.stopRecording();
+    EXPECT_EQ(k.backend.grabs.value(HotKeys::toggleNotch), (KeyChord{Qt::Key_N, ctrlAlt}));
+    EXPECT_EQ(recorder.text(), QStringLiteral("Ctrl+Alt+N"));
+}

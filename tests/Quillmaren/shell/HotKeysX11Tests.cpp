@@ -392,6 +392,60 @@ TEST_F(HotKeysX11, AChordMovesToTheKeyThatTypesItsLetterWhenTheLayoutChanges)
     }
 }
 
+// A chord on a letter of the keyboard's own (Ö on a German one, É on a French one) is grabbed on
+// the key that types it; one that no key of the keyboard types is refused and the old chord stays
+// at work, rather than a hot key nobody can press taking its place.
+TEST_F(HotKeysX11, AChordOnALetterOfTheLayoutIsGrabbedAndOneNoKeyTypesIsRefused)
+{
+    KeyboardLayout layout;
+    if (!layout.isAvailable())
+        GTEST_SKIP() << "no xkbcomp to save the keyboard's layout";
+    HotKeys hotKeys(backend.get(), UserDefaults::standard());
+    int toggles = 0;
+    QObject context;
+    hotKeys.onKeyUp(HotKeys::toggleNotch, &context, [&] { ++toggles; });
+    const Qt::KeyboardModifiers ctrlAlt = Qt::ControlModifier | Qt::AltModifier;
+    // Keys by the server's (evdev) keycodes: the US ";" key types "ö" in German, the US "2" key
+    // "é" in French.
+    struct Case {
+        const char* name;
+        QStringList layout; // setxkbmap's arguments
+        Qt::Key key;
+        std::uint8_t keycode; // the key that types it; 0: no key does
+    };
+    const Case cases[] = {
+        {"German Ö", {"-layout", "de"}, Qt::Key_Odiaeresis, 47},
+        {"French É", {"-layout", "fr"}, Qt::Key_Eacute, 11},
+        {"US N", {"-layout", "us"}, Qt::Key_N, 57},
+        {"Ö on a US keyboard", {"-layout", "us"}, Qt::Key_Odiaeresis, 0},
+        {"É on a German keyboard", {"-layout", "de"}, Qt::Key_Eacute, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(layout.set(c.layout));
+        backend->processPendingEvents();
+        const KeyChord before = *hotKeys.shortcut(HotKeys::toggleNotch);
+        const bool taken = hotKeys.setShortcut(HotKeys::toggleNotch, KeyChord{c.key, ctrlAlt});
+        EXPECT_EQ(taken, c.keycode != 0);
+        const KeyChord after = *hotKeys.shortcut(HotKeys::toggleNotch);
+        EXPECT_EQ(after, (c.keycode ? KeyChord{c.key, ctrlAlt} : before));
+        const int expected = toggles + 1;
+        if (c.keycode) {
+            EXPECT_EQ(releasesAfter([&] {
+                          driver.tapKeycodes({KeyboardLayout::controlKey, KeyboardLayout::altKey, c.keycode});
+                      }),
+                      1);
+        } else {
+            // The old chord still opens the panel (it was on the key that types "n" in each layout).
+            EXPECT_EQ(releasesAfter([&] {
+                          driver.tapKeycodes({KeyboardLayout::controlKey, KeyboardLayout::altKey, 57});
+                      }),
+                      1);
+        }
+        EXPECT_EQ(toggles, expected);
+    }
+}
+
 namespace {
 // A window that hands the keys it gets to a recorder, as the General page's field does.
 class RecorderWindow : public QWindow {
