@@ -59,10 +59,11 @@ struct ClipboardHistory {
     QList<ClipboardItem> expiredSecrets(Date before) const;
 
     // What the clipboard page lists: pinned clips first, then the others, each group in list
-    // order, narrowed by kind, by pinning and by a case-insensitive search (under `locale`) of the
-    // clip's text, recognised text and file paths. The text of a secret is never searched.
+    // order, narrowed by kind, by pinning and by a case-insensitive search (under `locale`, the
+    // system's unless one is given) of the clip's text, recognised text and file paths. The text of
+    // a secret is never searched.
     QList<ClipboardItem> filtered(std::optional<ClipboardItem::Kind> kind, const QString& query, bool pinnedOnly,
-                                  const QLocale& locale = QLocale()) const;
+                                  const QLocale& locale = QLocale::system()) const;
 
     JSONCoding::Json toJson() const;
     static ClipboardHistory fromJson(const JSONCoding::Json& json);

@@ -15,6 +15,6 @@ QStringList names(QStringView listing, const QLocale& locale = QLocale());
 
 // The names that contain `query` under `locale`, case-insensitively, in their order; all of them
 // for an empty query. The query is used as typed: one space finds every name holding a space.
-QStringList filtered(const QStringList& names, const QString& query, const QLocale& locale = QLocale());
+QStringList filtered(const QStringList& names, const QString& query, const QLocale& locale = QLocale::system());
 
 } // namespace ShortcutList

@@ -79,16 +79,40 @@ void foldInto(QStringView text, bool turkic, QString& out)
     out += tail;
 }
 
-// The text decomposed, without its non-spacing and enclosing marks.
+// Whether the non-spacing marks on a letter of `script` are accents or vowel points, which a
+// search that ignores diacritics drops; in other scripts they are vowels and tones of their own.
+bool writesAccents(QChar::Script script)
+{
+    switch (script) {
+    case QChar::Script_Latin:
+    case QChar::Script_Greek:
+    case QChar::Script_Cyrillic:
+    case QChar::Script_Arabic:
+    case QChar::Script_Hebrew:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The text decomposed, without the non-spacing and enclosing marks on its accented letters.
 QString withoutDiacritics(QStringView text)
 {
     const QList<uint> decomposed = text.toString().normalized(QString::NormalizationForm_D).toUcs4();
     QList<char32_t> kept;
     kept.reserve(decomposed.size());
+    // The script of the letter the next marks sit on; none before the first letter.
+    bool onAccentedLetter = false;
     for (uint ucs : decomposed) {
-        const QChar::Category category = QChar::category(static_cast<char32_t>(ucs));
-        if (category != QChar::Mark_NonSpacing && category != QChar::Mark_Enclosing)
-            kept.append(static_cast<char32_t>(ucs));
+        const auto character = static_cast<char32_t>(ucs);
+        const QChar::Category category = QChar::category(character);
+        if (category == QChar::Mark_NonSpacing || category == QChar::Mark_Enclosing) {
+            if (onAccentedLetter)
+                continue;
+        } else {
+            onAccentedLetter = writesAccents(QChar::script(character));
+        }
+        kept.append(character);
     }
     return QString::fromUcs4(kept.constData(), kept.size());
 }

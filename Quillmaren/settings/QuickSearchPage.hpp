@@ -32,7 +32,7 @@ QStringList tokens(const QString& query);
 // Whether every token is contained in the title, one space and the keywords, ignoring case and
 // diacritics. No tokens match everything.
 bool matches(const QStringList& tokens, const QString& title, const QString& keywords,
-             const QLocale& locale = QLocale());
+             const QLocale& locale = QLocale::system());
 
 } // namespace QuickSearch
 

@@ -81,6 +81,16 @@ TEST(TextSearch, IgnoringDiacritics)
         {u"ısp", u"ISPARTA", turkish, true},
         {u"note", u"Quick Note", usEnglish, true},
         {u"notes", u"Quick Note", usEnglish, false},
+        // Vowel points are dropped with the accents; a vowel sign of a script that writes its
+        // vowels so is a letter; a mark with no letter before it is no empty query.
+        {u"\u0643\u062a\u0628", u"\u0643\u064e\u062a\u064e\u0628\u064e", usEnglish, true}, // Arabic with fatha
+        {u"\u05e9\u05dc\u05d5\u05dd", u"\u05e9\u05c1\u05b8\u05dc\u05d5\u05b9\u05dd", usEnglish, true}, // Hebrew niqqud
+        {u"\u0915\u0941", u"\u0915", usEnglish, false},        // Devanagari "ku" is not "ka"
+        {u"\u0915", u"\u0915\u0941", usEnglish, true},
+        {u"\u0e31", u"\u0e01\u0e31", usEnglish, true},         // Thai vowel sign alone
+        {u"\u0e31", u"Caf\u00e9 Racer", usEnglish, false},
+        {u"\u064e", u"Caf\u00e9 Racer", usEnglish, false},      // a fatha alone
+        {u"\u0301", u"Caf\u00e9", usEnglish, false},            // an acute alone
     }, TextSearch::Diacritics::ignored);
     EXPECT_EQ(TextSearch::foldedWithoutDiacritics(QStringLiteral("Crème BRÛLÉE"), usEnglish), QStringLiteral("creme brulee"));
 }

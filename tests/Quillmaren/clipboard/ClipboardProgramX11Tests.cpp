@@ -319,3 +319,37 @@ TEST(ClipboardProgram, AClipDraggedIntoAnotherProgramArrivesThere)
         << receiver.process().output().toStdString();
     EXPECT_TRUE(program.quit());
 }
+
+// On a Turkish system the search folds case the Turkish way, though the interface (which has no
+// Turkish) shows English: "istanbul" finds "İSTANBUL".
+TEST(ClipboardProgram, TheSearchFoldsCaseAsTheSystemsLanguageDoes)
+{
+    XTestDriver driver;
+    ASSERT_TRUE(driver.isAvailable());
+    TemporaryHome home;
+    ProgramPanel::prepareHome(QStringLiteral("clipboard"));
+    ASSERT_TRUE(storeHistory(recentTexts({QStringLiteral("İSTANBUL ofisi"), QStringLiteral("other words")})));
+    const QPoint belowTheRows = ProgramPanel::pageOrigin() + QPoint(200, 250);
+    driver.moveTo(belowTheRows.x(), belowTheRows.y());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LC_ALL", "LC_CTYPE", "LC_MESSAGES", "LANGUAGE"})
+        environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("tr_TR.UTF-8"));
+
+    ProgramUnderTest program({}, environment);
+    ASSERT_TRUE(program.started());
+    AccessibleTree& tree = program.tree();
+    const auto row = [](const char* title) { return AccessibleTree::named(QString::fromUtf8(title), QStringLiteral("push button")); };
+    ASSERT_TRUE(ProgramPanel::waitForItem(tree, row("other words"), QStringLiteral("the listed clips")));
+    const AccessibleTree::Match field = [](const AccessibleItem& item) { return item.role == QLatin1String("text"); };
+    ASSERT_TRUE(ProgramPanel::clickItem(driver, tree, field, QStringLiteral("the search field")));
+    ProgramPanel::type(driver, QStringLiteral("istanbul"));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const AccessibleTree::Items items = tree.read();
+            return std::any_of(items.begin(), items.end(), row("İSTANBUL ofisi"))
+                && std::none_of(items.begin(), items.end(), row("other words"));
+        },
+        clipboardPatience))
+        << "on screen:\n" << tree.lastRead().toStdString();
+}

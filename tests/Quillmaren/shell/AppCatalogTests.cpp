@@ -66,6 +66,8 @@ TEST(AppCatalog, RanksPrefixThenWordStartThenContainment)
         {"org.Terminal", "terminal", 2},
         {"Ärger Mail", "arg", 0},
         {"Straße", "STRASSE", 0},    // case folding
+        {"Café Racer", "\u0e31", std::nullopt}, // a query of a mark alone names no app
+        {"Café Racer", "\u0301", std::nullopt},
     };
     for (const auto& c : cases)
         EXPECT_EQ(AppCatalog::rank(c.name, c.query), c.rank) << c.name << " / " << c.query;
