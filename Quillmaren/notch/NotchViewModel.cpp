@@ -333,7 +333,13 @@ QSizeF NotchViewModel::openedPanelSize() const
     }
 
     const bool large = largePanel() && m_contentType != ContentType::settings;
-    const qreal width = large ? largePanelWidth : panelWidth;
+    qreal width = panelWidth;
+    if (large) {
+        // On a display too narrow for it (a portrait screen at 150 %), as wide as the display
+        // leaves room for, as the expanded panel is, but never narrower than the regular panel.
+        const qreal room = m_screenRect.width() > 0 ? m_screenRect.width() - 64 : largePanelWidth;
+        width = std::max(panelWidth, std::min(largePanelWidth, room));
+    }
     const qreal extraHeight = large ? largePanelExtraHeight : 0;
     qreal strip = 0;
     if (visibleNotice())

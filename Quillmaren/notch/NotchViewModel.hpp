@@ -179,7 +179,7 @@ public:
     bool largePanel() const { return m_largePanel.value(); }
     void setLargePanel(bool on);
 
-    // The opened panel's size in points.
+    // The opened panel's size in points (a large one no wider than the display leaves room for).
     QSizeF openedPanelSize() const;
     // Room the camera housing takes at the top of the opened panel, beyond the spacing.
     qreal topInset() const;

@@ -189,6 +189,20 @@ TEST_F(PanelTest, OpenedPanelSizes)
              m.toggleMenu();
          },
          {760, 258}, nullptr},
+        {"large menu page on a display 720 wide",
+         [](auto& m, auto&) {
+             m.setScreenRect({0, 0, 720, 1280});
+             m.setLargePanel(true);
+             m.toggleMenu();
+         },
+         {656, 258}, nullptr},
+        {"large menu page on a display 600 wide",
+         [](auto& m, auto&) {
+             m.setScreenRect({0, 0, 600, 800});
+             m.setLargePanel(true);
+             m.toggleMenu();
+         },
+         {640, 258}, nullptr},
         {"tools page", [](auto& m, auto&) { m.toggleTools(); }, {640, 246}, nullptr},
         {"settings page ignores the large panel",
          [](auto& m, auto&) {
