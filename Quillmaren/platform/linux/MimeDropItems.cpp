@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QMimeData>
 #include <QSaveFile>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 
 #include <unistd.h>
@@ -90,8 +91,13 @@ std::optional<QString> localPath(const QUrl& url)
     if (!host.isEmpty() && host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) != 0
         && host.compare(machineName(), Qt::CaseInsensitive) != 0)
         return std::nullopt;
-    const QString path = url.path(QUrl::FullyDecoded);
-    if (path.isEmpty())
+    // Qt names files in UTF-8: a name written in another encoding (Latin-1 "caf\xe9.txt" from an old
+    // archive) has no text that names the same file, and a path with U+FFFD in its place would name
+    // none. Such a file is left out rather than named wrongly.
+    const QByteArray bytes = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    const QString path = utf8(bytes);
+    if (path.isEmpty() || utf8.hasError())
         return std::nullopt;
     return path;
 }

@@ -42,7 +42,7 @@ Providers fromUrls(const QList<QUrl>& urls);
 QList<QUrl> uriList(const QByteArray& document);
 
 // The file a URL names on this machine: a "file" URL with no host, the host "localhost" or this
-// machine's own name.
+// machine's own name. None for a name that is not UTF-8, which no text can name.
 std::optional<QString> localPath(const QUrl& url);
 
 // The providers of a drop: one per URL; a dragged image travels as PNG data with a lone non-file

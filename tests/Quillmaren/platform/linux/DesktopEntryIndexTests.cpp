@@ -307,6 +307,9 @@ TEST(X11Pasteboard, FileListsNameOnlyLocalFiles)
     EXPECT_EQ(X11Pasteboard::localFiles("copy\nfile://localhost/tmp/a\nfile://LOCALHOST/tmp/b%23c", true),
               (QStringList{"/tmp/a", "/tmp/b#c"}));
     EXPECT_EQ(X11Pasteboard::localFiles("copy", true), QStringList());
+    // A name in Latin-1 is left out, not named with U+FFFD in its place; UTF-8 names stay.
+    EXPECT_EQ(X11Pasteboard::localFiles("file:///tmp/caf%E9.txt\nfile:///tmp/caf%C3%A9.txt\nfile:///tmp/bad%FF%FE", false),
+              (QStringList{QStringLiteral("/tmp/caf\u00e9.txt")}));
 }
 
 TEST(TesseractTextRecognizer, LanguagesAreTheInstalledOnesOfTheInterfacePlusEnglish)
