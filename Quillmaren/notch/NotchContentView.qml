@@ -132,9 +132,16 @@ Item {
         // The page is chosen here, once for each page key, and never by a binding of its own: a
         // binding on the page kind would build the new page a second time beside the switch
         // below (told that it appeared twice, and that it went away between).
+        //
+        // This loader and the page's own loader are focus scopes that hold the keyboard focus: the
+        // field a page marks with `focus: true` (its search or add field) has the keys whenever
+        // the panel has them, whether the panel opened on the page or quick search, a tab or the
+        // tools grid brought the page up. Opened by hover, the panel has not the keyboard, and
+        // neither has the field.
         Loader {
             id: pageLoader
             anchors.fill: parent
+            focus: true
             Component.onCompleted: sourceComponent = content.pageComponent()
         }
 
@@ -217,6 +224,7 @@ Item {
     Component {
         id: settingsPage
         PanelPageLoader {
+            focus: true
             pageName: "settings"
             shown: content.shown
             services: content.services
@@ -229,6 +237,7 @@ Item {
     Component {
         id: searchPage
         PanelPageLoader {
+            focus: true
             pageName: "search"
             shown: content.shown
             services: content.services
@@ -242,6 +251,7 @@ Item {
     Component {
         id: toolPage
         PanelPageLoader {
+            focus: true
             objectName: "toolPage_" + tool.rawValue
             // The tool this page was built for.
             readonly property tool tool: content.selectedTool

@@ -227,7 +227,7 @@ Item {
     }
 
     // The opened panel: the header above the page, revealed as the shape grows.
-    Item {
+    FocusScope {
         id: panelClip
         x: shapeBox.x
         width: shapeBox.width
@@ -236,6 +236,11 @@ Item {
         // header and page are neither drawn nor walked by the renderer on every frame of the
         // closed notch (a running timer's badge redraws each second). Its items keep their state,
         // and the one that had the keyboard focus has it again when they come back.
+        //
+        // It is a focus scope holding the focus, as are the loaders down to the page, so that the
+        // field a page marks with `focus: true` has the keys whenever the panel has them. (A plain
+        // item taken out of the window and back would lose which of its items had the focus.)
+        focus: true
         visible: container.present
         parent: container.present ? root : null
         // Clipped to the body's rectangle: the content's margins keep it clear of the rounded
@@ -315,6 +320,7 @@ Item {
                     anchors.fill: parent
                     anchors.margins: root.vm.spacing
                     active: container.built
+                    focus: true
                     sourceComponent: Column {
                         spacing: root.vm.spacing
                         // Under the first-run flow: neither drawn nor taking the pointer.

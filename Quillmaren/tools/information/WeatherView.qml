@@ -23,10 +23,13 @@ Item {
         session: root.session
     }
 
+    // A focus scope holding the keyboard focus: the place search's field takes the keys whenever
+    // the page has them.
     Loader {
         id: face
         objectName: "weatherContent_" + page.content
         anchors.fill: parent
+        focus: true
         sourceComponent: {
             switch (page.content) {
             case "search": return searchFace;

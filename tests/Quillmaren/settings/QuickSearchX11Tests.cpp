@@ -20,6 +20,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+
 namespace {
 
 constexpr int searchPatience = 15000; // ms; for a loaded machine, never a timing assertion
@@ -101,5 +104,64 @@ TEST(QuickSearchX11, CtrlKTypingAndReturnOpenTheTimersPage)
     EXPECT_TRUE(QTest::qWaitFor([] { return selectedTool() == "\"timers\""; }, searchPatience)) << selectedTool().toStdString();
     keepSearchPicture(QStringLiteral("timers"));
     EXPECT_TRUE(program.isRunning());
+    EXPECT_TRUE(program.quit());
+}
+
+// With the keyboard in the panel (the hot key opened it), what the user types lands in the field
+// of the page that comes up: the page the panel opens on, or the one quick search runs to.
+TEST(QuickSearchX11, TypingGoesToTheFieldOfThePageThatComesUpWithTheKeyboard)
+{
+    XTestDriver keys;
+    ASSERT_TRUE(keys.isAvailable());
+    TemporaryHome home;
+    ProgramPanel::prepareHome(QStringLiteral("emoji"));
+    keys.moveTo(5, 900); // away from the notch: only the hot key opens the panel
+    ProgramUnderTest program({QStringLiteral("--login")});
+    ASSERT_TRUE(program.started());
+    AccessibleTree& tree = program.tree();
+
+    struct Case {
+        const char* search; // what quick search is asked for; none: the page the panel opens on
+        const char* field;  // the page's field, by its accessible name
+    };
+    const Case cases[] = {
+        {nullptr, "Search emoji"},
+        {"weather", "Search for a city"},
+    };
+    for (const Case& each : cases) {
+        const QString field = QString::fromLatin1(each.field);
+        SCOPED_TRACE(field.toStdString());
+        const AccessibleTree::Match named = AccessibleTree::named(field, QStringLiteral("text"));
+        const AccessibleTree::Match focused = [&](const AccessibleItem& item) {
+            return named(item) && item.has(AccessibleItem::focused);
+        };
+        keys.tap({XTestDriver::controlL, XTestDriver::altL, 'n'});
+        if (each.search) {
+            ASSERT_TRUE(ProgramPanel::waitForItem(tree, AccessibleTree::named(QStringLiteral("Menu")),
+                                                  QStringLiteral("the open panel")));
+            keys.tap({XTestDriver::controlL, 'k'});
+            const AccessibleTree::Match searchField = AccessibleTree::named(QStringLiteral("Search tools, actions and apps"));
+            ASSERT_TRUE(ProgramPanel::waitForItem(
+                tree, [&](const AccessibleItem& item) { return searchField(item) && item.has(AccessibleItem::focused); },
+                QStringLiteral("the quick search field with the keyboard")));
+            keys.tap({XTestDriver::controlL, 'a'}); // the query of the search before
+            type(keys, each.search);
+            keys.tap({returnKey});
+        }
+        const std::optional<AccessibleItem> found
+            = ProgramPanel::waitForItem(tree, focused, QStringLiteral("the page's field with the keyboard"));
+        ASSERT_TRUE(found);
+        type(keys, "buy milk");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return tree.text(*found) == QLatin1String("buy milk"); }, searchPatience))
+            << tree.text(*found).toStdString();
+        keepSearchPicture(QStringLiteral("typed-") + field.section(u' ', -1).toLower());
+        keys.tap({XTestDriver::escape});
+        ASSERT_TRUE(tree.waitUntil(
+            [](const AccessibleTree::Items& items) {
+                return std::none_of(items.begin(), items.end(), AccessibleTree::named(QStringLiteral("Menu")));
+            },
+            searchPatience))
+            << "Escape closes the panel";
+    }
     EXPECT_TRUE(program.quit());
 }
