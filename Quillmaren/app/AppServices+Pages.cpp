@@ -51,7 +51,7 @@ PanelPage AppServices::describe(Tool tool)
 {
     switch (tool.value()) {
     case Tool::shelf: return ShelfTool::page(*shelf(), *m_shelfActions);
-    case Tool::clipboard: return ClipboardTool::page(*m_clipboard, *m_apps);
+    case Tool::clipboard: return ClipboardTool::page(*m_clipboard, *m_apps, m_platform.digitKeys());
     case Tool::nowPlaying: {
         PanelPage page = NowPlayingTool::page(*m_nowPlaying);
         page.appeared = [this] { beginMusicView(); };

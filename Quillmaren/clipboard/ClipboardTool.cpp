@@ -1,17 +1,19 @@
 #include "clipboard/ClipboardTool.hpp"
 
 #include "clipboard/ClipboardService.hpp"
+#include "platform/DigitKeys.hpp"
 #include "shell/AppCatalog.hpp"
 
 namespace ClipboardTool {
 
-PanelPage page(ClipboardService& clipboard, AppCatalog& apps)
+PanelPage page(ClipboardService& clipboard, AppCatalog& apps, DigitKeys& digitKeys)
 {
     PanelPage page;
     page.view = QStringLiteral("clipboard/ClipboardView.qml");
     page.services = QVariantMap{
         {QStringLiteral("clipboard"), QVariant::fromValue(&clipboard)},
         {QStringLiteral("apps"), QVariant::fromValue(&apps)},
+        {QStringLiteral("digitKeys"), QVariant::fromValue(&digitKeys)},
     };
     page.takesViewModel = true;
     page.takesSession = true;

@@ -16,6 +16,8 @@ Item {
 
     required property ClipboardService clipboard
     required property AppCatalog apps
+    // What the digit keys type, for Ctrl+1..9 on layouts that type the digits with Shift.
+    required property DigitKeys digitKeys
     required property NotchViewModel vm
     required property ToolSession session
     // Whether the panel shows the page (a page hosted on its own counts as shown): what is
@@ -85,6 +87,7 @@ Item {
 
     // Ctrl+1..9 paste the listed clips, only while the history shows.
     ListShortcuts {
+        digitKeys: root.digitKeys
         enabled: clipPage.showsHistory
         onActivated: (number) => clipActions.pasteListed(number)
     }
@@ -223,6 +226,7 @@ Item {
                 active: clipPage.showsSnippets
                 sourceComponent: SnippetsView {
                     clipboard: root.clipboard
+                    digitKeys: root.digitKeys
                     query: root.session.query
                     pasteOnClick: clipActions.pasteOnClick
                     menuBounds: root

@@ -2,12 +2,16 @@ import QtQuick
 import Quillmaren
 
 // Ctrl+1 to Ctrl+9 for the first nine entries of a list, while the panel has the keyboard (the
-// shortcuts act in the panel's window only) and `enabled` holds. `activated` gives the digit; the
-// owner ignores a digit past the end of its list.
+// shortcuts act in the panel's window only) and `enabled` holds. Each also answers to Ctrl with
+// the digit's key unshifted where that types another symbol (Ctrl+& for 1 on a French keyboard),
+// as `digitKeys` says. `activated` gives the digit; the owner ignores a digit past the end of its
+// list.
 //
-//     ListShortcuts { enabled: root.visible; onActivated: (number) => actions.pasteListed(number) }
+//     ListShortcuts { digitKeys: root.digitKeys; enabled: root.visible; onActivated: (number) => actions.pasteListed(number) }
 Item {
     id: shortcuts
+
+    required property DigitKeys digitKeys
 
     signal activated(int number)
 
@@ -17,7 +21,7 @@ Item {
         model: 9
         delegate: Shortcut {
             required property int index
-            sequence: "Ctrl+" + (index + 1)
+            sequences: shortcuts.digitKeys.shortcuts[index]
             context: Qt.WindowShortcut
             enabled: shortcuts.enabled
             onActivated: shortcuts.activated(index + 1)

@@ -5,11 +5,12 @@ import Quillmaren
 // count of all snippets, then the listed snippets (with the editor card in place of the edited
 // one, and on top for a new one) or an empty state; Ctrl+1..9 paste the first nine listed.
 //
-//     SnippetsView { clipboard: root.clipboard; query: session.query; pasteOnClick: actions.pasteOnClick }
+//     SnippetsView { clipboard: root.clipboard; digitKeys: root.digitKeys; query: session.query }
 Item {
     id: view
 
     required property ClipboardService clipboard
+    required property DigitKeys digitKeys
     property string query
     property bool pasteOnClick: false
     // What the row menus keep within (only the panel takes the pointer).
@@ -26,6 +27,7 @@ Item {
     }
 
     ListShortcuts {
+        digitKeys: view.digitKeys
         enabled: view.visible
         onActivated: (number) => snippetsPage.pasteListed(number)
     }

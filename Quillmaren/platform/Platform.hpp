@@ -9,6 +9,7 @@ class CalendarStore;
 class Camera;
 class DesktopActions;
 class DesktopSession;
+class DigitKeys;
 class GlobalHotKeys;
 class GlobalInput;
 class HostStatistics;
@@ -57,6 +58,8 @@ public:
     virtual std::unique_ptr<SoftwareUpdater> makeSoftwareUpdater() = 0;
     // System-wide hot keys; null where the display cannot grab keys.
     virtual GlobalHotKeys* globalHotKeys() = 0;
+    // What the keys of the digits 1 to 9 type, for the Ctrl+1..9 shortcuts.
+    virtual DigitKeys& digitKeys() = 0;
     // System-wide pointer and modifier events; null where the display cannot report them.
     virtual GlobalInput* globalInput() = 0;
     // The pointer's position and buttons, read on demand.

@@ -6,6 +6,7 @@
 //   excluded    excluded application identifiers; `appNames` names them ("<id>=<name>")
 //   retentionDays
 #include "ClipboardFixtures.hpp"
+#include "FakeDigitKeys.hpp"
 #include "ClipboardHash.hpp"
 #include "clipboard/ClipboardService.hpp"
 #include "clipboard/SnippetStore.hpp"
@@ -25,6 +26,8 @@ class GalleryClipboard : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(ClipboardService* service READ service CONSTANT)
+    // Digit keys that type digits (a US keyboard).
+    Q_PROPERTY(DigitKeys* digitKeys READ digitKeys CONSTANT)
     Q_PROPERTY(QStringList clips MEMBER m_clips)
     Q_PROPERTY(QStringList snippets MEMBER m_snippets)
     Q_PROPERTY(int sampleSnippets MEMBER m_sampleSnippets)
@@ -42,6 +45,7 @@ public:
     }
 
     ClipboardService* service() const { return m_fixture.service.get(); }
+    DigitKeys* digitKeys() { return &m_digitKeys; }
     QStringList clipIDs() const
     {
         QStringList ids;
@@ -104,6 +108,7 @@ private:
 
     QTemporaryDir m_dir;
     FixtureClipboard m_fixture;
+    FakeDigitKeys m_digitKeys;
     QStringList m_clips;
     QStringList m_snippets;
     int m_sampleSnippets = 0;

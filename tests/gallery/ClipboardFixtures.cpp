@@ -1,6 +1,7 @@
 #include "ClipboardFixtures.hpp"
 
 #include "Clock.hpp"
+#include "FakeDigitKeys.hpp"
 #include "FakeInstalledApplications.hpp"
 #include "FakeServices.hpp"
 #include "InlineWorkQueue.hpp"
@@ -74,6 +75,7 @@ struct ClipboardFixtures::Parts {
     QList<std::shared_ptr<FixtureClipboard>> clipboards;
     FakeInstalledApplications installed;
     std::unique_ptr<AppCatalog> apps;
+    FakeDigitKeys digitKeys;
     QList<std::shared_ptr<ToolSession>> sessions;
 };
 
@@ -167,6 +169,12 @@ AppCatalog* ClipboardFixtures::apps()
         m_parts->apps = std::make_unique<AppCatalog>(m_parts->installed);
     QQmlEngine::setObjectOwnership(m_parts->apps.get(), QQmlEngine::CppOwnership);
     return m_parts->apps.get();
+}
+
+DigitKeys* ClipboardFixtures::digitKeys()
+{
+    QQmlEngine::setObjectOwnership(&m_parts->digitKeys, QQmlEngine::CppOwnership);
+    return &m_parts->digitKeys;
 }
 
 ToolSession* ClipboardFixtures::session(const QString& query)

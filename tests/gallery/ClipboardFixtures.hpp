@@ -12,6 +12,7 @@
 
 class AppCatalog;
 class ClipboardService;
+class DigitKeys;
 class ToolSession;
 
 // A clipboard service over fakes, with settings of its own (in the file `settings`), in virtual
@@ -40,6 +41,8 @@ public:
     Q_INVOKABLE ClipboardService* clipboard(const QString& scenario);
     // The installed applications: a text editor with an icon, which copied the text clip.
     Q_INVOKABLE AppCatalog* apps();
+    // Digit keys that type digits (a US keyboard).
+    Q_INVOKABLE DigitKeys* digitKeys();
     // A clipboard session searching for `query`.
     Q_INVOKABLE ToolSession* session(const QString& query = {});
     // The identifiers of the first `count` clips of the service's history.

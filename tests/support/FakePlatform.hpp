@@ -14,6 +14,7 @@
 #include "FakeLoginItem.hpp"
 #include "FakeMotionPreference.hpp"
 #include "FakeDesktopSession.hpp"
+#include "FakeDigitKeys.hpp"
 #include "FakePanelWindowSystem.hpp"
 #include "FakePasteboard.hpp"
 #include "FakePointerState.hpp"
@@ -63,6 +64,7 @@ public:
     FakeMotionPreference motion;
     FakeDesktopSession session;
     FakeWallClockWatch clockWatch;
+    FakeDigitKeys digits;
     std::unique_ptr<SoftwareUpdater> nextUpdater;
     // Real key grabs instead of `hotKeys`, for tests against the X server.
     std::unique_ptr<GlobalHotKeys> hotKeyBackend;
@@ -83,6 +85,7 @@ public:
             return nullptr;
         return hotKeyBackend ? hotKeyBackend.get() : &hotKeys;
     }
+    DigitKeys& digitKeys() override { return digits; }
     GlobalInput* globalInput() override { return withoutGlobalInput ? nullptr : &input; }
     PointerState& pointerState() override { return pointer; }
     PanelWindowSystem& panelWindowSystem() override { return windows; }

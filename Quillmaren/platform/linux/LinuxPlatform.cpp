@@ -24,6 +24,7 @@
 #include "platform/linux/PulseAudioOutput.hpp"
 #include "platform/linux/PulseConnection.hpp"
 #include "platform/linux/ScriptFolderShortcuts.hpp"
+#include "platform/linux/X11DigitKeys.hpp"
 #include "platform/linux/X11GlobalHotKeys.hpp"
 #include "platform/linux/X11GlobalInput.hpp"
 #include "platform/linux/X11PanelWindowSystem.hpp"
@@ -118,6 +119,24 @@ GlobalHotKeys* LinuxPlatform::globalHotKeys()
         m_hotKeys = X11GlobalHotKeys::create();
     }
     return m_hotKeys.get();
+}
+
+namespace {
+// Without a display: each digit's key types the digit.
+class DigitsOnly final : public DigitKeys {
+public:
+    QString unshifted(int digit) const override { return QString::number(digit); }
+};
+} // namespace
+
+DigitKeys& LinuxPlatform::digitKeys()
+{
+    if (!m_digitKeys) {
+        m_digitKeys = X11DigitKeys::create();
+        if (!m_digitKeys)
+            m_digitKeys = std::make_unique<DigitsOnly>();
+    }
+    return *m_digitKeys;
 }
 
 GlobalInput* LinuxPlatform::globalInput()

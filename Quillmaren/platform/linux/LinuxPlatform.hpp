@@ -30,6 +30,7 @@ class PortalMotionPreference;
 class LogindDesktopSession;
 class TimerfdWallClockWatch;
 class X11GlobalHotKeys;
+class DigitKeys;
 class X11GlobalInput;
 class X11RegionGrabber;
 class XdgApplications;
@@ -62,6 +63,7 @@ public:
     RunningApplications& runningApplications() override;
     std::unique_ptr<SoftwareUpdater> makeSoftwareUpdater() override;
     GlobalHotKeys* globalHotKeys() override;
+    DigitKeys& digitKeys() override;
     GlobalInput* globalInput() override;
     PointerState& pointerState() override;
     PanelWindowSystem& panelWindowSystem() override;
@@ -95,6 +97,7 @@ private:
     std::unique_ptr<LinuxRunningApplications> m_running;
     std::unique_ptr<X11GlobalHotKeys> m_hotKeys;
     bool m_hotKeysTried = false;
+    std::unique_ptr<DigitKeys> m_digitKeys;
     std::unique_ptr<X11GlobalInput> m_input;
     bool m_inputTried = false;
     std::unique_ptr<PointerState> m_pointer;

@@ -98,3 +98,22 @@ xcb_keycode_t XkbKeymap::keycode(std::uint32_t keysym, int group) const
     }
     return 0;
 }
+
+std::uint32_t XkbKeymap::unshiftedOfKeyTyping(std::uint32_t keysym, int group) const
+{
+    if (keysym == 0)
+        return 0;
+    if (keycode(keysym, group) != 0)
+        return keysym;
+    for (const Key& key : m_keys) {
+        const std::optional<int> effective = effectiveGroup(key, group);
+        if (!effective)
+            continue;
+        const qsizetype first = qsizetype(*effective) * key.width;
+        for (qsizetype level = 1; level < key.width && first + level < key.symbols.size(); ++level) {
+            if (key.symbols[first + level] == keysym)
+                return key.symbols[first];
+        }
+    }
+    return 0;
+}

@@ -47,6 +47,12 @@ public:
     // no key does.
     xcb_keycode_t keycode(std::uint32_t keysym, int group) const;
 
+    // What the key that types `keysym` while `group` is active types with no modifier held:
+    // `keysym` itself where a key types it unshifted, else the first symbol of the lowest key
+    // that types it on another level (with Shift: "&" for "1" on a French keyboard); 0 when no
+    // key types it.
+    std::uint32_t unshiftedOfKeyTyping(std::uint32_t keysym, int group) const;
+
 private:
     QList<Key> m_keys;
 };

@@ -3,6 +3,7 @@
 // and its keys, the clip menu per kind and the settings menu's excluded applications.
 #include "../../QuillmarenCore/ClipboardFixtures.hpp"
 #include "ClipboardTesting.hpp"
+#include "FakeDigitKeys.hpp"
 #include "PageHost.hpp"
 #include "TestPanel.hpp"
 #include "clipboard/ClipActions.hpp"
@@ -27,6 +28,8 @@ protected:
         frontmost.onActivate = [this](const AppProcess& app) { frontmost.front = app; };
         make();
     }
+    FakeDigitKeys digitKeys;
+
     QQuickItem* load(const QList<ClipboardItem>& clips)
     {
         service->setHistory(ClipboardHistory(clips, ClipboardService::defaultLimit));
@@ -34,6 +37,7 @@ protected:
         QQuickItem* page = loadPage(QStringLiteral("clipboard/ClipboardView.qml"),
                                     {{"clipboard", QVariant::fromValue(service.get())},
                                      {"apps", QVariant::fromValue(panel.services()->apps())},
+                                     {"digitKeys", QVariant::fromValue<DigitKeys*>(&digitKeys)},
                                      {"vm", QVariant::fromValue(panel.vm())},
                                      {"session", QVariant::fromValue(session())}},
                                     QSize(608, 320));

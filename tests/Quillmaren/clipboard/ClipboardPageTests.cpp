@@ -3,6 +3,7 @@
 #include "ClipboardTesting.hpp"
 #include "clipboard/ClipboardPage.hpp"
 #include "clipboard/ClipboardTool.hpp"
+#include "FakeDigitKeys.hpp"
 #include "FakeInstalledApplications.hpp"
 #include "shell/AppCatalog.hpp"
 #include "shell/ToolSession.hpp"
@@ -355,7 +356,8 @@ TEST_F(ClipboardPageTest, TheServiceSaysWhetherThePageIsShown)
     // The tool's page description tells the service; the view binds the page to it.
     FakeInstalledApplications installed;
     AppCatalog apps(installed);
-    const PanelPage described = ClipboardTool::page(*test.service, apps);
+    FakeDigitKeys digitKeys;
+    const PanelPage described = ClipboardTool::page(*test.service, apps, digitKeys);
     EXPECT_FALSE(test.service->isPageShown());
     described.appeared();
     EXPECT_TRUE(test.service->isPageShown());

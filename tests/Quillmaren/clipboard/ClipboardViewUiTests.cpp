@@ -1,5 +1,6 @@
 // The clipboard page in a window over the test panel's services: which content, header buttons,
 // bars, rows and empty states show in each state of the service and the session.
+#include "FakeDigitKeys.hpp"
 #include "PageHost.hpp"
 #include "TemporaryHome.hpp"
 #include "TestPanel.hpp"
@@ -19,6 +20,8 @@ class ClipboardViewUi : public PageTest {
 protected:
     ClipboardViewUi() { panel.setSelected(QStringLiteral("clipboard")); }
 
+    FakeDigitKeys digitKeys;
+
     QQuickItem* load()
     {
         // As the panel shows it: the page has appeared.
@@ -26,6 +29,7 @@ protected:
         QQuickItem* page = host.load(QStringLiteral("clipboard/ClipboardView.qml"),
                                      {{"clipboard", QVariant::fromValue<ClipboardService*>(clipboard())},
                                       {"apps", QVariant::fromValue(panel.services()->apps())},
+                                      {"digitKeys", QVariant::fromValue<DigitKeys*>(&digitKeys)},
                                       {"vm", QVariant::fromValue(panel.vm())},
                                       {"session", QVariant::fromValue(session())}},
                                      QSize(608, 320));

@@ -1,6 +1,7 @@
 // The snippets page as drawn: empty states, numbering after a search, Ctrl+digit, the editor card
 // opened, switched and saved by clicks.
 #include "ClipboardTesting.hpp"
+#include "FakeDigitKeys.hpp"
 #include "PageHost.hpp"
 #include "QtPrinters.hpp"
 #include "clipboard/SnippetStore.hpp"
@@ -21,10 +22,13 @@ protected:
         make();
     }
 
+    FakeDigitKeys digitKeys;
+
     QQuickItem* load(const QString& query = {})
     {
         return loadPage(QStringLiteral("clipboard/SnippetsView.qml"),
                         {{QStringLiteral("clipboard"), QVariant::fromValue(service.get())},
+                         {QStringLiteral("digitKeys"), QVariant::fromValue<DigitKeys*>(&digitKeys)},
                          {QStringLiteral("query"), query}},
                         QSize(608, 900));
     }

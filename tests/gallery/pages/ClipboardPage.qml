@@ -18,6 +18,7 @@ Column {
             anchors.fill: parent
             clipboard: ClipboardFixtures.clipboard("clips")
             apps: ClipboardFixtures.apps()
+            digitKeys: ClipboardFixtures.digitKeys()
             vm: panel.vm
             session: ClipboardFixtures.session()
         }
@@ -30,6 +31,7 @@ Column {
             anchors.fill: parent
             clipboard: ClipboardFixtures.clipboard("clips")
             apps: ClipboardFixtures.apps()
+            digitKeys: ClipboardFixtures.digitKeys()
             vm: panel.vm
             session: ClipboardFixtures.session()
             Component.onCompleted: {
@@ -45,6 +47,7 @@ Column {
             anchors.fill: parent
             clipboard: ClipboardFixtures.clipboard("deleted")
             apps: ClipboardFixtures.apps()
+            digitKeys: ClipboardFixtures.digitKeys()
             vm: panel.vm
             session: ClipboardFixtures.session()
         }
@@ -56,6 +59,7 @@ Column {
             anchors.fill: parent
             clipboard: ClipboardFixtures.clipboard("paused")
             apps: ClipboardFixtures.apps()
+            digitKeys: ClipboardFixtures.digitKeys()
             vm: panel.vm
             session: ClipboardFixtures.session()
         }

@@ -17,6 +17,7 @@ Column {
             anchors.fill: parent
             clipboard: ClipboardFixtures.clipboard("empty")
             apps: ClipboardFixtures.apps()
+            digitKeys: ClipboardFixtures.digitKeys()
             vm: panel.vm
             session: ClipboardFixtures.session()
         }
@@ -28,6 +29,7 @@ Column {
             anchors.fill: parent
             clipboard: ClipboardFixtures.clipboard("clips")
             apps: ClipboardFixtures.apps()
+            digitKeys: ClipboardFixtures.digitKeys()
             vm: panel.vm
             session: ClipboardFixtures.session("zebra")
         }
@@ -39,6 +41,7 @@ Column {
             anchors.fill: parent
             clipboard: ClipboardFixtures.clipboard("failed")
             apps: ClipboardFixtures.apps()
+            digitKeys: ClipboardFixtures.digitKeys()
             vm: panel.vm
             session: ClipboardFixtures.session()
         }
@@ -50,6 +53,7 @@ Column {
             anchors.fill: parent
             clipboard: ClipboardFixtures.clipboard("denied")
             apps: ClipboardFixtures.apps()
+            digitKeys: ClipboardFixtures.digitKeys()
             vm: panel.vm
             session: ClipboardFixtures.session()
         }

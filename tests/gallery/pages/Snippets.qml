@@ -32,6 +32,7 @@ Rectangle {
             SnippetsView {
                 anchors.fill: parent
                 clipboard: none.service
+                digitKeys: none.digitKeys
             }
         }
         PageFrame {
@@ -41,6 +42,7 @@ Rectangle {
                 id: listed
                 anchors.fill: parent
                 clipboard: many.service
+                digitKeys: many.digitKeys
                 Component.onCompleted: listed.page.handleClick(listed.page.rows[1].id)
             }
         }
@@ -51,6 +53,7 @@ Rectangle {
                 id: editing
                 anchors.fill: parent
                 clipboard: few.service
+                digitKeys: few.digitKeys
                 Component.onCompleted: editing.page.editor.startEditing(editing.page.rows[1].id)
             }
         }
@@ -61,6 +64,7 @@ Rectangle {
                 id: creating
                 anchors.fill: parent
                 clipboard: two.service
+                digitKeys: two.digitKeys
                 Component.onCompleted: creating.page.editor.startEditing("")
             }
         }
@@ -70,6 +74,7 @@ Rectangle {
             SnippetsView {
                 anchors.fill: parent
                 clipboard: rightToLeft.service
+                digitKeys: rightToLeft.digitKeys
             }
         }
     }

@@ -63,3 +63,36 @@ TEST(XkbKeymap, AKeyWithoutSymbolsHasNoGroup)
     EXPECT_FALSE(XkbKeymap::effectiveGroup({55, 0, 0, {}}, 0));
     EXPECT_EQ(XkbKeymap::effectiveGroup(key(55, 2, {v, 'V', k, 'K'}), 5), 1);
 }
+
+// What the key of a digit types unshifted: the digit where a key types it so, else the first
+// symbol of the key that types it with Shift (French "&" for 1), in the active group.
+TEST(XkbKeymap, TheUnshiftedSymbolOfTheKeyThatTypesADigit)
+{
+    constexpr std::uint32_t ampersand = '&', eacute = 0xe9, keypadEnd = 0xff9c, keypadOne = 0xffb1;
+    const XkbKeymap us({key(10, 1, {'1', '!'}), key(11, 1, {'2', '@'})});
+    const XkbKeymap french({key(10, 1, {ampersand, '1'}), key(11, 1, {eacute, '2'})});
+    // US, then French: the same key types "1" or "&" unshifted as the group says.
+    const XkbKeymap usFrench({key(10, 2, {'1', '!', ampersand, '1'}), key(11, 2, {'2', '@', eacute, '2'})});
+    // The keypad's 1 is another keysym: it never counts as the digit's key.
+    const XkbKeymap keypadOnly({key(87, 1, {keypadEnd, keypadOne})});
+    struct Case {
+        const char* name;
+        const XkbKeymap* keymap;
+        std::uint32_t digit;
+        int group;
+        std::uint32_t expected;
+    };
+    const Case cases[] = {
+        {"US: the digit itself", &us, '1', 0, '1'},
+        {"French: the symbol unshifted", &french, '1', 0, ampersand},
+        {"French, a Latin-1 letter", &french, '2', 0, eacute},
+        {"US active of US and French", &usFrench, '2', 0, '2'},
+        {"French active of US and French", &usFrench, '2', 1, eacute},
+        {"no key types it", &us, '3', 0, 0},
+        {"the keypad is no digit key", &keypadOnly, '1', 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.keymap->unshiftedOfKeyTyping(c.digit, c.group), c.expected);
+    }
+}
