@@ -104,6 +104,11 @@ bool ShortcutRecorder::keyPressed(int key, int modifiers)
         modifiersChanged(modifiers);
         break;
     case ShortcutCapture::Action::refuse:
+        // A new try, refused: the word on the chord before is no longer about what was pressed.
+        if (m_chordInUse) {
+            m_chordInUse = false;
+            emit changed();
+        }
         break;
     case ShortcutCapture::Action::cancel:
         setRecording(false);

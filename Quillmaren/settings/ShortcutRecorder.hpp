@@ -31,7 +31,8 @@ class ShortcutRecorder : public QObject {
     // While recording: the modifiers held so far ("Ctrl+Alt+"), empty before the first.
     Q_PROPERTY(QString heldText READ heldText NOTIFY changed)
     Q_PROPERTY(bool heldElsewhere READ isHeldElsewhere NOTIFY changed)
-    // While recording: the last chord pressed is another hot key's (until a modifier goes down again).
+    // While recording: the last chord pressed is another hot key's (until a modifier goes down again
+    // or a bare key is refused).
     Q_PROPERTY(bool chordInUse READ isChordInUse NOTIFY changed)
     Q_MOC_INCLUDE("shell/HotKeys.hpp")
 

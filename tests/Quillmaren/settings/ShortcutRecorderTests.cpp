@@ -271,6 +271,14 @@ TEST(ShortcutRecorder, AChordAnotherHotKeyHasIsRefused)
     EXPECT_TRUE(recorder.isChordInUse());
     recorder.modifiersChanged(int(Qt::ControlModifier));
     EXPECT_FALSE(recorder.isChordInUse());
+    // So does a bare letter, refused, after the chord in use.
+    recorder.modifiersChanged(int(ctrlAlt));
+    EXPECT_TRUE(recorder.keyPressed(Qt::Key_T, int(ctrlAlt)));
+    EXPECT_TRUE(recorder.isChordInUse());
+    recorder.modifiersChanged(0);
+    EXPECT_TRUE(recorder.keyPressed(Qt::Key_J, int(Qt::NoModifier)));
+    EXPECT_TRUE(recorder.isRecording());
+    EXPECT_FALSE(recorder.isChordInUse());
     recorder.modifiersChanged(int(ctrlAlt));
     EXPECT_TRUE(recorder.keyPressed(Qt::Key_J, int(ctrlAlt)));
     EXPECT_FALSE(recorder.isRecording());
