@@ -15,6 +15,8 @@
 
 #include <xcb/xcb.h>
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -353,18 +355,32 @@ TEST_F(HotKeysX11, AChordHeldElsewhereForGoodIsTriedForABoundedTime)
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "[!] hot key Ctrl+Alt+S (screenshot) is held by another program\n");
 }
 
+// The toggle's hot key on keyboards of other layouts: the server's layout is saved and put back
+// (KeyboardLayout); `toggles` counts the toggle's releases.
+class HotKeysX11Layouts : public HotKeysX11 {
+protected:
+    void SetUp() override
+    {
+        HotKeysX11::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        if (!layout.isAvailable())
+            GTEST_SKIP() << "no xkbcomp to save the keyboard's layout";
+        hotKeys.emplace(backend.get(), UserDefaults::standard());
+        hotKeys->onKeyUp(HotKeys::toggleNotch, &context, [this] { ++toggles; });
+    }
+
+    KeyboardLayout layout;
+    std::optional<HotKeys> hotKeys;
+    int toggles = 0;
+    QObject context;
+};
+
 // A chord follows its letter when the keyboard's layout changes while the program runs: after a
 // switch to Dvorak, Ctrl+Alt+N is on the key that types "n" in Dvorak, and the key that typed "n"
 // before (which types "b" now) is no hot key any more.
-TEST_F(HotKeysX11, AChordMovesToTheKeyThatTypesItsLetterWhenTheLayoutChanges)
+TEST_F(HotKeysX11Layouts, AChordMovesToTheKeyThatTypesItsLetterWhenTheLayoutChanges)
 {
-    KeyboardLayout layout;
-    if (!layout.isAvailable())
-        GTEST_SKIP() << "no xkbcomp to save the keyboard's layout";
-    HotKeys hotKeys(backend.get(), UserDefaults::standard());
-    int toggles = 0;
-    QObject context;
-    hotKeys.onKeyUp(HotKeys::toggleNotch, &context, [&] { ++toggles; });
     // Keys by the server's (evdev) keycodes: the US "n" key types "b" in Dvorak, the US "l" key "n".
     constexpr std::uint8_t usN = 57, dvorakN = 46;
     struct Case {
@@ -395,15 +411,8 @@ TEST_F(HotKeysX11, AChordMovesToTheKeyThatTypesItsLetterWhenTheLayoutChanges)
 // A chord on a letter of the keyboard's own (Ö on a German one, É on a French one) is grabbed on
 // the key that types it; one that no key of the keyboard types is refused and the old chord stays
 // at work, rather than a hot key nobody can press taking its place.
-TEST_F(HotKeysX11, AChordOnALetterOfTheLayoutIsGrabbedAndOneNoKeyTypesIsRefused)
+TEST_F(HotKeysX11Layouts, AChordOnALetterOfTheLayoutIsGrabbedAndOneNoKeyTypesIsRefused)
 {
-    KeyboardLayout layout;
-    if (!layout.isAvailable())
-        GTEST_SKIP() << "no xkbcomp to save the keyboard's layout";
-    HotKeys hotKeys(backend.get(), UserDefaults::standard());
-    int toggles = 0;
-    QObject context;
-    hotKeys.onKeyUp(HotKeys::toggleNotch, &context, [&] { ++toggles; });
     const Qt::KeyboardModifiers ctrlAlt = Qt::ControlModifier | Qt::AltModifier;
     // Keys by the server's (evdev) keycodes: the US ";" key types "ö" in German, the US "2" key
     // "é" in French.
@@ -424,10 +433,10 @@ TEST_F(HotKeysX11, AChordOnALetterOfTheLayoutIsGrabbedAndOneNoKeyTypesIsRefused)
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(layout.set(c.layout));
         backend->processPendingEvents();
-        const KeyChord before = *hotKeys.shortcut(HotKeys::toggleNotch);
-        const bool taken = hotKeys.setShortcut(HotKeys::toggleNotch, KeyChord{c.key, ctrlAlt});
+        const KeyChord before = *hotKeys->shortcut(HotKeys::toggleNotch);
+        const bool taken = hotKeys->setShortcut(HotKeys::toggleNotch, KeyChord{c.key, ctrlAlt});
         EXPECT_EQ(taken, c.keycode != 0);
-        const KeyChord after = *hotKeys.shortcut(HotKeys::toggleNotch);
+        const KeyChord after = *hotKeys->shortcut(HotKeys::toggleNotch);
         EXPECT_EQ(after, (c.keycode ? KeyChord{c.key, ctrlAlt} : before));
         const int expected = toggles + 1;
         if (c.keycode) {
