@@ -12,6 +12,7 @@
 #include "notch/NotchWindowController.hpp"
 #include "platform/DesktopSession.hpp"
 #include "platform/Displays.hpp"
+#include "platform/PanelWindowSystem.hpp"
 #include "platform/Platform.hpp"
 #include "shelf/CaptureService.hpp"
 #include "shelf/TrayDrop.hpp"
@@ -72,6 +73,9 @@ void AppDelegate::applicationDidFinishLaunching()
     });
     connect(qApp, &QGuiApplication::screenRemoved, this, &AppDelegate::displaysChanged);
     connect(qApp, &QGuiApplication::primaryScreenChanged, this, &AppDelegate::displaysChanged);
+    // Qt changes a screen it keeps across a change of monitors in place, silently: the window
+    // system tells of that change too.
+    m_platform.panelWindowSystem().watchDisplays(this, [this] { displaysChanged(); });
 
     // An accessory: no window closing ends it; the panel keeps itself off the taskbar.
     QGuiApplication::setQuitOnLastWindowClosed(false);
@@ -186,7 +190,8 @@ void AppDelegate::rebuildApplicationWindows()
     }
     if (QScreen* screen = screenForPanel()) {
         m_mainWindowController = std::make_unique<NotchWindowController>(
-            screen, panelFrame(screen->geometry()), std::make_unique<AppNotchServices>(*m_services), m_platform,
+            screen, panelFrame(m_platform.panelWindowSystem().displayFrame(screen)),
+            std::make_unique<AppNotchServices>(*m_services), m_platform,
             m_scheduler);
         if (m_isFirstOpen && !m_isLaunchedAtLogin)
             m_mainWindowController->openAfterCreate = true;

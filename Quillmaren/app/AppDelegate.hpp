@@ -24,7 +24,8 @@ class UserDefaults;
 // Turns the started process into the running utility: registers the three global hot keys,
 // routes the capture callbacks to the panel, starts the shared event monitors and the services
 // container, keeps the single-instance rule alive, and builds the panel window on the chosen
-// display, again whenever the displays change. The application's quit
+// display, over its frame as the window system has it now, again whenever the displays change
+// (also where Qt changes a screen in place without a word). The application's quit
 // (QCoreApplication::aboutToQuit) runs the quit sequence.
 //
 // Nothing of it runs on a clock while the panel is closed: the single-instance check follows

@@ -38,11 +38,10 @@ NotchWindowController::~NotchWindowController()
     destroy();
 }
 
-QRectF NotchWindowController::notchRect(QScreen* screen)
+QRectF NotchWindowController::notchRect(QScreen* screen, const QRect& display)
 {
     if (!screen)
         return QRectF(QPointF(0, 0), Displays::virtualNotchSize(0));
-    const QRect display = screen->geometry();
     QSizeF size = Displays::hardwareNotchSize(screen);
     if (size.width() == 0 && size.height() == 0)
         size = Displays::virtualNotchSize(Displays::menuBarHeight(screen));
@@ -56,6 +55,7 @@ void NotchWindowController::build(const QRect& frame, NotchEnvironment environme
     const bool hasHousing = !(housing.width() == 0 && housing.height() == 0);
     Scheduler& bootScheduler = environment.scheduler ? *environment.scheduler : QtScheduler::main();
     m_scheduler = &bootScheduler;
+    m_windowSystem = &windowSystem;
     // Asked of the window system only as a hover, a drag or a click is about to open the panel.
     if (!environment.isNotchCovered)
         environment.isNotchCovered = [this, &windowSystem] {
@@ -83,12 +83,14 @@ void NotchWindowController::build(const QRect& frame, NotchEnvironment environme
         std::fprintf(stderr, "[!] failed to build the panel's view: %s\n",
                      qPrintable(m_window->errors().isEmpty() ? QString() : m_window->errors().first().toString()));
 
-    m_vm->setDeviceNotchRect(notchRect(m_screen));
+    // The display's frame as the window system has it: Qt's record of a screen can be an old one.
+    const QRect display = windowSystem.displayFrame(m_screen);
+    m_vm->setDeviceNotchRect(notchRect(m_screen, display));
     // The display's frame from the start: a busy start can take longer than the boot step's tenth
     // of a second to come round, and a drag or a click that opens the panel meanwhile needs the
     // opened panel's place (a click inside it would otherwise count as outside and close it).
     if (m_screen)
-        m_vm->setScreenRect(m_screen->geometry());
+        m_vm->setScreenRect(display);
     updateInputRegion();
     m_window->orderFront();
 
@@ -140,7 +142,7 @@ void NotchWindowController::build(const QRect& frame, NotchEnvironment environme
         if (!m_vm)
             return;
         if (m_screen)
-            m_vm->setScreenRect(m_screen->geometry());
+            m_vm->setScreenRect(m_windowSystem->displayFrame(m_screen));
         if (openAfterCreate)
             m_vm->notchOpen(NotchViewModel::OpenReason::boot);
     });

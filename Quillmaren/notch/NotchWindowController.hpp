@@ -24,7 +24,7 @@ class Platform;
 //
 // On creation it measures the display's notch (Linux displays have no camera housing, so it makes
 // up a virtual one: 180 points wide, as high as the desktop's top panel, or 24), builds the view
-// model, gives it the display's frame, loads the root view and shows the window without taking the
+// model, gives it the display's frame (as the window system has it), loads the root view and shows the window without taking the
 // focus. It keeps the model told whether the window is key, lets it ask whether another window
 // covers the notch (the window system answers), keeps the window's input region on the
 // panel's visible shape, hands the keyboard focus back when the panel closes (unless a click
@@ -70,8 +70,8 @@ public:
     static EventMonitors::EscapeHandling handleEscape(QObject* window);
 
     // The notch in global coordinates: the housing, else the virtual notch, centred at the top
-    // edge of the display.
-    static QRectF notchRect(QScreen* screen);
+    // edge of `screen`, whose frame is `display`.
+    static QRectF notchRect(QScreen* screen, const QRect& display);
     // The part of the window that takes pointer input: the opened panel, or the closed notch
     // with its wings (window coordinates).
     QRegion visibleShape() const;
@@ -115,6 +115,7 @@ private:
     ScheduledWork m_coverCheck;
     std::function<bool()> m_isNotchCovered;
     Scheduler* m_scheduler = nullptr;
+    PanelWindowSystem* m_windowSystem = nullptr;
     ScheduledWork m_shapeSettle;
     ScheduledWork m_settledWait;
     QList<std::function<void()>> m_waitingForSettle;

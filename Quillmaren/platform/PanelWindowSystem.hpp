@@ -2,6 +2,7 @@
 
 #include <QRect>
 #include <QRegion>
+#include <QScreen>
 
 #include <functional>
 
@@ -12,8 +13,8 @@ class QWindow;
 // managers (which then draw no shadow of their own under it), to take pointer input only on its
 // visible shape (the rest of its area lets clicks through to the windows below) and to be no
 // larger than what it draws, to take keyboard focus only while needed and then give it back
-// to the window that had it (or leave it to the window a click outside the panel lands on), and
-// to tell whether another window hides it.
+// to the window that had it (or leave it to the window a click outside the panel lands on), to
+// tell whether another window hides it, and where the panel's display is now.
 class PanelWindowSystem {
 public:
     virtual ~PanelWindowSystem() = default;
@@ -62,4 +63,16 @@ public:
     // is forgotten. Where nothing would take it from the panel (a press on the desktop, or nothing
     // gives the focus on a click), hands it back as restoreActiveWindow does.
     virtual void leaveFocusToPress(QWindow* panel) = 0;
+
+    // The frame of `screen` in global coordinates as the window system has it now (the toolkit's
+    // record of a screen can keep an old frame after a change of the displays).
+    virtual QRect displayFrame(QScreen* screen) const { return screen ? screen->geometry() : QRect(); }
+    // Calls `changed` (from the event loop of the main thread) after each change of the displays
+    // that the window system reports, those the toolkit does not announce included. The watch ends
+    // with `owner`, or when `changed` is empty.
+    virtual void watchDisplays(QObject* owner, std::function<void()> changed)
+    {
+        (void)owner;
+        (void)changed;
+    }
 };

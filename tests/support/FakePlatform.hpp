@@ -70,6 +70,8 @@ public:
     std::unique_ptr<GlobalHotKeys> hotKeyBackend;
     // The desktop's own drop reading, clipboard and file manager instead of `desktop`.
     std::unique_ptr<DesktopActions> desktopBackend;
+    // The X server's own window system instead of `windows` (its displays, shapes and focus).
+    std::unique_ptr<PanelWindowSystem> windowSystemBackend;
     // A display that can neither grab keys nor report input (as without X11).
     bool withoutGlobalInput = false;
 
@@ -88,7 +90,7 @@ public:
     DigitKeys& digitKeys() override { return digits; }
     GlobalInput* globalInput() override { return withoutGlobalInput ? nullptr : &input; }
     PointerState& pointerState() override { return pointer; }
-    PanelWindowSystem& panelWindowSystem() override { return windows; }
+    PanelWindowSystem& panelWindowSystem() override { return windowSystemBackend ? *windowSystemBackend : windows; }
     Pasteboard& pasteboard() override { return clipboard; }
     FrontmostApplication& frontmostApplication() override { return frontmost; }
     SyntheticInput& syntheticInput() override { return keys; }

@@ -1,13 +1,16 @@
 #include "platform/linux/X11PanelWindowSystem.hpp"
 
+#include "platform/linux/X11Monitors.hpp"
 #include "platform/linux/Xcb.hpp"
 
 #include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 
+#include <xcb/randr.h>
 #include <xcb/xcb.h>
 #include <xcb/xfixes.h>
 
@@ -339,6 +342,95 @@ private:
     QTimer m_restack;
 };
 
+// Tells its watches of each change of the displays the server reports: RandR's screen, CRTC and
+// output changes, and the root window's ConfigureNotify, which is all that adding or removing a
+// monitor sends. The events arrive on the toolkit's own connection, which reads them anyway; they
+// are passed on untouched. Once the toolkit is done with them the monitors are read again, and
+// the watches are called only when they differ from those read before (a monitor set again as
+// it was, a property of an output, change nothing the panel stands on).
+class X11PanelWindowSystem::DisplayWatch final : public QAbstractNativeEventFilter {
+public:
+    explicit DisplayWatch(xcb_connection_t* c) : m_connection(c), m_root(rootOf(c)), m_known(X11Monitors::read(c, m_root))
+    {
+        const xcb_query_extension_reply_t* randr = xcb_get_extension_data(c, &xcb_randr_id);
+        if (randr && randr->present)
+            m_randrEvents = randr->first_event;
+        // The root's own ConfigureNotify, which the toolkit asks for itself where it lists monitors:
+        // added to its mask where missing, never replacing it.
+        const Reply<xcb_get_window_attributes_reply_t> attributes = attributesOf(c, m_root);
+        if (attributes && !(attributes->your_event_mask & XCB_EVENT_MASK_STRUCTURE_NOTIFY)) {
+            const std::uint32_t mask = attributes->your_event_mask | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+            xcb_change_window_attributes(c, m_root, XCB_CW_EVENT_MASK, &mask);
+            xcb_flush(c);
+        }
+        qGuiApp->installNativeEventFilter(this);
+    }
+    ~DisplayWatch() override
+    {
+        if (qGuiApp)
+            qGuiApp->removeNativeEventFilter(this);
+    }
+
+    void watch(QObject* owner, std::function<void()> changed)
+    {
+        std::erase_if(m_watches, [owner](const Watch& watch) { return !watch.owner || watch.owner == owner; });
+        if (owner && changed)
+            m_watches.push_back({owner, std::move(changed)});
+    }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (m_watches.empty() || type != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        const std::uint8_t kind = event->response_type & 0x7f;
+        bool displays = false;
+        if (kind == XCB_CONFIGURE_NOTIFY) {
+            const auto* configure = reinterpret_cast<const xcb_configure_notify_event_t*>(event);
+            displays = configure->event == m_root && configure->window == m_root;
+        } else if (m_randrEvents && kind == m_randrEvents + XCB_RANDR_SCREEN_CHANGE_NOTIFY) {
+            displays = true;
+        } else if (m_randrEvents && kind == m_randrEvents + XCB_RANDR_NOTIFY) {
+            const std::uint8_t subCode = reinterpret_cast<const xcb_randr_notify_event_t*>(event)->subCode;
+            displays = subCode == XCB_RANDR_NOTIFY_CRTC_CHANGE || subCode == XCB_RANDR_NOTIFY_OUTPUT_CHANGE;
+        }
+        if (displays && !m_checkPending) {
+            m_checkPending = true;
+            QMetaObject::invokeMethod(&m_context, [this] { check(); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    struct Watch {
+        QPointer<QObject> owner;
+        std::function<void()> changed;
+    };
+
+    void check()
+    {
+        m_checkPending = false;
+        std::optional<QList<X11Monitors::Monitor>> now = X11Monitors::read(m_connection, m_root);
+        if (now == m_known)
+            return;
+        m_known = std::move(now);
+        // A copy: a watch may end watches or start others.
+        const std::vector<Watch> watches = m_watches;
+        for (const Watch& watch : watches) {
+            if (watch.owner)
+                watch.changed();
+        }
+    }
+
+    xcb_connection_t* m_connection;
+    xcb_window_t m_root;
+    std::uint8_t m_randrEvents = 0;
+    std::optional<QList<X11Monitors::Monitor>> m_known;
+    std::vector<Watch> m_watches;
+    QObject m_context; // the check waiting for the event loop ends with the watch
+    bool m_checkPending = false;
+};
+
 bool X11PanelWindowSystem::reservesRoomForDocks(const QString& windowManager)
 {
     // i3 lays out every dock window in a bar area as tall as the window: the panel's whole band
@@ -370,6 +462,30 @@ void X11PanelWindowSystem::watchBlending(QWindow* window, std::function<void()> 
         m_compositorWatch = std::make_unique<CompositorWatch>(c);
     m_compositorWatch->window = window;
     m_compositorWatch->changed = std::move(changed);
+}
+
+QRect X11PanelWindowSystem::displayFrame(QScreen* screen) const
+{
+    if (!screen)
+        return {};
+    xcb_connection_t* c = connection();
+    const std::optional<QList<X11Monitors::Monitor>> monitors = c ? X11Monitors::read(c, rootOf(c)) : std::nullopt;
+    const std::optional<QRect> frame =
+        monitors ? X11Monitors::frameOf(*monitors, screen->name(), screen->devicePixelRatio()) : std::nullopt;
+    // No monitors (RandR before 1.5), or none of the screen's name: Qt's screens follow the outputs then.
+    return frame ? *frame : screen->geometry();
+}
+
+void X11PanelWindowSystem::watchDisplays(QObject* owner, std::function<void()> changed)
+{
+    if (!changed && !m_displayWatch)
+        return;
+    xcb_connection_t* c = connection();
+    if (!c)
+        return;
+    if (!m_displayWatch)
+        m_displayWatch = std::make_unique<DisplayWatch>(c);
+    m_displayWatch->watch(owner, std::move(changed));
 }
 
 void X11PanelWindowSystem::preparePanel(QWindow* window)

@@ -45,7 +45,12 @@
 // - whether another window hides the panel: a viewable window stacked above the panel's top-level
 //   window (the panel's own, or the frame a window manager put it in) among the root's children
 //   that spans the whole area asked about (a full-screen window, whose layer the window manager
-//   keeps above every panel, or a menu or tooltip that no window manager stacks).
+//   keeps above every panel, or a menu or tooltip that no window manager stacks);
+// - a display's frame from the server's RandR monitor of the screen's name (X11Monitors: Qt 6.4
+//   can keep a screen's old frame), and each change of the monitors told to the watches: after
+//   RandR's screen, CRTC and output changes and the root window's ConfigureNotify (all that a
+//   change of the monitors alone sends), read on the toolkit's connection and passed on
+//   untouched, the monitors are read again and compared with those read before.
 class X11PanelWindowSystem final : public PanelWindowSystem {
 public:
     X11PanelWindowSystem();
@@ -61,6 +66,8 @@ public:
     void takeFocus(QWindow* panel) override;
     void restoreActiveWindow(QWindow* panel) override;
     void leaveFocusToPress(QWindow* panel) override;
+    QRect displayFrame(QScreen* screen) const override;
+    void watchDisplays(QObject* owner, std::function<void()> changed) override;
 
     // Whether the window manager of this name gives every dock window a bar area of its height.
     static bool reservesRoomForDocks(const QString& windowManager);
@@ -70,6 +77,7 @@ private:
 
     class CompositorWatch;
     class StackingWatch;
+    class DisplayWatch;
     // The watch that keeps the panel stacked, where no window manager stacks it.
     StackingWatch* stackingWatchOf(const QWindow* panel) const;
 
@@ -77,4 +85,5 @@ private:
     bool m_cutsToDrawnShape = false;
     std::unique_ptr<CompositorWatch> m_compositorWatch;
     std::unique_ptr<StackingWatch> m_stackingWatch;
+    std::unique_ptr<DisplayWatch> m_displayWatch;
 };

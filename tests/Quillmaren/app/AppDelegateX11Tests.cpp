@@ -7,6 +7,7 @@
 #include "notch/NotchViewModel.hpp"
 #include "notch/NotchWindowController.hpp"
 #include "platform/linux/X11GlobalHotKeys.hpp"
+#include "platform/linux/X11PanelWindowSystem.hpp"
 #include "settings/NotchSettingsModel.hpp"
 #include "shelf/CaptureService.hpp"
 #include "ShelfTesting.hpp"
@@ -21,6 +22,7 @@
 #include "TestFiles.hpp"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -34,12 +36,81 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 
 #include <gtest/gtest.h>
+#include <xcb/xcb.h>
 
 namespace {
+// Two monitors side by side on the test's X server, LEFT (primary) and RIGHT, each half of the
+// display: RandR monitors without outputs, as `xrandr --setmonitor` makes them. They go again,
+// whatever became of them, when the value does.
+class TwoMonitors {
+public:
+    TwoMonitors()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("xrandr")).isEmpty())
+            return;
+        const QRect display = QGuiApplication::primaryScreen()->geometry();
+        m_half = display.width() / 2;
+        m_height = display.height();
+        // What a test killed on its way left behind would refuse monitors of the same names.
+        removeAll();
+        m_ready = xrandr({"--setmonitor", "*LEFT", geometry({0, 0, m_half, m_height}), "none"})
+            && xrandr({"--setmonitor", "RIGHT", geometry({m_half, 0, m_half, m_height}), "none"})
+            && QTest::qWaitFor([] { return QGuiApplication::primaryScreen()->name() == QLatin1String("LEFT")
+                                           && named(QStringLiteral("RIGHT")); }, 5000);
+    }
+    ~TwoMonitors() { removeAll(); }
+
+    bool ready() const { return m_ready; }
+    int half() const { return m_half; }
+    int height() const { return m_height; }
+
+    // One call of xrandr; it runs to its end without the event loop, so the program learns of a
+    // series of calls only once they are all made, as of a dock that changes the layout at once.
+    static bool xrandr(const QStringList& arguments)
+    {
+        QProcess process;
+        process.setStandardErrorFile(QProcess::nullDevice());
+        process.start(QStringLiteral("xrandr"), arguments);
+        return process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit
+            && process.exitCode() == 0;
+    }
+    // A monitor's geometry as xrandr takes it (sizes in millimetres at 96 dots per inch).
+    static QString geometry(const QRect& frame)
+    {
+        return QStringLiteral("%1/%2x%3/%4+%5+%6")
+            .arg(frame.width())
+            .arg(frame.width() * 254 / 960)
+            .arg(frame.height())
+            .arg(frame.height() * 254 / 960)
+            .arg(frame.x())
+            .arg(frame.y());
+    }
+
+private:
+    static void removeAll()
+    {
+        xrandr({"--delmonitor", "LEFT"});
+        xrandr({"--delmonitor", "RIGHT"});
+        // Until Qt has let their screens go, which the next monitors of these names would meet.
+        (void)QTest::qWaitFor([] { return !named(QStringLiteral("LEFT")) && !named(QStringLiteral("RIGHT")); }, 5000);
+    }
+    static bool named(const QString& name)
+    {
+        const QList<QScreen*> screens = QGuiApplication::screens();
+        return std::any_of(screens.begin(), screens.end(), [&](QScreen* screen) { return screen->name() == name; });
+    }
+
+    int m_half = 0;
+    int m_height = 0;
+    bool m_ready = false;
+};
+
 class AppDelegateX11 : public ::testing::Test {
 protected:
     void SetUp() override
@@ -152,6 +223,113 @@ TEST_F(AppDelegateX11, DisplayChangesRebuildThePanelOnceTheyAreAllIn)
     EXPECT_TRUE(second) << "one rebuild for the whole change";
     scheduler.advance(1);
     EXPECT_EQ(vm(*delegate)->status(), NotchViewModel::Status::closed);
+}
+
+TEST_F(AppDelegateX11, AfterAChangeOfMonitorsThePanelSitsCentredOnTheChosenDisplaysNewFrame)
+{
+    // Qt keeps the screen of a monitor that was replaced by one of the same name and changes it in
+    // place, where its geometry stays the old one and nothing announces the change (all of the
+    // layout below; the first also moves the primary screen, which Qt does announce).
+    struct Case {
+        const char* change;
+        std::function<QList<QStringList>(const TwoMonitors&)> calls;
+        std::function<QRect(const TwoMonitors&)> frame; // of the primary monitor afterwards
+    };
+    const Case cases[] = {
+        {"the right monitor replaced by a smaller one that becomes the primary",
+         [](const TwoMonitors& m) {
+             return QList<QStringList>{
+                 {"--delmonitor", "LEFT"},
+                 {"--delmonitor", "RIGHT"},
+                 {"--setmonitor", "LEFT", TwoMonitors::geometry({0, 0, m.half(), m.height()}), "none"},
+                 {"--setmonitor", "*RIGHT", TwoMonitors::geometry({m.half(), 0, m.half() * 2 / 3, m.height() * 2 / 3}), "none"}};
+         },
+         [](const TwoMonitors& m) { return QRect(m.half(), 0, m.half() * 2 / 3, m.height() * 2 / 3); }},
+        {"the primary monitor replaced by a smaller one",
+         [](const TwoMonitors& m) {
+             return QList<QStringList>{
+                 {"--delmonitor", "LEFT"},
+                 {"--setmonitor", "*LEFT", TwoMonitors::geometry({0, 0, m.half() - 160, m.height() / 2}), "none"}};
+         },
+         [](const TwoMonitors& m) { return QRect(0, 0, m.half() - 160, m.height() / 2); }},
+        {"the two monitors trading places",
+         [](const TwoMonitors& m) {
+             return QList<QStringList>{
+                 {"--delmonitor", "LEFT"},
+                 {"--delmonitor", "RIGHT"},
+                 {"--setmonitor", "*LEFT", TwoMonitors::geometry({m.half(), 0, m.half(), m.height()}), "none"},
+                 {"--setmonitor", "RIGHT", TwoMonitors::geometry({0, 0, m.half(), m.height()}), "none"}};
+         },
+         [](const TwoMonitors& m) { return QRect(m.half(), 0, m.half(), m.height()); }},
+    };
+    platform.windowSystemBackend = std::make_unique<X11PanelWindowSystem>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        TwoMonitors monitors;
+        if (!monitors.ready())
+            GTEST_SKIP() << "no xrandr, or no RandR monitors on this X server";
+        auto delegate = make({"quillmaren", "--login"});
+        delegate->applicationDidFinishLaunching();
+        scheduler.advance(0.1);
+
+        // Where the panel is: its window, the display's frame it opens in and the notch it hovers on.
+        struct Placement {
+            QRect window;
+            QRectF display;
+            QRectF notch;
+        };
+        const auto placement = [&] {
+            NotchWindowController* controller = delegate->mainWindowController();
+            if (!controller || !controller->window() || !controller->vm())
+                return Placement{};
+            return Placement{controller->window()->geometry(), controller->vm()->screenRect(),
+                             controller->vm()->deviceNotchRect()};
+        };
+        const auto placedOn = [&](const QRect& frame) {
+            const Placement now = placement();
+            return now.window == AppDelegate::panelFrame(frame) && now.display == QRectF(frame)
+                && now.notch.center().x() == frame.left() + frame.width() / 2.0 && now.notch.top() == frame.top();
+        };
+        ASSERT_TRUE(placedOn({0, 0, monitors.half(), monitors.height()})) << "on the left monitor at first";
+
+        for (const QStringList& call : c.calls(monitors))
+            ASSERT_TRUE(TwoMonitors::xrandr(call)) << qPrintable(call.join(' '));
+        const QRect frame = c.frame(monitors);
+        const bool placed = QTest::qWaitFor([&] { return placedOn(frame); }, 5000);
+        EXPECT_TRUE(placed) << "window " << qPrintable(QDebug::toString(placement().window)) << ", display "
+                            << qPrintable(QDebug::toString(placement().display)) << ", notch "
+                            << qPrintable(QDebug::toString(placement().notch)) << "; the monitor is "
+                            << qPrintable(QDebug::toString(frame));
+        // The step a tenth of a second after the build reads the display's frame again.
+        scheduler.advance(0.1);
+        EXPECT_TRUE(placedOn(frame)) << "still there once the panel settled";
+    }
+}
+
+TEST_F(AppDelegateX11, MonitorsSetAgainAsTheyWereLeaveTheOpenPanelAsItIs)
+{
+    platform.windowSystemBackend = std::make_unique<X11PanelWindowSystem>();
+    TwoMonitors monitors;
+    if (!monitors.ready())
+        GTEST_SKIP() << "no xrandr, or no RandR monitors on this X server";
+    auto delegate = make();
+    delegate->applicationDidFinishLaunching();
+    scheduler.advance(0.1);
+    ASSERT_EQ(vm(*delegate)->status(), NotchViewModel::Status::opened);
+    QPointer<NotchWindowController> panel = delegate->mainWindowController();
+
+    // A tool that applies the layout again (the server tells of each call all the same).
+    const QRect left(0, 0, monitors.half(), monitors.height());
+    ASSERT_TRUE(TwoMonitors::xrandr({"--delmonitor", "LEFT"}));
+    ASSERT_TRUE(TwoMonitors::xrandr({"--setmonitor", "*LEFT", TwoMonitors::geometry(left), "none"}));
+    // Every event of the calls is in once the server has answered a request made after them.
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    ASSERT_TRUE(x11);
+    std::free(xcb_get_input_focus_reply(x11->connection(), xcb_get_input_focus(x11->connection()), nullptr));
+    QTest::qWait(300);
+
+    EXPECT_TRUE(panel && panel == delegate->mainWindowController()) << "the panel was built again";
+    EXPECT_EQ(vm(*delegate)->status(), NotchViewModel::Status::opened);
 }
 
 TEST_F(AppDelegateX11, ToggleHotKeyOpensAndClosesThePanel)
