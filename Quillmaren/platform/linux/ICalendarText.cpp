@@ -105,6 +105,26 @@ QList<Block> components(const QByteArray& text)
     return blocks;
 }
 
+QList<PropertyLine> propertiesOf(const QByteArray& text, const Block& block)
+{
+    QList<PropertyLine> properties;
+    int depth = 0;
+    for (const ContentLine& line : contentLines(text)) {
+        if (line.begin < block.begin)
+            continue;
+        if (line.begin >= block.end)
+            break;
+        const QByteArray name = nameAndValue(line.text).first;
+        if (name == "BEGIN")
+            ++depth;
+        else if (name == "END")
+            --depth;
+        else if (depth == 1)
+            properties.append(PropertyLine{name, line.text, line.begin, line.end});
+    }
+    return properties;
+}
+
 qsizetype byteOrderMarkLength(QByteArrayView text)
 {
     return text.startsWith("\xEF\xBB\xBF") ? 3 : 0;

@@ -23,6 +23,18 @@ struct Block {
 // start belongs to no line.
 QList<Block> components(const QByteArray& text);
 
+// One property line of a component's own (not of a component nested in it), as it stands in the
+// text: unfolded, its name in upper case, and where its physical lines lie.
+struct PropertyLine {
+    QByteArray name;
+    QByteArray text; // unfolded, without its line break
+    qsizetype begin = 0;
+    qsizetype end = 0; // just after its last line break
+};
+
+// The component's own property lines, in order.
+QList<PropertyLine> propertiesOf(const QByteArray& text, const Block& block);
+
 // 3 when the text starts with a UTF-8 byte order mark (as many Windows programs write), else 0.
 qsizetype byteOrderMarkLength(QByteArrayView text);
 

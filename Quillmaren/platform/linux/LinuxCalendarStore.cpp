@@ -19,7 +19,9 @@
 #include <cstdio>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -403,14 +405,26 @@ bool readsBack(const QByteArray& text, int errorsBefore, qint64 sizeLimit, const
     return document && document->errorCount() <= errorsBefore;
 }
 
-// Writes `content` to `path` atomically with `permissions`; an error sentence on failure.
+// A file written anew belongs to its writer's group, but the calendar it replaces or sits beside
+// may be shared through its group (a family's calendar in a folder the family's group writes):
+// the new file takes the group of `original` where the user belongs to it.
+void keepGroupOf(const QString& original, QFileDevice& written)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(original).constData(), &info) == 0)
+        (void)::fchown(written.handle(), static_cast<uid_t>(-1), info.st_gid);
+}
+
+// Writes `content` to `path` atomically with `permissions` and the group of `groupOf`; an error
+// sentence on failure.
 std::optional<QString> writeAtomically(const QString& path, const QByteArray& content,
-                                       QFileDevice::Permissions permissions)
+                                       QFileDevice::Permissions permissions, const QString& groupOf)
 {
     QSaveFile save(path);
     if (!save.open(QIODevice::WriteOnly))
         return save.errorString();
     save.setPermissions(permissions);
+    keepGroupOf(groupOf, save);
     if (save.write(content) != content.size()) {
         const QString error = save.errorString();
         save.cancelWriting();
@@ -419,6 +433,61 @@ std::optional<QString> writeAtomically(const QString& path, const QByteArray& co
     if (!save.commit())
         return save.errorString();
     return std::nullopt;
+}
+
+// The properties a completion reads or writes; a line of any other that libical cannot read may
+// stay as it stands beside the changed reminder.
+bool completionUses(const QByteArray& name)
+{
+    static const QSet<QByteArray> used{"UID",    "DTSTART",   "DUE",           "DURATION",  "RRULE",
+                                       "RDATE",  "EXDATE",    "EXRULE",        "RECURRENCE-ID",
+                                       "STATUS", "COMPLETED", "PERCENT-COMPLETE", "DTSTAMP",
+                                       "LAST-MODIFIED", "SEQUENCE"};
+    return used.contains(name);
+}
+
+bool readsAlone(const QByteArray& line, const QTimeZone& zone)
+{
+    const QByteArray text = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Quillmaren//Quillmaren//EN\r\n"
+                            "BEGIN:VTODO\r\nUID:x\r\n"
+                            + line + "\r\nEND:VTODO\r\nEND:VCALENDAR\r\n";
+    const auto document = ICalendarDocument::parse(text, zone, {});
+    return document && document->errorCount() == 0;
+}
+
+struct SetAside {
+    QByteArray text;  // the file without them
+    QByteArray lines; // as they stood, folds and line ends kept
+};
+
+// The reminder's own lines that libical cannot read though the format allows them (an empty
+// "DESCRIPTION:" as many programs write, a property name in lower case), taken out of the file so
+// that the reminder can be completed and put back as they stood; nothing when there are none, or
+// when one of them is a property the completion needs.
+std::optional<SetAside> setAsideUnreadable(const QByteArray& text, const QString& uid, const QTimeZone& zone)
+{
+    const QList<ICalendarText::Block> blocks = ICalendarText::components(text);
+    const auto reminder = std::find_if(blocks.begin(), blocks.end(), [&uid](const ICalendarText::Block& block) {
+        return block.kind == "VTODO" && block.uid == uid && !block.hasRecurrenceId;
+    });
+    if (reminder == blocks.end())
+        return std::nullopt;
+    QList<ICalendarText::PropertyLine> unreadable;
+    for (const ICalendarText::PropertyLine& line : ICalendarText::propertiesOf(text, *reminder)) {
+        if (readsAlone(line.text, zone))
+            continue;
+        if (completionUses(line.name))
+            return std::nullopt;
+        unreadable.append(line);
+    }
+    if (unreadable.isEmpty())
+        return std::nullopt;
+    SetAside aside{text, {}};
+    for (auto line = unreadable.crbegin(); line != unreadable.crend(); ++line) {
+        aside.lines.prepend(text.mid(line->begin, line->end - line->begin));
+        aside.text.remove(line->begin, line->end - line->begin);
+    }
+    return aside;
 }
 
 } // namespace
@@ -447,7 +516,20 @@ CalendarStoreCompletion LinuxCalendarStore::completeLocked(const CalendarFolders
         auto document = ICalendarDocument::parse(text, localZone(), path);
         if (!document)
             return {};
-        const ICalendarDocument::TodoChange change = document->completeTodo(uid, m_options.clock->now());
+        const int errorsBefore = document->errorCount();
+        ICalendarDocument::TodoChange change = document->completeTodo(uid, m_options.clock->now());
+        QByteArray working = text;
+        QByteArray setAside;
+        if (change.result == ICalendarDocument::Completion::unreadable) {
+            if (std::optional<SetAside> aside = setAsideUnreadable(text, uid, localZone())) {
+                document = ICalendarDocument::parse(aside->text, localZone(), path);
+                if (!document)
+                    return {};
+                change = document->completeTodo(uid, m_options.clock->now());
+                working = std::move(aside->text);
+                setAside = std::move(aside->lines);
+            }
+        }
         switch (change.result) {
         case ICalendarDocument::Completion::notFound:
             return {};
@@ -462,7 +544,7 @@ CalendarStoreCompletion LinuxCalendarStore::completeLocked(const CalendarFolders
 
         // Only the reminder's own lines change (its overrides' too, where it has them); the records
         // of done occurrences go beside it.
-        const QList<ICalendarText::Block> blocks = ICalendarText::components(text);
+        const QList<ICalendarText::Block> blocks = ICalendarText::components(working);
         const auto isTheReminder = [&uid](const ICalendarText::Block& block) {
             return block.kind == "VTODO" && block.uid == uid && !block.hasRecurrenceId;
         };
@@ -477,6 +559,7 @@ CalendarStoreCompletion LinuxCalendarStore::completeLocked(const CalendarFolders
             return unchanged;
         const bool recordsInOwnFiles = !calendar.singleFile;
         QByteArray replacement = change.todo;
+        replacement.insert(replacement.indexOf('\n') + 1, setAside); // after its BEGIN line
         if (!recordsInOwnFiles) {
             for (const ICalendarDocument::Record& record : change.records)
                 replacement += record.text;
@@ -493,10 +576,10 @@ CalendarStoreCompletion LinuxCalendarStore::completeLocked(const CalendarFolders
             edits.append({override.begin, override.end, changed.text});
         }
         std::sort(edits.begin(), edits.end(), [](const Edit& a, const Edit& b) { return a.begin > b.begin; });
-        QByteArray updated = text;
+        QByteArray updated = working;
         for (const Edit& edit : std::as_const(edits))
             updated.replace(edit.begin, edit.end - edit.begin, ICalendarText::withLineEndsOf(edit.text, text));
-        if (!readsBack(updated, document->errorCount(), m_options.fileSizeLimit, localZone()))
+        if (!readsBack(updated, errorsBefore, m_options.fileSizeLimit, localZone()))
             return unchanged;
         const QFileDevice::Permissions permissions = QFileInfo(path).permissions();
 
@@ -514,7 +597,7 @@ CalendarStoreCompletion LinuxCalendarStore::completeLocked(const CalendarFolders
                     dropRecords();
                     return unchanged;
                 }
-                if (const auto error = writeAtomically(recordPath, own, permissions)) {
+                if (const auto error = writeAtomically(recordPath, own, permissions, path)) {
                     dropRecords();
                     return saveFailed(*error);
                 }
@@ -528,6 +611,7 @@ CalendarStoreCompletion LinuxCalendarStore::completeLocked(const CalendarFolders
             return saveFailed(save.errorString());
         }
         save.setPermissions(permissions);
+        keepGroupOf(path, save);
         if (save.write(updated) != updated.size()) {
             const QString error = save.errorString();
             save.cancelWriting();

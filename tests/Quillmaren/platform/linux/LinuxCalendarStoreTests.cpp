@@ -20,8 +20,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -497,6 +499,69 @@ TEST_F(LinuxCalendarStoreTest, OnlyAReminderWithUnreadablePartsIsRefused)
     EXPECT_TRUE(plainLinesOf(after, QStringLiteral("clean@example.com")).contains(QStringLiteral("STATUS:COMPLETED")));
     EXPECT_FALSE(after.contains("X-LIC-ERROR"));
     EXPECT_FALSE(after.contains('\r')) << "the file keeps its own line ends";
+}
+
+// Lines the format allows but libical cannot read (an empty DESCRIPTION, as many programs write, a
+// property name in lower case) do not keep a reminder from being completed when completion
+// neither reads nor writes them: they stay as they stood, folds and all.
+TEST_F(LinuxCalendarStoreTest, LinesLibicalCannotReadStayAsTheyStoodBesideTheCompletion)
+{
+    const QString path = work() + "/empty-description.ics";
+    const QByteArray unreadable = "DESCRIPTION:\nx-client-id;x-origin=phone:a value folded \n across two lines\n"
+                                  "LOCATION:\n";
+    const QByteArray file = "BEGIN:VCALENDAR\nVERSION:2.0\nPRODID:-//x//EN\nBEGIN:VTODO\nUID:shoes@example.com\n"
+                            "DTSTAMP:20250301T120000Z\n"
+                            + unreadable
+                            + "SUMMARY:Polish the shoes\nBEGIN:VALARM\nACTION:DISPLAY\nDESCRIPTION:Shoes\n"
+                              "TRIGGER:-PT15M\nEND:VALARM\nEND:VTODO\nEND:VCALENDAR\n";
+    writeFile(path, file);
+    auto store = make();
+
+    EXPECT_EQ(store->completeReminder(path + "#shoes@example.com").result, CalendarStoreCompletion::Result::completed);
+    const QByteArray after = readFile(path);
+    EXPECT_TRUE(after.contains(unreadable)) << after.toStdString();
+    const QStringList shoes = plainLinesOf(after, QStringLiteral("shoes@example.com"));
+    EXPECT_TRUE(shoes.contains(QStringLiteral("STATUS:COMPLETED")));
+    EXPECT_TRUE(shoes.contains(QStringLiteral("SUMMARY:Polish the shoes")));
+    EXPECT_TRUE(after.contains("TRIGGER:-PT15M"));
+    EXPECT_FALSE(after.contains("X-LIC-ERROR"));
+    EXPECT_FALSE(after.contains('\r')) << "the file keeps its own line ends";
+    for (const auto& reminder : store->incompleteReminders())
+        EXPECT_NE(reminder.identifier, path + "#shoes@example.com");
+
+    // Such a line in a property the completion needs still refuses it, every byte staying.
+    const QString needed = work() + "/empty-status.ics";
+    QByteArray emptyStatus = file;
+    emptyStatus.replace("LOCATION:\n", "STATUS:\n");
+    writeFile(needed, emptyStatus);
+    auto again = make();
+    EXPECT_EQ(again->completeReminder(needed + "#shoes@example.com").result, CalendarStoreCompletion::Result::failed);
+    EXPECT_EQ(readFile(needed), emptyStatus);
+}
+
+// A calendar shared through its group (a family's calendar the family's group may write) keeps
+// that group when a completion replaces the file, where the user belongs to it.
+TEST_F(LinuxCalendarStoreTest, ACompletedCalendarKeepsItsGroup)
+{
+    const QByteArray native = QFile::encodeName(errands());
+    gid_t other = ::getgid() == 100 ? 101 : 100;
+    if (::getuid() != 0) {
+        QList<gid_t> groups(::getgroups(0, nullptr));
+        groups.resize(::getgroups(int(groups.size()), groups.data()));
+        const auto found = std::find_if(groups.begin(), groups.end(), [](gid_t g) { return g != ::getgid(); });
+        if (found == groups.end())
+            GTEST_SKIP() << "the user belongs to no group but their own";
+        other = *found;
+    }
+    ASSERT_EQ(::chown(native.constData(), static_cast<uid_t>(-1), other), 0);
+    auto store = make();
+    EXPECT_EQ(
+        store->completeReminder(errands() + "#milk@example.com").result, CalendarStoreCompletion::Result::completed);
+    struct stat info {};
+    ASSERT_EQ(::stat(native.constData(), &info), 0);
+    EXPECT_EQ(info.st_gid, other);
+    EXPECT_TRUE(plainLinesOf(readFile(errands()), QStringLiteral("milk@example.com"))
+                    .contains(QStringLiteral("STATUS:COMPLETED")));
 }
 
 // Many Windows programs start their files with a UTF-8 byte order mark: such a file is read like
