@@ -113,6 +113,12 @@ void ClipboardPage::setSession(ToolSession* session)
             connect(session, &ToolSession::filterChanged, this, &ClipboardPage::filterIndexChanged),
             connect(session, &ToolSession::pinnedOnlyChanged, this, &ClipboardPage::rebuild),
             connect(session, &ToolSession::showSnippetsChanged, this, &ClipboardPage::contentChanged),
+            // Back from the snippets: the rows catch up with what changed behind them.
+            connect(session, &ToolSession::showSnippetsChanged, this,
+                    [this] {
+                        if (m_stale)
+                            rebuild();
+                    }),
         };
     }
     emit sessionChanged();
@@ -389,7 +395,9 @@ void ClipboardPage::drag(QQuickItem* source, const QString& id)
 
 void ClipboardPage::rebuild()
 {
-    if (m_building || !m_shown) {
+    // Nothing is worked out for rows nobody sees: the page hidden, or the snippets in their place
+    // (whose search shares the query, so each key typed there would filter the whole history).
+    if (m_building || !m_shown || content() == Content::snippets) {
         if (!std::exchange(m_stale, true))
             emit currentChanged();
         return;

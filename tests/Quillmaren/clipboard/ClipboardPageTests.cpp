@@ -351,6 +351,25 @@ TEST_F(ClipboardPageTest, AHiddenPageCatchesUpWithTheHistoryWhenShownAgain)
     EXPECT_EQ(countsWhenCurrent, QList<int>{2});
 }
 
+// The snippets' search shares the page's query: while they show, the history is not filtered for
+// every key typed (with 10,000 clips a tenth of a second a key), and catches up when it shows again.
+TEST_F(ClipboardPageTest, TheHistoryBehindTheSnippetsCatchesUpWhenItShowsAgain)
+{
+    show({text(QStringLiteral("alpha")), text(QStringLiteral("bravo"))});
+    session.setShowSnippets(true);
+    QSignalSpy resets(&page, &QAbstractItemModel::modelReset);
+    QSignalSpy removals(&page, &QAbstractItemModel::rowsRemoved);
+    session.setQuery(QStringLiteral("al"));
+    show({text(QStringLiteral("charlie"), 0), text(QStringLiteral("alpha")), text(QStringLiteral("bravo"))});
+    EXPECT_EQ(resets.count() + removals.count(), 0);
+    EXPECT_EQ(titles(), (QStringList{"alpha", "bravo"}));
+    EXPECT_FALSE(page.isCurrent());
+
+    session.setShowSnippets(false);
+    EXPECT_EQ(titles(), QStringList{"alpha"});
+    EXPECT_TRUE(page.isCurrent());
+}
+
 TEST_F(ClipboardPageTest, TheServiceSaysWhetherThePageIsShown)
 {
     // The tool's page description tells the service; the view binds the page to it.
