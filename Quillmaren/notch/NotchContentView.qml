@@ -142,6 +142,12 @@ Item {
             id: pageLoader
             anchors.fill: parent
             focus: true
+            // While it enters, the page is drawn once into a picture that each frame only scales
+            // and fades: text drawn at a new scale every frame is rasterised anew each time (the
+            // emoji, pictures in a colour font, decoded anew: a quarter of a second of the panel's
+            // thread for the emoji page).
+            layer.enabled: enter.running
+            layer.smooth: true
             Component.onCompleted: sourceComponent = content.pageComponent()
         }
 

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Templates as T
 import Quillmaren
 
 // The emoji tool's page: a search field, the flags filter, what happened to the last emoji and,
@@ -127,8 +128,24 @@ Item {
             cellWidth: Math.max(28 + 2, Math.floor((width + 2) / 16))
             cellHeight: 30 + 2
             boundsBehavior: Flickable.StopAtBounds
+            // Cells are made for the rows in sight and the next row only: each is a button with a
+            // colour glyph, and the toolkit's default reserve (ten rows more) made building the page
+            // take half a second.
+            cacheBuffer: cellHeight
             RememberScroll.session: root.session
             ScrollBar.vertical: ScrollBar {}
+
+            // The cell the pointer rests on and its help; one help tag serves every cell.
+            property T.AbstractButton tagOwner: null
+            property string tagText: ""
+
+            HelpTag {
+                objectName: "emojiHelpTag"
+                parent: grid.tagOwner ?? grid
+                text: grid.tagText
+                hovered: grid.tagOwner !== null
+                pressed: grid.tagOwner ? grid.tagOwner.pressed : false
+            }
 
             delegate: Item {
                 id: cell
@@ -147,6 +164,14 @@ Item {
                     width: 32
                     height: 30
                     onClicked: root.emoji.insert(cell.emoji)
+                    onHoveredChanged: {
+                        if (hovered) {
+                            grid.tagText = cell.help;
+                            grid.tagOwner = button;
+                        } else if (grid.tagOwner === button) {
+                            grid.tagOwner = null;
+                        }
+                    }
                     Text {
                         objectName: "emojiGlyph"
                         text: cell.emoji
@@ -155,7 +180,6 @@ Item {
                         font.pixelSize: 22
                         color: Design.primaryForeground
                     }
-                    HelpTag { text: cell.help; hovered: button.hovered; pressed: button.pressed }
                 }
             }
         }

@@ -13,6 +13,7 @@
 #include "tools/information/EmojiTool.hpp"
 
 #include <QQuickItem>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -87,6 +88,26 @@ TEST_F(EmojiViewUi, AClickedEmojiIsInsertedAndLeadsTheRecents)
     EXPECT_EQ(host.shownTexts(QStringLiteral("emojiStatus")), QStringList{"Inserted " + third});
     ASSERT_EQ(cells("recentCell").size(), 1);
     EXPECT_EQ(firstShown(1), QStringList{third}) << "the recents come first";
+}
+
+// One help tag serves the whole grid: it tells the emoji the pointer rests on, over that emoji,
+// and follows the pointer to the next.
+TEST_F(EmojiViewUi, TheHelpTagTellsTheEmojiThePointerRestsOn)
+{
+    ASSERT_TRUE(load());
+    QObject* tag = host.page()->findChild<QObject*>(QStringLiteral("emojiHelpTag"));
+    ASSERT_TRUE(tag);
+    tag->setProperty("delay", 0);
+    const QList<QQuickItem*> results = cells("resultCell");
+    ASSERT_GT(results.size(), 1);
+    for (QQuickItem* button : results.first(2)) {
+        const QString help = button->parentItem()->property("help").toString();
+        ASSERT_FALSE(help.isEmpty());
+        QTest::mouseMove(&host.window(), button->mapToScene(QPointF(button->width(), button->height()) / 2).toPoint());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return tag->property("opened").toBool() && tag->property("text") == help; }))
+            << tag->property("text").toString().toStdString() << " instead of " << help.toStdString();
+        EXPECT_EQ(qvariant_cast<QQuickItem*>(tag->property("parent")), button);
+    }
 }
 
 TEST_F(EmojiViewUi, TypingHidesTheRecentsAndTheFlagsChipFiltersAnEmptyQuery)
