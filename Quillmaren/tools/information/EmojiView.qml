@@ -135,13 +135,15 @@ Item {
             RememberScroll.session: root.session
             ScrollBar.vertical: ScrollBar {}
 
-            // The cell the pointer rests on and its help; one help tag serves every cell.
+            // The cell the pointer rests on, its help, and the box of its emoji that the tag
+            // stands over; one help tag serves every cell.
             property T.AbstractButton tagOwner: null
+            property Item tagAnchor: null
             property string tagText: ""
 
             HelpTag {
                 objectName: "emojiHelpTag"
-                parent: grid.tagOwner ?? grid
+                parent: grid.tagAnchor ?? grid
                 text: grid.tagText
                 hovered: grid.tagOwner !== null
                 pressed: grid.tagOwner ? grid.tagOwner.pressed : false
@@ -167,12 +169,15 @@ Item {
                     onHoveredChanged: {
                         if (hovered) {
                             grid.tagText = cell.help;
+                            grid.tagAnchor = glyph.parent;
                             grid.tagOwner = button;
                         } else if (grid.tagOwner === button) {
                             grid.tagOwner = null;
+                            grid.tagAnchor = null;
                         }
                     }
                     Text {
+                        id: glyph
                         objectName: "emojiGlyph"
                         text: cell.emoji
                         textFormat: Text.PlainText

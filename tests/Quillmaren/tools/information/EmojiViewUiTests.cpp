@@ -106,7 +106,9 @@ TEST_F(EmojiViewUi, TheHelpTagTellsTheEmojiThePointerRestsOn)
         QTest::mouseMove(&host.window(), button->mapToScene(QPointF(button->width(), button->height()) / 2).toPoint());
         EXPECT_TRUE(QTest::qWaitFor([&] { return tag->property("opened").toBool() && tag->property("text") == help; }))
             << tag->property("text").toString().toStdString() << " instead of " << help.toStdString();
-        EXPECT_EQ(qvariant_cast<QQuickItem*>(tag->property("parent")), button);
+        EXPECT_EQ(qvariant_cast<QQuickItem*>(tag->property("parent")),
+                  PageHost::within(button, QStringLiteral("emojiGlyph"))->parentItem())
+            << "over its emoji";
     }
 }
 
