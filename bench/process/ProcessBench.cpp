@@ -143,6 +143,10 @@ struct RunResult {
     double copyStallMs = 0;
     double copyStoredMs = 0;
     double copyRssGrowthMiB = 0;
+    // A tool's page chosen by quick search: the main thread's run time over its first second
+    // (building it, its entrance, its first work), for the emoji page and the slowest page.
+    double emojiPageFirstSecondMs = 0;
+    double slowestPageFirstSecondMs = 0;
 };
 
 // A run with a history of its own on the clipboard page.
@@ -755,8 +759,8 @@ void typeText(XTestDriver& keys, const char* text)
 }
 
 // Runs a quick-search entry: Ctrl+K, the query in place of the last one, Return (the panel is
-// open and has the keyboard).
-void quickSearch(XTestDriver& keys, const char* query)
+// open and has the keyboard); `beforeReturn` runs just before Return is pressed.
+void quickSearch(XTestDriver& keys, const char* query, const std::function<void()>& beforeReturn = {})
 {
     keys.tap({XTestDriver::controlL, 'k'});
     pause(500);
@@ -764,6 +768,8 @@ void quickSearch(XTestDriver& keys, const char* query)
     keys.tap({backSpaceKey});
     typeText(keys, query);
     pause(400);
+    if (beforeReturn)
+        beforeReturn();
     keys.tap({returnKey});
     pause(600);
 }
@@ -773,9 +779,12 @@ QByteArray selectedTool(const QString& root)
     return readFile(root + QStringLiteral("/data/org.quillmaren.Quillmaren/Config/selectedTool")).trimmed();
 }
 
+double mainThreadMs(qint64 pid);
+
 // Visits every tool's page and the settings with the panel open, starting the focus timer and
-// playing the teleprompter on the way; false when a page could not be reached.
-bool visitEveryPage(XTestDriver& keys, const QString& root, QTextStream& log)
+// playing the teleprompter on the way; false when a page could not be reached. Each page's first
+// second (the main thread's run time from Return on) goes into `result`.
+bool visitEveryPage(XTestDriver& keys, const QString& root, QTextStream& log, qint64 pid, RunResult& result)
 {
     // The tools by the names quick search finds them under, in the default order.
     const struct {
@@ -793,7 +802,12 @@ bool visitEveryPage(XTestDriver& keys, const QString& root, QTextStream& log)
     pause(1500);
     focusPanel(keys);
     for (const auto& tool : tools) {
-        quickSearch(keys, tool.query);
+        double returnedMs = 0;
+        QElapsedTimer sinceReturn;
+        quickSearch(keys, tool.query, [&] {
+            returnedMs = mainThreadMs(pid);
+            sinceReturn.start();
+        });
         const QByteArray wanted = QByteArray("\"") + tool.rawValue + '"';
         QElapsedTimer waited;
         waited.start();
@@ -803,8 +817,13 @@ bool visitEveryPage(XTestDriver& keys, const QString& root, QTextStream& log)
             log << "  the " << tool.rawValue << " page could not be reached\n";
             return false;
         }
+        pause(int(std::max<qint64>(0, 1000 - sinceReturn.elapsed())));
+        const double firstSecondMs = mainThreadMs(pid) - returnedMs;
+        if (qstrcmp(tool.rawValue, "emoji") == 0)
+            result.emojiPageFirstSecondMs = firstSecondMs;
+        result.slowestPageFirstSecondMs = std::max(result.slowestPageFirstSecondMs, firstSecondMs);
         // The page at work for a moment.
-        pause(1500);
+        pause(500);
         if (qstrcmp(tool.rawValue, "timers") == 0) {
             quickSearch(keys, "start 25");
         } else if (qstrcmp(tool.rawValue, "teleprompter") == 0) {
@@ -1004,7 +1023,7 @@ std::optional<RunResult> runOnce(const Settings& settings, QTextStream& log)
 
     // Every page visited, then the panel closed with the focus timer running; then the timer
     // paused, nothing running.
-    if (!visitEveryPage(*keys, run.root(), log)) {
+    if (!visitEveryPage(*keys, run.root(), log, pid, result)) {
         // A program that has ended reaches no page: say which it was.
         if (!program.running())
             log << program.ending();
@@ -1246,6 +1265,10 @@ int main(int argc, char** argv)
              NAN, 1},
             {"huge copy stored after", "ms", [](const R& r) { return r.copyStoredMs; }, NAN, 0},
             {"RSS growth once the huge copy is stored", "MiB", [](const R& r) { return r.copyRssGrowthMiB; }, 5, 1},
+            {"a page by quick search: main thread's first second, the emoji page", "ms",
+             [](const R& r) { return r.emojiPageFirstSecondMs; }, NAN, 0},
+            {"a page by quick search: main thread's first second, the slowest page", "ms",
+             [](const R& r) { return r.slowestPageFirstSecondMs; }, NAN, 0},
         };
         out << "\n";
         allMet = printTable(out, results, rows) && allMet;
