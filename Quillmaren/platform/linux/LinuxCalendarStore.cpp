@@ -446,13 +446,14 @@ bool completionUses(const QByteArray& name)
     return used.contains(name);
 }
 
-bool readsAlone(const QByteArray& line, const QTimeZone& zone)
+// What libical reports of `lines` in a reminder of their own.
+int errorsOf(const QByteArray& lines, const QTimeZone& zone)
 {
     const QByteArray text = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Quillmaren//Quillmaren//EN\r\n"
                             "BEGIN:VTODO\r\nUID:x\r\n"
-                            + line + "\r\nEND:VTODO\r\nEND:VCALENDAR\r\n";
+                            + lines + "END:VTODO\r\nEND:VCALENDAR\r\n";
     const auto document = ICalendarDocument::parse(text, zone, {});
-    return document && document->errorCount() == 0;
+    return document ? document->errorCount() : 1;
 }
 
 struct SetAside {
@@ -474,7 +475,7 @@ std::optional<SetAside> setAsideUnreadable(const QByteArray& text, const QString
         return std::nullopt;
     QList<ICalendarText::PropertyLine> unreadable;
     for (const ICalendarText::PropertyLine& line : ICalendarText::propertiesOf(text, *reminder)) {
-        if (readsAlone(line.text, zone))
+        if (errorsOf(line.text + "\r\n", zone) == 0)
             continue;
         if (completionUses(line.name))
             return std::nullopt;
@@ -558,11 +559,22 @@ CalendarStoreCompletion LinuxCalendarStore::completeLocked(const CalendarFolders
         if (!change.overrides.isEmpty() && overrideBlocks.size() != change.overrideCount)
             return unchanged;
         const bool recordsInOwnFiles = !calendar.singleFile;
-        QByteArray replacement = change.todo;
-        replacement.insert(replacement.indexOf('\n') + 1, setAside); // after its BEGIN line
+        // The records of a series without overrides are copies of the series: the lines set aside
+        // go into them too (each adds what libical reports of them once more).
+        const bool recordsAreCopies = change.overrideCount == 0 && !setAside.isEmpty();
+        const int asideErrors = recordsAreCopies ? errorsOf(setAside, localZone()) : 0;
+        const auto withSetAside = [&setAside](QByteArray component, bool asCopy) {
+            if (asCopy)
+                component.insert(component.indexOf('\n') + 1, setAside); // after its BEGIN line
+            return component;
+        };
+        QByteArray replacement = withSetAside(change.todo, true);
+        int errorsAfter = errorsBefore;
         if (!recordsInOwnFiles) {
-            for (const ICalendarDocument::Record& record : change.records)
-                replacement += record.text;
+            for (const ICalendarDocument::Record& record : change.records) {
+                replacement += withSetAside(record.text, recordsAreCopies);
+                errorsAfter += asideErrors;
+            }
         }
         struct Edit {
             qsizetype begin, end;
@@ -579,7 +591,7 @@ CalendarStoreCompletion LinuxCalendarStore::completeLocked(const CalendarFolders
         QByteArray updated = working;
         for (const Edit& edit : std::as_const(edits))
             updated.replace(edit.begin, edit.end - edit.begin, ICalendarText::withLineEndsOf(edit.text, text));
-        if (!readsBack(updated, errorsBefore, m_options.fileSizeLimit, localZone()))
+        if (!readsBack(updated, errorsAfter, m_options.fileSizeLimit, localZone()))
             return unchanged;
         const QFileDevice::Permissions permissions = QFileInfo(path).permissions();
 
@@ -590,10 +602,12 @@ CalendarStoreCompletion LinuxCalendarStore::completeLocked(const CalendarFolders
         };
         if (recordsInOwnFiles) {
             for (const ICalendarDocument::Record& record : change.records) {
-                const QByteArray own = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Quillmaren//Quillmaren//EN\r\n"
-                                       + record.timezones + record.text + "END:VCALENDAR\r\n";
+                QByteArray own = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Quillmaren//Quillmaren//EN\r\n"
+                                 + record.timezones + withSetAside(record.text, recordsAreCopies) + "END:VCALENDAR\r\n";
+                if (recordsAreCopies) // a file of its own, in CRLF throughout
+                    own.replace("\r\n", "\n").replace("\n", "\r\n");
                 const QString recordPath = QFileInfo(path).dir().filePath(record.uid + QStringLiteral(".ics"));
-                if (!readsBack(own, 0, m_options.fileSizeLimit, localZone()) || QFileInfo::exists(recordPath)) {
+                if (!readsBack(own, asideErrors, m_options.fileSizeLimit, localZone()) || QFileInfo::exists(recordPath)) {
                     dropRecords();
                     return unchanged;
                 }

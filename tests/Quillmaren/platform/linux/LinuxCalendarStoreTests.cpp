@@ -529,6 +529,37 @@ TEST_F(LinuxCalendarStoreTest, LinesLibicalCannotReadStayAsTheyStoodBesideTheCom
     for (const auto& reminder : store->incompleteReminders())
         EXPECT_NE(reminder.identifier, path + "#shoes@example.com");
 
+    // A repeating reminder moves on to its next time and its done occurrence is kept in a file of
+    // its own beside it: a copy of the series, the lines as they stood included.
+    const QString weekly = work() + "/weekly.ics";
+    const QByteArray series = "BEGIN:VCALENDAR\nVERSION:2.0\nPRODID:-//x//EN\nBEGIN:VTODO\nUID:water@example.com\n"
+                              "DTSTAMP:20250301T120000Z\nDTSTART;VALUE=DATE:20250310\nDUE;VALUE=DATE:20250310\n"
+                              "RRULE:FREQ=WEEKLY;COUNT=3\n"
+                              + unreadable + "SUMMARY:Water the plants\nEND:VTODO\nEND:VCALENDAR\n";
+    writeFile(weekly, series);
+    const QStringList before = QDir(work()).entryList(QDir::Files);
+    EXPECT_EQ(store->completeReminder(weekly + "#water@example.com").result, CalendarStoreCompletion::Result::completed);
+    const QByteArray moved = readFile(weekly);
+    EXPECT_TRUE(moved.contains(unreadable)) << moved.toStdString();
+    EXPECT_TRUE(moved.contains("COUNT=2")) << moved.toStdString();
+    QStringList added = QDir(work()).entryList(QDir::Files);
+    for (const QString& name : before)
+        added.removeAll(name);
+    ASSERT_EQ(added.size(), 1) << added.join(u' ').toStdString();
+    QByteArray record = readFile(work() + "/" + added.first());
+    EXPECT_TRUE(record.contains("STATUS:COMPLETED")) << record.toStdString();
+    EXPECT_TRUE(record.replace("\r\n", "\n").contains(unreadable)) << record.toStdString();
+
+    // In a calendar of one file, the done occurrence goes into the same file.
+    QByteArray errandsWithSeries = readFile(errands());
+    const QByteArray seriesTodo = series.mid(series.indexOf("BEGIN:VTODO"), series.indexOf("END:VCALENDAR") - series.indexOf("BEGIN:VTODO"));
+    errandsWithSeries.replace("END:VCALENDAR", QByteArray(seriesTodo).replace('\n', "\r\n") + "END:VCALENDAR");
+    writeFile(errands(), errandsWithSeries);
+    EXPECT_EQ(store->completeReminder(errands() + "#water@example.com").result, CalendarStoreCompletion::Result::completed);
+    const QByteArray oneFile = readFile(errands());
+    EXPECT_EQ(oneFile.count(QByteArray(unreadable).replace('\n', "\r\n")), 2) << oneFile.toStdString();
+    EXPECT_TRUE(oneFile.contains("STATUS:COMPLETED")) << oneFile.toStdString();
+
     // Such a line in a property the completion needs still refuses it, every byte staying.
     const QString needed = work() + "/empty-status.ics";
     QByteArray emptyStatus = file;
