@@ -101,7 +101,8 @@ QString withoutDiacritics(QStringView text)
     const QList<uint> decomposed = text.toString().normalized(QString::NormalizationForm_D).toUcs4();
     QList<char32_t> kept;
     kept.reserve(decomposed.size());
-    // The script of the letter the next marks sit on; none before the first letter.
+    // Whether the marks that follow sit on a letter of a script that writes accents; not before
+    // the first letter.
     bool onAccentedLetter = false;
     for (uint ucs : decomposed) {
         const auto character = static_cast<char32_t>(ucs);
