@@ -107,7 +107,8 @@ void NotchWindowController::build(const QRect& frame, NotchEnvironment environme
     });
 
     // Closing closes the pop-ups over the panel and hands the keyboard focus back to the
-    // application that had it; the panel stays. A
+    // application that had it (also when the hot key closing it holds the keyboard for the
+    // moment, and the toolkit counts the panel inactive); the panel stays. A
     // press outside the panel that closes it gives the focus to the window it lands on instead:
     // the window manager has not moved the focus yet, and handing it back would take it from there.
     m_statusObserver = connect(m_vm.get(), &NotchViewModel::statusChanged, m_window.get(),
@@ -119,7 +120,7 @@ void NotchWindowController::build(const QRect& frame, NotchEnvironment environme
                                    if (status != NotchViewModel::Status::closed)
                                        return;
                                    m_window->closePopUps();
-                                   if (!m_window->isActive())
+                                   if (!m_windowSystem->holdsKeyboard(m_window.get()))
                                        return;
                                    if (m_vm->isClosingForPressOutside())
                                        m_window->resignKeyToPress();

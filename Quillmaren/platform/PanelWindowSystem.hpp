@@ -3,10 +3,9 @@
 #include <QRect>
 #include <QRegion>
 #include <QScreen>
+#include <QWindow>
 
 #include <functional>
-
-class QWindow;
 
 // What the panel needs of the window system beyond an ordinary top-level window: to be kept out
 // of task bars and pagers and shown on every desktop, to be known as a panel to compositing
@@ -56,6 +55,10 @@ public:
     // Makes sure the panel, asked to take the keyboard focus, gets it also where the toolkit's
     // own request can be refused (no window manager, and a newer focus set by another program).
     virtual void takeFocus(QWindow* panel) = 0;
+    // Whether the panel has the keyboard focus. Also while a grab holds the keyboard for the
+    // moment (a hot key still held down): the toolkit counts the panel inactive then, though the
+    // focus comes back to it when the grab ends.
+    virtual bool holdsKeyboard(QWindow* panel) const { return panel && panel->isActive(); }
     // Hands the keyboard focus back to the remembered window.
     virtual void restoreActiveWindow(QWindow* panel) = 0;
     // The panel, which has the keyboard focus, closes for a left-button press outside it, at the

@@ -743,6 +743,24 @@ void X11PanelWindowSystem::focusNow(const QPointer<QWindow>& panel, int attempt)
         QTimer::singleShot(50, panel, [this, panel, attempt] { focusNow(panel, attempt + 1); });
 }
 
+bool X11PanelWindowSystem::holdsKeyboard(QWindow* panel) const
+{
+    if (!panel)
+        return false;
+    if (panel->isActive())
+        return true;
+    xcb_connection_t* c = connection();
+    if (!c || !panel->handle())
+        return false;
+    // A grab (the hot key's, while its keys are down) leaves the focus where it was; only the
+    // toolkit's record of it says otherwise for the moment.
+    Reply<xcb_get_input_focus_reply_t> focus(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    if (!focus || focus->focus <= XCB_INPUT_FOCUS_POINTER_ROOT)
+        return false;
+    const auto own = static_cast<xcb_window_t>(panel->winId());
+    return focus->focus == own || topLevelOf(c, focus->focus) == topLevelOf(c, own);
+}
+
 void X11PanelWindowSystem::restoreActiveWindow(QWindow* panel)
 {
     xcb_connection_t* c = connection();

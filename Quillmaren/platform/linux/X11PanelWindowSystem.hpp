@@ -64,6 +64,7 @@ public:
     bool isPointerOnPopUp() const override;
     void rememberActiveWindow(QWindow* panel) override;
     void takeFocus(QWindow* panel) override;
+    bool holdsKeyboard(QWindow* panel) const override;
     void restoreActiveWindow(QWindow* panel) override;
     void leaveFocusToPress(QWindow* panel) override;
     QRect displayFrame(QScreen* screen) const override;

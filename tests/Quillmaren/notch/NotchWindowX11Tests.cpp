@@ -787,6 +787,54 @@ TEST_F(PanelX11Test, AHotKeyOpeningLeftOutOfSightGivesTheKeyboardBack)
     }
 }
 
+// The hot key acts when its keys go up, and from their press until then its grab holds the
+// keyboard: the toolkit counts the panel inactive meanwhile, though the focus stays with it and
+// comes back to it when the grab ends. The hot key closing the panel then still gives the keyboard
+// back to the window that had it; the keys typed next would otherwise vanish into the closed panel.
+TEST_F(PanelX11Test, ClosingAsAGrabOfTheKeyboardEndsStillHandsItBack)
+{
+    build();
+    const OtherClient other;
+    ASSERT_TRUE(other.connected());
+    const xcb_window_t previous = other.window({100, 700, 300, 200});
+    xcb_map_window(other, previous);
+    const xcb_atom_t activeWindow = atom(other, "_NET_ACTIVE_WINDOW");
+    const auto cleanUp = qScopeGuard([&] {
+        xcb_ungrab_keyboard(other, XCB_CURRENT_TIME);
+        xcb_delete_property(other, other.root, activeWindow);
+        xcb_destroy_window(other, previous);
+    });
+    NotchWindow* panel = controller->window();
+    NotchViewModel* vm = controller->vm();
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        std::free(xcb_request_check(
+            other, xcb_set_input_focus_checked(other, XCB_INPUT_FOCUS_PARENT, previous, XCB_CURRENT_TIME)));
+        return other.focused() == previous && !panel->isActive();
+    }, 5000));
+    xcb_change_property(other, XCB_PROP_MODE_REPLACE, other.root, activeWindow, XCB_ATOM_WINDOW, 32, 1, &previous);
+    vm->notchOpen(NotchViewModel::OpenReason::hotkey);
+    panel->makeKey();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->isActive(); }, 5000));
+
+    // The hot key's keys go down.
+    xcb_grab_keyboard_reply_t* grab = xcb_grab_keyboard_reply(
+        other, xcb_grab_keyboard(other, 1, other.root, XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC),
+        nullptr);
+    const bool grabbed = grab && grab->status == XCB_GRAB_STATUS_SUCCESS;
+    std::free(grab);
+    ASSERT_TRUE(grabbed);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !panel->isActive(); }, 5000));
+    // They go up: the grab ends, and the hot key closes the panel before the toolkit has heard
+    // that the focus is back.
+    xcb_ungrab_keyboard(other, XCB_CURRENT_TIME);
+    other.roundTrip();
+    vm->notchClose();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return other.focused() == previous; }, 5000));
+    QTest::qWait(200);
+    EXPECT_EQ(other.focused(), previous);
+    EXPECT_FALSE(panel->isActive());
+}
+
 // A window manager asked to close the panel (a pager's close, `wmctrl -c`) passes the request on,
 // and mutter does so for a dock too: the panel refuses it and stays, and ends only with the program.
 TEST_F(PanelX11Test, ACloseRequestFromOutsideLeavesThePanel)
