@@ -279,6 +279,10 @@ Item {
         contentItem: ColumnLayout {
             objectName: "focusDialogContent"
             spacing: 8
+            // Return answers with the highlighted button, as in any dialog; Escape cancels.
+            focus: true
+            Keys.onReturnPressed: page.startPendingFocus()
+            Keys.onEnterPressed: page.startPendingFocus()
             Text {
                 Layout.fillWidth: true
                 text: qsTr("Start a new focus session?")

@@ -455,6 +455,9 @@ TEST_F(PlanningPageUi, TodosFocusWhileIdleStartsAndOpensTheTimers)
 TEST_F(PlanningPageUi, TodosFocusWhileTheTimerIsInUseAsksFirst)
 {
     load(todosPage);
+    // The dialog answers keys, as the panel does once it has the keyboard.
+    window->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     fixture->addTodo(nullptr, QStringLiteral("Write the report"));
     TimerService& timers = *fixture->timers();
     for (bool paused : {false, true}) {
@@ -475,7 +478,16 @@ TEST_F(PlanningPageUi, TodosFocusWhileTheTimerIsInUseAsksFirst)
         EXPECT_EQ(fixture->tools()->selectedTool(), Tool(Tool::todos));
 
         click(item("focusButton", row(QStringLiteral("Write the report"))));
-        click("startNewSession");
+        QTest::keyClick(window.get(), Qt::Key_Escape);
+        EXPECT_FALSE(shows("focusDialogContent"));
+        EXPECT_EQ(timers.timer(), before) << "Escape cancels";
+
+        // The highlighted button answers Return as it answers a click.
+        click(item("focusButton", row(QStringLiteral("Write the report"))));
+        if (paused)
+            click("startNewSession");
+        else
+            QTest::keyClick(window.get(), Qt::Key_Return);
         EXPECT_FALSE(shows("focusDialogContent"));
         EXPECT_EQ(timers.timer().phase, PomodoroPhase::focus);
         EXPECT_EQ(timers.timer().status, PomodoroTimer::Status::running);
