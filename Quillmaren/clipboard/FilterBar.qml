@@ -57,6 +57,7 @@ Rectangle {
                         color: chip.chosen ? Design.primaryForeground : Design.secondaryForeground
                     }
                 }
+                Accessible.onPressAction: clicked()
                 onClicked: bar.page.filterIndex = index
                 HelpTag { text: chip.modelData.title; hovered: chip.hovered; pressed: chip.pressed }
             }

@@ -55,6 +55,7 @@ Rectangle {
                 opacity: undoButton.down ? 0.6 : 1
                 font.pixelSize: Design.textSize("caption")
             }
+            Accessible.onPressAction: clicked()
             onClicked: bar.undo()
         }
     }

@@ -74,6 +74,7 @@ Item {
                 focusPolicy: Qt.NoFocus
                 contentItem: SymbolImage { symbol: "xmark"; size: 11; color: Design.secondaryForeground }
                 background: null
+                Accessible.onPressAction: clicked()
                 onClicked: content.vm.clearNotice()
             }
         }
@@ -114,6 +115,7 @@ Item {
                     font.pixelSize: Design.textSize("caption")
                 }
                 background: null
+                Accessible.onPressAction: clicked()
                 onClicked: {
                     if (content.vm.currentTip)
                         content.services.onboarding.dismissTip(content.vm.currentTip.id);

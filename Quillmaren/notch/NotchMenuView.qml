@@ -50,6 +50,7 @@ Item {
                 hoverEnabled: true
                 focusPolicy: Qt.NoFocus
                 Accessible.name: modelData.title
+                Accessible.onPressAction: if (enabled) clicked()
 
                 readonly property color ink: modelData.colorName === "primary"
                                              ? Design.primaryForeground

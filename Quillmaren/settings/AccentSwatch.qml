@@ -24,6 +24,7 @@ T.AbstractButton {
     Accessible.name: Design.accentTitle(option)
     Accessible.role: Accessible.RadioButton
     Accessible.checked: isSelected
+    Accessible.onPressAction: clicked()
 
     containmentMask: QtObject {
         function contains(point: point) : bool {

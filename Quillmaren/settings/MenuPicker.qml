@@ -28,6 +28,8 @@ T.AbstractButton {
     focusPolicy: Qt.NoFocus
     opacity: enabled ? 1 : 0.4
     onClicked: menu.openUnder(picker)
+    // A screen reader's press does what a click does.
+    Accessible.onPressAction: if (enabled) clicked()
 
     background: Rectangle {
         radius: 5

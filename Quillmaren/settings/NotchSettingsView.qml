@@ -82,6 +82,7 @@ Item {
                     }
                 }
                 background: null
+                Accessible.onPressAction: clicked()
                 onClicked: settings.showQuickGuide()
                 HelpTag {
                     text: qsTr("Learn shortcuts, pinning, and expanding")

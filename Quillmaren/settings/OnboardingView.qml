@@ -194,6 +194,7 @@ Item {
                                     Accessible.role: Accessible.CheckBox
                                     Accessible.checked: modelData.chosen
                                     Accessible.name: modelData.tool.title
+                                    Accessible.onPressAction: if (enabled) clicked()
                                     onClicked: flowModel.toggleFavorite(modelData.tool, modelData.chosen)
                                     opacity: enabled ? 1 : 0.4
 
@@ -314,6 +315,7 @@ Item {
                 implicitHeight: keepLabel.implicitHeight + 8
                 hoverEnabled: true
                 focusPolicy: Qt.NoFocus
+                Accessible.onPressAction: clicked()
                 onClicked: flowModel.finish()
                 background: null
                 contentItem: Text {

@@ -121,6 +121,7 @@ Item {
                     Accessible.name: title
                     Accessible.selectable: true
                     Accessible.selected: selected
+                    Accessible.onPressAction: clicked()
                     onClicked: search.run(entryId)
 
                     background: Rectangle {

@@ -62,6 +62,7 @@ T.Control {
                     hoverEnabled: true
                     focusPolicy: Qt.NoFocus
                     checkable: false
+                    Accessible.onPressAction: if (enabled) clicked()
                     onClicked: picker.activated(index, modelData.value)
                     Accessible.role: Accessible.RadioButton
                     Accessible.name: modelData.title

@@ -15,6 +15,9 @@ T.Switch {
 
     checkable: false
     onClicked: flipped(!checked)
+    // A screen reader's press or toggle is a click: the owner stores the change as it does for one.
+    Accessible.onPressAction: if (enabled) clicked()
+    Accessible.onToggleAction: if (enabled) clicked()
 
     implicitWidth: (label.visible ? label.implicitWidth + spacing : 0) + track.width
     implicitHeight: 18

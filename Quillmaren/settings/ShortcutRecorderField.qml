@@ -31,6 +31,7 @@ T.AbstractButton {
         window: field.Window.window
     }
 
+    Accessible.onPressAction: clicked()
     onClicked: {
         forceActiveFocus();
         if (recorder.recording)
@@ -85,6 +86,7 @@ T.AbstractButton {
             focusPolicy: Qt.NoFocus
             hoverEnabled: true
             Accessible.name: qsTr("Clear Shortcut")
+            Accessible.onPressAction: clicked()
             onClicked: recorder.clear()
             background: null
             contentItem: SymbolImage {

@@ -169,6 +169,7 @@ Column {
                             hoverEnabled: true
                             focusPolicy: Qt.NoFocus
                             Accessible.name: qsTr("Change tool position")
+                            Accessible.onPressAction: if (enabled) clicked()
                             onClicked: moveMenu.openUnder(moveButton)
                             background: Rectangle {
                                 radius: 5

@@ -125,6 +125,7 @@ Item {
             font.bold: true
             color: "white"
         }
+        Accessible.onPressAction: if (enabled) clicked()
         onClicked: tile.actions.remove(tile.tvm, tile.itemId)
     }
 }

@@ -207,6 +207,7 @@ Item {
                 opacity: undo.down ? 0.6 : 1
                 font.pixelSize: Design.textSize("caption")
             }
+            Accessible.onPressAction: clicked()
             onClicked: page.tvm.restore()
         }
     }

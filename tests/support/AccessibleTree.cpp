@@ -17,6 +17,7 @@ namespace {
 const QString accessibleInterface = QStringLiteral("org.a11y.atspi.Accessible");
 const QString componentInterface = QStringLiteral("org.a11y.atspi.Component");
 const QString textInterface = QStringLiteral("org.a11y.atspi.Text");
+const QString actionInterface = QStringLiteral("org.a11y.atspi.Action");
 const QString propertiesInterface = QStringLiteral("org.freedesktop.DBus.Properties");
 const QString rootPath = QStringLiteral("/org/a11y/atspi/accessible/root");
 const QString connectionName = QStringLiteral("quillmaren-tests-accessibility");
@@ -276,6 +277,27 @@ QString AccessibleTree::text(const AccessibleItem& item)
     QDBusPendingCall pending = accessibilityBus().asyncCall(
         call(m_service, item.path, textInterface, QStringLiteral("GetText"), {0, -1}), callLimit);
     return firstValue(pending).toString();
+}
+
+bool AccessibleTree::act(const AccessibleItem& item, const QString& action)
+{
+    if (!join())
+        return false;
+    QDBusConnection bus = accessibilityBus();
+    QDBusPendingCall count = bus.asyncCall(
+        call(m_service, item.path, propertiesInterface, QStringLiteral("Get"), {actionInterface, QStringLiteral("NActions")}),
+        callLimit);
+    const int actions = firstValue(count).toInt();
+    for (int index = 0; index < actions; ++index) {
+        QDBusPendingCall name =
+            bus.asyncCall(call(m_service, item.path, actionInterface, QStringLiteral("GetName"), {index}), callLimit);
+        if (firstValue(name).toString() != action)
+            continue;
+        QDBusPendingCall done =
+            bus.asyncCall(call(m_service, item.path, actionInterface, QStringLiteral("DoAction"), {index}), callLimit);
+        return firstValue(done).toBool();
+    }
+    return false;
 }
 
 std::optional<AccessibleItem> AccessibleTree::waitFor(const Match& match, int patience)

@@ -23,7 +23,9 @@
 // One item as the bridge describes it.
 struct AccessibleItem {
     // AT-SPI's state numbers (a few; the protocol has more).
-    enum State : int { active = 1, checked = 4, enabled = 8, focusable = 11, focused = 12, selected = 23, showing = 25 };
+    enum State : int {
+        active = 1, checked = 4, editable = 7, enabled = 8, focusable = 11, focused = 12, selected = 23, showing = 25
+    };
 
     QString role; // AT-SPI's role name: "push button", "label", "check box", "radio button", "text", ...
     QString name;
@@ -61,6 +63,9 @@ public:
     Items read();
     // The characters of an item that holds text (an editor, a field), from the bus.
     QString text(const AccessibleItem& item);
+    // Does the item's action `action` ("Press", "Toggle", "Increase"), as a screen reader does on
+    // the user's command; false when the item has no such action or the call failed.
+    bool act(const AccessibleItem& item, const QString& action);
 
     // Waits (at most `patience` ms) until an item on screen satisfies `match`; returns it.
     std::optional<AccessibleItem> waitFor(const Match& match, int patience);

@@ -22,6 +22,8 @@ T.AbstractButton {
     hoverEnabled: true
     focusPolicy: Qt.NoFocus
     opacity: enabled ? 1 : 0.4
+    // A screen reader's press does what a click does.
+    Accessible.onPressAction: if (enabled) clicked()
 
     background: Item {
         Rectangle {

@@ -68,6 +68,7 @@ T.AbstractButton {
         }
     }
 
+    Accessible.onPressAction: if (enabled) clicked()
     onClicked: list.opened ? list.close() : list.open()
 
     FontMetrics {
@@ -193,6 +194,7 @@ T.AbstractButton {
                                 }
                             }
                         }
+                        Accessible.onPressAction: clicked()
                         onClicked: {
                             list.close();
                             picker.activated(index);

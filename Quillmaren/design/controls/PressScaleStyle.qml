@@ -14,6 +14,8 @@ T.AbstractButton {
     padding: 0
     hoverEnabled: true
     focusPolicy: Qt.NoFocus
+    // A screen reader's press does what a click does.
+    Accessible.onPressAction: if (enabled) clicked()
 
     contentItem: Item {
         id: labelBox

@@ -20,6 +20,13 @@ T.Slider {
     focusPolicy: Qt.NoFocus
     live: true
     Accessible.role: Accessible.Slider
+    // What a screen reader reads of the range, and its steps: a tenth of the range at a time, told
+    // to the owner as a drag is. (The step only counts for these steps: the slider does not snap.)
+    stepSize: (to - from) / 10
+    readonly property real minimumValue: from
+    readonly property real maximumValue: to
+    Accessible.onIncreaseAction: if (enabled) { increase(); moved(); }
+    Accessible.onDecreaseAction: if (enabled) { decrease(); moved(); }
 
     background: Item {
         x: slider.leftPadding

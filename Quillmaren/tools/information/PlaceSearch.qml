@@ -112,6 +112,7 @@ Item {
                 width: results.width
                 height: 28
                 hoverEnabled: true
+                Accessible.onPressAction: clicked()
                 onClicked: searchModel.choose(row.index)
                 background: Rectangle {
                     radius: 6

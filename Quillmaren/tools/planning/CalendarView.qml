@@ -158,6 +158,7 @@ Item {
                             font.pixelSize: Design.textSize("footnote")
                             font.weight: Font.Medium
                         }
+                        Accessible.onPressAction: clicked()
                         onClicked: page.showToday()
                     }
                     IconButtonStyle {
@@ -230,6 +231,7 @@ Item {
                                 height: 15
                                 focusPolicy: Qt.NoFocus
                                 Accessible.name: cell.day.text ?? ""
+                                Accessible.onPressAction: if (enabled) clicked()
                                 onClicked: page.selectDay(cell.day.date)
 
                                 contentItem: Item {

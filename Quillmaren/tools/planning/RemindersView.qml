@@ -167,6 +167,7 @@ Item {
                         inBurst = now - root.lastCirclePress < Qt.styleHints.mouseDoubleClickInterval;
                         root.lastCirclePress = now;
                     }
+                    Accessible.onPressAction: { inBurst = false; clicked(); }
                     onClicked: {
                         if (!inBurst)
                             page.complete(row.reminderId);

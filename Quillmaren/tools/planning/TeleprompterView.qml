@@ -34,6 +34,16 @@ Item {
         implicitHeight: 15
         padding: 0
         focusPolicy: Qt.NoFocus
+        // A screen reader's press or toggle flips it as a click does, and tells the owner.
+        Accessible.onPressAction: flip()
+        Accessible.onToggleAction: flip()
+
+        function flip() {
+            if (!toggle.enabled)
+                return;
+            toggle.toggle();
+            toggle.toggled();
+        }
 
         indicator: Rectangle {
             width: toggle.width
@@ -192,6 +202,7 @@ Item {
                         SmallSlider {
                             objectName: "speedSlider"
                             Layout.fillWidth: true
+                            Accessible.name: qsTr("Speed")
                             from: 10
                             to: 120
                             value: page.prompter.speed
@@ -211,6 +222,7 @@ Item {
                         SmallSlider {
                             objectName: "sizeSlider"
                             Layout.fillWidth: true
+                            Accessible.name: qsTr("Size")
                             from: 16
                             to: 48
                             value: page.prompter.fontSize
@@ -435,6 +447,7 @@ Item {
                             }
                             SmallSlider {
                                 objectName: "readingSpeedSlider"
+                                Accessible.name: qsTr("Speed")
                                 anchors.verticalCenter: parent.verticalCenter
                                 width: 138 - 2 * (tortoise.width + 4)
                                 handleSize: 10

@@ -233,6 +233,7 @@ Item {
         hoverEnabled: true
         focusPolicy: Qt.NoFocus
         Accessible.name: name
+        Accessible.onPressAction: if (enabled) clicked()
         HelpTag { text: icon.help; hovered: icon.hovered; pressed: icon.pressed }
         contentItem: SymbolImage {
             id: image
