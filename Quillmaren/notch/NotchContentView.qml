@@ -52,6 +52,8 @@ Item {
             }
             Text {
                 objectName: "noticeText"
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 anchors.verticalCenter: parent.verticalCenter
                 width: noticeRow.width - 2 * 20 - 2 * noticeRow.spacing
                 text: content.vm.visibleNotice ?? ""
@@ -94,6 +96,8 @@ Item {
             }
             Text {
                 objectName: "tipText"
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 anchors.verticalCenter: parent.verticalCenter
                 width: tipRow.width - 12 - gotIt.width - 2 * tipRow.spacing - 4
                 text: content.vm.currentTip ? content.vm.currentTip.text : ""

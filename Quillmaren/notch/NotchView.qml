@@ -323,9 +323,10 @@ Item {
                     focus: true
                     sourceComponent: Column {
                         spacing: root.vm.spacing
-                        // Under the first-run flow: neither drawn nor taking the pointer.
+                        // Under the first-run flow: neither drawn nor taking the pointer, and
+                        // left out of what a screen reader finds (hidden, not only transparent).
                         enabled: !root.onboardingPresented
-                        opacity: root.onboardingPresented ? 0 : 1
+                        visible: !root.onboardingPresented
 
                         NotchHeaderView {
                             width: parent.width

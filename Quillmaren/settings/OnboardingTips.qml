@@ -38,6 +38,8 @@ Column {
                 spacing: 4
                 Text {
                     id: tipTitle
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     text: tip.modelData.title
                     textFormat: Text.PlainText
                     color: Design.primaryForeground
@@ -46,6 +48,8 @@ Column {
                 }
                 Text {
                     width: parent.width
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     text: tip.modelData.text
                     textFormat: Text.PlainText
                     color: Design.secondaryForeground

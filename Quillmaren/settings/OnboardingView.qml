@@ -53,6 +53,8 @@ Item {
                 width: parent.width
                 spacing: 14
                 Text {
+                    Accessible.role: Accessible.Heading
+                    Accessible.name: text
                     text: qsTr("Quick Guide")
                     textFormat: Text.PlainText
                     color: Design.primaryForeground
@@ -70,6 +72,8 @@ Item {
                 height: done.height
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     text: qsTr("Customize your tools in Settings → Tools.")
                     textFormat: Text.PlainText
                     color: Design.secondaryForeground
@@ -115,6 +119,8 @@ Item {
                 }
                 Text {
                     objectName: "stepCounter"
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
                     text: flowModel.stepCounter
@@ -157,6 +163,8 @@ Item {
                     Text {
                         id: intro
                         width: parent.width
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                         text: qsTr("Choose up to five tools to put first in your strip. All other tools stay available.")
                         textFormat: Text.PlainText
                         color: Design.secondaryForeground
@@ -243,6 +251,8 @@ Item {
                     Text {
                         id: counter
                         objectName: "favoritesCounter"
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                         text: flowModel.favoritesCounter
                         textFormat: Text.PlainText
                         color: Design.secondaryForeground
@@ -270,6 +280,8 @@ Item {
                         }
                         Text {
                             objectName: "openHint"
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
                             anchors.verticalCenter: parent.verticalCenter
                             text: flowModel.openHint
                             textFormat: Text.PlainText

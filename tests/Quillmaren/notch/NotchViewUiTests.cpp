@@ -78,13 +78,18 @@ protected:
         return found && found->isVisible();
     }
 
-    void click(const QString& name)
+    void click(const QString& name) { clickPlaceOf(name, true); }
+
+    // A click where the item stands, whether it shows (`mustShow`: it has to) or is hidden.
+    void clickPlaceOf(const QString& name, bool mustShow = false)
     {
         // A frame lays out whatever the last change rebuilt.
         window->grabWindow();
         QQuickItem* target = item(name);
         ASSERT_TRUE(target) << name.toStdString();
-        ASSERT_TRUE(target->isVisible()) << name.toStdString();
+        if (mustShow) {
+            ASSERT_TRUE(target->isVisible()) << name.toStdString();
+        }
         const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
         QTest::mouseMove(window.get(), centre.toPoint());
         QTest::mouseClick(window.get(), Qt::LeftButton, {}, centre.toPoint());
@@ -157,8 +162,10 @@ TEST_F(NotchViewUi, TheFirstRunFlowBlocksClicksOnlyWhereThePanelShowsIt)
     click("tab_timers");
     EXPECT_EQ(tools->selectedTool(), Tool(Tool::timers));
 
+    // Under the flow the header is hidden; a click where its tab stands reaches nothing.
     load("opened: true; selected: 'clipboard'; onboardingShown: true");
-    click("tab_timers");
+    EXPECT_FALSE(shows("tab_timers"));
+    clickPlaceOf("tab_timers");
     EXPECT_EQ(tools->selectedTool(), Tool(Tool::clipboard));
 }
 

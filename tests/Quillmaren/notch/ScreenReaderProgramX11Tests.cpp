@@ -1,5 +1,6 @@
-// The real program as a screen reader meets it, over its accessibility tree: the reader's Press,
-// Toggle and Increase do what a click or a drag does.
+// The real program as a screen reader meets it, over its accessibility tree: what shows is what is
+// read (the panel under the first-run flow is not), the bars and the onboarding faces hold their
+// texts, and the reader's Press, Toggle and Increase do what a click or a drag does.
 #include "ProgramPanel.hpp"
 #include "ProgramUnderTest.hpp"
 #include "storage/Places.hpp"
@@ -13,11 +14,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
 
 constexpr int readerPatience = ProgramPanel::patience; // ms; for a loaded machine, never a timing assertion
+constexpr std::uint32_t returnKey = 0xff0d;
 
 using Match = AccessibleTree::Match;
 
@@ -32,6 +35,23 @@ bool actOn(AccessibleTree& tree, const Match& match, const QString& action, cons
     return done;
 }
 
+bool press(AccessibleTree& tree, const QString& name, const QString& role = QStringLiteral("push button"))
+{
+    return actOn(tree, AccessibleTree::named(name, role), QStringLiteral("Press"), QLatin1Char('"') + name + u'"');
+}
+
+bool onScreen(const AccessibleTree::Items& items, const Match& match)
+{
+    return std::any_of(items.begin(), items.end(), match);
+}
+
+// The index of the first item on screen that `match` describes, -1 for none.
+int indexOf(const AccessibleTree::Items& items, const Match& match)
+{
+    const auto at = std::find_if(items.begin(), items.end(), match);
+    return at == items.end() ? -1 : int(at - items.begin());
+}
+
 QJsonObject teleprompterSettings()
 {
     return QJsonDocument::fromJson(
@@ -40,6 +60,116 @@ QJsonObject teleprompterSettings()
 }
 
 } // namespace
+
+TEST(ScreenReaderProgramX11, TheFirstRunFlowIsReadAloneAndWhole)
+{
+    XTestDriver driver;
+    ASSERT_TRUE(driver.isAvailable());
+    TemporaryHome home; // fresh: the first run
+    driver.moveTo(ProgramPanel::topCentre().x(), ProgramPanel::topCentre().y() + 500);
+
+    ProgramUnderTest program;
+    ASSERT_TRUE(program.started());
+    AccessibleTree& tree = program.tree();
+    ASSERT_TRUE(ProgramPanel::waitForItem(tree, AccessibleTree::named(QStringLiteral("Make the notch yours")),
+                                          QStringLiteral("the first step's title")));
+    // Read once the favourites are seeded (the counter tells).
+    ASSERT_TRUE(tree.waitUntil(
+        [](const AccessibleTree::Items& items) {
+            return onScreen(items, AccessibleTree::nameContains(QStringLiteral("of 5 selected")));
+        },
+        readerPatience))
+        << "the favourites' counter in the tree; on screen:\n" << tree.lastRead().toStdString();
+    AccessibleTree::Items items = tree.read();
+
+    // The header and the page under the flow are hidden from the reader as from the eye.
+    for (const QString& beneath : {QStringLiteral("Menu"), QStringLiteral("Keep open"), QStringLiteral("More Tools")})
+        EXPECT_FALSE(onScreen(items, AccessibleTree::named(beneath))) << beneath.toStdString()
+                                                                      << " under the flow; on screen:\n"
+                                                                      << tree.lastRead().toStdString();
+
+    // The face holds its texts.
+    const int face = indexOf(items, AccessibleTree::named(QStringLiteral("Getting started")));
+    ASSERT_GE(face, 0) << tree.lastRead().toStdString();
+    for (const Match& text : {AccessibleTree::named(QStringLiteral("1 of 2"), QStringLiteral("label")),
+                              AccessibleTree::nameContains(QStringLiteral("Choose up to five tools"), QStringLiteral("label")),
+                              AccessibleTree::nameContains(QStringLiteral("of 5 selected"), QStringLiteral("label"))})
+        EXPECT_EQ(AccessibleTree::below(items, face, text).size(), 1) << tree.lastRead().toStdString();
+
+    // The second step, by a Press on "Continue": its tips are read in the face.
+    ASSERT_TRUE(press(tree, QStringLiteral("Continue")));
+    ASSERT_TRUE(ProgramPanel::waitForItem(tree, AccessibleTree::named(QStringLiteral("Getting around")),
+                                          QStringLiteral("the second step's title")));
+    items = tree.read();
+    const int secondFace = indexOf(items, AccessibleTree::named(QStringLiteral("Getting started")));
+    ASSERT_GE(secondFace, 0);
+    for (const QString& tip : {QStringLiteral("Find a tool"), QStringLiteral("Keep it open"), QStringLiteral("Make room")})
+        EXPECT_EQ(AccessibleTree::below(items, secondFace, AccessibleTree::named(tip, QStringLiteral("label"))).size(), 1)
+            << tip.toStdString() << "; on screen:\n" << tree.lastRead().toStdString();
+    EXPECT_EQ(AccessibleTree::below(items, secondFace, AccessibleTree::named(QStringLiteral("2 of 2"))).size(), 1);
+}
+
+TEST(ScreenReaderProgramX11, TheBarsAndTheQuickGuideHoldTheirTexts)
+{
+    XTestDriver driver;
+    ASSERT_TRUE(driver.isAvailable());
+    TemporaryHome home;
+    ProgramPanel::prepareHome(QStringLiteral("todos"));
+    driver.moveTo(ProgramPanel::topCentre().x(), ProgramPanel::topCentre().y() + 500);
+
+    ProgramUnderTest program;
+    ASSERT_TRUE(program.started());
+    AccessibleTree& tree = program.tree();
+
+    // Each bar is one element holding its text and its button.
+    const auto barHolds = [&](const Match& text, const QString& button) {
+        const auto found = ProgramPanel::waitForItem(tree, text, QStringLiteral("the bar's text"));
+        if (!found)
+            return false;
+        const AccessibleTree::Items items = tree.read();
+        const int at = indexOf(items, text);
+        if (at < 0 || items[at].parent < 0)
+            return false;
+        const AccessibleItem& bar = items[items[at].parent];
+        EXPECT_EQ(bar.role, QStringLiteral("panel")) << tree.lastRead().toStdString();
+        return AccessibleTree::below(items, items[at].parent, AccessibleTree::named(button)).size() == 1;
+    };
+    // The tip that pinning brings.
+    ASSERT_TRUE(press(tree, QStringLiteral("Keep open")));
+    EXPECT_TRUE(barHolds(AccessibleTree::nameContains(QStringLiteral("stays open"), QStringLiteral("label")),
+                         QStringLiteral("Dismiss this tip")))
+        << tree.lastRead().toStdString();
+    ASSERT_TRUE(press(tree, QStringLiteral("Dismiss this tip")));
+
+    // The notice of a focus session started from a task.
+    ASSERT_TRUE(ProgramPanel::clickItem(driver, tree, AccessibleTree::named(QStringLiteral("Add a task")),
+                                        QStringLiteral("the add field")));
+    ProgramPanel::type(driver, QStringLiteral("write report"));
+    driver.tap({returnKey});
+    ASSERT_TRUE(press(tree, QStringLiteral("Focus on this task")));
+    EXPECT_TRUE(barHolds(AccessibleTree::named(QStringLiteral("Focus started for write report"), QStringLiteral("label")),
+                         QStringLiteral("Dismiss confirmation")))
+        << tree.lastRead().toStdString();
+    ASSERT_TRUE(press(tree, QStringLiteral("Dismiss confirmation")));
+
+    // The quick guide, from the settings: its texts in it, the panel under it hidden.
+    ASSERT_TRUE(press(tree, QStringLiteral("Menu")));
+    ASSERT_TRUE(press(tree, QStringLiteral("Settings")));
+    ASSERT_TRUE(press(tree, QStringLiteral("Quick Guide")));
+    ASSERT_TRUE(ProgramPanel::waitForItem(tree, AccessibleTree::named(QStringLiteral("Done")), QStringLiteral("the guide")));
+    const AccessibleTree::Items items = tree.read();
+    const int guide = indexOf(items, AccessibleTree::named(QStringLiteral("Quick Guide"), QStringLiteral("panel")));
+    ASSERT_GE(guide, 0) << tree.lastRead().toStdString();
+    for (const QString& text : {QStringLiteral("Find a tool"), QStringLiteral("Keep it open"), QStringLiteral("Make room"),
+                                QStringLiteral("Customize your tools in Settings → Tools.")})
+        EXPECT_EQ(AccessibleTree::below(items, guide, AccessibleTree::named(text, QStringLiteral("label"))).size(), 1)
+            << text.toStdString() << "; on screen:\n" << tree.lastRead().toStdString();
+    EXPECT_FALSE(onScreen(items, AccessibleTree::named(QStringLiteral("Menu")))) << tree.lastRead().toStdString();
+    EXPECT_FALSE(onScreen(items, AccessibleTree::named(QStringLiteral("Launch at Login"))));
+    ASSERT_TRUE(press(tree, QStringLiteral("Done")));
+    EXPECT_TRUE(ProgramPanel::waitForItem(tree, AccessibleTree::named(QStringLiteral("Menu")),
+                                          QStringLiteral("the header back after the guide")));
+}
 
 TEST(ScreenReaderProgramX11, APressToggleOrStepDoesWhatTheClickOrDragDoes)
 {
