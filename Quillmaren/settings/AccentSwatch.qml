@@ -22,8 +22,8 @@ T.AbstractButton {
     focusPolicy: Qt.NoFocus
     onClicked: select()
     Accessible.name: Design.accentTitle(option)
-    Accessible.role: Accessible.RadioButton
-    Accessible.checked: isSelected
+    Accessible.selectable: true
+    Accessible.selected: isSelected
     Accessible.onPressAction: clicked()
 
     containmentMask: QtObject {
@@ -70,7 +70,7 @@ T.AbstractButton {
     background: null
 
     HelpTag {
-        text: Design.accentTitle(swatch.option)
+        text: swatch.Accessible.name
         hovered: swatch.hovered
         pressed: swatch.pressed
     }

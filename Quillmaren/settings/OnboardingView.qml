@@ -199,9 +199,9 @@ Item {
                                     enabled: modelData.enabled
                                     hoverEnabled: true
                                     focusPolicy: Qt.NoFocus
-                                    Accessible.role: Accessible.CheckBox
-                                    Accessible.checked: modelData.chosen
                                     Accessible.name: modelData.tool.title
+                                    Accessible.selectable: true
+                                    Accessible.selected: modelData.chosen
                                     Accessible.onPressAction: if (enabled) clicked()
                                     onClicked: flowModel.toggleFavorite(modelData.tool, modelData.chosen)
                                     opacity: enabled ? 1 : 0.4

@@ -1,6 +1,7 @@
 // The real program as a screen reader meets it, over its accessibility tree: what shows is what is
 // read (the panel under the first-run flow is not), the bars and the onboarding faces hold their
-// texts, and the reader's Press, Toggle and Increase do what a click or a drag does.
+// texts, the chosen tiles say so, and the reader's Press, Toggle and Increase do what a click or a
+// drag does.
 #include "ProgramPanel.hpp"
 #include "ProgramUnderTest.hpp"
 #include "storage/Places.hpp"
@@ -52,6 +53,11 @@ int indexOf(const AccessibleTree::Items& items, const Match& match)
     return at == items.end() ? -1 : int(at - items.begin());
 }
 
+Match with(const Match& match, AccessibleItem::State state)
+{
+    return [match, state](const AccessibleItem& item) { return match(item) && item.has(state); };
+}
+
 QJsonObject teleprompterSettings()
 {
     return QJsonDocument::fromJson(
@@ -95,6 +101,16 @@ TEST(ScreenReaderProgramX11, TheFirstRunFlowIsReadAloneAndWhole)
                               AccessibleTree::nameContains(QStringLiteral("Choose up to five tools"), QStringLiteral("label")),
                               AccessibleTree::nameContains(QStringLiteral("of 5 selected"), QStringLiteral("label"))})
         EXPECT_EQ(AccessibleTree::below(items, face, text).size(), 1) << tree.lastRead().toStdString();
+
+    // Chosen tiles are selected, the others not; a Press chooses one as a click does.
+    const auto tile = [](const QString& title) { return AccessibleTree::named(title, QStringLiteral("push button")); };
+    EXPECT_TRUE(onScreen(items, with(tile(QStringLiteral("Clipboard")), AccessibleItem::selected)))
+        << tree.lastRead().toStdString();
+    EXPECT_TRUE(onScreen(items, tile(QStringLiteral("Emoji"))));
+    EXPECT_FALSE(onScreen(items, with(tile(QStringLiteral("Emoji")), AccessibleItem::selected)));
+    ASSERT_TRUE(press(tree, QStringLiteral("Emoji")));
+    EXPECT_TRUE(ProgramPanel::waitForItem(tree, with(tile(QStringLiteral("Emoji")), AccessibleItem::selected),
+                                          QStringLiteral("the Emoji tile chosen by a Press")));
 
     // The second step, by a Press on "Continue": its tips are read in the face.
     ASSERT_TRUE(press(tree, QStringLiteral("Continue")));

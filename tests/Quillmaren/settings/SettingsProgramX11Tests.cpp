@@ -178,7 +178,13 @@ TEST(SettingsProgramX11, ChoosingBlueTintsThePanelAtOnce)
     const AccessibleTree::Match blue = AccessibleTree::named(QStringLiteral("Blue"));
     const auto swatch = tree.waitForStill(blue, settingsPatience);
     ASSERT_TRUE(swatch) << "the Blue swatch never stood still; on screen:\n" << tree.lastRead().toStdString();
-    ASSERT_FALSE(swatch->has(AccessibleItem::checked)) << "blue is not the accent yet";
+    ASSERT_FALSE(swatch->has(AccessibleItem::selected)) << "blue is not the accent yet";
+    EXPECT_TRUE(tree.waitFor(
+        [](const AccessibleItem& item) {
+            return item.name == QStringLiteral("Mint") && item.has(AccessibleItem::selected);
+        },
+        settingsPatience))
+        << "the accent in use, mint, is the selected swatch; on screen:\n" << tree.lastRead().toStdString();
     // Off the swatches: no hover scale.
     driver.moveTo(ProgramPanel::topCentre().x(), ProgramPanel::topCentre().y() + 300);
     ScreenPictures::settled(settingsPatience);
@@ -188,9 +194,17 @@ TEST(SettingsProgramX11, ChoosingBlueTintsThePanelAtOnce)
     ProgramPanel::click(driver, swatch->centre());
     EXPECT_TRUE(
         QTest::qWaitFor([] { return storedDefault(QStringLiteral("accentColor")) == "blue"; }, settingsPatience));
-    EXPECT_TRUE(tree.waitFor([&](const AccessibleItem& item) { return blue(item) && item.has(AccessibleItem::checked); },
+    EXPECT_TRUE(tree.waitFor([&](const AccessibleItem& item) { return blue(item) && item.has(AccessibleItem::selected); },
                              settingsPatience))
         << "the Blue swatch is the chosen one; on screen:\n" << tree.lastRead().toStdString();
+    EXPECT_TRUE(tree.waitUntil(
+        [](const AccessibleTree::Items& items) {
+            return std::none_of(items.begin(), items.end(), [](const AccessibleItem& item) {
+                return item.name == QStringLiteral("Mint") && item.has(AccessibleItem::selected);
+            });
+        },
+        settingsPatience))
+        << "mint is no longer selected; on screen:\n" << tree.lastRead().toStdString();
     driver.moveTo(ProgramPanel::topCentre().x(), ProgramPanel::topCentre().y() + 300);
     // The picture is what this checks: the panel's accented parts (the selected swatch's ring, the
     // switch that is on) are drawn in blue at once.
