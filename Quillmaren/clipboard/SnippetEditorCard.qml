@@ -78,6 +78,7 @@ Rectangle {
                 objectName: "deleteSnippetButton"
                 visible: card.editor.editingID !== ""
                 anchors.left: parent.left
+                Accessible.name: qsTr("Delete")
                 onClicked: card.editor.deleteEditing()
                 Text {
                     text: qsTr("Delete")

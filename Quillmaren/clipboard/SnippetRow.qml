@@ -50,6 +50,8 @@ Item {
         y: 5
         width: parent.width - 16 - 4 - editButton.width
         height: 54
+        Accessible.name: Design.oneLine(row.snippet.name)
+        Accessible.description: row.snippet.preview
         onClicked: row.page.handleClick(row.snippet.id)
 
         Item {

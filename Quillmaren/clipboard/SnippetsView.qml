@@ -41,6 +41,7 @@ Item {
             objectName: "newSnippetButton"
             anchors.left: parent.left
             enabled: !snippetsPage.editor.creating
+            Accessible.name: qsTr("New Snippet")
             onClicked: snippetsPage.editor.startEditing("")
             Row {
                 spacing: 4

@@ -325,6 +325,7 @@ Item {
                 anchors.verticalCenter: buttons.verticalCenter
                 implicitWidth: keepLabel.implicitWidth
                 implicitHeight: keepLabel.implicitHeight + 8
+                text: qsTr("Keep my setup")
                 hoverEnabled: true
                 focusPolicy: Qt.NoFocus
                 Accessible.onPressAction: clicked()
@@ -332,7 +333,7 @@ Item {
                 background: null
                 contentItem: Text {
                     id: keepLabel
-                    text: qsTr("Keep my setup")
+                    text: keepSetup.text
                     textFormat: Text.PlainText
                     color: keepSetup.hovered ? Design.primaryForeground : Design.secondaryForeground
                     font.pixelSize: Design.textSize("callout")

@@ -128,11 +128,16 @@ Item {
             elide: Text.ElideRight
         }
     }
-    // Only the symbol and the title take the click.
+    // Only the symbol and the title take the click; to a screen reader they are the tile's button.
     MouseArea {
         objectName: "shareClickArea"
         anchors.fill: stack
-        onClicked: {
+        Accessible.role: Accessible.Button
+        Accessible.name: ShelfLooks.shareTitle(tile.type)
+        Accessible.onPressAction: share()
+        onClicked: share()
+
+        function share() {
             tile.trigger = ShelfLooks.newTrigger();
             tile.actions.shareByChoosing(tile.vm, tile.type);
         }

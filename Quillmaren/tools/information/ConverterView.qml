@@ -37,6 +37,7 @@ Item {
                     required property var modelData
                     objectName: "category_" + modelData.rawValue
                     isSelected: converter.category === modelData.rawValue
+                    Accessible.name: modelData.title
                     onClicked: converter.selectCategoryNamed(modelData.rawValue)
                     Row {
                         spacing: 4
@@ -108,8 +109,9 @@ Item {
                 width: 32
                 height: 32
                 background: GlassCircle {}
+                Accessible.name: qsTr("Swap")
                 onClicked: converter.swapUnits()
-                HelpTag { text: qsTr("Swap"); hovered: swap.hovered; pressed: swap.pressed }
+                HelpTag { text: swap.Accessible.name; hovered: swap.hovered; pressed: swap.pressed }
                 Item {
                     width: 32
                     height: 32

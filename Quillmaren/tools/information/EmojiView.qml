@@ -63,13 +63,14 @@ Item {
                 objectName: "flagsChip"
                 anchors.verticalCenter: parent.verticalCenter
                 isSelected: root.session.onlyFlags
+                Accessible.name: qsTr("Flags")
                 onClicked: root.session.onlyFlags = !root.session.onlyFlags
                 SymbolImage {
                     width: 14
                     symbol: "flag"
                     fill: flagsChip.isSelected
                 }
-                HelpTag { text: qsTr("Flags"); hovered: flagsChip.hovered; pressed: flagsChip.pressed }
+                HelpTag { text: flagsChip.Accessible.name; hovered: flagsChip.hovered; pressed: flagsChip.pressed }
             }
 
             Row {

@@ -55,6 +55,7 @@ Item {
                 id: locationButton
                 objectName: "useMyLocation"
                 anchors.verticalCenter: parent.verticalCenter
+                Accessible.name: qsTr("Use My Location")
                 onClicked: searchModel.useCurrentLocation()
                 Row {
                     spacing: 4
@@ -112,6 +113,8 @@ Item {
                 width: results.width
                 height: 28
                 hoverEnabled: true
+                Accessible.name: row.modelData.name
+                Accessible.description: row.modelData.detail
                 Accessible.onPressAction: clicked()
                 onClicked: searchModel.choose(row.index)
                 background: Rectangle {

@@ -100,9 +100,10 @@ Item {
                     id: changeLocationButton
                     objectName: "changeLocationButton"
                     width: Math.min(implicitWidth, current.width)
+                    Accessible.name: qsTr("Change location")
                     onClicked: root.session.searching = true
                     HelpTag {
-                        text: qsTr("Change location")
+                        text: changeLocationButton.Accessible.name
                         hovered: changeLocationButton.hovered
                         pressed: changeLocationButton.pressed
                     }

@@ -57,6 +57,7 @@ Item {
                 TextArea {
                     id: editor
                     objectName: "noteEditor"
+                    Accessible.name: qsTr("Jot something down. It saves as you type.")
                     PlainTextSync.text: page.notes.text
                     textFormat: TextEdit.PlainText
                     wrapMode: TextEdit.Wrap

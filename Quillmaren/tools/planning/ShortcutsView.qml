@@ -51,12 +51,14 @@ Item {
                     color: Design.primaryForeground
                     selectionColor: Qt.alpha(Design.accentColor, 0.45)
                     font.pixelSize: Design.textSize("callout")
+                    Accessible.role: Accessible.EditableText
+                    Accessible.name: qsTr("Search shortcuts")
                     onTextChanged: page.session.query = text
 
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
                         visible: searchField.text.length === 0 && !searchField.inputMethodComposing
-                        text: qsTr("Search shortcuts")
+                        text: searchField.Accessible.name
                         textFormat: Text.PlainText
                         color: Design.tertiaryForeground
                         font.pixelSize: Design.textSize("callout")

@@ -122,6 +122,7 @@ Item {
                         TextArea {
                             id: scriptEditor
                             objectName: "scriptEditor"
+                            Accessible.name: qsTr("Paste or type your script.")
                             PlainTextSync.text: page.prompter.script
                             textFormat: TextEdit.PlainText
                             wrapMode: TextEdit.Wrap
@@ -167,6 +168,7 @@ Item {
                 ChipStyle {
                     objectName: "readButton"
                     enabled: !reader.isBlank(page.prompter.script)
+                    Accessible.name: qsTr("Read")
                     onClicked: reader.startReading()
 
                     Row {
@@ -355,6 +357,7 @@ Item {
 
                     ChipStyle {
                         objectName: "editButton"
+                        Accessible.name: qsTr("Edit")
                         onClicked: reader.edit()
 
                         Row {

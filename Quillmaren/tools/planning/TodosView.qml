@@ -62,6 +62,7 @@ Item {
                         selectionColor: Design.accentColor
                         font.pixelSize: Design.textSize("callout")
                         clip: true
+                        Accessible.role: Accessible.EditableText
                         Accessible.name: qsTr("Add a task")
                         onTextEdited: root.session.draft = text
                         onAccepted: page.addTask(root.session)

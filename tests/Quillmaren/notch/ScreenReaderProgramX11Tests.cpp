@@ -1,7 +1,7 @@
 // The real program as a screen reader meets it, over its accessibility tree: what shows is what is
 // read (the panel under the first-run flow is not), the bars and the onboarding faces hold their
-// texts, the chosen tiles say so, and the reader's Press, Toggle and Increase do what a click or a
-// drag does.
+// texts, the chosen tiles and swatch say so, every control of the pages has a name, and the
+// reader's Press, Toggle and Increase do what a click or a drag does.
 #include "ProgramPanel.hpp"
 #include "ProgramUnderTest.hpp"
 #include "storage/Places.hpp"
@@ -240,5 +240,66 @@ TEST(ScreenReaderProgramX11, APressToggleOrStepDoesWhatTheClickOrDragDoes)
         };
         ASSERT_TRUE(actOn(tree, target, step.action, step.target));
         EXPECT_TRUE(step.done()) << "on screen:\n" << tree.lastRead().toStdString();
+    }
+}
+
+TEST(ScreenReaderProgramX11, EveryControlOfThePagesHasAName)
+{
+    XTestDriver driver;
+    ASSERT_TRUE(driver.isAvailable());
+    TemporaryHome home;
+    ProgramPanel::prepareHome(QStringLiteral("shelf"));
+    driver.moveTo(ProgramPanel::topCentre().x(), ProgramPanel::topCentre().y() + 500);
+
+    ProgramUnderTest program;
+    ASSERT_TRUE(program.started());
+    AccessibleTree& tree = program.tree();
+
+    struct Named {
+        QString name;
+        QString role;
+    };
+    struct Page {
+        QString tool; // its tile in the tools grid; empty: the page the panel opened on
+        QString opens; // a button of the page that brings up the part read; empty: none
+        QList<Named> controls;
+    };
+    const QString button = QStringLiteral("push button");
+    const QString field = QStringLiteral("text");
+    const Page pages[] = {
+        {{}, {}, {{"Nearby Devices", button}}},
+        {"Converter", {}, {{"Swap", button}}},
+        {"Emoji", {}, {{"Flags", button}}},
+        {"Teleprompter", {}, {{"Read", button}, {"Speed", "slider"}, {"Size", "slider"}, {"Paste or type your script.", field}}},
+        {"Quick Note", {}, {{"Jot something down. It saves as you type.", field}}},
+        {"Shortcuts", {}, {{"Search shortcuts", field}}},
+        {"To-Dos", {}, {{"Add a task", field}}},
+        {"Weather", {}, {{"Use My Location", button}}},
+        {"Clipboard", "Snippets", {{"New Snippet", button}}},
+    };
+    const QStringList controlRoles{"push button", "check box", "radio button", "toggle button", "slider", "text", "combo box"};
+    for (const Page& page : pages) {
+        SCOPED_TRACE(page.tool.toStdString());
+        if (!page.tool.isEmpty()) {
+            ASSERT_TRUE(press(tree, QStringLiteral("More Tools")));
+            ASSERT_TRUE(press(tree, page.tool));
+        }
+        if (!page.opens.isEmpty()) {
+            ASSERT_TRUE(press(tree, page.opens));
+        }
+        for (const Named& control : page.controls) {
+            const auto found = ProgramPanel::waitForItem(tree, AccessibleTree::named(control.name, control.role),
+                                                         control.name);
+            // A field a reader can type into says so.
+            if (found && control.role == field) {
+                EXPECT_TRUE(found->has(AccessibleItem::editable)) << found->describe().toStdString();
+            }
+        }
+        for (const AccessibleItem& item : tree.read()) {
+            if (controlRoles.contains(item.role)) {
+                EXPECT_FALSE(item.name.isEmpty()) << "a control without a name: " << item.describe().toStdString()
+                                                  << "\non screen:\n" << tree.lastRead().toStdString();
+            }
+        }
     }
 }
