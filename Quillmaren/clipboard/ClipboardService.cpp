@@ -9,6 +9,7 @@
 #include "platform/SyntheticInput.hpp"
 #include "platform/WorkQueue.hpp"
 #include "shell/QtScheduler.hpp"
+#include "storage/FileCopy.hpp"
 #include "storage/Places.hpp"
 #include "storage/UserDefaults.hpp"
 
@@ -138,7 +139,9 @@ ClipboardService::StoredHistory ClipboardService::readHistory(const JSONStore<Cl
     if (!read.setAside.isEmpty())
         return read;
     // Clips whose image or text file is gone (deleted by hand, say) cannot be shown or pasted:
-    // they go, with their pins. The repaired history reaches the file with the next save.
+    // they go, with their pins. The repaired history reaches the file with the next save. A file
+    // that only cannot be looked at now (its folder locked for a while) is not gone: dropping its
+    // clip would make the file an orphan, deleted at the next start.
     QList<QUuid> missing;
     for (const ClipboardItem& clip : std::as_const(read.history.items)) {
         // Worked out here, once: expiry and search on the main thread find the answer ready.
@@ -146,11 +149,11 @@ ClipboardService::StoredHistory ClipboardService::readHistory(const JSONStore<Cl
         bool gone = false;
         if (clip.imageFileName()) {
             const QString path = imageFileIn(imagesDirectory, clip.imageFileName());
-            gone = path.isEmpty() || !QFileInfo::exists(path);
+            gone = path.isEmpty() || FileCopy::isMissing(path);
         }
         if (!gone && clip.textFileName()) {
             const QString text = ClipboardTexts::path(textsDirectory, clip.textFileName());
-            gone = text.isEmpty() || !QFileInfo::exists(text);
+            gone = text.isEmpty() || FileCopy::isMissing(text);
         }
         if (gone)
             missing.append(clip.id());

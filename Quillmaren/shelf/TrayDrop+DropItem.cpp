@@ -123,7 +123,9 @@ bool TrayDropItem::expired(bool copyExists, double keepInterval, double age)
 
 bool TrayDropItem::shouldClean(double keepInterval, Date now) const
 {
-    return expired(QFileInfo::exists(storageURL()), keepInterval, now - copiedDate);
+    // A copy that cannot be looked at now (its folder locked for a while) is not gone: the item
+    // stays, and so does the copy, which would otherwise be deleted as nobody's.
+    return expired(!FileCopy::isMissing(storageURL()), keepInterval, now - copiedDate);
 }
 
 void TrayDropItem::removeFiles() const

@@ -22,6 +22,14 @@ bool copyItem(const QString& source, const QString& destination, QString* error 
 // False when something stayed.
 bool removeItem(const QString& path);
 
+// Whether nothing lies at `path` for certain: the file system answers that it (or a folder on the
+// way) does not exist. What cannot be looked at now (a folder on the way that may not be read,
+// an input or output error) is not known to be missing: it may well be there, and come back.
+// Links are followed: a link to nothing is missing.
+bool isMissing(const QString& path);
+// The same for the error a look at the path gave (an errno value).
+bool isMissingFor(int error);
+
 // The last path component the way a file location names it: trailing slashes do not count
 // ("/a/b/" → "b"; "/" → "").
 QString lastComponent(QString path);

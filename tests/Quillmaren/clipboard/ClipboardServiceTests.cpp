@@ -1,6 +1,7 @@
 // The clipboard service's state: loading and repair, settings, expiry and saving.
 #include "../../QuillmarenCore/ClipboardFixtures.hpp"
 #include "ClipboardTesting.hpp"
+#include "LockedFolder.hpp"
 #include "TestFiles.hpp"
 
 #include "ClipboardSecrets.hpp"
@@ -310,6 +311,31 @@ TEST_F(ClipboardServiceTest, LaunchDropsClipsWithoutImageFilesAndFilesWithoutCli
     EXPECT_FALSE(QFileInfo::exists(imagePath(QStringLiteral("ORPHAN.png"))));
     EXPECT_TRUE(QFileInfo::exists(imagePath(QStringLiteral("notes.txt"))));
     EXPECT_TRUE(QFileInfo::exists(support(QStringLiteral("Clipboard/evil.png")))) << "a crafted name reaches nothing";
+}
+
+// An images folder that cannot be looked into at the start (locked for a while by a backup tool)
+// holds its pictures all the same: their clips stay, and the pictures are not deleted as nobody's
+// once the folder opens again.
+TEST_F(ClipboardServiceTest, ClipsWhoseImagesCannotBeLookedAtNowStay)
+{
+    const QByteArray png = image(Qt::green);
+    writeFile(imagePath(QStringLiteral("LOCKED.png")), png);
+    storeHistory(ClipboardHistory({imageClip(png, QStringLiteral("LOCKED.png"), now() - 1),
+                                   textClip(QStringLiteral("text"), now() - 2)},
+                                  100));
+    holdHistoryRead = true;
+    ClipboardService& clipboard = make();
+    {
+        const LockedFolder locked(home.path(), support(QStringLiteral("Clipboard/Images")));
+        if (!locked.holds())
+            GTEST_SKIP() << "the images folder cannot be locked here";
+        saveQueue->runAll();
+    }
+    EXPECT_EQ(texts(), (QStringList{"Image", "text"}));
+    saveQueue->runAll();
+    imageQueue->runAll();
+    EXPECT_EQ(readFile(imagePath(QStringLiteral("LOCKED.png"))), png);
+    EXPECT_EQ(clipboard.history().items.size(), 2);
 }
 
 TEST_F(ClipboardServiceTest, AnUndecodableHistoryIsMovedAsideAndTheServiceStartsEmpty)

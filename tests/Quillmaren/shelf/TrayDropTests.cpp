@@ -1,4 +1,5 @@
 #include "FakeDropItem.hpp"
+#include "LockedFolder.hpp"
 #include "ManualClock.hpp"
 #include "platform/WorkQueue.hpp"
 #include "shelf/TrayDrop.hpp"
@@ -581,6 +582,32 @@ TEST_F(TrayDropTest, LaunchDropsExpiredItemsAndDeletesTheirCopies)
     TestShelf restarted(scheduler);
     restarted->cleanExpired();
     EXPECT_EQ(restarted->items(), QList<Item>{ancient});
+}
+
+// A copy that cannot be looked at now (the shelf's folder locked for a while by a backup tool) is
+// not gone: its item stays on the shelf, and the copy is kept.
+TEST_F(TrayDropTest, ACopyThatCannotBeLookedAtNowKeepsItsItem)
+{
+    const Item screenshot = ShelfTesting::makeItem(home.path(), "screenshot.png", scheduler.now() - 60);
+    {
+        TestShelf shelf(scheduler);
+        shelf->setItems({screenshot});
+    }
+    PersistWriter::shared().flush();
+
+    TestShelf shelf(scheduler);
+    {
+        const LockedFolder locked(home.path(), Item::copiedItemsDirectory());
+        if (!locked.holds())
+            GTEST_SKIP() << "the shelf's folder cannot be locked here";
+        shelf->cleanExpired();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(shelf->items(), QList<Item>{screenshot});
+    shelf->cleanExpired();
+    PersistWriter::shared().flush();
+    EXPECT_EQ(shelf->items(), QList<Item>{screenshot});
+    EXPECT_TRUE(QFileInfo::exists(screenshot.storageURL()));
 }
 
 TEST_F(TrayDropTest, RetentionSettingsPersistAndEveryChangeRecomputesTheInterval)
