@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include <xcb/shape.h>
 
@@ -158,6 +159,7 @@ void X11RegionGrabber::grab(const QString& pngPath, std::function<void(bool save
     }
     m_path = pngPath;
     m_done = std::move(done);
+    m_focusBefore = focusedWindow();
     // Freeze every screen first, before an overlay covers any of them.
     QList<std::pair<QScreen*, QPixmap>> frozen;
     for (QScreen* screen : QGuiApplication::screens())
@@ -210,10 +212,46 @@ void X11RegionGrabber::finish(bool saved)
         overlay->deleteLater();
     }
     m_overlays.clear();
+    giveFocusBack(std::exchange(m_focusBefore, 0));
     auto done = std::move(m_done);
     m_done = nullptr;
     if (done)
         done(saved);
+}
+
+quint32 X11RegionGrabber::focusedWindow()
+{
+    const std::optional<XcbConnection> x = openXcbConnection();
+    if (!x)
+        return 0;
+    XcbReply<xcb_get_input_focus_reply_t> focus(
+        xcb_get_input_focus_reply(x->connection, xcb_get_input_focus(x->connection), nullptr));
+    const quint32 window = focus ? focus->focus : 0;
+    xcb_disconnect(x->connection);
+    return window;
+}
+
+void X11RegionGrabber::giveFocusBack(quint32 window)
+{
+    // The first overlay took the keyboard; as it goes the focus falls to the root window. A window
+    // manager then gives it to a window of its choice, but without one nothing does, and what the
+    // user types next is lost: it goes back where it was.
+    if (window == XCB_NONE)
+        return;
+    const std::optional<XcbConnection> x = openXcbConnection();
+    if (!x)
+        return;
+    xcb_connection_t* c = x->connection;
+    const QByteArray name("_NET_SUPPORTING_WM_CHECK");
+    XcbReply<xcb_intern_atom_reply_t> check(
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, static_cast<uint16_t>(name.size()), name.constData()), nullptr));
+    const bool managed = check && check->atom != XCB_ATOM_NONE && windowManagerRuns(c, x->root, check->atom);
+    if (!managed && (window == XCB_INPUT_FOCUS_POINTER_ROOT || (window != x->root && windowExists(c, window)))) {
+        // The window may have gone, or no longer show, since: that error is expected and dropped.
+        std::free(xcb_request_check(
+            c, xcb_set_input_focus_checked(c, XCB_INPUT_FOCUS_POINTER_ROOT, window, XCB_CURRENT_TIME)));
+    }
+    xcb_disconnect(c);
 }
 
 namespace {

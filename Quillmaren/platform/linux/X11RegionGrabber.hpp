@@ -47,7 +47,13 @@ private:
     void finish(bool saved);
     QList<quint32> overlayIds() const;
 
+    // The window that had the keyboard before the capture (0 when none could be told), and the
+    // hand-back as the overlays go.
+    static quint32 focusedWindow();
+    static void giveFocusBack(quint32 window);
+
     QList<RegionOverlay*> m_overlays;
+    quint32 m_focusBefore = 0;
     QString m_path;
     std::function<void(bool)> m_done;
 };

@@ -1,12 +1,14 @@
 #include "TemporaryHome.hpp"
 #include "XTestDriver.hpp"
 #include "platform/linux/X11RegionGrabber.hpp"
+#include "platform/linux/Xcb.hpp"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QRasterWindow>
 #include <QScreen>
 #include <QTest>
@@ -120,6 +122,47 @@ TEST_F(RegionGrabberX11, EscapeOrTheRightButtonCancels)
         EXPECT_FALSE(*result) << way;
         EXPECT_FALSE(QFile::exists(path)) << way;
         EXPECT_FALSE(grabber.isCapturing()) << way;
+    }
+}
+
+// The capture takes the keyboard (Escape must reach it); as it ends, the window that had the
+// keyboard has it again. Without a window manager nothing else would give it back: the focus fell
+// to the root window, and what the user typed next was lost.
+TEST_F(RegionGrabberX11, TheKeyboardGoesBackToTheWindowThatHadIt)
+{
+    const std::optional<XcbConnection> x = openXcbConnection();
+    ASSERT_TRUE(x);
+    xcb_connection_t* c = x->connection;
+    const auto focused = [c] {
+        XcbReply<xcb_get_input_focus_reply_t> focus(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+        return focus ? focus->focus : xcb_window_t(XCB_NONE);
+    };
+    const xcb_window_t editor = xcb_generate_id(c);
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, editor, x->root, 600, 600, 300, 200, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      XCB_COPY_FROM_PARENT, 0, nullptr);
+    xcb_map_window(c, editor);
+    const auto cleanUp = qScopeGuard([&] {
+        xcb_destroy_window(c, editor);
+        xcb_disconnect(c);
+    });
+    for (const char* way : {"escape", "a drag"}) {
+        SCOPED_TRACE(way);
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            std::free(xcb_request_check(c, xcb_set_input_focus_checked(c, XCB_INPUT_FOCUS_PARENT, editor, XCB_CURRENT_TIME)));
+            return focused() == editor;
+        }));
+        start();
+        ASSERT_TRUE(QTest::qWaitFor([] { return QWidget::keyboardGrabber() != nullptr; }));
+        if (QByteArray(way) == "escape") {
+            driver.tap({XTestDriver::escape});
+        } else {
+            driver.moveTo(120, 120);
+            driver.pressButton(1);
+            driver.moveTo(200, 200);
+            driver.releaseButton(1);
+        }
+        ASSERT_TRUE(finished());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return focused() == editor; }, 3000)) << "focus on " << focused();
     }
 }
 
