@@ -287,6 +287,8 @@ Item {
             Keys.onEnterPressed: page.startPendingFocus()
             Text {
                 Layout.fillWidth: true
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 text: qsTr("Start a new focus session?")
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
@@ -296,6 +298,8 @@ Item {
             }
             Text {
                 Layout.fillWidth: true
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 text: qsTr("This replaces your current timer with a focus session for this task.")
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap

@@ -125,7 +125,7 @@ TEST(ScreenReaderProgramX11, TheFirstRunFlowIsReadAloneAndWhole)
     EXPECT_EQ(AccessibleTree::below(items, secondFace, AccessibleTree::named(QStringLiteral("2 of 2"))).size(), 1);
 }
 
-TEST(ScreenReaderProgramX11, TheBarsAndTheQuickGuideHoldTheirTexts)
+TEST(ScreenReaderProgramX11, TheBarsTheQuestionAndTheQuickGuideHoldTheirTexts)
 {
     XTestDriver driver;
     ASSERT_TRUE(driver.isAvailable());
@@ -167,6 +167,22 @@ TEST(ScreenReaderProgramX11, TheBarsAndTheQuickGuideHoldTheirTexts)
                          QStringLiteral("Dismiss confirmation")))
         << tree.lastRead().toStdString();
     ASSERT_TRUE(press(tree, QStringLiteral("Dismiss confirmation")));
+
+    // Asked for another while that session runs: the question and its text are in the dialog.
+    ASSERT_TRUE(press(tree, QStringLiteral("To-Dos")));
+    ASSERT_TRUE(press(tree, QStringLiteral("Focus on this task")));
+    ASSERT_TRUE(ProgramPanel::waitForItem(tree, AccessibleTree::named(QStringLiteral("Start New Session")),
+                                          QStringLiteral("the question")));
+    {
+        const AccessibleTree::Items asked = tree.read();
+        const int at = indexOf(asked, [](const AccessibleItem& item) { return item.role == QStringLiteral("dialog"); });
+        ASSERT_GE(at, 0) << tree.lastRead().toStdString();
+        for (const QString& text : {QStringLiteral("Start a new focus session?"),
+                                    QStringLiteral("This replaces your current timer with a focus session for this task.")})
+            EXPECT_EQ(AccessibleTree::below(asked, at, AccessibleTree::named(text, QStringLiteral("label"))).size(), 1)
+                << text.toStdString() << "; on screen:\n" << tree.lastRead().toStdString();
+    }
+    ASSERT_TRUE(press(tree, QStringLiteral("Cancel")));
 
     // The quick guide, from the settings: its texts in it, the panel under it hidden.
     ASSERT_TRUE(press(tree, QStringLiteral("Menu")));
