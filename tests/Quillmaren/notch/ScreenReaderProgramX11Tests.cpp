@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <algorithm>
 #include <functional>
 
@@ -67,16 +69,33 @@ QJsonObject teleprompterSettings()
 
 } // namespace
 
-TEST(ScreenReaderProgramX11, TheFirstRunFlowIsReadAloneAndWhole)
-{
-    XTestDriver driver;
-    ASSERT_TRUE(driver.isAvailable());
-    TemporaryHome home; // fresh: the first run
-    driver.moveTo(ProgramPanel::topCentre().x(), ProgramPanel::topCentre().y() + 500);
+// The real program, read as a screen reader reads it. The pointer waits away from the notch.
+class ScreenReaderProgramX11 : public ::testing::Test {
+protected:
+    // Starts the program on a first run (`firstRun`), or with the first run behind it and the panel
+    // opening on `tool` (the default one when empty); its tree, or nothing when it cannot be read.
+    AccessibleTree* start(bool firstRun, const QString& tool = {})
+    {
+        if (!driver.isAvailable())
+            return nullptr;
+        if (!firstRun)
+            ProgramPanel::prepareHome(tool);
+        driver.moveTo(ProgramPanel::topCentre().x(), ProgramPanel::topCentre().y() + 500);
+        program = std::make_unique<ProgramUnderTest>();
+        return program->started() ? &program->tree() : nullptr;
+    }
 
-    ProgramUnderTest program;
-    ASSERT_TRUE(program.started());
-    AccessibleTree& tree = program.tree();
+    XTestDriver driver;
+    TemporaryHome home;
+    std::unique_ptr<ProgramUnderTest> program;
+};
+
+TEST_F(ScreenReaderProgramX11, TheFirstRunFlowIsReadAloneAndWhole)
+{
+    // A fresh home: the first run.
+    AccessibleTree* reader = start(true);
+    ASSERT_TRUE(reader);
+    AccessibleTree& tree = *reader;
     ASSERT_TRUE(ProgramPanel::waitForItem(tree, AccessibleTree::named(QStringLiteral("Make the notch yours")),
                                           QStringLiteral("the first step's title")));
     // Read once the favourites are seeded (the counter tells).
@@ -125,17 +144,11 @@ TEST(ScreenReaderProgramX11, TheFirstRunFlowIsReadAloneAndWhole)
     EXPECT_EQ(AccessibleTree::below(items, secondFace, AccessibleTree::named(QStringLiteral("2 of 2"))).size(), 1);
 }
 
-TEST(ScreenReaderProgramX11, TheBarsTheQuestionAndTheQuickGuideHoldTheirTexts)
+TEST_F(ScreenReaderProgramX11, TheBarsTheQuestionAndTheQuickGuideHoldTheirTexts)
 {
-    XTestDriver driver;
-    ASSERT_TRUE(driver.isAvailable());
-    TemporaryHome home;
-    ProgramPanel::prepareHome(QStringLiteral("todos"));
-    driver.moveTo(ProgramPanel::topCentre().x(), ProgramPanel::topCentre().y() + 500);
-
-    ProgramUnderTest program;
-    ASSERT_TRUE(program.started());
-    AccessibleTree& tree = program.tree();
+    AccessibleTree* reader = start(false, QStringLiteral("todos"));
+    ASSERT_TRUE(reader);
+    AccessibleTree& tree = *reader;
 
     // Each bar is one element holding its text and its button.
     const auto barHolds = [&](const Match& text, const QString& button) {
@@ -203,18 +216,12 @@ TEST(ScreenReaderProgramX11, TheBarsTheQuestionAndTheQuickGuideHoldTheirTexts)
                                           QStringLiteral("the header back after the guide")));
 }
 
-TEST(ScreenReaderProgramX11, APressToggleOrStepDoesWhatTheClickOrDragDoes)
+TEST_F(ScreenReaderProgramX11, APressToggleOrStepDoesWhatTheClickOrDragDoes)
 {
-    XTestDriver driver;
-    ASSERT_TRUE(driver.isAvailable());
-    TemporaryHome home;
-    ProgramPanel::prepareHome();
-    driver.moveTo(ProgramPanel::topCentre().x(), ProgramPanel::topCentre().y() + 500);
     const QString autostart = home.configHome() + QStringLiteral("/autostart/org.quillmaren.Quillmaren.desktop");
-
-    ProgramUnderTest program;
-    ASSERT_TRUE(program.started());
-    AccessibleTree& tree = program.tree();
+    AccessibleTree* reader = start(false);
+    ASSERT_TRUE(reader);
+    AccessibleTree& tree = *reader;
 
     // In order: each action on the item named, and what the user then has.
     struct Step {
@@ -259,17 +266,11 @@ TEST(ScreenReaderProgramX11, APressToggleOrStepDoesWhatTheClickOrDragDoes)
     }
 }
 
-TEST(ScreenReaderProgramX11, EveryControlOfThePagesHasAName)
+TEST_F(ScreenReaderProgramX11, EveryControlOfThePagesHasAName)
 {
-    XTestDriver driver;
-    ASSERT_TRUE(driver.isAvailable());
-    TemporaryHome home;
-    ProgramPanel::prepareHome(QStringLiteral("shelf"));
-    driver.moveTo(ProgramPanel::topCentre().x(), ProgramPanel::topCentre().y() + 500);
-
-    ProgramUnderTest program;
-    ASSERT_TRUE(program.started());
-    AccessibleTree& tree = program.tree();
+    AccessibleTree* reader = start(false, QStringLiteral("shelf"));
+    ASSERT_TRUE(reader);
+    AccessibleTree& tree = *reader;
 
     struct Named {
         QString name;
