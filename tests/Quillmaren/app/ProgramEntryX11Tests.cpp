@@ -186,8 +186,10 @@ TEST(ProgramEntry, AnIdentifierFileThatCannotBeWrittenEndsTheStartWithTheErrorAl
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
             QProcess search;
-            search.start(QStringLiteral("xdotool"), {"search", "--pid", QString::number(instance.processId()),
-                                                     "--name", "^Error$"});
+            // Only once it shows: a window named before it is mapped cannot take the focus, and
+            // xdotool ends on the error without pressing the key.
+            search.start(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--pid",
+                                                     QString::number(instance.processId()), "--name", "^Error$"});
             search.waitForFinished(programPatience);
             window = search.readAllStandardOutput().split('\n').value(0).trimmed();
             return !window.isEmpty();
