@@ -256,17 +256,12 @@ QString lastComponent(QString path)
     return slash < 0 ? path : path.mid(slash + 1);
 }
 
-bool isMissingFor(int error)
-{
-    return error == ENOENT || error == ENOTDIR || error == ELOOP;
-}
-
 bool isMissing(const QString& path)
 {
     struct stat status {};
     if (::stat(QFile::encodeName(path).constData(), &status) == 0)
         return false;
-    return isMissingFor(errno);
+    return errno == ENOENT || errno == ENOTDIR || errno == ELOOP;
 }
 
 QString failure(const QString& path, const QString& reason)

@@ -27,8 +27,6 @@ bool removeItem(const QString& path);
 // an input or output error) is not known to be missing: it may well be there, and come back.
 // Links are followed: a link to nothing is missing.
 bool isMissing(const QString& path);
-// The same for the error a look at the path gave (an errno value).
-bool isMissingFor(int error);
 
 // The last path component the way a file location names it: trailing slashes do not count
 // ("/a/b/" → "b"; "/" → "").

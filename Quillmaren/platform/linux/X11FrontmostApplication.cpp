@@ -13,7 +13,6 @@
 
 #include <cerrno>
 #include <csignal>
-#include <cstring>
 
 namespace {
 
@@ -104,9 +103,7 @@ xcb_atom_t X11FrontmostApplication::atom(const char* name) const
     const QByteArray key(name);
     if (const auto found = m_atoms.constFind(key); found != m_atoms.cend())
         return *found;
-    Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
-        m_connection, xcb_intern_atom(m_connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr));
-    const xcb_atom_t value = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    const xcb_atom_t value = internAtom(m_connection, name);
     m_atoms.insert(key, value);
     return value;
 }

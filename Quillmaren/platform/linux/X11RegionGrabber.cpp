@@ -242,10 +242,7 @@ void X11RegionGrabber::giveFocusBack(quint32 window)
     if (!x)
         return;
     xcb_connection_t* c = x->connection;
-    const QByteArray name("_NET_SUPPORTING_WM_CHECK");
-    XcbReply<xcb_intern_atom_reply_t> check(
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, static_cast<uint16_t>(name.size()), name.constData()), nullptr));
-    const bool managed = check && check->atom != XCB_ATOM_NONE && windowManagerRuns(c, x->root, check->atom);
+    const bool managed = windowManagerRuns(c, x->root, internAtom(c, "_NET_SUPPORTING_WM_CHECK"));
     if (!managed && (window == XCB_INPUT_FOCUS_POINTER_ROOT || (window != x->root && windowExists(c, window)))) {
         // The window may have gone, or no longer show, since: that error is expected and dropped.
         std::free(xcb_request_check(

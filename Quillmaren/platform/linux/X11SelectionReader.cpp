@@ -6,7 +6,6 @@
 #include <xcb/xfixes.h>
 
 #include <algorithm>
-#include <cstring>
 #include <poll.h>
 #include <vector>
 
@@ -53,9 +52,7 @@ bool X11SelectionReader::connect()
 
 xcb_atom_t X11SelectionReader::atom(const char* name)
 {
-    XcbReply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
-        m_x.connection, xcb_intern_atom(m_x.connection, 0, uint16_t(std::strlen(name)), name), nullptr));
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    return internAtom(m_x.connection, name);
 }
 
 xcb_window_t X11SelectionReader::owner()

@@ -1,5 +1,7 @@
 #include "platform/linux/Xcb.hpp"
 
+#include <cstring>
+
 std::optional<XcbConnection> openXcbConnection()
 {
     int screenNumber = 0;
@@ -50,6 +52,13 @@ void sendRootMessage(xcb_connection_t* connection, xcb_window_t root, xcb_window
     event.data.data32[2] = d2;
     xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&event));
+}
+
+xcb_atom_t internAtom(xcb_connection_t* connection, const char* name)
+{
+    XcbReply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr));
+    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
 bool windowExists(xcb_connection_t* connection, xcb_window_t window)

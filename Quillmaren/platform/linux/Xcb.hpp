@@ -41,6 +41,9 @@ inline constexpr std::uint32_t ewmhSourcePager = 2;
 // The _NET_WM_DESKTOP of a window shown on every desktop.
 inline constexpr std::uint32_t ewmhAllDesktops = 0xFFFFFFFF;
 
+// The atom named `name`, interned (asks the server); XCB_ATOM_NONE when it did not answer.
+xcb_atom_t internAtom(xcb_connection_t* connection, const char* name);
+
 // Whether `window` exists (asks the server).
 bool windowExists(xcb_connection_t* connection, xcb_window_t window);
 
