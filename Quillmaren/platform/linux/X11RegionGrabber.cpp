@@ -2,6 +2,7 @@
 
 #include "platform/linux/Xcb.hpp"
 
+#include <QAbstractNativeEventFilter>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -14,19 +15,25 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <utility>
 
 #include <xcb/shape.h>
+#include <xcb/xinput.h>
 
-// One screen's overlay: the frozen screen, dimmed except for the selection.
+// One screen's overlay: the frozen screen, dimmed except for the selection. The selection is kept
+// in the frozen picture's own pixels, the screen's device pixels: at a fractional scale a point of
+// the toolkit's spans one and a half of them, and a selection rounded to points would take a
+// column or a row beside the one the user pointed at.
 class RegionOverlay final : public QWidget {
 public:
     RegionOverlay(X11RegionGrabber& grabber, QScreen* screen, QPixmap frozen)
         : QWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::X11BypassWindowManagerHint | Qt::Tool),
           m_grabber(grabber),
           m_frozen(std::move(frozen)),
-          m_screenArea(screen->geometry())
+          m_screenArea(screen->geometry()),
+          m_ratio(m_frozen.devicePixelRatio() > 0 ? m_frozen.devicePixelRatio() : 1)
     {
         setAttribute(Qt::WA_DeleteOnClose, false);
         setObjectName(QStringLiteral("regionOverlay"));
@@ -35,8 +42,6 @@ public:
         setScreen(screen);
         setGeometry(m_screenArea);
     }
-
-    QRect screenArea() const { return m_screenArea; }
 
 protected:
     void showEvent(QShowEvent*) override
@@ -51,7 +56,9 @@ protected:
     {
         QPainter painter(this);
         painter.drawPixmap(rect(), m_frozen);
-        const QRect selection = m_dragging ? QRect(m_start, m_current).normalized() : QRect();
+        const QRect selection = m_dragging
+            ? QRectF(QPointF(m_start) / m_ratio, QPointF(m_current) / m_ratio).normalized().toAlignedRect()
+            : QRect();
         QRegion dimmed(rect());
         dimmed -= selection;
         painter.setClipRegion(dimmed);
@@ -72,14 +79,14 @@ protected:
         if (event->button() != Qt::LeftButton)
             return;
         m_pressed = true;
-        m_start = m_current = event->position().toPoint();
+        m_start = m_current = pixelAt(*event, true);
     }
 
     void mouseMoveEvent(QMouseEvent* event) override
     {
         if (!m_pressed)
             return;
-        m_current = event->position().toPoint();
+        m_current = pixelAt(*event, std::nullopt);
         if ((m_current - m_start).manhattanLength() >= X11RegionGrabber::clickSlop)
             m_dragging = true;
         update();
@@ -90,7 +97,8 @@ protected:
         if (event->button() != Qt::LeftButton || !m_pressed)
             return;
         m_pressed = false;
-        m_current = event->position().toPoint();
+        m_current = pixelAt(*event, false);
+        const QSize pixels = m_frozen.size();
         QRect area;
         if (m_dragging || (m_current - m_start).manhattanLength() >= X11RegionGrabber::clickSlop) {
             // The far corner is the edge of the selection: a drag from (10,10) to (20,20) takes
@@ -99,14 +107,17 @@ protected:
             const int right = std::max(m_start.x(), m_current.x());
             const int bottom = std::max(m_start.y(), m_current.y());
             area = QRect(QPoint(std::min(m_start.x(), m_current.x()), std::min(m_start.y(), m_current.y())),
-                         QPoint(right >= width() - 1 ? width() - 1 : right - 1,
-                                bottom >= height() - 1 ? height() - 1 : bottom - 1));
-            area.translate(m_screenArea.topLeft());
+                         QPoint(right >= pixels.width() - 1 ? pixels.width() - 1 : right - 1,
+                                bottom >= pixels.height() - 1 ? pixels.height() - 1 : bottom - 1));
         } else {
-            area = X11RegionGrabber::topLevelWindowAt(mapToGlobal(m_current), m_grabber.overlayIds());
+            // The server's windows stand in the root's device pixels, where the screen begins at
+            // the same origin as in the toolkit's points (each screen keeps its own origin and
+            // only its size is scaled).
+            const QPoint origin = m_screenArea.topLeft();
+            area = X11RegionGrabber::topLevelWindowAt(origin + m_current, m_grabber.overlayIds()).translated(-origin);
         }
         m_dragging = false;
-        m_grabber.select(area, m_frozen, m_screenArea);
+        m_grabber.select(area, m_frozen);
     }
 
     void keyPressEvent(QKeyEvent* event) override
@@ -116,13 +127,98 @@ protected:
     }
 
 private:
+    // The frozen picture's pixel under the pointer. The toolkit rounds the pointer to whole points,
+    // which at a fractional scale lie one and a half pixels apart: for a press and a release the
+    // server's own position of that event says which pixel.
+    QPoint pixelAt(const QMouseEvent& event, std::optional<bool> pressed) const
+    {
+        const QPointF position = event.position();
+        QPoint pixel(int(std::lround(position.x() * m_ratio)), int(std::lround(position.y() * m_ratio)));
+        if (pressed) {
+            if (const std::optional<QPoint> server = m_grabber.takeButtonPosition(*pressed)) {
+                const QPoint local = *server - m_screenArea.topLeft(); // the screen's origin stands unscaled
+                // Only where it is the same place (not another screen's event or a stale one).
+                if (std::abs(local.x() / m_ratio - position.x()) <= 0.5 && std::abs(local.y() / m_ratio - position.y()) <= 0.5)
+                    pixel = local;
+            }
+        }
+        const QSize pixels = m_frozen.size();
+        return QPoint(std::clamp(pixel.x(), 0, std::max(pixels.width() - 1, 0)),
+                      std::clamp(pixel.y(), 0, std::max(pixels.height() - 1, 0)));
+    }
+
     X11RegionGrabber& m_grabber;
     QPixmap m_frozen;
     QRect m_screenArea;
-    QPoint m_start;
+    qreal m_ratio;
+    QPoint m_start; // in the frozen picture's pixels
     QPoint m_current;
     bool m_pressed = false;
     bool m_dragging = false;
+};
+
+// Reads the pointer's position of every button press and release from the events the toolkit
+// receives (XInput 2's, or the core protocol's where the toolkit does without it), before the
+// toolkit rounds it to points. The events are passed on untouched.
+class X11RegionGrabber::ButtonWatch final : public QAbstractNativeEventFilter {
+public:
+    ButtonWatch()
+    {
+        auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+        const xcb_query_extension_reply_t* input =
+            x11 && x11->connection() ? xcb_get_extension_data(x11->connection(), &xcb_input_id) : nullptr;
+        m_inputOpcode = input && input->present ? input->major_opcode : 0;
+        qGuiApp->installNativeEventFilter(this);
+    }
+    ~ButtonWatch() override
+    {
+        if (qGuiApp)
+            qGuiApp->removeNativeEventFilter(this);
+    }
+
+    // The position of the oldest press (or release) not taken yet; those before it go.
+    std::optional<QPoint> take(bool pressed)
+    {
+        while (!m_buttons.isEmpty()) {
+            const auto [isPress, position] = m_buttons.takeFirst();
+            if (isPress == pressed)
+                return position;
+        }
+        return std::nullopt;
+    }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        const std::uint8_t kind = event->response_type & 0x7f;
+        if (kind == XCB_BUTTON_PRESS || kind == XCB_BUTTON_RELEASE) {
+            const auto* button = reinterpret_cast<const xcb_button_press_event_t*>(event);
+            remember(kind == XCB_BUTTON_PRESS, QPoint(button->root_x, button->root_y));
+        } else if (kind == XCB_GE_GENERIC && m_inputOpcode) {
+            const auto* generic = reinterpret_cast<const xcb_ge_generic_event_t*>(event);
+            if (generic->extension == m_inputOpcode
+                && (generic->event_type == XCB_INPUT_BUTTON_PRESS || generic->event_type == XCB_INPUT_BUTTON_RELEASE)) {
+                const auto* button = reinterpret_cast<const xcb_input_button_press_event_t*>(event);
+                // 16.16 fixed point; a pixel is the whole part.
+                remember(generic->event_type == XCB_INPUT_BUTTON_PRESS,
+                         QPoint(int(std::floor(button->root_x / 65536.0)), int(std::floor(button->root_y / 65536.0))));
+            }
+        }
+        return false;
+    }
+
+private:
+    void remember(bool pressed, QPoint position)
+    {
+        m_buttons.append({pressed, position});
+        if (m_buttons.size() > 16) // events the overlays never saw (another button, another window)
+            m_buttons.removeFirst();
+    }
+
+    std::uint8_t m_inputOpcode = 0;
+    QList<std::pair<bool, QPoint>> m_buttons;
 };
 
 X11RegionGrabber::X11RegionGrabber(QObject* parent) : QObject(parent) {}
@@ -130,6 +226,11 @@ X11RegionGrabber::X11RegionGrabber(QObject* parent) : QObject(parent) {}
 X11RegionGrabber::~X11RegionGrabber()
 {
     qDeleteAll(m_overlays);
+}
+
+std::optional<QPoint> X11RegionGrabber::takeButtonPosition(bool pressed)
+{
+    return m_buttons ? m_buttons->take(pressed) : std::nullopt;
 }
 
 QList<QWidget*> X11RegionGrabber::overlays() const
@@ -164,6 +265,7 @@ void X11RegionGrabber::grab(const QString& pngPath, std::function<void(bool save
     QList<std::pair<QScreen*, QPixmap>> frozen;
     for (QScreen* screen : QGuiApplication::screens())
         frozen.append({screen, screen->grabWindow(0)});
+    m_buttons = std::make_unique<ButtonWatch>();
     for (auto& [screen, picture] : frozen)
         m_overlays.append(new RegionOverlay(*this, screen, picture));
     for (RegionOverlay* overlay : std::as_const(m_overlays)) {
@@ -173,17 +275,14 @@ void X11RegionGrabber::grab(const QString& pngPath, std::function<void(bool save
     m_overlays.first()->activateWindow();
 }
 
-void X11RegionGrabber::select(const QRect& area, const QPixmap& frozen, const QRect& screenArea)
+void X11RegionGrabber::select(const QRect& area, const QPixmap& frozen)
 {
-    const QRect visible = area.intersected(screenArea);
+    const QRect visible = area.intersected(QRect(QPoint(), frozen.size()));
     if (visible.isEmpty()) {
         finish(false); // a click on the bare desktop takes nothing
         return;
     }
-    const qreal ratio = frozen.devicePixelRatio();
-    const QRect local = visible.translated(-screenArea.topLeft());
-    const QRect pixels((QPointF(local.topLeft()) * ratio).toPoint(), (QSizeF(local.size()) * ratio).toSize());
-    const QImage picture = frozen.copy(pixels).toImage();
+    const QImage picture = frozen.copy(visible).toImage();
 
     // Written beside the target and renamed over it: a file or link at the path is replaced,
     // never written through.
@@ -212,6 +311,7 @@ void X11RegionGrabber::finish(bool saved)
         overlay->deleteLater();
     }
     m_overlays.clear();
+    m_buttons.reset();
     giveFocusBack(std::exchange(m_focusBefore, 0));
     auto done = std::move(m_done);
     m_done = nullptr;
@@ -275,8 +375,6 @@ QRect X11RegionGrabber::topLevelWindowAt(const QPoint& point, const QList<quint3
     if (!x)
         return {};
     xcb_connection_t* c = x->connection;
-    const qreal ratio = qGuiApp->devicePixelRatio();
-    const QPoint native = (QPointF(point) * ratio).toPoint();
     QRect found;
     XcbReply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, x->root), nullptr));
     if (tree) {
@@ -299,9 +397,9 @@ QRect X11RegionGrabber::topLevelWindowAt(const QPoint& point, const QList<quint3
             const int border = geometry->border_width;
             const QRect frame(origin->dst_x - border, origin->dst_y - border, geometry->width + 2 * border,
                               geometry->height + 2 * border);
-            if (!frame.contains(native) || !takesInputAt(c, window, native - QPoint(origin->dst_x, origin->dst_y)))
+            if (!frame.contains(point) || !takesInputAt(c, window, point - QPoint(origin->dst_x, origin->dst_y)))
                 continue;
-            found = QRect((QPointF(frame.topLeft()) / ratio).toPoint(), (QSizeF(frame.size()) / ratio).toSize());
+            found = frame;
         }
     }
     xcb_disconnect(c);

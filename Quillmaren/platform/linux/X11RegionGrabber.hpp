@@ -9,6 +9,8 @@
 #include <QRect>
 
 #include <functional>
+#include <memory>
+#include <optional>
 
 class QWidget;
 class RegionOverlay;
@@ -35,14 +37,15 @@ public:
     // The overlays of the capture under way (for tests: they wait until these are shown).
     QList<QWidget*> overlays() const;
 
-    // The top-level window under `point` (global coordinates) that a click there would reach (a
-    // shaped window only inside its input shape), skipping `ignored` windows; its frame in global
-    // coordinates, or nothing over the bare desktop.
+    // The top-level window under `point` (in the root window's device pixels) that a click there
+    // would reach (a shaped window only inside its input shape), skipping `ignored` windows; its
+    // frame in the same pixels, or nothing over the bare desktop.
     static QRect topLevelWindowAt(const QPoint& point, const QList<quint32>& ignored);
 
 private:
     friend class RegionOverlay;
-    void select(const QRect& area, const QPixmap& frozen, const QRect& screenArea);
+    // Saves `area` of `frozen` (in the picture's own pixels), or ends in failure where it holds none.
+    void select(const QRect& area, const QPixmap& frozen);
     void cancel();
     void finish(bool saved);
     QList<quint32> overlayIds() const;
@@ -52,7 +55,13 @@ private:
     static quint32 focusedWindow();
     static void giveFocusBack(quint32 window);
 
+    class ButtonWatch;
+    // The server's position (in the root window's device pixels) of the oldest button press, or
+    // release, that the overlays have not taken yet.
+    std::optional<QPoint> takeButtonPosition(bool pressed);
+
     QList<RegionOverlay*> m_overlays;
+    std::unique_ptr<ButtonWatch> m_buttons;
     quint32 m_focusBefore = 0;
     QString m_path;
     std::function<void(bool)> m_done;

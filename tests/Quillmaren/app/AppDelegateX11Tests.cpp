@@ -20,6 +20,7 @@
 #include "storage/UserDefaults.hpp"
 #include "TemporaryHome.hpp"
 #include "TestFiles.hpp"
+#include "TwoMonitors.hpp"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -45,72 +46,6 @@
 #include <xcb/xcb.h>
 
 namespace {
-// Two monitors side by side on the test's X server, LEFT (primary) and RIGHT, each half of the
-// display: RandR monitors without outputs, as `xrandr --setmonitor` makes them. They go again,
-// whatever became of them, when the value does.
-class TwoMonitors {
-public:
-    TwoMonitors()
-    {
-        if (QStandardPaths::findExecutable(QStringLiteral("xrandr")).isEmpty())
-            return;
-        const QRect display = QGuiApplication::primaryScreen()->geometry();
-        m_half = display.width() / 2;
-        m_height = display.height();
-        // What a test killed on its way left behind would refuse monitors of the same names.
-        removeAll();
-        m_ready = xrandr({"--setmonitor", "*LEFT", geometry({0, 0, m_half, m_height}), "none"})
-            && xrandr({"--setmonitor", "RIGHT", geometry({m_half, 0, m_half, m_height}), "none"})
-            && QTest::qWaitFor([] { return QGuiApplication::primaryScreen()->name() == QLatin1String("LEFT")
-                                           && named(QStringLiteral("RIGHT")); }, 5000);
-    }
-    ~TwoMonitors() { removeAll(); }
-
-    bool ready() const { return m_ready; }
-    int half() const { return m_half; }
-    int height() const { return m_height; }
-
-    // One call of xrandr; it runs to its end without the event loop, so the program learns of a
-    // series of calls only once they are all made, as of a dock that changes the layout at once.
-    static bool xrandr(const QStringList& arguments)
-    {
-        QProcess process;
-        process.setStandardErrorFile(QProcess::nullDevice());
-        process.start(QStringLiteral("xrandr"), arguments);
-        return process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit
-            && process.exitCode() == 0;
-    }
-    // A monitor's geometry as xrandr takes it (sizes in millimetres at 96 dots per inch).
-    static QString geometry(const QRect& frame)
-    {
-        return QStringLiteral("%1/%2x%3/%4+%5+%6")
-            .arg(frame.width())
-            .arg(frame.width() * 254 / 960)
-            .arg(frame.height())
-            .arg(frame.height() * 254 / 960)
-            .arg(frame.x())
-            .arg(frame.y());
-    }
-
-private:
-    static void removeAll()
-    {
-        xrandr({"--delmonitor", "LEFT"});
-        xrandr({"--delmonitor", "RIGHT"});
-        // Until Qt has let their screens go, which the next monitors of these names would meet.
-        (void)QTest::qWaitFor([] { return !named(QStringLiteral("LEFT")) && !named(QStringLiteral("RIGHT")); }, 5000);
-    }
-    static bool named(const QString& name)
-    {
-        const QList<QScreen*> screens = QGuiApplication::screens();
-        return std::any_of(screens.begin(), screens.end(), [&](QScreen* screen) { return screen->name() == name; });
-    }
-
-    int m_half = 0;
-    int m_height = 0;
-    bool m_ready = false;
-};
-
 class AppDelegateX11 : public ::testing::Test {
 protected:
     void SetUp() override

@@ -11,6 +11,7 @@
 #include "storage/FileStorage.hpp"
 #include "storage/Places.hpp"
 #include "TemporaryHome.hpp"
+#include "TwoMonitors.hpp"
 #include "XClip.hpp"
 #include "XTestDriver.hpp"
 
@@ -27,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -247,3 +249,109 @@ TEST_F(CaptureProgramX11, ACaptureFromTheOpenPanelHoldsWhatLiesUnderThePanel)
     EXPECT_EQ(others, 0) << "pixels of the panel in the picture";
 }
 
+
+namespace {
+
+// A window of one colour with a one-pixel border of another: a picture that takes a column or a
+// row too many or too few shows it at its edges.
+class BorderedWindow final : public QRasterWindow {
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(QRect(QPoint(), size()), Qt::blue);
+        painter.fillRect(QRect(QPoint(), size()).adjusted(1, 1, -1, -1), Qt::red);
+    }
+};
+
+// The program on two monitors of different scales (1 on the left, 1.5 on the right), while this
+// test runs at 1: what the test places and points at is in the screens' device pixels, which
+// the program's capture must take as they are.
+class ScaledCaptureProgramX11 : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(driver.isAvailable());
+        ASSERT_TRUE(monitors.ready()) << "xrandr could not make two monitors";
+        for (auto [window, frame] : {std::pair<QRasterWindow*, QRect>{&backdrop, QRect(0, 0, 2 * monitors.half(), monitors.height())},
+                                     {&onTheLeft, leftWindow()},
+                                     {&onTheRight, rightWindow()}}) {
+            window->setFlags(Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
+            window->setGeometry(frame);
+            window->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        }
+        driver.moveTo(monitors.half() - 20, monitors.height() - 20);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_SCREEN_SCALE_FACTORS"), QStringLiteral("LEFT=1;RIGHT=1.5"));
+        program.emplace(QStringList(), environment);
+        ASSERT_TRUE(program->started());
+    }
+
+    QRect leftWindow() const { return {101, 651, 300, 200}; }
+    QRect rightWindow() const { return {monitors.half() + 301, 451, 604, 404}; }
+
+    bool startCapture()
+    {
+        driver.tap({XTestDriver::controlL, XTestDriver::altL, 's'});
+        const QRect right(monitors.half(), 0, monitors.half(), monitors.height());
+        return QTest::qWaitFor([&] { return X11RegionGrabber::topLevelWindowAt(rightWindow().center(), {}) == right; },
+                               ChildProcess::patience);
+    }
+
+    // The picture the capture put on the shelf as its `count`th item.
+    QImage shelved(int count)
+    {
+        if (!QTest::qWaitFor([&] { return shelfItems().size() == count; }, ChildProcess::patience))
+            return {};
+        return QImage(shelfItems().first().storageURL(), "PNG").convertToFormat(QImage::Format_RGB32);
+    }
+
+    TemporaryHome home;
+    XTestDriver driver;
+    TwoMonitors monitors{TwoMonitors::Display::replaced};
+    ColourWindow backdrop{QColor::fromRgb(backdropColour)};
+    BorderedWindow onTheLeft;
+    BorderedWindow onTheRight;
+    std::optional<ProgramUnderTest> program;
+};
+
+} // namespace
+
+TEST_F(ScaledCaptureProgramX11, ClicksAndDragsTakeThePixelsUnderThePointerOnEitherMonitor)
+{
+    const auto bordered = [](const QImage& picture, QSize size) {
+        const QColor blue(Qt::blue), red(Qt::red);
+        return picture.size() == size && QColor(picture.pixel(0, 0)) == blue
+            && QColor(picture.pixel(size.width() - 1, size.height() - 1)) == blue && QColor(picture.pixel(1, 1)) == red
+            && QColor(picture.pixel(size.width() - 2, size.height() - 2)) == red;
+    };
+    struct Case {
+        const char* what;
+        QRect window;
+    };
+    int count = 0;
+    for (const Case& c : {Case{"a click on the window on the monitor at 1.5", rightWindow()},
+                          Case{"a click on the window on the monitor at 1", leftWindow()}}) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(startCapture());
+        driver.moveTo(c.window.center().x(), c.window.center().y());
+        driver.pressButton(1);
+        driver.releaseButton(1);
+        const QImage picture = shelved(++count);
+        EXPECT_TRUE(bordered(picture, c.window.size())) << "a picture of " << picture.width() << " × " << picture.height();
+    }
+
+    // A drag from the border's first pixel over 300 × 150 pixels, at 1.5.
+    ASSERT_TRUE(startCapture());
+    const QPoint from = rightWindow().topLeft();
+    driver.moveTo(from.x(), from.y());
+    driver.pressButton(1);
+    driver.moveTo(from.x() + 150, from.y() + 75);
+    driver.moveTo(from.x() + 300, from.y() + 150);
+    driver.releaseButton(1);
+    const QImage dragged = shelved(++count);
+    ASSERT_EQ(dragged.size(), QSize(300, 150));
+    EXPECT_EQ(QColor(dragged.pixel(0, 0)), QColor(Qt::blue)) << "the border's corner is the picture's first pixel";
+    EXPECT_EQ(QColor(dragged.pixel(1, 1)), QColor(Qt::red));
+}
