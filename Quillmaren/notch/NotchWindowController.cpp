@@ -5,6 +5,7 @@
 #include "notch/NotchShape.hpp"
 #include "notch/NotchWindow.hpp"
 #include "platform/Displays.hpp"
+#include "platform/GlobalInput.hpp"
 #include "platform/PanelWindowSystem.hpp"
 #include "platform/Platform.hpp"
 
@@ -24,6 +25,7 @@ NotchWindowController::NotchWindowController(QScreen* screen, const QRect& frame
     environment.scheduler = &scheduler;
     environment.pointer = &platform.pointerState();
     build(frame, std::move(environment), platform.panelWindowSystem());
+    followDrags(platform.globalInput());
 }
 
 NotchWindowController::NotchWindowController(QScreen* screen, const QRect& frame, NotchEnvironment environment,
@@ -149,6 +151,34 @@ void NotchWindowController::build(const QRect& frame, NotchEnvironment environme
     });
 }
 
+void NotchWindowController::followDrags(GlobalInput* input)
+{
+    for (const QMetaObject::Connection& c : std::as_const(m_dragObservers))
+        disconnect(c);
+    m_dragObservers.clear();
+    if (!input || !m_vm)
+        return;
+    const auto check = [this, input] {
+        if (input->dragging())
+            openForDragAt(input->pointerLocation());
+    };
+    m_dragObservers << connect(input, &GlobalInput::draggingChanged, m_vm.get(), check);
+    m_dragObservers << connect(input, &GlobalInput::leftButtonDragged, m_vm.get(), check);
+}
+
+void NotchWindowController::openForDragAt(QPointF pointer)
+{
+    if (!m_vm || !NotchShape::dragEnterOpens(m_vm->status(), false))
+        return;
+    const QRectF notch = m_vm->deviceNotchRect();
+    const QSizeF body = NotchShape::bodySize(m_vm->status(), notch.size(), m_vm->openedPanelSize(), m_vm->closedWingWidth());
+    const QSizeF zone = NotchShape::dropZoneSize(body, m_vm->dropDetectorRange());
+    if (!QRectF(notch.center().x() - zone.width() / 2, notch.top(), zone.width(), zone.height()).contains(pointer))
+        return;
+    m_vm->notchOpen(NotchViewModel::OpenReason::drag);
+    m_vm->requestHaptic();
+}
+
 void NotchWindowController::closeIfKeyButCovered()
 {
     // A window manager that keeps every dock below a full-screen window (mutter) leaves the panel
@@ -266,6 +296,9 @@ void NotchWindowController::destroy()
     m_shapeSettle.cancel();
     runWaitingForSettle();
     disconnect(m_statusObserver);
+    for (const QMetaObject::Connection& c : std::as_const(m_dragObservers))
+        disconnect(c);
+    m_dragObservers.clear();
     for (const QMetaObject::Connection& c : std::as_const(m_keyObservers))
         disconnect(c);
     m_keyObservers.clear();

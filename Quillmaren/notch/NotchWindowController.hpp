@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 
+class GlobalInput;
 class NotchServices;
 class PanelWindowSystem;
 class Platform;
@@ -30,7 +31,8 @@ class Platform;
 // panel's visible shape, hands the keyboard focus back when the panel closes (unless a click
 // outside it closed it: the window clicked keeps the focus the click gives it), closes the opened
 // panel again when, 0.3 s after it took the keyboard, another window still covers its notch (a
-// window manager that keeps docks below a full-screen window even then), and 0.1 s after
+// window manager that keeps docks below a full-screen window even then), opens the closed panel
+// as another program's drag enters the drop zone around the notch (see followDrags), and 0.1 s after
 // creation gives the model the display's frame again (read then) and opens the panel with reason
 // `boot` when `openAfterCreate` is set.
 class NotchWindowController : public QObject {
@@ -57,6 +59,14 @@ public:
     QScreen* screen() const { return m_screen; }
 
     bool openAfterCreate = false;
+
+    // Follows the drags and drops of other programs through `input` (none: stops): the pointer of
+    // one entering the drop zone (the closed body grown by the drop margin, at the top centre)
+    // opens the closed panel as the zone's own drop target does. The window takes the pointer only
+    // on the notch, where the drop target sees the drag itself: below and beside it the windows
+    // under the panel keep their clicks, and without a compositing manager the window, cut to what
+    // it draws, cannot reach there at all.
+    void followDrags(GlobalInput* input);
 
     // Tears the panel down: observers, view model, window. Safe to call again.
     void destroy();
@@ -101,6 +111,7 @@ private:
     void build(const QRect& frame, NotchEnvironment environment, PanelWindowSystem& windowSystem);
     void updateInputRegion();
     void closeIfKeyButCovered();
+    void openForDragAt(QPointF pointer);
     void applyShape(const QRegion& outline, const QRegion& extent);
     void runWaitingForSettle();
 
@@ -111,6 +122,7 @@ private:
     QList<QMetaObject::Connection> m_keyObservers;
     QMetaObject::Connection m_statusObserver;
     QList<QMetaObject::Connection> m_shapeObservers;
+    QList<QMetaObject::Connection> m_dragObservers;
     ScheduledWork m_bootWork;
     ScheduledWork m_coverCheck;
     std::function<bool()> m_isNotchCovered;

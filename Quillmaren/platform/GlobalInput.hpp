@@ -15,6 +15,9 @@ public:
     virtual QPointF pointerLocation() const = 0;
     // Whether the left button is held now, as the events announced so far leave it.
     virtual bool leftButtonHeld() const = 0;
+    // Whether a program drags something with drag and drop now: the left button is held and a
+    // drag source has started a drag since it went down.
+    virtual bool dragging() const = 0;
 
 signals:
     // The pointer moved while the left button was up.
@@ -23,6 +26,8 @@ signals:
     void leftButtonPressed();
     // The pointer moved while the left button was held.
     void leftButtonDragged();
+    // A drag and drop started or ended (`dragging`).
+    void draggingChanged();
     // A modifier key went down or up; `optionHeld` tells whether Alt is held now.
     void modifiersChanged(bool optionHeld);
 };

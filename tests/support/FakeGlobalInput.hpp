@@ -7,6 +7,12 @@ class FakeGlobalInput final : public GlobalInput {
 public:
     QPointF pointerLocation() const override { return location; }
     bool leftButtonHeld() const override { return buttonHeld; }
+    bool dragging() const override { return isDragging; }
+    void setDragging(bool value)
+    {
+        isDragging = value;
+        emit draggingChanged();
+    }
     void moveTo(QPointF point)
     {
         location = point;
@@ -15,4 +21,5 @@ public:
 
     QPointF location;
     bool buttonHeld = false;
+    bool isDragging = false;
 };

@@ -6,6 +6,7 @@
 #include <QSocketNotifier>
 
 #include <xcb/xcb.h>
+#include <xcb/xfixes.h>
 #include <xcb/xinput.h>
 
 #include <cstdio>
@@ -58,6 +59,7 @@ X11GlobalInput::X11GlobalInput(xcb_connection_t* connection, quint32 root, QObje
     xcb_input_xi_select_events(m_connection, m_root, 1, &selection.head);
     loadModifierMapping();
     queryInitialState();
+    watchDragSelection();
 
     m_notifier = new QSocketNotifier(xcb_get_file_descriptor(m_connection), QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &X11GlobalInput::readEvents);
@@ -98,6 +100,30 @@ void X11GlobalInput::queryInitialState()
     m_leftButtonHeld = (pointer->mask & XCB_BUTTON_MASK_1) != 0;
 }
 
+void X11GlobalInput::watchDragSelection()
+{
+    const xcb_query_extension_reply_t* xfixes = xcb_get_extension_data(m_connection, &xcb_xfixes_id);
+    if (!xfixes || !xfixes->present)
+        return;
+    Reply<xcb_xfixes_query_version_reply_t> version(
+        xcb_xfixes_query_version_reply(m_connection, xcb_xfixes_query_version(m_connection, 1, 0), nullptr));
+    m_dragSelection = internAtom(m_connection, "XdndSelection");
+    if (!version || m_dragSelection == XCB_ATOM_NONE)
+        return;
+    m_selectionNotify = static_cast<quint8>(xfixes->first_event + XCB_XFIXES_SELECTION_NOTIFY);
+    xcb_xfixes_select_selection_input(m_connection, m_root, m_dragSelection,
+                                      XCB_XFIXES_SELECTION_EVENT_MASK_SET_SELECTION_OWNER);
+    xcb_flush(m_connection);
+}
+
+void X11GlobalInput::setDragging(bool dragging)
+{
+    if (m_dragging == dragging)
+        return;
+    m_dragging = dragging;
+    emit draggingChanged();
+}
+
 void X11GlobalInput::readEvents()
 {
     if (xcb_connection_has_error(m_connection)) {
@@ -114,6 +140,14 @@ void X11GlobalInput::readEvents()
         const quint8 type = event->response_type & 0x7f;
         if (type == XCB_MAPPING_NOTIFY) {
             remap = true;
+            continue;
+        }
+        if (m_selectionNotify && type == m_selectionNotify) {
+            // A drag source took the selection: a drag starts, if the button is still held (a
+            // drop's end can come after the release).
+            const auto* notify = reinterpret_cast<const xcb_xfixes_selection_notify_event_t*>(event);
+            if (notify->selection == m_dragSelection && notify->owner != XCB_WINDOW_NONE && m_leftButtonHeld)
+                setDragging(true);
             continue;
         }
         if (type != XCB_GE_GENERIC)
@@ -143,6 +177,8 @@ void X11GlobalInput::readEvents()
                 dragged = false;
             }
             m_leftButtonHeld = pressed;
+            if (!pressed)
+                setDragging(false);
             break;
         }
         case XCB_INPUT_RAW_KEY_PRESS:

@@ -315,3 +315,45 @@ TEST(NotchWindowEditing, TextIsEditedWhileAFieldOfThePanelHasTheFocus)
     plain->forceActiveFocus();
     EXPECT_FALSE(NotchWindow::panelIsEditingText());
 }
+
+// Another program's drag opens the closed panel as its pointer enters the drop zone: the closed
+// body grown by the drop margin at the top centre, where the window itself takes no pointer
+// beside and below the notch. A button held without a drag, or a drag outside the zone, does not.
+TEST_F(PanelWindowTest, AnotherProgramsDragOpensThePanelInTheDropZoneAroundTheNotch)
+{
+    NotchViewModel* vm = controller->vm();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(controller->window()));
+    scheduler.advance(NotchWindowController::bootDelay);
+    controller->followDrags(&input);
+    const QRectF notch = vm->deviceNotchRect();
+    const double margin = vm->dropDetectorRange();
+    const struct {
+        const char* where;
+        QPointF point;
+        bool dragging;
+        bool opens;
+    } cases[] = {
+        {"below the notch, in the margin", {notch.center().x(), notch.bottom() + margin - 2}, true, true},
+        {"beside the notch, in the margin", {notch.left() - margin / 2 + 4, notch.center().y()}, true, true},
+        {"past the margin below", {notch.center().x(), notch.bottom() + margin + 2}, true, false},
+        {"past the margin beside", {notch.left() - margin / 2 - 2, notch.center().y()}, true, false},
+        {"in the margin with the button held but no drag", {notch.center().x(), notch.bottom() + 4}, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        ASSERT_EQ(vm->status(), Status::closed);
+        input.buttonHeld = true;
+        input.location = QPointF(notch.center().x(), notch.bottom() + 300); // the drag starts far away
+        input.setDragging(c.dragging);
+        EXPECT_EQ(vm->status(), Status::closed);
+        input.location = c.point;
+        emit input.leftButtonDragged();
+        EXPECT_EQ(vm->status() == Status::opened, c.opens);
+        if (c.opens) {
+            EXPECT_EQ(vm->openReason(), NotchViewModel::OpenReason::drag);
+        }
+        input.buttonHeld = false;
+        input.setDragging(false);
+        vm->notchClose();
+    }
+}

@@ -370,7 +370,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 namespace {
 
-void dragFromAnotherProgramOntoTheShelf(const QString& listing)
+// Where the drag passes the closed panel on its way to the shelf.
+enum class Over { theNotch, itsDropMargin };
+
+void dragFromAnotherProgramOntoTheShelf(const QString& listing, Over over)
 {
     XTestDriver pointer;
     ASSERT_TRUE(pointer.isAvailable());
@@ -396,10 +399,16 @@ void dragFromAnotherProgramOntoTheShelf(const QString& listing)
     for (int step = 1; step <= 4; ++step)
         pointer.moveTo(start.x() + 10 * step, start.y() - 10 * step);
     ASSERT_TRUE(source.waitForLine("dragging")) << source.output().toStdString();
-    // ... carried over the closed notch, which opens the panel on the shelf page ...
+    // ... carried over the closed notch, or just below it into the drop margin around it (where
+    // the panel's window takes no pointer), which opens the panel on the shelf page ...
     const int centre = display.center().x();
-    pointer.moveTo(centre, display.y() + 40);
-    pointer.moveTo(centre, display.y() + 10);
+    const QRectF notch = NotchWindowController::notchRect(QGuiApplication::primaryScreen(), display);
+    const int below = int(notch.bottom());
+    pointer.moveTo(centre, below + 80);
+    if (over == Over::theNotch)
+        pointer.moveTo(centre, display.y() + 10);
+    else
+        pointer.moveTo(centre, below + 20);
     AccessibleTree& tree = program.tree();
     const auto hint = tree.waitForStill(AccessibleTree::nameContains(QStringLiteral("Drag files here")), ChildProcess::patience);
     ASSERT_TRUE(hint) << "the empty shelf's hint; on screen:\n" << tree.lastRead().toStdString();
@@ -433,13 +442,17 @@ void dragFromAnotherProgramOntoTheShelf(const QString& listing)
 } // namespace
 
 // The real program, with a real X11 drag and drop from another program: the file dragged over the
-// closed notch opens the panel on the shelf, and dropped there its copy lands in CopiedItems and
-// its tile on the page. The other program lists the file as Qt does, or as some file managers
-// write the list (a comment line, the host named "localhost").
+// closed notch, or into the drop margin below it, opens the panel on the shelf, and dropped there
+// its copy lands in CopiedItems and its tile on the page. The other program lists the file as Qt
+// does, or as some file managers write the list (a comment line, the host named "localhost").
 TEST(ShelfDropX11, InTheRealProgramAFileDraggedFromAnotherProgramLandsOnTheShelf)
 {
-    for (const char* listing : {"native", "listed"}) {
-        SCOPED_TRACE(listing);
-        dragFromAnotherProgramOntoTheShelf(QString::fromLatin1(listing));
+    const struct {
+        const char* listing;
+        Over over;
+    } cases[] = {{"native", Over::theNotch}, {"listed", Over::theNotch}, {"native", Over::itsDropMargin}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.listing) + (c.over == Over::theNotch ? ", over the notch" : ", in the drop margin"));
+        dragFromAnotherProgramOntoTheShelf(QString::fromLatin1(c.listing), c.over);
     }
 }
