@@ -53,6 +53,31 @@ qint64 instantOfWall(qint64 wall, const std::function<int(qint64)>& offsetAt)
     return first.value_or(wall - before);
 }
 
+// Whether libical can read a zone's rules without listing changes beyond count: the rules of real
+// zones change the clocks once or twice a year. A rule that repeats more often (FREQ=SECONDLY, or
+// yearly at every hour of a day) would have libical list every change from the rule's start up to
+// the year asked for, which never ends; the zone is then taken by its name as if the file had no
+// rules of its own.
+bool changesAtMostYearly(icaltimezone* zone)
+{
+    icalcomponent* definition = icaltimezone_get_component(zone);
+    if (!definition)
+        return true;
+    for (icalcomponent* part = icalcomponent_get_first_component(definition, ICAL_ANY_COMPONENT); part;
+         part = icalcomponent_get_next_component(definition, ICAL_ANY_COMPONENT)) {
+        for (icalproperty* rule = icalcomponent_get_first_property(part, ICAL_RRULE_PROPERTY); rule;
+             rule = icalcomponent_get_next_property(part, ICAL_RRULE_PROPERTY)) {
+            const icalrecurrencetype recurrence = icalproperty_get_rrule(rule);
+            if (recurrence.freq != ICAL_YEARLY_RECURRENCE || recurrence.by_hour[0] != ICAL_RECURRENCE_ARRAY_MAX
+                || recurrence.by_minute[0] != ICAL_RECURRENCE_ARRAY_MAX
+                || recurrence.by_second[0] != ICAL_RECURRENCE_ARRAY_MAX
+                || recurrence.by_year_day[0] != ICAL_RECURRENCE_ARRAY_MAX)
+                return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 Zone zoneNamed(const char* tzid, icalcomponent* calendar)
@@ -61,7 +86,7 @@ Zone zoneNamed(const char* tzid, icalcomponent* calendar)
     if (!tzid || !*tzid)
         return zone;
     if (calendar) {
-        if (icaltimezone* own = icalcomponent_get_timezone(calendar, tzid)) {
+        if (icaltimezone* own = icalcomponent_get_timezone(calendar, tzid); own && changesAtMostYearly(own)) {
             zone.kind = Zone::libraryZone;
             zone.library = own;
             return zone;
@@ -246,7 +271,8 @@ qint64 wallDay(const icaltimetype& wall)
 Until Until::of(const icaltimetype& until, const QTimeZone& local)
 {
     Until result;
-    if (icaltime_is_null_time(until))
+    // An end that names no real day (month 0, day 32) is no end: the rule runs as if it had none.
+    if (icaltime_is_null_time(until) || !namesATime(until))
         return result;
     if (until.is_date) {
         result.kind = day;

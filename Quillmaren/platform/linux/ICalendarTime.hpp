@@ -9,9 +9,9 @@
 
 // Time values of iCalendar files as libical reads them, each in the zone it is written in.
 //
-// A value with a TZID is read in the file's VTIMEZONE of that name, else in the zone of that name
-// known to the system (also Windows names), else in libical's own zone of that name, else as
-// floating. Floating times and DATE values are read in the local zone the caller gives.
+// A value with a TZID is read in the file's VTIMEZONE of that name (unless its rules change the
+// clocks more often than yearly, which libical cannot list), else in the zone of that name known
+// to the system (also Windows names), else in libical's own zone of that name, else as floating. Floating times and DATE values are read in the local zone the caller gives.
 //
 // Wall-clock values (`icaltimetype` without a zone) are the clock readings in their zone; every
 // recurrence is expanded on them, so that a weekly 09:00 stays 09:00 across a change of clocks.

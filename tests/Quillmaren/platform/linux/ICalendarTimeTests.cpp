@@ -96,3 +96,68 @@ TEST(ICalendarTime, ZoneNamesAsProgramsWriteThemNameTheirZones)
         EXPECT_EQ(utcReading(ICalendarTime::instant(noon, zone, QTimeZone::utc())), QStringLiteral("2026-12-18 11:00"));
     }
 }
+
+// A file's zone whose rules change the clocks more often than yearly would have libical list every
+// change since the rule's start (FREQ=SECONDLY since 1970: billions, the reader never ends); such a
+// zone is taken by its name instead, as if the file had no rules of its own.
+TEST(ICalendarTime, AZoneWhoseOwnRulesChangeTheClocksTooOftenIsTakenByItsName)
+{
+    const char* const flooding = R"(BEGIN:VCALENDAR
+VERSION:2.0
+PRODID:-//Tests//EN
+BEGIN:VTIMEZONE
+TZID:%1
+BEGIN:DAYLIGHT
+TZOFFSETFROM:+0100
+TZOFFSETTO:+0200
+DTSTART:19700329T020000
+RRULE:%2
+END:DAYLIGHT
+BEGIN:STANDARD
+TZOFFSETFROM:+0200
+TZOFFSETTO:+0100
+DTSTART:19701025T030000
+RRULE:FREQ=YEARLY;BYMONTH=10;BYDAY=-1SU
+END:STANDARD
+END:VTIMEZONE
+END:VCALENDAR
+)";
+    const struct {
+        const char* tzid;
+        const char* rule;
+        ICalendarTime::Zone::Kind kind;
+    } cases[] = {
+        {"Europe/Berlin", "FREQ=YEARLY;BYMONTH=3;BYDAY=-1SU", ICalendarTime::Zone::libraryZone},
+        {"Europe/Berlin", "FREQ=SECONDLY", ICalendarTime::Zone::systemZone},
+        {"Europe/Berlin", "FREQ=DAILY", ICalendarTime::Zone::systemZone},
+        {"Europe/Berlin", "FREQ=YEARLY;BYMONTH=3;BYHOUR=0,1,2,3;BYMINUTE=0,30", ICalendarTime::Zone::systemZone},
+        {"Flood/Zone", "FREQ=MINUTELY", ICalendarTime::Zone::floating},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.tzid) + " " + c.rule);
+        const QByteArray text = QString::fromLatin1(flooding).arg(QLatin1String(c.tzid), QLatin1String(c.rule)).toUtf8();
+        std::unique_ptr<icalcomponent, decltype(&icalcomponent_free)> calendar(icalparser_parse_string(text.constData()),
+                                                                               icalcomponent_free);
+        ASSERT_TRUE(calendar);
+        const ICalendarTime::Zone zone = ICalendarTime::zoneNamed(c.tzid, calendar.get());
+        ASSERT_EQ(zone.kind, c.kind); // (a flooding zone taken would not come back from the reading)
+        if (zone.kind != ICalendarTime::Zone::floating) {
+            EXPECT_EQ(utcReading(ICalendarTime::instant(icaltime_from_string("20261216T150000"), zone, QTimeZone::utc())),
+                      QStringLiteral("2026-12-16 14:00"));
+        }
+    }
+}
+
+// A rule's end that names no real day (as "UNTIL=2083000Z" reads) is no end, rather than a day
+// before every other.
+TEST(ICalendarTime, AnEndThatNamesNoDayIsNoEnd)
+{
+    icaltimetype broken = icaltime_null_time();
+    broken.year = 2083;
+    broken.month = 0;
+    broken.day = 0;
+    broken.is_date = 0;
+    broken.zone = icaltimezone_get_utc_timezone();
+    const ICalendarTime::Until until = ICalendarTime::Until::of(broken, QTimeZone::utc());
+    EXPECT_EQ(until.kind, ICalendarTime::Until::none);
+}
