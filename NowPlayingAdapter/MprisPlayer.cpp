@@ -6,7 +6,10 @@
 #include <QDBusObjectPath>
 #include <QDBusReply>
 #include <QDBusVariant>
+#include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <limits>
 
 namespace Mpris {
 
@@ -112,6 +115,10 @@ std::optional<QString> MprisPlayer::trackId() const
     return id;
 }
 
+namespace {
+constexpr double maximumRate = 1000;
+} // namespace
+
 void MprisPlayer::applyPlayerProperties(const QVariantMap& values, qint64 nowMicros)
 {
     bool newTrack = false;
@@ -125,8 +132,10 @@ void MprisPlayer::applyPlayerProperties(const QVariantMap& values, qint64 nowMic
     if (const auto it = values.find(QStringLiteral("Rate")); it != values.end()) {
         bool ok = false;
         const double value = it->toDouble(&ok);
-        if (ok)
-            rate = value;
+        // No player plays a thousand times faster than real time; a rate beyond that (or not a
+        // number) would carry the position past what a count of microseconds holds.
+        if (ok && std::isfinite(value))
+            rate = std::clamp(value, -maximumRate, maximumRate);
     }
     if (const auto it = values.find(QStringLiteral("Position")); it != values.end()) {
         bool ok = false;
@@ -148,7 +157,10 @@ void MprisPlayer::applyAnnouncedProperties(const QVariantMap& values, qint64 now
 {
     if (isPlaying() && rate > 0 && positionReadAtMicros > 0 && nowMicros > positionReadAtMicros
         && !values.contains(QStringLiteral("Position"))) {
-        positionMicros += qint64(double(nowMicros - positionReadAtMicros) * rate);
+        // Held inside what a count of microseconds holds, and added without wrapping round.
+        const double moved = std::clamp(double(nowMicros - positionReadAtMicros) * rate, -9e18, 9e18);
+        if (__builtin_add_overflow(positionMicros, qint64(moved), &positionMicros))
+            positionMicros = moved > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
         positionReadAtMicros = nowMicros;
     }
     applyPlayerProperties(values, nowMicros);
