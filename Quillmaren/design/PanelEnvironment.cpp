@@ -12,8 +12,12 @@ PanelEnvironmentAttached* existingAttached(QObject* object)
 }
 
 // The next place up the tree: the parent item, else the item's window, else the QObject parent.
+// A window is the top. (Asked before any cast: a window made in QML that is being torn down is no
+// QQuickWindow any more, though its QML type still says so.)
 QObject* upwards(QObject* object)
 {
+    if (object->isWindowType())
+        return nullptr;
     if (auto* item = qobject_cast<QQuickItem*>(object)) {
         if (item->parentItem())
             return item->parentItem();
@@ -21,8 +25,6 @@ QObject* upwards(QObject* object)
             return item->window();
         return item->parent();
     }
-    if (qobject_cast<QQuickWindow*>(object))
-        return nullptr;
     return object->parent();
 }
 } // namespace
