@@ -356,7 +356,7 @@ void AppServices::stop()
     m_todos->flush();
     m_timers->flush();
     m_clipboard->snippets()->flush();
-    m_clipboard->finalizeDeletion();
+    m_clipboard->finalizeDeletion(ClipboardService::FileRemoval::atOnce);
     m_clipboard->flushHistory();
     m_notes->waitForSaves();
     m_teleprompter->waitForSaves();

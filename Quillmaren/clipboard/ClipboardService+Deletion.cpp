@@ -58,14 +58,14 @@ void ClipboardService::clearUnpinned()
 
 void ClipboardService::stageDeletion(QList<ClipboardItem> clips, QSet<QString> pins)
 {
-    finalizeDeletion();
+    finalizeDeletion(FileRemoval::onTheQueue);
     m_deletedItems = std::move(clips);
     m_deletedPins = std::move(pins);
     setDeletedCount(static_cast<int>(m_deletedItems.size()));
     QPointer<ClipboardService> self(this);
     m_deletionExpiry = m_scheduler.after(undoWindow, [self] {
         if (self)
-            self->finalizeDeletion();
+            self->finalizeDeletion(FileRemoval::onTheQueue);
     });
 }
 
@@ -95,10 +95,10 @@ QList<ClipboardItem> unusedImages(const QList<ClipboardItem>& batch, const Clipb
 }
 } // namespace
 
-void ClipboardService::finalizeDeletion()
+void ClipboardService::finalizeDeletion(FileRemoval removal)
 {
     m_deletionExpiry.cancel();
-    removeImageFiles(unusedImages(m_deletedItems, m_history));
+    removeImageFiles(unusedImages(m_deletedItems, m_history), removal);
     m_deletedItems.clear();
     m_deletedPins.clear();
     setDeletedCount(0);

@@ -422,20 +422,26 @@ std::optional<QString> ClipboardService::wholeText(const ClipboardItem& clip) co
     return ClipboardTexts::wholeText(clip, m_textsDirectory);
 }
 
-void ClipboardService::removeImageFiles(const QList<ClipboardItem>& clips)
+void ClipboardService::removeImageFiles(const QList<ClipboardItem>& clips, FileRemoval removal)
 {
+    const auto remove = [this, removal](const QString& path) {
+        if (removal == FileRemoval::atOnce)
+            QFile::remove(path);
+        else
+            m_imageQueue->run([path] { QFile::remove(path); });
+    };
     // Text files are named by content: the clip that holds the same text now keeps its file.
     const QSet<QString> textsInUse = ClipboardTexts::fileNames(m_history);
     for (const ClipboardItem& clip : clips) {
         const QString text = ClipboardTexts::path(m_textsDirectory, clip.textFileName());
         if (!text.isEmpty() && !textsInUse.contains(*clip.textFileName()))
-            m_imageQueue->run([text] { QFile::remove(text); });
+            remove(text);
         if (!clip.imageFileName())
             continue;
         m_images.remove(*clip.imageFileName());
         const QString path = imagePath(clip.imageFileName());
         if (!path.isEmpty())
-            m_imageQueue->run([path] { QFile::remove(path); });
+            remove(path);
     }
 }
 

@@ -85,6 +85,11 @@ class ClipboardService : public QObject {
     Q_PROPERTY(bool pageShown READ isPageShown NOTIFY pageShownChanged)
 
 public:
+    // Where the files of deleted clips are removed: on the service's file queue (off the main
+    // thread), or at once. The quit commits at once: on the queue a large capture still being
+    // stored could hold the removal past the process's end.
+    enum class FileRemoval { onTheQueue, atOnce };
+
     // How text clips that hold a secret are treated. Stored by raw value.
     enum class SecretPolicy { never = 0, expire = 1, keep = 2 };
     Q_ENUM(SecretPolicy)
@@ -238,7 +243,7 @@ public:
     Q_INVOKABLE void chooseExcludedApp();
     bool isPickingExcludedApp() const { return m_picking; }
     // Evicts the clips' thumbnails and deletes their image files on the image queue.
-    void removeImageFiles(const QList<ClipboardItem>& clips);
+    void removeImageFiles(const QList<ClipboardItem>& clips, FileRemoval removal = FileRemoval::onTheQueue);
     // Saves a snapshot of the history 0.5 s from now unless another call comes first.
     void scheduleSave();
     // At quit: drops the image captures still in flight without waiting for them (no clip, no
@@ -289,7 +294,7 @@ public:
     void deleteItem(const ClipboardItem& clip);
     Q_INVOKABLE void clearUnpinned();
     // Commits the pending deletion: the image files no clip refers to any more are deleted.
-    virtual void finalizeDeletion();
+    virtual void finalizeDeletion(FileRemoval removal);
     Q_INVOKABLE void undoDelete();
 
     // The same operations for QML, by clip identifier; identifiers of clips that are not in the

@@ -50,7 +50,7 @@ public:
     FakePasteboard& fakePasteboard() { return pasteboard; }
     void start() override { calls << QStringLiteral("start"); ClipboardService::start(); }
     void stop() override { calls << QStringLiteral("stop"); ClipboardService::stop(); }
-    void finalizeDeletion() override { calls << QStringLiteral("finalizeDeletion"); }
+    void finalizeDeletion(FileRemoval) override { calls << QStringLiteral("finalizeDeletion"); }
     void flushHistory() override
     {
         calls << QStringLiteral("flushHistory");

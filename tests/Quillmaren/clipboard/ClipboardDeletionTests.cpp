@@ -92,16 +92,15 @@ TEST_F(ClipboardDeletionTest, QuittingWithinTheUndoWindowDeletesTheFileAndSavesW
     ClipboardService& clipboard = withImages({"A", "B"});
     clipboard.deleteItem(clip(QStringLiteral("A")));
     scheduler.advance(1);
-    imageQueue->held = true; // file deletions wait on the queue, as on a busy machine
-    // What the services container does at quit.
-    clipboard.finalizeDeletion();
+    imageQueue->held = true; // the file queue is busy (a large capture being stored)
+    // What the services container does at quit: the files go before the last save, without
+    // waiting for the queue, which may not finish before the process ends.
+    clipboard.finalizeDeletion(ClipboardService::FileRemoval::atOnce);
+    EXPECT_FALSE(hasFile(QStringLiteral("A")));
+    EXPECT_TRUE(hasFile(QStringLiteral("B")));
     clipboard.flushHistory();
     clipboard.stop();
     EXPECT_EQ(savedHistory()->items.size(), 1) << "saved without waiting for the queue";
-    // The queue finishes its work as the program ends.
-    imageQueue->runAll();
-    EXPECT_FALSE(hasFile(QStringLiteral("A")));
-    EXPECT_TRUE(hasFile(QStringLiteral("B")));
 }
 
 TEST_F(ClipboardDeletionTest, APinnedClipDeletedAndUndoneComesBackPinnedInItsPlace)
