@@ -182,6 +182,16 @@ RuleInstances::RuleInstances(const icalrecurrencetype& rule, icaltimetype anchor
     : m_rule(unbounded(rule)), m_anchor(anchor), m_from(from), m_to(to), m_budget(budget)
 {
     m_anchor.zone = nullptr;
+    if (m_anchor.is_date && isSubDaily(m_rule.freq)) {
+        // An all-day series counts in days: a rule that repeats within a day gives its days.
+        // (libical would list every second, minute or hour of each day, all the same date, and
+        // none of them would count against the work's budget.)
+        m_rule.freq = ICAL_DAILY_RECURRENCE;
+        m_rule.interval = short(std::clamp<qint64>(ceilDiv(periodOf(rule), 86400), 1, 0x7fff));
+        m_rule.by_hour[0] = ICAL_RECURRENCE_ARRAY_MAX;
+        m_rule.by_minute[0] = ICAL_RECURRENCE_ARRAY_MAX;
+        m_rule.by_second[0] = ICAL_RECURRENCE_ARRAY_MAX;
+    }
     m_granularity = m_anchor.is_date ? 86400 : 1;
     m_period = std::max(periodOf(m_rule), m_granularity);
     if (compareWall(m_from, m_anchor) < 0)

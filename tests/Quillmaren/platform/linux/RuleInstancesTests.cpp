@@ -189,3 +189,30 @@ TEST(RuleInstances, WorkAndStopBoundEveryRule)
         EXPECT_TRUE(instances.wasCut());
     }
 }
+
+// An all-day series whose rule repeats within a day (a calendar program's slip, or a hostile
+// file) gives its days, one instance a day, and costs what a daily rule costs: libical would list
+// every second of every day as the same date, ten years taking the best part of an hour.
+TEST(RuleInstances, AnAllDaySeriesRepeatingWithinADayGivesItsDays)
+{
+    QMutexLocker lock(&ICalendarDocument::libraryLock());
+    const struct {
+        const char* rule;
+        const char* from;
+        const char* to;
+        qsizetype count;
+        const char* first;
+        const char* last;
+    } cases[] = {
+        {"FREQ=SECONDLY", "20260101", "20351231", 3652, "20260101", "20351231"},
+        {"FREQ=MINUTELY;INTERVAL=90", "20260301", "20260310", 10, "20260301", "20260310"},
+        {"FREQ=HOURLY;INTERVAL=48", "20260301", "20260310", 5, "20260302", "20260310"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rule);
+        const QStringList found = skippingAhead(c.rule, "20250321", c.from, c.to);
+        ASSERT_EQ(found.size(), c.count);
+        EXPECT_EQ(found.first(), QLatin1String(c.first));
+        EXPECT_EQ(found.last(), QLatin1String(c.last));
+    }
+}
