@@ -265,7 +265,16 @@ int compareWall(const icaltimetype& a, const icaltimetype& b)
 
 qint64 wallDay(const icaltimetype& wall)
 {
-    return QDate(wall.year, wall.month, wall.day).toJulianDay();
+    // Counted in the proleptic Gregorian calendar, as QDate counts, but for any reading: libical
+    // keeps Julian leap days before 1752 (29 February 500), which QDate refuses (its day count is
+    // then the least integer, and the arithmetic on it overflowed); such a day is the next one.
+    const qint64 month = wall.month;
+    const qint64 year = qint64(wall.year) - (month <= 2 ? 1 : 0);
+    const qint64 era = (year >= 0 ? year : year - 399) / 400;
+    const qint64 yearOfEra = year - era * 400;
+    const qint64 dayOfYear = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + wall.day - 1;
+    const qint64 dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    return era * 146097 + dayOfEra - 719468 + unixEpochDay;
 }
 
 Until Until::of(const icaltimetype& until, const QTimeZone& local)

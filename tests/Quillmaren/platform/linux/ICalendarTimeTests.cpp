@@ -161,3 +161,25 @@ TEST(ICalendarTime, AnEndThatNamesNoDayIsNoEnd)
     const ICalendarTime::Until until = ICalendarTime::Until::of(broken, QTimeZone::utc());
     EXPECT_EQ(until.kind, ICalendarTime::Until::none);
 }
+
+// Days are counted as QDate counts them, and a reading QDate refuses (libical keeps the Julian
+// leap days before 1752) still lands on a day, the next one, instead of on the least integer.
+TEST(ICalendarTime, EveryReadingLandsOnADay)
+{
+    for (const QDate date : {QDate(1970, 1, 1), QDate(2026, 12, 16), QDate(2024, 2, 29), QDate(1600, 3, 1), QDate(1, 1, 1),
+                             QDate(500, 3, 1), QDate(9999, 12, 31), QDate(1752, 9, 14)}) {
+        SCOPED_TRACE(date.toString(Qt::ISODate).toStdString());
+        icaltimetype wall = icaltime_null_time();
+        wall.year = date.year();
+        wall.month = date.month();
+        wall.day = date.day();
+        wall.is_date = 1;
+        EXPECT_EQ(ICalendarTime::wallDay(wall), date.toJulianDay());
+    }
+    icaltimetype julianLeapDay = icaltime_null_time();
+    julianLeapDay.year = 500;
+    julianLeapDay.month = 2;
+    julianLeapDay.day = 29;
+    EXPECT_EQ(ICalendarTime::wallDay(julianLeapDay), QDate(500, 3, 1).toJulianDay());
+    EXPECT_EQ(ICalendarTime::wallSeconds(julianLeapDay), (QDate(500, 3, 1).toJulianDay() - QDate(1970, 1, 1).toJulianDay()) * 86400);
+}
