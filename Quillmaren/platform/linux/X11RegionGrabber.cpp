@@ -157,8 +157,9 @@ private:
     bool m_dragging = false;
 };
 
-// Reads the pointer's position of every button press and release from the events the toolkit
-// receives (XInput 2's, or the core protocol's where the toolkit does without it), before the
+// Reads the pointer's position of every press and release of the left button (the one that
+// selects; a turn of the wheel or another button between them is none of its) from the events the
+// toolkit receives (XInput 2's, or the core protocol's where the toolkit does without it), before the
 // toolkit rounds it to points. The events are passed on untouched.
 class X11RegionGrabber::ButtonWatch final : public QAbstractNativeEventFilter {
 public:
@@ -195,15 +196,17 @@ public:
         const std::uint8_t kind = event->response_type & 0x7f;
         if (kind == XCB_BUTTON_PRESS || kind == XCB_BUTTON_RELEASE) {
             const auto* button = reinterpret_cast<const xcb_button_press_event_t*>(event);
-            remember(kind == XCB_BUTTON_PRESS, QPoint(button->root_x, button->root_y));
+            if (button->detail == leftButton)
+                remember(kind == XCB_BUTTON_PRESS, QPoint(button->root_x, button->root_y));
         } else if (kind == XCB_GE_GENERIC && m_inputOpcode) {
             const auto* generic = reinterpret_cast<const xcb_ge_generic_event_t*>(event);
             if (generic->extension == m_inputOpcode
                 && (generic->event_type == XCB_INPUT_BUTTON_PRESS || generic->event_type == XCB_INPUT_BUTTON_RELEASE)) {
                 const auto* button = reinterpret_cast<const xcb_input_button_press_event_t*>(event);
                 // 16.16 fixed point; a pixel is the whole part.
-                remember(generic->event_type == XCB_INPUT_BUTTON_PRESS,
-                         QPoint(int(std::floor(button->root_x / 65536.0)), int(std::floor(button->root_y / 65536.0))));
+                if (button->detail == leftButton)
+                        remember(generic->event_type == XCB_INPUT_BUTTON_PRESS,
+                             QPoint(int(std::floor(button->root_x / 65536.0)), int(std::floor(button->root_y / 65536.0))));
             }
         }
         return false;
@@ -213,10 +216,11 @@ private:
     void remember(bool pressed, QPoint position)
     {
         m_buttons.append({pressed, position});
-        if (m_buttons.size() > 16) // events the overlays never saw (another button, another window)
+        if (m_buttons.size() > 16) // events the overlays never saw (on another window)
             m_buttons.removeFirst();
     }
 
+    static constexpr std::uint32_t leftButton = 1;
     std::uint8_t m_inputOpcode = 0;
     QList<std::pair<bool, QPoint>> m_buttons;
 };

@@ -342,9 +342,15 @@ TEST_F(ScaledCaptureProgramX11, ClicksAndDragsTakeThePixelsUnderThePointerOnEith
         EXPECT_TRUE(bordered(picture, c.window.size())) << "a picture of " << picture.width() << " × " << picture.height();
     }
 
-    // A drag from the border's first pixel over 300 × 150 pixels, at 1.5.
+    // A drag from the border's first pixel over 300 × 150 pixels, at 1.5, after a turn of the wheel
+    // and a middle click (which are no part of the selection).
     ASSERT_TRUE(startCapture());
     const QPoint from = rightWindow().topLeft();
+    driver.moveTo(from.x() + 40, from.y() + 40);
+    for (const int button : {4, 2}) {
+        driver.pressButton(button);
+        driver.releaseButton(button);
+    }
     driver.moveTo(from.x(), from.y());
     driver.pressButton(1);
     driver.moveTo(from.x() + 150, from.y() + 75);
