@@ -1,10 +1,13 @@
 #include "notch/NotchWindow.hpp"
 
+#include "notch/NotchShape.hpp"
+
 #include "notch/NotchServices.hpp"
 #include "notch/NotchViewModel.hpp"
 #include "notch/NotchWindowController.hpp"
 #include "platform/PanelWindowSystem.hpp"
 
+#include <QCursor>
 #include <QDropEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -199,10 +202,25 @@ bool NotchWindow::event(QEvent* event)
         engine()->retranslate();
         break;
     case QEvent::DragEnter:
+        // A drag of our own (a shelf tile dragged out) has a source here; other programs' none.
+        m_dragFromPanel = static_cast<QDropEvent*>(event)->source() != nullptr;
+        [[fallthrough]];
     case QEvent::DragMove:
     case QEvent::Drop: {
         const bool handled = QQuickView::event(event);
         restrictDropAction(event);
+        return handled;
+    }
+    case QEvent::DragLeave: {
+        const bool handled = QQuickView::event(event);
+        // A drag leaving the window leaves the panel as the drop zone's own exit does: the
+        // shelf's drop targets in front of the zone may have taken it over, and the zone then
+        // never sees it go.
+        NotchViewModel* vm = m_controller ? m_controller->vm() : nullptr;
+        if (vm && vm->status() == NotchViewModel::Status::opened
+            && NotchShape::dragExitCloses(vm->isPinned(), m_dragFromPanel, QPointF(QCursor::pos()), vm->openedPanelRect(),
+                                          vm->inset()))
+            vm->notchClose();
         return handled;
     }
     default:

@@ -76,6 +76,7 @@ private:
 
     PanelWindowSystem& m_windowSystem;
     QPointer<NotchWindowController> m_controller;
+    bool m_dragFromPanel = false; // the drag over the window now started in the panel itself
     QRegion m_inputRegion;
     QRegion m_outline;
     QRegion m_extent;

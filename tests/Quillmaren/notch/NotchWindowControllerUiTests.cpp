@@ -357,3 +357,45 @@ TEST_F(PanelWindowTest, AnotherProgramsDragOpensThePanelInTheDropZoneAroundTheNo
         vm->notchClose();
     }
 }
+
+// Another program's drag that opened the panel and leaves its window elsewhere closes it, whichever
+// drop target of the page held it last; over the panel, or pinned, it stays.
+TEST_F(PanelWindowTest, AnotherProgramsDragLeavingThePanelElsewhereClosesIt)
+{
+    NotchWindow* window = controller->window();
+    NotchViewModel* vm = controller->vm();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    scheduler.advance(NotchWindowController::bootDelay);
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/report.pdf"))});
+    const QRectF notch = vm->deviceNotchRect();
+    const struct {
+        const char* where;
+        bool pinned;
+        QPoint leavesAt;
+        bool closes;
+    } cases[] = {
+        {"elsewhere", false, screen->geometry().bottomLeft() + QPoint(40, -40), true},
+        {"elsewhere, pinned", true, screen->geometry().bottomLeft() + QPoint(40, -40), false},
+        {"over the panel", false, vm->openedPanelRect().center().toPoint(), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        vm->setPinned(c.pinned);
+        QDragEnterEvent enter(inWindow(notch).center(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &enter);
+        ASSERT_EQ(vm->status(), Status::opened);
+        // On over the page, then out of the window.
+        for (const QPointF at : {vm->openedPanelRect().center(), vm->openedPanelRect().bottomLeft() + QPointF(30, -30)}) {
+            QDragMoveEvent move(inWindow(QRectF(at, QSizeF(1, 1))).topLeft(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(window, &move);
+        }
+        QCursor::setPos(screen, c.leavesAt);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QCursor::pos(screen) == c.leavesAt; }));
+        QDragLeaveEvent leave;
+        QCoreApplication::sendEvent(window, &leave);
+        EXPECT_EQ(vm->status() == Status::closed, c.closes);
+        vm->setPinned(false);
+        vm->notchClose();
+    }
+}

@@ -370,10 +370,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 namespace {
 
-// Where the drag passes the closed panel on its way to the shelf.
+// Where the drag passes the closed panel on its way to the shelf, and where it ends: on the shelf,
+// or elsewhere (it left the panel again).
 enum class Over { theNotch, itsDropMargin };
+enum class Ending { onTheShelf, elsewhere };
 
-void dragFromAnotherProgramOntoTheShelf(const QString& listing, Over over)
+void dragFromAnotherProgramOntoTheShelf(const QString& listing, Over over, Ending ending = Ending::onTheShelf)
 {
     XTestDriver pointer;
     ASSERT_TRUE(pointer.isAvailable());
@@ -412,6 +414,29 @@ void dragFromAnotherProgramOntoTheShelf(const QString& listing, Over over)
     AccessibleTree& tree = program.tree();
     const auto hint = tree.waitForStill(AccessibleTree::nameContains(QStringLiteral("Drag files here")), ChildProcess::patience);
     ASSERT_TRUE(hint) << "the empty shelf's hint; on screen:\n" << tree.lastRead().toStdString();
+    if (ending == Ending::elsewhere) {
+        // ... and from the notch out of the panel again, away from it: the panel closes (it is
+        // not pinned), before the drag ends.
+        const QPoint from(centre + 1, display.y() + 10);
+        const QPoint away(display.x() + 300, display.y() + 800);
+        QTest::qWait(1300);
+        pointer.moveTo(from.x(), from.y());
+        for (int step = 1; step <= 20; ++step) {
+            const QPoint at = from + (away - from) * step / 20;
+            pointer.moveTo(at.x(), at.y());
+            QTest::qWait(20);
+        }
+        const auto panelOpen = [](const AccessibleTree::Items& items) {
+            return std::any_of(items.begin(), items.end(), AccessibleTree::named(QStringLiteral("Menu")));
+        };
+        EXPECT_TRUE(tree.waitUntil([&](const AccessibleTree::Items& items) { return !panelOpen(items); }, ChildProcess::patience))
+            << "the panel closed as the drag left it; on screen:\n" << tree.lastRead().toStdString();
+        pointer.releaseButton(1);
+        EXPECT_TRUE(source.waitForLineWhere([](const QByteArray& line) { return line.startsWith("dropped"); }))
+            << source.output().toStdString();
+        EXPECT_TRUE(program.quit());
+        return;
+    }
     // ... and into the shelf's drop area, which fills the page right of the sharing tile and holds
     // the hint.
     pointer.moveTo(hint->centre().x(), hint->centre().y() - 20);
@@ -455,4 +480,11 @@ TEST(ShelfDropX11, InTheRealProgramAFileDraggedFromAnotherProgramLandsOnTheShelf
         SCOPED_TRACE(std::string(c.listing) + (c.over == Over::theNotch ? ", over the notch" : ", in the drop margin"));
         dragFromAnotherProgramOntoTheShelf(QString::fromLatin1(c.listing), c.over);
     }
+}
+
+// A drag from another program that opened the panel over the notch and leaves it elsewhere closes
+// it (the page's drop targets, in front of the drop zone, may take the drag on its way out).
+TEST(ShelfDropX11, InTheRealProgramADragThatLeavesThePanelElsewhereClosesIt)
+{
+    dragFromAnotherProgramOntoTheShelf(QStringLiteral("native"), Over::theNotch, Ending::elsewhere);
 }
