@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointF>
+#include <QPointer>
 
 #include <functional>
 
@@ -66,7 +67,9 @@ private:
     // delivered; any other is published and delivered. Returns whether it was consumed.
     bool handleEscape(QObject* window);
 
-    GlobalInput* m_input;
+    // The monitors are shared for the life of the process; the input may go before them (a test's
+    // platform does): then they see our own windows' events only.
+    QPointer<GlobalInput> m_input;
     EscapeFilter m_escapeFilter;
     QPointF m_mouseLocation{0, 0};
     bool m_optionKeyPress = false;
