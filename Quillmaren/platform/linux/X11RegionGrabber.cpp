@@ -79,14 +79,14 @@ protected:
         if (event->button() != Qt::LeftButton)
             return;
         m_pressed = true;
-        m_start = m_current = pixelAt(*event, true);
+        m_start = m_current = pixelAt(*event, Pointer::pressed);
     }
 
     void mouseMoveEvent(QMouseEvent* event) override
     {
         if (!m_pressed)
             return;
-        m_current = pixelAt(*event, std::nullopt);
+        m_current = pixelAt(*event, Pointer::moved);
         if ((m_current - m_start).manhattanLength() >= X11RegionGrabber::clickSlop)
             m_dragging = true;
         update();
@@ -97,7 +97,7 @@ protected:
         if (event->button() != Qt::LeftButton || !m_pressed)
             return;
         m_pressed = false;
-        m_current = pixelAt(*event, false);
+        m_current = pixelAt(*event, Pointer::released);
         const QSize pixels = m_frozen.size();
         QRect area;
         if (m_dragging || (m_current - m_start).manhattanLength() >= X11RegionGrabber::clickSlop) {
@@ -130,12 +130,13 @@ private:
     // The frozen picture's pixel under the pointer. The toolkit rounds the pointer to whole points,
     // which at a fractional scale lie one and a half pixels apart: for a press and a release the
     // server's own position of that event says which pixel.
-    QPoint pixelAt(const QMouseEvent& event, std::optional<bool> pressed) const
+    enum class Pointer { moved, pressed, released };
+    QPoint pixelAt(const QMouseEvent& event, Pointer what) const
     {
         const QPointF position = event.position();
         QPoint pixel(int(std::lround(position.x() * m_ratio)), int(std::lround(position.y() * m_ratio)));
-        if (pressed) {
-            if (const std::optional<QPoint> server = m_grabber.takeButtonPosition(*pressed)) {
+        if (what != Pointer::moved) {
+            if (const std::optional<QPoint> server = m_grabber.takeButtonPosition(what == Pointer::pressed)) {
                 const QPoint local = *server - m_screenArea.topLeft(); // the screen's origin stands unscaled
                 // Only where it is the same place (not another screen's event or a stale one).
                 if (std::abs(local.x() / m_ratio - position.x()) <= 0.5 && std::abs(local.y() / m_ratio - position.y()) <= 0.5)
@@ -205,7 +206,7 @@ public:
                 const auto* button = reinterpret_cast<const xcb_input_button_press_event_t*>(event);
                 // 16.16 fixed point; a pixel is the whole part.
                 if (button->detail == leftButton)
-                        remember(generic->event_type == XCB_INPUT_BUTTON_PRESS,
+                    remember(generic->event_type == XCB_INPUT_BUTTON_PRESS,
                              QPoint(int(std::floor(button->root_x / 65536.0)), int(std::floor(button->root_y / 65536.0))));
             }
         }
