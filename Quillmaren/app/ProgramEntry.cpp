@@ -9,6 +9,7 @@
 #include "platform/linux/GraphicsProbe.hpp"
 #include "platform/linux/LinuxPlatform.hpp"
 #include "platform/linux/TerminationSignal.hpp"
+#include "platform/WorkQueue.hpp"
 #include "shelf/TrayDrop.hpp"
 #include "shell/Alerts.hpp"
 #include "shell/QtScheduler.hpp"
@@ -23,6 +24,7 @@
 #include <QApplication>
 #include <QEvent>
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <unistd.h>
@@ -191,9 +193,15 @@ int run(int argc, char** argv, const DelegateFactory& makeDelegate)
     });
     const int status = app.exec();
 
+    // A quit ends the program within a second: work that cannot be cut short is left behind.
+    WorkQueue::programEnds(std::chrono::steady_clock::now() + std::chrono::milliseconds(600));
     delegate.reset();
     landPendingWrites();
     SingleInstance::releaseIfOwned();
+    // What was left running still uses the desktop's facilities and the library's own state:
+    // nothing more is torn down under it, and everything worth keeping has landed.
+    if (WorkQueue::workLeftRunning())
+        ::_exit(status);
     return status;
 }
 

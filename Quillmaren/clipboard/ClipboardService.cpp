@@ -97,7 +97,12 @@ ClipboardService::ClipboardService(Facilities facilities, Options options, QObje
 }
 
 // Queued jobs hold copies of what they need, never the service: the queues finish them as they go.
-ClipboardService::~ClipboardService() = default;
+ClipboardService::~ClipboardService()
+{
+    // Storing and recognising a huge picture can take many seconds, and at the program's end its
+    // clip is dropped anyway (flushHistory): the end does not wait for it.
+    WorkQueue::leaveAtTheEnd(std::move(m_imageQueue));
+}
 
 ClipboardService::SecretPolicy ClipboardService::secretPolicyFromStored(const QVariant& stored)
 {

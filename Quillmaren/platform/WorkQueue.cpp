@@ -4,6 +4,7 @@
 #include <QMetaObject>
 #include <QThread>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -99,6 +100,13 @@ public:
 protected:
     void deliver(std::function<void()> result) override { m_mailbox.post(std::move(result)); }
 
+    bool dropWaitingAndIdleBy(Deadline deadline) override
+    {
+        std::unique_lock lock(m_mutex);
+        m_jobs.clear();
+        return m_idle.wait_until(lock, deadline, [this] { return !m_busy; });
+    }
+
 private:
     void loop()
     {
@@ -154,9 +162,38 @@ private:
     std::thread m_thread;
 };
 
+std::mutex endMutex;
+std::optional<WorkQueue::Deadline> endDeadline;
+std::atomic<bool> leftRunning = false;
+
 } // namespace
 
 std::unique_ptr<WorkQueue> WorkQueue::serial(const QString& label, IdleMemory memory)
 {
     return std::make_unique<SerialWorkQueue>(label, memory);
+}
+
+void WorkQueue::programEnds(std::optional<Deadline> deadline)
+{
+    std::lock_guard lock(endMutex);
+    endDeadline = deadline;
+}
+
+void WorkQueue::leaveAtTheEnd(std::unique_ptr<WorkQueue> queue)
+{
+    std::optional<Deadline> deadline;
+    {
+        std::lock_guard lock(endMutex);
+        deadline = endDeadline;
+    }
+    if (!queue || !deadline || queue->dropWaitingAndIdleBy(*deadline))
+        return; // destroyed here, after whatever it still had to do
+    // The job under way keeps its thread, and the thread the queue: neither is ever destroyed.
+    leftRunning = true;
+    (void)queue.release();
+}
+
+bool WorkQueue::workLeftRunning()
+{
+    return leftRunning;
 }

@@ -4,8 +4,10 @@
 #include <QPointer>
 #include <QString>
 
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <type_traits>
 #include <utility>
 
@@ -16,6 +18,15 @@
 //
 // Production queues run on a thread of their own, started with the first job; tests use
 // InlineWorkQueue (tests/support), which runs each job and its result at once.
+//
+// The program's end: a quit ends the program within a second, but some work cannot be cut short
+// (recognising the text of a huge picture takes many seconds) and is worth nothing once the
+// program ends. The program's entry announces its end with a deadline (programEnds); an owner
+// whose queue holds only such work hands it to leaveAtTheEnd() instead of destroying it. The jobs
+// not yet started are dropped and the one under way is waited for until the deadline; past it,
+// the queue and its thread are left running, never destroyed, and the entry ends the process at
+// once (workLeftRunning) instead of tearing it down. A job of such a queue uses only what it holds
+// and what lives as long as the process (the desktop's facilities).
 class WorkQueue {
 public:
     virtual ~WorkQueue() = default;
@@ -63,7 +74,21 @@ public:
     // A serial queue on a thread of its own; `label` names the thread ("org.quillmaren...").
     static std::unique_ptr<WorkQueue> serial(const QString& label, IdleMemory memory = IdleMemory::kept);
 
+    using Deadline = std::chrono::steady_clock::time_point;
+    // The program ends: queues handed to leaveAtTheEnd() from now on wait for their work until
+    // `deadline` at most. Nothing: no end under way (the default; tests go back to it).
+    static void programEnds(std::optional<Deadline> deadline);
+    // Destroys `queue` once the job under way ends, its jobs not yet started dropped, when the
+    // program ends; leaves the queue running if that job still runs at the deadline. Before the
+    // end, or for a queue with nothing under way, the same as destroying it.
+    static void leaveAtTheEnd(std::unique_ptr<WorkQueue> queue);
+    // Whether a queue was left running: the process must end without its usual tear-down.
+    static bool workLeftRunning();
+
 protected:
     // Hands a result to the main thread; called on the queue.
     virtual void deliver(std::function<void()> result) = 0;
+    // Drops the jobs not yet started, then waits until the job under way ends or `deadline`
+    // passes; whether the queue then runs nothing.
+    virtual bool dropWaitingAndIdleBy(Deadline deadline) = 0;
 };

@@ -33,7 +33,12 @@ CaptureService::CaptureService(Facilities facilities, Options options, QObject* 
 {
 }
 
-CaptureService::~CaptureService() = default;
+CaptureService::~CaptureService()
+{
+    // Recognising a capture's text can take seconds, and its result would reach nobody once the
+    // program ends; a screenshot cut short on its way to the shelf goes at the next start.
+    WorkQueue::leaveAtTheEnd(std::move(m_queue));
+}
 
 TrayDrop& CaptureService::shelf() const
 {

@@ -55,6 +55,11 @@ public:
 
 protected:
     void deliver(std::function<void()> result) override { result(); }
+    bool dropWaitingAndIdleBy(Deadline) override
+    {
+        m_jobs.clear();
+        return true;
+    }
 
 private:
     std::deque<std::function<void()>> m_jobs;

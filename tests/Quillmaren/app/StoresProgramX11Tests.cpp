@@ -232,6 +232,51 @@ TEST(StoresProgram, TemporaryFilesOfInterruptedWritesGoAtTheNextStart)
     EXPECT_FALSE(QFileInfo::exists(item + QStringLiteral("/.photos.partial-Ef34Gh")));
 }
 
+// A copied picture's text can take the recogniser a minute (random specks over a large picture
+// look like thousands of letters), and the quit does not wait for it: the program ends at once,
+// keeps what it had, and the picture's half-made clip leaves nothing behind.
+TEST(StoresProgram, AQuitWhileACopiedPictureIsBeingReadEndsAtOnce)
+{
+    TemporaryHome home;
+    ASSERT_TRUE(ProgramUnderTest::prepareProfile());
+    QImage specks(4000, 4000, QImage::Format_Mono);
+    specks.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
+    specks.fill(0);
+    QRandomGenerator noise(7);
+    for (int y = 0; y < specks.height(); ++y)
+        for (int x = 0; x < specks.width(); ++x)
+            if (noise.bounded(100) < 30)
+                specks.setPixel(x, y, 1);
+    const QString picture = home.path() + QStringLiteral("/specks.png");
+    ASSERT_TRUE(specks.save(picture, "PNG"));
+    const QString images = storesFile(QStringLiteral("Clipboard/Images"));
+    const auto storedImages = [&] { return QDir(images).entryList({QStringLiteral("*.png")}, QDir::Files); };
+
+    ProgramUnderTest program({QStringLiteral("--login")});
+    ASSERT_TRUE(program.started());
+    ASSERT_TRUE(XClip::copy({}, "kept before the picture"));
+    ASSERT_TRUE(QTest::qWaitFor([] { return storedHistory() && storedHistory()->items.size() == 1; }, ChildProcess::patience));
+    ASSERT_TRUE(XClip::copy({"-t", "image/png", "-i", picture}));
+    // The picture is stored before its text is read.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !storedImages().isEmpty(); }, ChildProcess::patience));
+    ASSERT_EQ(::kill(static_cast<pid_t>(program.processId()), SIGTERM), 0);
+    const std::optional<int> status = program.waitForEnd();
+    ASSERT_TRUE(status) << "the quit waited for the picture's text";
+    EXPECT_EQ(*status, 0);
+    const auto saved = storedHistory();
+    ASSERT_TRUE(saved);
+    ASSERT_EQ(saved->items.size(), 1);
+    EXPECT_EQ(saved->items.first().text(), QStringLiteral("kept before the picture"));
+    EXPECT_FALSE(QFile::exists(App::processIdentifierFile()));
+
+    // The picture no clip names goes at the next start.
+    ProgramUnderTest next({QStringLiteral("--login")});
+    ASSERT_TRUE(next.started());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return storedImages().isEmpty(); }, ChildProcess::patience));
+    ASSERT_TRUE(next.quit());
+    EXPECT_EQ(storedHistory()->items.size(), 1);
+}
+
 // The desktop session ends under the program, whichever way it does: the X server goes away
 // (logout, a crash of the server), the session's processes get SIGTERM and at once SIGHUP (as
 // logind ends a session), the terminal it was started from closes (SIGHUP), Ctrl+C there (SIGINT).

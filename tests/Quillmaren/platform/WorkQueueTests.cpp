@@ -4,9 +4,11 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QObject>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -112,6 +114,69 @@ TEST(WorkQueue, DestroyingTheQueueRunsWhatIsStillQueued)
             queue->run([&] { ++ran; });
     }
     EXPECT_EQ(ran, 5);
+}
+
+// A quit ends the program within a second: a queue whose work is worth nothing then is waited
+// for until the deadline, and left running past it, what it had not started dropped.
+TEST(WorkQueue, AtTheProgramsEndAQueueIsWaitedForOnlyUntilTheDeadline)
+{
+    const auto noEnd = qScopeGuard([] { WorkQueue::programEnds(std::nullopt); });
+    const auto label = QStringLiteral("org.quillmaren.Quillmaren.test");
+
+    // Before the end, leaving a queue is destroying it: everything queued runs.
+    std::atomic<int> ran{0};
+    {
+        auto queue = WorkQueue::serial(label);
+        for (int i = 0; i < 5; ++i)
+            queue->run([&] { ++ran; });
+        WorkQueue::leaveAtTheEnd(std::move(queue));
+    }
+    EXPECT_EQ(ran, 5);
+
+    // A job that ends before the deadline is waited for; what waited behind it is dropped.
+    WorkQueue::programEnds(std::chrono::steady_clock::now() + std::chrono::seconds(30));
+    std::atomic<bool> started{false};
+    std::atomic<bool> finished{false};
+    std::atomic<int> behind{0};
+    auto queue = WorkQueue::serial(label);
+    queue->run([&] {
+        started = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        finished = true;
+    });
+    for (int i = 0; i < 3; ++i)
+        queue->run([&] { ++behind; });
+    while (!started)
+        std::this_thread::yield();
+    WorkQueue::leaveAtTheEnd(std::move(queue));
+    EXPECT_TRUE(finished);
+    EXPECT_EQ(behind, 0);
+    EXPECT_FALSE(WorkQueue::workLeftRunning());
+
+    // A job still running at the deadline is left running (it would hold this test forever were
+    // it waited for), and said so; it goes on to its end, and nothing behind it runs.
+    WorkQueue::programEnds(std::chrono::steady_clock::now() + std::chrono::milliseconds(200));
+    auto release = std::make_shared<std::atomic<bool>>(false);
+    auto done = std::make_shared<std::atomic<bool>>(false);
+    auto after = std::make_shared<std::atomic<int>>(0);
+    started = false;
+    queue = WorkQueue::serial(label);
+    queue->run([&started, release, done] {
+        started = true;
+        while (!*release)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        *done = true;
+    });
+    queue->run([after] { ++*after; });
+    while (!started)
+        std::this_thread::yield();
+    WorkQueue::leaveAtTheEnd(std::move(queue));
+    EXPECT_TRUE(WorkQueue::workLeftRunning());
+    EXPECT_FALSE(*done);
+    *release = true;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return done->load(); }, 5000));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(*after, 0);
 }
 
 TEST(InlineWorkQueue, RunsAtOnceOrHoldsJobsForTheTest)
