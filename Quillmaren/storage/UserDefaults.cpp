@@ -6,8 +6,12 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QEvent>
 #include <QHash>
 #include <QStringDecoder>
+
+#include <functional>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -43,16 +47,65 @@ const QString& prepared(const QString& path, QString* setAside)
     }
     return path;
 }
+
+// Qt writes the settings file through QSaveFile, whose commit (Qt 6.4) overlooks a last write that
+// failed (a full disk, a quota): it puts a file cut short, often empty, in place of the settings
+// and reports success. Around each of Qt's writes (`write`), the file as it was keeps a second
+// name until the new one reads back whole (`keyCount` keys, once written), and takes its place
+// again if it does not. Whether the file now holds the settings written, or was left as it was
+// because Qt wrote nothing.
+bool writeWhole(const QString& file, const std::function<void()>& write, const std::function<qsizetype()>& keyCount)
+{
+    const QString canonical = QFileInfo(file).canonicalFilePath();
+    const QByteArray target = QFile::encodeName(canonical.isEmpty() ? file : canonical);
+    const QByteArray kept = target + ".kept";
+    ::unlink(kept.constData());
+    const bool keeping = ::link(target.constData(), kept.constData()) == 0;
+    struct stat before {};
+    const bool existed = ::stat(target.constData(), &before) == 0;
+
+    write();
+
+    bool whole = true;
+    struct stat after {};
+    const bool replaced = ::stat(target.constData(), &after) == 0
+        && (!existed || after.st_ino != before.st_ino || after.st_size != before.st_size);
+    if (replaced) {
+        const AtomicFile::Document written = AtomicFile::read(QFile::decodeName(target), AtomicFile::settingLimit);
+        whole = written.state == AtomicFile::Document::State::read
+            && UserDefaults::isWholeSettingsText(written.bytes, keyCount());
+        if (!whole && keeping)
+            ::rename(kept.constData(), target.constData());
+    }
+    ::unlink(kept.constData());
+    return whole;
+}
+
+// The settings as Qt keeps them, but written only when UserDefaults asks (syncSoon, sync, and
+// when it goes), each write guarded as above: Qt's own write at the next turn of the event loop
+// after a change is left out.
+class SettingsFile final : public QSettings {
+public:
+    using QSettings::QSettings;
+
+protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::UpdateRequest)
+            return true;
+        return QSettings::event(event);
+    }
+};
 } // namespace
 
 UserDefaults::UserDefaults(const QString& path, QObject* parent)
-    : QObject(parent), m_settings(std::make_unique<QSettings>(prepared(path, &m_setAside), QSettings::IniFormat))
+    : QObject(parent), m_settings(std::make_unique<SettingsFile>(prepared(path, &m_setAside), QSettings::IniFormat))
 {
     if (m_settings->status() == QSettings::FormatError) {
         // Qt's reader found what our check let through: set aside all the same, start empty.
         m_settings.reset();
         AtomicFile::moveAside(path, &m_setAside);
-        m_settings = std::make_unique<QSettings>(prepared(path, &m_setAside), QSettings::IniFormat);
+        m_settings = std::make_unique<SettingsFile>(prepared(path, &m_setAside), QSettings::IniFormat);
     }
     dropMistypedKeys();
 }
@@ -134,10 +187,16 @@ void UserDefaults::dropMistypedKeys()
         return;
     for (const QString& key : mistyped)
         m_settings->remove(key);
-    m_settings->sync();
+    sync();
 }
 
-UserDefaults::~UserDefaults() = default;
+UserDefaults::~UserDefaults()
+{
+    // Qt writes what is still to be written as the settings go: guarded as every other write.
+    const qsizetype keys = m_settings->allKeys().size();
+    const QString file = m_settings->fileName();
+    writeWhole(file, [this] { m_settings.reset(); }, [keys] { return keys; });
+}
 
 UserDefaults& UserDefaults::standard()
 {
@@ -211,6 +270,7 @@ void UserDefaults::setValue(const QString& key, const QVariant& value)
 void UserDefaults::remove(const QString& key)
 {
     m_settings->remove(key);
+    m_removed.insert(key);
     emit changed(key);
     syncSoon();
 }
@@ -229,11 +289,40 @@ void UserDefaults::syncSoon()
         Qt::QueuedConnection);
 }
 
+bool UserDefaults::isWholeSettingsText(const QByteArray& bytes, qsizetype keyCount)
+{
+    if (keyCount == 0)
+        return true;
+    if (!bytes.endsWith('\n'))
+        return false;
+    qsizetype keyLines = 0;
+    for (const QByteArray& raw : bytes.split('\n')) {
+        const QByteArray line = raw.trimmed();
+        if (line.isEmpty() || line.startsWith('[') || line.startsWith(';') || line.startsWith('#'))
+            continue;
+        if (line.indexOf('=') > 0)
+            ++keyLines;
+    }
+    return keyLines == keyCount;
+}
+
 void UserDefaults::sync()
 {
-    m_settings->sync();
-    // Qt keeps the first failure for the rest of the run: it is told once.
-    if (m_settings->status() != QSettings::AccessError || m_failureReported)
+    const bool whole = writeWhole(m_settings->fileName(), [this] { m_settings->sync(); },
+                                  [this] { return m_settings->allKeys().size(); });
+    if (!whole) {
+        // Qt counts the values as written: they are set again so that a later write (the
+        // quit's, once there is room) carries them over the file as it was.
+        const QStringList keys = m_settings->allKeys();
+        for (const QString& key : keys)
+            m_settings->setValue(key, m_settings->value(key));
+        for (const QString& key : std::as_const(m_removed))
+            m_settings->remove(key);
+    } else if (m_settings->status() != QSettings::AccessError) {
+        m_removed.clear();
+    }
+    // Qt keeps the first failure for the rest of the run; either is told once.
+    if ((whole && m_settings->status() != QSettings::AccessError) || m_failureReported)
         return;
     m_failureReported = true;
     PersistWriter::reportFailedSave(QFileInfo(m_settings->fileName()).fileName(),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QSet>
 #include <QSettings>
 #include <QVariant>
 
@@ -22,7 +23,8 @@
 //
 // Changes are written at the next turn of the event loop (and by sync()); when the file cannot be
 // written (its folder is a file or read-only, the disk is full) the program keeps the values for
-// the run and prints "[!] failed to save <name>: <why>" once.
+// the run, the file stays as it was, the next write tries again with every change, and
+// "[!] failed to save <name>: <why>" is printed once.
 class UserDefaults : public QObject {
     Q_OBJECT
 
@@ -59,6 +61,9 @@ public:
     enum class ValueKind { flag, wholeNumber };
     static std::optional<ValueKind> kindOf(const QString& key);
     static bool holdsKind(const QVariant& stored, ValueKind kind);
+    // Whether `bytes`, as written for `keyCount` keys, holds a line for each and ends where a line
+    // does: a write cut short does not.
+    static bool isWholeSettingsText(const QByteArray& bytes, qsizetype keyCount);
 
 signals:
     void changed(const QString& key);
@@ -70,6 +75,8 @@ private:
 
     QString m_setAside;
     std::unique_ptr<QSettings> m_settings;
+    // Keys removed since the last write that landed.
+    QSet<QString> m_removed;
     bool m_syncQueued = false;
     bool m_failureReported = false;
 };

@@ -9,15 +9,16 @@
 
 // A disk on which no file can grow past a few bytes, as when it is full: the process's file size
 // limit, while the object lives (the signal that limit raises is ignored, so a write fails
-// instead). Renames still go through, as on a full disk.
+// instead). Renames still go through, as on a full disk. A disk nearly full takes a small file
+// whole (`room` bytes), as the few kilobytes left on a real one do, and cuts a larger one short.
 class FullDisk {
 public:
-    FullDisk()
+    explicit FullDisk(rlim_t room = 8)
     {
         ::getrlimit(RLIMIT_FSIZE, &m_before);
         m_signal = std::signal(SIGXFSZ, SIG_IGN);
         rlimit tight = m_before;
-        tight.rlim_cur = 8;
+        tight.rlim_cur = room;
         ::setrlimit(RLIMIT_FSIZE, &tight);
     }
     ~FullDisk()

@@ -5,6 +5,7 @@
 #include "platform/linux/ICalendarDocument.hpp"
 #include "platform/linux/ICalendarText.hpp"
 #include "platform/linux/OccurrenceFetch.hpp"
+#include "platform/linux/WholeSaveFile.hpp"
 
 #include <QDir>
 #include <QFile>
@@ -430,7 +431,7 @@ std::optional<QString> writeAtomically(const QString& path, const QByteArray& co
         save.cancelWriting();
         return error;
     }
-    if (!save.commit())
+    if (!commitWhole(save))
         return save.errorString();
     return std::nullopt;
 }
@@ -638,7 +639,7 @@ CalendarStoreCompletion LinuxCalendarStore::completeLocked(const CalendarFolders
             dropRecords();
             continue;
         }
-        if (!save.commit()) {
+        if (!commitWhole(save)) {
             dropRecords();
             return saveFailed(save.errorString());
         }

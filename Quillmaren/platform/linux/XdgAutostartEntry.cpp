@@ -1,6 +1,7 @@
 #include "platform/linux/XdgAutostartEntry.hpp"
 
 #include "platform/linux/DesktopEntry.hpp"
+#include "platform/linux/WholeSaveFile.hpp"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -53,7 +54,7 @@ bool XdgAutostartEntry::setEnabled(bool enabled)
     file.write(contents(m_command, QCoreApplication::applicationName()));
     // The mode is set before the file takes the entry's name.
     ::fchmod(file.handle(), 0600);
-    file.commit();
+    commitWhole(file);
     return isEnabled();
 }
 

@@ -493,6 +493,45 @@ TEST(StoreLimits, AChangeAFullDiskKeptOffTheDiskIsWrittenAtQuit)
 
 // A setting assigned while the disk was full keeps its value for the program but not on disk; the
 // quit writes it once there is room. One whose later assignment landed since is left as it is.
+// A nearly full disk takes the settings lock's few bytes but cuts the settings file short, and
+// Qt puts what it wrote in place of the file all the same: the file stays as it was, byte for
+// byte, the failure is told once, the program keeps the values, and the next write with room
+// lands every change, a removal too.
+TEST(StoreLimits, SettingsCutShortByANearlyFullDiskLeaveTheFileAsItWas)
+{
+    TemporaryHome home;
+    const QString path = home.path() + QStringLiteral("/config/Quillmaren.conf");
+    const QString longText(300, u'w');
+    const QByteArray before = "[General]\nhasCompletedOnboarding=true\nAppleLanguages=de\nnote=" + longText.toUtf8() + "\n";
+    put(path, before);
+    UserDefaults defaults(path);
+    {
+        FullDisk nearlyFull(256);
+        PipedStdout printed;
+        defaults.setValue(QStringLiteral("showBatteryStatus"), false);
+        defaults.remove(QStringLiteral("AppleLanguages"));
+        defaults.sync();
+        defaults.setValue(QStringLiteral("compactActivity"), true);
+        defaults.sync();
+        EXPECT_EQ(printed.finish(), "[!] failed to save Quillmaren.conf: the file or its folder cannot be written\n");
+    }
+    EXPECT_EQ(TestFiles::read(path), before);
+    EXPECT_EQ(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files | QDir::Hidden), QStringList{"Quillmaren.conf"});
+    EXPECT_FALSE(defaults.boolValue(QStringLiteral("showBatteryStatus"), true));
+    EXPECT_FALSE(defaults.contains(QStringLiteral("AppleLanguages")));
+
+    defaults.sync();
+    const QByteArray after = TestFiles::read(path);
+    EXPECT_TRUE(after.contains("compactActivity=true")) << after.toStdString();
+    EXPECT_FALSE(after.contains("AppleLanguages")) << after.toStdString();
+    UserDefaults reread(path);
+    EXPECT_TRUE(reread.boolValue(QStringLiteral("hasCompletedOnboarding"), false));
+    EXPECT_FALSE(reread.boolValue(QStringLiteral("showBatteryStatus"), true));
+    EXPECT_TRUE(reread.boolValue(QStringLiteral("compactActivity"), false));
+    EXPECT_FALSE(reread.contains(QStringLiteral("AppleLanguages")));
+    EXPECT_EQ(reread.stringValue(QStringLiteral("note")), longText);
+}
+
 TEST(StoreLimits, ASettingAFullDiskKeptOffTheDiskIsWrittenAtQuit)
 {
     TemporaryHome home;

@@ -1,5 +1,6 @@
 #include "platform/linux/LinuxCalendarStore.hpp"
 
+#include "FullDisk.hpp"
 #include "ManualScheduler.hpp"
 #include "SystemZone.hpp"
 
@@ -442,6 +443,29 @@ TEST_F(LinuxCalendarStoreTest, CompletionAppliesToTheFileAsItIsNow)
     EXPECT_TRUE(plainLinesOf(after, QStringLiteral("bank@example.com"))
                     .contains(QStringLiteral("SUMMARY:Call the bank about the loan")));
     EXPECT_TRUE(plainLinesOf(after, QStringLiteral("plants@example.com")).contains(QStringLiteral("STATUS:COMPLETED")));
+}
+
+// A completion the disk cannot hold is told as such, and the user's file stays as it was, byte
+// for byte: no file cut short takes its place.
+TEST_F(LinuxCalendarStoreTest, ACompletionTheDiskCannotHoldLeavesTheFileAsItWas)
+{
+    auto store = make();
+    const QByteArray before = readFile(errands());
+    ASSERT_GT(before.size(), 200);
+    for (const rlim_t room : {rlim_t(0), rlim_t(100)}) {
+        SCOPED_TRACE(room);
+        CalendarStoreCompletion completion;
+        {
+            FullDisk full(room);
+            completion = store->completeReminder(errands() + "#milk@example.com");
+        }
+        EXPECT_EQ(completion.result, CalendarStoreCompletion::Result::failed);
+        EXPECT_TRUE(completion.error.startsWith(QStringLiteral("“errands.ics” could not be saved: ")))
+            << completion.error.toStdString();
+        EXPECT_EQ(readFile(errands()), before);
+        EXPECT_EQ(QDir(root.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"errands.ics"});
+    }
+    EXPECT_EQ(store->completeReminder(errands() + "#milk@example.com").result, CalendarStoreCompletion::Result::completed);
 }
 
 TEST_F(LinuxCalendarStoreTest, UnknownOrUnsafeCompletionsWriteNothing)

@@ -1,3 +1,4 @@
+#include "FullDisk.hpp"
 #include "InlineWorkQueue.hpp"
 #include "TemporaryHome.hpp"
 #include "platform/linux/DesktopEntry.hpp"
@@ -63,6 +64,20 @@ TEST(XdgAutostartEntry, TurningOnWritesAnEntryThatStartsThisProgramAtLogin)
     EXPECT_FALSE(a.entry.setEnabled(false));
     EXPECT_FALSE(QFileInfo::exists(a.file));
     EXPECT_FALSE(a.entry.setEnabled(false)) << "off twice is still off";
+}
+
+// On a full disk the entry cannot be written: nothing is left behind (an empty entry the
+// desktop would have to make sense of), and the switch stays off.
+TEST(XdgAutostartEntry, ATurnOnTheDiskCannotHoldLeavesNoEntry)
+{
+    Autostart a;
+    {
+        FullDisk full;
+        EXPECT_FALSE(a.entry.setEnabled(true));
+    }
+    EXPECT_FALSE(QFileInfo::exists(a.file));
+    EXPECT_EQ(QDir(QFileInfo(a.file).absolutePath()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    EXPECT_FALSE(a.entry.isEnabled());
 }
 
 TEST(XdgAutostartEntry, AnEntryOnDiskCountsAsTheDesktopReadsIt)
