@@ -20,10 +20,13 @@
 
 #include <algorithm>
 #include <atomic>
+#include <utility>
 
 namespace {
 
 const QString pngType = QStringLiteral("image/png");
+// The most a file clip's paths may take of the history's document (about 20,000 files).
+constexpr qint64 maximumFileListBytes = 1 << 20;
 const QString tiffType = QStringLiteral("image/tiff");
 
 bool isPNG(const QByteArray& data)
@@ -93,8 +96,17 @@ CapturedContent capturedContent(PasteboardOffer& offer, const std::optional<QStr
         return {};
     CapturedContent content;
     content.files = offer.filePaths();
-    if (!content.files.isEmpty())
+    if (!content.files.isEmpty()) {
+        // The paths stay inside the history's document: a list that would take a large part of
+        // it (hundreds of thousands of files) is not kept, or a few of them would keep every
+        // later save from landing. Its text is that list again: nothing is recorded.
+        qint64 bytes = 0;
+        for (const QString& file : std::as_const(content.files))
+            bytes += file.size() + 4;
+        if (bytes > maximumFileListBytes)
+            return {};
         return content;
+    }
     std::optional<QString> text = offer.text();
     if (text && std::any_of(text->cbegin(), text->cend(), [](QChar c) { return !c.isSpace(); })) {
         content.text = std::move(text);

@@ -51,6 +51,14 @@ TEST_F(ClipboardCaptureTest, EachChangeBecomesAtMostOneClipInTheOrderOfThePart)
              p.copy({"text/uri-list", "text/plain"}, QStringLiteral("/a /b"), {"/tmp/a", "/tmp/b"});
          },
          ClipboardItem::Kind::file, QString(), {"/tmp/a", "/tmp/b"}},
+        {"files too many for the history (30,000): nothing, nor their list as text",
+         [](FakePasteboard& p) {
+             QStringList many;
+             for (int i = 0; i < 30000; ++i)
+                 many.append(QStringLiteral("/home/someone/Pictures/holiday/photo-%1.jpg").arg(i));
+             p.copy({"text/uri-list", "text/plain"}, many.join(u'\n'), many);
+         },
+         std::nullopt, QString(), {}},
         {"blank text and an image: the image",
          [&](FakePasteboard& p) { p.copy({"text/plain", "image/png"}, QStringLiteral(" \n\t"), {}, {{"image/png", png}}); },
          ClipboardItem::Kind::image, QString(), {}},
