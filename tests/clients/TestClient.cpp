@@ -21,6 +21,9 @@
 //                                  its standard input. Having lost the clipboard it finishes the
 //                                  transfers under way, then quits; a requestor that stops taking
 //                                  pieces keeps it waiting for good, as it keeps xclip
+//   TestClient numbers TYPE        owns the clipboard as a broken program does: offers TYPE and
+//                                  answers it with four 32-bit numbers (INTEGER, 1 2 3 4) instead
+//                                  of bytes; prints "ready", quits once it lost the clipboard
 //   TestClient drag FILE           a window that drags FILE (as a file URL, offering a copy) out
 //                                  through X11 drag and drop once the left button is pressed on it
 //                                  and the pointer moves; prints "ready <x> <y>" (its centre on the
@@ -123,7 +126,7 @@ private:
 
 // The "pieces" owner, on a connection of its own (Qt's clipboard sends a large copy in pieces too,
 // but cannot be held between two of them).
-int servePieces(const QByteArray& type, const QByteArray& content)
+int servePieces(const QByteArray& type, const QByteArray& content, bool numbers = false)
 {
     constexpr qsizetype pieceBytes = 4096;
     xcb_connection_t* c = xcb_connect(nullptr, nullptr);
@@ -173,6 +176,10 @@ int servePieces(const QByteArray& type, const QByteArray& content)
             if (request->target == targets) {
                 const xcb_atom_t list[] = {targets, offered};
                 xcb_change_property(c, XCB_PROP_MODE_REPLACE, request->requestor, property, XCB_ATOM_ATOM, 32, 2, list);
+            } else if (request->target == offered && numbers) {
+                const uint32_t values[] = {1, 2, 3, 4};
+                xcb_change_property(c, XCB_PROP_MODE_REPLACE, request->requestor, property, XCB_ATOM_INTEGER, 32, 4,
+                                    values);
             } else if (request->target == offered) {
                 // The pieces go once the requestor deletes the property: its deletions are watched.
                 const uint32_t watched = XCB_EVENT_MASK_PROPERTY_CHANGE;
@@ -381,6 +388,9 @@ int main(int argc, char** argv)
             return 2;
         return servePieces(arguments.value(2).toUtf8(), file.readAll());
     }
+
+    if (mode == QLatin1String("numbers"))
+        return servePieces(arguments.value(2).toUtf8(), {}, true);
 
     if (mode == QLatin1String("offer")) {
         auto* mime = new ReportingMimeData;

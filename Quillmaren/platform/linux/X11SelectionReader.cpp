@@ -110,7 +110,7 @@ XcbReply<xcb_generic_event_t> X11SelectionReader::waitFor(uint8_t type)
     }
 }
 
-std::optional<QByteArray> X11SelectionReader::readProperty(bool* incremental)
+std::optional<QByteArray> X11SelectionReader::readProperty(bool* incremental, uint8_t format)
 {
     QByteArray bytes;
     uint32_t offset = 0; // in 32-bit units
@@ -127,6 +127,8 @@ std::optional<QByteArray> X11SelectionReader::readProperty(bool* incremental)
             return QByteArray();
         }
         const int length = xcb_get_property_value_length(reply.get());
+        if (length > 0 && reply->format != format)
+            return std::nullopt;
         bytes.append(static_cast<const char*>(xcb_get_property_value(reply.get())), length);
         if (bytes.size() > maximumBytes)
             return std::nullopt;
@@ -140,7 +142,7 @@ std::optional<QByteArray> X11SelectionReader::readProperty(bool* incremental)
     return bytes;
 }
 
-std::optional<QByteArray> X11SelectionReader::convert(xcb_atom_t target)
+std::optional<QByteArray> X11SelectionReader::convert(xcb_atom_t target, uint8_t format)
 {
     if (m_lost)
         return std::nullopt;
@@ -151,9 +153,9 @@ std::optional<QByteArray> X11SelectionReader::convert(xcb_atom_t target)
     if (!event || reinterpret_cast<xcb_selection_notify_event_t*>(event.get())->property == XCB_ATOM_NONE)
         return std::nullopt;
     bool incremental = false;
-    std::optional<QByteArray> bytes = readProperty(&incremental);
+    std::optional<QByteArray> bytes = readProperty(&incremental, format);
     if (bytes && incremental) {
-        bytes = readPieces();
+        bytes = readPieces(format);
         // Whole, it is the answer of the owner that began it, even when another owns the selection
         // now (XFixes tells of every change before the answer, and a change before it loses it).
         if (m_xfixesEvent)
@@ -167,7 +169,7 @@ std::optional<QByteArray> X11SelectionReader::convert(xcb_atom_t target)
     return bytes;
 }
 
-std::optional<QByteArray> X11SelectionReader::readPieces()
+std::optional<QByteArray> X11SelectionReader::readPieces(uint8_t format)
 {
     // Deleting the property asks for the next piece; an empty piece ends the transfer.
     xcb_delete_property(m_x.connection, m_window, m_property);
@@ -177,7 +179,7 @@ std::optional<QByteArray> X11SelectionReader::readPieces()
         if (!waitFor(XCB_PROPERTY_NOTIFY))
             return std::nullopt;
         bool nested = false;
-        const std::optional<QByteArray> piece = readProperty(&nested);
+        const std::optional<QByteArray> piece = readProperty(&nested, format);
         if (!piece || nested)
             return std::nullopt;
         if (piece->isEmpty())
@@ -215,7 +217,7 @@ bool X11SelectionReader::begin()
     if (m_owner == XCB_NONE)
         return false;
     m_lost = false;
-    const std::optional<QByteArray> targets = convert(atom("TARGETS"));
+    const std::optional<QByteArray> targets = convert(atom("TARGETS"), 32);
     if (!targets) {
         m_lost = true;
         return false;

@@ -54,17 +54,18 @@ public:
 private:
     bool connect();
     xcb_atom_t atom(const char* name);
-    // The bytes of one target, or nothing when the owner refuses it.
-    std::optional<QByteArray> convert(xcb_atom_t target);
+    // The bytes of one target, or nothing when the owner refuses it or answers with items of
+    // another size than `format` bits (numbers where bytes were asked for).
+    std::optional<QByteArray> convert(xcb_atom_t target, uint8_t format = 8);
     // Waits for the next event of `type` (SelectionNotify, PropertyNotify) on the reader's window;
     // nothing (and the content lost) when time runs out, or when the selection changes hands while
     // an answer (SelectionNotify) is awaited. Awaiting a piece of a transfer (PropertyNotify), a
     // change of hands loses the content but the wait goes on, unless the owner itself went.
     XcbReply<xcb_generic_event_t> waitFor(uint8_t type);
     // The rest of an incremental transfer whose start (INCR) was just read; nothing when the owner
-    // stops answering or the whole passes `maximumBytes`.
-    std::optional<QByteArray> readPieces();
-    std::optional<QByteArray> readProperty(bool* incremental);
+    // stops answering, a piece is not of `format`, or the whole passes `maximumBytes`.
+    std::optional<QByteArray> readPieces(uint8_t format);
+    std::optional<QByteArray> readProperty(bool* incremental, uint8_t format);
     // Whether `event` tells of the selection changing hands.
     bool isOwnerChange(const xcb_generic_event_t* event) const;
     xcb_window_t owner();

@@ -416,6 +416,26 @@ TEST_F(ClipboardX11, AnImageComingInPiecesWhenAnotherCopyIsMadeIsCapturedWhole)
     }
 }
 
+// A broken owner answers a text or an image with numbers (32-bit items), not bytes: nothing is
+// recorded (its bytes once became a text clip of control characters, one of them an end of input
+// for the terminal it was pasted into), and the next copy is.
+TEST_F(ClipboardX11, AnAnswerOfNumbersWhereBytesWereAskedForIsNoClip)
+{
+    for (const char* type : {"UTF8_STRING", "image/png"}) {
+        SCOPED_TRACE(type);
+        const qint64 before = pasteboard.changeCount();
+        const qsizetype clipsBefore = clips().size();
+        ChildProcess owner(QStringLiteral(QUILLMAREN_TEST_CLIENT), {"numbers", type}, {}, false);
+        ASSERT_TRUE(owner.waitForLine("ready"));
+        ASSERT_TRUE(tickAfterChangeFrom(before));
+        EXPECT_EQ(clips().size(), clipsBefore);
+        ASSERT_TRUE(copyWithXclip({}, QByteArray("after the numbers, ") + type));
+        ASSERT_EQ(clips().size(), clipsBefore + 1);
+        EXPECT_EQ(clips()[0].text(), QString::fromLatin1(QByteArray("after the numbers, ") + type));
+        EXPECT_TRUE(owner.waitForFinished());
+    }
+}
+
 TEST_F(ClipboardX11, OurOwnWritesAreNeverCaptured)
 {
     service->copy(ClipboardItem(QUuid::createUuid(), ClipboardItem::Kind::text, QStringLiteral("ours"), {},
