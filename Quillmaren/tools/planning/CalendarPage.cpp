@@ -24,6 +24,8 @@ void CalendarPage::followToday()
 {
     if (!m_service)
         return;
+    // The user may have changed the time zone meanwhile: the month then comes again in it.
+    m_service->followCalendar();
     const QTimeZone zone = m_service->calendar().timeZone;
     if (m_service->now().toDateTime().toTimeZone(zone).date() != m_today)
         refresh();
@@ -68,6 +70,8 @@ void CalendarPage::refresh()
     m_dayHeading.clear();
     m_dayEvents.clear();
     if (m_service) {
+        // Days of another zone than the month's map was made in would find nothing in it.
+        m_service->followCalendar();
         const MonthGrid::Calendar calendar = m_service->calendar();
         const QTimeZone& zone = calendar.timeZone;
         const auto dayOf = [&zone](Date date) { return date.toDateTime().toTimeZone(zone).date(); };

@@ -196,6 +196,12 @@ void CalendarService::loadVisibleMonth()
     fetchMonth(*range, calendar);
 }
 
+void CalendarService::followCalendar()
+{
+    if (m_loadedCalendar && !sameCalendar(*m_loadedCalendar, m_calendar()))
+        loadVisibleMonth();
+}
+
 void CalendarService::dropMonthFetch()
 {
     m_monthStop.request_stop();

@@ -92,6 +92,9 @@ public:
 
     // Loads the events of the visible month's grid unless they are cached.
     Q_INVOKABLE void loadVisibleMonth();
+    // Loads the visible month again when the user's calendar (its time zone, first weekday,
+    // language) changed since it was loaded: the day map is keyed by the old calendar's days.
+    void followCalendar();
     // Reads the access again (forgetting the cache when it changed), then loads the month.
     Q_INVOKABLE void refreshAccess();
     // Asks the store for access; when it answers, reads the access again and loads afresh.

@@ -30,9 +30,11 @@ protected:
     {
         CalendarService::Options options;
         options.clock = &clock;
-        options.calendar = [locale = locale] {
+        options.calendar = [this] {
             MonthGrid::Calendar calendar = CalendarSamples::berlinCalendar(2);
             calendar.locale = locale;
+            if (zone)
+                calendar.timeZone = *zone;
             return calendar;
         };
         options.queue = &queue;
@@ -60,6 +62,8 @@ protected:
 
     // The locale the page's calendar names months and days in.
     QLocale locale{QLocale::English, QLocale::UnitedStates};
+    // The user's time zone when not Berlin's.
+    std::optional<QTimeZone> zone;
     TemporaryHome home;
     FakeCalendarStore store;
     InlineWorkQueue queue;
@@ -82,6 +86,26 @@ TEST_F(CalendarViewUi, ShowingThePageChecksTheAccessAndLoadsTheMonth)
     EXPECT_EQ(text("dayHeading"), QStringLiteral("Monday, Mar 10"));
     EXPECT_EQ(host.shownTexts(QStringLiteral("eventTitle")), (QStringList{"Standup", "Review"}));
     EXPECT_EQ(host.shownTexts(QStringLiteral("eventSubtitle")), (QStringList{"9:41 AM · Room 2", "3:00 PM"}));
+}
+
+// The user moves to another time zone while the page is on screen: the days that follow are the
+// new zone's, and so are their events (they found nothing, keyed by the old zone's days, until
+// the page was shown again).
+TEST_F(CalendarViewUi, AfterAChangeOfTimeZoneTheDaysListTheirEventsInTheNewZone)
+{
+    // 20:00 and 21:30 in Berlin on the 11th: the 12th at Kiritimati (+14).
+    store.storedEvents = {storeEvent("Late call", inBerlin(3, 11, 20), 30), storeEvent("Night shift", inBerlin(3, 11, 21, 30), 60)};
+    load();
+    click("day_2025-03-11");
+    EXPECT_EQ(host.shownTexts(QStringLiteral("eventTitle")), (QStringList{"Late call", "Night shift"}));
+
+    zone = QTimeZone("Pacific/Kiritimati");
+    click("day_2025-03-12");
+    EXPECT_EQ(text("dayHeading"), QStringLiteral("Wednesday, Mar 12"));
+    EXPECT_EQ(host.shownTexts(QStringLiteral("eventTitle")), (QStringList{"Late call", "Night shift"}));
+    EXPECT_EQ(host.shownTexts(QStringLiteral("eventSubtitle")), (QStringList{"9:00 AM", "10:30 AM"}));
+    EXPECT_TRUE(PageHost::shown(within(item("day_2025-03-12"), "eventDot")));
+    EXPECT_FALSE(PageHost::shown(within(item("day_2025-03-11"), "eventDot")));
 }
 
 TEST_F(CalendarViewUi, ADimmedDayOfTheNextMonthListsItsEventsWithoutChangingTheMonth)
