@@ -231,6 +231,9 @@ void AppServices::start()
     const auto catchUp = [timers = m_timers] { timers->catchUp(); };
     connect(&m_platform.desktopSession(), &DesktopSession::resumed, m_timers, catchUp);
     connect(&m_platform.wallClockWatch(), &WallClockWatch::clockSet, m_timers, catchUp);
+    // The clipboard's wait for its next expiry counts time passed too.
+    connect(&m_platform.wallClockWatch(), &WallClockWatch::clockSet, m_clipboard,
+            [clipboard = m_clipboard] { clipboard->clockWasSet(); });
     updateServices();
 }
 

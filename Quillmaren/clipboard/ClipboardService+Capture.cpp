@@ -200,7 +200,11 @@ void ClipboardService::scheduleExpiryCheck()
         return;
     }
     std::optional<Date> due = m_nextExpiry;
-    const Date earliest = m_lastExpiryCheck + expiryInterval;
+    Date earliest = m_lastExpiryCheck + expiryInterval;
+    // A reading before the last check's: the clock was set back, and that check's time says
+    // nothing of the spacing now.
+    if (m_clock.now() < m_lastExpiryCheck)
+        earliest = m_clock.now();
     if (m_access != Access::allowed)
         due = earliest;
     if (!due) {
@@ -218,6 +222,11 @@ void ClipboardService::scheduleExpiryCheck()
     });
 }
 
+void ClipboardService::clockWasSet()
+{
+    scheduleExpiryCheck();
+}
+
 void ClipboardService::observeActivation(const AppProcess& app)
 {
     if (app.isRegular && app.processId != m_ownProcess)
@@ -229,7 +238,9 @@ void ClipboardService::poll()
     // Copies made while the stored history is being read are taken once it is in.
     if (!m_historyLoaded)
         return;
-    if (m_clock.now() - m_lastExpiryCheck >= expiryInterval)
+    // Due fifteen seconds after the last check, or at once when the clock was set back past it.
+    const double sinceCheck = m_clock.now() - m_lastExpiryCheck;
+    if (sinceCheck >= expiryInterval || sinceCheck < 0)
         expireItems();
     const qint64 count = m_pasteboard.changeCount();
     if (count == m_lastChangeCount) {

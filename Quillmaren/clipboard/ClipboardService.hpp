@@ -234,6 +234,9 @@ public:
 
     // Applies the secret policy and the retention.
     void expireItems();
+    // The wall clock was set: the wait for the next clip to expire is worked out again from the
+    // new time (a secret whose minutes the new time passed goes at once).
+    void clockWasSet();
     // When the next clip expires under the current policy and retention; nothing when none will.
     // Looks at every clip.
     std::optional<Date> nextExpiry() const;

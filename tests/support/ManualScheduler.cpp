@@ -40,6 +40,13 @@ std::optional<double> ManualScheduler::nextDueIn() const
     return earliest;
 }
 
+void ManualScheduler::setClock(double seconds)
+{
+    m_now = m_now + seconds;
+    for (Entry& entry : m_entries)
+        entry.due = entry.due + seconds;
+}
+
 void ManualScheduler::advance(double seconds)
 {
     const Date target = m_now + std::max(0.0, seconds);

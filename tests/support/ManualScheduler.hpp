@@ -28,6 +28,9 @@ public:
 
     // Moves time forward, running every piece of work that falls due on the way, in due order.
     void advance(double seconds);
+    // The wall clock is set, forward or back, by `seconds`: readings jump, while pending work
+    // keeps the time left to it, as the system's timers do. Nothing runs.
+    void setClock(double seconds);
     // Runs work that is due now without moving time.
     void runDue() { advance(0); }
     // Number of pieces of work that are still pending.

@@ -479,6 +479,38 @@ TEST_F(ClipboardCaptureTest, AnAnnouncingClipboardWakesOnlyWhenAClipFallsDue)
     EXPECT_FALSE(scheduler.nextDueIn()) << "a stopped watch waits for nothing";
 }
 
+// The clock is set while secrets wait for their minutes: set forward past them, they go as soon
+// as the clock's setting is told (not when the wait armed before runs out); set back, a secret
+// copied then still goes after its minutes (not once the clock is back where it was).
+TEST_F(ClipboardCaptureTest, ASecretGoesAfterItsMinutesWhicheverWayTheClockIsSet)
+{
+    for (const bool announces : {true, false}) {
+        SCOPED_TRACE(announces ? "a clipboard that announces its changes" : "a polled clipboard");
+        service.reset();
+        QFile::remove(historyPath());
+        pasteboard.announcesChanges = announces;
+        UserDefaults::standard().setValue(QStringLiteral("clipboardSecretPolicy"), 1);
+        ClipboardService& clipboard = started();
+        scheduler.advance(ClipboardService::expiryInterval);
+
+        pasteboard.copyText(secretText);
+        tick();
+        ASSERT_EQ(clips().size(), 1);
+        scheduler.setClock(3 * 3600);
+        clipboard.clockWasSet();
+        scheduler.advance(1);
+        EXPECT_TRUE(clips().isEmpty()) << "set forward three hours";
+
+        scheduler.setClock(-2 * 3600);
+        clipboard.clockWasSet();
+        pasteboard.copyText(secretText);
+        tick();
+        ASSERT_EQ(clips().size(), 1);
+        scheduler.advance(ClipboardService::secretLifetime + ClipboardService::expiryInterval);
+        EXPECT_TRUE(clips().isEmpty()) << "copied after the clock was set back two hours";
+    }
+}
+
 TEST_F(ClipboardCaptureTest, AnAnnouncingClipboardWithoutAccessLooksAgainEveryFifteenSecondsOnceTheHistoryIsIn)
 {
     pasteboard.announcesChanges = true;
