@@ -21,6 +21,9 @@
 //                                  its standard input. Having lost the clipboard it finishes the
 //                                  transfers under way, then quits; a requestor that stops taking
 //                                  pieces keeps it waiting for good, as it keeps xclip
+//   TestClient pieces --every MS TYPE PATH
+//                                  the same, but trickling: each piece goes MS milliseconds after
+//                                  the one before was taken, and nothing is held
 //   TestClient numbers TYPE        owns the clipboard as a broken program does: offers TYPE and
 //                                  answers it with four 32-bit numbers (INTEGER, 1 2 3 4) instead
 //                                  of bytes; prints "ready", quits once it lost the clipboard
@@ -52,6 +55,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
 #include <QWindow>
@@ -126,7 +130,7 @@ private:
 
 // The "pieces" owner, on a connection of its own (Qt's clipboard sends a large copy in pieces too,
 // but cannot be held between two of them).
-int servePieces(const QByteArray& type, const QByteArray& content, bool numbers = false)
+int servePieces(const QByteArray& type, const QByteArray& content, bool numbers = false, int everyMs = 0)
 {
     constexpr qsizetype pieceBytes = 4096;
     xcb_connection_t* c = xcb_connect(nullptr, nullptr);
@@ -204,7 +208,9 @@ int servePieces(const QByteArray& type, const QByteArray& content, bool numbers 
                 return t.requestor == notice->window && t.property == notice->atom;
             });
             if (notice->state == XCB_PROPERTY_DELETE && transfer != transfers.end()) {
-                if (transfer->sent > 0 && !held) {
+                if (everyMs > 0)
+                    QThread::msleep(static_cast<unsigned long>(everyMs));
+                else if (transfer->sent > 0 && !held) {
                     held = true;
                     say("holding piece");
                     char line[64];
@@ -383,10 +389,16 @@ int main(int argc, char** argv)
     }
 
     if (mode == QLatin1String("pieces")) {
-        QFile file(arguments.value(3));
+        QStringList rest = arguments.mid(2);
+        int everyMs = 0;
+        if (rest.value(0) == QLatin1String("--every")) {
+            everyMs = rest.value(1).toInt();
+            rest = rest.mid(2);
+        }
+        QFile file(rest.value(1));
         if (!file.open(QIODevice::ReadOnly))
             return 2;
-        return servePieces(arguments.value(2).toUtf8(), file.readAll());
+        return servePieces(rest.value(0).toUtf8(), file.readAll(), false, everyMs);
     }
 
     if (mode == QLatin1String("numbers"))

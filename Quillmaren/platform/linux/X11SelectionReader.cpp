@@ -86,6 +86,8 @@ XcbReply<xcb_generic_event_t> X11SelectionReader::waitFor(uint8_t type)
                 m_lost = true;
                 if (type != XCB_PROPERTY_NOTIFY || ownerWent)
                     return {};
+                if (!m_handedOn.isValid())
+                    m_handedOn.start();
                 continue;
             }
             if ((event->response_type & 0x7f) != type)
@@ -99,7 +101,9 @@ XcbReply<xcb_generic_event_t> X11SelectionReader::waitFor(uint8_t type)
                     return event;
             }
         }
-        const qint64 left = timeoutMs - clock.elapsed();
+        qint64 left = timeoutMs - clock.elapsed();
+        if (m_handedOn.isValid())
+            left = std::min<qint64>(left, handedOnMs - m_handedOn.elapsed());
         if (xcb_connection_has_error(m_x.connection) || m_cancelled || left <= 0) {
             // An owner that keeps us waiting this long is taken as hung: one time-out per content.
             m_lost = true;
@@ -193,6 +197,7 @@ std::optional<QByteArray> X11SelectionReader::readPieces(uint8_t format)
 bool X11SelectionReader::begin()
 {
     m_lost = true;
+    m_handedOn.invalidate();
     m_offered.clear();
     if (m_cancelled || !connect())
         return false;

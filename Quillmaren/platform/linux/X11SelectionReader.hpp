@@ -3,6 +3,7 @@
 #include "platform/linux/Xcb.hpp"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -23,12 +24,14 @@
 // nothing until the next `begin`, so an answer of a later owner is never taken for the earlier
 // one's. Answers come whole or through the incremental (INCR) protocol. An incremental transfer
 // under way when the selection changes hands is read to its end all the same (its pieces are the
-// earlier owner's, sent to this reader's window, and that owner holds on until they are taken);
-// only the reads after it find nothing. Blocking: never call it on the main thread. One reader
+// earlier owner's, sent to this reader's window, and that owner holds on until they are taken),
+// if it ends within `handedOnMs` of the change (an owner that trickles its pieces would keep
+// every later copy from being read); only the reads after it find nothing. Blocking: never call it on the main thread. One reader
 // serves one thread at a time; it opens its connection on first use.
 class X11SelectionReader {
 public:
     static constexpr int timeoutMs = 5000;
+    static constexpr int handedOnMs = 5000;
     // Answers above this are refused rather than read (the clipboard of a runaway program).
     static constexpr qint64 maximumBytes = qint64(1) << 30;
 
@@ -82,6 +85,8 @@ private:
     xcb_window_t m_owner = 0;
     QList<xcb_atom_t> m_offered;
     bool m_lost = true;
+    // Since the selection changed hands during the transfer under way; invalid before.
+    QElapsedTimer m_handedOn;
     // Atom names, once looked up (they never change while the server runs).
     QHash<xcb_atom_t, QString> m_names;
     std::atomic<bool> m_cancelled = false;

@@ -436,6 +436,29 @@ TEST_F(ClipboardX11, AnAnswerOfNumbersWhereBytesWereAskedForIsNoClip)
     }
 }
 
+// An owner that trickles its pieces (one a second) when another copy is made: its transfer goes
+// on only for a while, and the later copy is captured then (it waited behind the trickle for as
+// long as the trickle lasted, half a minute here).
+TEST_F(ClipboardX11, AnOwnerTricklingItsPiecesHoldsALaterCopyBackOnlyForAWhile)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("trickle.txt"));
+    ASSERT_TRUE(TestFiles::write(path, QByteArray(32 * 4096, 'x')));
+    const qint64 before = pasteboard.changeCount();
+    ChildProcess owner(QStringLiteral(QUILLMAREN_TEST_CLIENT), {"pieces", "--every", "1000", "UTF8_STRING", path}, {},
+                       false);
+    ASSERT_TRUE(owner.waitForLine("ready"));
+    ASSERT_TRUE(toldOfChangeFrom(before));
+    QTest::qWait(1500);
+    ASSERT_TRUE(service->isCapturing()) << "the trickle is being read";
+
+    ASSERT_TRUE(startCopyWithXclip("copied while another trickled"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !clips().isEmpty(); }, ChildProcess::patience))
+        << "the later copy still waits for the trickle";
+    EXPECT_EQ(clips().first().text(), QStringLiteral("copied while another trickled"));
+    EXPECT_EQ(clips().size(), 1) << "the trickle, cut short, is no clip";
+}
+
 TEST_F(ClipboardX11, OurOwnWritesAreNeverCaptured)
 {
     service->copy(ClipboardItem(QUuid::createUuid(), ClipboardItem::Kind::text, QStringLiteral("ours"), {},
