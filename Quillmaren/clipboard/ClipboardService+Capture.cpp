@@ -25,9 +25,9 @@
 namespace {
 
 const QString pngType = QStringLiteral("image/png");
+const QString tiffType = QStringLiteral("image/tiff");
 // The most a file clip's paths may take of the history's document (about 20,000 files).
 constexpr qint64 maximumFileListBytes = 1 << 20;
-const QString tiffType = QStringLiteral("image/tiff");
 
 bool isPNG(const QByteArray& data)
 {

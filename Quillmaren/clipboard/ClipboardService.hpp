@@ -245,7 +245,8 @@ public:
     // Shows the application picker (once at a time) and excludes the chosen application.
     Q_INVOKABLE void chooseExcludedApp();
     bool isPickingExcludedApp() const { return m_picking; }
-    // Evicts the clips' thumbnails and deletes their image files on the image queue.
+    // Evicts the clips' thumbnails and deletes their image and text files (on the image queue, or
+    // at once).
     void removeImageFiles(const QList<ClipboardItem>& clips, FileRemoval removal = FileRemoval::onTheQueue);
     // Saves a snapshot of the history 0.5 s from now unless another call comes first.
     void scheduleSave();

@@ -1,8 +1,7 @@
 #include "notch/NotchWindow.hpp"
 
-#include "notch/NotchShape.hpp"
-
 #include "notch/NotchServices.hpp"
+#include "notch/NotchShape.hpp"
 #include "notch/NotchViewModel.hpp"
 #include "notch/NotchWindowController.hpp"
 #include "platform/PanelWindowSystem.hpp"

@@ -296,9 +296,7 @@ void NotchWindowController::destroy()
     m_shapeSettle.cancel();
     runWaitingForSettle();
     disconnect(m_statusObserver);
-    for (const QMetaObject::Connection& c : std::as_const(m_dragObservers))
-        disconnect(c);
-    m_dragObservers.clear();
+    followDrags(nullptr);
     for (const QMetaObject::Connection& c : std::as_const(m_keyObservers))
         disconnect(c);
     m_keyObservers.clear();

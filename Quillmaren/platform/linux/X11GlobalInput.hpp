@@ -11,10 +11,10 @@ class QSocketNotifier;
 
 // Global input on X11 through XInput2 raw events selected on the root window. Raw events reach
 // us whichever window has focus or holds a grab. A drag and drop shows as its source taking the
-// XdndSelection (every drag source does as its drag starts) while the left button is held. They come on a connection of our own, read
-// only when its socket has data, so nothing runs while the user does not touch the devices. (A
-// pointer warped by a program makes no raw motion; EventMonitors sees it enter and leave our
-// own windows instead.)
+// XdndSelection (every drag source does as its drag starts) while the left button is held. The
+// events come on a connection of our own, read only when its socket has data, so nothing runs
+// while the user does not touch the devices. (A pointer warped by a program makes no raw motion;
+// EventMonitors sees it enter and leave our own windows instead.)
 class X11GlobalInput final : public GlobalInput {
     Q_OBJECT
 
