@@ -17,6 +17,7 @@
 #include "shelf/CaptureService.hpp"
 #include "shelf/TrayDrop.hpp"
 #include "shell/EventMonitors.hpp"
+#include "shell/FieldPaste.hpp"
 #include "shell/HotKeys.hpp"
 #include "shell/ToolSettings.hpp"
 #include "storage/AtomicFile.hpp"
@@ -109,6 +110,8 @@ void AppDelegate::applicationDidFinishLaunching()
 
     m_isLaunchedAtLogin = launchedAtLogin(m_arguments);
     EventMonitors::start(m_platform.globalInput()).setEscapeFilter(&NotchWindowController::handleEscape);
+    // The fields' paste keys read another program's copy off the main thread.
+    new FieldPaste(m_platform.pasteboard(), this);
     m_services->start();
     // A newer instance replaces "ProcessIdentifier", a cleanup removes it: either ends this one
     // at once. Only where the folder cannot be watched is the file read every second.

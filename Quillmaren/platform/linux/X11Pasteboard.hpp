@@ -37,8 +37,9 @@ struct xcb_connection_t;
 // Nothing else of this program asks another program's content on the main thread at a change:
 // Qt's text fields each ask the owner at every change whether they could paste, a question that
 // holds the main thread until it answers (Qt's time-out with a slow or hung owner). The pasteboard
-// is told of a change before any field (made before any field) and leaves the fields untold; a
-// field's paste still reads the clipboard when the user asks for it. One instance per process.
+// is told of a change before any field (made before any field) and leaves the fields untold. The
+// fields' own paste would read on the main thread too: the program takes their paste keys and
+// reads through `read` instead. One instance per process.
 class X11Pasteboard final : public QObject, public Pasteboard {
     Q_OBJECT
 
