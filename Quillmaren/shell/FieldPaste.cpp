@@ -35,10 +35,10 @@ bool FieldPaste::eventFilter(QObject* watched, QEvent* event)
         || !static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste))
         return false;
     auto* field = qobject_cast<QQuickItem*>(watched);
-    if (!field || !isTextField(field))
+    // A read-only field reads nothing at its paste keys: they go on to whatever holds it.
+    if (!field || !isTextField(field) || field->property("readOnly").toBool())
         return false;
-    if (!field->property("readOnly").toBool())
-        paste(field);
+    paste(field);
     event->accept();
     return true;
 }
