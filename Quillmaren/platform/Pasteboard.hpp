@@ -83,6 +83,17 @@ public:
             });
     }
 
+    // Reads the text of the selection the middle button pastes (X11's PRIMARY: what was selected
+    // last, anywhere), as `read` reads the clipboard's, then has `done` called with it on the main
+    // thread while `context` lives: empty when there is none, or its owner did not answer. False,
+    // and nothing read, where the desktop has no such selection.
+    virtual bool readSelectedText(QObject* context, std::function<void(const QString&)> done)
+    {
+        Q_UNUSED(context);
+        Q_UNUSED(done);
+        return false;
+    }
+
     // Replaces the content. Returns the change count afterwards.
     virtual qint64 write(const PasteboardContent& content) = 0;
 

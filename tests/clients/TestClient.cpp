@@ -3,11 +3,13 @@
 //   TestClient editor              a window with a focused text field; prints "ready" once it has
 //                                  the focus, "text <Base64 of the text>" on every change and
 //                                  "key <Qt key> <modifier names>" on every key press
-//   TestClient offer [--hold TYPE] TYPE=VALUE...
+//   TestClient offer [--primary] [--hold TYPE] TYPE=VALUE...
 //                                  owns the clipboard with those types (values as UTF-8, or the
 //                                  bytes of the file PATH for "@PATH") and prints "ready"; prints
 //                                  "asked types" whenever another program asks which types it
 //                                  offers; quits once another program takes the clipboard. With
+//                                  --primary, the same of the primary selection (what the middle
+//                                  button pastes) instead. With
 //                                  --hold, a request for TYPE (TARGETS: for the types) is answered
 //                                  only once a line arrives on its standard input (the first
 //                                  such request): it prints "holding TYPE" and answers nothing
@@ -407,6 +409,10 @@ int main(int argc, char** argv)
     if (mode == QLatin1String("offer")) {
         auto* mime = new ReportingMimeData;
         QStringList pairs = arguments.mid(2);
+        const QClipboard::Mode owned = pairs.value(0) == QLatin1String("--primary") ? QClipboard::Selection
+                                                                                    : QClipboard::Clipboard;
+        if (owned == QClipboard::Selection)
+            pairs.removeFirst();
         if (pairs.value(0) == QLatin1String("--hold")) {
             mime->held = pairs.value(1);
             pairs = pairs.mid(2);
@@ -426,9 +432,10 @@ int main(int argc, char** argv)
             mime->setData(pair.left(equals), bytes);
         }
         QClipboard* clipboard = QGuiApplication::clipboard();
-        clipboard->setMimeData(mime, QClipboard::Clipboard);
-        QObject::connect(clipboard, &QClipboard::changed, [clipboard](QClipboard::Mode changed) {
-            if (changed == QClipboard::Clipboard && !clipboard->ownsClipboard())
+        clipboard->setMimeData(mime, owned);
+        QObject::connect(clipboard, &QClipboard::changed, [clipboard, owned](QClipboard::Mode changed) {
+            const bool owns = owned == QClipboard::Selection ? clipboard->ownsSelection() : clipboard->ownsClipboard();
+            if (changed == owned && !owns)
                 QCoreApplication::quit();
         });
         say("ready");

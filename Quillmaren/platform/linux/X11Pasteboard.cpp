@@ -90,7 +90,8 @@ X11Pasteboard::X11Pasteboard(QObject* parent)
     : QObject(parent),
       m_clipboard(QGuiApplication::clipboard()),
       m_reads(WorkQueue::serial(QStringLiteral("org.quillmaren.clipboard.reads"), WorkQueue::IdleMemory::handedBack)),
-      m_reader(std::make_shared<X11SelectionReader>())
+      m_reader(std::make_shared<X11SelectionReader>()),
+      m_primaryReader(std::make_shared<X11SelectionReader>("PRIMARY"))
 {
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     if (xcb_connection_t* display = x11 ? x11->connection() : nullptr) {
@@ -116,14 +117,16 @@ void X11Pasteboard::keepFieldsFromAsking()
 X11Pasteboard::~X11Pasteboard()
 {
     m_reader->cancel();
+    m_primaryReader->cancel();
 }
 
-bool X11Pasteboard::ownsClipboard() const
+bool X11Pasteboard::owns(bool primary) const
 {
     if (!m_display)
-        return m_clipboard->ownsClipboard();
+        return primary ? m_clipboard->ownsSelection() : m_clipboard->ownsClipboard();
+    const xcb_atom_t selection = primary ? xcb_atom_t(XCB_ATOM_PRIMARY) : m_selection;
     const XcbReply<xcb_get_selection_owner_reply_t> reply(
-        xcb_get_selection_owner_reply(m_display, xcb_get_selection_owner(m_display, m_selection), nullptr));
+        xcb_get_selection_owner_reply(m_display, xcb_get_selection_owner(m_display, selection), nullptr));
     if (!reply || reply->owner == XCB_NONE)
         return false;
     // Every window made on a connection carries that connection's resource base.
@@ -201,6 +204,27 @@ void X11Pasteboard::readOffer(QObject* context, std::function<void(PasteboardOff
             reading(offer);
         },
         std::move(done));
+}
+
+bool X11Pasteboard::readSelectedText(QObject* context, std::function<void(const QString&)> done)
+{
+    if (!m_clipboard->supportsSelection())
+        return false;
+    // A selection in one of our own fields: in memory.
+    if (owns(true)) {
+        const QMimeData* mime = m_clipboard->mimeData(QClipboard::Selection);
+        done(mime && mime->hasText() ? mime->text() : QString());
+        return true;
+    }
+    auto text = std::make_shared<QString>();
+    m_reads->run(
+        context,
+        [reader = m_primaryReader, text] {
+            if (reader->begin())
+                *text = reader->readText().value_or(QString());
+        },
+        [text, done = std::move(done)] { done(*text); });
+    return true;
 }
 
 QStringList X11Pasteboard::localFiles(const QByteArray& document, bool fileManagerList)

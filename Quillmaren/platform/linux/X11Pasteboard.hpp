@@ -58,6 +58,7 @@ public:
     // The display announces every change of the selection's owner (XFixes).
     bool observeChanges(std::function<void()> observer) override;
     bool copyToPrimarySelection() override;
+    bool readSelectedText(QObject* context, std::function<void(const QString&)> done) override;
 
     // The local files named by a "text/uri-list" or "x-special/gnome-copied-files" document.
     static QStringList localFiles(const QByteArray& document, bool fileManagerList);
@@ -69,7 +70,9 @@ private:
     void clipboardChanged(int mode);
     // Whether the clipboard's owner is a window made on Qt's connection (its clipboard window), as
     // the X server tells it now. Without an X11 connection, Qt's belief.
-    bool ownsClipboard() const;
+    bool ownsClipboard() const { return owns(false); }
+    // The same of the clipboard, or of the primary selection.
+    bool owns(bool primary) const;
     // Takes the change notice away from everything but this pasteboard (the text fields).
     void keepFieldsFromAsking();
     // Moves the counter and tells the observer, from the event loop.
@@ -84,6 +87,7 @@ private:
     quint32 m_selection = 0;
     std::unique_ptr<WorkQueue> m_reads;
     std::shared_ptr<X11SelectionReader> m_reader;
+    std::shared_ptr<X11SelectionReader> m_primaryReader;
     qint64 m_count = 0;
     bool m_writing = false;
     std::function<void()> m_observer;

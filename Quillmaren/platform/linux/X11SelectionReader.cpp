@@ -35,7 +35,7 @@ bool X11SelectionReader::connect()
     if (!opened)
         return false;
     m_x = *opened;
-    m_clipboard = atom("CLIPBOARD");
+    m_selection = atom(m_selectionName);
     m_property = atom("QUILLMAREN_SELECTION");
     m_incr = atom("INCR");
     m_xfixesEvent = 0;
@@ -47,7 +47,7 @@ bool X11SelectionReader::connect()
         if (version && version->major_version >= 1)
             m_xfixesEvent = uint8_t(xfixes->first_event + XCB_XFIXES_SELECTION_NOTIFY);
     }
-    return m_clipboard && m_property && m_incr;
+    return m_selection && m_property && m_incr;
 }
 
 xcb_atom_t X11SelectionReader::atom(const char* name)
@@ -58,14 +58,14 @@ xcb_atom_t X11SelectionReader::atom(const char* name)
 xcb_window_t X11SelectionReader::owner()
 {
     XcbReply<xcb_get_selection_owner_reply_t> reply(
-        xcb_get_selection_owner_reply(m_x.connection, xcb_get_selection_owner(m_x.connection, m_clipboard), nullptr));
+        xcb_get_selection_owner_reply(m_x.connection, xcb_get_selection_owner(m_x.connection, m_selection), nullptr));
     return reply ? reply->owner : xcb_window_t(XCB_NONE);
 }
 
 bool X11SelectionReader::isOwnerChange(const xcb_generic_event_t* event) const
 {
     return m_xfixesEvent && (event->response_type & 0x7f) == m_xfixesEvent
-        && reinterpret_cast<const xcb_xfixes_selection_notify_event_t*>(event)->selection == m_clipboard;
+        && reinterpret_cast<const xcb_xfixes_selection_notify_event_t*>(event)->selection == m_selection;
 }
 
 XcbReply<xcb_generic_event_t> X11SelectionReader::waitFor(uint8_t type)
@@ -151,7 +151,7 @@ std::optional<QByteArray> X11SelectionReader::convert(xcb_atom_t target, uint8_t
     if (m_lost)
         return std::nullopt;
     xcb_delete_property(m_x.connection, m_window, m_property);
-    xcb_convert_selection(m_x.connection, m_window, m_clipboard, target, m_property, XCB_CURRENT_TIME);
+    xcb_convert_selection(m_x.connection, m_window, m_selection, target, m_property, XCB_CURRENT_TIME);
     xcb_flush(m_x.connection);
     const XcbReply<xcb_generic_event_t> event = waitFor(XCB_SELECTION_NOTIFY);
     if (!event || reinterpret_cast<xcb_selection_notify_event_t*>(event.get())->property == XCB_ATOM_NONE)
@@ -210,7 +210,7 @@ bool X11SelectionReader::begin()
     xcb_create_window(m_x.connection, XCB_COPY_FROM_PARENT, m_window, m_x.root, 0, 0, 1, 1, 0,
                       XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &events);
     if (m_xfixesEvent)
-        xcb_xfixes_select_selection_input(m_x.connection, m_window, m_clipboard,
+        xcb_xfixes_select_selection_input(m_x.connection, m_window, m_selection,
                                           XCB_XFIXES_SELECTION_EVENT_MASK_SET_SELECTION_OWNER
                                               | XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_WINDOW_DESTROY
                                               | XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_CLIENT_CLOSE);

@@ -12,10 +12,11 @@
 #include <atomic>
 #include <optional>
 
-// Reads the content of the X11 CLIPBOARD selection on a connection of its own, so that a huge or
-// slow copy is transferred, and decoded, on whichever thread calls it rather than on the main
-// thread (Qt's clipboard reads on the main thread and waits there for every chunk of an
-// incremental transfer, and up to its time-out for an owner that does not answer).
+// Reads the content of an X11 selection (CLIPBOARD, or PRIMARY: what the middle button pastes) on
+// a connection of its own, so that a huge or slow copy is transferred, and decoded, on whichever
+// thread calls it rather than on the main thread (Qt's clipboard reads on the main thread and waits
+// there for every chunk of an incremental transfer, and up to its time-out for an owner that does
+// not answer).
 //
 // A read of one content starts with `begin`, which asks the owner of the moment for its targets
 // (TARGETS); every later read of that content asks the same owner. The reader follows the
@@ -35,7 +36,8 @@ public:
     // Answers above this are refused rather than read (the clipboard of a runaway program).
     static constexpr qint64 maximumBytes = qint64(1) << 30;
 
-    X11SelectionReader() = default;
+    // A reader of the selection named `selection` ("CLIPBOARD", "PRIMARY").
+    explicit X11SelectionReader(const char* selection = "CLIPBOARD") : m_selectionName(selection) {}
     ~X11SelectionReader();
     X11SelectionReader(const X11SelectionReader&) = delete;
     X11SelectionReader& operator=(const X11SelectionReader&) = delete;
@@ -74,9 +76,10 @@ private:
     xcb_window_t owner();
     bool offers(xcb_atom_t target) const { return m_offered.contains(target); }
 
+    const char* m_selectionName;
     XcbConnection m_x;
     xcb_window_t m_window = 0;
-    xcb_atom_t m_clipboard = 0;
+    xcb_atom_t m_selection = 0;
     xcb_atom_t m_property = 0;
     xcb_atom_t m_incr = 0;
     // The first XFixes event code; 0 without XFixes (then the owner's window is compared instead).
