@@ -6,11 +6,13 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <atomic>
+#include <mutex>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -36,6 +38,31 @@ QString systemError()
 const QString partialMarker = QStringLiteral(".partial-");
 
 std::atomic<bool> stopped = false;
+
+// The documents that could be neither read nor moved aside (a failing disk, a network home gone
+// for a moment): nothing writes over them.
+std::mutex heldMutex;
+QSet<QString> held;
+
+QString heldKey(const QString& path)
+{
+    return QFileInfo(path).absoluteFilePath();
+}
+
+bool isHeld(const QString& path)
+{
+    const std::lock_guard lock(heldMutex);
+    return !held.isEmpty() && held.contains(heldKey(path));
+}
+
+void setHeld(const QString& path, bool hold)
+{
+    const std::lock_guard lock(heldMutex);
+    if (hold)
+        held.insert(heldKey(path));
+    else
+        held.remove(heldKey(path));
+}
 
 // Closes a descriptor and removes a temporary file unless the write went through.
 struct PartialFile {
@@ -147,6 +174,11 @@ bool write(const QString& path, const QByteArray& bytes, QString* error)
 {
     if (stopped) {
         setError(error, QStringLiteral("a newer instance of the program keeps the files now"));
+        return false;
+    }
+    // A document its owner could not read is written over only once it is out of the way.
+    if (isHeld(path) && !moveAside(path)) {
+        setError(error, QStringLiteral("it could not be read nor kept aside, and is left as it was"));
         return false;
     }
     const QFileInfo info(path);
@@ -286,6 +318,9 @@ bool isStale(const QFileInfo& entry, int minimumAgeSeconds)
 
 SetAside::SetAside(const QString& path, qint64 maximumBytes)
 {
+    // A document that could not be read is still where it was, naming what it names.
+    if (isHeld(path))
+        m_mayNameAnything = true;
     // Every copy there is, also those after a gap in the numbering and those that are no file.
     const QFileInfo document(path);
     const QRegularExpression copyName(QStringLiteral("^") + QRegularExpression::escape(document.fileName())
@@ -319,8 +354,24 @@ bool moveAside(const QString& path, QString* setAside)
     const QString aside = freeAsideName(path);
     const QByteArray from = QFile::encodeName(path);
     const QByteArray to = QFile::encodeName(aside);
-    if (std::rename(from.constData(), to.constData()) != 0)
+    if (std::rename(from.constData(), to.constData()) != 0) {
+        const int failure = errno;
+        // Gone meanwhile: nothing left to keep.
+        if (failure == ENOENT && !QFileInfo(path).isSymLink()) {
+            setHeld(path, false);
+            return true;
+        }
+        if (!isHeld(path)) {
+            const QByteArray line = QStringLiteral("[!] could not read %1 nor keep it aside (%2); left it as it was\n")
+                                        .arg(QFileInfo(path).fileName(), QString::fromLocal8Bit(std::strerror(failure)))
+                                        .toUtf8();
+            std::fputs(line.constData(), stdout);
+            std::fflush(stdout);
+        }
+        setHeld(path, true);
         return false;
+    }
+    setHeld(path, false);
     reportSetAside(path, aside, setAside);
     return true;
 }

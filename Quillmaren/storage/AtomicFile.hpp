@@ -62,7 +62,11 @@ std::optional<QByteArray> readOrSetAside(const QString& path, qint64 maximumByte
 // Moves an unusable document out of the way so that the next save cannot destroy what the user
 // may still want to recover: to its name + ".corrupt", or ".corrupt-2", "-3", ... when earlier
 // copies are there (they are kept). Prints "[!] could not read <name>; kept it as <copy>".
-// `setAside`, when given, receives the copy's file name.
+// `setAside`, when given, receives the copy's file name. When the document cannot be moved (a
+// failing disk), it is held where it is for the rest of the run: every write() to it first tries
+// the move again and fails, leaving the document as it was, until the move succeeds; a SetAside
+// of it spares every name. Prints "[!] could not read <name> nor keep it aside (<reason>); left it
+// as it was" once, and returns false.
 bool moveAside(const QString& path, QString* setAside = nullptr);
 // The same for a readable document that must stay where it is (the settings file, which other
 // parts of the program hold open): a copy is kept under the ".corrupt" name, and
@@ -77,7 +81,7 @@ bool copyAside(const QString& path, QString* setAside = nullptr);
 // sweeps files no document names keeps those a set-aside copy may still name, so the copy can be
 // recovered whole. A copy that is not one whole JSON document (cut short, empty, garbled, over
 // `maximumBytes`, unreadable, or not a file at all) may name anything: while one is there,
-// nothing is swept.
+// nothing is swept; nor while the document itself is held, unread, where it was (see moveAside).
 class SetAside {
 public:
     explicit SetAside(const QString& path, qint64 maximumBytes = 256 << 20);

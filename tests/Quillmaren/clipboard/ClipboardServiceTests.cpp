@@ -338,6 +338,40 @@ TEST_F(ClipboardServiceTest, ClipsWhoseImagesCannotBeLookedAtNowStay)
     EXPECT_EQ(clipboard.history().items.size(), 2);
 }
 
+// A history that can be neither read nor moved aside at the start (a failing disk, a network home
+// gone for a moment) is never written over: the service starts empty, the pictures it names stay,
+// and the next save first moves it aside once that works, so the user's clips are all kept.
+TEST_F(ClipboardServiceTest, AHistoryThatCouldNeitherBeReadNorSetAsideIsNeverWrittenOver)
+{
+    const QByteArray png = image(Qt::green);
+    writeFile(imagePath(QStringLiteral("KEPT.png")), png);
+    storeHistory(ClipboardHistory({imageClip(png, QStringLiteral("KEPT.png"), now() - 1),
+                                   textClip(QStringLiteral("precious"), now() - 2)},
+                                  100));
+    const QByteArray file = readFile(historyPath());
+    holdHistoryRead = true;
+    ClipboardService& clipboard = make();
+    {
+        const LockedFolder locked(home.path(), support(QStringLiteral("Clipboard")));
+        if (!locked.holds())
+            GTEST_SKIP() << "the history's folder cannot be locked here";
+        saveQueue->runAll();
+    }
+    EXPECT_TRUE(clipboard.history().items.isEmpty());
+    imageQueue->runAll();
+    saveQueue->runAll();
+    EXPECT_EQ(readFile(imagePath(QStringLiteral("KEPT.png"))), png) << "the unread history names it";
+    EXPECT_EQ(readFile(historyPath()), file);
+
+    clipboard.start();
+    pasteboard.copyText(QStringLiteral("fresh"));
+    scheduler.advance(ClipboardService::pollInterval + ClipboardService::saveDelay);
+    saveQueue->runAll();
+    EXPECT_EQ(readFile(historyPath() + QStringLiteral(".corrupt")), file) << "kept aside before the save";
+    ASSERT_TRUE(savedHistory());
+    EXPECT_EQ(savedHistory()->items.size(), 1);
+}
+
 TEST_F(ClipboardServiceTest, AnUndecodableHistoryIsMovedAsideAndTheServiceStartsEmpty)
 {
     storeHistory(ClipboardHistory({textClip(QStringLiteral("precious"), now())}, 100,
