@@ -1,6 +1,7 @@
 #include "clipboard/SnippetStore.hpp"
 
 #include "Graphemes.hpp"
+#include "storage/PersistWriter.hpp"
 #include "TextSearch.hpp"
 
 #include <algorithm>
@@ -102,7 +103,7 @@ bool SnippetStore::commit(QList<Snippet> items)
     if (differs)
         emit itemsChanged();
     if (document)
-        m_saveFailed = !m_store.write(*document);
+        m_store.writeInBackground(*document);
     return true;
 }
 
@@ -159,11 +160,11 @@ QVariantList SnippetStore::itemValues() const
 void SnippetStore::save()
 {
     if (m_persists)
-        m_saveFailed = !m_store.save(m_items);
+        m_store.saveInBackground(m_items);
 }
 
 void SnippetStore::flush()
 {
-    if (m_saveFailed)
-        save();
+    if (m_persists)
+        PersistWriter::flushRetryingFailedWrites();
 }

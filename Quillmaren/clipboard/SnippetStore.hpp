@@ -12,8 +12,8 @@
 // The saved snippets, newest first, kept in "Clipboard/snippets.json" below the support folder.
 // Snippets have no limit and never expire: one goes only when the user deletes it.
 //
-// Every change is written before the operation returns (synchronously, atomically, 0600), so
-// there is nothing to flush at quit. A file that cannot be read starts an empty list; when it
+// Every change is written in the background, in order, atomically, 0600 (the settings' writer
+// queue, which tries a failed write again at the quit). A file that cannot be read starts an empty list; when it
 // exists but does not decode it is first moved aside ("snippets.json.corrupt"), so the next save
 // never destroys what the user may still recover. Main thread only.
 class SnippetStore : public QObject {
@@ -61,8 +61,8 @@ public:
     // The name of the ".corrupt" copy when the stored snippets could not be read, else "".
     const QString& setAside() const { return m_setAside; }
 
-    // Writes the snippets again when its last save failed (a full or read-only disk since made
-    // good): called at quit, so that nothing shown is lost for want of a later change.
+    // Writes again what failed to land (a full or read-only disk since made good) and waits for the
+    // saves made so far: called at quit, so that nothing shown is lost for want of a later change.
     void flush();
 
 signals:
@@ -79,5 +79,4 @@ private:
     JSONStore<QList<Snippet>> m_store;
     QString m_setAside;
     bool m_persists;
-    bool m_saveFailed = false;
 };

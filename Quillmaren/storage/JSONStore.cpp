@@ -1,6 +1,7 @@
 #include "storage/JSONStore.hpp"
 
 #include "storage/AtomicFile.hpp"
+#include "storage/PersistWriter.hpp"
 #include "storage/Places.hpp"
 
 #include <QFileInfo>
@@ -28,6 +29,15 @@ bool write(const QString& url, const QByteArray& bytes)
         return true;
     reportSaveFailure(url, error);
     return false;
+}
+
+void writeInBackground(const QString& url, const QByteArray& bytes)
+{
+    PersistWriter::shared().run([url, bytes] {
+        QString error;
+        const bool landed = AtomicFile::write(url, bytes, &error);
+        PersistWriter::noteWrite(url, bytes, landed, error);
+    });
 }
 
 } // namespace JSONStoreDetail

@@ -25,6 +25,8 @@ namespace JSONStoreDetail {
 QString locationBelowSupport(const QString& relativePath);
 // Writes atomically; prints the failure line on failure.
 bool write(const QString& url, const QByteArray& bytes);
+// The same on the settings' writer queue (PersistWriter), which tries a failed write again at the quit.
+void writeInBackground(const QString& url, const QByteArray& bytes);
 void reportSaveFailure(const QString& url, const QString& error);
 } // namespace JSONStoreDetail
 
@@ -76,6 +78,23 @@ public:
 
     // Writes a document `encode` made. True when it landed on disk.
     bool write(const QByteArray& document) const { return JSONStoreDetail::write(m_url, document); }
+
+    // Writes a document `encode` made off the calling thread, after every write queued before it:
+    // on the settings' writer queue, whose flush() waits for it and whose quit tries it again when
+    // it failed (PersistWriter). A main thread never waits on the disk.
+    void writeInBackground(const QByteArray& document) const { JSONStoreDetail::writeInBackground(m_url, document); }
+    // save() in the background (encoded here). False when the value cannot be encoded within the cap.
+    bool saveInBackground(const T& value) const
+    {
+        QString error;
+        const std::optional<QByteArray> document = encode(value, &error);
+        if (!document) {
+            JSONStoreDetail::reportSaveFailure(m_url, error);
+            return false;
+        }
+        writeInBackground(*document);
+        return true;
+    }
 
     // True when the document landed on disk.
     bool save(const T& value) const

@@ -1,6 +1,7 @@
 #include "PlanningFixture.hpp"
 
 #include "shell/ToolSession.hpp"
+#include "storage/PersistWriter.hpp"
 #include "storage/Places.hpp"
 #include "TestFiles.hpp"
 #include "tools/planning/NotesService.hpp"
@@ -46,6 +47,8 @@ void PlanningFixture::advance(double seconds)
 TimerService* PlanningFixture::makeTimers(const QString& settingsJson)
 {
     const QString path = App::supportDirectory() + QStringLiteral("/Timers/settings.json");
+    // Earlier services' saves land first (in the background).
+    PersistWriter::shared().flush();
     QFile::remove(path);
     if (!settingsJson.isEmpty())
         TestFiles::write(path, settingsJson.toUtf8());
@@ -66,6 +69,7 @@ void PlanningFixture::advanceService(QObject* service, double seconds)
 
 TodoService* PlanningFixture::makeTodos(const QString& storedJson)
 {
+    PersistWriter::shared().flush();
     QFile::remove(todosFile());
     QFile::remove(todosFile() + QStringLiteral(".corrupt"));
     if (!storedJson.isEmpty())

@@ -1,6 +1,7 @@
 #include "tools/planning/TimerService.hpp"
 
 #include "Clock.hpp"
+#include "storage/PersistWriter.hpp"
 #include "shell/QtScheduler.hpp"
 #include "platform/SystemSounds.hpp"
 #include "tools/planning/NoiseEngine.hpp"
@@ -211,13 +212,12 @@ void TimerService::syncSound()
 
 void TimerService::save()
 {
-    m_saveFailed = !m_store.save(Saved{m_timer.config, m_sound, m_volume});
+    m_store.saveInBackground(Saved{m_timer.config, m_sound, m_volume});
 }
 
 void TimerService::flush()
 {
-    if (m_saveFailed)
-        save();
+    PersistWriter::flushRetryingFailedWrites();
 }
 
 QString TimerService::statusName() const

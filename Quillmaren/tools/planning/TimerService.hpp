@@ -119,8 +119,9 @@ public:
     // The length a stored or asked-for length is used as: within 0 ... 7 days (NaN as 0).
     static double boundedLength(double seconds);
 
-    // Writes the timer's settings again when its last save failed (a full or read-only disk since made
-    // good): called at quit, so that nothing shown is lost for want of a later change.
+    // Writes again what failed to land (a full or read-only disk since made good) and waits for the
+    // saves made so far: called at quit, so that nothing shown is lost for want of a later change.
+    // Saves run in the background, on the settings' writer queue.
     void flush();
 
 signals:
@@ -151,7 +152,6 @@ private:
     const Clock& m_clock;
     SystemSounds& m_sounds;
     JSONStore<Saved> m_store;
-    bool m_saveFailed = false;
     PomodoroTimer m_timer;
     std::optional<QString> m_focusTaskTitle;
     FocusSound m_sound;

@@ -2,6 +2,7 @@
 
 #include "Clock.hpp"
 #include "shell/QtScheduler.hpp"
+#include "storage/PersistWriter.hpp"
 
 #include <QPointer>
 
@@ -118,7 +119,7 @@ void TodoService::setDeletedCount(qint64 count)
 
 void TodoService::save()
 {
-    m_saveFailed = !m_store.save(m_list);
+    m_store.saveInBackground(m_list);
     // Said once: a new list under way ends the word about the old one.
     if (!m_notice.isEmpty() && !m_list.items.empty()) {
         m_notice.clear();
@@ -128,6 +129,5 @@ void TodoService::save()
 
 void TodoService::flush()
 {
-    if (m_saveFailed)
-        save();
+    PersistWriter::flushRetryingFailedWrites();
 }

@@ -18,7 +18,8 @@ class Clock;
 // Loading: a missing file gives an empty list; a file that exists but does not decode is moved
 // aside (its name + ".corrupt") before anything can overwrite it, the list starts empty, and
 // `notice` says once where it was kept: it goes when the list holds a todo again.
-// Every change is saved at once, on the main thread: `add` only when a todo was added, the
+// Every change is saved at once, in the background (the settings' writer queue, in order; a write
+// that failed is tried again at the quit): `add` only when a todo was added, the
 // toggles always (also for an unknown identifier), `remove` and `clearDone` only when they
 // removed something, `undo` always.
 //
@@ -85,8 +86,8 @@ public:
     Q_INVOKABLE void toggleStar(const QString& id) { toggleStar(QUuid::fromString(id)); }
     Q_INVOKABLE void remove(const QString& id) { remove(QUuid::fromString(id)); }
 
-    // Writes the list again when its last save failed (a full or read-only disk since made
-    // good): called at quit, so that nothing shown is lost for want of a later change.
+    // Writes again what failed to land (a full or read-only disk since made good) and waits for the
+    // saves made so far: called at quit, so that nothing shown is lost for want of a later change.
     void flush();
 
 signals:
@@ -103,7 +104,6 @@ private:
     Scheduler& m_scheduler;
     const Clock& m_clock;
     JSONStore<TodoList> m_store;
-    bool m_saveFailed = false;
     TodoList m_list;
     qint64 m_deletedCount = 0;
     std::vector<Deleted> m_deletedItems;

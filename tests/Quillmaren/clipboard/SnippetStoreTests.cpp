@@ -1,5 +1,6 @@
 #include "clipboard/SnippetEditor.hpp"
 #include "clipboard/SnippetStore.hpp"
+#include "storage/PersistWriter.hpp"
 #include "storage/Places.hpp"
 #include "TemporaryHome.hpp"
 #include "TestFiles.hpp"
@@ -20,8 +21,22 @@ QString snippetsPath()
     return App::supportDirectory() + QStringLiteral("/Clipboard/snippets.json");
 }
 
+// The saves run in the background: what landed once they have.
+bool snippetsExist()
+{
+    PersistWriter::shared().flush();
+    return QFileInfo::exists(snippetsPath());
+}
+
+void removeSnippets()
+{
+    PersistWriter::shared().flush();
+    QFile::remove(snippetsPath());
+}
+
 QByteArray readSnippets()
 {
+    PersistWriter::shared().flush();
     QFile file(snippetsPath());
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
@@ -99,15 +114,15 @@ TEST(SnippetStore, UpdateOfAnUnknownIdWritesNothingButDeleteAlwaysWrites)
     TemporaryHome home;
     SnippetStore store;
     const Snippet kept = *store.add(QStringLiteral("Name"), QStringLiteral("text"));
-    QFile::remove(snippetsPath());
+    removeSnippets();
 
     QSignalSpy changed(&store, &SnippetStore::itemsChanged);
     store.update(QUuid::createUuid(), QStringLiteral("Other"), QStringLiteral("other"));
-    EXPECT_FALSE(QFileInfo::exists(snippetsPath()));
+    EXPECT_FALSE(snippetsExist());
     EXPECT_EQ(changed.count(), 0);
 
     store.deleteSnippet(QUuid::createUuid());
-    EXPECT_TRUE(QFileInfo::exists(snippetsPath())) << "deleting an unknown id still writes the list";
+    EXPECT_TRUE(snippetsExist()) << "deleting an unknown id still writes the list";
     EXPECT_EQ(changed.count(), 0);
     EXPECT_EQ(store.items(), QList<Snippet>{kept});
 
@@ -201,6 +216,7 @@ TEST(SnippetStore, ASnippetThatWouldOutgrowTheFileIsRefusedAndLaterChangesStillL
     EXPECT_EQ(editor.refusal(), QString());
 
     ASSERT_TRUE(store.add(QStringLiteral("Phone"), QStringLiteral("+44 20 7946 0000")));
+    store.flush();
     const SnippetStore reread;
     ASSERT_EQ(reread.items().size(), 2);
     EXPECT_EQ(reread.items()[0].name, QStringLiteral("Phone"));

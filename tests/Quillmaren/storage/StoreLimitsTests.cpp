@@ -35,6 +35,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <future>
 #include <sys/resource.h>
 #include <sys/time.h>
 
@@ -479,6 +480,7 @@ TEST(StoreLimits, AChangeAFullDiskKeptOffTheDiskIsWrittenAtQuit)
         {
             FullDisk disk;
             store.change();
+            PersistWriter::shared().flush(); // the background write meets the full disk
         }
         EXPECT_FALSE(TestFiles::read(path).contains(c.written)) << "not written on the full disk";
         store.flush();
@@ -488,6 +490,42 @@ TEST(StoreLimits, AChangeAFullDiskKeptOffTheDiskIsWrittenAtQuit)
         ASSERT_TRUE(TestFiles::write(path, "as it was"));
         store.flush();
         EXPECT_EQ(TestFiles::read(path), "as it was");
+    }
+}
+
+// The todos, the snippets and the timer's settings are saved without the main thread waiting for
+// the disk (a slow network home, a disk taking seconds to sync): a change returns while the write
+// waits behind others, and lands after them.
+TEST(StoreLimits, AChangeReturnsWhileItsSaveWaitsForTheDisk)
+{
+    FakeAudioOutput audio;
+    FakeSystemSounds sounds;
+    ManualScheduler scheduler;
+    TemporaryHome home;
+    TodoService todos(TodoService::Parts{&scheduler, &scheduler});
+    SnippetStore snippets;
+    TimerService timers(audio, sounds, TimerService::Parts{&scheduler, &scheduler});
+    const struct {
+        const char* name;
+        QString file; // below the support folder
+        QByteArray written;
+        std::function<void()> change;
+    } cases[] = {
+        {"todos", QStringLiteral("Todos/todos.json"), "a slow disk", [&] { todos.add(QStringLiteral("a slow disk")); }},
+        {"snippets", QString::fromLatin1(SnippetStore::fileName), "a slow disk",
+         [&] { snippets.add(QStringLiteral("a slow disk"), QStringLiteral("text")); }},
+        {"the timer's settings", QStringLiteral("Timers/settings.json"), "2400", [&] { timers.setFocusMinutes(40); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = App::supportDirectory() + u'/' + c.file;
+        std::promise<void> diskFree;
+        PersistWriter::shared().run([done = diskFree.get_future().share()] { done.wait(); });
+        c.change();
+        EXPECT_FALSE(TestFiles::read(path).contains(c.written)) << "written while the disk was still busy";
+        diskFree.set_value();
+        PersistWriter::shared().flush();
+        EXPECT_TRUE(TestFiles::read(path).contains(c.written));
     }
 }
 

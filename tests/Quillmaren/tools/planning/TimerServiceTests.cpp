@@ -3,6 +3,7 @@
 #include "FakeSystemSounds.hpp"
 #include "ManualClock.hpp"
 #include "ManualScheduler.hpp"
+#include "storage/PersistWriter.hpp"
 #include "storage/Places.hpp"
 #include "TemporaryHome.hpp"
 #include "TestFiles.hpp"
@@ -31,9 +32,22 @@ void putSettings(const QByteArray& json)
     ASSERT_TRUE(TestFiles::write(settingsPath(), json));
 }
 
+// The saves run in the background: what landed once they have.
+bool settingsExist()
+{
+    PersistWriter::shared().flush();
+    return QFile::exists(settingsPath());
+}
+
+void removeSettings()
+{
+    PersistWriter::shared().flush();
+    QFile::remove(settingsPath());
+}
+
 JSONCoding::Json storedSettings()
 {
-    if (!QFile::exists(settingsPath()))
+    if (!settingsExist())
         return nullptr;
     return JSONCoding::Json::parse(TestFiles::read(settingsPath()).toStdString());
 }
@@ -42,6 +56,7 @@ class TimerServiceTest : public ::testing::Test {
 protected:
     std::unique_ptr<TimerService> make()
     {
+        PersistWriter::shared().flush(); // what earlier services saved, in the background
         return std::make_unique<TimerService>(audio, sounds, TimerService::Parts{&scheduler, &scheduler});
     }
 
@@ -82,12 +97,12 @@ TEST_F(TimerServiceTest, WithoutAFileEverySettingIsItsDefaultAndNothingIsWritten
     EXPECT_FALSE(service->focusTaskTitle());
     EXPECT_FALSE(service->isTicking());
     EXPECT_TRUE(audio.calls.isEmpty());
-    EXPECT_FALSE(QFile::exists(settingsPath()));
+    EXPECT_FALSE(settingsExist());
 
     service->toggle();
     service->skip();
     service->reset();
-    EXPECT_FALSE(QFile::exists(settingsPath())) << "timer actions never write";
+    EXPECT_FALSE(settingsExist()) << "timer actions never write";
 }
 
 TEST_F(TimerServiceTest, AFileThatDoesNotDecodeAsAWholeGivesEveryDefault)
@@ -112,7 +127,7 @@ TEST_F(TimerServiceTest, AFileThatDoesNotDecodeAsAWholeGivesEveryDefault)
         EXPECT_EQ(service->timer().config, PomodoroConfig(1500, 300, 900, 4, false));
         EXPECT_EQ(service->sound(), FocusSound::off);
         EXPECT_EQ(service->volume(), 0.4);
-        QFile::remove(settingsPath());
+        removeSettings();
         QFile::remove(settingsPath() + QStringLiteral(".corrupt"));
     }
 }
@@ -450,14 +465,14 @@ TEST_F(TimerServiceTest, SoundAndVolumeActAndSaveOnEveryAssignment)
 
     service->setVolume(0.7);
     EXPECT_EQ(volumeChanged.count(), 1);
-    QFile::remove(settingsPath());
+    removeSettings();
     audio.calls.clear();
     service->setVolume(0.7);
     EXPECT_EQ(volumeChanged.count(), 1) << "no change, no announcement";
     EXPECT_EQ(audio.calls, QStringList{"volume 0.7"}) << "the same volume still reaches the player";
     EXPECT_EQ(storedSettings()["volume"], 0.7) << "and is saved again";
 
-    QFile::remove(settingsPath());
+    removeSettings();
     service->setSound(FocusSound::pink);
     EXPECT_EQ(soundChanged.count(), 3);
     EXPECT_EQ(storedSettings()["sound"], "pink") << "the same sound is saved again";
@@ -489,6 +504,7 @@ TEST_F(TimerServiceTest, ARestartForgetsTheRunningTimerButKeepsTheSettings)
         service->setVolume(0.9);
         service->startFocus(QStringLiteral("Taxes"));
         scheduler.advance(600);
+        service->flush(); // as the quit does
     }
     auto service = make();
     EXPECT_EQ(service->timer().status, PomodoroTimer::Status::idle);

@@ -1,4 +1,5 @@
 #include "ManualScheduler.hpp"
+#include "storage/PersistWriter.hpp"
 #include "storage/Places.hpp"
 #include "TemporaryHome.hpp"
 #include "TestFiles.hpp"
@@ -24,6 +25,25 @@ QString todosPath()
     return App::supportDirectory() + QStringLiteral("/Todos/todos.json");
 }
 
+// The list is saved in the background: what is on disk once the saves so far have landed.
+QByteArray storedBytes()
+{
+    PersistWriter::shared().flush();
+    return TestFiles::read(todosPath());
+}
+
+bool todosExist()
+{
+    PersistWriter::shared().flush();
+    return QFile::exists(todosPath());
+}
+
+void removeTodos()
+{
+    PersistWriter::shared().flush();
+    QFile::remove(todosPath());
+}
+
 // The titles of a list, in stored order.
 QStringList titles(const std::vector<TodoItem>& items)
 {
@@ -35,7 +55,12 @@ QStringList titles(const std::vector<TodoItem>& items)
 
 class TodoServiceTest : public ::testing::Test {
 protected:
-    std::unique_ptr<TodoService> make() { return std::make_unique<TodoService>(TodoService::Parts{&scheduler, &scheduler}); }
+    // A service reading what the earlier ones saved (in the background) and what the test wrote.
+    std::unique_ptr<TodoService> make()
+    {
+        PersistWriter::shared().flush();
+        return std::make_unique<TodoService>(TodoService::Parts{&scheduler, &scheduler});
+    }
 
     // A service holding todos with these titles, in this order, saved.
     std::unique_ptr<TodoService> withTitles(const QStringList& names)
@@ -58,7 +83,7 @@ protected:
     }
 
     // The list as it stands on disk.
-    TodoList stored() { return JSONCoding::decodeDocument<TodoList>(TestFiles::read(todosPath())); }
+    TodoList stored() { return JSONCoding::decodeDocument<TodoList>(storedBytes()); }
 
     TemporaryHome home;
     ManualScheduler scheduler;
@@ -81,7 +106,7 @@ TEST_F(TodoServiceTest, AddTrimsTheTitleAppendsAndSaves)
     EXPECT_EQ(changed.count(), 1);
     EXPECT_EQ(stored(), service->list());
     EXPECT_EQ(TestFiles::mode(todosPath()), 0600);
-    const JSONCoding::Json json = JSONCoding::Json::parse(TestFiles::read(todosPath()).toStdString());
+    const JSONCoding::Json json = JSONCoding::Json::parse(storedBytes().toStdString());
     EXPECT_EQ(json["items"][1]["id"], JSONCoding::uuidText(item.id).toStdString());
     EXPECT_TRUE(QString::fromStdString(json["items"][1]["id"]).toUpper() == QString::fromStdString(json["items"][1]["id"]));
 }
@@ -90,19 +115,21 @@ TEST_F(TodoServiceTest, ABlankTitleAddsNothingAndWritesNothing)
 {
     auto service = withTitles({"keep"});
     const QDateTime old = QDateTime::currentDateTimeUtc().addDays(-3);
+    PersistWriter::shared().flush();
     {
         QFile file(todosPath());
         ASSERT_TRUE(file.open(QIODevice::ReadWrite));
         ASSERT_TRUE(file.setFileTime(old, QFileDevice::FileModificationTime));
     }
-    const QByteArray before = TestFiles::read(todosPath());
+    const QByteArray before = storedBytes();
     QSignalSpy changed(service.get(), &TodoService::listChanged);
     for (const char* blank : {"", "   ", "\n\t "})
         service->add(QString::fromLatin1(blank));
     EXPECT_EQ(service->list().items.size(), 1u);
     EXPECT_EQ(changed.count(), 3) << "the list was reached each time";
+    PersistWriter::shared().flush();
     EXPECT_EQ(QFileInfo(todosPath()).lastModified().toSecsSinceEpoch(), old.toSecsSinceEpoch());
-    EXPECT_EQ(TestFiles::read(todosPath()), before);
+    EXPECT_EQ(storedBytes(), before);
 }
 
 TEST_F(TodoServiceTest, TogglesStampAndClearTheCompletionAndAlwaysSave)
@@ -114,17 +141,17 @@ TEST_F(TodoServiceTest, TogglesStampAndClearTheCompletionAndAlwaysSave)
     EXPECT_TRUE(stored().items[0].isDone);
     service->toggleDone(id);
     EXPECT_FALSE(service->list().items[0].completedAt);
-    const JSONCoding::Json json = JSONCoding::Json::parse(TestFiles::read(todosPath()).toStdString());
+    const JSONCoding::Json json = JSONCoding::Json::parse(storedBytes().toStdString());
     EXPECT_FALSE(json["items"][0].contains("completedAt"));
     service->toggleStar(id);
     EXPECT_TRUE(stored().items[0].isStarred);
 
-    QFile::remove(todosPath());
+    removeTodos();
     service->toggleStar(QUuid::createUuid());
-    EXPECT_TRUE(QFile::exists(todosPath())) << "an unknown identifier still saves";
-    QFile::remove(todosPath());
+    EXPECT_TRUE(todosExist()) << "an unknown identifier still saves";
+    removeTodos();
     service->toggleDone(QStringLiteral("not a uuid"));
-    EXPECT_TRUE(QFile::exists(todosPath()));
+    EXPECT_TRUE(todosExist());
 }
 
 TEST_F(TodoServiceTest, DeleteOffersUndoThatPutsTheTodoBackWhereItWas)
@@ -153,12 +180,12 @@ TEST_F(TodoServiceTest, AfterEightSecondsTheDeletionStandsAndUndoOnlySaves)
     scheduler.advance(TodoService::undoWindow);
     EXPECT_EQ(service->deletedCount(), 0);
     EXPECT_TRUE(service->deletedItems().empty());
-    QFile::remove(todosPath());
+    removeTodos();
     QSignalSpy changed(service.get(), &TodoService::listChanged);
     service->undo();
     EXPECT_EQ(titles(service->list().items), (QStringList{"a", "b", "d", "e"}));
     EXPECT_EQ(changed.count(), 0) << "an equal list is not announced";
-    EXPECT_TRUE(QFile::exists(todosPath())) << "undo always saves";
+    EXPECT_TRUE(todosExist()) << "undo always saves";
 }
 
 TEST_F(TodoServiceTest, ASecondDeletionReplacesTheOfferAndRestartsItsEightSeconds)
@@ -195,12 +222,12 @@ TEST_F(TodoServiceTest, ClearDoneWithoutDoneTodosKeepsTheOfferAndWritesNothing)
 {
     auto service = withTitles({"a", "b"});
     service->remove(idOf(*service, "a"));
-    QFile::remove(todosPath());
+    removeTodos();
     QSignalSpy changed(service.get(), &TodoService::listChanged);
     service->clearDone();
     EXPECT_EQ(service->deletedCount(), 1);
     EXPECT_EQ(changed.count(), 0);
-    EXPECT_FALSE(QFile::exists(todosPath()));
+    EXPECT_FALSE(todosExist());
     service->undo();
     EXPECT_EQ(titles(service->list().items), (QStringList{"a", "b"}));
 }
@@ -218,11 +245,11 @@ TEST_F(TodoServiceTest, UndoAfterAddingPutsTheTodoBackAndKeepsTheNewOnesAtTheEnd
 TEST_F(TodoServiceTest, UnknownIdentifiersDeleteNothingAndOfferNothing)
 {
     auto service = withTitles({"a"});
-    QFile::remove(todosPath());
+    removeTodos();
     service->remove(QUuid::createUuid());
     service->remove(QStringLiteral("garbage"));
     EXPECT_EQ(service->deletedCount(), 0);
-    EXPECT_FALSE(QFile::exists(todosPath()));
+    EXPECT_FALSE(todosExist());
 }
 
 TEST_F(TodoServiceTest, AFileThatDoesNotDecodeIsKeptAsideBeforeTheFirstSave)
@@ -239,13 +266,14 @@ TEST_F(TodoServiceTest, AFileThatDoesNotDecodeIsKeptAsideBeforeTheFirstSave)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
+        PersistWriter::shared().flush();
         ASSERT_TRUE(TestFiles::write(todosPath(), row.json));
         auto service = make();
         EXPECT_TRUE(service->list().items.empty());
         service->add(QStringLiteral("new"));
         EXPECT_EQ(TestFiles::read(todosPath() + QStringLiteral(".corrupt")), row.json) << "the unreadable file survives";
         EXPECT_EQ(titles(stored().items), QStringList{"new"});
-        QFile::remove(todosPath());
+        removeTodos();
         QFile::remove(todosPath() + QStringLiteral(".corrupt"));
     }
 }
@@ -267,6 +295,7 @@ TEST_F(TodoServiceTest, AListThatCouldNotBeReadIsNamedInTheNoticeUntilATodoIsAdd
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
+        PersistWriter::shared().flush();
         QDir(App::supportDirectory() + QStringLiteral("/Todos")).removeRecursively();
         if (row.json) {
             ASSERT_TRUE(TestFiles::write(todosPath(), *row.json));
