@@ -12,8 +12,11 @@
 //
 // Qt's warning is the only sign it gives: the watch hooks the message handler, passes every
 // message on to the handler installed before it, and calls `ending` at most once, for that
-// warning on the main thread while Qt's own connection reports an error. One instance per process;
-// the previous handler is put back when it goes.
+// warning on the main thread while Qt's own connection reports an error. Logging rules that turn
+// warnings off (the user's QT_LOGGING_RULES, a qtlogging.ini) would drop that warning before any
+// handler: the watch lets the default category's warnings through its category filter and keeps
+// the ones the rules turned off from the previous handler. One instance per process; the previous
+// handler and filter are put back when it goes.
 //
 // A write to a display that went away raises SIGPIPE, whose default ends the process at once,
 // before anything could land (whichever thread wrote: Qt's, the clipboard reader's). While the

@@ -288,15 +288,20 @@ TEST(StoresProgram, WhatWaitsToBeSavedLandsHoweverTheSessionEnds)
         const char* name;
         QList<int> signalsSent; // none: the display goes away
         int exitCode;           // Qt's when its display goes away; the quit's otherwise
+        const char* loggingRules = ""; // the user's QT_LOGGING_RULES
     };
     const Case cases[] = {
         {"the display goes away", {}, 1},
+        {"the display goes away, the user's rules turning warnings off", {}, 1, "*.warning=false"},
         {"SIGTERM and at once SIGHUP", {SIGTERM, SIGHUP}, 0},
         {"SIGHUP", {SIGHUP}, 0},
         {"SIGINT", {SIGINT}, 0},
     };
+    const QByteArray rules = qgetenv("QT_LOGGING_RULES");
+    const auto restoreRules = qScopeGuard([&] { qputenv("QT_LOGGING_RULES", rules); });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        qputenv("QT_LOGGING_RULES", c.loggingRules);
         TemporaryHome home;
         ProgramPanel::prepareHome(QStringLiteral("clipboard"));
         OwnDisplay display;
