@@ -45,4 +45,7 @@ public:
 signals:
     // The chord's key went up after it was pressed with the chord's modifiers.
     void released(const QString& name);
+    // The keyboard changed and chords went to other keys: one no key typed may be typed now, one
+    // may have landed on a key another program holds. Grabbing each name again tells which.
+    void keysMoved();
 };

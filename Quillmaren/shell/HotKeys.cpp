@@ -11,6 +11,16 @@
 HotKeys::HotKeys(GlobalHotKeys* backend, UserDefaults& defaults, Scheduler* scheduler, QObject* parent)
     : QObject(parent), m_backend(backend), m_defaults(defaults), m_scheduler(scheduler ? *scheduler : QtScheduler::main())
 {
+    // A chord no key typed may be typed now, one may have moved onto a key another program holds:
+    // each grab tells, and one held elsewhere is reported and tried again as at the start.
+    if (m_backend) {
+        connect(m_backend, &GlobalHotKeys::keysMoved, this, [this] {
+            if (m_paused)
+                return;
+            for (const QString& name : QSet<QString>(m_created))
+                grab(name);
+        });
+    }
 }
 
 std::optional<KeyChord> HotKeys::defaultShortcut(const QString& name)

@@ -32,7 +32,9 @@ class UserDefaults;
 // instance being replaced may have been stopped, and quit only after the patience ran out): it is
 // tried again after `heldElsewhereFirstRetry`, then after twice as long each time, at most
 // `heldElsewhereLongestRetry` apart, until `heldElsewherePatience` has passed since the report.
-// Once it is taken, nothing is tried any more.
+// Once it is taken, nothing is tried any more. When the keyboard's layout changes and chords move
+// to other keys, every name is grabbed again: one that lands on a key another program holds is
+// reported and tried again the same way, one no key typed before is taken now that one does.
 class HotKeys : public QObject {
     Q_OBJECT
     QML_ELEMENT

@@ -137,9 +137,14 @@ quint8 X11GlobalHotKeys::keycodeFor(quint32 keysym) const
 bool X11GlobalHotKeys::placeGrab(Grab& grab)
 {
     grab.variants.clear();
-    QList<quint16> variants{0, XCB_MOD_MASK_LOCK};
-    if (m_numLockMask)
-        variants << m_numLockMask << static_cast<quint16>(m_numLockMask | XCB_MOD_MASK_LOCK);
+    // Every combination of the locks that are on a modifier.
+    QList<quint16> variants{0};
+    for (const quint16 lock : {quint16(XCB_MOD_MASK_LOCK), m_numLockMask, m_scrollLockMask}) {
+        if (lock == 0 || (lock & grab.modifiers))
+            continue;
+        for (const quint16 variant : QList<quint16>(variants))
+            variants << static_cast<quint16>(variant | lock);
+    }
     std::vector<xcb_void_cookie_t> cookies;
     for (quint16 variant : variants)
         cookies.push_back(xcb_grab_key_checked(m_connection, 1, m_root, grab.modifiers | variant, grab.keycode,
@@ -164,28 +169,40 @@ bool X11GlobalHotKeys::placeGrab(Grab& grab)
 GlobalHotKeys::GrabResult X11GlobalHotKeys::grab(const QString& name, const KeyChord& chord)
 {
     const quint32 keysym = keysymFor(chord.key);
-    const quint8 keycode = keycodeFor(keysym);
-    if (keycode == 0) {
+    if (keysym == noSymbol) {
         ungrab(name);
         return GrabResult::unsupportedKey;
     }
+    const quint8 keycode = keycodeFor(keysym);
     const quint16 modifiers = modifierMask(chord.modifiers);
     const GrabKey key = grabKey(keysym, modifiers);
     const auto held = m_names.constFind(name);
-    if (held != m_names.constEnd() && *held == key)
-        return GrabResult::grabbed;
+    if (held != m_names.constEnd() && *held == key) {
+        const Grab& grab = m_grabs[key];
+        if (grab.keycode == 0)
+            return GrabResult::unsupportedKey;
+        if (!grab.variants.isEmpty())
+            return GrabResult::grabbed;
+        // Refused on the key it moved to: tried afresh.
+    }
     ungrab(name);
 
     // Another name has the chord already: the server's grab is shared, not made again.
-    if (m_grabs.contains(key)) {
+    if (const auto shared = m_grabs.constFind(key); shared != m_grabs.cend()) {
         hold(name, key);
-        return GrabResult::grabbed;
+        return shared->keycode == 0 ? GrabResult::unsupportedKey : GrabResult::grabbed;
     }
 
     Grab grab;
     grab.keysym = keysym;
     grab.keycode = keycode;
     grab.modifiers = modifiers;
+    if (keycode == 0) {
+        // Kept for a keyboard that types it (another layout set later).
+        m_grabs.insert(key, grab);
+        hold(name, key);
+        return GrabResult::unsupportedKey;
+    }
     if (!placeGrab(grab))
         return GrabResult::heldByAnotherProgram;
     m_grabs.insert(key, grab);
@@ -193,13 +210,14 @@ GlobalHotKeys::GrabResult X11GlobalHotKeys::grab(const QString& name, const KeyC
     return GrabResult::grabbed;
 }
 
-void X11GlobalHotKeys::moveGrabs(bool locksMoved)
+bool X11GlobalHotKeys::moveGrabs(bool locksMoved)
 {
+    bool moved = false;
     for (Grab& grab : m_grabs) {
         const quint8 keycode = keycodeFor(grab.keysym);
         // The server says the mapping changed also when a key of another keyboard (XTEST's
         // among them) is pressed: a grab that stays as it is keeps its press.
-        if (keycode == grab.keycode && !locksMoved && !grab.variants.isEmpty())
+        if (keycode == grab.keycode && (keycode == 0 || (!locksMoved && !grab.variants.isEmpty())))
             continue;
         releaseGrab(grab);
         grab.variants.clear();
@@ -207,7 +225,9 @@ void X11GlobalHotKeys::moveGrabs(bool locksMoved)
         grab.keycode = keycode;
         if (keycode != 0)
             placeGrab(grab);
+        moved = true;
     }
+    return moved;
 }
 
 void X11GlobalHotKeys::hold(const QString& name, GrabKey key)
@@ -302,8 +322,11 @@ void X11GlobalHotKeys::readEvents()
     }
     if (remap) {
         const quint16 numLock = m_numLockMask;
+        const quint16 scrollLock = m_scrollLockMask;
         loadLockMasks();
-        moveGrabs(m_numLockMask != numLock);
+        const bool moved = moveGrabs(m_numLockMask != numLock || m_scrollLockMask != scrollLock);
         QMetaObject::invokeMethod(this, &X11GlobalHotKeys::readEvents, Qt::QueuedConnection);
+        if (moved)
+            emit keysMoved();
     }
 }

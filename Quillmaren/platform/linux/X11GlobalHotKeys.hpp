@@ -12,8 +12,8 @@ struct xcb_connection_t;
 struct _XCBKeySymbols;
 class QSocketNotifier;
 
-// Hot keys on X11: a passive key grab on the root window for each chord, also with CapsLock and
-// NumLock on so that those locks do not disable the chord. The grabs live on a connection of
+// Hot keys on X11: a passive key grab on the root window for each chord, also with CapsLock,
+// NumLock and ScrollLock (where a modifier carries it) on, so that those locks do not disable the chord. The grabs live on a connection of
 // our own, read only when its socket has data.
 //
 // Names that have the same chord share its one grab on the server (which knows no names): it is
@@ -24,7 +24,10 @@ class QSocketNotifier;
 // A chord's key is the one that types its symbol in the keyboard's first layout (or, failing that,
 // any key that types it). When the keyboard's mapping changes (another layout set), each chord is
 // grabbed again on the key that types its symbol now; one that no key types any more waits for a
-// mapping in which a key does.
+// mapping in which a key does, and so does one that no key typed when it was grabbed (it is
+// reported unsupported, and kept). Whenever a chord moved, `keysMoved` tells: a grab the server
+// refused on the new key (another program holds it) is given up, and the next grab of its name
+// reports it held by another program.
 class X11GlobalHotKeys final : public GlobalHotKeys {
     Q_OBJECT
 
@@ -64,8 +67,8 @@ private:
     // The key that types `keysym` now (see the class comment); 0 when none does.
     quint8 keycodeFor(quint32 keysym) const;
     // After a change of the keyboard's mapping: every grab goes to the key that types its keysym
-    // now, with the lock variants of now when `locksMoved`.
-    void moveGrabs(bool locksMoved);
+    // now, with the lock variants of now when `locksMoved`; true when any grab moved.
+    bool moveGrabs(bool locksMoved);
 
     xcb_connection_t* m_connection;
     quint32 m_root;

@@ -1,3 +1,4 @@
+#include "ChildProcess.hpp"
 #include "KeyboardLayout.hpp"
 #include "ManualScheduler.hpp"
 #include "platform/linux/X11GlobalHotKeys.hpp"
@@ -453,6 +454,75 @@ TEST_F(HotKeysX11Layouts, AChordOnALetterOfTheLayoutIsGrabbedAndOneNoKeyTypesIsR
         }
         EXPECT_EQ(toggles, expected);
     }
+}
+
+// A chord no key of the keyboard types when the program starts (recorded on a German keyboard, the
+// program started while a US layout was set, or the user's layout set only after the autostart) is
+// taken as soon as a layout types it.
+TEST_F(HotKeysX11Layouts, AChordNoKeyTypesAtTheStartIsTakenOnceALayoutTypesIt)
+{
+    ASSERT_TRUE(layout.set({"-layout", "us"}));
+    backend->processPendingEvents();
+    UserDefaults::standard().setValue(HotKeys::defaultsPrefix + HotKeys::toggleNotch, QStringLiteral("Ctrl+Alt+Ö"));
+    testing::internal::CaptureStderr();
+    hotKeys->setPaused(true);
+    hotKeys->setPaused(false); // grabbed again from the stored chord, as at a start
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "[!] hot key Ctrl+Alt+Ö (toggleNotch) cannot be typed on this keyboard\n");
+
+    // Keys by the server's (evdev) keycodes: the US ";" key types "ö" in German.
+    constexpr std::uint8_t germanO = 47;
+    ASSERT_TRUE(layout.set({"-layout", "de"}));
+    backend->processPendingEvents();
+    EXPECT_EQ(releasesAfter([&] { driver.tapKeycodes({KeyboardLayout::controlKey, KeyboardLayout::altKey, germanO}); }), 1);
+    EXPECT_EQ(toggles, 1);
+}
+
+// A layout change that moves a chord onto a key another program holds (Z goes to the US "y" key
+// in German) reports it held elsewhere, as at the start, and takes it once that program lets go.
+TEST_F(HotKeysX11Layouts, AChordMovedOntoAKeyAnotherProgramHoldsIsReportedAndTakenLater)
+{
+    ASSERT_TRUE(layout.set({"-layout", "us"}));
+    backend->processPendingEvents();
+    const std::uint16_t ctrlAlt = XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1;
+    auto holder = std::make_unique<XTestDriver>();
+    ASSERT_TRUE(holder->grabKey('y', ctrlAlt)); // the key that types "z" in German
+    ASSERT_TRUE(hotKeys->setShortcut(HotKeys::toggleNotch, KeyChord{Qt::Key_Z, Qt::ControlModifier | Qt::AltModifier}));
+    EXPECT_FALSE(hotKeys->isHeldElsewhere(HotKeys::toggleNotch));
+
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(layout.set({"-layout", "de"}));
+    backend->processPendingEvents();
+    EXPECT_TRUE(hotKeys->isHeldElsewhere(HotKeys::toggleNotch));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "[!] hot key Ctrl+Alt+Z (toggleNotch) is held by another program\n");
+
+    // It quits: the chord is taken at the next try.
+    holder.reset();
+    constexpr std::uint8_t germanZ = 29;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return releasesAfter([&] {
+                       driver.tapKeycodes({KeyboardLayout::controlKey, KeyboardLayout::altKey, germanZ});
+                   }) == 1;
+        },
+        2 * int(HotKeys::heldElsewhereFirstRetry * 1000) + 5000));
+    EXPECT_FALSE(hotKeys->isHeldElsewhere(HotKeys::toggleNotch));
+}
+
+// Scroll Lock on a modifier (as users put it there for a keyboard's backlight) leaves the chords
+// working when it is on, as Caps Lock and Num Lock do.
+TEST_F(HotKeysX11Layouts, ScrollLockOnAModifierLeavesTheChordsWorking)
+{
+    ASSERT_TRUE(layout.set({"-layout", "us"}));
+    ChildProcess xmodmap(QStringLiteral("xmodmap"), {QStringLiteral("-e"), QStringLiteral("add mod3 = Scroll_Lock")});
+    ASSERT_TRUE(xmodmap.waitForFinished());
+    backend->processPendingEvents();
+    constexpr std::uint32_t scrollLock = 0xff14;
+    driver.tap({scrollLock});
+    driver.tap({XTestDriver::controlL, XTestDriver::altL, 'n'});
+    driver.tap({scrollLock});
+    backend->processPendingEvents();
+    EXPECT_EQ(toggles, 1);
 }
 
 namespace {
