@@ -40,9 +40,11 @@ const QString partialMarker = QStringLiteral(".partial-");
 std::atomic<bool> stopped = false;
 
 // The documents that could be neither read nor moved aside (a failing disk, a network home gone
-// for a moment): nothing writes over them.
+// for a moment): nothing writes over them before they are moved aside. And those the process
+// could not open at all (out of descriptors): nothing writes over them in this run.
 std::mutex heldMutex;
 QSet<QString> held;
+QSet<QString> keptForTheRun;
 
 QString heldKey(const QString& path)
 {
@@ -53,6 +55,18 @@ bool isHeld(const QString& path)
 {
     const std::lock_guard lock(heldMutex);
     return !held.isEmpty() && held.contains(heldKey(path));
+}
+
+bool isKeptForTheRun(const QString& path)
+{
+    const std::lock_guard lock(heldMutex);
+    return !keptForTheRun.isEmpty() && keptForTheRun.contains(heldKey(path));
+}
+
+void keepForTheRun(const QString& path)
+{
+    const std::lock_guard lock(heldMutex);
+    keptForTheRun.insert(heldKey(path));
 }
 
 void setHeld(const QString& path, bool hold)
@@ -168,12 +182,19 @@ bool writesStopped()
 void resumeWrites()
 {
     stopped = false;
+    const std::lock_guard lock(heldMutex);
+    held.clear();
+    keptForTheRun.clear();
 }
 
 bool write(const QString& path, const QByteArray& bytes, QString* error)
 {
     if (stopped) {
         setError(error, QStringLiteral("a newer instance of the program keeps the files now"));
+        return false;
+    }
+    if (isKeptForTheRun(path)) {
+        setError(error, QStringLiteral("it could not be opened at the start, and is left as it was"));
         return false;
     }
     // A document its owner could not read is written over only once it is out of the way.
@@ -221,7 +242,10 @@ Document read(const QString& path, qint64 maximumBytes)
     // Non-blocking, so that opening a pipe never waits for a writer.
     const int descriptor = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (descriptor < 0) {
-        if (errno != ENOENT && errno != ENOTDIR) {
+        if (errno == EMFILE || errno == ENFILE || errno == ENOMEM) {
+            document.state = Document::State::notNow;
+            document.reason = systemError();
+        } else if (errno != ENOENT && errno != ENOTDIR) {
             document.state = Document::State::unusable;
             document.reason = systemError();
         }
@@ -283,6 +307,14 @@ std::optional<QByteArray> readOrSetAside(const QString& path, qint64 maximumByte
     Document document = read(path, maximumBytes);
     if (document.state == Document::State::unusable)
         moveAside(path, setAside);
+    if (document.state == Document::State::notNow) {
+        keepForTheRun(path);
+        const QByteArray line = QStringLiteral("[!] could not open %1 now (%2); left it as it was\n")
+                                    .arg(QFileInfo(path).fileName(), document.reason)
+                                    .toUtf8();
+        std::fputs(line.constData(), stdout);
+        std::fflush(stdout);
+    }
     if (document.state != Document::State::read)
         return std::nullopt;
     return std::move(document.bytes);
@@ -319,7 +351,7 @@ bool isStale(const QFileInfo& entry, int minimumAgeSeconds)
 SetAside::SetAside(const QString& path, qint64 maximumBytes)
 {
     // A document that could not be read is still where it was, naming what it names.
-    if (isHeld(path))
+    if (isHeld(path) || isKeptForTheRun(path))
         m_mayNameAnything = true;
     // Every copy there is, also those after a gap in the numbering and those that are no file.
     const QFileInfo document(path);

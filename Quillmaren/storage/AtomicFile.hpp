@@ -26,7 +26,7 @@ bool write(const QString& path, const QByteArray& bytes, QString* error = nullpt
 // thread fails and leaves the file as it is, also the writes still queued and those of the quit.
 void stopWrites();
 bool writesStopped();
-// Undoes stopWrites(); tests only.
+// Undoes stopWrites() and forgets the documents held unread (see readOrSetAside, moveAside); tests only.
 void resumeWrites();
 
 // What reading a document found.
@@ -35,6 +35,7 @@ struct Document {
         missing,  // nothing there: the owner's default applies
         read,     // `bytes` holds the document
         unusable, // something is there but cannot be a document of ours (`reason` says why)
+        notNow,   // the process cannot open it now (out of descriptors or memory): no fault of the document
     };
     State state = State::missing;
     QByteArray bytes;
@@ -56,7 +57,10 @@ bool fitsLimit(qint64 size, qint64 maximumBytes, QString* error = nullptr);
 Document read(const QString& path, qint64 maximumBytes);
 
 // The document's bytes; nothing when it is missing, or when it is unusable (then moved aside, and
-// `setAside`, when given, receives the name of the copy).
+// `setAside`, when given, receives the name of the copy), or when it cannot be opened now: then it
+// is kept as it is, and every write() to it fails for the rest of the run (the owner starts from
+// its default, and what it saves meanwhile is not written over the document it could not read).
+// Prints "[!] could not open <name> now (<reason>); left it as it was" for that.
 std::optional<QByteArray> readOrSetAside(const QString& path, qint64 maximumBytes, QString* setAside = nullptr);
 
 // Moves an unusable document out of the way so that the next save cannot destroy what the user

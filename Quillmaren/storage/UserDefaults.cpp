@@ -32,7 +32,8 @@ const QString& prepared(const QString& path, QString* setAside)
 {
     AtomicFile::makeDirectory(QFileInfo(path).absolutePath());
     const AtomicFile::Document document = AtomicFile::read(path, AtomicFile::settingLimit);
-    if (document.state == AtomicFile::Document::State::unusable
+    // One the process cannot open now goes aside too: Qt would find it empty and write over it.
+    if (document.state == AtomicFile::Document::State::unusable || document.state == AtomicFile::Document::State::notNow
         || (document.state == AtomicFile::Document::State::read && !UserDefaults::isSettingsText(document.bytes)))
         AtomicFile::moveAside(path, setAside);
     const QByteArray native = QFile::encodeName(path);

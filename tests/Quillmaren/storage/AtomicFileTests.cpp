@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -84,6 +85,38 @@ TEST(AtomicFile, UnusableDocumentsAreSetAsideKeepingEveryEarlierCopy)
     EXPECT_EQ(AtomicFile::readOrSetAside(path, 100), std::nullopt);
     EXPECT_FALSE(QFileInfo::exists(path));
     EXPECT_TRUE(QFileInfo(path + ".corrupt-4").exists());
+}
+
+// A document the process cannot open now (out of descriptors: a limit set low, a leak, a system
+// out of files) is no fault of the document: it stays where it is, whole, and nothing writes over
+// it for the rest of the run, though its owner starts from its default meanwhile.
+TEST(AtomicFile, ADocumentTheProcessCannotOpenNowIsLeftWholeForTheRun)
+{
+    TemporaryHome home;
+    QTemporaryDir dir;
+    const QString path = dir.filePath("history.json");
+    writeFile(path, R"({"items":[{"imageFileName":"KEPT.png"}]})");
+    std::optional<QByteArray> read = QByteArray("not read");
+    {
+        // No descriptor left: the lowest free one is the limit.
+        const int lowestFree = ::dup(0);
+        ASSERT_GE(lowestFree, 0);
+        ::close(lowestFree);
+        rlimit before{};
+        ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &before), 0);
+        rlimit tight = before;
+        tight.rlim_cur = rlim_t(lowestFree);
+        ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &tight), 0);
+        read = AtomicFile::readOrSetAside(path, 1000);
+        ::setrlimit(RLIMIT_NOFILE, &before);
+    }
+    EXPECT_EQ(read, std::nullopt);
+    EXPECT_EQ(TestFiles::read(path), R"({"items":[{"imageFileName":"KEPT.png"}]})");
+    EXPECT_FALSE(QFileInfo::exists(path + ".corrupt")) << "a whole document is no corrupt one";
+    QString error;
+    EXPECT_FALSE(AtomicFile::write(path, "{}", &error));
+    EXPECT_EQ(TestFiles::read(path), R"({"items":[{"imageFileName":"KEPT.png"}]})");
+    EXPECT_TRUE(AtomicFile::SetAside(path).mentions(QStringLiteral("KEPT.png")));
 }
 
 // A sweep of files no document names spares what a set-aside copy names; a copy that cannot tell
