@@ -7,6 +7,7 @@
 #include "platform/linux/OccurrenceFetch.hpp"
 #include "platform/linux/WholeSaveFile.hpp"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -25,6 +26,15 @@
 #include <unistd.h>
 
 namespace {
+// What a path looks like, as far as a change of a calendar shows: there or not, when it last
+// changed and how large it is (a folder changes when a file comes, goes or is renamed in it).
+QString look(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return QString();
+    return QString::number(info.lastModified().toMSecsSinceEpoch()) + u':' + QString::number(info.size());
+}
 
 // Calendar files beyond this many are watched through their folders only.
 constexpr int watchedFileLimit = 4096;
@@ -692,5 +702,44 @@ bool LinuxCalendarStore::rewatch()
     }
     if (!added.isEmpty())
         m_watcher.addPaths(added);
+
+    // What the system would not watch is looked at now and then instead.
+    const QStringList watched = m_watcher.files() + m_watcher.directories();
+    const QSet<QString> watchedSet(watched.begin(), watched.end());
+    QHash<QString, QString> unwatched;
+    for (const QString& path : wanted) {
+        if (!watchedSet.contains(path))
+            unwatched.insert(path, m_unwatched.contains(path) ? m_unwatched.value(path) : look(path));
+    }
+    m_unwatched = std::move(unwatched);
+    if (m_unwatched.isEmpty()) {
+        m_unwatchedCheck.cancel();
+    } else if (!m_unwatchedCheck.isPending()) {
+        QPointer<LinuxCalendarStore> self(this);
+        m_unwatchedCheck = m_options.scheduler->every(m_options.unwatchedCheck, [self] {
+            if (self)
+                self->checkUnwatched();
+        });
+    }
     return !gone.isEmpty() || !added.isEmpty();
+}
+
+void LinuxCalendarStore::checkUnwatched()
+{
+    QStringList changed;
+    for (auto it = m_unwatched.begin(); it != m_unwatched.end(); ++it) {
+        const QString now = look(it.key());
+        if (now != it.value()) {
+            it.value() = now;
+            changed.append(it.key());
+        }
+    }
+    // As the watch would have told it: a folder standing in for a missing place counts only when
+    // the place (or a folder on the way) appeared in it.
+    const bool ofTheCalendars = std::any_of(changed.cbegin(), changed.cend(),
+                                            [this](const QString& path) { return !m_standIns.contains(path); });
+    if (ofTheCalendars)
+        scheduleChange();
+    else if (rewatch() && !changed.isEmpty()) // perhaps watches are free again
+        scheduleChange();
 }

@@ -41,6 +41,8 @@ struct Calendar;
 // exist through the nearest folder above it that does, so that calendars made later are read and
 // watched as soon as they appear (other changes in such a folder, a home folder, are none of the
 // calendars'); the watch follows every change, and the answer and the places the user gives.
+// A path the system will not watch (the user's watches used up by other programs) is looked at
+// every `unwatchedCheck` seconds instead, while there is one, and its watch is tried again then.
 // Changes (our own writes included) are announced once things have been quiet for `debounce`
 // seconds.
 class LinuxCalendarStore final : public CalendarStore {
@@ -58,6 +60,7 @@ public:
         // program runs (a laptop taken to another zone), as timed events do.
         QTimeZone localZone;
         double debounce = 0.25;
+        double unwatchedCheck = 5.0;
         // Larger files are skipped, and never written.
         qint64 fileSizeLimit = 64 * 1024 * 1024;
         // The bounds of one fetch of events.
@@ -121,6 +124,8 @@ private:
     void folderChanged(const QString& folder);
     // Brings the watch up to date with the places; whether anything was added to it or left it.
     bool rewatch();
+    // Looks at the paths the system would not watch: a change among them is one of the calendars'.
+    void checkUnwatched();
 
     Options m_options;
     mutable QMutex m_stateLock;
@@ -132,4 +137,7 @@ private:
     QFileSystemWatcher m_watcher;
     QSet<QString> m_standIns; // of the watched folders, those that stand in for a missing place
     ScheduledWork m_pendingChange;
+    // The paths wanted but not watched, each with what it looked like last (see checkUnwatched).
+    QHash<QString, QString> m_unwatched;
+    ScheduledWork m_unwatchedCheck;
 };

@@ -1,6 +1,7 @@
 #include "platform/linux/LinuxCalendarStore.hpp"
 
 #include "FullDisk.hpp"
+#include "LockedFolder.hpp"
 #include "ManualScheduler.hpp"
 #include "SystemZone.hpp"
 
@@ -787,6 +788,29 @@ TEST_F(LinuxCalendarStoreTest, ChangesAreAnnouncedOnceAfterAQuietMoment)
     scheduler.advance(0.25);
     EXPECT_EQ(changes.count(), 2);
     EXPECT_TRUE(store->watchedPaths().contains(work() + "/new.ics"));
+}
+
+// A calendar file the system will not watch (the user's watches used up by other programs; here a
+// file shut while the watch was set up) is looked at every few seconds instead: a change to it is
+// announced all the same, and it is watched once that works again.
+TEST_F(LinuxCalendarStoreTest, AFileTheSystemWillNotWatchIsLookedAtInstead)
+{
+    std::unique_ptr<LinuxCalendarStore> store;
+    {
+        const LockedFolder shut(root.path(), errands()); // the file, as a folder would be
+        if (QFile(errands()).open(QIODevice::ReadOnly))
+            GTEST_SKIP() << "the file cannot be shut here";
+        store = make();
+    }
+    ASSERT_FALSE(store->watchedPaths().contains(errands()));
+    QSignalSpy changes(store.get(), &CalendarStore::changed);
+    QThread::msleep(20); // a file's time moves at least a tick
+    writeFile(errands(), readFile(errands()).replace("someday@", "some-other-day@"));
+    scheduler.advance(5);
+    scheduler.advance(0.25);
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_TRUE(store->watchedPaths().contains(errands())) << "watched once the system lets it";
+    EXPECT_EQ(scheduler.pendingCount(), 0) << "nothing looked at any more";
 }
 
 // The places are watched before they exist, through the nearest folder above them that does: a
