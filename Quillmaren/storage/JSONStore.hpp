@@ -86,29 +86,30 @@ public:
     // save() in the background (encoded here). False when the value cannot be encoded within the cap.
     bool saveInBackground(const T& value) const
     {
-        QString error;
-        const std::optional<QByteArray> document = encode(value, &error);
-        if (!document) {
-            JSONStoreDetail::reportSaveFailure(m_url, error);
-            return false;
-        }
-        writeInBackground(*document);
-        return true;
+        const std::optional<QByteArray> document = encodeOrReport(value);
+        if (document)
+            writeInBackground(*document);
+        return document.has_value();
     }
 
     // True when the document landed on disk.
     bool save(const T& value) const
     {
-        QString error;
-        const std::optional<QByteArray> document = encode(value, &error);
-        if (!document) {
-            JSONStoreDetail::reportSaveFailure(m_url, error);
-            return false;
-        }
-        return write(*document);
+        const std::optional<QByteArray> document = encodeOrReport(value);
+        return document && write(*document);
     }
 
 private:
+    // `encode` that prints the failure line when it gives nothing.
+    std::optional<QByteArray> encodeOrReport(const T& value) const
+    {
+        QString error;
+        std::optional<QByteArray> document = encode(value, &error);
+        if (!document)
+            JSONStoreDetail::reportSaveFailure(m_url, error);
+        return document;
+    }
+
     QString m_url;
     qint64 m_maximumBytes;
 };

@@ -1,5 +1,6 @@
 #include "clipboard/SnippetEditor.hpp"
 #include "clipboard/SnippetStore.hpp"
+#include "SavedFiles.hpp"
 #include "storage/PersistWriter.hpp"
 #include "storage/Places.hpp"
 #include "TemporaryHome.hpp"
@@ -22,18 +23,6 @@ QString snippetsPath()
 }
 
 // The saves run in the background: what landed once they have.
-bool snippetsExist()
-{
-    PersistWriter::shared().flush();
-    return QFileInfo::exists(snippetsPath());
-}
-
-void removeSnippets()
-{
-    PersistWriter::shared().flush();
-    QFile::remove(snippetsPath());
-}
-
 QByteArray readSnippets()
 {
     PersistWriter::shared().flush();
@@ -114,15 +103,15 @@ TEST(SnippetStore, UpdateOfAnUnknownIdWritesNothingButDeleteAlwaysWrites)
     TemporaryHome home;
     SnippetStore store;
     const Snippet kept = *store.add(QStringLiteral("Name"), QStringLiteral("text"));
-    removeSnippets();
+    SavedFiles::remove(snippetsPath());
 
     QSignalSpy changed(&store, &SnippetStore::itemsChanged);
     store.update(QUuid::createUuid(), QStringLiteral("Other"), QStringLiteral("other"));
-    EXPECT_FALSE(snippetsExist());
+    EXPECT_FALSE(SavedFiles::exists(snippetsPath()));
     EXPECT_EQ(changed.count(), 0);
 
     store.deleteSnippet(QUuid::createUuid());
-    EXPECT_TRUE(snippetsExist()) << "deleting an unknown id still writes the list";
+    EXPECT_TRUE(SavedFiles::exists(snippetsPath())) << "deleting an unknown id still writes the list";
     EXPECT_EQ(changed.count(), 0);
     EXPECT_EQ(store.items(), QList<Snippet>{kept});
 

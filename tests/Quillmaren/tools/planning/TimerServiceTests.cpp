@@ -3,6 +3,7 @@
 #include "FakeSystemSounds.hpp"
 #include "ManualClock.hpp"
 #include "ManualScheduler.hpp"
+#include "SavedFiles.hpp"
 #include "storage/PersistWriter.hpp"
 #include "storage/Places.hpp"
 #include "TemporaryHome.hpp"
@@ -32,22 +33,9 @@ void putSettings(const QByteArray& json)
     ASSERT_TRUE(TestFiles::write(settingsPath(), json));
 }
 
-// The saves run in the background: what landed once they have.
-bool settingsExist()
-{
-    PersistWriter::shared().flush();
-    return QFile::exists(settingsPath());
-}
-
-void removeSettings()
-{
-    PersistWriter::shared().flush();
-    QFile::remove(settingsPath());
-}
-
 JSONCoding::Json storedSettings()
 {
-    if (!settingsExist())
+    if (!SavedFiles::exists(settingsPath()))
         return nullptr;
     return JSONCoding::Json::parse(TestFiles::read(settingsPath()).toStdString());
 }
@@ -97,12 +85,12 @@ TEST_F(TimerServiceTest, WithoutAFileEverySettingIsItsDefaultAndNothingIsWritten
     EXPECT_FALSE(service->focusTaskTitle());
     EXPECT_FALSE(service->isTicking());
     EXPECT_TRUE(audio.calls.isEmpty());
-    EXPECT_FALSE(settingsExist());
+    EXPECT_FALSE(SavedFiles::exists(settingsPath()));
 
     service->toggle();
     service->skip();
     service->reset();
-    EXPECT_FALSE(settingsExist()) << "timer actions never write";
+    EXPECT_FALSE(SavedFiles::exists(settingsPath())) << "timer actions never write";
 }
 
 TEST_F(TimerServiceTest, AFileThatDoesNotDecodeAsAWholeGivesEveryDefault)
@@ -127,7 +115,7 @@ TEST_F(TimerServiceTest, AFileThatDoesNotDecodeAsAWholeGivesEveryDefault)
         EXPECT_EQ(service->timer().config, PomodoroConfig(1500, 300, 900, 4, false));
         EXPECT_EQ(service->sound(), FocusSound::off);
         EXPECT_EQ(service->volume(), 0.4);
-        removeSettings();
+        SavedFiles::remove(settingsPath());
         QFile::remove(settingsPath() + QStringLiteral(".corrupt"));
     }
 }
@@ -465,14 +453,14 @@ TEST_F(TimerServiceTest, SoundAndVolumeActAndSaveOnEveryAssignment)
 
     service->setVolume(0.7);
     EXPECT_EQ(volumeChanged.count(), 1);
-    removeSettings();
+    SavedFiles::remove(settingsPath());
     audio.calls.clear();
     service->setVolume(0.7);
     EXPECT_EQ(volumeChanged.count(), 1) << "no change, no announcement";
     EXPECT_EQ(audio.calls, QStringList{"volume 0.7"}) << "the same volume still reaches the player";
     EXPECT_EQ(storedSettings()["volume"], 0.7) << "and is saved again";
 
-    removeSettings();
+    SavedFiles::remove(settingsPath());
     service->setSound(FocusSound::pink);
     EXPECT_EQ(soundChanged.count(), 3);
     EXPECT_EQ(storedSettings()["sound"], "pink") << "the same sound is saved again";

@@ -1,4 +1,5 @@
 #include "ManualScheduler.hpp"
+#include "SavedFiles.hpp"
 #include "storage/PersistWriter.hpp"
 #include "storage/Places.hpp"
 #include "TemporaryHome.hpp"
@@ -25,24 +26,6 @@ QString todosPath()
     return App::supportDirectory() + QStringLiteral("/Todos/todos.json");
 }
 
-// The list is saved in the background: what is on disk once the saves so far have landed.
-QByteArray storedBytes()
-{
-    PersistWriter::shared().flush();
-    return TestFiles::read(todosPath());
-}
-
-bool todosExist()
-{
-    PersistWriter::shared().flush();
-    return QFile::exists(todosPath());
-}
-
-void removeTodos()
-{
-    PersistWriter::shared().flush();
-    QFile::remove(todosPath());
-}
 
 // The titles of a list, in stored order.
 QStringList titles(const std::vector<TodoItem>& items)
@@ -83,7 +66,7 @@ protected:
     }
 
     // The list as it stands on disk.
-    TodoList stored() { return JSONCoding::decodeDocument<TodoList>(storedBytes()); }
+    TodoList stored() { return JSONCoding::decodeDocument<TodoList>(SavedFiles::read(todosPath())); }
 
     TemporaryHome home;
     ManualScheduler scheduler;
@@ -106,7 +89,7 @@ TEST_F(TodoServiceTest, AddTrimsTheTitleAppendsAndSaves)
     EXPECT_EQ(changed.count(), 1);
     EXPECT_EQ(stored(), service->list());
     EXPECT_EQ(TestFiles::mode(todosPath()), 0600);
-    const JSONCoding::Json json = JSONCoding::Json::parse(storedBytes().toStdString());
+    const JSONCoding::Json json = JSONCoding::Json::parse(SavedFiles::read(todosPath()).toStdString());
     EXPECT_EQ(json["items"][1]["id"], JSONCoding::uuidText(item.id).toStdString());
     EXPECT_TRUE(QString::fromStdString(json["items"][1]["id"]).toUpper() == QString::fromStdString(json["items"][1]["id"]));
 }
@@ -121,7 +104,7 @@ TEST_F(TodoServiceTest, ABlankTitleAddsNothingAndWritesNothing)
         ASSERT_TRUE(file.open(QIODevice::ReadWrite));
         ASSERT_TRUE(file.setFileTime(old, QFileDevice::FileModificationTime));
     }
-    const QByteArray before = storedBytes();
+    const QByteArray before = SavedFiles::read(todosPath());
     QSignalSpy changed(service.get(), &TodoService::listChanged);
     for (const char* blank : {"", "   ", "\n\t "})
         service->add(QString::fromLatin1(blank));
@@ -129,7 +112,7 @@ TEST_F(TodoServiceTest, ABlankTitleAddsNothingAndWritesNothing)
     EXPECT_EQ(changed.count(), 3) << "the list was reached each time";
     PersistWriter::shared().flush();
     EXPECT_EQ(QFileInfo(todosPath()).lastModified().toSecsSinceEpoch(), old.toSecsSinceEpoch());
-    EXPECT_EQ(storedBytes(), before);
+    EXPECT_EQ(SavedFiles::read(todosPath()), before);
 }
 
 TEST_F(TodoServiceTest, TogglesStampAndClearTheCompletionAndAlwaysSave)
@@ -141,17 +124,17 @@ TEST_F(TodoServiceTest, TogglesStampAndClearTheCompletionAndAlwaysSave)
     EXPECT_TRUE(stored().items[0].isDone);
     service->toggleDone(id);
     EXPECT_FALSE(service->list().items[0].completedAt);
-    const JSONCoding::Json json = JSONCoding::Json::parse(storedBytes().toStdString());
+    const JSONCoding::Json json = JSONCoding::Json::parse(SavedFiles::read(todosPath()).toStdString());
     EXPECT_FALSE(json["items"][0].contains("completedAt"));
     service->toggleStar(id);
     EXPECT_TRUE(stored().items[0].isStarred);
 
-    removeTodos();
+    SavedFiles::remove(todosPath());
     service->toggleStar(QUuid::createUuid());
-    EXPECT_TRUE(todosExist()) << "an unknown identifier still saves";
-    removeTodos();
+    EXPECT_TRUE(SavedFiles::exists(todosPath())) << "an unknown identifier still saves";
+    SavedFiles::remove(todosPath());
     service->toggleDone(QStringLiteral("not a uuid"));
-    EXPECT_TRUE(todosExist());
+    EXPECT_TRUE(SavedFiles::exists(todosPath()));
 }
 
 TEST_F(TodoServiceTest, DeleteOffersUndoThatPutsTheTodoBackWhereItWas)
@@ -180,12 +163,12 @@ TEST_F(TodoServiceTest, AfterEightSecondsTheDeletionStandsAndUndoOnlySaves)
     scheduler.advance(TodoService::undoWindow);
     EXPECT_EQ(service->deletedCount(), 0);
     EXPECT_TRUE(service->deletedItems().empty());
-    removeTodos();
+    SavedFiles::remove(todosPath());
     QSignalSpy changed(service.get(), &TodoService::listChanged);
     service->undo();
     EXPECT_EQ(titles(service->list().items), (QStringList{"a", "b", "d", "e"}));
     EXPECT_EQ(changed.count(), 0) << "an equal list is not announced";
-    EXPECT_TRUE(todosExist()) << "undo always saves";
+    EXPECT_TRUE(SavedFiles::exists(todosPath())) << "undo always saves";
 }
 
 TEST_F(TodoServiceTest, ASecondDeletionReplacesTheOfferAndRestartsItsEightSeconds)
@@ -222,12 +205,12 @@ TEST_F(TodoServiceTest, ClearDoneWithoutDoneTodosKeepsTheOfferAndWritesNothing)
 {
     auto service = withTitles({"a", "b"});
     service->remove(idOf(*service, "a"));
-    removeTodos();
+    SavedFiles::remove(todosPath());
     QSignalSpy changed(service.get(), &TodoService::listChanged);
     service->clearDone();
     EXPECT_EQ(service->deletedCount(), 1);
     EXPECT_EQ(changed.count(), 0);
-    EXPECT_FALSE(todosExist());
+    EXPECT_FALSE(SavedFiles::exists(todosPath()));
     service->undo();
     EXPECT_EQ(titles(service->list().items), (QStringList{"a", "b"}));
 }
@@ -245,11 +228,11 @@ TEST_F(TodoServiceTest, UndoAfterAddingPutsTheTodoBackAndKeepsTheNewOnesAtTheEnd
 TEST_F(TodoServiceTest, UnknownIdentifiersDeleteNothingAndOfferNothing)
 {
     auto service = withTitles({"a"});
-    removeTodos();
+    SavedFiles::remove(todosPath());
     service->remove(QUuid::createUuid());
     service->remove(QStringLiteral("garbage"));
     EXPECT_EQ(service->deletedCount(), 0);
-    EXPECT_FALSE(todosExist());
+    EXPECT_FALSE(SavedFiles::exists(todosPath()));
 }
 
 TEST_F(TodoServiceTest, AFileThatDoesNotDecodeIsKeptAsideBeforeTheFirstSave)
@@ -273,7 +256,7 @@ TEST_F(TodoServiceTest, AFileThatDoesNotDecodeIsKeptAsideBeforeTheFirstSave)
         service->add(QStringLiteral("new"));
         EXPECT_EQ(TestFiles::read(todosPath() + QStringLiteral(".corrupt")), row.json) << "the unreadable file survives";
         EXPECT_EQ(titles(stored().items), QStringList{"new"});
-        removeTodos();
+        SavedFiles::remove(todosPath());
         QFile::remove(todosPath() + QStringLiteral(".corrupt"));
     }
 }
