@@ -39,7 +39,7 @@ bool FieldPaste::eventFilter(QObject* watched, QEvent* event)
     if ((!keys && !middle) || watched->isWindowType())
         return false;
     auto* field = qobject_cast<QQuickItem*>(watched);
-    // A read-only field reads nothing at its paste keys: they go on to whatever holds it.
+    // A read-only field reads nothing at its paste keys or button: they go on to whatever holds it.
     if (!field || !isTextField(field) || field->property("readOnly").toBool())
         return false;
     const auto insertWhenRead = [field = QPointer<QQuickItem>(field)](const QString& text) {

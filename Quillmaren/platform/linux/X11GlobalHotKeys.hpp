@@ -13,8 +13,8 @@ struct _XCBKeySymbols;
 class QSocketNotifier;
 
 // Hot keys on X11: a passive key grab on the root window for each chord, also with CapsLock,
-// NumLock and ScrollLock (where a modifier carries it) on, so that those locks do not disable the chord. The grabs live on a connection of
-// our own, read only when its socket has data.
+// NumLock and ScrollLock (where a modifier carries it) on, so that those locks do not disable the
+// chord. The grabs live on a connection of our own, read only when its socket has data.
 //
 // Names that have the same chord share its one grab on the server (which knows no names): it is
 // made when the first of them takes the chord and given back when the last one lets go of it, so

@@ -133,7 +133,8 @@ TEST_F(FieldPasteX11, WhatLandsIsWhatTheFieldsOwnPastePutsThere)
         else if (c.ours)
             pasteboard.write(PasteboardContent{c.copied, std::nullopt, {}});
         else
-            ASSERT_TRUE(XClip::copy(c.middle ? QStringList{"-selection", "primary"} : QStringList(), c.copied.toUtf8()));
+            ASSERT_TRUE(
+                XClip::copy(c.middle ? QStringList{"-selection", "primary"} : QStringList(), c.copied.toUtf8()));
         const auto pasteThere = [&] {
             if (c.middle)
                 middleClick(c.field, 20);

@@ -474,7 +474,10 @@ TEST_F(HotKeysX11Layouts, AChordNoKeyTypesAtTheStartIsTakenOnceALayoutTypesIt)
     constexpr std::uint8_t germanO = 47;
     ASSERT_TRUE(layout.set({"-layout", "de"}));
     backend->processPendingEvents();
-    EXPECT_EQ(releasesAfter([&] { driver.tapKeycodes({KeyboardLayout::controlKey, KeyboardLayout::altKey, germanO}); }), 1);
+    EXPECT_EQ(releasesAfter([&] {
+                  driver.tapKeycodes({KeyboardLayout::controlKey, KeyboardLayout::altKey, germanO});
+              }),
+              1);
     EXPECT_EQ(toggles, 1);
 }
 
@@ -494,7 +497,8 @@ TEST_F(HotKeysX11Layouts, AChordMovedOntoAKeyAnotherProgramHoldsIsReportedAndTak
     ASSERT_TRUE(layout.set({"-layout", "de"}));
     backend->processPendingEvents();
     EXPECT_TRUE(hotKeys->isHeldElsewhere(HotKeys::toggleNotch));
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "[!] hot key Ctrl+Alt+Z (toggleNotch) is held by another program\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "[!] hot key Ctrl+Alt+Z (toggleNotch) is held by another program\n");
 
     // It quits: the chord is taken at the next try.
     holder.reset();
