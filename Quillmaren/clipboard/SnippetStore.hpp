@@ -12,8 +12,8 @@
 // The saved snippets, newest first, kept in "Clipboard/snippets.json" below the support folder.
 // Snippets have no limit and never expire: one goes only when the user deletes it.
 //
-// Every change is written in the background, in order, atomically, 0600 (the settings' writer
-// queue, which tries a failed write again at the quit). A file that cannot be read starts an empty list; when it
+// Every change is written in the background, in order, atomically, 0600 (the documents' writer
+// queue; the quit tries a failed write again). A file that cannot be read starts an empty list; when it
 // exists but does not decode it is first moved aside ("snippets.json.corrupt"), so the next save
 // never destroys what the user may still recover. Main thread only.
 class SnippetStore : public QObject {

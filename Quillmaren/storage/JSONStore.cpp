@@ -33,7 +33,7 @@ bool write(const QString& url, const QByteArray& bytes)
 
 void writeInBackground(const QString& url, const QByteArray& bytes)
 {
-    PersistWriter::shared().run([url, bytes] {
+    PersistWriter::documents().run([url, bytes] {
         QString error;
         const bool landed = AtomicFile::write(url, bytes, &error);
         PersistWriter::noteWrite(url, bytes, landed, error);

@@ -25,7 +25,7 @@ namespace JSONStoreDetail {
 QString locationBelowSupport(const QString& relativePath);
 // Writes atomically; prints the failure line on failure.
 bool write(const QString& url, const QByteArray& bytes);
-// The same on the settings' writer queue (PersistWriter), which tries a failed write again at the quit.
+// The same on the documents' writer queue (PersistWriter), whose quit tries a failed write again.
 void writeInBackground(const QString& url, const QByteArray& bytes);
 void reportSaveFailure(const QString& url, const QString& error);
 } // namespace JSONStoreDetail
@@ -80,8 +80,9 @@ public:
     bool write(const QByteArray& document) const { return JSONStoreDetail::write(m_url, document); }
 
     // Writes a document `encode` made off the calling thread, after every write queued before it:
-    // on the settings' writer queue, whose flush() waits for it and whose quit tries it again when
-    // it failed (PersistWriter). A main thread never waits on the disk.
+    // on the documents' writer queue (PersistWriter::documents, whose flush() waits for it; the
+    // quit's PersistWriter::flushRetryingFailedWrites tries it again when it failed). A main thread
+    // never waits on the disk.
     void writeInBackground(const QByteArray& document) const { JSONStoreDetail::writeInBackground(m_url, document); }
     // save() in the background (encoded here). False when the value cannot be encoded within the cap.
     bool saveInBackground(const T& value) const

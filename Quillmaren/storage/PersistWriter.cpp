@@ -7,6 +7,7 @@
 #include <QHash>
 
 #include <cstdio>
+#include <mutex>
 #include <utility>
 
 namespace PersistWriter {
@@ -19,6 +20,19 @@ WorkQueue& shared()
     return *queue;
 }
 
+WorkQueue& documents()
+{
+    // Never destroyed, as the settings' queue.
+    static WorkQueue* queue = WorkQueue::serial(QLatin1String(App::bundleIdentifier) + QStringLiteral(".documents")).release();
+    return *queue;
+}
+
+void flush()
+{
+    documents().flush();
+    shared().flush();
+}
+
 void reportFailedSave(const QString& name, const QString& reason)
 {
     const QByteArray line = QStringLiteral("[!] failed to save %1: %2\n").arg(name, reason).toUtf8();
@@ -27,7 +41,9 @@ void reportFailedSave(const QString& name, const QString& reason)
 }
 
 namespace {
-// Touched only on the writer queue: the document of each file whose last write failed.
+// Touched on the writer queues, one file on one queue: the document of each file whose last write
+// failed.
+std::mutex failedMutex;
 QHash<QString, QByteArray>& failedWrites()
 {
     static QHash<QString, QByteArray> failed;
@@ -37,6 +53,7 @@ QHash<QString, QByteArray>& failedWrites()
 
 void noteWrite(const QString& path, const QByteArray& document, bool landed, const QString& error)
 {
+    const std::lock_guard lock(failedMutex);
     if (landed) {
         failedWrites().remove(path);
         return;
@@ -48,8 +65,14 @@ void noteWrite(const QString& path, const QByteArray& document, bool landed, con
 
 void flushRetryingFailedWrites()
 {
+    // The documents' queue is idle meanwhile (this waits on the main thread, which queues them).
+    documents().flush();
     shared().run([] {
-        const QHash<QString, QByteArray> failed = std::exchange(failedWrites(), {});
+        QHash<QString, QByteArray> failed;
+        {
+            const std::lock_guard lock(failedMutex);
+            failed = std::exchange(failedWrites(), {});
+        }
         for (auto it = failed.cbegin(); it != failed.cend(); ++it) {
             QString error;
             noteWrite(it.key(), it.value(), AtomicFile::write(it.key(), it.value(), &error), error);

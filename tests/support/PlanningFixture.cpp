@@ -48,7 +48,7 @@ TimerService* PlanningFixture::makeTimers(const QString& settingsJson)
 {
     const QString path = App::supportDirectory() + QStringLiteral("/Timers/settings.json");
     // Earlier services' saves land first (in the background).
-    PersistWriter::shared().flush();
+    PersistWriter::flush();
     QFile::remove(path);
     if (!settingsJson.isEmpty())
         TestFiles::write(path, settingsJson.toUtf8());
@@ -69,7 +69,7 @@ void PlanningFixture::advanceService(QObject* service, double seconds)
 
 TodoService* PlanningFixture::makeTodos(const QString& storedJson)
 {
-    PersistWriter::shared().flush();
+    PersistWriter::flush();
     QFile::remove(todosFile());
     QFile::remove(todosFile() + QStringLiteral(".corrupt"));
     if (!storedJson.isEmpty())

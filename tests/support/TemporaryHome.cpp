@@ -31,7 +31,7 @@ TemporaryHome::TemporaryHome()
 TemporaryHome::~TemporaryHome()
 {
     // Settings writes still queued belong to this home.
-    PersistWriter::shared().flush();
+    PersistWriter::flush();
     for (int i = 0; i < 4; ++i)
         qputenv(variables[i], m_saved[i]);
     App::resolvePlaces();

@@ -121,7 +121,7 @@ public:
 
     // Writes again what failed to land (a full or read-only disk since made good) and waits for the
     // saves made so far: called at quit, so that nothing shown is lost for want of a later change.
-    // Saves run in the background, on the settings' writer queue.
+    // Saves run in the background, on the documents' writer queue.
     void flush();
 
 signals:

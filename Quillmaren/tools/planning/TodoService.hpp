@@ -18,7 +18,7 @@ class Clock;
 // Loading: a missing file gives an empty list; a file that exists but does not decode is moved
 // aside (its name + ".corrupt") before anything can overwrite it, the list starts empty, and
 // `notice` says once where it was kept: it goes when the list holds a todo again.
-// Every change is saved at once, in the background (the settings' writer queue, in order; a write
+// Every change is saved at once, in the background (the documents' writer queue, in order; a write
 // that failed is tried again at the quit): `add` only when a todo was added, the
 // toggles always (also for an unknown identifier), `remove` and `clearDone` only when they
 // removed something, `undo` always.

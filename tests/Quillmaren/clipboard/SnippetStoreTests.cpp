@@ -25,7 +25,7 @@ QString snippetsPath()
 // The saves run in the background: what landed once they have.
 QByteArray readSnippets()
 {
-    PersistWriter::shared().flush();
+    PersistWriter::flush();
     QFile file(snippetsPath());
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }

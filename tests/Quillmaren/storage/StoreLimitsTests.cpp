@@ -480,7 +480,7 @@ TEST(StoreLimits, AChangeAFullDiskKeptOffTheDiskIsWrittenAtQuit)
         {
             FullDisk disk;
             store.change();
-            PersistWriter::shared().flush(); // the background write meets the full disk
+            PersistWriter::flush(); // the background write meets the full disk
         }
         EXPECT_FALSE(TestFiles::read(path).contains(c.written)) << "not written on the full disk";
         store.flush();
@@ -520,13 +520,29 @@ TEST(StoreLimits, AChangeReturnsWhileItsSaveWaitsForTheDisk)
         SCOPED_TRACE(c.name);
         const QString path = App::supportDirectory() + u'/' + c.file;
         std::promise<void> diskFree;
-        PersistWriter::shared().run([done = diskFree.get_future().share()] { done.wait(); });
+        PersistWriter::documents().run([done = diskFree.get_future().share()] { done.wait(); });
         c.change();
         EXPECT_FALSE(TestFiles::read(path).contains(c.written)) << "written while the disk was still busy";
         diskFree.set_value();
-        PersistWriter::shared().flush();
+        PersistWriter::flush();
         EXPECT_TRUE(TestFiles::read(path).contains(c.written));
     }
+}
+
+// Nor do they wait behind the settings, which every start writes back (seconds each on a slow
+// disk): a todo added while the settings' writes are held lands all the same.
+TEST(StoreLimits, AChangeDoesNotWaitBehindTheSettingsWrites)
+{
+    ManualScheduler scheduler;
+    TemporaryHome home;
+    TodoService todos(TodoService::Parts{&scheduler, &scheduler});
+    std::promise<void> settingsWritten;
+    PersistWriter::shared().run([done = settingsWritten.get_future().share()] { done.wait(); });
+    todos.add(QStringLiteral("not kept waiting"));
+    PersistWriter::documents().flush();
+    const QString file = App::supportDirectory() + QStringLiteral("/Todos/todos.json");
+    EXPECT_TRUE(TestFiles::read(file).contains("not kept waiting"));
+    settingsWritten.set_value();
 }
 
 // A setting assigned while the disk was full keeps its value for the program but not on disk; the

@@ -44,7 +44,7 @@ class TimerServiceTest : public ::testing::Test {
 protected:
     std::unique_ptr<TimerService> make()
     {
-        PersistWriter::shared().flush(); // what earlier services saved, in the background
+        PersistWriter::flush(); // what earlier services saved, in the background
         return std::make_unique<TimerService>(audio, sounds, TimerService::Parts{&scheduler, &scheduler});
     }
 

@@ -41,7 +41,7 @@ protected:
     // A service reading what the earlier ones saved (in the background) and what the test wrote.
     std::unique_ptr<TodoService> make()
     {
-        PersistWriter::shared().flush();
+        PersistWriter::flush();
         return std::make_unique<TodoService>(TodoService::Parts{&scheduler, &scheduler});
     }
 
@@ -98,7 +98,7 @@ TEST_F(TodoServiceTest, ABlankTitleAddsNothingAndWritesNothing)
 {
     auto service = withTitles({"keep"});
     const QDateTime old = QDateTime::currentDateTimeUtc().addDays(-3);
-    PersistWriter::shared().flush();
+    PersistWriter::flush();
     {
         QFile file(todosPath());
         ASSERT_TRUE(file.open(QIODevice::ReadWrite));
@@ -110,7 +110,7 @@ TEST_F(TodoServiceTest, ABlankTitleAddsNothingAndWritesNothing)
         service->add(QString::fromLatin1(blank));
     EXPECT_EQ(service->list().items.size(), 1u);
     EXPECT_EQ(changed.count(), 3) << "the list was reached each time";
-    PersistWriter::shared().flush();
+    PersistWriter::flush();
     EXPECT_EQ(QFileInfo(todosPath()).lastModified().toSecsSinceEpoch(), old.toSecsSinceEpoch());
     EXPECT_EQ(SavedFiles::read(todosPath()), before);
 }
@@ -249,7 +249,7 @@ TEST_F(TodoServiceTest, AFileThatDoesNotDecodeIsKeptAsideBeforeTheFirstSave)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        PersistWriter::shared().flush();
+        PersistWriter::flush();
         ASSERT_TRUE(TestFiles::write(todosPath(), row.json));
         auto service = make();
         EXPECT_TRUE(service->list().items.empty());
@@ -278,7 +278,7 @@ TEST_F(TodoServiceTest, AListThatCouldNotBeReadIsNamedInTheNoticeUntilATodoIsAdd
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        PersistWriter::shared().flush();
+        PersistWriter::flush();
         QDir(App::supportDirectory() + QStringLiteral("/Todos")).removeRecursively();
         if (row.json) {
             ASSERT_TRUE(TestFiles::write(todosPath(), *row.json));
