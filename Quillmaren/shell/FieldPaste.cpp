@@ -47,7 +47,7 @@ bool FieldPaste::eventFilter(QObject* watched, QEvent* event)
             insert(field, text);
     };
     if (keys) {
-        // Read as one clip's text is read for the history: the owner's own text, never a later one's.
+        // Read as one clip's text is read for the history: the text of the owner whose turn it is.
         m_pasteboard.read(
             field, [](PasteboardOffer& offer) { return offer.text().value_or(QString()); }, insertWhenRead);
     } else {
