@@ -38,10 +38,42 @@ bool isFunctionKey(int key)
     return key >= Qt::Key_F1 && key <= Qt::Key_F35;
 }
 
+// The keys a keypad has: pressed there, the chord is the keypad's key, not the one elsewhere on
+// the keyboard that types the same (the digits above the letters).
+bool isKeypadKey(int key)
+{
+    if (key >= Qt::Key_0 && key <= Qt::Key_9)
+        return true;
+    switch (key) {
+    case Qt::Key_Asterisk:
+    case Qt::Key_Plus:
+    case Qt::Key_Comma:
+    case Qt::Key_Minus:
+    case Qt::Key_Period:
+    case Qt::Key_Slash:
+    case Qt::Key_Enter:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Insert:
+    case Qt::Key_Delete:
+    case Qt::Key_Clear:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 Decision decide(int key, Qt::KeyboardModifiers modifiers)
 {
+    const bool onTheKeypad = (modifiers & Qt::KeypadModifier) && isKeypadKey(key);
     modifiers &= chordModifiers;
     if (isModifierKey(key))
         return {Action::ignore, std::nullopt};
@@ -63,7 +95,7 @@ Decision decide(int key, Qt::KeyboardModifiers modifiers)
     }
     if (!(modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
         return {Action::refuse, std::nullopt};
-    return {Action::record, KeyChord{Qt::Key(key), modifiers}};
+    return {Action::record, KeyChord{Qt::Key(key), onTheKeypad ? modifiers | Qt::KeypadModifier : modifiers}};
 }
 
 QString heldText(Qt::KeyboardModifiers modifiers)

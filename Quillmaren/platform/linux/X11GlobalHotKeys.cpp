@@ -21,9 +21,40 @@ constexpr quint32 noSymbol = 0;
 constexpr quint32 numLockSymbol = 0xff7f;
 constexpr quint32 scrollLockSymbol = 0xff14;
 
-// The X keysym that types `key`, or 0.
-quint32 keysymFor(Qt::Key key)
+// The keypad's keysym for `key`, or 0 for a key the keypad does not have.
+quint32 keypadKeysymFor(Qt::Key key)
 {
+    const int code = static_cast<int>(key);
+    if (code >= Qt::Key_0 && code <= Qt::Key_9)
+        return 0xffb0 + static_cast<quint32>(code - Qt::Key_0);
+    switch (key) {
+    case Qt::Key_Asterisk: return 0xffaa;
+    case Qt::Key_Plus: return 0xffab;
+    case Qt::Key_Comma: return 0xffac;
+    case Qt::Key_Minus: return 0xffad;
+    case Qt::Key_Period: return 0xffae;
+    case Qt::Key_Slash: return 0xffaf;
+    case Qt::Key_Enter: return 0xff8d;
+    case Qt::Key_Home: return 0xff95;
+    case Qt::Key_Left: return 0xff96;
+    case Qt::Key_Up: return 0xff97;
+    case Qt::Key_Right: return 0xff98;
+    case Qt::Key_Down: return 0xff99;
+    case Qt::Key_PageUp: return 0xff9a;
+    case Qt::Key_PageDown: return 0xff9b;
+    case Qt::Key_End: return 0xff9c;
+    case Qt::Key_Clear: return 0xff9d;
+    case Qt::Key_Insert: return 0xff9e;
+    case Qt::Key_Delete: return 0xff9f;
+    default: return 0;
+    }
+}
+
+// The X keysym that types `key` (on the keypad: the keypad's), or 0.
+quint32 keysymFor(Qt::Key key, bool keypad = false)
+{
+    if (keypad)
+        return keypadKeysymFor(key);
     const int code = static_cast<int>(key);
     if (code >= Qt::Key_A && code <= Qt::Key_Z)
         return static_cast<quint32>(code - Qt::Key_A + 'a');
@@ -168,7 +199,7 @@ bool X11GlobalHotKeys::placeGrab(Grab& grab)
 
 GlobalHotKeys::GrabResult X11GlobalHotKeys::grab(const QString& name, const KeyChord& chord)
 {
-    const quint32 keysym = keysymFor(chord.key);
+    const quint32 keysym = keysymFor(chord.key, chord.modifiers.testFlag(Qt::KeypadModifier));
     if (keysym == noSymbol) {
         ungrab(name);
         return GrabResult::unsupportedKey;

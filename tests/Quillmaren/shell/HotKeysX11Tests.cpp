@@ -513,6 +513,30 @@ TEST_F(HotKeysX11Layouts, AChordMovedOntoAKeyAnotherProgramHoldsIsReportedAndTak
     EXPECT_FALSE(hotKeys->isHeldElsewhere(HotKeys::toggleNotch));
 }
 
+// A chord recorded on the keypad is the keypad's key, kept as such ("Num+"), whether Num Lock is
+// on or off; the digit above the letters is another chord.
+TEST_F(HotKeysX11Layouts, AChordOnTheKeypadIsTheKeypadsKey)
+{
+    ASSERT_TRUE(layout.set({"-layout", "us"}));
+    backend->processPendingEvents();
+    const KeyChord keypadOne{Qt::Key_1, Qt::ControlModifier | Qt::AltModifier | Qt::KeypadModifier};
+    ASSERT_TRUE(hotKeys->setShortcut(HotKeys::toggleNotch, keypadOne));
+    EXPECT_EQ(UserDefaults::standard().value(HotKeys::defaultsPrefix + HotKeys::toggleNotch).toString(),
+              "Ctrl+Alt+Num+1");
+    EXPECT_EQ(KeyChord::fromString(QStringLiteral("Ctrl+Alt+Num+1")), keypadOne);
+    // Keys by the server's (evdev) keycodes: the keypad's "1" (End without Num Lock), the top row's "1".
+    constexpr std::uint8_t keypad1 = 87, topRow1 = 10;
+    const auto chordOn = [&](std::uint8_t key) {
+        return releasesAfter([&] { driver.tapKeycodes({KeyboardLayout::controlKey, KeyboardLayout::altKey, key}); });
+    };
+    EXPECT_EQ(chordOn(keypad1), 1);
+    EXPECT_EQ(chordOn(topRow1), 0);
+    driver.tap({numLock});
+    EXPECT_EQ(chordOn(keypad1), 1) << "with Num Lock on";
+    driver.tap({numLock});
+    EXPECT_EQ(toggles, 2);
+}
+
 // Scroll Lock on a modifier (as users put it there for a keyboard's backlight) leaves the chords
 // working when it is on, as Caps Lock and Num Lock do.
 TEST_F(HotKeysX11Layouts, ScrollLockOnAModifierLeavesTheChordsWorking)
