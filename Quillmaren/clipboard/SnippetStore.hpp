@@ -13,9 +13,9 @@
 // Snippets have no limit and never expire: one goes only when the user deletes it.
 //
 // Every change is written in the background, in order, atomically, 0600 (the documents' writer
-// queue; the quit tries a failed write again). A file that cannot be read starts an empty list; when it
-// exists but does not decode it is first moved aside ("snippets.json.corrupt"), so the next save
-// never destroys what the user may still recover. Main thread only.
+// queue; the quit tries a failed write again). A file that cannot be read starts an empty list;
+// when it exists but does not decode it is first moved aside ("snippets.json.corrupt"), so the
+// next save never destroys what the user may still recover. Main thread only.
 class SnippetStore : public QObject {
     Q_OBJECT
     QML_ELEMENT

@@ -4,19 +4,20 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QSet>
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <atomic>
-#include <mutex>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
+#include <optional>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -39,43 +40,30 @@ const QString partialMarker = QStringLiteral(".partial-");
 
 std::atomic<bool> stopped = false;
 
-// The documents that could be neither read nor moved aside (a failing disk, a network home gone
-// for a moment): nothing writes over them before they are moved aside. And those the process
-// could not open at all (out of descriptors): nothing writes over them in this run.
+// The documents nothing writes over, though their owners could not read them.
+enum class Hold {
+    untilSetAside, // neither read nor moved aside (a failing disk, a network home gone for a moment)
+    forTheRun,     // the process could not open it at all (out of descriptors)
+};
 std::mutex heldMutex;
-QSet<QString> held;
-QSet<QString> keptForTheRun;
+QHash<QString, Hold> held; // by absolute path
 
-QString heldKey(const QString& path)
-{
-    return QFileInfo(path).absoluteFilePath();
-}
-
-bool isHeld(const QString& path)
+std::optional<Hold> holdOf(const QString& path)
 {
     const std::lock_guard lock(heldMutex);
-    return !held.isEmpty() && held.contains(heldKey(path));
+    if (held.isEmpty())
+        return std::nullopt;
+    const auto found = held.constFind(QFileInfo(path).absoluteFilePath());
+    return found == held.cend() ? std::nullopt : std::optional<Hold>(*found);
 }
 
-bool isKeptForTheRun(const QString& path)
-{
-    const std::lock_guard lock(heldMutex);
-    return !keptForTheRun.isEmpty() && keptForTheRun.contains(heldKey(path));
-}
-
-void keepForTheRun(const QString& path)
-{
-    const std::lock_guard lock(heldMutex);
-    keptForTheRun.insert(heldKey(path));
-}
-
-void setHeld(const QString& path, bool hold)
+void setHold(const QString& path, std::optional<Hold> hold)
 {
     const std::lock_guard lock(heldMutex);
     if (hold)
-        held.insert(heldKey(path));
+        held.insert(QFileInfo(path).absoluteFilePath(), *hold);
     else
-        held.remove(heldKey(path));
+        held.remove(QFileInfo(path).absoluteFilePath());
 }
 
 // Closes a descriptor and removes a temporary file unless the write went through.
@@ -184,7 +172,6 @@ void resumeWrites()
     stopped = false;
     const std::lock_guard lock(heldMutex);
     held.clear();
-    keptForTheRun.clear();
 }
 
 bool write(const QString& path, const QByteArray& bytes, QString* error)
@@ -193,14 +180,16 @@ bool write(const QString& path, const QByteArray& bytes, QString* error)
         setError(error, QStringLiteral("a newer instance of the program keeps the files now"));
         return false;
     }
-    if (isKeptForTheRun(path)) {
-        setError(error, QStringLiteral("it could not be opened at the start, and is left as it was"));
-        return false;
-    }
-    // A document its owner could not read is written over only once it is out of the way.
-    if (isHeld(path) && !moveAside(path)) {
-        setError(error, QStringLiteral("it could not be read nor kept aside, and is left as it was"));
-        return false;
+    if (const std::optional<Hold> hold = holdOf(path)) {
+        if (*hold == Hold::forTheRun) {
+            setError(error, QStringLiteral("it could not be opened at the start, and is left as it was"));
+            return false;
+        }
+        // A document its owner could not read is written over only once it is out of the way.
+        if (!moveAside(path)) {
+            setError(error, QStringLiteral("it could not be read nor kept aside, and is left as it was"));
+            return false;
+        }
     }
     const QFileInfo info(path);
     if (!makeDirectory(info.absolutePath(), error))
@@ -308,7 +297,7 @@ std::optional<QByteArray> readOrSetAside(const QString& path, qint64 maximumByte
     if (document.state == Document::State::unusable)
         moveAside(path, setAside);
     if (document.state == Document::State::notNow) {
-        keepForTheRun(path);
+        setHold(path, Hold::forTheRun);
         const QByteArray line = QStringLiteral("[!] could not open %1 now (%2); left it as it was\n")
                                     .arg(QFileInfo(path).fileName(), document.reason)
                                     .toUtf8();
@@ -351,7 +340,7 @@ bool isStale(const QFileInfo& entry, int minimumAgeSeconds)
 SetAside::SetAside(const QString& path, qint64 maximumBytes)
 {
     // A document that could not be read is still where it was, naming what it names.
-    if (isHeld(path) || isKeptForTheRun(path))
+    if (holdOf(path))
         m_mayNameAnything = true;
     // Every copy there is, also those after a gap in the numbering and those that are no file.
     const QFileInfo document(path);
@@ -390,20 +379,21 @@ bool moveAside(const QString& path, QString* setAside)
         const int failure = errno;
         // Gone meanwhile: nothing left to keep.
         if (failure == ENOENT && !QFileInfo(path).isSymLink()) {
-            setHeld(path, false);
+            setHold(path, std::nullopt);
             return true;
         }
-        if (!isHeld(path)) {
+        if (!holdOf(path)) {
+            const QString reason = QString::fromLocal8Bit(std::strerror(failure));
             const QByteArray line = QStringLiteral("[!] could not read %1 nor keep it aside (%2); left it as it was\n")
-                                        .arg(QFileInfo(path).fileName(), QString::fromLocal8Bit(std::strerror(failure)))
+                                        .arg(QFileInfo(path).fileName(), reason)
                                         .toUtf8();
             std::fputs(line.constData(), stdout);
             std::fflush(stdout);
         }
-        setHeld(path, true);
+        setHold(path, Hold::untilSetAside);
         return false;
     }
-    setHeld(path, false);
+    setHold(path, std::nullopt);
     reportSetAside(path, aside, setAside);
     return true;
 }

@@ -23,7 +23,8 @@ WorkQueue& shared()
 WorkQueue& documents()
 {
     // Never destroyed, as the settings' queue.
-    static WorkQueue* queue = WorkQueue::serial(QLatin1String(App::bundleIdentifier) + QStringLiteral(".documents")).release();
+    static WorkQueue* queue =
+        WorkQueue::serial(QLatin1String(App::bundleIdentifier) + QStringLiteral(".documents")).release();
     return *queue;
 }
 

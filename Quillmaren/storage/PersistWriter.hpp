@@ -28,9 +28,9 @@ void reportFailedSave(const QString& name, const QString& reason);
 // "[!] failed to save <file name>: <error>".
 void noteWrite(const QString& path, const QByteArray& document, bool landed, const QString& error = {});
 // Writes again, on the settings' queue, each file whose last write failed (on either queue), and
-// waits for everything queued on both so far: the quit and the relaunch call it, so that a value assigned while the disk was full is
-// not lost for want of a later change. A file that still cannot be written prints its line again:
-// its value is lost with the program.
+// waits for everything queued on both so far: the quit and the relaunch call it, so that a value
+// assigned while the disk was full is not lost for want of a later change. A file that still
+// cannot be written prints its line again: its value is lost with the program.
 void flushRetryingFailedWrites();
 
 } // namespace PersistWriter

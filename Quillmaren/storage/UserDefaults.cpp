@@ -4,9 +4,9 @@
 #include "storage/PersistWriter.hpp"
 #include "storage/Places.hpp"
 
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
-#include <QEvent>
 #include <QHash>
 #include <QStringDecoder>
 

@@ -55,7 +55,8 @@ void UrlDropItem::loadDataFile(const Receiver& receive)
     QTemporaryDir folder; // private (0700), removed when done
     const QString path = folder.filePath(safeName(m_dataName, QStringLiteral("item")));
     QSaveFile file(path);
-    if (!folder.isValid() || !file.open(QIODevice::WriteOnly) || file.write(m_data) != m_data.size() || !commitWhole(file)) {
+    if (!folder.isValid() || !file.open(QIODevice::WriteOnly) || file.write(m_data) != m_data.size()
+        || !commitWhole(file)) {
         receive(std::nullopt);
         return;
     }

@@ -208,11 +208,11 @@ GlobalHotKeys::GrabResult X11GlobalHotKeys::grab(const QString& name, const KeyC
     const quint16 modifiers = modifierMask(chord.modifiers);
     const GrabKey key = grabKey(keysym, modifiers);
     const auto held = m_names.constFind(name);
-    if (held != m_names.constEnd() && *held == key) {
-        const Grab& grab = m_grabs[key];
-        if (grab.keycode == 0)
+    const auto kept = held != m_names.constEnd() && *held == key ? m_grabs.constFind(key) : m_grabs.cend();
+    if (kept != m_grabs.cend()) {
+        if (kept->keycode == 0)
             return GrabResult::unsupportedKey;
-        if (!grab.variants.isEmpty())
+        if (!kept->variants.isEmpty())
             return GrabResult::grabbed;
         // Refused on the key it moved to: tried afresh.
     }

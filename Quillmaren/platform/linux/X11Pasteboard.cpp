@@ -190,16 +190,23 @@ std::optional<QString> X11Pasteboard::text() const
 void X11Pasteboard::readOffer(QObject* context, std::function<void(PasteboardOffer&)> reading,
                               std::function<void()> done)
 {
-    // A content of this program (a text field's copy) is read from memory: no transfer at all.
-    if (ownsClipboard()) {
-        MemoryOffer offer(m_clipboard->mimeData(QClipboard::Clipboard));
+    readFrom(false, context, std::move(reading), std::move(done));
+}
+
+void X11Pasteboard::readFrom(bool primary, QObject* context, std::function<void(PasteboardOffer&)> reading,
+                             std::function<void()> done)
+{
+    // A content of this program (a text field's copy or selection) is read from memory: no
+    // transfer at all.
+    if (owns(primary)) {
+        MemoryOffer offer(m_clipboard->mimeData(primary ? QClipboard::Selection : QClipboard::Clipboard));
         reading(offer);
         done();
         return;
     }
     m_reads->run(
         context,
-        [reader = m_reader, reading = std::move(reading)] {
+        [reader = primary ? m_primaryReader : m_reader, reading = std::move(reading)] {
             SelectionOffer offer(*reader);
             reading(offer);
         },
@@ -210,19 +217,9 @@ bool X11Pasteboard::readSelectedText(QObject* context, std::function<void(const 
 {
     if (!m_clipboard->supportsSelection())
         return false;
-    // A selection in one of our own fields: in memory.
-    if (owns(true)) {
-        const QMimeData* mime = m_clipboard->mimeData(QClipboard::Selection);
-        done(mime && mime->hasText() ? mime->text() : QString());
-        return true;
-    }
     auto text = std::make_shared<QString>();
-    m_reads->run(
-        context,
-        [reader = m_primaryReader, text] {
-            if (reader->begin())
-                *text = reader->readText().value_or(QString());
-        },
+    readFrom(
+        true, context, [text](PasteboardOffer& offer) { *text = offer.text().value_or(QString()); },
         [text, done = std::move(done)] { done(*text); });
     return true;
 }

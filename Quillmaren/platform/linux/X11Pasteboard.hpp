@@ -73,6 +73,9 @@ private:
     bool ownsClipboard() const { return owns(false); }
     // The same of the clipboard, or of the primary selection.
     bool owns(bool primary) const;
+    // `readOffer` of the clipboard, or of the primary selection.
+    void readFrom(bool primary, QObject* context, std::function<void(PasteboardOffer&)> reading,
+                  std::function<void()> done);
     // Takes the change notice away from everything but this pasteboard (the text fields).
     void keepFieldsFromAsking();
     // Moves the counter and tells the observer, from the event loop.

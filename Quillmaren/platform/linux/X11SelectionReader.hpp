@@ -27,8 +27,9 @@
 // under way when the selection changes hands is read to its end all the same (its pieces are the
 // earlier owner's, sent to this reader's window, and that owner holds on until they are taken),
 // if it ends within `handedOnMs` of the change (an owner that trickles its pieces would keep
-// every later copy from being read); only the reads after it find nothing. Blocking: never call it on the main thread. One reader
-// serves one thread at a time; it opens its connection on first use.
+// every later copy from being read); only the reads after it find nothing. Blocking: never call
+// it on the main thread. One reader serves one thread at a time; it opens its connection on first
+// use.
 class X11SelectionReader {
 public:
     static constexpr int timeoutMs = 5000;

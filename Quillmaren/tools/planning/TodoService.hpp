@@ -19,9 +19,9 @@ class Clock;
 // aside (its name + ".corrupt") before anything can overwrite it, the list starts empty, and
 // `notice` says once where it was kept: it goes when the list holds a todo again.
 // Every change is saved at once, in the background (the documents' writer queue, in order; a write
-// that failed is tried again at the quit): `add` only when a todo was added, the
-// toggles always (also for an unknown identifier), `remove` and `clearDone` only when they
-// removed something, `undo` always.
+// that failed is tried again at the quit): `add` only when a todo was added, the toggles always
+// (also for an unknown identifier), `remove` and `clearDone` only when they removed something,
+// `undo` always.
 //
 // Undo: a deletion (one todo, or every done todo at once) replaces the offer before it and
 // stands for 8 seconds after it was made; `undo` puts the removed todos back at the positions

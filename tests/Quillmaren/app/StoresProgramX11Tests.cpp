@@ -255,7 +255,8 @@ TEST(StoresProgram, AQuitWhileACopiedPictureIsBeingReadEndsAtOnce)
     ProgramUnderTest program({QStringLiteral("--login")});
     ASSERT_TRUE(program.started());
     ASSERT_TRUE(XClip::copy({}, "kept before the picture"));
-    ASSERT_TRUE(QTest::qWaitFor([] { return storedHistory() && storedHistory()->items.size() == 1; }, ChildProcess::patience));
+    ASSERT_TRUE(QTest::qWaitFor([] { return storedHistory() && storedHistory()->items.size() == 1; },
+                                ChildProcess::patience));
     ASSERT_TRUE(XClip::copy({"-t", "image/png", "-i", picture}));
     // The picture is stored before its text is read.
     ASSERT_TRUE(QTest::qWaitFor([&] { return !storedImages().isEmpty(); }, ChildProcess::patience));

@@ -556,7 +556,8 @@ TEST(StoreLimits, SettingsCutShortByANearlyFullDiskLeaveTheFileAsItWas)
     TemporaryHome home;
     const QString path = home.path() + QStringLiteral("/config/Quillmaren.conf");
     const QString longText(300, u'w');
-    const QByteArray before = "[General]\nhasCompletedOnboarding=true\nAppleLanguages=de\nnote=" + longText.toUtf8() + "\n";
+    const QByteArray before =
+        "[General]\nhasCompletedOnboarding=true\nAppleLanguages=de\nnote=" + longText.toUtf8() + "\n";
     put(path, before);
     UserDefaults defaults(path);
     {
@@ -570,7 +571,8 @@ TEST(StoreLimits, SettingsCutShortByANearlyFullDiskLeaveTheFileAsItWas)
         EXPECT_EQ(printed.finish(), "[!] failed to save Quillmaren.conf: the file or its folder cannot be written\n");
     }
     EXPECT_EQ(TestFiles::read(path), before);
-    EXPECT_EQ(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files | QDir::Hidden), QStringList{"Quillmaren.conf"});
+    EXPECT_EQ(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"Quillmaren.conf"});
     EXPECT_FALSE(defaults.boolValue(QStringLiteral("showBatteryStatus"), true));
     EXPECT_FALSE(defaults.contains(QStringLiteral("AppleLanguages")));
 

@@ -466,7 +466,8 @@ TEST_F(LinuxCalendarStoreTest, ACompletionTheDiskCannotHoldLeavesTheFileAsItWas)
         EXPECT_EQ(readFile(errands()), before);
         EXPECT_EQ(QDir(root.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"errands.ics"});
     }
-    EXPECT_EQ(store->completeReminder(errands() + "#milk@example.com").result, CalendarStoreCompletion::Result::completed);
+    EXPECT_EQ(store->completeReminder(errands() + "#milk@example.com").result,
+              CalendarStoreCompletion::Result::completed);
 }
 
 TEST_F(LinuxCalendarStoreTest, UnknownOrUnsafeCompletionsWriteNothing)

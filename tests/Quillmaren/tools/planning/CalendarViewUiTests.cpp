@@ -94,7 +94,8 @@ TEST_F(CalendarViewUi, ShowingThePageChecksTheAccessAndLoadsTheMonth)
 TEST_F(CalendarViewUi, AfterAChangeOfTimeZoneTheDaysListTheirEventsInTheNewZone)
 {
     // 20:00 and 21:30 in Berlin on the 11th: the 12th at Kiritimati (+14).
-    store.storedEvents = {storeEvent("Late call", inBerlin(3, 11, 20), 30), storeEvent("Night shift", inBerlin(3, 11, 21, 30), 60)};
+    store.storedEvents = {storeEvent("Late call", inBerlin(3, 11, 20), 30),
+                          storeEvent("Night shift", inBerlin(3, 11, 21, 30), 60)};
     load();
     click("day_2025-03-11");
     EXPECT_EQ(host.shownTexts(QStringLiteral("eventTitle")), (QStringList{"Late call", "Night shift"}));
