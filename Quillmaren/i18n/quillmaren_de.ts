@@ -816,6 +816,14 @@
         <source>“%1” in “%2” has parts that could not be read, so it was left unchanged.</source>
         <translation>„%1“ in „%2“ enthält Teile, die nicht gelesen werden konnten, und wurde daher nicht geändert.</translation>
     </message>
+    <message>
+        <source>“%1” could not be read: %2</source>
+        <translation>„%1“ konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>it was read only in part</source>
+        <translation>sie wurde nur zum Teil gelesen</translation>
+    </message>
 </context>
 <context>
     <name>Localizable</name>

@@ -816,6 +816,14 @@
         <source>“%1” in “%2” has parts that could not be read, so it was left unchanged.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>“%1” could not be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it was read only in part</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Localizable</name>

@@ -816,6 +816,14 @@
         <source>“%1” in “%2” has parts that could not be read, so it was left unchanged.</source>
         <translation>« %1 » dans « %2 » contient des parties illisibles ; il a été laissé tel quel.</translation>
     </message>
+    <message>
+        <source>“%1” could not be read: %2</source>
+        <translation>« %1 » n’a pas pu être lu : %2</translation>
+    </message>
+    <message>
+        <source>it was read only in part</source>
+        <translation>il n’a été lu qu’en partie</translation>
+    </message>
 </context>
 <context>
     <name>Localizable</name>

@@ -811,6 +811,14 @@
         <source>“%1” in “%2” has parts that could not be read, so it was left unchanged.</source>
         <translation>「%2」の「%1」には読み取れない部分があるため、変更されませんでした。</translation>
     </message>
+    <message>
+        <source>“%1” could not be read: %2</source>
+        <translation>「%1」を読み込めませんでした: %2</translation>
+    </message>
+    <message>
+        <source>it was read only in part</source>
+        <translation>一部しか読み込めませんでした</translation>
+    </message>
 </context>
 <context>
     <name>Localizable</name>

@@ -811,6 +811,14 @@
         <source>“%1” in “%2” has parts that could not be read, so it was left unchanged.</source>
         <translation>“%2”中的“%1”包含无法读取的部分，因此未作更改。</translation>
     </message>
+    <message>
+        <source>“%1” could not be read: %2</source>
+        <translation>无法读取“%1”：%2</translation>
+    </message>
+    <message>
+        <source>it was read only in part</source>
+        <translation>只读取了一部分</translation>
+    </message>
 </context>
 <context>
     <name>Localizable</name>

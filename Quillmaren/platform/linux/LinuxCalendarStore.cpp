@@ -512,19 +512,30 @@ CalendarStoreCompletion LinuxCalendarStore::completeLocked(const CalendarFolders
     const auto saveFailed = [&name](const QString& error) {
         return CalendarStoreCompletion{Result::failed, tr("“%1” could not be saved: %2").arg(name, error)};
     };
+    const auto readFailed = [&name](const QString& error) {
+        return CalendarStoreCompletion{Result::failed, tr("“%1” could not be read: %2").arg(name, error)};
+    };
     const CalendarStoreCompletion unchanged{
         Result::failed, tr("“%1” could not be changed without losing parts of it, so it was left unchanged.").arg(name)};
 
     for (int attempt = 0; attempt < completionAttempts; ++attempt) {
         // Always from the file as it is now, so an edit made meanwhile is kept.
         const FileStamp before = stampOf(path);
-        QFile file(path);
-        if (!before.exists || before.size > m_options.fileSizeLimit || !file.open(QIODevice::ReadOnly))
+        if (!before.exists || before.size > m_options.fileSizeLimit)
             return {};
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return readFailed(file.errorString());
         const QByteArray text = file.readAll();
+        const QFileDevice::FileError readError = file.error();
+        const QString readErrorText = file.errorString();
         file.close();
         if (stampOf(path) != before)
             continue;
+        // A read that failed part way gives the start of the file only; written back with the
+        // completion, it would cut off everything after it.
+        if (readError != QFileDevice::NoError || text.size() != before.size)
+            return readFailed(readError != QFileDevice::NoError ? readErrorText : tr("it was read only in part"));
         auto document = ICalendarDocument::parse(text, localZone(), path);
         if (!document)
             return {};

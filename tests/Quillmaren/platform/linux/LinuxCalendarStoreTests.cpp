@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QMap>
 #include <QRegularExpression>
@@ -468,6 +469,22 @@ TEST_F(LinuxCalendarStoreTest, ACompletionTheDiskCannotHoldLeavesTheFileAsItWas)
     }
     EXPECT_EQ(store->completeReminder(errands() + "#milk@example.com").result,
               CalendarStoreCompletion::Result::completed);
+}
+
+// A calendar whose reading fails (a failing disk answers EIO; so does the kernel for the start of
+// a process's own memory, which stands in for it here) is not "not found": the completion says so,
+// and nothing is written from what little was read.
+TEST_F(LinuxCalendarStoreTest, ACompletionWhoseFileCannotBeReadIsToldAndWritesNothing)
+{
+    auto store = make();
+    ASSERT_TRUE(QFile::remove(errands()));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), errands()));
+    const CalendarStoreCompletion completion = store->completeReminder(errands() + "#milk@example.com");
+    EXPECT_EQ(completion.result, CalendarStoreCompletion::Result::failed);
+    EXPECT_TRUE(completion.error.startsWith(QStringLiteral("“errands.ics” could not be read: ")))
+        << completion.error.toStdString();
+    EXPECT_EQ(QFileInfo(errands()).symLinkTarget(), QStringLiteral("/proc/self/mem"));
+    EXPECT_EQ(QDir(root.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"errands.ics"});
 }
 
 TEST_F(LinuxCalendarStoreTest, UnknownOrUnsafeCompletionsWriteNothing)
