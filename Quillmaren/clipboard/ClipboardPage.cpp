@@ -402,7 +402,9 @@ void ClipboardPage::rebuild()
             emit currentChanged();
         return;
     }
-    const bool wasStale = std::exchange(m_stale, false);
+    const bool wasCurrent = isCurrent();
+    m_stale = false;
+    m_historyIn = !m_clipboard || m_clipboard->isHistoryLoaded();
     QList<Listed> next;
     if (m_clipboard) {
         const ClipboardHistory& history = m_clipboard->history();
@@ -424,7 +426,7 @@ void ClipboardPage::rebuild()
     if (selectedListedIDs() != selectedBefore)
         emit selectionChanged();
     // Told once the rows are in: what follows it sees them.
-    if (wasStale)
+    if (!wasCurrent && isCurrent())
         emit currentChanged();
     scheduleAgeTick();
 }

@@ -66,8 +66,9 @@ class ClipboardPage : public QAbstractListModel, public QQmlParserStatus {
     Q_PROPERTY(bool showsSnippets READ showsSnippets NOTIFY contentChanged)
     Q_PROPERTY(bool showsHistory READ showsHistory NOTIFY contentChanged)
     Q_PROPERTY(int count READ count NOTIFY countChanged)
-    // Whether the rows follow the history: false while the page is being built and while it is
-    // hidden with changes it has not followed (then its rows, none at first, mean nothing yet).
+    // Whether the rows follow the history: false while the page is being built, while the stored
+    // history is still being read, and while the page is hidden with changes it has not followed
+    // (then its rows, none at first, mean nothing yet).
     Q_PROPERTY(bool current READ isCurrent NOTIFY currentChanged)
     // The listed clips the clip actions can reach, in list order: the first nine (Ctrl+1..9) and
     // the selected ones. Not every listed clip: ten thousand identifiers written out on each
@@ -188,7 +189,7 @@ public:
     // Every listed row (tests).
     QList<Row> rows() const;
     QStringList actionIDs() const;
-    bool isCurrent() const { return !m_stale; }
+    bool isCurrent() const { return !m_stale && m_historyIn; }
     QString accessTitle() const;
     bool offersAllowAccess() const;
     QString searchPrompt() const;
@@ -286,4 +287,6 @@ private:
     bool m_building = false;
     // Something the rows follow changed while they could not (hidden, being built).
     bool m_stale = true;
+    // The rows were last made from the stored history (not from the empty one before it is read).
+    bool m_historyIn = true;
 };

@@ -351,6 +351,31 @@ TEST_F(ClipboardPageTest, AHiddenPageCatchesUpWithTheHistoryWhenShownAgain)
     EXPECT_EQ(countsWhenCurrent, QList<int>{2});
 }
 
+// A long history takes a while to read at the start: until it is in, the page does not say that
+// nothing was ever copied.
+TEST(ClipboardPageLoading, UntilTheStoredHistoryIsReadThePageIsNotCurrent)
+{
+    ClipboardTesting test;
+    ClipboardTesting::storeHistory(ClipboardHistory(
+        {ClipboardItem(QUuid::createUuid(), ClipKind::text, QStringLiteral("kept"), {}, std::nullopt,
+                       QStringLiteral("kept"), test.scheduler.now() - 60, std::nullopt, std::nullopt)},
+        ClipboardService::defaultLimit));
+    test.holdHistoryRead = true;
+    test.make();
+    ClipboardPage page;
+    page.setClipboard(test.service.get());
+    ToolSession session;
+    page.setSession(&session);
+    EXPECT_EQ(page.count(), 0);
+    EXPECT_FALSE(page.isCurrent()) << "an empty page here would say \"Nothing copied yet\"";
+
+    QList<int> countsWhenCurrent;
+    QObject::connect(&page, &ClipboardPage::currentChanged, [&] { countsWhenCurrent << page.count(); });
+    test.saveQueue->runAll();
+    EXPECT_TRUE(page.isCurrent());
+    EXPECT_EQ(countsWhenCurrent, QList<int>{1});
+}
+
 // The snippets' search shares the page's query: while they show, the history is not filtered for
 // every key typed (with 10,000 clips a tenth of a second a key), and catches up when it shows again.
 TEST_F(ClipboardPageTest, TheHistoryBehindTheSnippetsCatchesUpWhenItShowsAgain)
