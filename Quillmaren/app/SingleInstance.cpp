@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <limits>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace SingleInstance {
@@ -60,12 +61,21 @@ std::optional<qint32> parseProcessIdentifier(QByteArrayView text)
 
 Lock::Lock()
 {
-    const QByteArray folder = QFile::encodeName(App::supportDirectory());
-    m_handle = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (m_handle >= 0 && ::flock(m_handle, LOCK_EX) != 0) {
+    // A file only this user can open: anyone who can read a folder can open it and lock it, and
+    // another user's lock on the support folder (often 0755, made by the user) would hold every
+    // start and quit for as long as they liked.
+    const QByteArray file = QFile::encodeName(App::processIdentifierFile() + QStringLiteral(".lock"));
+    m_handle = ::open(file.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    if (m_handle < 0)
+        return;
+    struct stat status {};
+    if (::fstat(m_handle, &status) != 0 || !S_ISREG(status.st_mode) || status.st_uid != ::getuid()
+        || ::flock(m_handle, LOCK_EX) != 0) {
         ::close(m_handle);
         m_handle = -1;
+        return;
     }
+    ::fchmod(m_handle, 0600);
 }
 
 Lock::~Lock()

@@ -23,7 +23,9 @@ namespace SingleInstance {
 std::optional<qint32> parseProcessIdentifier(QByteArrayView text);
 
 // Held while the start prepares the folders and hands over, and while the quit releases them:
-// an advisory lock on the support folder. Without a support folder it holds nothing.
+// an advisory lock on "ProcessIdentifier.lock" beside the identifier file, mode 0600, so that no
+// other user can take it. Without a support folder (or with something not the user's own file in
+// that place) it holds nothing.
 class Lock {
 public:
     Lock();

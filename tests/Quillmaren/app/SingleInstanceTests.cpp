@@ -4,6 +4,7 @@
 #include "storage/AtomicFile.hpp"
 #include "storage/Places.hpp"
 #include "TemporaryHome.hpp"
+#include "TestFiles.hpp"
 
 #include <QDir>
 #include <QFile>
@@ -13,7 +14,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <fcntl.h>
 #include <functional>
+#include <future>
+#include <optional>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace {
@@ -139,6 +145,31 @@ TEST(SingleInstance, QuitRemovesTheFilesOnlyWhileTheyAreOurs)
         EXPECT_EQ(QFileInfo::exists(App::processIdentifierFile()), !removed);
         EXPECT_EQ(QFileInfo::exists(App::appTemporaryDirectory()), !removed);
     }
+}
+
+// The instance lock keeps this user's starts and quits apart, and nobody else can hold it: a lock
+// another user takes on the support folder, which anyone who can read the folder can, does not
+// hold a start.
+TEST(SingleInstance, TheInstanceLockIsTheUsersAlone)
+{
+    TemporaryHome home;
+    QDir().mkpath(App::supportDirectory());
+    const int folder = ::open(QFile::encodeName(App::supportDirectory()).constData(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(folder, 0);
+    ASSERT_EQ(::flock(folder, LOCK_EX), 0);
+    auto start = std::async(std::launch::async, [] { SingleInstance::Lock lock; });
+    const bool held = start.wait_for(std::chrono::seconds(5)) == std::future_status::timeout;
+    ::close(folder); // lets a held start go on
+    start.wait();
+    EXPECT_FALSE(held) << "a lock on the support folder held the start";
+
+    const QString lockFile = App::processIdentifierFile() + ".lock";
+    std::optional<SingleInstance::Lock> first(std::in_place);
+    EXPECT_EQ(TestFiles::mode(lockFile), 0600);
+    auto second = std::async(std::launch::async, [] { SingleInstance::Lock lock; });
+    EXPECT_EQ(second.wait_for(std::chrono::milliseconds(200)), std::future_status::timeout);
+    first.reset();
+    EXPECT_EQ(second.wait_for(std::chrono::seconds(5)), std::future_status::ready);
 }
 
 TEST(SingleInstance, TheWatchAnnouncesEveryWayTheFileCanChange)
