@@ -4,13 +4,16 @@
 #include "storage/PersistWriter.hpp"
 #include "storage/Places.hpp"
 
-#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
+#include <QSettings>
 #include <QStringDecoder>
 
 #include <functional>
+#include <mutex>
+#include <optional>
 #include <utility>
 
 #include <fcntl.h>
@@ -82,31 +85,102 @@ bool writeWhole(const QString& file, const std::function<void()>& write, const s
     return whole;
 }
 
-// The settings as Qt keeps them, but written only when UserDefaults asks (syncSoon, sync, and
-// when it goes), each write guarded as above: Qt's own write at the next turn of the event loop
-// after a change is left out.
-class SettingsFile final : public QSettings {
-public:
-    using QSettings::QSettings;
-
-protected:
-    bool event(QEvent* event) override
-    {
-        if (event->type() == QEvent::UpdateRequest)
-            return true;
-        return QSettings::event(event);
-    }
-};
+// Puts `values` in the settings file at `path`, without the keys `removed`, through Qt's own
+// writer (so Qt reads the file as it always has), guarded as above; whether the file now holds
+// them. Keys of the file that are neither stay as they are.
+bool writeValues(const QString& path, const QMap<QString, QVariant>& values, const QSet<QString>& removed)
+{
+    std::optional<QSettings> file;
+    bool accessError = false;
+    const bool whole = writeWhole(
+        path,
+        [&] {
+            file.emplace(path, QSettings::IniFormat);
+            for (const QString& key : removed)
+                file->remove(key);
+            for (auto it = values.cbegin(); it != values.cend(); ++it)
+                file->setValue(it.key(), it.value());
+            file->sync();
+            accessError = file->status() == QSettings::AccessError;
+        },
+        [&] { return file->allKeys().size(); });
+    return whole && !accessError;
+}
 } // namespace
 
+// The values last handed over by the store, and the file's writes: one at a time, from the writer
+// queue or from the store's own thread (sync, the end), each of the last values handed.
+struct UserDefaults::Writer {
+    explicit Writer(QString file) : path(std::move(file)) {}
+
+    void hand(QMap<QString, QVariant> next, const QSet<QString>& removedSince)
+    {
+        const std::lock_guard lock(handedMutex);
+        handed = std::move(next);
+        removed.unite(removedSince);
+        ++generation;
+    }
+
+    // Writes the values last handed unless the file holds them already; after a `closing` write
+    // (the store's end) nothing more is written.
+    void writeLast(bool closing = false)
+    {
+        const std::lock_guard writing(writeMutex);
+        QMap<QString, QVariant> values;
+        QSet<QString> removals;
+        quint64 handedGeneration = 0;
+        {
+            const std::lock_guard lock(handedMutex);
+            if (closed)
+                return;
+            closed = closing;
+            handedGeneration = generation;
+            values = handed;
+            removals = removed;
+        }
+        if (handedGeneration == written)
+            return;
+        if (writeValues(path, values, removals)) {
+            written = handedGeneration;
+            // Removals handed meanwhile stay for the next write (removing twice does no harm).
+            const std::lock_guard lock(handedMutex);
+            if (generation == handedGeneration)
+                removed.clear();
+            return;
+        }
+        if (!std::exchange(failureReported, true))
+            PersistWriter::reportFailedSave(QFileInfo(path).fileName(),
+                                            QStringLiteral("the file or its folder cannot be written"));
+    }
+
+    const QString path;
+    std::mutex handedMutex; // guards handed, removed, generation and closed
+    QMap<QString, QVariant> handed;
+    // Keys removed since the last write that landed, or groups of them.
+    QSet<QString> removed;
+    quint64 generation = 0;
+    bool closed = false;
+    std::mutex writeMutex; // guards written and failureReported
+    quint64 written = 0;
+    bool failureReported = false;
+};
+
 UserDefaults::UserDefaults(const QString& path, QObject* parent)
-    : QObject(parent), m_settings(std::make_unique<SettingsFile>(prepared(path, &m_setAside), QSettings::IniFormat))
+    : QObject(parent), m_path(QFileInfo(path).absoluteFilePath()), m_writer(std::make_shared<Writer>(m_path))
 {
-    if (m_settings->status() == QSettings::FormatError) {
+    bool unreadable = false;
+    {
+        const QSettings file(prepared(m_path, &m_setAside), QSettings::IniFormat);
+        unreadable = file.status() == QSettings::FormatError;
+        if (!unreadable) {
+            for (const QString& key : file.allKeys())
+                m_values.insert(key, file.value(key));
+        }
+    }
+    if (unreadable) {
         // Qt's reader found what our check let through: set aside all the same, start empty.
-        m_settings.reset();
-        AtomicFile::moveAside(path, &m_setAside);
-        m_settings = std::make_unique<SettingsFile>(prepared(path, &m_setAside), QSettings::IniFormat);
+        AtomicFile::moveAside(m_path, &m_setAside);
+        prepared(m_path, &m_setAside);
     }
     dropMistypedKeys();
 }
@@ -174,29 +248,31 @@ bool UserDefaults::holdsKind(const QVariant& stored, ValueKind kind)
 void UserDefaults::dropMistypedKeys()
 {
     QStringList mistyped;
-    for (const QString& key : m_settings->allKeys()) {
-        const std::optional<ValueKind> kind = kindOf(key);
-        if (kind && !holdsKind(m_settings->value(key), *kind))
-            mistyped.append(key);
+    for (auto it = m_values.cbegin(); it != m_values.cend(); ++it) {
+        const std::optional<ValueKind> kind = kindOf(it.key());
+        if (kind && !holdsKind(it.value(), *kind))
+            mistyped.append(it.key());
     }
     if (mistyped.isEmpty())
         return;
     // The file as it was stays readable beside; only the keys that cannot be ours go. Without
     // that copy (a full disk) the file stays whole and the keys stay in it, until a start that
     // can keep the copy: their readers take the defaults meanwhile.
-    if (!AtomicFile::copyAside(m_settings->fileName(), &m_setAside))
+    if (!AtomicFile::copyAside(m_path, &m_setAside))
         return;
-    for (const QString& key : mistyped)
-        m_settings->remove(key);
+    for (const QString& key : std::as_const(mistyped)) {
+        m_values.remove(key);
+        m_removed.insert(key);
+    }
+    m_changed = true;
     sync();
 }
 
 UserDefaults::~UserDefaults()
 {
-    // Qt writes what is still to be written as the settings go: guarded as every other write.
-    const qsizetype keys = m_settings->allKeys().size();
-    const QString file = m_settings->fileName();
-    writeWhole(file, [this] { m_settings.reset(); }, [keys] { return keys; });
+    // What is still to be written is written as the settings go, and nothing after.
+    handOver();
+    m_writer->writeLast(true);
 }
 
 UserDefaults& UserDefaults::standard()
@@ -214,17 +290,17 @@ void UserDefaults::resetStandard()
 
 bool UserDefaults::contains(const QString& key) const
 {
-    return m_settings->contains(key);
+    return m_values.contains(key);
 }
 
 QVariant UserDefaults::value(const QString& key, const QVariant& fallback) const
 {
-    return m_settings->value(key, fallback);
+    return m_values.value(key, fallback);
 }
 
 bool UserDefaults::boolValue(const QString& key, bool fallback) const
 {
-    const QVariant stored = m_settings->value(key);
+    const QVariant stored = m_values.value(key);
     if (!stored.isValid())
         return fallback;
     // The INI file stores text; "true"/"false" and numbers are what we write.
@@ -239,41 +315,51 @@ bool UserDefaults::boolValue(const QString& key, bool fallback) const
 double UserDefaults::doubleValue(const QString& key, double fallback) const
 {
     bool ok = false;
-    const double value = m_settings->value(key).toString().toDouble(&ok);
+    const double value = m_values.value(key).toString().toDouble(&ok);
     return ok ? value : fallback;
 }
 
 qint64 UserDefaults::integerValue(const QString& key, qint64 fallback) const
 {
     bool ok = false;
-    const qint64 value = m_settings->value(key).toString().toLongLong(&ok);
+    const qint64 value = m_values.value(key).toString().toLongLong(&ok);
     return ok ? value : fallback;
 }
 
 QString UserDefaults::stringValue(const QString& key, const QString& fallback) const
 {
-    const QVariant stored = m_settings->value(key);
+    const QVariant stored = m_values.value(key);
     return stored.isValid() ? stored.toString() : fallback;
 }
 
 QStringList UserDefaults::stringListValue(const QString& key) const
 {
-    return m_settings->value(key).toStringList();
+    return m_values.value(key).toStringList();
 }
 
 void UserDefaults::setValue(const QString& key, const QVariant& value)
 {
-    m_settings->setValue(key, value);
+    m_values.insert(key, value);
+    m_changed = true;
     emit changed(key);
     syncSoon();
 }
 
 void UserDefaults::remove(const QString& key)
 {
-    m_settings->remove(key);
+    // A group's name removes every key in it, as QSettings does.
+    const QString group = key + u'/';
+    m_values.removeIf([&](const auto& entry) { return entry.key() == key || entry.key().startsWith(group); });
     m_removed.insert(key);
+    m_changed = true;
     emit changed(key);
     syncSoon();
+}
+
+void UserDefaults::handOver()
+{
+    if (std::exchange(m_changed, false))
+        m_writer->hand(m_values, std::exchange(m_removed, {}));
 }
 
 void UserDefaults::syncSoon()
@@ -285,7 +371,8 @@ void UserDefaults::syncSoon()
         this,
         [this] {
             m_syncQueued = false;
-            sync();
+            handOver();
+            PersistWriter::shared().run([writer = m_writer] { writer->writeLast(); });
         },
         Qt::QueuedConnection);
 }
@@ -309,28 +396,11 @@ bool UserDefaults::isWholeSettingsText(const QByteArray& bytes, qsizetype keyCou
 
 void UserDefaults::sync()
 {
-    const bool whole = writeWhole(m_settings->fileName(), [this] { m_settings->sync(); },
-                                  [this] { return m_settings->allKeys().size(); });
-    if (!whole) {
-        // Qt counts the values as written: they are set again so that a later write (the
-        // quit's, once there is room) carries them over the file as it was.
-        const QStringList keys = m_settings->allKeys();
-        for (const QString& key : keys)
-            m_settings->setValue(key, m_settings->value(key));
-        for (const QString& key : std::as_const(m_removed))
-            m_settings->remove(key);
-    } else if (m_settings->status() != QSettings::AccessError) {
-        m_removed.clear();
-    }
-    // Qt keeps the first failure for the rest of the run; either is told once.
-    if ((whole && m_settings->status() != QSettings::AccessError) || m_failureReported)
-        return;
-    m_failureReported = true;
-    PersistWriter::reportFailedSave(QFileInfo(m_settings->fileName()).fileName(),
-                                    QStringLiteral("the file or its folder cannot be written"));
+    handOver();
+    m_writer->writeLast();
 }
 
 QString UserDefaults::fileName() const
 {
-    return m_settings->fileName();
+    return m_path;
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QMap>
 #include <QObject>
 #include <QSet>
-#include <QSettings>
+#include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <memory>
@@ -21,10 +23,13 @@
 // cannot be written (a full disk), the file is left whole where it is, mistyped keys included
 // (their readers take the defaults all the same), and the next start tries again.
 //
-// Changes are written at the next turn of the event loop (and by sync()); when the file cannot be
-// written (its folder is a file or read-only, the disk is full) the program keeps the values for
-// the run, the file stays as it was, the next write tries again with every change, and
-// "[!] failed to save <name>: <why>" is printed once.
+// The file is read once, when the store is made; the values live in memory from then on. Changes
+// are written after the next turn of the event loop on the settings' writer queue (PersistWriter),
+// never on the main thread, which a slow disk would stop for as long as the write takes; sync()
+// and the store's end write at once, on the calling thread. Each write puts every value there, the
+// last ones assigned: when the file cannot be written (its folder is a file or read-only, the
+// disk is full) the program keeps the values for the run, the file stays as it was, the next write
+// tries again with every change, and "[!] failed to save <name>: <why>" is printed once.
 class UserDefaults : public QObject {
     Q_OBJECT
 
@@ -48,7 +53,7 @@ public:
 
     void setValue(const QString& key, const QVariant& value);
     void remove(const QString& key);
-    // Writes pending changes to disk (also done automatically by QSettings).
+    // Writes pending changes to disk now (they are written soon after each change anyway).
     void sync();
 
     QString fileName() const;
@@ -69,14 +74,21 @@ signals:
     void changed(const QString& key);
 
 private:
+    struct Writer;
     void dropMistypedKeys();
-    // Writes the changes at the next turn of the event loop and tells of a failure.
+    // Hands the values to the writer, once they changed since it last had them.
+    void handOver();
+    // Writes the changes after the next turn of the event loop, on the writer queue.
     void syncSoon();
 
     QString m_setAside;
-    std::unique_ptr<QSettings> m_settings;
-    // Keys removed since the last write that landed.
+    QString m_path;
+    // Every value, as read and as assigned since (the file's keys, groups as "group/key").
+    QMap<QString, QVariant> m_values;
+    // Keys removed since the values were last handed over.
     QSet<QString> m_removed;
+    bool m_changed = false;
     bool m_syncQueued = false;
-    bool m_failureReported = false;
+    // Shared with the writes queued: they may run after the store is gone.
+    std::shared_ptr<Writer> m_writer;
 };

@@ -24,6 +24,7 @@
 #include "tools/planning/TimerService.hpp"
 #include "tools/planning/TodoService.hpp"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -527,6 +528,38 @@ TEST(StoreLimits, AChangeReturnsWhileItsSaveWaitsForTheDisk)
         PersistWriter::flush();
         EXPECT_TRUE(TestFiles::read(path).contains(c.written));
     }
+}
+
+// The simple settings too: a change is written on the settings' writer queue, not at the next turn
+// of the main thread's event loop, which a slow disk would stop for as long as the write takes.
+TEST(StoreLimits, ASettingsChangeReturnsWhileItsWriteWaitsForTheDisk)
+{
+    TemporaryHome home;
+    const QString path = home.path() + QStringLiteral("/settings/Quillmaren.conf");
+    UserDefaults defaults(path);
+    std::promise<void> diskFree;
+    PersistWriter::shared().run([done = diskFree.get_future().share()] { done.wait(); });
+    defaults.setValue(QStringLiteral("accentColor"), QStringLiteral("purple"));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(TestFiles::read(path).contains("purple")) << "written while the disk was still busy";
+    EXPECT_EQ(defaults.stringValue(QStringLiteral("accentColor")), QStringLiteral("purple"));
+    diskFree.set_value();
+    PersistWriter::flush();
+    EXPECT_TRUE(TestFiles::read(path).contains("accentColor=purple"));
+
+    // Removals and later values land in order; the store's end writes what is left at once.
+    defaults.remove(QStringLiteral("accentColor"));
+    QCoreApplication::processEvents();
+    defaults.setValue(QStringLiteral("compactActivity"), true);
+    QCoreApplication::processEvents();
+    PersistWriter::flush();
+    EXPECT_FALSE(TestFiles::read(path).contains("accentColor"));
+    {
+        UserDefaults again(path);
+        EXPECT_TRUE(again.boolValue(QStringLiteral("compactActivity"), false));
+        again.setValue(QStringLiteral("largePanel"), true);
+    }
+    EXPECT_TRUE(TestFiles::read(path).contains("largePanel=true"));
 }
 
 // Nor do they wait behind the settings, which every start writes back (seconds each on a slow
