@@ -69,6 +69,11 @@ QString appTemporaryDirectory()
     return places().temporary;
 }
 
+void useTemporaryDirectory(const QString& path)
+{
+    places().temporary = path;
+}
+
 QString processIdentifierFile()
 {
     return supportDirectory() + QStringLiteral("/ProcessIdentifier");

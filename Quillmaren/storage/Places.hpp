@@ -16,6 +16,9 @@ QString displayName();
 QString supportDirectory();
 // $XDG_RUNTIME_DIR/org.quillmaren.Quillmaren, or a per-user 0700 folder below the temp dir.
 QString appTemporaryDirectory();
+// Puts the scratch folder at `path` for the rest of the run: the usual one was taken by someone
+// else (see ScratchFolder::prepare).
+void useTemporaryDirectory(const QString& path);
 // supportDirectory()/ProcessIdentifier
 QString processIdentifierFile();
 // $XDG_CONFIG_HOME/org.quillmaren.Quillmaren: the user defaults file.

@@ -10,6 +10,7 @@
 #include <QUuid>
 
 #include <cstdio>
+#include <cstdlib>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -51,6 +52,18 @@ bool prepare()
         ::chmod(nativePath().constData(), 0700);
     if (isPrivate())
         return true;
+    // Someone else's folder or link in its place, which only a shared temporary folder allows
+    // (no XDG_RUNTIME_DIR): a folder beside it whose name nobody can know beforehand instead.
+    const QByteArray usual = nativePath();
+    QByteArray own = usual + "-XXXXXX";
+    if (::mkdtemp(own.data())) {
+        App::useTemporaryDirectory(QFile::decodeName(own));
+        std::fprintf(stdout, "[!] the scratch folder %s is not private to this user; using %s instead\n",
+                     usual.constData(), own.constData());
+        std::fflush(stdout);
+        if (isPrivate())
+            return true;
+    }
     std::fprintf(stdout, "[!] the scratch folder %s is not private to this user; dropped files are not copied\n",
                  nativePath().constData());
     std::fflush(stdout);

@@ -7,8 +7,9 @@
 // user placed there (a link, a folder of theirs) is never followed, emptied or written into.
 namespace ScratchFolder {
 
-// Empties the folder and creates it again, 0700. False (with one "[!] " line) when the folder is
-// not private afterwards.
+// Empties the folder and creates it again, 0700. When another user's folder or link holds its
+// place, the scratch folder is a new one beside it for the run, of a name nobody could know
+// (one "[!] " line says so). False (with one "[!] " line) when no folder is private afterwards.
 bool prepare();
 
 // Removes the folder with everything in it. A link in its place is removed, never followed; a

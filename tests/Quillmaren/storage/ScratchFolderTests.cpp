@@ -10,6 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
+
 TEST(ScratchFolder, PrepareEmptiesItAndMakesItPrivate)
 {
     TemporaryHome home;
@@ -42,4 +46,34 @@ TEST(ScratchFolder, ALinkInItsPlaceIsRemovedWithoutTouchingItsTarget)
     ScratchFolder::remove();
     EXPECT_FALSE(QFileInfo(App::appTemporaryDirectory()).exists());
     EXPECT_TRUE(QFileInfo::exists(victim + "/keep.txt"));
+}
+
+// Where the scratch folder sits in the shared temporary folder (no XDG_RUNTIME_DIR), another user
+// can make a folder of that name first: it is left alone, and drops still work, in a folder of a
+// name nobody could know.
+TEST(ScratchFolder, AFolderAnotherUserMadeInItsPlaceIsLeftForOneOfItsOwn)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "making another user's folder needs root";
+    TemporaryHome home;
+    const QString usual = App::appTemporaryDirectory();
+    ASSERT_TRUE(QDir().mkpath(usual));
+    ASSERT_EQ(::chown(QFile::encodeName(usual).constData(), 65534, 65534), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(usual).constData(), 0777), 0);
+
+    EXPECT_TRUE(ScratchFolder::prepare());
+    const QString own = App::appTemporaryDirectory();
+    EXPECT_TRUE(own.startsWith(usual + u'-')) << own.toStdString();
+    EXPECT_TRUE(ScratchFolder::isPrivate());
+    ASSERT_TRUE(AtomicFile::write(home.path() + "/dropped.txt", "x"));
+    const std::optional<QString> dropped = App::copyToTemporaryDrop(home.path() + "/dropped.txt");
+    ASSERT_TRUE(dropped);
+    EXPECT_TRUE(dropped->startsWith(own + u'/'));
+    EXPECT_TRUE(QDir(usual).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+
+    ScratchFolder::remove();
+    EXPECT_FALSE(QFileInfo::exists(own));
+    struct stat planted {};
+    ASSERT_EQ(::stat(QFile::encodeName(usual).constData(), &planted), 0);
+    EXPECT_EQ(planted.st_uid, 65534u);
 }
