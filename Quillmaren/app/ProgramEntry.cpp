@@ -55,12 +55,22 @@ void landPendingWrites()
 // The platform is chosen the same way: the panel's window, the hot keys, the clipboard and the
 // paste all speak X11, but under a Wayland session (other than GNOME's) Qt picks its Wayland
 // platform wherever that is installed, where none of them would work. The program asks for X11
-// (XWayland there) unless the user chose a platform.
+// (XWayland there) unless the user chose a platform other than Wayland: a profile that sets
+// QT_QPA_PLATFORM=wayland for every Qt program (as guides to sway and Hyprland advise) would
+// otherwise stop the start where Qt's Wayland platform is missing, or run a panel with none of
+// the above where it is there. Their choice goes back into the environment for the programs
+// started from the panel.
 class RenderingSwitches final : public QObject {
 public:
     RenderingSwitches()
     {
-        setIfUnset("QT_QPA_PLATFORM", "xcb", m_platformSet);
+        const QByteArray chosen = qgetenv("QT_QPA_PLATFORM");
+        if (chosen.contains("wayland")) {
+            m_usersPlatform = chosen;
+            qputenv("QT_QPA_PLATFORM", "xcb");
+        } else {
+            setIfUnset("QT_QPA_PLATFORM", "xcb", m_platformSet);
+        }
         setIfUnset("QT_XCB_NO_MITSHM", "1", m_sharedMemorySet);
         setIfUnset("QT_QPA_UPDATE_IDLE_TIME", "0", m_updateDelaySet);
     }
@@ -69,6 +79,8 @@ public:
     {
         if (std::exchange(m_platformSet, false))
             qunsetenv("QT_QPA_PLATFORM");
+        if (!m_usersPlatform.isEmpty())
+            qputenv("QT_QPA_PLATFORM", std::exchange(m_usersPlatform, {}));
         if (std::exchange(m_sharedMemorySet, false))
             qunsetenv("QT_XCB_NO_MITSHM");
         if (m_updateDelaySet)
@@ -96,6 +108,7 @@ private:
     }
 
     bool m_platformSet = false;
+    QByteArray m_usersPlatform; // a Wayland platform the user chose, put back once the application is made
     bool m_sharedMemorySet = false;
     bool m_updateDelaySet = false;
 };

@@ -386,29 +386,36 @@ TEST(ExecutableWatch, ADeletionBeforeTheWatchBeganIsReportedToo)
 
 // Under a Wayland session (other than GNOME's) Qt would pick its Wayland platform, where the
 // panel, the hot keys and the paste cannot work: the program runs through X11 all the same, and
-// says nothing of a Wayland platform.
+// says nothing of a Wayland platform; so too when the user's profile asks every Qt program for
+// Wayland (without Qt's Wayland platform installed, as here, that stopped the start).
 TEST(ProgramEntry, UnderAWaylandSessionItRunsThroughX11)
 {
-    TemporaryHome home;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    environment.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
-    environment.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), QStringLiteral("KDE"));
-    environment.insert(QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("quillmaren-test-no-such-compositor"));
-    QProcess instance;
-    instance.setProcessChannelMode(QProcess::MergedChannels);
-    instance.setProcessEnvironment(environment);
-    instance.start(QStringLiteral(QUILLMAREN_EXECUTABLE), {QStringLiteral("--login")});
-    ASSERT_TRUE(instance.waitForStarted(programPatience));
-    QByteArray output;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            output += instance.readAll();
-            return output.contains("is running");
-        },
-        programPatience))
-        << output.toStdString();
-    EXPECT_FALSE(output.contains("wayland")) << output.toStdString();
-    instance.terminate();
-    expectCleanExit(instance);
+    for (const char* chosen : {"", "wayland", "wayland;xcb", "wayland-egl"}) {
+        SCOPED_TRACE(chosen);
+        TemporaryHome home;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        if (*chosen)
+            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QString::fromLatin1(chosen));
+        environment.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
+        environment.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), QStringLiteral("KDE"));
+        environment.insert(QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("quillmaren-test-no-such-compositor"));
+        QProcess instance;
+        instance.setProcessChannelMode(QProcess::MergedChannels);
+        instance.setProcessEnvironment(environment);
+        instance.start(QStringLiteral(QUILLMAREN_EXECUTABLE), {QStringLiteral("--login")});
+        ASSERT_TRUE(instance.waitForStarted(programPatience));
+        QByteArray output;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                output += instance.readAll();
+                return output.contains("is running") || instance.state() == QProcess::NotRunning;
+            },
+            programPatience));
+        output += instance.readAll();
+        ASSERT_TRUE(output.contains("is running")) << output.toStdString();
+        EXPECT_FALSE(output.contains("wayland")) << output.toStdString();
+        instance.terminate();
+        expectCleanExit(instance);
+    }
 }
