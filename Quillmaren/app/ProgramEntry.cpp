@@ -9,6 +9,7 @@
 #include "platform/linux/GraphicsProbe.hpp"
 #include "platform/linux/LinuxPlatform.hpp"
 #include "platform/linux/TerminationSignal.hpp"
+#include "platform/linux/X11DisplayCheck.hpp"
 #include "platform/WorkQueue.hpp"
 #include "shelf/TrayDrop.hpp"
 #include "shell/Alerts.hpp"
@@ -24,6 +25,7 @@
 #include <QApplication>
 #include <QEvent>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -142,6 +144,17 @@ int run(int argc, char** argv, const DelegateFactory& makeDelegate)
     QApplication::setDesktopFileName(QLatin1String(App::bundleIdentifier));
     QApplication::setApplicationVersion(QStringLiteral(QUILLMAREN_VERSION));
     RenderingSwitches renderingSwitches;
+    // Qt's own failure to open the display is an abort (a core, exit 134) under a message about
+    // platform plugins; say what is missing instead. A platform named on the command line is Qt's.
+    const bool platformArgument = std::any_of(argv, argv + argc, [](const char* argument) {
+        return std::strcmp(argument, "-platform") == 0 || std::strcmp(argument, "--platform") == 0;
+    });
+    if (!platformArgument && qgetenv("QT_QPA_PLATFORM") == "xcb") {
+        if (const std::optional<QString> problem = X11DisplayCheck::problem()) {
+            std::fprintf(stderr, "%s\n", problem->toLocal8Bit().constData());
+            return 1;
+        }
+    }
     QApplication app(argc, argv);
     renderingSwitches.applicationMade();
     QApplication::setQuitOnLastWindowClosed(false);

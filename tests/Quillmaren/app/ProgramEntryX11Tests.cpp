@@ -384,6 +384,31 @@ TEST(ExecutableWatch, ADeletionBeforeTheWatchBeganIsReportedToo)
     ::close(held);
 }
 
+// Started where no X display can be opened (DISPLAY unset, the server gone, XWayland not there
+// yet), the program says so and ends with an error, instead of Qt's abort under a message about
+// platform plugins.
+TEST(ProgramEntry, WithoutAnXDisplayTheStartSaysSoAndEnds)
+{
+    for (const char* display : {"", ":93517"}) {
+        SCOPED_TRACE(display);
+        TemporaryHome home;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        environment.remove(QStringLiteral("DISPLAY"));
+        if (*display)
+            environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(display));
+        QProcess instance;
+        instance.setProcessChannelMode(QProcess::MergedChannels);
+        instance.setProcessEnvironment(environment);
+        instance.start(QStringLiteral(QUILLMAREN_EXECUTABLE), {});
+        ASSERT_TRUE(instance.waitForFinished(programPatience));
+        const QByteArray output = instance.readAll();
+        EXPECT_EQ(instance.exitStatus(), QProcess::NormalExit) << output.toStdString();
+        EXPECT_EQ(instance.exitCode(), 1) << output.toStdString();
+        EXPECT_TRUE(output.startsWith("Quillmaren needs an X display")) << output.toStdString();
+    }
+}
+
 // Under a Wayland session (other than GNOME's) Qt would pick its Wayland platform, where the
 // panel, the hot keys and the paste cannot work: the program runs through X11 all the same, and
 // says nothing of a Wayland platform; so too when the user's profile asks every Qt program for

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// Whether the X display the program is to run on can be opened, asked before the application is
+// made: where it cannot (DISPLAY unset, the server gone or not yet there), Qt ends the process
+// with an abort and a message about platform plugins. The connection opened to ask is closed at
+// once.
+namespace X11DisplayCheck {
+
+// Nothing when the display ($DISPLAY) opens; else a sentence for the user, naming it.
+std::optional<QString> problem();
+
+} // namespace X11DisplayCheck
