@@ -76,7 +76,6 @@ void LanguageSwitch::apply(Language language)
         if (!m_defaults.contains(QString::fromLatin1(appleLanguagesKey)))
             return;
         m_defaults.remove(QString::fromLatin1(appleLanguagesKey));
-        m_defaults.sync();
         install(effectiveCode());
         offerRestart();
         return;
@@ -91,7 +90,6 @@ void LanguageSwitch::apply(Language language)
 void LanguageSwitch::setAppleLanguage(const QString& code)
 {
     m_defaults.setValue(QString::fromLatin1(appleLanguagesKey), QStringList{code});
-    m_defaults.sync();
     install(effectiveCode());
 }
 
