@@ -19,8 +19,8 @@
 // The value is loaded once, in the constructor: a missing, unreadable or undecodable file gives
 // the default (anything there that is no setting of ours — not a regular file, over its cap (1 MiB
 // unless the owner says otherwise), not decodable — is first moved aside as name + ".corrupt").
-// The start value is written back at once, and after that every assignment whose encoding
-// differs from the previous one. Encoding and writing run on the PersistWriter queue, in
+// The start value is written back at once unless the file holds its very encoding, and after that
+// every assignment whose encoding differs from the previous one. Encoding and writing run on the PersistWriter queue, in
 // assignment order, each write atomic with mode 0600; an encoding over the cap is never written
 // (it could not be read back: one "[!] failed to save" line, the file keeps its last value);
 // a write that fails otherwise (a full disk) is tried again at the quit's
@@ -83,7 +83,12 @@ private:
         if (!bytes)
             return fallback;
         try {
-            return JSONCoding::decodeDocument<T>(*bytes);
+            T value = JSONCoding::decodeDocument<T>(*bytes);
+            // The start value goes back only where the file does not hold its encoding already:
+            // every start would otherwise write each setting again (seconds each on a slow disk,
+            // ahead of every later change and of the quit's writes).
+            m_channel->previous = std::optional<QByteArray>(*bytes);
+            return value;
         } catch (const std::exception&) {
             AtomicFile::moveAside(path, &m_setAside);
             return fallback;

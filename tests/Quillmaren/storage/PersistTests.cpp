@@ -168,6 +168,37 @@ TEST(Persist, WritesOnlyChangedEncodingsInAssignmentOrder)
     EXPECT_EQ(TestFiles::read(configFile("selectedTool")), "\"todos\"");
 }
 
+// Every start would write each setting back (fourteen files, seconds each on a slow disk, ahead
+// of every later change and of the quit's writes): only a file that does not hold the start
+// value's very encoding is written.
+TEST(Persist, AStartWritesBackOnlyWhatTheFileDoesNotHoldAlready)
+{
+    TemporaryHome home;
+    putConfig(QStringLiteral("customStorageTime"), "7");
+    putConfig(QStringLiteral("hoverDelay"), "0.50");
+    const auto inode = [](const char* key) {
+        struct stat status {};
+        return ::stat(QFile::encodeName(configFile(key)).constData(), &status) == 0 ? status.st_ino : 0;
+    };
+    const ino_t unchanged = inode("customStorageTime");
+    auto storage = std::make_shared<CountingStorage>();
+    Persist<qint64> time(QStringLiteral("customStorageTime"), 1, storage);
+    Persist<double> delay(QStringLiteral("hoverDelay"), 0.15);
+    Persist<bool> large(QStringLiteral("largePanel"), false);
+    flush();
+    EXPECT_EQ(time.value(), 7);
+    EXPECT_EQ(storage->calls, 1) << "the load only";
+    EXPECT_EQ(inode("customStorageTime"), unchanged);
+    EXPECT_EQ(TestFiles::read(configFile("hoverDelay")), "0.5"); // the same value, written as we write it
+    EXPECT_EQ(TestFiles::read(configFile("largePanel")), "false"); // none yet
+
+    time.set(8);
+    time.set(7);
+    flush();
+    EXPECT_EQ(TestFiles::read(configFile("customStorageTime")), "7");
+    EXPECT_EQ(storage->calls, 3);
+}
+
 TEST(Persist, AValueThatCannotBeEncodedLeavesTheFileAlone)
 {
     TemporaryHome home;
