@@ -11,6 +11,7 @@
 #include "platform/linux/TerminationSignal.hpp"
 #include "platform/linux/X11DisplayCheck.hpp"
 #include "platform/WorkQueue.hpp"
+#include "shelf/ShelfActions.hpp"
 #include "shelf/TrayDrop.hpp"
 #include "shell/Alerts.hpp"
 #include "shell/QtScheduler.hpp"
@@ -226,7 +227,7 @@ int run(int argc, char** argv, const DelegateFactory& makeDelegate)
     SingleInstance::releaseIfOwned();
     // What was left running still uses the desktop's facilities and the library's own state:
     // nothing more is torn down under it, and everything worth keeping has landed.
-    if (WorkQueue::workLeftRunning())
+    if (WorkQueue::workLeftRunning() || ShelfActions::jobsUnderWay())
         ::_exit(status);
     return status;
 }

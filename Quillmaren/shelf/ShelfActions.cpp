@@ -48,10 +48,20 @@ void pickFromMenu(const QList<SharingService>& services, std::function<void(cons
 }
 
 // The shelf's file work (copies that may take minutes) runs on threads of its own: Qt's global
-// pool also does the painter's fills, which must never wait behind a copy.
-Q_GLOBAL_STATIC(QThreadPool, shelfJobs)
+// pool also does the painter's fills, which must never wait behind a copy. Never destroyed: a
+// copy still under way when the program ends is not waited for (see jobsUnderWay).
+QThreadPool* shelfJobs()
+{
+    static QThreadPool* const pool = new QThreadPool;
+    return pool;
+}
 
 } // namespace
+
+bool ShelfActions::jobsUnderWay()
+{
+    return shelfJobs()->activeThreadCount() > 0;
+}
 
 QString ShelfActions::menuEntryText(const QString& title, const QFontMetrics& metrics)
 {

@@ -66,6 +66,10 @@ public:
     // name shown as it is (no shortcut letter), a long name shortened in the middle to about 40
     // characters of `metrics` rather than stretching the menu across the screen.
     static QString menuEntryText(const QString& title, const QFontMetrics& metrics);
+    // Whether a copy for the shelf (an import, an export) still runs. At the program's end its
+    // result could no longer land (the event loop has ended), so the process ends without
+    // waiting for it; what it leaves in the support folder goes at the next start.
+    static bool jobsUnderWay();
 
     explicit ShelfActions(Parts parts, QObject* parent = nullptr);
     ~ShelfActions() override;

@@ -311,15 +311,17 @@ void TrayDrop::setDeletedCount(int count)
 void TrayDrop::add(const Providers& providers)
 {
     if (QThread::currentThread() == thread()) {
-        // Waiting for the main thread from the main thread would never end.
+        // Its copies would stop the panel for as long as they take.
         m_log(QStringLiteral("[!] a shelf import was started on the main thread and is ignored"));
         return;
     }
-    QMetaObject::invokeMethod(this, [this] { setIsLoading(m_isLoading + 1); }, Qt::BlockingQueuedConnection);
+    // Never a wait for the main thread: at the quit it waits for this thread, past its event loop.
+    // What is posted from here lands in the order posted.
+    QMetaObject::invokeMethod(this, [this] { setIsLoading(m_isLoading + 1); }, Qt::QueuedConnection);
 
     const std::optional<QStringList> files = m_resolve(providers);
     if (!files) {
-        QMetaObject::invokeMethod(this, [this] { setIsLoading(m_isLoading - 1); }, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(this, [this] { setIsLoading(m_isLoading - 1); }, Qt::QueuedConnection);
         return;
     }
 

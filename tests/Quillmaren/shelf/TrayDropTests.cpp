@@ -21,6 +21,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
+
 #include <limits>
 
 #include <fcntl.h>
@@ -420,6 +423,28 @@ TEST_F(TrayDropTest, ADropWhoseItemsDoNotAllResolveImportsNothing)
     EXPECT_EQ(loading.count(), 2);
     EXPECT_EQ(shelf->isLoading(), 0);
     EXPECT_FALSE(QFileInfo::exists(TrayDrop::DropItem::copiedItemsDirectory()));
+}
+
+// An import runs on a thread of its own and never waits for the main thread: after the quit's
+// event loop has ended (the main thread waiting for the import), one that did never ended.
+TEST_F(TrayDropTest, AnImportNeverWaitsForTheMainThread)
+{
+    ASSERT_TRUE(ScratchFolder::prepare());
+    TestShelf shelf(scheduler);
+    const QString a = put(home.path() + "/drop/a.txt", "A");
+    for (const bool resolves : {false, true}) {
+        SCOPED_TRACE(resolves);
+        const TrayDrop::Providers providers{
+            std::make_shared<FakeDropItem>(resolves ? std::optional<QString>(a) : std::nullopt)};
+        auto import = std::async(std::launch::async, [&] { shelf->add(providers); });
+        const bool returned = import.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+        while (import.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready)
+            QCoreApplication::processEvents(); // lets an import that waits go on
+        EXPECT_TRUE(returned) << "the import waited for the main thread";
+        QCoreApplication::processEvents();
+        EXPECT_EQ(shelf->isLoading(), 0);
+    }
+    EXPECT_EQ(shelf->items().size(), 1);
 }
 
 // The scratch folder is memory on most systems: the copies a drop was resolved to there go once
