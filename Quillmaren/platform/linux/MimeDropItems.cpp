@@ -117,10 +117,13 @@ Providers fromMimeData(const QMimeData& mime)
             png.clear();
     }
     if (urls.isEmpty()) {
-        Providers providers;
-        if (!png.isEmpty())
-            providers.push_back(std::make_shared<UrlDropItem>(QUrl(), png, QStringLiteral("image.png")));
-        return providers;
+        // Data that holds no file (a text, a page's HTML, a type nobody reads, a list of nothing
+        // but comments, data its source never handed over) is an item all the same, one that
+        // yields no file: the drop fails as a whole and says so, instead of taking the source's
+        // data as a copy and keeping nothing.
+        if (png.isEmpty())
+            return mime.formats().isEmpty() ? Providers{} : Providers{std::make_shared<UrlDropItem>(QUrl())};
+        return {std::make_shared<UrlDropItem>(QUrl(), png, QStringLiteral("image.png"))};
     }
     if (!png.isEmpty()) {
         const QString base = QFileInfo(urls.first().path()).completeBaseName();

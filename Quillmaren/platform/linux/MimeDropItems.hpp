@@ -46,7 +46,7 @@ QList<QUrl> uriList(const QByteArray& document);
 std::optional<QString> localPath(const QUrl& url);
 
 // The providers of a drop: one per URL; a dragged image travels as PNG data with a lone non-file
-// URL, or as the only item when there are no URLs.
+// URL, or as the only item when there are no URLs; any other data is one item that yields no file.
 Providers fromMimeData(const QMimeData& mime);
 
 } // namespace MimeDropItems

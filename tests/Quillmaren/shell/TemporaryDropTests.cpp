@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <unistd.h>
 
 #include <sys/stat.h>
@@ -117,6 +118,34 @@ TEST(TemporaryDrop, ADropSucceedsOnlyWhenEveryItemYieldsACopy)
                                       countFailure);
     EXPECT_EQ(failed, std::nullopt);
     EXPECT_EQ(failures, 1);
+}
+
+// A drop of data that holds no file was taken as a copy (the source told so) and nothing was
+// kept, without a word: it is an item that yields no file, so the drop fails and says so.
+TEST(MimeDropItems, DataThatHoldsNoFileIsAnItemThatYieldsNone)
+{
+    TemporaryHome home;
+    const auto mime = [](const char* type, const QByteArray& bytes) {
+        auto data = std::make_unique<QMimeData>();
+        data->setData(QString::fromLatin1(type), bytes);
+        return data;
+    };
+    const std::pair<const char*, QByteArray> drops[] = {
+        {"text/plain", "some words"},
+        {"text/html", "<b>a page</b>"},
+        {"application/x-unknown", "\x01\x02"},
+        {"text/uri-list", "# nothing but a comment\r\n"},
+        {"text/plain", ""}, // the source never handed its data over
+    };
+    for (const auto& [type, bytes] : drops) {
+        SCOPED_TRACE(type);
+        const auto providers = MimeDropItems::fromMimeData(*mime(type, bytes));
+        ASSERT_EQ(providers.size(), 1u);
+        int failures = 0;
+        EXPECT_EQ(App::fileURLs(providers, [&] { ++failures; }), std::nullopt);
+        EXPECT_EQ(failures, 1);
+    }
+    EXPECT_TRUE(MimeDropItems::fromMimeData(QMimeData()).empty());
 }
 
 TEST(MimeDropItems, LocalFilesAndADraggedImageBecomeCopies)
