@@ -1,5 +1,9 @@
 #include "shelf/DropItemListModel.hpp"
 
+#include <QSet>
+
+#include <algorithm>
+
 DropItemListModel::DropItemListModel(QObject* parent) : QAbstractListModel(parent) {}
 
 void DropItemListModel::setShelf(TrayDrop* shelf)
@@ -47,25 +51,28 @@ void DropItemListModel::follow()
 {
     const QList<TrayDrop::DropItem> target = m_shelf ? m_shelf->items() : QList<TrayDrop::DropItem>{};
     const int before = static_cast<int>(m_rows.size());
-    const auto indexOfId = [](const QList<TrayDrop::DropItem>& items, const QUuid& id) {
-        for (qsizetype i = 0; i < items.size(); ++i) {
-            if (items[i].id == id)
-                return i;
-        }
-        return qsizetype(-1);
-    };
+    // Looked up by identifier: an import of thousands of files announces the shelf once per item,
+    // and a scan of both lists for each row made every announcement cost the square of the shelf.
+    QSet<QUuid> targetIds;
+    targetIds.reserve(target.size());
+    for (const auto& item : target)
+        targetIds.insert(item.id);
     // Rows whose item left, from the back so the indexes stay right.
     for (qsizetype row = m_rows.size() - 1; row >= 0; --row) {
-        if (indexOfId(target, m_rows[row].id) < 0) {
+        if (!targetIds.contains(m_rows[row].id)) {
             beginRemoveRows({}, int(row), int(row));
             m_rows.removeAt(row);
             endRemoveRows();
         }
     }
     // The rows that stay keep their order among themselves; anything else is a rare reordering.
+    QSet<QUuid> rowIds;
+    rowIds.reserve(m_rows.size());
+    for (const auto& row : std::as_const(m_rows))
+        rowIds.insert(row.id);
     QList<QUuid> staying;
     for (const auto& item : std::as_const(target)) {
-        if (indexOfId(m_rows, item.id) >= 0)
+        if (rowIds.contains(item.id))
             staying.append(item.id);
     }
     bool sameOrder = staying.size() == m_rows.size();
@@ -84,9 +91,16 @@ void DropItemListModel::follow()
                 }
                 continue;
             }
-            beginInsertRows({}, int(i), int(i));
-            m_rows.insert(i, target[i]);
+            // A run of new items (a drop's) arrives as one insertion: the view lays itself out
+            // once, not once per item.
+            qsizetype end = i + 1;
+            while (end < target.size() && !rowIds.contains(target[end].id))
+                ++end;
+            beginInsertRows({}, int(i), int(end - 1));
+            m_rows.insert(i, end - i, TrayDrop::DropItem());
+            std::copy(target.begin() + i, target.begin() + end, m_rows.begin() + i);
             endInsertRows();
+            i = end - 1;
         }
     }
     if (m_rows.size() != before)

@@ -10,7 +10,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QHashFunctions>
+#include <QMimeDatabase>
 
 #include <cmath>
 #include <cstdio>
@@ -108,8 +110,18 @@ std::optional<TrayDropItem> TrayDropItem::create(const QString& file, Date now, 
 
 void TrayDropItem::addTypeIcon()
 {
-    if (workspacePreviewImageData.isEmpty())
-        workspacePreviewImageData = App::pngData(App::fileIcon(storageURL())).value_or(QByteArray());
+    if (!workspacePreviewImageData.isEmpty())
+        return;
+    // A type's icon is the same for every file of the type: drawn and encoded once per type and
+    // run (a drop of thousands of files spent seconds of the main thread on one picture).
+    static QHash<QString, QByteArray> icons; // main thread only, as the icons themselves
+    const QFileInfo file(storageURL());
+    const QString type = (file.isDir() ? QStringLiteral("folder:") : QStringLiteral("file:"))
+        + QMimeDatabase().mimeTypeForFile(file).name();
+    auto found = icons.constFind(type);
+    if (found == icons.cend())
+        found = icons.insert(type, App::pngData(App::fileIcon(storageURL())).value_or(QByteArray()));
+    workspacePreviewImageData = *found;
 }
 
 bool TrayDropItem::expired(bool copyExists, double keepInterval, double age)

@@ -357,12 +357,15 @@ void TrayDrop::add(const Providers& providers)
     QMetaObject::invokeMethod(
         this,
         [this, created]() mutable {
+            // One assignment for the whole drop: one per item made an import of 5,000 files
+            // announce and save the growing shelf 5,000 times (the panel stopped for minutes,
+            // and the quit waited for every save).
+            QList<DropItem> shelf = items();
             for (DropItem& item : created) {
                 item.addTypeIcon();
-                QList<DropItem> shelf = items();
                 updateOrInsert(shelf, item, 0);
-                setItems(std::move(shelf));
             }
+            setItems(std::move(shelf));
             setIsLoading(m_isLoading - 1);
         },
         Qt::QueuedConnection);

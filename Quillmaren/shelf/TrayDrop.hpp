@@ -28,7 +28,8 @@ class WorkQueue;
 //   set-aside list still names are kept for good, for it to be recovered whole.
 // - add() imports dropped files: it is called off the main thread (the copies may take minutes),
 //   counts the import on the main thread without ever waiting for it (at the quit the main
-//   thread waits for the import, its event loop ended) and publishes the new items at the front, in reverse drop order,
+//   thread waits for the import, its event loop ended) and publishes the new items at the front,
+//   in reverse drop order, in one assignment (one announcement, one save for the whole drop),
 //   together with the lowered import count, in one main-thread turn. The scratch copies the drop
 //   was resolved to are deleted once the shelf's own copies are made or have failed.
 // - deleteItem() and removeAll() move items into the undo buffer; restore() puts them back where

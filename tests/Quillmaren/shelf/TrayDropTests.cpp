@@ -357,17 +357,19 @@ TEST_F(TrayDropTest, DroppingThreeFilesPutsTheirCopiesInFrontInReverseOrder)
 
     EXPECT_EQ(names(shelf->items()), "cbax");
     EXPECT_EQ(shelf->isLoading(), 0);
-    ASSERT_EQ(seen.size(), 5);
+    // One announcement (and one save) for the whole drop: one per item made a drop of thousands
+    // of files announce and save the growing shelf thousands of times.
+    ASSERT_EQ(seen.size(), 3);
     EXPECT_EQ(seen[0].signal, "loading");
     EXPECT_EQ(seen[0].loading, 1);
     EXPECT_EQ(seen[0].shelf, "x"); // counted before any copying
-    EXPECT_EQ(seen[3].shelf, "cbax");
-    EXPECT_EQ(seen[3].loading, 1);
-    EXPECT_EQ(seen[4].signal, "loading");
-    EXPECT_EQ(seen[4].loading, 0);
+    EXPECT_EQ(seen[1].signal, "items");
+    EXPECT_EQ(seen[1].shelf, "cbax");
+    EXPECT_EQ(seen[1].loading, 1);
+    EXPECT_EQ(seen[2].signal, "loading");
+    EXPECT_EQ(seen[2].loading, 0);
     // The new tiles and the lowered count arrive in one turn of the main thread.
-    for (int i = 1; i < 5; ++i)
-        EXPECT_EQ(seen[i].events, seen[1].events) << i;
+    EXPECT_EQ(seen[2].events, seen[1].events);
 
     for (const Item& item : shelf->items()) {
         EXPECT_EQ(TestFiles::mode(item.storageURL()), 0600) << item.fileName.toStdString();
