@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <sys/prctl.h>
 
 // A PulseAudio server of a test's own, apart from the session's that other tests play into: one
 // null sink, "quillmaren_null", as its only output, listening on a socket in a folder of its own.
@@ -57,6 +58,9 @@ public:
         m_process.setStandardInputFile(QProcess::nullDevice());
         m_process.setStandardOutputFile(m_dir.path() + QStringLiteral("/pulseaudio.log"), QIODevice::Append);
         m_process.setProcessChannelMode(QProcess::MergedChannels);
+        // Gone with the test, even a frozen one: a test ended by ctest's time-out, a crash or a
+        // Ctrl+C while its server was stopped left it stopped for good.
+        m_process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
         m_process.start(m_program,
                         {QStringLiteral("--daemonize=no"), QStringLiteral("--use-pid-file=no"),
                          QStringLiteral("--disallow-exit"), QStringLiteral("--exit-idle-time=-1"), QStringLiteral("-n"),
