@@ -1,5 +1,6 @@
 #include "app/Relaunch.hpp"
 
+#include "shell/Alerts.hpp"
 #include "storage/PersistWriter.hpp"
 #include "storage/UserDefaults.hpp"
 
@@ -15,6 +16,7 @@ void relaunch()
     relaunch(RelaunchActions{
         [](const QString& program) { return QProcess::startDetached(program, {}); },
         [] { endProgram(); },
+        [](const QString& message) { showErrorAlert(message); },
     });
 }
 
@@ -31,6 +33,9 @@ void relaunch(const RelaunchActions& actions)
     if (!actions.start(program)) {
         std::fprintf(stdout, "[!] failed to relaunch %s\n", qUtf8Printable(program));
         std::fflush(stdout);
+        if (actions.showError)
+            actions.showError(QCoreApplication::translate("Relaunch", "Quillmaren could not be started again. Quit it "
+                                                                      "and start it yourself."));
         return;
     }
     actions.quit();

@@ -13,11 +13,14 @@ struct RelaunchActions {
     std::function<bool(const QString& program)> start;
     // Ends this instance through its normal quit sequence.
     std::function<void()> quit;
+    // Tells the user that the new instance could not be started (nothing is told when empty).
+    std::function<void(const QString& message)> showError;
 };
 
 // Starts a fresh instance of this executable and quits. Pending settings writes land first, so the
 // new instance reads the latest settings; the new instance takes over as at any start. When the
-// new instance cannot be started this one keeps running.
+// new instance cannot be started (its program moved or deleted since this one started) this one
+// keeps running and says so in the error alert.
 void relaunch();
 void relaunch(const RelaunchActions& actions);
 

@@ -1805,6 +1805,13 @@
     </message>
 </context>
 <context>
+    <name>Relaunch</name>
+    <message>
+        <source>Quillmaren could not be started again. Quit it and start it yourself.</source>
+        <translation>Quillmaren konnte nicht neu gestartet werden. Beenden Sie es und starten Sie es selbst neu.</translation>
+    </message>
+</context>
+<context>
     <name>RemindersService</name>
     <message>
         <source>Untitled</source>

@@ -1805,6 +1805,13 @@
     </message>
 </context>
 <context>
+    <name>Relaunch</name>
+    <message>
+        <source>Quillmaren could not be started again. Quit it and start it yourself.</source>
+        <translation>Quillmaren n’a pas pu redémarrer. Quittez-le et relancez-le vous-même.</translation>
+    </message>
+</context>
+<context>
     <name>RemindersService</name>
     <message>
         <source>Untitled</source>

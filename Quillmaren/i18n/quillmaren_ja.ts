@@ -1798,6 +1798,13 @@
     </message>
 </context>
 <context>
+    <name>Relaunch</name>
+    <message>
+        <source>Quillmaren could not be started again. Quit it and start it yourself.</source>
+        <translation>Quillmaren を再起動できませんでした。終了してから自分で起動してください。</translation>
+    </message>
+</context>
+<context>
     <name>RemindersService</name>
     <message>
         <source>Untitled</source>

@@ -1798,6 +1798,13 @@
     </message>
 </context>
 <context>
+    <name>Relaunch</name>
+    <message>
+        <source>Quillmaren could not be started again. Quit it and start it yourself.</source>
+        <translation>无法重新启动 Quillmaren。请退出后自行启动。</translation>
+    </message>
+</context>
+<context>
     <name>RemindersService</name>
     <message>
         <source>Untitled</source>

@@ -1798,6 +1798,13 @@
     </message>
 </context>
 <context>
+    <name>Relaunch</name>
+    <message>
+        <source>Quillmaren could not be started again. Quit it and start it yourself.</source>
+        <translation>無法重新啟動 Quillmaren。請結束後自行啟動。</translation>
+    </message>
+</context>
+<context>
     <name>RemindersService</name>
     <message>
         <source>Untitled</source>

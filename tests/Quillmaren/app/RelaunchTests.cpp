@@ -36,12 +36,17 @@ TEST(Relaunch, StartsTheNewInstanceOnlyAfterPendingSettingsHaveLanded)
     EXPECT_EQ(quits, 1);
 }
 
-TEST(Relaunch, KeepsRunningWhenTheNewInstanceCannotStart)
+// The program's file moved or deleted since it started: the choice to restart would otherwise do
+// nothing the user can see.
+TEST(Relaunch, KeepsRunningAndSaysSoWhenTheNewInstanceCannotStart)
 {
     TemporaryHome home;
     int quits = 0;
-    App::relaunch(App::RelaunchActions{[](const QString&) { return false; }, [&] { ++quits; }});
+    QStringList told;
+    App::relaunch(App::RelaunchActions{[](const QString&) { return false; }, [&] { ++quits; },
+                                       [&](const QString& message) { told << message; }});
     EXPECT_EQ(quits, 0);
+    EXPECT_EQ(told, QStringList{"Quillmaren could not be started again. Quit it and start it yourself."});
 }
 
 // Ending the program ends its event loop even while a window refuses to close (a message that
