@@ -19,11 +19,11 @@
 // The value is loaded once, in the constructor: a missing, unreadable or undecodable file gives
 // the default (anything there that is no setting of ours — not a regular file, over its cap (1 MiB
 // unless the owner says otherwise), not decodable — is first moved aside as name + ".corrupt").
-// The start value is written back at once unless the file holds its very encoding, and after that
-// every assignment whose encoding differs from the previous one. Encoding and writing run on the PersistWriter queue, in
-// assignment order, each write atomic with mode 0600; an encoding over the cap is never written
-// (it could not be read back: one "[!] failed to save" line, the file keeps its last value);
-// a write that fails otherwise (a full disk) is tried again at the quit's
+// The start value is written back at once unless the file holds its very encoding, and after
+// that every assignment whose encoding differs from the previous one. Encoding and writing run on
+// the PersistWriter queue, in assignment order, each write atomic with mode 0600; an encoding over
+// the cap is never written (it could not be read back: one "[!] failed to save" line, the file
+// keeps its last value); a write that fails otherwise (a full disk) is tried again at the quit's
 // PersistWriter::flushRetryingFailedWrites(). PersistWriter::shared().flush() waits for them.
 
 template <typename T>
