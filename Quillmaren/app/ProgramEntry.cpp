@@ -7,6 +7,7 @@
 #include "platform/linux/DisplayConnectionLoss.hpp"
 #include "platform/linux/ExecutableWatch.hpp"
 #include "platform/linux/GraphicsProbe.hpp"
+#include "platform/linux/ImmediateExit.hpp"
 #include "platform/linux/LinuxPlatform.hpp"
 #include "platform/linux/TerminationSignal.hpp"
 #include "platform/linux/X11DisplayCheck.hpp"
@@ -204,7 +205,7 @@ int run(int argc, char** argv, const DelegateFactory& makeDelegate)
     QObject::connect(&executableWatch, &ExecutableWatch::deleted, &executableWatch, [] {
         // No quit sequence: the files stay for whichever instance comes next.
         landPendingWrites();
-        ::_exit(0);
+        exitImmediately(0);
     });
 
     TerminationSignal termination;
@@ -228,7 +229,7 @@ int run(int argc, char** argv, const DelegateFactory& makeDelegate)
     // What was left running still uses the desktop's facilities and the library's own state:
     // nothing more is torn down under it, and everything worth keeping has landed.
     if (WorkQueue::workLeftRunning() || ShelfActions::jobsUnderWay())
-        ::_exit(status);
+        exitImmediately(status);
     return status;
 }
 

@@ -1,6 +1,7 @@
 #include "clipboard/ClipImageProvider.hpp"
 
 #include "clipboard/ClipboardService.hpp"
+#include "platform/WorkQueue.hpp"
 #include "shell/AppCatalog.hpp"
 
 #include <QCoreApplication>
@@ -66,9 +67,26 @@ struct ClipImageProvider::Sources {
     QMutex mutex;
     QList<QPointer<ClipboardService>> clipboards;
     QList<QPointer<AppCatalog>> apps;
+    TypeOfFile typeOfFile;
+    std::unique_ptr<WorkQueue> fileTypes; // none once the provider is gone
 };
 
-ClipImageProvider::ClipImageProvider() : m_sources(std::make_shared<Sources>()) {}
+ClipImageProvider::ClipImageProvider(TypeOfFile typeOfFile) : m_sources(std::make_shared<Sources>())
+{
+    m_sources->typeOfFile = typeOfFile ? std::move(typeOfFile)
+                                       : [](const QString& path) { return QMimeDatabase().mimeTypeForFile(path); };
+    m_sources->fileTypes = WorkQueue::serial(QStringLiteral("org.quillmaren.Quillmaren.fileTypes"));
+}
+
+ClipImageProvider::~ClipImageProvider()
+{
+    std::unique_ptr<WorkQueue> fileTypes;
+    {
+        QMutexLocker lock(&m_sources->mutex);
+        fileTypes = std::move(m_sources->fileTypes);
+    }
+    WorkQueue::leaveAtTheEnd(std::move(fileTypes));
+}
 
 ClipImageProvider& ClipImageProvider::of(QQmlEngine& engine)
 {
@@ -144,11 +162,22 @@ QQuickImageResponse* ClipImageProvider::requestImageResponse(const QString& id, 
             response->finish({});
         };
     } else if (kind == QLatin1String("file")) {
-        // Reading the type may look into the file: here, on the engine's image thread.
-        const QMimeType type = QMimeDatabase().mimeTypeForFile(textOfHex(argument));
-        work = [response, iconName = type.iconName(), generic = type.genericIconName()] {
-            const QIcon icon = QIcon::fromTheme(iconName, QIcon::fromTheme(generic));
-            response->finish(icon.isNull() ? QImage() : icon.pixmap(fileIconSide, fileIconSide).toImage());
+        work = [sources = m_sources, response, path = textOfHex(argument)] {
+            QMutexLocker lock(&sources->mutex);
+            if (!sources->fileTypes) {
+                response->finish({});
+                return;
+            }
+            sources->fileTypes->run(
+                response,
+                [typeOfFile = sources->typeOfFile, path] {
+                    const QMimeType type = typeOfFile(path);
+                    return std::pair(type.iconName(), type.genericIconName());
+                },
+                [response](std::pair<QString, QString> names) {
+                    const QIcon icon = QIcon::fromTheme(names.first, QIcon::fromTheme(names.second));
+                    response->finish(icon.isNull() ? QImage() : icon.pixmap(fileIconSide, fileIconSide).toImage());
+                });
         };
     } else if (kind == QLatin1String("app")) {
         work = [sources = m_sources, response, identifier = textOfHex(argument)] {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QList>
+#include <QMimeType>
 #include <QMutex>
 #include <QPointer>
 #include <QQuickAsyncImageProvider>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class AppCatalog;
@@ -18,8 +20,10 @@ class QQmlEngine;
 //   app/<hex identifier>  the icon of the application a clip was copied from.
 // A source without a picture (no thumbnail, no icon for the type, an application that is not
 // installed) loads as a single clear pixel (`isPicture` false), and the row keeps its symbol. Nothing is drawn on the main thread but
-// the theme's icons: the file's type is read on the engine's image thread, thumbnails are
-// decoded on the service's queue.
+// the theme's icons: thumbnails are decoded on the service's queue, and a file's type is read on
+// a queue of the provider's own, since reading it may look into the file: a file on a mount that
+// hangs holds back the icons of other files only, never the engine's image thread, and the
+// program's end leaves such a reading behind (WorkQueue::leaveAtTheEnd).
 class ClipImageProvider final : public QQuickAsyncImageProvider {
 public:
     static constexpr const char* name = "clipboard";
@@ -30,7 +34,11 @@ public:
     // The provider of `engine`, added to it on first use (the engine owns it). Main thread.
     static ClipImageProvider& of(QQmlEngine& engine);
 
-    ClipImageProvider();
+    // How a file's type is read; the default asks the MIME database, which may look into the file.
+    using TypeOfFile = std::function<QMimeType(const QString& path)>;
+
+    explicit ClipImageProvider(TypeOfFile typeOfFile = {});
+    ~ClipImageProvider() override;
 
     static QString thumbnailSource(const QString& clipId);
     static QString fileIconSource(const QString& path);

@@ -7,6 +7,7 @@
 #include <QtQml/qqmlregistration.h>
 
 class HotKeys;
+struct KeyChord;
 
 // One shortcut recorder of the General page, for the hot key `name`: it shows the chord, records
 // a new one from the keys pressed while it records (global hot keys are let go meanwhile, and the

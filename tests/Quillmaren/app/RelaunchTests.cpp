@@ -30,6 +30,7 @@ TEST(Relaunch, StartsTheNewInstanceOnlyAfterPendingSettingsHaveLanded)
             return true;
         },
         [&] { ++quits; },
+        [](const QString&) {},
     });
     EXPECT_EQ(program, QCoreApplication::applicationFilePath());
     EXPECT_EQ(storedAtStart, "\"todos\"");
