@@ -2,6 +2,7 @@
 
 #include "ClipboardSecrets.hpp"
 #include "Graphemes.hpp"
+#include "TimeFormats.hpp"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -173,7 +174,7 @@ CopyTimeFormat::CopyTimeFormat(const QLocale& locale, const QTimeZone& zone) : m
     // The long format with abbreviated month and weekday names, without the weekday itself.
     date.remove(QRegularExpression(QStringLiteral("d{4,}[,.]?\\s*")));
     date.replace(QRegularExpression(QStringLiteral("M{4,}")), QStringLiteral("MMM"));
-    m_pattern = date.trimmed() + u' ' + locale.timeFormat(QLocale::ShortFormat);
+    m_pattern = date.trimmed() + u' ' + TimeFormats::forQt(locale.timeFormat(QLocale::ShortFormat));
 }
 
 QString CopyTimeFormat::text(Date copiedAt) const

@@ -1,8 +1,9 @@
 #include "notch/NotchActivity.hpp"
 
+#include "TimeFormats.hpp"
+
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <array>
@@ -17,12 +18,10 @@ QString tr(const char* text)
     return QCoreApplication::translate("NotchActivity", text);
 }
 
-// Hours and minutes in the locale's short style (some locales' short style carries seconds).
+// Hours and minutes in the locale's short style.
 QString shortTime(Date date, const QLocale& locale, const QTimeZone& zone)
 {
-    static const QRegularExpression seconds(QStringLiteral("[:.]?s+"));
-    const QString format = locale.timeFormat(QLocale::ShortFormat).remove(seconds);
-    return locale.toString(date.toDateTime().toTimeZone(zone).time(), format);
+    return locale.toString(date.toDateTime().toTimeZone(zone).time(), TimeFormats::shortTime(locale));
 }
 
 std::optional<ActivityText> activityText(const Inputs& in, const QLocale& locale, const QTimeZone& zone)

@@ -1,7 +1,8 @@
 #include "tools/planning/CalendarEvent.hpp"
 
+#include "TimeFormats.hpp"
+
 #include <QCoreApplication>
-#include <QRegularExpression>
 
 namespace {
 
@@ -21,13 +22,7 @@ QString subtitleOf(const CalendarEvent& event, const QString& time)
 
 QString CalendarEvent::shortTimeFormat(const QLocale& locale)
 {
-    // Hours and minutes only (some locales' short style carries seconds).
-    static const QRegularExpression seconds(QStringLiteral("[:.]?s+"));
-    QString format = locale.timeFormat(QLocale::ShortFormat).remove(seconds);
-    // The day period ("B", as in "Bh:mm") is not a letter this formatter knows; AM/PM stands in.
-    if (!format.contains(QLatin1Char('\'')))
-        format.replace(QLatin1Char('B'), QStringLiteral("AP"));
-    return format;
+    return TimeFormats::shortTime(locale);
 }
 
 QString CalendarEvent::timeText(const QLocale& locale, const QTimeZone& zone) const

@@ -242,6 +242,11 @@ TEST(NotchActivity, TimesShowHoursAndMinutesOnly)
     EXPECT_EQ(decide(in, QLocale::c(), QTimeZone::utc()).text->text, QStringLiteral("20:31"));
     EXPECT_EQ(decide(in, QLocale(QLocale::German, QLocale::Germany), QTimeZone::utc()).text->text,
               QStringLiteral("20:31"));
+    // Traditional Chinese's style names the day period with a letter Qt's formatter does not
+    // know ("Bh:mm"): the badge read "B20:31".
+    EXPECT_EQ(decide(in, QLocale(QLocale::Chinese, QLocale::TraditionalChineseScript, QLocale::Taiwan), QTimeZone::utc())
+                  .text->text,
+              QStringLiteral("下午8:31"));
     // Unless told otherwise, the time speaks the language the launch chose for dates and times
     // (the texts' own), whatever the system's locale says (here the C locale, with no AM or PM).
     const QLocale before;
