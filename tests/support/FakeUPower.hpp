@@ -85,6 +85,8 @@ public:
 
     bool onBattery = true;
     bool held = false;
+    // Answers the devices' list with another type than its interface names ("av", not "ao").
+    bool garbled = false;
     FakeUPowerBattery battery;
 
 public Q_SLOTS:
@@ -93,6 +95,11 @@ public Q_SLOTS:
         if (held) {
             setDelayedReply(true);
             m_heldCalls.append(message());
+            return {};
+        }
+        if (garbled) {
+            setDelayedReply(true);
+            m_bus.send(message().createReply(QVariant(QVariantList{QVariant::fromValue(QDBusObjectPath(batteryPath))})));
             return {};
         }
         return devices();

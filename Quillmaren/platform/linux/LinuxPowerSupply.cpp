@@ -1,5 +1,7 @@
 #include "platform/linux/LinuxPowerSupply.hpp"
 
+#include "platform/linux/DBusValues.hpp"
+
 #include <QDBusArgument>
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
@@ -85,7 +87,7 @@ QVariantMap propertiesOf(const QDBusMessage& reply)
 {
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
         return {};
-    return qdbus_cast<QVariantMap>(reply.arguments().constFirst());
+    return dbusValue<QVariantMap>(reply.arguments().constFirst(), QLatin1StringView("a{sv}")).value_or(QVariantMap());
 }
 } // namespace
 
@@ -145,7 +147,8 @@ void LinuxPowerSupply::findBattery()
             if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
                 return;
             QStringList devices;
-            for (const QDBusObjectPath& device : qdbus_cast<QList<QDBusObjectPath>>(reply.arguments().constFirst()))
+            const auto paths = dbusValue<QList<QDBusObjectPath>>(reply.arguments().constFirst(), QLatin1StringView("ao"));
+            for (const QDBusObjectPath& device : paths.value_or(QList<QDBusObjectPath>()))
                 devices << device.path();
             chooseBattery(devices, 0);
         });

@@ -1,5 +1,7 @@
 #include "platform/linux/LinuxSharing.hpp"
 
+#include "platform/linux/DBusValues.hpp"
+
 #include <QCollator>
 #include <QCoreApplication>
 #include <QDBusArgument>
@@ -112,7 +114,8 @@ void LinuxSharing::services(std::function<void(const QList<SharingService>&)> re
         call << true << true; // reachable and paired only
         ask(bus, call, [state](const QDBusMessage& names) {
             if (names.type() == QDBusMessage::ReplyMessage && !names.arguments().isEmpty()) {
-                const auto devices = qdbus_cast<QMap<QString, QString>>(names.arguments().first());
+                const auto devices = dbusValue<QMap<QString, QString>>(names.arguments().first(), QLatin1StringView("a{ss}"))
+                                         .value_or(QMap<QString, QString>());
                 for (auto device = devices.cbegin(); device != devices.cend(); ++device) {
                     if (isUsableDeviceId(device.key()))
                         state->devices.append({deviceServiceName(device.key()), device.value(), true, false});

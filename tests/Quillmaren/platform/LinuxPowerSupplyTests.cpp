@@ -7,10 +7,16 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
+#include <thread>
 
 namespace {
 using Supply = std::map<QString, QString>; // file name -> content
@@ -179,3 +185,37 @@ TEST(LinuxPowerSupply, AHungUPowerNeverHoldsTheCaller)
         EXPECT_EQ(changes.count(), 1);
     }
 }
+
+// A UPower answering with another type than its interface names: Qt's reader never got past the
+// first element of the wrong type, and the main thread spun, filling the memory (600 MB a
+// second) until the system killed the program. Such an answer names no battery.
+TEST(LinuxPowerSupply, AnAnswerOfTheWrongTypeIsNoAnswer)
+{
+    PrivateBus privateBus;
+    if (!privateBus.isRunning())
+        GTEST_SKIP() << "no bus to serve a stand-in UPower on";
+    QDBusConnection upowerBus = privateBus.connect();
+    FakeUPower upower(upowerBus);
+    ASSERT_TRUE(upower.isRegistered());
+    upower.garbled = true;
+
+    // Should the main thread spin, the test ends here before the memory runs out.
+    std::atomic<bool> done{false};
+    std::thread watchdog([&done] {
+        for (int i = 0; i < 1000 && !done; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (!done) {
+            std::fprintf(stderr, "the answer of the wrong type holds the main thread\n");
+            std::_Exit(1);
+        }
+    });
+    {
+        LinuxPowerSupply supply(privateBus.connect(), QStringLiteral("/nonexistent"));
+        EXPECT_TRUE(waitUntil([&] { return supply.usesUPower(); }));
+        QTest::qWait(200);
+        EXPECT_EQ(supply.internalBattery(), std::nullopt);
+    }
+    done = true;
+    watchdog.join();
+}
+
