@@ -296,7 +296,10 @@ void AppDelegate::onToggleNotch()
         return;
     }
     vm->notchOpen(NotchViewModel::OpenReason::hotkey);
-    // Keyboard input goes to the panel at once.
+    // Keyboard input goes to the panel at once; a panel that stays closed (behind the lock
+    // screen) takes none.
+    if (vm->status() == NotchViewModel::Status::closed)
+        return;
     if (NotchWindow* window = controller->window())
         window->makeKey();
 }

@@ -21,6 +21,12 @@ LogindDesktopSession::LogindDesktopSession(const QDBusConnection& sessionBus, co
                                            QObject* parent)
     : DesktopSession(parent), m_sessionBus(sessionBus), m_systemBus(systemBus)
 {
+    m_lockerWatch.setConnection(m_sessionBus);
+    m_lockerWatch.setWatchMode(QDBusServiceWatcher::WatchForUnregistration);
+    connect(&m_lockerWatch, &QDBusServiceWatcher::serviceUnregistered, this, [this](const QString& locker) {
+        change([&] { m_activeLockers.removeAll(locker); });
+        m_lockerWatch.removeWatchedService(locker);
+    });
     if (m_sessionBus.isConnected()) {
         for (const char* interface : {"org.freedesktop.ScreenSaver", "org.gnome.ScreenSaver",
                                       "org.cinnamon.ScreenSaver", "org.mate.ScreenSaver"})
@@ -51,17 +57,48 @@ void LogindDesktopSession::followSession(const QString& path)
                         SLOT(sessionPropertiesChanged(QString, QVariantMap, QStringList)));
 }
 
-void LogindDesktopSession::set(bool& flag, bool value)
+void LogindDesktopSession::change(const std::function<void()>& what)
 {
     const bool was = isLocked();
-    flag = value;
+    what();
     if (isLocked() != was)
         emit lockedChanged();
 }
 
+void LogindDesktopSession::set(bool& flag, bool value)
+{
+    change([&] { flag = value; });
+}
+
 void LogindDesktopSession::screenSaverActiveChanged(bool active)
 {
-    set(m_screenSaverActive, active);
+    // Lockers may announce on several interfaces at once; any of them saying it is inactive
+    // unlocks, as before.
+    if (!active) {
+        change([&] { m_activeLockers.clear(); });
+        m_lockerWatch.setWatchedServices({});
+        return;
+    }
+    const QString locker = calledFromDBus() ? message().service() : QString();
+    if (m_activeLockers.contains(locker))
+        return;
+    change([&] { m_activeLockers.append(locker); });
+    if (locker.isEmpty())
+        return;
+    m_lockerWatch.addWatchedService(locker);
+    // Gone already, before the watch began: nothing will announce it.
+    QDBusMessage owned = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+                                                        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("NameHasOwner"));
+    owned << locker;
+    auto* watcher = new QDBusPendingCallWatcher(m_sessionBus.asyncCall(owned, logindLookupTimeout), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, locker](QDBusPendingCallWatcher* self) {
+        const QDBusPendingReply<bool> reply = *self;
+        if (!reply.isError() && !reply.value()) {
+            change([&] { m_activeLockers.removeAll(locker); });
+            m_lockerWatch.removeWatchedService(locker);
+        }
+        self->deleteLater();
+    });
 }
 
 void LogindDesktopSession::prepareForSleep(bool starting)

@@ -3,8 +3,13 @@
 #include "platform/DesktopSession.hpp"
 
 #include <QDBusConnection>
+#include <QDBusContext>
 #include <QDBusMessage>
+#include <QDBusServiceWatcher>
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 // The desktop session on Linux, from what the desktop announces on D-Bus, without waiting for
 // anything:
@@ -14,15 +19,17 @@
 //   - logind on the system bus: this session's Lock and Unlock signals and its LockedHint
 //     property (the session is looked up by the process identifier), and the manager's
 //     PrepareForSleep signal, whose end (false) is the wake-up.
-// The screen counts as locked while either source says so.
-class LogindDesktopSession final : public DesktopSession {
+// The screen counts as locked while either source says so. A locker that leaves the bus without
+// saying it is no longer active (it crashed, it was killed) no longer counts: the panel would
+// otherwise stay closed for good.
+class LogindDesktopSession final : public DesktopSession, protected QDBusContext {
     Q_OBJECT
 
 public:
     LogindDesktopSession(const QDBusConnection& sessionBus = QDBusConnection::sessionBus(),
                          const QDBusConnection& systemBus = QDBusConnection::systemBus(), QObject* parent = nullptr);
 
-    bool isLocked() const override { return m_screenSaverActive || m_sessionLocked; }
+    bool isLocked() const override { return !m_activeLockers.isEmpty() || m_sessionLocked; }
 
     // QtDBus reaches public slots only.
 public slots:
@@ -35,9 +42,13 @@ public slots:
 private:
     void followSession(const QString& path);
     void set(bool& flag, bool value);
+    // Changes what locks the screen, announcing a change of isLocked().
+    void change(const std::function<void()>& what);
 
     QDBusConnection m_sessionBus;
     QDBusConnection m_systemBus;
-    bool m_screenSaverActive = false;
+    // The connections of the lockers that said they are active (their unique names).
+    QStringList m_activeLockers;
+    QDBusServiceWatcher m_lockerWatch;
     bool m_sessionLocked = false;
 };

@@ -282,6 +282,24 @@ TEST_F(AppDelegateX11, ToggleHotKeyOpensAndClosesThePanel)
     EXPECT_EQ(vm(*delegate)->openReason(), NotchViewModel::OpenReason::click);
 }
 
+// Behind the lock screen the panel stays closed, and the hot key takes no keyboard either: it
+// moved the focus to the closed panel, and what the user typed next went nowhere.
+TEST_F(AppDelegateX11, TheToggleHotKeyBehindTheLockScreenLeavesTheKeyboardWhereItWas)
+{
+    auto delegate = make({"quillmaren", "--login"});
+    delegate->applicationDidFinishLaunching();
+    platform.session.setLocked(true);
+    const int focused = platform.windows.focused;
+    hotKeys->release(HotKeys::toggleNotch);
+    EXPECT_EQ(vm(*delegate)->status(), NotchViewModel::Status::closed);
+    EXPECT_EQ(platform.windows.focused, focused);
+
+    platform.session.setLocked(false);
+    hotKeys->release(HotKeys::toggleNotch);
+    EXPECT_EQ(vm(*delegate)->status(), NotchViewModel::Status::opened);
+    EXPECT_GT(platform.windows.focused, focused);
+}
+
 TEST_F(AppDelegateX11, CaptureHotKeysCloseThePanelAndReopenOnTheirTool)
 {
     auto delegate = make();
