@@ -230,7 +230,8 @@ private:
 // Keeps a panel that no window manager stacks above the windows that come up after it: a window
 // mapped or restacked at the top level (a window manager's frame: i3 makes its frames
 // override-redirect, and names their class "i3-frame") has the panel raised over it again, but
-// for a menu or tooltip (no window manager stacks those either); while the active window shows
+// for a menu or tooltip (no window manager stacks those either), and never over such windows (a
+// screen locker's stays over the panel, see raise()); while the active window shows
 // full screen the panel goes below it instead. Either waits a moment: a window manager changes a
 // window going full screen before it marks it so. The events arrive on the toolkit's own
 // connection, which reads them anyway; they are passed on untouched.
@@ -290,11 +291,39 @@ public:
             m_restack.start();
     }
 
-    // Raises the panel over every window now (it is opening for the keyboard).
+    // Raises the panel now (it is opening for the keyboard) over the windows it keeps above: the
+    // shown top-level windows but those no window manager stacks (menus, tooltips, and the screen
+    // lockers' and savers' windows, which must stay over everything: the panel would show the
+    // user's clips over a locked screen). It goes right above the highest of them, or stays
+    // where it is when it lies above them already.
     void raise()
     {
-        const std::uint32_t above = XCB_STACK_MODE_ABOVE;
-        xcb_configure_window(m_connection, m_id, XCB_CONFIG_WINDOW_STACK_MODE, &above);
+        const xcb_window_t root = rootOf(m_connection);
+        const Reply<xcb_query_tree_reply_t> tree(
+            xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, root), nullptr));
+        if (!tree)
+            return;
+        const xcb_window_t* children = xcb_query_tree_children(tree.get()); // bottom to top
+        const int count = xcb_query_tree_children_length(tree.get());
+        std::vector<xcb_get_window_attributes_cookie_t> asked;
+        asked.reserve(static_cast<std::size_t>(count));
+        for (int i = 0; i < count; ++i)
+            asked.push_back(xcb_get_window_attributes(m_connection, children[i]));
+        int own = -1;
+        int highest = -1;
+        for (int i = 0; i < count; ++i) {
+            const Reply<xcb_get_window_attributes_reply_t> attributes(
+                xcb_get_window_attributes_reply(m_connection, asked[static_cast<std::size_t>(i)], nullptr));
+            if (children[i] == m_id)
+                own = i;
+            else if (attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE
+                     && (!attributes->override_redirect || isFrame(children[i])))
+                highest = i;
+        }
+        if (highest < 0 || own > highest)
+            return;
+        const std::uint32_t values[] = {children[highest], XCB_STACK_MODE_ABOVE};
+        xcb_configure_window(m_connection, m_id, XCB_CONFIG_WINDOW_SIBLING | XCB_CONFIG_WINDOW_STACK_MODE, values);
         xcb_flush(m_connection);
     }
 

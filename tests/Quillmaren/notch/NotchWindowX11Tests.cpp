@@ -346,6 +346,70 @@ TEST_F(PanelX11Test, UnderAWindowManagerThatReservesRoomForDocksThePanelStacksIt
     }
 }
 
+// A screen locker's window (override-redirect, over everything) stays over the panel that stacks
+// itself: frames mapped or raised after it under i3, and the hot key, raised the panel over every
+// window, the locker's too, and the user's clips showed over the locked screen.
+TEST_F(PanelX11Test, ThePanelThatStacksItselfStaysBelowAScreenLocker)
+{
+    const OtherClient other;
+    ASSERT_TRUE(other.connected());
+    const xcb_window_t root = other.root;
+    const xcb_window_t check = other.window({0, 0, 1, 1}, XCB_WINDOW_CLASS_INPUT_ONLY);
+    const xcb_atom_t supportingCheck = atom(other, "_NET_SUPPORTING_WM_CHECK");
+    xcb_change_property(other, XCB_PROP_MODE_REPLACE, root, supportingCheck, XCB_ATOM_WINDOW, 32, 1, &check);
+    xcb_change_property(other, XCB_PROP_MODE_REPLACE, check, atom(other, "_NET_WM_NAME"), atom(other, "UTF8_STRING"), 8,
+                        2, "i3");
+    other.roundTrip();
+    const xcb_window_t frame = other.window(display, XCB_WINDOW_CLASS_INPUT_OUTPUT, true);
+    const char frameClass[] = "i3-frame\0i3-frame";
+    xcb_change_property(other, XCB_PROP_MODE_REPLACE, frame, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 8, sizeof frameClass,
+                        frameClass);
+    const xcb_window_t locker = other.window(display, XCB_WINDOW_CLASS_INPUT_OUTPUT, true);
+    const char lockerClass[] = "i3lock\0i3lock";
+    xcb_change_property(other, XCB_PROP_MODE_REPLACE, locker, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 8,
+                        sizeof lockerClass, lockerClass);
+    const auto cleanUp = qScopeGuard([&] {
+        xcb_delete_property(other, root, supportingCheck);
+        xcb_destroy_window(other, locker);
+        xcb_destroy_window(other, frame);
+        xcb_destroy_window(other, check);
+        other.roundTrip();
+    });
+    // Where a window lies among the root's children, bottom to top.
+    const auto place = [&](xcb_window_t window) {
+        xcb_query_tree_reply_t* tree = xcb_query_tree_reply(other, xcb_query_tree(other, root), nullptr);
+        const xcb_window_t* children = xcb_query_tree_children(tree);
+        const int count = xcb_query_tree_children_length(tree);
+        const auto at = std::find(children, children + count, window) - children;
+        std::free(tree);
+        return at;
+    };
+
+    X11PanelWindowSystem system;
+    const std::unique_ptr<NotchWindowController> panel = makePanel(system);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(panel->window()));
+    const auto window = static_cast<xcb_window_t>(panel->window()->winId());
+    xcb_map_window(other, frame);
+    xcb_flush(other);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return place(window) > place(frame); }, 3000));
+
+    // The screen locks; a window comes up behind the locker (a frame raised): the panel goes over
+    // the frame, not over the locker.
+    xcb_map_window(other, locker);
+    other.roundTrip();
+    const uint32_t below[] = {locker, XCB_STACK_MODE_BELOW};
+    xcb_configure_window(other, frame, XCB_CONFIG_WINDOW_SIBLING | XCB_CONFIG_WINDOW_STACK_MODE, below);
+    xcb_flush(other);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return place(window) > place(frame); }, 3000));
+    QTest::qWait(300);
+    EXPECT_LT(place(window), place(locker));
+
+    // Nor does the panel's opening for the keyboard take it over the locker.
+    panel->window()->makeKey();
+    QTest::qWait(300);
+    EXPECT_LT(place(window), place(locker));
+}
+
 // The language switched while the program runs (the restart put off): what the open panel keeps
 // built turns to the new language too, not only what is built from now on.
 TEST_F(PanelX11Test, ALanguageSwitchedWhileRunningReachesWhatThePanelKeepsBuilt)
