@@ -105,21 +105,53 @@ LinuxPowerSupply::LinuxPowerSupply(const QDBusConnection& bus, const QString& fo
                                                         QStringLiteral("org.freedesktop.DBus"),
                                                         QStringLiteral("NameHasOwner"));
     owned << service;
+    // Watched before it is asked about: a change in between is not missed.
+    m_upowerWatch.setConnection(m_bus);
+    m_upowerWatch.setWatchMode(QDBusServiceWatcher::WatchForOwnerChange);
+    m_upowerWatch.addWatchedService(service);
+    connect(&m_upowerWatch, &QDBusServiceWatcher::serviceOwnerChanged, this,
+            [this](const QString&, const QString&, const QString& owner) {
+                if (owner.isEmpty())
+                    upowerLeft();
+                else
+                    followUPower();
+            });
     ask(owned, [this](const QDBusMessage& reply) {
         const bool running = reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()
             && reply.arguments().constFirst().toBool();
         if (!running) {
-            m_source = Source::sysfs;
+            if (m_source == Source::asking)
+                m_source = Source::sysfs;
             return;
         }
+        followUPower();
+    });
+}
+
+void LinuxPowerSupply::followUPower()
+{
+    if (!std::exchange(m_listening, true)) {
         // Signals are matched by path alone: naming the service would have the connection ask the
         // bus for its owner and wait for the answer. A stray signal only brings a fresh reading.
         const QString signal = QStringLiteral("PropertiesChanged");
         m_bus.connect({}, managerPath, propertiesInterface, signal, this, SLOT(propertiesChanged()));
         m_bus.connect({}, managerPath, service, QStringLiteral("DeviceAdded"), this, SLOT(devicesChanged()));
         m_bus.connect({}, managerPath, service, QStringLiteral("DeviceRemoved"), this, SLOT(devicesChanged()));
-        findBattery();
-    });
+    }
+    m_batteryKnown = false;
+    findBattery();
+}
+
+void LinuxPowerSupply::upowerLeft()
+{
+    ++m_search; // answers still on their way are dropped
+    m_refreshing = false;
+    m_refreshAgain = false;
+    m_batteryKnown = false;
+    m_source = Source::sysfs;
+    m_reading.reset();
+    if (m_monitoring)
+        emit changed();
 }
 
 std::optional<BatteryReading> LinuxPowerSupply::internalBattery() const
@@ -203,8 +235,11 @@ void LinuxPowerSupply::refresh()
     }
     m_refreshing = true;
     const QString path = m_batteryPath;
-    ask(getAll(path, deviceInterface), [this, path](const QDBusMessage& batteryReply) {
-        ask(getAll(managerPath, service), [this, path, batteryReply](const QDBusMessage& managerReply) {
+    const int search = m_search;
+    ask(getAll(path, deviceInterface), [this, path, search](const QDBusMessage& batteryReply) {
+        ask(getAll(managerPath, service), [this, path, search, batteryReply](const QDBusMessage& managerReply) {
+            if (search != m_search) // UPower left meanwhile
+                return;
             m_refreshing = false;
             if (path != m_batteryPath) { // another battery was chosen meanwhile
                 refresh();

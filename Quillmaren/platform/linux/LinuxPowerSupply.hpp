@@ -4,6 +4,7 @@
 
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusServiceWatcher>
 #include <QString>
 #include <QVariantMap>
 
@@ -15,7 +16,10 @@
 // UPower is never waited for: every call to it is asynchronous, and a UPower that hangs only
 // delays its answers. The battery's reading is kept from UPower's last answers and read again
 // whenever UPower announces a change; until UPower has answered (or where it does not run), a
-// reading comes from the folder. `changed` is announced, while monitoring, for every new reading.
+// reading comes from the folder. UPower leaving the bus (stopped, crashed, being upgraded) hands
+// the readings back to the folder (its last answer would stand for hours otherwise), and UPower
+// coming (back) takes them over again. `changed` is announced, while monitoring, for every new
+// reading.
 class LinuxPowerSupply final : public PowerSupply {
     Q_OBJECT
 
@@ -52,6 +56,10 @@ private:
 
     // Sends `call` and hands its reply to `done` on the main thread, without waiting for it.
     void ask(const QDBusMessage& call, std::function<void(const QDBusMessage&)> done);
+    // UPower runs: its signals are heard and the battery is looked for.
+    void followUPower();
+    // UPower left the bus: the folder's readings stand in.
+    void upowerLeft();
     void findBattery();
     void chooseBattery(const QStringList& devices, qsizetype next);
     void useBattery(const QString& path);
@@ -60,6 +68,8 @@ private:
 
     QDBusConnection m_bus;
     QString m_folder;
+    QDBusServiceWatcher m_upowerWatch;
+    bool m_listening = false; // UPower's signals are connected
     Source m_source = Source::asking;
     bool m_monitoring = false;
     // A search for the battery has finished; `m_batteryPath` is its result (empty: none).

@@ -219,3 +219,39 @@ TEST(LinuxPowerSupply, AnAnswerOfTheWrongTypeIsNoAnswer)
     watchdog.join();
 }
 
+// UPower stopped (crashed, being upgraded): its last answer stood for as long as it was gone
+// ("Low battery: 15%" beside the notch of a machine charging at 30 %). The folder stands in until
+// UPower is back, which takes over again.
+TEST(LinuxPowerSupply, UPowerLeavingHandsTheReadingsToTheFolderUntilItIsBack)
+{
+    PrivateBus privateBus;
+    if (!privateBus.isRunning())
+        GTEST_SKIP() << "no bus to serve a stand-in UPower on";
+    QTemporaryDir dir;
+    write(dir.path(), {{"BAT0", {{"type", "Battery"}, {"capacity", "30"}, {"status", "Charging"}}},
+                       {"AC", {{"type", "Mains"}, {"online", "1"}}}});
+    const std::optional<BatteryReading> folder = LinuxPowerSupply::readSysfs(dir.path());
+    ASSERT_TRUE(folder);
+    QDBusConnection upowerBus = privateBus.connect();
+    auto upower = std::make_unique<FakeUPower>(upowerBus);
+    ASSERT_TRUE(upower->isRegistered());
+    upower->battery.percentage = 15;
+
+    LinuxPowerSupply supply(privateBus.connect(), dir.path());
+    ASSERT_TRUE(waitUntil([&] { return supply.usesUPower(); }));
+    ASSERT_TRUE(supply.startMonitoring());
+    EXPECT_EQ(supply.internalBattery(), (BatteryReading{0.15, false}));
+    QSignalSpy changes(&supply, &PowerSupply::changed);
+
+    upower.reset();
+    EXPECT_TRUE(waitUntil([&] { return !supply.usesUPower(); }));
+    EXPECT_EQ(supply.internalBattery(), folder);
+    EXPECT_GE(changes.count(), 1);
+
+    upower = std::make_unique<FakeUPower>(upowerBus);
+    ASSERT_TRUE(upower->isRegistered());
+    upower->battery.percentage = 40;
+    EXPECT_TRUE(waitUntil([&] { return supply.usesUPower(); }));
+    EXPECT_TRUE(waitUntil([&] { return supply.internalBattery() == BatteryReading{0.4, false}; }));
+}
+
