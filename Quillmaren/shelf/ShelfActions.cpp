@@ -48,11 +48,18 @@ void pickFromMenu(const QList<SharingService>& services, std::function<void(cons
 }
 
 // The shelf's file work (copies that may take minutes) runs on threads of its own: Qt's global
-// pool also does the painter's fills, which must never wait behind a copy. Never destroyed: a
-// copy still under way when the program ends is not waited for (see jobsUnderWay).
+// pool also does the painter's fills, which must never wait behind a copy. Its jobs are not as
+// few as the machine's processors: a job reading from a mount that stopped answering holds its
+// thread for as long as the mount hangs, and every drop and every tile dragged out would wait
+// behind it. Never destroyed: a copy still under way when the program ends is not waited for
+// (see jobsUnderWay).
 QThreadPool* shelfJobs()
 {
-    static QThreadPool* const pool = new QThreadPool;
+    static QThreadPool* const pool = [] {
+        auto* jobs = new QThreadPool;
+        jobs->setMaxThreadCount(64);
+        return jobs;
+    }();
     return pool;
 }
 

@@ -16,8 +16,12 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QMenu>
+#include <QTest>
+#include <QThread>
 #include <QThreadPool>
 
+#include <algorithm>
+#include <atomic>
 #include <future>
 
 #include <gtest/gtest.h>
@@ -408,4 +412,43 @@ TEST(ShelfActionsWork, FileWorkNeverWaitsBehindQtsGlobalPool)
     global->waitForDone();
     global->setMaxThreadCount(threads);
     EXPECT_TRUE(ran);
+}
+
+// A file on a mount that stopped answering holds its job for as long as the mount hangs. The
+// shelf's jobs were as many at once as the machine has processors: on one, a single hanging
+// import held back every later drop and every tile dragged out (which then gave the other
+// program nothing). Several run at once, however many hang.
+TEST(ShelfActionsWork, JobsThatHangHoldNoOtherBack)
+{
+    TemporaryHome home;
+    TestPanel panel;
+    FakeDesktopActions desktop;
+    FakeSharing sharing;
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    const int hanging = std::max(QThread::idealThreadCount(), 2);
+    auto asked = std::make_shared<std::atomic<int>>(0);
+    auto last = std::make_shared<std::promise<void>>();
+    std::future<void> lastRan = last->get_future();
+    ShelfActions::Parts parts;
+    parts.desktop = &desktop;
+    parts.sharing = &sharing;
+    parts.scheduler = &panel.scheduler;
+    parts.resolve = [=](const ShelfActions::Providers&) -> std::optional<QStringList> {
+        if (++*asked <= hanging)
+            released.wait();
+        else
+            last->set_value();
+        return std::nullopt;
+    };
+    {
+        ShelfActions actions(std::move(parts));
+        DroppedItems items({std::make_shared<FakeDropItem>(home.path() + "/a.txt")});
+        for (int i = 0; i <= hanging; ++i)
+            actions.shareDrop(panel.vm(), "airdrop", &items);
+        const bool ran = lastRan.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+        release.set_value();
+        EXPECT_TRUE(ran);
+    }
+    EXPECT_TRUE(QTest::qWaitFor([] { return !ShelfActions::jobsUnderWay(); }, 10000));
 }
