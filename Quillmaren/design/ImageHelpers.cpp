@@ -29,11 +29,20 @@ QImage readScaled(const QString& path)
     QImageReader reader(path);
     reader.setAutoTransform(true);
     const QSize size = reader.size();
-    if (size.isValid() && (size.width() > thumbnailSide || size.height() > thumbnailSide))
+    // A picture of one bit a pixel is scaled by the reader in one bit a pixel (a grey checker
+    // where the picture was red): one of a page scan's size or less is read whole and scaled in
+    // colour (16 megapixels: 64 MB for the moment).
+    const QImage::Format format = reader.imageFormat();
+    const bool oneBit = (format == QImage::Format_Mono || format == QImage::Format_MonoLSB) && size.isValid()
+                        && qint64(size.width()) * size.height() <= 16'000'000;
+    if (!oneBit && size.isValid() && (size.width() > thumbnailSide || size.height() > thumbnailSide))
         reader.setScaledSize(size.scaled(thumbnailSide, thumbnailSide, Qt::KeepAspectRatio));
     QImage image = reader.read();
-    if (!image.isNull() && (image.width() > thumbnailSide || image.height() > thumbnailSide))
+    if (!image.isNull() && (image.width() > thumbnailSide || image.height() > thumbnailSide)) {
+        if (image.depth() < 8)
+            image.convertTo(QImage::Format_ARGB32);
         image = image.scaled(thumbnailSide, thumbnailSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
     return image;
 }
 

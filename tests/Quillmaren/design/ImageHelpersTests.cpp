@@ -65,6 +65,18 @@ TEST(ImageHelpers, ThumbnailsAreSmallAndNeverEmpty)
     ASSERT_TRUE(wide.save(picture));
     EXPECT_EQ(App::fileThumbnail(picture).size(), QSize(128, 64));
 
+    // A picture of one bit a pixel (a palette of two colours, both red here): scaled as it was
+    // read, it came out a grey black-and-white checker.
+    const QString oneBit = home.path() + "/red.png";
+    QImage red(300, 200, QImage::Format_Mono);
+    red.setColorTable({qRgb(255, 0, 0), qRgb(255, 0, 0)});
+    red.fill(0);
+    ASSERT_TRUE(red.save(oneBit));
+    const QImage redThumbnail = App::imageThumbnail(oneBit).convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(redThumbnail.size(), QSize(128, 85));
+    for (const QPoint at : {QPoint(0, 0), QPoint(1, 0), QPoint(64, 42), QPoint(127, 84)})
+        EXPECT_EQ(QColor(redThumbnail.pixel(at)), QColor(Qt::red)) << at.x() << "," << at.y();
+
     const QString text = home.path() + "/notes.txt";
     QFile file(text);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
