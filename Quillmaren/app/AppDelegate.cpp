@@ -14,6 +14,7 @@
 #include "platform/Displays.hpp"
 #include "platform/PanelWindowSystem.hpp"
 #include "platform/Platform.hpp"
+#include "platform/RegionGrabber.hpp"
 #include "shelf/CaptureService.hpp"
 #include "shelf/TrayDrop.hpp"
 #include "shell/EventMonitors.hpp"
@@ -223,6 +224,10 @@ void AppDelegate::rebuildApplicationWindows()
 
 void AppDelegate::followScreenLock()
 {
+    // A capture's overlay holds the keyboard, which no screen locker could take: the capture ends
+    // as the screen locks.
+    if (m_platform.desktopSession().isLocked())
+        m_platform.regionGrabber().cancel();
     if (m_mainWindowController && m_mainWindowController->vm())
         m_mainWindowController->vm()->setScreenLocked(m_platform.desktopSession().isLocked());
 }

@@ -15,4 +15,6 @@ public:
     // false when the user cancelled or it could not be saved. A capture asked for while one runs
     // fails at once.
     virtual void grab(const QString& pngPath, std::function<void(bool saved)> done) = 0;
+    // Ends the capture under way as the user's cancelling would; nothing when none runs.
+    virtual void cancel() = 0;
 };

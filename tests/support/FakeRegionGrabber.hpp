@@ -17,6 +17,7 @@ public:
         paths << pngPath;
         m_done = std::move(done);
     }
+    void cancel() override { finish(false); }
     bool isWaiting() const { return static_cast<bool>(m_done); }
     void finish(bool saves)
     {

@@ -32,6 +32,7 @@ public:
     ~X11RegionGrabber() override;
 
     void grab(const QString& pngPath, std::function<void(bool saved)> done) override;
+    void cancel() override;
 
     bool isCapturing() const { return !m_overlays.isEmpty(); }
     // The overlays of the capture under way (for tests: they wait until these are shown).
@@ -46,7 +47,6 @@ private:
     friend class RegionOverlay;
     // Saves `area` of `frozen` (in the picture's own pixels), or ends in failure where it holds none.
     void select(const QRect& area, const QPixmap& frozen);
-    void cancel();
     void finish(bool saved);
     QList<quint32> overlayIds() const;
 

@@ -333,6 +333,19 @@ TEST_F(AppDelegateX11, CaptureHotKeysCloseThePanelAndReopenOnTheirTool)
     EXPECT_EQ(vm(*delegate)->status(), NotchViewModel::Status::opened);
 }
 
+// The capture's overlay holds the keyboard: left up, it kept every screen locker from locking.
+TEST_F(AppDelegateX11, TheScreenLockingEndsACaptureUnderWay)
+{
+    auto delegate = make({"quillmaren", "--login"});
+    delegate->applicationDidFinishLaunching();
+    hotKeys->release(HotKeys::screenshot);
+    scheduler.advance(NotchWindowController::shapeSettleDelay() + 0.05);
+    ASSERT_TRUE(platform.grabber.isWaiting());
+    platform.session.setLocked(true);
+    EXPECT_FALSE(platform.grabber.isWaiting());
+    EXPECT_EQ(shelf->itemCount(), 0);
+}
+
 TEST_F(AppDelegateX11, ACaptureForADisabledToolCompletesButLeavesThePanelClosed)
 {
     auto delegate = make();

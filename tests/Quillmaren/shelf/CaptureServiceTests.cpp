@@ -34,6 +34,7 @@ public:
         paths << pngPath;
         done(onGrab(pngPath));
     }
+    void cancel() override {}
 };
 
 class CaptureServiceTest : public ::testing::Test {
