@@ -121,6 +121,26 @@ public:
                           XCB_CW_OVERRIDE_REDIRECT, &redirect);
         return window;
     }
+    // An override-redirect window at `rect` whose instance and class are `name`, not mapped yet:
+    // a frame as i3 makes them ("i3-frame"), a screen locker's.
+    xcb_window_t unmanaged(const QRect& rect, const QByteArray& name) const
+    {
+        const xcb_window_t made = window(rect, XCB_WINDOW_CLASS_INPUT_OUTPUT, true);
+        const QByteArray both = name + '\0' + name + '\0';
+        xcb_change_property(m_c, XCB_PROP_MODE_REPLACE, made, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 8,
+                            static_cast<uint32_t>(both.size()), both.constData());
+        return made;
+    }
+    // Where `window` lies among the root's children, bottom to top; -1 when it is not one.
+    long place(xcb_window_t window) const
+    {
+        xcb_query_tree_reply_t* tree = xcb_query_tree_reply(m_c, xcb_query_tree(m_c, root), nullptr);
+        const xcb_window_t* children = xcb_query_tree_children(tree);
+        const int count = xcb_query_tree_children_length(tree);
+        const long at = std::find(children, children + count, window) - children;
+        std::free(tree);
+        return at < count ? at : -1;
+    }
     // Sends what is queued and waits until the server has handled it.
     void roundTrip() const { std::free(xcb_get_input_focus_reply(m_c, xcb_get_input_focus(m_c), nullptr)); }
     xcb_window_t focused() const
@@ -135,6 +155,38 @@ public:
 
 private:
     xcb_connection_t* m_c;
+};
+
+// A window manager as the panel looks for one: the root's _NET_SUPPORTING_WM_CHECK names a window
+// that carries the manager's name. Gone with this object.
+class StandInManager {
+public:
+    explicit StandInManager(const OtherClient& other)
+        : m_other(other), m_check(other.window({0, 0, 1, 1}, XCB_WINDOW_CLASS_INPUT_ONLY)),
+          m_supportingCheck(atom(other, "_NET_SUPPORTING_WM_CHECK"))
+    {
+        xcb_change_property(other, XCB_PROP_MODE_REPLACE, other.root, m_supportingCheck, XCB_ATOM_WINDOW, 32, 1, &m_check);
+    }
+    ~StandInManager()
+    {
+        xcb_delete_property(m_other, m_other.root, m_supportingCheck);
+        xcb_destroy_window(m_other, m_check);
+        m_other.roundTrip();
+    }
+    StandInManager(const StandInManager&) = delete;
+    StandInManager& operator=(const StandInManager&) = delete;
+
+    void name(const char* name) const
+    {
+        xcb_change_property(m_other, XCB_PROP_MODE_REPLACE, m_check, atom(m_other, "_NET_WM_NAME"),
+                            atom(m_other, "UTF8_STRING"), 8, static_cast<uint32_t>(std::strlen(name)), name);
+        m_other.roundTrip();
+    }
+
+private:
+    const OtherClient& m_other;
+    xcb_window_t m_check;
+    xcb_atom_t m_supportingCheck;
 };
 
 // Counts the left-button presses a window receives.
@@ -260,40 +312,18 @@ TEST_F(PanelX11Test, UnderAWindowManagerThatReservesRoomForDocksThePanelStacksIt
     const OtherClient other;
     ASSERT_TRUE(other.connected());
     const xcb_window_t root = other.root;
-    const xcb_window_t check = other.window({0, 0, 1, 1}, XCB_WINDOW_CLASS_INPUT_ONLY);
-    const xcb_atom_t supportingCheck = atom(other, "_NET_SUPPORTING_WM_CHECK");
-    xcb_change_property(other, XCB_PROP_MODE_REPLACE, root, supportingCheck, XCB_ATOM_WINDOW, 32, 1, &check);
-    const auto nameManager = [&](const char* name) {
-        xcb_change_property(other, XCB_PROP_MODE_REPLACE, check, atom(other, "_NET_WM_NAME"),
-                            atom(other, "UTF8_STRING"), 8, static_cast<uint32_t>(std::strlen(name)), name);
-        other.roundTrip();
-    };
+    const StandInManager manager(other);
     // A frame as i3 makes them: override-redirect, class "i3-frame", the whole display.
-    const xcb_window_t frame = other.window(display, XCB_WINDOW_CLASS_INPUT_OUTPUT, true);
-    const char frameClass[] = "i3-frame\0i3-frame";
-    xcb_change_property(other, XCB_PROP_MODE_REPLACE, frame, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 8, sizeof frameClass,
-                        frameClass);
+    const xcb_window_t frame = other.unmanaged(display, "i3-frame");
     const auto cleanUp = qScopeGuard([&] {
-        xcb_delete_property(other, root, supportingCheck);
         xcb_delete_property(other, root, atom(other, "_NET_ACTIVE_WINDOW"));
         xcb_destroy_window(other, frame);
-        xcb_destroy_window(other, check);
     });
-    // Whether the panel's window lies above the frame among the root's children.
-    const auto panelAboveFrame = [&](xcb_window_t panel) {
-        xcb_query_tree_reply_t* tree = xcb_query_tree_reply(other, xcb_query_tree(other, root), nullptr);
-        const xcb_window_t* children = xcb_query_tree_children(tree);
-        const int count = xcb_query_tree_children_length(tree);
-        const auto* panelAt = std::find(children, children + count, panel);
-        const auto* frameAt = std::find(children, children + count, frame);
-        const bool above = panelAt > frameAt; // bottom to top
-        std::free(tree);
-        return above;
-    };
+    const auto panelAboveFrame = [&](xcb_window_t panel) { return other.place(panel) > other.place(frame); };
 
     for (const bool i3 : {false, true}) {
         SCOPED_TRACE(i3 ? "i3" : "Openbox");
-        nameManager(i3 ? "i3" : "Openbox");
+        manager.name(i3 ? "i3" : "Openbox");
         X11PanelWindowSystem system;
         const std::unique_ptr<NotchWindowController> panel = makePanel(system);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(panel->window()));
@@ -353,37 +383,15 @@ TEST_F(PanelX11Test, ThePanelThatStacksItselfStaysBelowAScreenLocker)
 {
     const OtherClient other;
     ASSERT_TRUE(other.connected());
-    const xcb_window_t root = other.root;
-    const xcb_window_t check = other.window({0, 0, 1, 1}, XCB_WINDOW_CLASS_INPUT_ONLY);
-    const xcb_atom_t supportingCheck = atom(other, "_NET_SUPPORTING_WM_CHECK");
-    xcb_change_property(other, XCB_PROP_MODE_REPLACE, root, supportingCheck, XCB_ATOM_WINDOW, 32, 1, &check);
-    xcb_change_property(other, XCB_PROP_MODE_REPLACE, check, atom(other, "_NET_WM_NAME"), atom(other, "UTF8_STRING"), 8,
-                        2, "i3");
-    other.roundTrip();
-    const xcb_window_t frame = other.window(display, XCB_WINDOW_CLASS_INPUT_OUTPUT, true);
-    const char frameClass[] = "i3-frame\0i3-frame";
-    xcb_change_property(other, XCB_PROP_MODE_REPLACE, frame, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 8, sizeof frameClass,
-                        frameClass);
-    const xcb_window_t locker = other.window(display, XCB_WINDOW_CLASS_INPUT_OUTPUT, true);
-    const char lockerClass[] = "i3lock\0i3lock";
-    xcb_change_property(other, XCB_PROP_MODE_REPLACE, locker, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 8,
-                        sizeof lockerClass, lockerClass);
+    const StandInManager manager(other);
+    manager.name("i3");
+    const xcb_window_t frame = other.unmanaged(display, "i3-frame");
+    const xcb_window_t locker = other.unmanaged(display, "i3lock");
     const auto cleanUp = qScopeGuard([&] {
-        xcb_delete_property(other, root, supportingCheck);
         xcb_destroy_window(other, locker);
         xcb_destroy_window(other, frame);
-        xcb_destroy_window(other, check);
-        other.roundTrip();
     });
-    // Where a window lies among the root's children, bottom to top.
-    const auto place = [&](xcb_window_t window) {
-        xcb_query_tree_reply_t* tree = xcb_query_tree_reply(other, xcb_query_tree(other, root), nullptr);
-        const xcb_window_t* children = xcb_query_tree_children(tree);
-        const int count = xcb_query_tree_children_length(tree);
-        const auto at = std::find(children, children + count, window) - children;
-        std::free(tree);
-        return at;
-    };
+    const auto place = [&](xcb_window_t window) { return other.place(window); };
 
     X11PanelWindowSystem system;
     const std::unique_ptr<NotchWindowController> panel = makePanel(system);
