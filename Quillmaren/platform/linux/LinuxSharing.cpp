@@ -114,8 +114,9 @@ void LinuxSharing::services(std::function<void(const QList<SharingService>&)> re
         call << true << true; // reachable and paired only
         ask(bus, call, [state](const QDBusMessage& names) {
             if (names.type() == QDBusMessage::ReplyMessage && !names.arguments().isEmpty()) {
-                const auto devices = dbusValue<QMap<QString, QString>>(names.arguments().first(), QLatin1StringView("a{ss}"))
-                                         .value_or(QMap<QString, QString>());
+                const auto devices =
+                    dbusValue<QMap<QString, QString>>(names.arguments().first(), QLatin1StringView("a{ss}"))
+                        .value_or(QMap<QString, QString>());
                 for (auto device = devices.cbegin(); device != devices.cend(); ++device) {
                     if (isUsableDeviceId(device.key()))
                         state->devices.append({deviceServiceName(device.key()), device.value(), true, false});

@@ -87,8 +87,9 @@ void LogindDesktopSession::screenSaverActiveChanged(bool active)
         return;
     m_lockerWatch.addWatchedService(locker);
     // Gone already, before the watch began: nothing will announce it.
-    QDBusMessage owned = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
-                                                        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("NameHasOwner"));
+    const QString bus = QStringLiteral("org.freedesktop.DBus");
+    QDBusMessage owned = QDBusMessage::createMethodCall(bus, QStringLiteral("/org/freedesktop/DBus"), bus,
+                                                        QStringLiteral("NameHasOwner"));
     owned << locker;
     auto* watcher = new QDBusPendingCallWatcher(m_sessionBus.asyncCall(owned, logindLookupTimeout), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, locker](QDBusPendingCallWatcher* self) {

@@ -167,9 +167,8 @@ TEST(RowText, AgeHelpIsTheCopyTimeInTheLocale)
     EXPECT_TRUE(english.contains(QLatin1String("3:07"))) << english.toStdString();
     EXPECT_FALSE(english.contains(QLatin1String("Wednesday"))) << english.toStdString();
     // The day period of Traditional Chinese's style is not a letter Qt's formatter knows.
-    const QString taiwanese = ClipboardRowText::CopyTimeFormat(
-                                  QLocale(QLocale::Chinese, QLocale::TraditionalChineseScript, QLocale::Taiwan), QTimeZone::utc())
-                                  .text(copied);
+    const QLocale taiwan(QLocale::Chinese, QLocale::TraditionalChineseScript, QLocale::Taiwan);
+    const QString taiwanese = ClipboardRowText::CopyTimeFormat(taiwan, QTimeZone::utc()).text(copied);
     EXPECT_TRUE(taiwanese.endsWith(QStringLiteral("下午3:07"))) << taiwanese.toStdString();
 }
 

@@ -51,7 +51,8 @@ TEST(Alerts, ExitInTheRestartAlertRelaunchesAndLaterDoesNothing)
                     button->click();
         });
         App::showRestartAlert(QStringLiteral("The language changes after a restart."), [&] {
-            App::relaunch(App::RelaunchActions{[&](const QString&) { return ++starts > 0; }, [&] { ++quits; }, [](const QString&) {}});
+            App::relaunch(App::RelaunchActions{
+                [&](const QString&) { return ++starts > 0; }, [&] { ++quits; }, [](const QString&) {}});
         });
         EXPECT_EQ(starts, choice == "Exit" ? 1 : 0);
         EXPECT_EQ(quits, choice == "Exit" ? 1 : 0);
