@@ -23,10 +23,7 @@ LogindDesktopSession::LogindDesktopSession(const QDBusConnection& sessionBus, co
 {
     m_lockerWatch.setConnection(m_sessionBus);
     m_lockerWatch.setWatchMode(QDBusServiceWatcher::WatchForUnregistration);
-    connect(&m_lockerWatch, &QDBusServiceWatcher::serviceUnregistered, this, [this](const QString& locker) {
-        change([&] { m_activeLockers.removeAll(locker); });
-        m_lockerWatch.removeWatchedService(locker);
-    });
+    connect(&m_lockerWatch, &QDBusServiceWatcher::serviceUnregistered, this, &LogindDesktopSession::forgetLocker);
     if (m_sessionBus.isConnected()) {
         for (const char* interface : {"org.freedesktop.ScreenSaver", "org.gnome.ScreenSaver",
                                       "org.cinnamon.ScreenSaver", "org.mate.ScreenSaver"})
@@ -94,12 +91,16 @@ void LogindDesktopSession::screenSaverActiveChanged(bool active)
     auto* watcher = new QDBusPendingCallWatcher(m_sessionBus.asyncCall(owned, logindLookupTimeout), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, locker](QDBusPendingCallWatcher* self) {
         const QDBusPendingReply<bool> reply = *self;
-        if (!reply.isError() && !reply.value()) {
-            change([&] { m_activeLockers.removeAll(locker); });
-            m_lockerWatch.removeWatchedService(locker);
-        }
+        if (!reply.isError() && !reply.value())
+            forgetLocker(locker);
         self->deleteLater();
     });
+}
+
+void LogindDesktopSession::forgetLocker(const QString& locker)
+{
+    change([&] { m_activeLockers.removeAll(locker); });
+    m_lockerWatch.removeWatchedService(locker);
 }
 
 void LogindDesktopSession::prepareForSleep(bool starting)

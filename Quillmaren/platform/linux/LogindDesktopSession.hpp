@@ -44,6 +44,8 @@ private:
     void set(bool& flag, bool value);
     // Changes what locks the screen, announcing a change of isLocked().
     void change(const std::function<void()>& what);
+    // A locker left the bus: it no longer locks the screen.
+    void forgetLocker(const QString& locker);
 
     QDBusConnection m_sessionBus;
     QDBusConnection m_systemBus;
