@@ -281,7 +281,7 @@ void AppDelegate::bringPanelToFront()
     NotchWindowController* controller = m_mainWindowController.get();
     if (controller && controller->window() && controller->vm()
         && controller->vm()->status() == NotchViewModel::Status::opened)
-        controller->window()->raise();
+        m_platform.panelWindowSystem().bringToFront(controller->window());
 }
 
 void AppDelegate::closePanel()

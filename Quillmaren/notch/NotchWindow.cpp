@@ -56,7 +56,7 @@ void NotchWindow::setController(NotchWindowController* controller)
 void NotchWindow::orderFront()
 {
     show();
-    raise();
+    m_windowSystem.bringToFront(this);
     m_windowSystem.preparePanel(this);
 }
 

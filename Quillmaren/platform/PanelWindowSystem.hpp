@@ -21,6 +21,13 @@ public:
     // Marks the window as a panel (no task-bar or pager entry, on every desktop, no shadow from a
     // compositing manager). Called once the native window exists, before and after it is shown.
     virtual void preparePanel(QWindow* window) = 0;
+    // Brings the panel to the front (it opens, it stays open): over the windows a window manager
+    // stacks, never over a screen locker's. By default the toolkit raises it.
+    virtual void bringToFront(QWindow* panel)
+    {
+        if (panel)
+            panel->raise();
+    }
     // Limits pointer input to `input` (window coordinates); the rest of the window passes input
     // through. The window is cut to what it draws: `outline` is the panel's shape, `extent`
     // everything it draws, its own soft shadow included. Where nothing blends the window's

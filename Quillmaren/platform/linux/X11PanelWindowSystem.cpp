@@ -752,6 +752,15 @@ void X11PanelWindowSystem::takeFocus(QWindow* panel)
     focusNow(panel, 0);
 }
 
+void X11PanelWindowSystem::bringToFront(QWindow* panel)
+{
+    // The toolkit raises a window no window manager stacks over every window, a locker's too.
+    if (StackingWatch* watch = stackingWatchOf(panel))
+        watch->raise();
+    else if (panel)
+        panel->raise();
+}
+
 void X11PanelWindowSystem::focusNow(const QPointer<QWindow>& panel, int attempt)
 {
     xcb_connection_t* c = connection();

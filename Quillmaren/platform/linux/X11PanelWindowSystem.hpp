@@ -57,6 +57,7 @@ public:
     ~X11PanelWindowSystem() override;
 
     void preparePanel(QWindow* window) override;
+    void bringToFront(QWindow* panel) override;
     void setShape(QWindow* window, const QRegion& input, const QRegion& outline, const QRegion& extent) override;
     bool cutsToDrawnShape() const override { return m_cutsToDrawnShape; }
     void watchBlending(QWindow* window, std::function<void()> changed) override;

@@ -412,9 +412,15 @@ TEST_F(PanelX11Test, ThePanelThatStacksItselfStaysBelowAScreenLocker)
     QTest::qWait(300);
     EXPECT_LT(place(window), place(locker));
 
-    // Nor does the panel's opening for the keyboard take it over the locker.
+    // Nor does the panel's opening for the keyboard take it over the locker, nor its being
+    // brought to the front while open (once a second).
     panel->window()->makeKey();
     QTest::qWait(300);
+    EXPECT_LT(place(window), place(locker));
+    panel->window()->orderFront();
+    system.bringToFront(panel->window());
+    other.roundTrip();
+    QTest::qWait(100);
     EXPECT_LT(place(window), place(locker));
 }
 
