@@ -291,11 +291,11 @@ public:
             m_restack.start();
     }
 
-    // Raises the panel now (it is opening for the keyboard) over the windows it keeps above: the
-    // shown top-level windows but those no window manager stacks (menus, tooltips, and the screen
-    // lockers' and savers' windows, which must stay over everything: the panel would show the
-    // user's clips over a locked screen). It goes right above the highest of them, or stays
-    // where it is when it lies above them already.
+    // Raises the panel now (it opens for the keyboard, or is brought to the front while open) over
+    // the windows it keeps above: the shown top-level windows but those no window manager stacks
+    // (menus, tooltips, and the screen lockers' and savers' windows, which must stay over
+    // everything: the panel would show the user's clips over a locked screen). It goes right
+    // above the highest of them, or stays where it is when it lies above them already.
     void raise()
     {
         const xcb_window_t root = rootOf(m_connection);
