@@ -5,12 +5,14 @@
 #include "platform/linux/ICalendarDocument.hpp"
 #include "platform/linux/ICalendarText.hpp"
 #include "platform/linux/OccurrenceFetch.hpp"
+#include "platform/linux/PlaceLooks.hpp"
 #include "platform/linux/WholeSaveFile.hpp"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QPointer>
 #include <QSaveFile>
 #include <QSet>
@@ -74,6 +76,13 @@ std::unique_lock<QMutex> libraryFor(const std::stop_token& stop)
     return lock;
 }
 
+// Whether a place can be read: a file, or a folder that can be listed and entered.
+bool canBeRead(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() && info.isReadable() && (!info.isDir() || info.isExecutable());
+}
+
 QString titleOf(const CalendarFolders::Calendar& calendar, const ICalendarDocument* document)
 {
     if (!calendar.title.isEmpty())
@@ -84,6 +93,19 @@ QString titleOf(const CalendarFolders::Calendar& calendar, const ICalendarDocume
 }
 
 } // namespace
+
+struct LinuxCalendarStore::Watch {
+    QFileSystemWatcher* watcher = nullptr; // lives on the places' thread
+    QSet<QString> standIns; // of the watched folders, those that stand in for a missing place
+    // The paths wanted but not watched, each with what it looked like last (see checkUnwatched).
+    QHash<QString, QString> unwatched;
+};
+
+struct LinuxCalendarStore::WatchAnswer {
+    bool ofTheCalendars = false; // a change of the calendars was seen
+    bool moved = false;          // something was added to the watch or left it
+    bool anyUnwatched = false;   // some wanted paths are not watched
+};
 
 LinuxCalendarStore::LinuxCalendarStore(Options options, QObject* parent)
     : CalendarStore(parent), m_options(std::move(options))
@@ -97,14 +119,34 @@ LinuxCalendarStore::LinuxCalendarStore(Options options, QObject* parent)
     if (m_options.settings.sourcePaths)
         own = m_options.settings.sourcePaths();
     m_paths = own.value_or(m_options.detectedPaths);
-    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, &LinuxCalendarStore::folderChanged);
-    connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, &LinuxCalendarStore::scheduleChange);
+
+    m_looks = std::make_unique<PlaceLooks>(
+        QStringLiteral("org.quillmaren.Quillmaren.calendarPlaces"),
+        std::chrono::milliseconds(qRound64(m_options.placePatience * 1000)));
+    // Places that answer again may have changed meanwhile.
+    connect(m_looks.get(), &PlaceLooks::answering, this, [this] {
+        emit sourcesChanged();
+        scheduleChange();
+    });
+    m_watch = std::make_shared<Watch>();
+    auto* watcher = new QFileSystemWatcher;
+    connect(watcher, &QFileSystemWatcher::directoryChanged, this, &LinuxCalendarStore::folderChanged);
+    connect(watcher, &QFileSystemWatcher::fileChanged, this, &LinuxCalendarStore::scheduleChange);
+    watcher->moveToThread(m_looks->context()->thread());
+    m_watch->watcher = watcher;
     rewatch();
 }
 
 // Whoever fetched from the store has finished by now (their queues end before the platform does),
-// so the documents go without waiting for the library's lock.
-LinuxCalendarStore::~LinuxCalendarStore() = default;
+// so the documents go without waiting for the library's lock. The watch goes on its own thread;
+// while a place holds that thread, both are left to the process's end.
+LinuxCalendarStore::~LinuxCalendarStore()
+{
+    m_looks->ask<bool>([watch = m_watch] {
+        delete std::exchange(watch->watcher, nullptr);
+        return true;
+    });
+}
 
 void LinuxCalendarStore::leaveCacheToProcessEnd()
 {
@@ -159,12 +201,29 @@ int LinuxCalendarStore::authorizationStatus(Entity) const
         return denied;
     // Agreed: granted while at least one place can be read. With nothing to read (no place
     // exists, or none can be read) it counts as denied, so the page offers the list of places.
-    for (const QString& path : paths()) {
-        const QFileInfo info(path);
-        if (info.exists() && info.isReadable() && (!info.isDir() || info.isExecutable()))
-            return fullAccess;
+    const QStringList places = paths();
+    const std::optional<QList<bool>> readable = m_looks->ask<QList<bool>>([places, gate = m_options.beforeLook] {
+        if (gate)
+            gate();
+        QList<bool> readable;
+        for (const QString& path : places)
+            readable.append(canBeRead(path));
+        return readable;
+    });
+    QMutexLocker lock(&m_stateLock);
+    bool any = false;
+    for (qsizetype i = 0; i < places.size(); ++i) {
+        auto seen = m_seen.find(places[i]);
+        if (readable) {
+            if (seen == m_seen.end())
+                seen = m_seen.insert(places[i], CalendarStoreSource{places[i], true, true, 0});
+            seen->readable = readable->at(i);
+            seen->exists = seen->exists || seen->readable;
+        }
+        // A place that does not answer counts as it was last seen.
+        any = any || seen == m_seen.end() || seen->readable;
     }
-    return denied;
+    return any ? fullAccess : denied;
 }
 
 void LinuxCalendarStore::requestFullAccess(Entity entity, std::function<void(bool)> done)
@@ -225,11 +284,27 @@ void LinuxCalendarStore::setSourcePaths(const QStringList& given)
 
 QList<CalendarStoreSource> LinuxCalendarStore::sources() const
 {
-    QList<CalendarStoreSource> sources;
-    for (const QString& path : paths()) {
-        const CalendarFolders::Place place = CalendarFolders::inspect(path);
-        sources.append(CalendarStoreSource{path, place.exists, place.readable, place.calendarCount});
+    const QStringList places = paths();
+    const auto looked = m_looks->ask<QList<CalendarStoreSource>>([places, gate = m_options.beforeLook] {
+        if (gate)
+            gate();
+        QList<CalendarStoreSource> sources;
+        for (const QString& path : places) {
+            const CalendarFolders::Place place = CalendarFolders::inspect(path);
+            sources.append(CalendarStoreSource{path, place.exists, place.readable, place.calendarCount});
+        }
+        return sources;
+    });
+    QMutexLocker lock(&m_stateLock);
+    if (looked) {
+        for (const CalendarStoreSource& source : *looked)
+            m_seen.insert(source.path, source);
+        return *looked;
     }
+    // The places do not answer: as they were last seen.
+    QList<CalendarStoreSource> sources;
+    for (const QString& path : places)
+        sources.append(m_seen.value(path, CalendarStoreSource{path, true, true, 0}));
     return sources;
 }
 
@@ -683,20 +758,57 @@ void LinuxCalendarStore::scheduleChange()
 
 void LinuxCalendarStore::folderChanged(const QString& folder)
 {
-    // A folder watched only for a place to appear in it: only a change of what is watched (the
-    // place, or a folder on the way to it, appeared) is one of the calendars.
-    if (m_standIns.contains(folder) && !rewatch())
+    const QStringList places = paths();
+    const std::optional<WatchAnswer> answer = askWatch([folder, places](Watch& watch) {
+        // A folder watched only for a place to appear in it: only a change of what is watched
+        // (the place, or a folder on the way to it, appeared) is one of the calendars.
+        if (!watch.standIns.contains(folder))
+            return WatchAnswer{true, false, !watch.unwatched.isEmpty()};
+        WatchAnswer answer = rewatchOn(watch, places);
+        answer.ofTheCalendars = answer.moved;
+        return answer;
+    });
+    // Places that do not answer announce their changes once they do.
+    if (!answer)
         return;
-    scheduleChange();
+    followUnwatched(*answer);
+    if (answer->ofTheCalendars)
+        scheduleChange();
+}
+
+QStringList LinuxCalendarStore::watchedPaths() const
+{
+    return m_looks
+        ->ask<QStringList>([watch = m_watch] { return watch->watcher->files() + watch->watcher->directories(); })
+        .value_or(QStringList());
+}
+
+std::optional<LinuxCalendarStore::WatchAnswer> LinuxCalendarStore::askWatch(std::function<WatchAnswer(Watch&)> look)
+{
+    return m_looks->ask<WatchAnswer>([watch = m_watch, gate = m_options.beforeLook, look = std::move(look)] {
+        if (gate)
+            gate();
+        return look(*watch);
+    });
 }
 
 bool LinuxCalendarStore::rewatch()
 {
-    const CalendarFolders::Watch watch = CalendarFolders::watchedPaths(paths(), watchedFileLimit);
-    m_standIns = QSet<QString>(watch.standIns.begin(), watch.standIns.end());
-    const QStringList& wanted = watch.paths;
-    const QStringList current = m_watcher.files() + m_watcher.directories();
-    const QSet<QString> wantedSet(wanted.begin(), wanted.end());
+    const QStringList places = paths();
+    const std::optional<WatchAnswer> answer = askWatch([places](Watch& watch) { return rewatchOn(watch, places); });
+    if (!answer)
+        return false;
+    followUnwatched(*answer);
+    return answer->moved;
+}
+
+LinuxCalendarStore::WatchAnswer LinuxCalendarStore::rewatchOn(Watch& watch, const QStringList& places)
+{
+    QFileSystemWatcher& watcher = *watch.watcher;
+    const CalendarFolders::Watch wanted = CalendarFolders::watchedPaths(places, watchedFileLimit);
+    watch.standIns = QSet<QString>(wanted.standIns.begin(), wanted.standIns.end());
+    const QStringList current = watcher.files() + watcher.directories();
+    const QSet<QString> wantedSet(wanted.paths.begin(), wanted.paths.end());
     const QSet<QString> currentSet(current.begin(), current.end());
     QStringList gone;
     for (const QString& path : current) {
@@ -704,26 +816,31 @@ bool LinuxCalendarStore::rewatch()
             gone.append(path);
     }
     if (!gone.isEmpty())
-        m_watcher.removePaths(gone);
+        watcher.removePaths(gone);
     // A file replaced by a rename drops out of the watch by itself and is added again here.
     QStringList added;
-    for (const QString& path : wanted) {
+    for (const QString& path : wanted.paths) {
         if (!currentSet.contains(path))
             added.append(path);
     }
     if (!added.isEmpty())
-        m_watcher.addPaths(added);
+        watcher.addPaths(added);
 
     // What the system would not watch is looked at now and then instead.
-    const QStringList watched = m_watcher.files() + m_watcher.directories();
+    const QStringList watched = watcher.files() + watcher.directories();
     const QSet<QString> watchedSet(watched.begin(), watched.end());
     QHash<QString, QString> unwatched;
-    for (const QString& path : wanted) {
+    for (const QString& path : wanted.paths) {
         if (!watchedSet.contains(path))
-            unwatched.insert(path, m_unwatched.contains(path) ? m_unwatched.value(path) : look(path));
+            unwatched.insert(path, watch.unwatched.contains(path) ? watch.unwatched.value(path) : look(path));
     }
-    m_unwatched = std::move(unwatched);
-    if (m_unwatched.isEmpty()) {
+    watch.unwatched = std::move(unwatched);
+    return {false, !gone.isEmpty() || !added.isEmpty(), !watch.unwatched.isEmpty()};
+}
+
+void LinuxCalendarStore::followUnwatched(const WatchAnswer& answer)
+{
+    if (!answer.anyUnwatched) {
         m_unwatchedCheck.cancel();
     } else if (!m_unwatchedCheck.isPending()) {
         QPointer<LinuxCalendarStore> self(this);
@@ -732,25 +849,32 @@ bool LinuxCalendarStore::rewatch()
                 self->checkUnwatched();
         });
     }
-    return !gone.isEmpty() || !added.isEmpty();
 }
 
 void LinuxCalendarStore::checkUnwatched()
 {
-    QStringList changed;
-    for (auto it = m_unwatched.begin(); it != m_unwatched.end(); ++it) {
-        const QString now = look(it.key());
-        if (now != it.value()) {
-            it.value() = now;
-            changed.append(it.key());
+    const QStringList places = paths();
+    const std::optional<WatchAnswer> answer = askWatch([places](Watch& watch) {
+        QStringList changed;
+        for (auto it = watch.unwatched.begin(); it != watch.unwatched.end(); ++it) {
+            const QString now = look(it.key());
+            if (now != it.value()) {
+                it.value() = now;
+                changed.append(it.key());
+            }
         }
-    }
-    // As the watch would have told it: a folder standing in for a missing place counts only when
-    // the place (or a folder on the way) appeared in it.
-    const bool ofTheCalendars = std::any_of(changed.cbegin(), changed.cend(),
-                                            [this](const QString& path) { return !m_standIns.contains(path); });
-    if (ofTheCalendars)
-        scheduleChange();
-    else if (rewatch() && !changed.isEmpty()) // perhaps watches are free again
+        // As the watch would have told it: a folder standing in for a missing place counts only
+        // when the place (or a folder on the way) appeared in it.
+        if (std::any_of(changed.cbegin(), changed.cend(),
+                        [&watch](const QString& path) { return !watch.standIns.contains(path); }))
+            return WatchAnswer{true, false, !watch.unwatched.isEmpty()};
+        WatchAnswer answer = rewatchOn(watch, places); // perhaps watches are free again
+        answer.ofTheCalendars = answer.moved && !changed.isEmpty();
+        return answer;
+    });
+    if (!answer)
+        return;
+    followUnwatched(*answer);
+    if (answer->ofTheCalendars)
         scheduleChange();
 }

@@ -3,16 +3,17 @@
 #include "Scheduler.hpp"
 #include "platform/CalendarStore.hpp"
 
-#include <QFileSystemWatcher>
 #include <QHash>
 #include <QMutex>
-#include <QSet>
 #include <QTimeZone>
+
+#include <functional>
 
 #include <memory>
 
 class Clock;
 class ICalendarDocument;
+class PlaceLooks;
 
 namespace CalendarFolders {
 struct Calendar;
@@ -45,6 +46,12 @@ struct Calendar;
 // every `unwatchedCheck` seconds instead, while there is one, and its watch is tried again then.
 // Changes (our own writes included) are announced once things have been quiet for `debounce`
 // seconds.
+// Places on a mount that stops answering (a network or FUSE mount whose server went away): every
+// look at the places (whether they can be read, what they hold, the watch) runs on a thread of the
+// store's own and is waited for `placePatience` seconds at most. Past that, and until the look
+// ends, the store answers as the places looked when last seen (a place never seen counts as there
+// and readable, so that its fetches, off the main thread, wait for it) and watches nothing new;
+// once the look ends, the places and their calendars are announced as changed.
 class LinuxCalendarStore final : public CalendarStore {
     Q_OBJECT
 
@@ -66,6 +73,10 @@ public:
         // The bounds of one fetch of events.
         int occurrenceLimit = 20000;
         qint64 ruleWork = 1000000;
+        double placePatience = 0.25;
+        // For the tests: runs on the places' thread before every look at them (as a mount that
+        // stops answering holds whoever looks).
+        std::function<void()> beforeLook;
     };
 
     explicit LinuxCalendarStore(Options options, QObject* parent = nullptr);
@@ -93,8 +104,8 @@ public:
     // For the end of the process: the parsed files are left to it instead of being freed one
     // component at a time (a large calendar takes a second to free). Reads nothing afterwards.
     void leaveCacheToProcessEnd();
-    // The paths under watch, for the tests.
-    QStringList watchedPaths() const { return m_watcher.files() + m_watcher.directories(); }
+    // The paths under watch, for the tests; none while the places do not answer.
+    QStringList watchedPaths() const;
 
 private:
     struct CachedFile {
@@ -120,12 +131,22 @@ private:
     std::shared_ptr<ICalendarDocument> documentLocked(const QString& path, const std::stop_token& stop);
     CalendarStoreCompletion completeLocked(const CalendarFolders::Calendar& calendar, const QString& path,
                                            const QString& uid);
+    struct Watch;
+    struct WatchAnswer;
+
     void scheduleChange();
     void folderChanged(const QString& folder);
-    // Brings the watch up to date with the places; whether anything was added to it or left it.
+    // Brings the watch up to date with the places; whether anything was added to it or left it
+    // (never, while the places do not answer).
     bool rewatch();
     // Looks at the paths the system would not watch: a change among them is one of the calendars'.
     void checkUnwatched();
+    // Brings `watch` up to date with `places`, on the places' thread.
+    static WatchAnswer rewatchOn(Watch& watch, const QStringList& places);
+    // Runs `look` at the watch on the places' thread; nothing when the places did not answer.
+    std::optional<WatchAnswer> askWatch(std::function<WatchAnswer(Watch&)> look);
+    // Keeps the look-at-the-unwatched going while the watch has such paths.
+    void followUnwatched(const WatchAnswer& answer);
 
     Options m_options;
     mutable QMutex m_stateLock;
@@ -134,10 +155,11 @@ private:
     // Guarded by ICalendarDocument::libraryLock().
     QHash<QString, CachedFile> m_cache;
 
-    QFileSystemWatcher m_watcher;
-    QSet<QString> m_standIns; // of the watched folders, those that stand in for a missing place
+    // What was seen of each place when last looked at (under m_stateLock).
+    mutable QHash<QString, CalendarStoreSource> m_seen;
+
+    std::unique_ptr<PlaceLooks> m_looks;
+    std::shared_ptr<Watch> m_watch; // used on the places' thread only
     ScheduledWork m_pendingChange;
-    // The paths wanted but not watched, each with what it looked like last (see checkUnwatched).
-    QHash<QString, QString> m_unwatched;
     ScheduledWork m_unwatchedCheck;
 };

@@ -79,9 +79,11 @@ CalendarService::CalendarService(CalendarStore& store, Options options, QObject*
 }
 
 // A fetch still running is asked to stop; the queue then ends with it, and its result is dropped.
+// At the program's end a fetch held by a calendar on a mount that does not answer is left behind.
 CalendarService::~CalendarService()
 {
     stopFetching();
+    WorkQueue::leaveAtTheEnd(std::move(m_ownQueue));
 }
 
 void CalendarService::stopFetching()

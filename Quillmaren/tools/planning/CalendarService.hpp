@@ -35,7 +35,8 @@ class WorkQueue;
 // Fetches run on a work queue: the store's reading and expanding never touches the main thread,
 // which only takes the finished month (events sorted and grouped by day off the main thread). A
 // newer fetch asks the older one still running to stop and its result is dropped; so is every
-// fetch's when the service goes, which ends a running one soon. The meeting badge reads a cached
+// fetch's when the service goes, which ends a running one soon (at the program's end, one held by
+// a calendar on a mount that does not answer is left behind). The meeting badge reads a cached
 // expansion of today and tomorrow, fetched again when the store changes or the day turns, so the
 // 30-second refreshes of the badge cost no fetch.
 class CalendarService : public QObject {

@@ -22,6 +22,9 @@ RemindersService::RemindersService(CalendarStore& store, Options options, QObjec
       m_store(store),
       m_ownQueue(options.queue ? nullptr : WorkQueue::serial(QStringLiteral("org.quillmaren.Quillmaren.reminders"))),
       m_queue(options.queue ? *options.queue : *m_ownQueue),
+      m_ownCompletions(options.queue ? nullptr
+                                     : WorkQueue::serial(QStringLiteral("org.quillmaren.Quillmaren.reminderCompletions"))),
+      m_completions(options.queue ? *options.queue : *m_ownCompletions),
       m_showError(options.showError ? std::move(options.showError)
                                     : [](const QString& message) { App::showErrorAlert(message); }),
       m_clock(options.clock ? *options.clock : Clock::system()),
@@ -32,11 +35,13 @@ RemindersService::RemindersService(CalendarStore& store, Options options, QObjec
     connect(&m_store, &CalendarStore::changed, this, &RemindersService::reload);
 }
 
-// The queue finishes what it holds before it goes, so a completion is never lost at quit; a
-// fetch is asked to stop first, so that it does not hold the quit up.
+// The completions' queue finishes what it holds before it goes, so a completion is never lost at
+// quit; a fetch is asked to stop first, so that it does not hold the quit up, and at the program's
+// end one that cannot stop (a calendar on a mount that does not answer) is left behind.
 RemindersService::~RemindersService()
 {
     stopFetching();
+    WorkQueue::leaveAtTheEnd(std::move(m_ownQueue));
 }
 
 void RemindersService::stopFetching()
@@ -149,7 +154,7 @@ void RemindersService::complete(const ReminderItem& item)
 void RemindersService::complete(const QString& id)
 {
     CalendarStore* store = &m_store;
-    m_queue.run(
+    m_completions.run(
         this, [store, id] { return store->completeReminder(id); },
         [this, id](CalendarStoreCompletion completion) {
             switch (completion.result) {

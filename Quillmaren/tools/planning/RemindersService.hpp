@@ -23,12 +23,13 @@ class WorkQueue;
 // sorted (dated ones first by due time, then undated ones by title), whether they may be read,
 // and marking one as done. The services container reads the list for the due-reminder badge.
 //
-// Fetches and completions run on a work queue and come back to the main thread. Each fetch
-// carries a generation; a result older than the newest request (or than a completion) is
+// Fetches and completions run on work queues of their own and come back to the main thread. Each
+// fetch carries a generation; a result older than the newest request (or than a completion) is
 // dropped, so a slow earlier fetch never replaces a newer list, and a newer fetch asks an older
 // one still running to stop. The list is announced only when it differs; a completion that
 // removes items always announces. When the service goes, a running fetch is asked to stop and
-// completions already asked for are still written.
+// completions already asked for are still written; at the program's end a fetch held by a place
+// that does not answer is left behind.
 class RemindersService : public QObject {
     Q_OBJECT
     Q_MOC_INCLUDE("tools/planning/CalendarSources.hpp")
@@ -98,6 +99,8 @@ private:
     CalendarStore& m_store;
     std::unique_ptr<WorkQueue> m_ownQueue;
     WorkQueue& m_queue;
+    std::unique_ptr<WorkQueue> m_ownCompletions;
+    WorkQueue& m_completions;
     std::function<void(const QString&)> m_showError;
     const Clock& m_clock;
     std::function<MonthGrid::Calendar()> m_calendar;

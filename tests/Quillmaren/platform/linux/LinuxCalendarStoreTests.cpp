@@ -24,9 +24,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
 #include <map>
+#include <mutex>
 #include <set>
+#include <stop_token>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -101,6 +106,8 @@ protected:
         options.settings.setAccessAllowed = [this](bool allowed) { consent = allowed; };
         options.settings.sourcePaths = [this] { return ownPaths; };
         options.settings.setSourcePaths = [this](const QStringList& paths) { ownPaths = paths; };
+        options.placePatience = placePatience;
+        options.beforeLook = beforeLook;
         return std::make_unique<LinuxCalendarStore>(std::move(options));
     }
 
@@ -112,6 +119,9 @@ protected:
     ManualScheduler scheduler{Date::fromDateTime(QDateTime(QDate(2025, 3, 10), QTime(7, 0), QTimeZone::utc()))};
     std::optional<bool> consent;
     std::optional<QStringList> ownPaths;
+    // A busy machine never passes for a place that does not answer.
+    double placePatience = 30;
+    std::function<void()> beforeLook;
 };
 
 struct ExpectedEvent {
@@ -886,4 +896,78 @@ TEST_F(LinuxCalendarStoreTest, APlaceMadeAfterTheStartIsWatchedOnceItAppears)
     ASSERT_TRUE(announced()) << "a calendar file edited in place";
     EXPECT_EQ(titles(), (QStringList{"First, renamed", "Second"}));
     EXPECT_GE(changes.count(), 3);
+}
+
+// A place on a mount whose server went away holds whoever looks at it until it answers. The store
+// waits for its places only a moment: meanwhile it answers as they were last seen (a store made
+// then, as if they were there), and a store can be made and ended; once they answer again, it
+// announces that they and their calendars may have changed.
+TEST_F(LinuxCalendarStoreTest, PlacesThatStopAnsweringHoldNoAnswerForLong)
+{
+    struct Mount {
+        std::mutex lock;
+        std::condition_variable answers;
+        bool hangs = false;
+
+        void look()
+        {
+            std::unique_lock guard(lock);
+            answers.wait(guard, [this] { return !hangs; });
+        }
+        void setHangs(bool value)
+        {
+            {
+                const std::lock_guard guard(lock);
+                hangs = value;
+            }
+            answers.notify_all();
+        }
+    };
+    auto mount = std::make_shared<Mount>();
+    placePatience = 0.05;
+    beforeLook = [mount] { mount->look(); };
+    // Should the store wait for the places after all, they answer again in the end: the checks
+    // below then fail instead of the test hanging.
+    std::atomic<bool> answeredByTheWatchdog = false;
+    std::jthread watchdog([mount, &answeredByTheWatchdog](std::stop_token stop) {
+        std::mutex lock;
+        std::condition_variable_any never;
+        std::unique_lock guard(lock);
+        never.wait_for(guard, stop, std::chrono::seconds(20), [] { return false; });
+        if (!stop.stop_requested()) {
+            answeredByTheWatchdog = true;
+            mount->setHangs(false);
+        }
+    });
+
+    auto store = make();
+    const QList<CalendarStoreSource> seen{{collections(), true, true, 2}, {errands(), true, true, 1}};
+    ASSERT_EQ(store->sources(), seen);
+    QSignalSpy sourceChanges(store.get(), &CalendarStore::sourcesChanged);
+    QSignalSpy changes(store.get(), &CalendarStore::changed);
+
+    mount->setHangs(true);
+    EXPECT_EQ(store->authorizationStatus(CalendarStore::Entity::events), CalendarStore::fullAccess);
+    EXPECT_EQ(store->sources(), seen);
+    EXPECT_TRUE(store->watchedPaths().isEmpty());
+    {
+        auto another = make();
+        EXPECT_EQ(another->authorizationStatus(CalendarStore::Entity::reminders), CalendarStore::fullAccess);
+        EXPECT_EQ(another->sources().size(), 2);
+    }
+    // Meanwhile the calendars go.
+    ASSERT_TRUE(QDir(collections()).removeRecursively());
+    ASSERT_TRUE(QFile::remove(errands()));
+    scheduler.advance(10);
+    EXPECT_EQ(store->authorizationStatus(CalendarStore::Entity::events), CalendarStore::fullAccess);
+    EXPECT_EQ(changes.count(), 0);
+    EXPECT_FALSE(answeredByTheWatchdog);
+
+    mount->setHangs(false);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sourceChanges.count() > 0; }, 5000));
+    scheduler.advance(0.25);
+    EXPECT_GE(changes.count(), 1);
+    EXPECT_EQ(store->authorizationStatus(CalendarStore::Entity::events), CalendarStore::denied);
+    EXPECT_EQ(store->sources(), (QList<CalendarStoreSource>{{collections(), false, false, 0}, {errands(), false, false, 0}}));
+    EXPECT_FALSE(store->watchedPaths().isEmpty()) << "the folder above the places";
 }

@@ -103,6 +103,12 @@ TEST(CalendarThreads, TheMainThreadNeverWaitsForTheLibrary)
         EXPECT_FALSE(held.release()) << "the main thread waited for the library";
     }
     EXPECT_TRUE(QTest::qWaitFor([&] { return calendar.hasEvents(calendar.now()); }, 20000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !reminders.reminders().isEmpty(); }, 20000));
+    // The completion drops the fetches that started before it; the store announces its write.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            scheduler.advance(0.25);
+            return !reminders.reminders().isEmpty();
+        },
+        20000));
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
