@@ -35,7 +35,8 @@ Item {
         anchors.fill: parent
         spacing: 8
 
-        // The header: the picker centred, the Quick Guide link over its trailing edge.
+        // The header: the picker centred, the Quick Guide link at its trailing end; the picker
+        // narrows where a long link (a long translation in a wide font) would reach it.
         Item {
             width: parent.width
             height: Math.max(24, pagePicker.height)
@@ -44,7 +45,7 @@ Item {
                 id: pagePicker
                 objectName: "pagePicker"
                 anchors.centerIn: parent
-                width: 400
+                width: Math.min(400, parent.width - 2 * (quickGuide.width + 8))
                 segmentName: "page"
                 choices: SettingsChoices.pages.map((raw) => ({ title: SettingsChoices.pageTitle(raw), value: raw }))
                 currentIndex: SettingsChoices.pages.indexOf(root.page)

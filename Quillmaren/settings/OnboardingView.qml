@@ -49,28 +49,45 @@ Item {
             Accessible.role: Accessible.Grouping
             Accessible.name: qsTr("Quick Guide")
 
-            Column {
+            // The tips scroll above the footer when they run past it.
+            Flickable {
+                objectName: "quickGuideTips"
                 width: parent.width
-                spacing: 14
-                Text {
-                    Accessible.role: Accessible.Heading
-                    Accessible.name: text
-                    text: qsTr("Quick Guide")
-                    textFormat: Text.PlainText
-                    color: Design.primaryForeground
-                    font.pixelSize: Design.textSize("headline")
-                    font.weight: Font.Bold
-                }
-                OnboardingTips {
-                    width: parent.width
+                height: guideFooter.y - 10
+                contentWidth: width
+                contentHeight: guideTips.height
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+                T.ScrollBar.vertical: SettingsScrollBar {}
+
+                Column {
+                    id: guideTips
+                    width: parent.width - 10 // the scroll bar's room
+                    spacing: 14
+                    Text {
+                        Accessible.role: Accessible.Heading
+                        Accessible.name: text
+                        text: qsTr("Quick Guide")
+                        textFormat: Text.PlainText
+                        color: Design.primaryForeground
+                        font.pixelSize: Design.textSize("headline")
+                        font.weight: Font.Bold
+                    }
+                    OnboardingTips {
+                        width: parent.width
+                    }
                 }
             }
             Item {
+                id: guideFooter
+                objectName: "quickGuideFooter"
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom
-                height: done.height
+                height: Math.max(done.height, customize.height)
                 Text {
+                    id: customize
+                    width: parent.width - done.width - 12
                     anchors.verticalCenter: parent.verticalCenter
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
@@ -78,6 +95,7 @@ Item {
                     textFormat: Text.PlainText
                     color: Design.secondaryForeground
                     font.pixelSize: Design.textSize("caption")
+                    wrapMode: Text.WordWrap
                 }
                 OnboardingButton {
                     id: done
@@ -251,6 +269,8 @@ Item {
                     Text {
                         id: counter
                         objectName: "favoritesCounter"
+                        width: parent.width
+                        wrapMode: Text.WordWrap
                         Accessible.role: Accessible.StaticText
                         Accessible.name: text
                         text: flowModel.favoritesCounter
@@ -266,10 +286,23 @@ Item {
                     width: parent.width
                     height: parent.height
 
-                    OnboardingTips {
+                    // The tips scroll above the hint when they run past it.
+                    Flickable {
                         width: parent.width
+                        height: openHintRow.y - 10
+                        contentWidth: width
+                        contentHeight: firstRunTips.height
+                        clip: true
+                        boundsBehavior: Flickable.StopAtBounds
+                        T.ScrollBar.vertical: SettingsScrollBar {}
+
+                        OnboardingTips {
+                            id: firstRunTips
+                            width: parent.width - 10 // the scroll bar's room
+                        }
                     }
                     Row {
+                        id: openHintRow
                         anchors.bottom: parent.bottom
                         spacing: 5
                         SymbolImage {
@@ -283,6 +316,8 @@ Item {
                             Accessible.role: Accessible.StaticText
                             Accessible.name: text
                             anchors.verticalCenter: parent.verticalCenter
+                            width: Math.min(implicitWidth, openHintRow.parent.width - 15)
+                            wrapMode: Text.WordWrap
                             text: flowModel.openHint
                             textFormat: Text.PlainText
                             color: Design.accentColor

@@ -21,6 +21,8 @@ Column {
     Component.onDestruction: order.endDrag()
 
     Text {
+        width: page.width
+        wrapMode: Text.WordWrap
         text: qsTr("Drag to reorder. Tools at the top appear first in the notch.")
         textFormat: Text.PlainText
         color: Design.secondaryForeground

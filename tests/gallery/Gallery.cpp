@@ -5,11 +5,14 @@
 //
 // A page is a QML file whose root item has its own size. The run fails when a page does not
 // load, logs a QML warning, or renders nothing. A page whose first line reads
-// "// gallery language: de" is rendered with that language's string table installed.
+// "// gallery language: de" is rendered with that language's string table installed; one that
+// also has a line "// gallery wide font" among its first lines, in a font as wide as the widest a
+// user may choose (every letter twice as far apart).
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QEventLoop>
+#include <QFont>
 #include <QImage>
 #include <QQmlEngine>
 #include <QQuickView>
@@ -62,6 +65,19 @@ QString pageLanguage(const QString& page)
     return match.hasMatch() ? match.captured(1) : QString();
 }
 
+// Whether a page asks for the wide font in one of its first lines.
+bool pageWantsWideFont(const QString& page)
+{
+    QFile file(page);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    for (int line = 0; line < 3 && !file.atEnd(); ++line) {
+        if (file.readLine().trimmed() == "// gallery wide font")
+            return true;
+    }
+    return false;
+}
+
 bool render(const QString& page, const QString& outputFolder)
 {
     QTranslator translator;
@@ -74,6 +90,13 @@ bool render(const QString& page, const QString& outputFolder)
         QCoreApplication::installTranslator(&translator);
     }
     const auto uninstall = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+    const QFont usualFont = QGuiApplication::font();
+    const auto restoreFont = qScopeGuard([usualFont] { QGuiApplication::setFont(usualFont); });
+    if (pageWantsWideFont(page)) {
+        QFont wide = usualFont;
+        wide.setLetterSpacing(QFont::PercentageSpacing, 200);
+        QGuiApplication::setFont(wide);
+    }
     QQuickView view;
     // Qt 6.4 does not look for modules in the resources by itself.
     view.engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));

@@ -13,7 +13,9 @@
 #include "ToolNames.hpp"
 #include "tools/information/WeatherService.hpp"
 
+#include <QGuiApplication>
 #include <QQmlComponent>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -666,4 +668,37 @@ TEST_F(PanelUi, ThePanelFollowsTheDesktopsAnimationSetting)
     EXPECT_TRUE(view->property("reduceMotion").toBool());
     panel->platform.motion.setReduced(false);
     EXPECT_FALSE(view->property("reduceMotion").toBool());
+}
+
+// A font far wider than the usual one (the user's choice of a wide family, or a long translation):
+// every switch of the Activity page stays on the panel and its footer can be scrolled to, the
+// Quick Guide link keeps off the page picker, and the guide's tips keep off its footer.
+TEST_F(PanelUi, AWideFontPushesNothingOffThePanelOrOverAnotherText)
+{
+    const QFont usual = QGuiApplication::font();
+    const auto restore = qScopeGuard([usual] { QGuiApplication::setFont(usual); });
+    QFont wide = usual;
+    wide.setLetterSpacing(QFont::PercentageSpacing, 200);
+    QGuiApplication::setFont(wide);
+    show();
+    openSettings();
+    const auto right = [](const QQuickItem* item) { return item->mapToScene(QPointF(item->width(), 0)).x(); };
+
+    click("page_3");
+    const QQuickItem* page = find("activitySettingsPage");
+    ASSERT_TRUE(page);
+    for (const char* name : {"showActivity", "showMusic", "showMeetings", "showReminders", "showBattery", "compactActivity"})
+        EXPECT_LE(right(find(QString::fromLatin1(name))), right(page) + 0.5) << name;
+    const QQuickItem* footer = find("activityFooter");
+    EXPECT_FALSE(footer->property("truncated").toBool());
+    EXPECT_GE(page->property("contentHeight").toDouble(), footer->mapToItem(page->childItems().first(), QPointF(0, footer->height())).y() - 0.5)
+        << "the footer is within the page's reach";
+
+    const QQuickItem* picker = find("pagePicker");
+    EXPECT_LE(right(picker), find("quickGuideButton")->mapToScene(QPointF(0, 0)).x());
+
+    click("quickGuideButton");
+    const QQuickItem* tips = find("quickGuideTips");
+    ASSERT_TRUE(tips);
+    EXPECT_LE(tips->mapToScene(QPointF(0, tips->height())).y(), find("quickGuideFooter")->mapToScene(QPointF(0, 0)).y());
 }
