@@ -27,32 +27,44 @@ Item {
         anchors.fill: parent
         spacing: 8
 
-        Row {
-            objectName: "categories"
-            spacing: 6
-            Repeater {
-                model: converter.categories
-                ChipStyle {
-                    id: chip
-                    required property var modelData
-                    objectName: "category_" + modelData.rawValue
-                    isSelected: converter.category === modelData.rawValue
-                    Accessible.name: modelData.title
-                    onClicked: converter.selectCategoryNamed(modelData.rawValue)
-                    Row {
-                        spacing: 4
-                        SymbolImage {
-                            anchors.verticalCenter: parent.verticalCenter
-                            symbol: chip.modelData.symbol
-                            fill: chip.isSelected
-                            size: 11
-                        }
-                        Text {
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: chip.modelData.title
-                            textFormat: Text.PlainText
-                            color: Design.primaryForeground
-                            font.pixelSize: Design.textSize("footnote")
+        // The chips at the leading edge; in a font too wide for all six, the row scrolls.
+        Flickable {
+            width: parent.width
+            height: categories.height
+            contentWidth: categories.width
+            interactive: contentWidth > width
+            clip: interactive
+            flickableDirection: Flickable.HorizontalFlick
+            boundsBehavior: Flickable.StopAtBounds
+
+            Row {
+                id: categories
+                objectName: "categories"
+                spacing: 6
+                Repeater {
+                    model: converter.categories
+                    ChipStyle {
+                        id: chip
+                        required property var modelData
+                        objectName: "category_" + modelData.rawValue
+                        isSelected: converter.category === modelData.rawValue
+                        Accessible.name: modelData.title
+                        onClicked: converter.selectCategoryNamed(modelData.rawValue)
+                        Row {
+                            spacing: 4
+                            SymbolImage {
+                                anchors.verticalCenter: parent.verticalCenter
+                                symbol: chip.modelData.symbol
+                                fill: chip.isSelected
+                                size: 11
+                            }
+                            Text {
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: chip.modelData.title
+                                textFormat: Text.PlainText
+                                color: Design.primaryForeground
+                                font.pixelSize: Design.textSize("footnote")
+                            }
                         }
                     }
                 }

@@ -11,9 +11,11 @@
 #include "tools/information/WeatherService.hpp"
 #include "tools/information/WeatherTool.hpp"
 
+#include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSignalSpy>
 
@@ -474,4 +476,28 @@ TEST_F(InformationViews, ConverterCategoriesAmountAndSwap)
     click(find<QObject>("tryAgain"));
     EXPECT_TRUE(currency.isLoading());
     EXPECT_TRUE(shows("ratesSpinner"));
+}
+
+// In a font too wide for the six category chips (a wide family the user chose), the row scrolls:
+// the last chip can be brought into view and chosen.
+TEST_F(InformationViews, ConverterCategoriesScrollInAWideFont)
+{
+    const QFont usual = QGuiApplication::font();
+    const auto restore = qScopeGuard([usual] { QGuiApplication::setFont(usual); });
+    QFont wide = usual;
+    wide.setLetterSpacing(QFont::PercentageSpacing, 250);
+    QGuiApplication::setFont(wide);
+    h.defaults.setValue(QLatin1String(CurrencyService::addressKey), QStringLiteral("about:blank"));
+    CurrencyService currency(h.context());
+    show("ConverterView.qml", {{"currency", QVariant::fromValue(&currency)}}, ConverterTool::page(currency));
+
+    auto* row = find<QQuickItem>("categories");
+    auto* scroller = row->parentItem() ? row->parentItem()->parentItem() : nullptr; // a Flickable's content item
+    ASSERT_TRUE(scroller && scroller->property("interactive").toBool()) << "the chips are wider than the page here";
+    scroller->setProperty("contentX", scroller->property("contentWidth").toDouble() - scroller->width());
+    auto* last = find<QQuickItem>("category_currency");
+    EXPECT_LE(last->mapToScene(QPointF(last->width(), 0)).x(), scroller->mapToScene(QPointF(scroller->width(), 0)).x() + 0.5);
+    click(last);
+    EXPECT_EQ(UserDefaults::standard().stringValue(QStringLiteral("converterCategory")), QStringLiteral("currency"));
+    hide();
 }
