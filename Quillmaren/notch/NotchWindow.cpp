@@ -62,7 +62,9 @@ void NotchWindow::orderFront()
 
 void NotchWindow::makeKey()
 {
-    if (isActive())
+    // Right after the panel handed the keyboard back the toolkit may not have heard of it yet and
+    // still counts the panel active: a reopening then (the hot key pressed twice quickly) asks again.
+    if (isActive() && !flags().testFlag(Qt::WindowDoesNotAcceptFocus))
         return;
     m_windowSystem.rememberActiveWindow(this);
     setFlag(Qt::WindowDoesNotAcceptFocus, false);

@@ -764,8 +764,10 @@ void X11PanelWindowSystem::bringToFront(QWindow* panel)
 void X11PanelWindowSystem::focusNow(const QPointer<QWindow>& panel, int attempt)
 {
     xcb_connection_t* c = connection();
-    // Asked again only while the panel still wants the focus and does not have it.
-    if (!c || !panel || panel->isActive() || panel->flags().testFlag(Qt::WindowDoesNotAcceptFocus))
+    // Asked again only while the panel still wants the focus and does not have it. The first
+    // time it is asked whatever the toolkit counts: right after the panel handed the focus back,
+    // the toolkit may not have heard of it yet.
+    if (!c || !panel || (attempt > 0 && panel->isActive()) || panel->flags().testFlag(Qt::WindowDoesNotAcceptFocus))
         return;
     xcb_generic_error_t* error = xcb_request_check(
         c, xcb_set_input_focus_checked(c, XCB_INPUT_FOCUS_PARENT, static_cast<xcb_window_t>(panel->winId()), XCB_CURRENT_TIME));

@@ -832,6 +832,40 @@ TEST_F(PanelX11Test, AClickIntoAnotherWindowLeavesItTheFocusAndOnlyEscapeOrTheDe
 // A window manager that keeps every dock below a full-screen window (mutter) leaves a panel that
 // the hot key opened out of sight while it has the keyboard: it closes again and gives the keyboard
 // back, so the keys typed next do not vanish into it. A panel in sight stays open.
+// The hot key pressed twice in quick succession: the panel hands the keyboard back as it closes
+// and takes it again as it reopens, before the toolkit has heard that it lost it. The reopened
+// panel has the keyboard (it stayed with the other window, where Escape and the typing went).
+TEST_F(PanelX11Test, ReopenedBeforeTheClosingsHandBackWasHeardThePanelHasTheKeyboard)
+{
+    build();
+    const OtherClient other;
+    ASSERT_TRUE(other.connected());
+    const xcb_window_t editor = other.window({100, 400, 300, 200});
+    const auto cleanUp = qScopeGuard([&] { xcb_destroy_window(other, editor); });
+    xcb_map_window(other, editor);
+    xcb_flush(other);
+    NotchWindow* panel = controller->window();
+    const auto panelWindow = static_cast<xcb_window_t>(panel->winId());
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        std::free(xcb_request_check(
+            other, xcb_set_input_focus_checked(other, XCB_INPUT_FOCUS_PARENT, editor, XCB_CURRENT_TIME)));
+        return other.focused() == editor && !panel->isActive();
+    }, 5000));
+
+    controller->vm()->notchOpen(NotchViewModel::OpenReason::hotkey);
+    panel->makeKey();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->isActive(); }, 5000));
+
+    // Closing hands the keyboard back.
+    controller->vm()->notchClose();
+    controller->vm()->notchOpen(NotchViewModel::OpenReason::hotkey);
+    panel->makeKey();
+    QTest::qWait(300);
+    EXPECT_EQ(other.focused(), panelWindow);
+    EXPECT_TRUE(panel->isActive());
+    controller->vm()->notchClose();
+}
+
 TEST_F(PanelX11Test, AHotKeyOpeningLeftOutOfSightGivesTheKeyboardBack)
 {
     build();
