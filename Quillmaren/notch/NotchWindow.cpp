@@ -206,8 +206,20 @@ bool NotchWindow::event(QEvent* event)
         // A drag of our own (a shelf tile dragged out) has a source here; other programs' none.
         m_dragFromPanel = static_cast<QDropEvent*>(event)->source() != nullptr;
         [[fallthrough]];
-    case QEvent::DragMove:
+    case QEvent::DragMove: {
+        const bool handled = QQuickView::event(event);
+        restrictDropAction(event);
+        return handled;
+    }
     case QEvent::Drop: {
+        // The drop goes to the target that took the drag's last move. A page that appeared under a
+        // drag held still (the shelf's, as the drag opened the panel) never had one: the drag is
+        // moved once more where it is, so the target now under it takes the drop, not the drop
+        // zone behind the page, which would accept it and keep nothing.
+        const auto* drop = static_cast<QDropEvent*>(event);
+        QDragMoveEvent still(drop->position().toPoint(), drop->possibleActions(), drop->mimeData(), drop->buttons(),
+                             drop->modifiers());
+        QQuickView::event(&still);
         const bool handled = QQuickView::event(event);
         restrictDropAction(event);
         return handled;

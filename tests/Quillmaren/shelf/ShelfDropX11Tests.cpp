@@ -103,6 +103,68 @@ TEST(ShelfDropX11, AFileDroppedOnThePanelLandsOnTheShelf)
     UserDefaults::resetStandard();
 }
 
+// A drag that opens the panel and goes on at once to where the shelf's drop target will be, then
+// holds still until the drop: the page appeared under it without a move, and the drop zone behind
+// the page last took the drag. The drop still lands on the shelf; the other program is never told
+// a drop succeeded that kept nothing.
+TEST(ShelfDropX11, AFileDroppedWhereThePageAppearedUnderAStillDragLandsOnTheShelf)
+{
+    TemporaryHome home;
+    UserDefaults::resetStandard();
+    UserDefaults::standard().setValue(QStringLiteral("hasCompletedOnboarding"), true);
+    ASSERT_TRUE(ScratchFolder::prepare());
+    const QString file = ShelfTesting::put(home.path() + "/Desktop/Minutes.txt", "agreed");
+    TrayDrop& shelf = TrayDrop::shared();
+    const QList<TrayDrop::DropItem> before = shelf.items();
+    {
+        ManualScheduler scheduler;
+        FakePlatform platform;
+        platform.desktopBackend = std::make_unique<LinuxDesktopActions>();
+        AppServices::Parts parts;
+        parts.scheduler = &scheduler;
+        parts.clock = &scheduler;
+        AppServices services(platform, std::move(parts));
+        QScreen* screen = QGuiApplication::primaryScreen();
+        const QRect display = screen->geometry();
+        NotchWindowController controller(screen, QRect(display.x(), display.y(), display.width(), 640),
+                                         std::make_unique<AppNotchServices>(services), platform, scheduler);
+        QQuickWindow* window = controller.window();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        scheduler.advance(NotchWindowController::bootDelay);
+        services.tools()->select(Tool::shelf);
+        NotchViewModel* vm = controller.vm();
+        ASSERT_EQ(vm->status(), NotchViewModel::Status::closed);
+
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(file)});
+        const QPoint notch = window->mapFromGlobal(vm->deviceNotchRect().center().toPoint());
+        // Where the middle of the shelf's page will be.
+        const QPoint at = window->mapFromGlobal(vm->openedPanelRect().center().toPoint());
+        QDragEnterEvent enter(notch, Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(window, &enter);
+        ASSERT_EQ(vm->status(), NotchViewModel::Status::opened);
+        QDragMoveEvent move(at, Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(window, &move);
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            window->grabWindow();
+            QQuickItem* shape = findQuickItem(window->contentItem(), "notchShape");
+            return shape && shape->height() == vm->openedPanelSize().height()
+                   && findQuickItem(window->contentItem(), "trayView");
+        }, 5000));
+        QCoreApplication::processEvents();
+
+        QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(window, &drop);
+        EXPECT_TRUE(drop.isAccepted());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return shelf.itemCount() == before.size() + 1 && shelf.isLoading() == 0; }))
+            << "the drop reached the shelf";
+        controller.destroy();
+    }
+    shelf.setItems(before);
+    PersistWriter::shared().flush();
+    UserDefaults::resetStandard();
+}
+
 namespace {
 
 // A window below the panel that takes file drops and notes the panel's state at each.
