@@ -718,7 +718,10 @@ void X11PanelWindowSystem::rememberActiveWindow(QWindow* panel)
         return;
     const xcb_window_t own = panel ? static_cast<xcb_window_t>(panel->winId()) : 0;
     xcb_window_t active = cardinalProperty(c, rootOf(c), atom(c, "_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW);
-    if (!active) {
+    // Without a window manager the window with the keyboard is the one to give it back to. A
+    // manager that names no active window keeps the keyboard on a window of its own (Openbox's,
+    // once the last window is minimised), which it will not activate when asked: none then.
+    if (!active && !windowManagerPresent(c)) {
         Reply<xcb_get_input_focus_reply_t> focus(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
         active = focus ? focus->focus : 0;
     }

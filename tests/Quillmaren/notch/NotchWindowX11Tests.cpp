@@ -866,6 +866,34 @@ TEST_F(PanelX11Test, ReopenedBeforeTheClosingsHandBackWasHeardThePanelHasTheKeyb
     controller->vm()->notchClose();
 }
 
+// A window manager that names no active window keeps the keyboard on a window of its own (Openbox,
+// once the only window is minimised) and ignores a request to activate it: the panel closing then
+// still takes the keyboard off itself instead of keeping it, closed, swallowing what is typed.
+TEST_F(PanelX11Test, WhereTheManagerNamesNoActiveWindowTheClosedPanelKeepsNoKeyboard)
+{
+    const OtherClient other;
+    ASSERT_TRUE(other.connected());
+    const StandInManager manager(other);
+    manager.name("Openbox");
+    const xcb_window_t parked = other.unmanaged({-10, -10, 1, 1}, "openbox");
+    const auto cleanUp = qScopeGuard([&] { xcb_destroy_window(other, parked); });
+    xcb_map_window(other, parked);
+    std::free(xcb_request_check(other, xcb_set_input_focus_checked(other, XCB_INPUT_FOCUS_PARENT, parked, XCB_CURRENT_TIME)));
+    ASSERT_EQ(other.focused(), parked);
+    build();
+    NotchWindow* panel = controller->window();
+    const auto panelWindow = static_cast<xcb_window_t>(panel->winId());
+
+    controller->vm()->notchOpen(NotchViewModel::OpenReason::hotkey);
+    panel->makeKey();
+    // The manager gives it the keyboard.
+    std::free(xcb_request_check(other, xcb_set_input_focus_checked(other, XCB_INPUT_FOCUS_PARENT, panelWindow, XCB_CURRENT_TIME)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->isActive(); }, 5000));
+
+    controller->vm()->notchClose();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return other.focused() != panelWindow; }, 2000));
+}
+
 TEST_F(PanelX11Test, AHotKeyOpeningLeftOutOfSightGivesTheKeyboardBack)
 {
     build();
