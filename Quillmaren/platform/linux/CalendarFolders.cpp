@@ -17,6 +17,9 @@ bool isCalendarFile(const QFileInfo& info)
 
 QString firstLine(const QString& path)
 {
+    // Only a file is read: a named pipe there would hold the reader until some program wrote to it.
+    if (!QFileInfo(path).isFile())
+        return {};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};

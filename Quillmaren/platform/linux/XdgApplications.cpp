@@ -253,8 +253,9 @@ QIcon XdgApplications::icon(const InstalledApp& app) const
     const QString name = entry->string(group, QStringLiteral("Icon")).value_or(QString());
     if (name.isEmpty())
         return {};
+    // Only a file is read: a named pipe there would hold the reader until some program wrote to it.
     if (QDir::isAbsolutePath(name))
-        return QFileInfo::exists(name) ? QIcon(name) : QIcon();
+        return QFileInfo(name).isFile() ? QIcon(name) : QIcon();
     return QIcon::fromTheme(name);
 }
 

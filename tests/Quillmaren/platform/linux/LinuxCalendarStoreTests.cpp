@@ -1,7 +1,9 @@
 #include "platform/linux/LinuxCalendarStore.hpp"
+#include "platform/linux/CalendarFolders.hpp"
 
 #include "FullDisk.hpp"
 #include "LockedFolder.hpp"
+#include "NamedPipe.hpp"
 #include "ManualScheduler.hpp"
 #include "SystemZone.hpp"
 
@@ -970,4 +972,19 @@ TEST_F(LinuxCalendarStoreTest, PlacesThatStopAnsweringHoldNoAnswerForLong)
     EXPECT_EQ(store->authorizationStatus(CalendarStore::Entity::events), CalendarStore::denied);
     EXPECT_EQ(store->sources(), (QList<CalendarStoreSource>{{collections(), false, false, 0}, {errands(), false, false, 0}}));
     EXPECT_FALSE(store->watchedPaths().isEmpty()) << "the folder above the places";
+}
+
+// A collection's "displayname" (or "color") that is a named pipe holds no name: reading it would
+// wait for a writer for good. The collection is named after its folder.
+TEST_F(LinuxCalendarStoreTest, ANameOrColourThatIsNoFileIsNone)
+{
+    ASSERT_TRUE(QFile::remove(work() + "/displayname"));
+    const NamedPipe name(work() + "/displayname");
+    ASSERT_TRUE(name.made());
+    QList<CalendarFolders::Calendar> calendars;
+    EXPECT_TRUE(name.endsWithoutAWriter([&] { calendars = CalendarFolders::scan({collections()}); }));
+    QStringList titles;
+    for (const CalendarFolders::Calendar& calendar : calendars)
+        titles << calendar.title;
+    EXPECT_TRUE(titles.contains("work")) << titles.join(", ").toStdString();
 }

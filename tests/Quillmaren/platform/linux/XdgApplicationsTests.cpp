@@ -1,6 +1,8 @@
 #include "platform/linux/XdgApplications.hpp"
 #include "shell/AppCatalog.hpp"
 
+#include "NamedPipe.hpp"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -338,5 +340,31 @@ TEST(XdgApplications, ADesktopFileIdNamesAFewPathsAtMost)
         const QStringList paths = XdgApplications::entryPaths(c.id);
         ASSERT_LE(paths.size(), 9); // a longer list would not be worth printing
         EXPECT_EQ(paths, c.paths);
+    }
+}
+
+// An entry whose icon path names a named pipe (or a device): reading it would wait for a writer
+// for good, on the panel's thread. Such an icon is no icon.
+TEST(XdgApplications, AnIconThatIsNoFileIsNoIcon)
+{
+    QTemporaryDir data;
+    ASSERT_TRUE(QDir().mkpath(data.path() + "/applications"));
+    const NamedPipe pipe(data.path() + "/icon.png");
+    ASSERT_TRUE(pipe.made());
+    for (const QString& icon : {data.path() + "/icon.png", QStringLiteral("/dev/zero")}) {
+        SCOPED_TRACE(icon.toStdString());
+        QFile entry(data.path() + "/applications/piped.desktop");
+        ASSERT_TRUE(entry.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        entry.write("[Desktop Entry]\nType=Application\nName=Piped\nExec=true\nIcon=" + icon.toUtf8() + "\n");
+        entry.close();
+        XdgApplications::Options options;
+        options.dataDirectories = {data.path()};
+        options.locale = QStringLiteral("C.UTF-8");
+        const XdgApplications applications(options);
+        const QList<InstalledApp> apps = applications.scan();
+        ASSERT_EQ(appNames(apps), QStringList{"Piped"});
+        bool isNull = false;
+        EXPECT_TRUE(pipe.endsWithoutAWriter([&] { isNull = applications.icon(apps.first()).isNull(); }));
+        EXPECT_TRUE(isNull);
     }
 }
