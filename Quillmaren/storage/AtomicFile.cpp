@@ -98,6 +98,30 @@ bool writeAll(int descriptor, const QByteArray& bytes)
     return true;
 }
 
+// Where a write of `path` lands. A link (a note kept in a synced folder and linked here) is
+// written through, so it stays a link and the file it names gets the text; but only a link in a
+// folder no one else may write to (in /tmp another user could have put it there), and not round a
+// loop: then the link itself is replaced.
+QString writtenPath(const QString& path)
+{
+    const QString given = QFileInfo(path).absoluteFilePath();
+    QString current = given;
+    for (int hop = 0; hop < 16; ++hop) {
+        const QFileInfo info(current);
+        if (!info.isSymLink())
+            return current;
+        struct stat folder {};
+        if (::stat(QFile::encodeName(info.absolutePath()).constData(), &folder) != 0 || folder.st_uid != ::geteuid()
+            || (folder.st_mode & (S_IWGRP | S_IWOTH)) != 0)
+            return hop == 0 ? given : current;
+        const QString target = info.symLinkTarget();
+        if (target.isEmpty())
+            return given;
+        current = target;
+    }
+    return given;
+}
+
 } // namespace
 
 bool makeDirectory(const QString& path, QString* error)
@@ -191,7 +215,7 @@ bool write(const QString& path, const QByteArray& bytes, QString* error)
             return false;
         }
     }
-    const QFileInfo info(path);
+    const QFileInfo info(writtenPath(path));
     if (!makeDirectory(info.absolutePath(), error))
         return false;
     PartialFile partial;

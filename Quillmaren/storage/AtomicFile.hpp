@@ -18,7 +18,9 @@ namespace AtomicFile {
 bool makeDirectory(const QString& path, QString* error = nullptr);
 
 // Writes `bytes` to `path` atomically with mode 0600, creating the containing folder (0700).
-// On failure the previous file is untouched; returns false and, when given, fills `error`.
+// A link at `path` in a folder of the user's own is written through: the file it names is
+// replaced and the link stays. On failure the previous file is untouched; returns false and,
+// when given, fills `error`.
 bool write(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 
 // For a process that a newer instance of the program has replaced: what it holds of the documents

@@ -173,6 +173,47 @@ TEST(AtomicFile, WritesArePrivateWhateverTheUmask)
     EXPECT_EQ(QDir(dir.filePath("Support/Todos")).entryList(QDir::Files | QDir::Hidden), QStringList{"todos.json"});
 }
 
+// A note linked from where the program keeps it to a folder of the user's (a synced one): a write
+// goes to the linked file and the link stays. A link round a loop, or one in a folder others may
+// write to, is replaced instead of followed.
+TEST(AtomicFile, ALinkInAFolderOfOurOwnIsWrittenThrough)
+{
+    QTemporaryDir dir;
+    const QString synced = dir.filePath("Synced/note.txt");
+    writeFile(synced, "old");
+    const QString kept = dir.filePath("Notes/quicknote.txt");
+    ASSERT_TRUE(AtomicFile::makeDirectory(dir.filePath("Notes")));
+    ASSERT_TRUE(QFile::link(synced, kept));
+    ASSERT_TRUE(AtomicFile::write(kept, "new"));
+    EXPECT_TRUE(QFileInfo(kept).isSymLink());
+    EXPECT_EQ(TestFiles::read(synced), "new");
+    EXPECT_EQ(QDir(dir.filePath("Synced")).entryList(QDir::Files | QDir::Hidden), QStringList{"note.txt"});
+
+    // A link to a file not made yet makes it.
+    const QString later = dir.filePath("Notes/later.txt");
+    ASSERT_TRUE(QFile::link(dir.filePath("Synced/later.txt"), later));
+    ASSERT_TRUE(AtomicFile::write(later, "first"));
+    EXPECT_TRUE(QFileInfo(later).isSymLink());
+    EXPECT_EQ(TestFiles::read(dir.filePath("Synced/later.txt")), "first");
+
+    // A loop.
+    const QString loop = dir.filePath("Notes/loop.txt");
+    ASSERT_TRUE(QFile::link(loop, loop));
+    ASSERT_TRUE(AtomicFile::write(loop, "plain"));
+    EXPECT_FALSE(QFileInfo(loop).isSymLink());
+    EXPECT_EQ(TestFiles::read(loop), "plain");
+
+    // A folder anyone may write to.
+    const QString shared = dir.filePath("Shared");
+    ASSERT_TRUE(QDir().mkpath(shared));
+    ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), 01777), 0);
+    const QString planted = shared + "/store.json";
+    ASSERT_TRUE(QFile::link(synced, planted));
+    ASSERT_TRUE(AtomicFile::write(planted, "{}"));
+    EXPECT_FALSE(QFileInfo(planted).isSymLink());
+    EXPECT_EQ(TestFiles::read(synced), "new");
+}
+
 TEST(AtomicFile, StalePartialFilesOfOurNamingAreRemovedAndNothingElse)
 {
     QTemporaryDir dir;
