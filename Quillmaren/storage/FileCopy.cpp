@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -68,6 +69,62 @@ bool copyLink(const QString& source, const QString& destination, QString* error)
     return true;
 }
 
+// Whether a file holds fewer blocks than its size needs: a sparse file (a disk image, say), whose
+// holes take no room and must not be written out as zeros (a 100 GB image with little in it would
+// fill the disk).
+bool isSparse(int from)
+{
+    struct stat status {};
+    return ::fstat(from, &status) == 0 && S_ISREG(status.st_mode) && qint64(status.st_blocks) * 512 < status.st_size;
+}
+
+// Copies the data of a sparse file and leaves its holes holes: only the parts the file system
+// says hold data are written, then the copy takes the file's size. Whether it all went.
+bool copyData(int from, int to)
+{
+    struct stat status {};
+    if (::fstat(from, &status) != 0)
+        return false;
+    const off_t size = status.st_size;
+    QByteArray chunk(1 << 20, Qt::Uninitialized);
+    off_t offset = 0;
+    while (offset < size) {
+        off_t data = ::lseek(from, offset, SEEK_DATA);
+        if (data < 0) {
+            if (errno == ENXIO)
+                break; // a hole up to the end
+            if (errno != EINVAL)
+                return false;
+            data = offset; // the file system cannot tell: all data
+        }
+        off_t hole = ::lseek(from, data, SEEK_HOLE);
+        if (hole < 0 || hole > size)
+            hole = size;
+        for (off_t at = data; at < hole;) {
+            const ssize_t got = ::pread(from, chunk.data(), size_t(std::min<off_t>(chunk.size(), hole - at)), at);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0)
+                return false;
+            if (got == 0) {
+                hole = at; // shortened meanwhile
+                break;
+            }
+            for (ssize_t written = 0; written < got;) {
+                const ssize_t put = ::pwrite(to, chunk.constData() + written, size_t(got - written), at + written);
+                if (put < 0 && errno == EINTR)
+                    continue;
+                if (put < 0)
+                    return false;
+                written += put;
+            }
+            at += got;
+        }
+        offset = hole;
+    }
+    return ::ftruncate(to, size) == 0;
+}
+
 bool copyFile(const QFileInfo& source, const QString& destination, QString* error)
 {
     QFile from(source.filePath());
@@ -85,6 +142,17 @@ bool copyFile(const QFileInfo& source, const QString& destination, QString* erro
         if (error)
             *error = failure(source.filePath(), to.errorString());
         return false;
+    }
+    if (isSparse(from.handle())) {
+        if (!copyData(from.handle(), to.handle())) {
+            if (error)
+                *error = failure(source.filePath(), systemReason());
+            to.close();
+            to.remove();
+            return false;
+        }
+        to.setPermissions(mode);
+        return true;
     }
     QByteArray chunk;
     for (;;) {

@@ -11,6 +11,7 @@ namespace FileCopy {
 // a folder are left out, and on their own they fail (reading a pipe could block for ever). Any
 // other entry that cannot be copied fails the whole copy, and so does a folder that cannot be
 // read or an entry whose name is no UTF-8 text: never a partial copy reported as whole.
+// A sparse file's holes stay holes (a disk image of 100 GB with little in it takes little room).
 // Copies are this user's only: files 0600 (0700 when the original was executable by its owner),
 // folders 0700; files and folders keep their modification times. The copy is made under a temporary name beside `destination`
 // (AtomicFile::partialPath) and renamed when complete, so it never shows under its name half

@@ -28,6 +28,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -38,6 +39,7 @@
 #include <cstring>
 #include <future>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/time.h>
 
 using namespace ClipboardFixtures;
@@ -421,6 +423,43 @@ TEST(StoreLimits, CopiesAppearOnlyWhole)
 // A copy the disk cuts short says why, in the system's words, as the shelf's alert shows it
 // (the disk here is "full" by the file size limit; a real one says "No space left on device").
 // Nothing of it is left behind.
+// A sparse file (a disk image) dropped on the shelf: its holes stay holes in the copy, which would
+// otherwise take its whole size (a 100 GB image with little in it would fill the disk).
+TEST(StoreLimits, ASparseFileIsCopiedWithItsHoles)
+{
+    QTemporaryDir dir;
+    const QString image = dir.filePath("disk.img");
+    constexpr qint64 size = qint64(1) << 30;
+    constexpr qint64 middle = size / 2;
+    {
+        QFile file(image);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(size));
+        file.write("head");
+        file.seek(middle);
+        file.write("body");
+    }
+    const auto blocksOf = [](const QString& path) {
+        struct stat status {};
+        return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? qint64(status.st_blocks) * 512 : -1;
+    };
+    if (blocksOf(image) >= size)
+        GTEST_SKIP() << "this file system keeps no holes";
+    const QString copy = dir.filePath("copy.img");
+    QString error;
+    ASSERT_TRUE(FileCopy::copyItem(image, copy, &error)) << error.toStdString();
+    EXPECT_EQ(QFileInfo(copy).size(), size);
+    EXPECT_LT(blocksOf(copy), qint64(16) << 20);
+    QFile read(copy);
+    ASSERT_TRUE(read.open(QIODevice::ReadOnly));
+    EXPECT_EQ(read.read(4), "head");
+    EXPECT_EQ(read.read(4), QByteArray(4, '\0'));
+    read.seek(middle);
+    EXPECT_EQ(read.read(4), "body");
+    read.seek(size - 4);
+    EXPECT_EQ(read.read(4), QByteArray(4, '\0'));
+}
+
 TEST(StoreLimits, ACopyCutShortByAFullDiskSaysWhy)
 {
     TemporaryHome home;
