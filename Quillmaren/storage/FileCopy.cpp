@@ -143,36 +143,28 @@ bool copyFile(const QFileInfo& source, const QString& destination, QString* erro
             *error = failure(source.filePath(), to.errorString());
         return false;
     }
-    if (isSparse(from.handle())) {
-        if (!copyData(from.handle(), to.handle())) {
-            if (error)
-                *error = failure(source.filePath(), systemReason());
-            to.close();
-            to.remove();
-            return false;
-        }
-        to.setPermissions(mode);
-        return true;
-    }
-    QByteArray chunk;
-    for (;;) {
-        chunk = from.read(1 << 20);
-        if (chunk.isEmpty())
-            break;
-        if (!writeAll(to.handle(), chunk)) {
-            if (error)
-                *error = failure(source.filePath(), systemReason());
-            to.close();
-            to.remove();
-            return false;
-        }
-    }
-    if (from.error() != QFileDevice::NoError) {
+    // A failed copy leaves nothing behind.
+    const auto fail = [&](const QString& reason) {
         if (error)
-            *error = failure(source.filePath(), from.errorString());
+            *error = failure(source.filePath(), reason);
         to.close();
         to.remove();
         return false;
+    };
+    if (isSparse(from.handle())) {
+        if (!copyData(from.handle(), to.handle()))
+            return fail(systemReason());
+    } else {
+        QByteArray chunk;
+        for (;;) {
+            chunk = from.read(1 << 20);
+            if (chunk.isEmpty())
+                break;
+            if (!writeAll(to.handle(), chunk))
+                return fail(systemReason());
+        }
+        if (from.error() != QFileDevice::NoError)
+            return fail(from.errorString());
     }
     // The umask may have taken bits away; the mode is the one asked for either way.
     to.setPermissions(mode);

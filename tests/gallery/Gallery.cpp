@@ -8,11 +8,12 @@
 // "// gallery language: de" is rendered with that language's string table installed; one that
 // also has a line "// gallery wide font" among its first lines, in a font as wide as the widest a
 // user may choose (every letter twice as far apart).
+#include "WideFont.hpp"
+
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QEventLoop>
-#include <QFont>
 #include <QImage>
 #include <QQmlEngine>
 #include <QQuickView>
@@ -23,6 +24,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <cstdio>
+#include <optional>
 
 Q_IMPORT_QML_PLUGIN(QuillmarenPlugin)
 
@@ -90,13 +92,9 @@ bool render(const QString& page, const QString& outputFolder)
         QCoreApplication::installTranslator(&translator);
     }
     const auto uninstall = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
-    const QFont usualFont = QGuiApplication::font();
-    const auto restoreFont = qScopeGuard([usualFont] { QGuiApplication::setFont(usualFont); });
-    if (pageWantsWideFont(page)) {
-        QFont wide = usualFont;
-        wide.setLetterSpacing(QFont::PercentageSpacing, 200);
-        QGuiApplication::setFont(wide);
-    }
+    std::optional<WideFont> wide;
+    if (pageWantsWideFont(page))
+        wide.emplace();
     QQuickView view;
     // Qt 6.4 does not look for modules in the resources by itself.
     view.engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));

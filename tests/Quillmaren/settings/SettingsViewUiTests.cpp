@@ -10,12 +10,11 @@
 #include "storage/UserDefaults.hpp"
 #include "TemporaryHome.hpp"
 #include "TestPanel.hpp"
+#include "WideFont.hpp"
 #include "ToolNames.hpp"
 #include "tools/information/WeatherService.hpp"
 
-#include <QGuiApplication>
 #include <QQmlComponent>
-#include <QScopeGuard>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -675,11 +674,7 @@ TEST_F(PanelUi, ThePanelFollowsTheDesktopsAnimationSetting)
 // Quick Guide link keeps off the page picker, and the guide's tips keep off its footer.
 TEST_F(PanelUi, AWideFontPushesNothingOffThePanelOrOverAnotherText)
 {
-    const QFont usual = QGuiApplication::font();
-    const auto restore = qScopeGuard([usual] { QGuiApplication::setFont(usual); });
-    QFont wide = usual;
-    wide.setLetterSpacing(QFont::PercentageSpacing, 200);
-    QGuiApplication::setFont(wide);
+    const WideFont wide;
     show();
     openSettings();
     const auto right = [](const QQuickItem* item) { return item->mapToScene(QPointF(item->width(), 0)).x(); };

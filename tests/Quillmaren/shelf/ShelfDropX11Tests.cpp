@@ -37,132 +37,134 @@
 
 #include <gtest/gtest.h>
 
-// A file dropped on the real panel window, opened on the shelf page: the drop is read the way the
-// desktop hands it over, imported off the main thread, and its copy lands below CopiedItems.
-TEST(ShelfDropX11, AFileDroppedOnThePanelLandsOnTheShelf)
-{
-    TemporaryHome home;
-    UserDefaults::resetStandard();
-    // The first run is done: its flow would cover the shelf page.
-    UserDefaults::standard().setValue(QStringLiteral("hasCompletedOnboarding"), true);
-    ASSERT_TRUE(ScratchFolder::prepare());
-    const QString file = ShelfTesting::put(home.path() + "/Desktop/Quarterly report.txt", "numbers");
-    TrayDrop& shelf = TrayDrop::shared();
-    const QList<TrayDrop::DropItem> before = shelf.items();
+namespace {
+
+// The real panel window over the program's services, in a home of its own, with the shelf as its
+// page; the shelf's items are put back afterwards.
+class ShelfDropOnThePanel : public ::testing::Test {
+protected:
+    void SetUp() override
     {
-        ManualScheduler scheduler;
-        FakePlatform platform;
-        platform.desktopBackend = std::make_unique<LinuxDesktopActions>();
+        UserDefaults::resetStandard();
+        // The first run is done: its flow would cover the shelf page.
+        UserDefaults::standard().setValue(QStringLiteral("hasCompletedOnboarding"), true);
+        ASSERT_TRUE(ScratchFolder::prepare());
+        before = shelf.items();
+        platform = std::make_unique<FakePlatform>();
+        platform->desktopBackend = std::make_unique<LinuxDesktopActions>();
         AppServices::Parts parts;
         parts.scheduler = &scheduler;
         parts.clock = &scheduler;
-        AppServices services(platform, std::move(parts));
+        services = std::make_unique<AppServices>(*platform, std::move(parts));
         QScreen* screen = QGuiApplication::primaryScreen();
         const QRect display = screen->geometry();
-        NotchWindowController controller(screen, QRect(display.x(), display.y(), display.width(), 640), std::make_unique<AppNotchServices>(services),
-                                         platform, scheduler);
-        QQuickWindow* window = controller.window();
+        controller = std::make_unique<NotchWindowController>(
+            screen, QRect(display.x(), display.y(), display.width(), 640), std::make_unique<AppNotchServices>(*services),
+            *platform, scheduler);
+        window = controller->window();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
         scheduler.advance(NotchWindowController::bootDelay);
-        services.tools()->select(Tool::shelf);
-        controller.vm()->notchOpen(NotchViewModel::OpenReason::drag);
-        // The page takes drops only inside the black shape, which grows as the panel opens.
-        ASSERT_TRUE(QTest::qWaitFor([&] {
+        services->tools()->select(Tool::shelf);
+    }
+    void TearDown() override
+    {
+        if (controller)
+            controller->destroy();
+        controller.reset();
+        services.reset();
+        platform.reset();
+        shelf.setItems(before);
+        PersistWriter::shared().flush();
+        UserDefaults::resetStandard();
+    }
+
+    NotchViewModel* vm() const { return controller->vm(); }
+    // Waits until the opened panel has grown to its size (the page takes drops only inside the
+    // black shape) with the shelf's page on it.
+    bool shelfOpened() const
+    {
+        const bool opened = QTest::qWaitFor([&] {
             window->grabWindow();
             QQuickItem* shape = findQuickItem(window->contentItem(), "notchShape");
-            return shape && shape->height() == controller.vm()->openedPanelSize().height();
-        }, 5000));
+            return shape && shape->height() == vm()->openedPanelSize().height()
+                   && findQuickItem(window->contentItem(), "trayView");
+        }, 5000);
         QCoreApplication::processEvents();
-
-        QQuickItem* page = findQuickItem(window->contentItem(), "trayView");
-        ASSERT_TRUE(page);
-        const QPoint at = page->mapToScene(QPointF(page->width() / 2, page->height() / 2)).toPoint();
-        QMimeData mime;
-        mime.setUrls({QUrl::fromLocalFile(file)});
-        QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, {});
-        QCoreApplication::sendEvent(window, &enter);
-        QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, {});
-        QCoreApplication::sendEvent(window, &drop);
-        EXPECT_TRUE(drop.isAccepted());
-        EXPECT_EQ(drop.dropAction(), Qt::CopyAction); // the user's file is never moved away
-
-        ASSERT_TRUE(QTest::qWaitFor([&] { return shelf.itemCount() == before.size() + 1 && shelf.isLoading() == 0; }));
-        const TrayDrop::DropItem item = shelf.items().first();
-        EXPECT_EQ(item.fileName, "Quarterly report.txt");
-        EXPECT_EQ(item.storageURL(), TrayDrop::DropItem::copiedItemsDirectory() + "/" + JSONCoding::uuidText(item.id)
-                                         + "/Quarterly report.txt");
-        EXPECT_EQ(TestFiles::read(item.storageURL()), "numbers");
-        EXPECT_EQ(TestFiles::read(file), "numbers");
-        // The new tile is on the page.
-        window->grabWindow();
-        EXPECT_TRUE(findQuickItem(window->contentItem(), "dropItem_Quarterly report.txt"));
-        controller.destroy();
+        return opened;
     }
-    shelf.setItems(before);
-    PersistWriter::shared().flush();
-    UserDefaults::resetStandard();
+    bool oneMoreItem() const
+    {
+        return QTest::qWaitFor([&] { return shelf.itemCount() == before.size() + 1 && shelf.isLoading() == 0; });
+    }
+
+    TemporaryHome home;
+    TrayDrop& shelf = TrayDrop::shared();
+    QList<TrayDrop::DropItem> before;
+    ManualScheduler scheduler;
+    std::unique_ptr<FakePlatform> platform;
+    std::unique_ptr<AppServices> services;
+    std::unique_ptr<NotchWindowController> controller;
+    QQuickWindow* window = nullptr;
+};
+
+} // namespace
+
+// A file dropped on the real panel window, opened on the shelf page: the drop is read the way the
+// desktop hands it over, imported off the main thread, and its copy lands below CopiedItems.
+TEST_F(ShelfDropOnThePanel, AFileDroppedOnThePanelLandsOnTheShelf)
+{
+    const QString file = ShelfTesting::put(home.path() + "/Desktop/Quarterly report.txt", "numbers");
+    vm()->notchOpen(NotchViewModel::OpenReason::drag);
+    ASSERT_TRUE(shelfOpened());
+
+    QQuickItem* page = findQuickItem(window->contentItem(), "trayView");
+    ASSERT_TRUE(page);
+    const QPoint at = page->mapToScene(QPointF(page->width() / 2, page->height() / 2)).toPoint();
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(file)});
+    QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(window, &enter);
+    QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(window, &drop);
+    EXPECT_TRUE(drop.isAccepted());
+    EXPECT_EQ(drop.dropAction(), Qt::CopyAction); // the user's file is never moved away
+
+    ASSERT_TRUE(oneMoreItem());
+    const TrayDrop::DropItem item = shelf.items().first();
+    EXPECT_EQ(item.fileName, "Quarterly report.txt");
+    EXPECT_EQ(item.storageURL(), TrayDrop::DropItem::copiedItemsDirectory() + "/" + JSONCoding::uuidText(item.id)
+                                     + "/Quarterly report.txt");
+    EXPECT_EQ(TestFiles::read(item.storageURL()), "numbers");
+    EXPECT_EQ(TestFiles::read(file), "numbers");
+    // The new tile is on the page.
+    window->grabWindow();
+    EXPECT_TRUE(findQuickItem(window->contentItem(), "dropItem_Quarterly report.txt"));
 }
 
 // A drag that opens the panel and goes on at once to where the shelf's drop target will be, then
 // holds still until the drop: the page appeared under it without a move, and the drop zone behind
 // the page last took the drag. The drop still lands on the shelf; the other program is never told
 // a drop succeeded that kept nothing.
-TEST(ShelfDropX11, AFileDroppedWhereThePageAppearedUnderAStillDragLandsOnTheShelf)
+TEST_F(ShelfDropOnThePanel, AFileDroppedWhereThePageAppearedUnderAStillDragLandsOnTheShelf)
 {
-    TemporaryHome home;
-    UserDefaults::resetStandard();
-    UserDefaults::standard().setValue(QStringLiteral("hasCompletedOnboarding"), true);
-    ASSERT_TRUE(ScratchFolder::prepare());
     const QString file = ShelfTesting::put(home.path() + "/Desktop/Minutes.txt", "agreed");
-    TrayDrop& shelf = TrayDrop::shared();
-    const QList<TrayDrop::DropItem> before = shelf.items();
-    {
-        ManualScheduler scheduler;
-        FakePlatform platform;
-        platform.desktopBackend = std::make_unique<LinuxDesktopActions>();
-        AppServices::Parts parts;
-        parts.scheduler = &scheduler;
-        parts.clock = &scheduler;
-        AppServices services(platform, std::move(parts));
-        QScreen* screen = QGuiApplication::primaryScreen();
-        const QRect display = screen->geometry();
-        NotchWindowController controller(screen, QRect(display.x(), display.y(), display.width(), 640),
-                                         std::make_unique<AppNotchServices>(services), platform, scheduler);
-        QQuickWindow* window = controller.window();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-        scheduler.advance(NotchWindowController::bootDelay);
-        services.tools()->select(Tool::shelf);
-        NotchViewModel* vm = controller.vm();
-        ASSERT_EQ(vm->status(), NotchViewModel::Status::closed);
+    ASSERT_EQ(vm()->status(), NotchViewModel::Status::closed);
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(file)});
+    const QPoint notch = window->mapFromGlobal(vm()->deviceNotchRect().center().toPoint());
+    // Where the middle of the shelf's page will be.
+    const QPoint at = window->mapFromGlobal(vm()->openedPanelRect().center().toPoint());
+    QDragEnterEvent enter(notch, Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(window, &enter);
+    ASSERT_EQ(vm()->status(), NotchViewModel::Status::opened);
+    QDragMoveEvent move(at, Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(window, &move);
+    ASSERT_TRUE(shelfOpened());
 
-        QMimeData mime;
-        mime.setUrls({QUrl::fromLocalFile(file)});
-        const QPoint notch = window->mapFromGlobal(vm->deviceNotchRect().center().toPoint());
-        // Where the middle of the shelf's page will be.
-        const QPoint at = window->mapFromGlobal(vm->openedPanelRect().center().toPoint());
-        QDragEnterEvent enter(notch, Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, {});
-        QCoreApplication::sendEvent(window, &enter);
-        ASSERT_EQ(vm->status(), NotchViewModel::Status::opened);
-        QDragMoveEvent move(at, Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, {});
-        QCoreApplication::sendEvent(window, &move);
-        ASSERT_TRUE(QTest::qWaitFor([&] {
-            window->grabWindow();
-            QQuickItem* shape = findQuickItem(window->contentItem(), "notchShape");
-            return shape && shape->height() == vm->openedPanelSize().height()
-                   && findQuickItem(window->contentItem(), "trayView");
-        }, 5000));
-        QCoreApplication::processEvents();
-
-        QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, {});
-        QCoreApplication::sendEvent(window, &drop);
-        EXPECT_TRUE(drop.isAccepted());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return shelf.itemCount() == before.size() + 1 && shelf.isLoading() == 0; }))
-            << "the drop reached the shelf";
-        controller.destroy();
-    }
-    shelf.setItems(before);
-    PersistWriter::shared().flush();
-    UserDefaults::resetStandard();
+    QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(window, &drop);
+    EXPECT_TRUE(drop.isAccepted());
+    EXPECT_TRUE(oneMoreItem()) << "the drop reached the shelf";
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include "FakeLocation.hpp"
 #include "WarningLog.hpp"
 #include "WebServiceHarness.hpp"
+#include "WideFont.hpp"
 #include "shell/ToolSession.hpp"
 #include "tools/information/ConverterTool.hpp"
 #include "tools/information/CurrencyService.hpp"
@@ -11,11 +12,9 @@
 #include "tools/information/WeatherService.hpp"
 #include "tools/information/WeatherTool.hpp"
 
-#include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <QScopeGuard>
 #include <QSet>
 #include <QSignalSpy>
 
@@ -482,11 +481,7 @@ TEST_F(InformationViews, ConverterCategoriesAmountAndSwap)
 // the last chip can be brought into view and chosen.
 TEST_F(InformationViews, ConverterCategoriesScrollInAWideFont)
 {
-    const QFont usual = QGuiApplication::font();
-    const auto restore = qScopeGuard([usual] { QGuiApplication::setFont(usual); });
-    QFont wide = usual;
-    wide.setLetterSpacing(QFont::PercentageSpacing, 250);
-    QGuiApplication::setFont(wide);
+    const WideFont wide(250);
     h.defaults.setValue(QLatin1String(CurrencyService::addressKey), QStringLiteral("about:blank"));
     CurrencyService currency(h.context());
     show("ConverterView.qml", {{"currency", QVariant::fromValue(&currency)}}, ConverterTool::page(currency));

@@ -391,24 +391,15 @@ TEST(CalendarServiceQuit, AFetchThatCannotStopIsLeftAtTheEnd)
     const auto noEnd = qScopeGuard([] { WorkQueue::programEnds(std::nullopt); });
     // The left fetch may still use the store: it lives as long as the process, as the platform's.
     auto* store = new FakeCalendarStore;
-    auto answers = std::make_shared<std::atomic<bool>>(false);
-    auto started = std::make_shared<std::atomic<bool>>(false);
-    auto ended = std::make_shared<std::atomic<bool>>(false);
-    store->whileFetching = [answers, started, ended](const std::stop_token&) {
-        *started = true;
-        // Held in the kernel: no stop request reaches it (see the reminders' case).
-        for (int i = 0; i < 20000 && !*answers; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        *ended = true;
-    };
-    const auto letGo = qScopeGuard([answers] { *answers = true; });
+    const HeldFetch held;
+    store->whileFetching = held.whileFetching();
     auto service = std::make_unique<CalendarService>(*store);
     service->loadVisibleMonth();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return started->load(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return held.started(); }, 10000));
 
     WorkQueue::programEnds(std::chrono::steady_clock::now() + std::chrono::milliseconds(200));
     service.reset();
-    EXPECT_FALSE(*ended);
+    EXPECT_FALSE(held.ended());
     EXPECT_TRUE(WorkQueue::workLeftRunning());
 }
 

@@ -266,28 +266,18 @@ TEST(RemindersServiceQuit, AFetchThatCannotStopIsLeftAtTheEndAndACompletionStill
     // The left fetch may still use the store: it lives as long as the process, as the platform's.
     auto* store = new FakeCalendarStore;
     store->storedReminders = {reminder("a")};
-    auto answers = std::make_shared<std::atomic<bool>>(false);
-    auto started = std::make_shared<std::atomic<bool>>(false);
-    auto ended = std::make_shared<std::atomic<bool>>(false);
-    store->whileFetching = [answers, started, ended](const std::stop_token&) {
-        *started = true;
-        // Held in the kernel: no stop request reaches it. Should the end wait for it after all,
-        // the mount answers in the end and the checks below fail instead of the test hanging.
-        for (int i = 0; i < 20000 && !*answers; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        *ended = true;
-    };
-    const auto letGo = qScopeGuard([answers] { *answers = true; });
+    const HeldFetch held;
+    store->whileFetching = held.whileFetching();
     RemindersService::Options options;
     options.showError = [](const QString&) {};
     auto service = std::make_unique<RemindersService>(*store, std::move(options));
     service->reload();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return started->load(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return held.started(); }, 10000));
     service->complete(QStringLiteral("a"));
 
     WorkQueue::programEnds(std::chrono::steady_clock::now() + std::chrono::milliseconds(200));
     service.reset();
-    EXPECT_FALSE(*ended);
+    EXPECT_FALSE(held.ended());
     EXPECT_TRUE(WorkQueue::workLeftRunning());
     EXPECT_EQ(store->completions, QStringList{"a"});
 }
