@@ -8,7 +8,6 @@
 #include <QTimeZone>
 
 #include <functional>
-
 #include <memory>
 
 class Clock;

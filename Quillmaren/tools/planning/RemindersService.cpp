@@ -22,8 +22,9 @@ RemindersService::RemindersService(CalendarStore& store, Options options, QObjec
       m_store(store),
       m_ownQueue(options.queue ? nullptr : WorkQueue::serial(QStringLiteral("org.quillmaren.Quillmaren.reminders"))),
       m_queue(options.queue ? *options.queue : *m_ownQueue),
-      m_ownCompletions(options.queue ? nullptr
-                                     : WorkQueue::serial(QStringLiteral("org.quillmaren.Quillmaren.reminderCompletions"))),
+      m_ownCompletions(options.queue
+                           ? nullptr
+                           : WorkQueue::serial(QStringLiteral("org.quillmaren.Quillmaren.reminderCompletions"))),
       m_completions(options.queue ? *options.queue : *m_ownCompletions),
       m_showError(options.showError ? std::move(options.showError)
                                     : [](const QString& message) { App::showErrorAlert(message); }),

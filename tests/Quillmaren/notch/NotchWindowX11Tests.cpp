@@ -878,7 +878,8 @@ TEST_F(PanelX11Test, WhereTheManagerNamesNoActiveWindowTheClosedPanelKeepsNoKeyb
     const xcb_window_t parked = other.unmanaged({-10, -10, 1, 1}, "openbox");
     const auto cleanUp = qScopeGuard([&] { xcb_destroy_window(other, parked); });
     xcb_map_window(other, parked);
-    std::free(xcb_request_check(other, xcb_set_input_focus_checked(other, XCB_INPUT_FOCUS_PARENT, parked, XCB_CURRENT_TIME)));
+    std::free(xcb_request_check(
+        other, xcb_set_input_focus_checked(other, XCB_INPUT_FOCUS_PARENT, parked, XCB_CURRENT_TIME)));
     ASSERT_EQ(other.focused(), parked);
     build();
     NotchWindow* panel = controller->window();
@@ -887,7 +888,8 @@ TEST_F(PanelX11Test, WhereTheManagerNamesNoActiveWindowTheClosedPanelKeepsNoKeyb
     controller->vm()->notchOpen(NotchViewModel::OpenReason::hotkey);
     panel->makeKey();
     // The manager gives it the keyboard.
-    std::free(xcb_request_check(other, xcb_set_input_focus_checked(other, XCB_INPUT_FOCUS_PARENT, panelWindow, XCB_CURRENT_TIME)));
+    std::free(xcb_request_check(
+        other, xcb_set_input_focus_checked(other, XCB_INPUT_FOCUS_PARENT, panelWindow, XCB_CURRENT_TIME)));
     ASSERT_TRUE(QTest::qWaitFor([&] { return panel->isActive(); }, 5000));
 
     controller->vm()->notchClose();

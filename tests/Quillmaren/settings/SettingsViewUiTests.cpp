@@ -682,11 +682,14 @@ TEST_F(PanelUi, AWideFontPushesNothingOffThePanelOrOverAnotherText)
     click("page_3");
     const QQuickItem* page = find("activitySettingsPage");
     ASSERT_TRUE(page);
-    for (const char* name : {"showActivity", "showMusic", "showMeetings", "showReminders", "showBattery", "compactActivity"})
+    for (const char* name :
+         {"showActivity", "showMusic", "showMeetings", "showReminders", "showBattery", "compactActivity"})
         EXPECT_LE(right(find(QString::fromLatin1(name))), right(page) + 0.5) << name;
     const QQuickItem* footer = find("activityFooter");
     EXPECT_FALSE(footer->property("truncated").toBool());
-    EXPECT_GE(page->property("contentHeight").toDouble(), footer->mapToItem(page->childItems().first(), QPointF(0, footer->height())).y() - 0.5)
+    const QQuickItem* content = page->childItems().first();
+    EXPECT_GE(page->property("contentHeight").toDouble(),
+              footer->mapToItem(content, QPointF(0, footer->height())).y() - 0.5)
         << "the footer is within the page's reach";
 
     const QQuickItem* picker = find("pagePicker");
@@ -695,5 +698,6 @@ TEST_F(PanelUi, AWideFontPushesNothingOffThePanelOrOverAnotherText)
     click("quickGuideButton");
     const QQuickItem* tips = find("quickGuideTips");
     ASSERT_TRUE(tips);
-    EXPECT_LE(tips->mapToScene(QPointF(0, tips->height())).y(), find("quickGuideFooter")->mapToScene(QPointF(0, 0)).y());
+    EXPECT_LE(tips->mapToScene(QPointF(0, tips->height())).y(),
+              find("quickGuideFooter")->mapToScene(QPointF(0, 0)).y());
 }

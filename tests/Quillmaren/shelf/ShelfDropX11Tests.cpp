@@ -58,9 +58,10 @@ protected:
         services = std::make_unique<AppServices>(*platform, std::move(parts));
         QScreen* screen = QGuiApplication::primaryScreen();
         const QRect display = screen->geometry();
-        controller = std::make_unique<NotchWindowController>(
-            screen, QRect(display.x(), display.y(), display.width(), 640), std::make_unique<AppNotchServices>(*services),
-            *platform, scheduler);
+        controller = std::make_unique<NotchWindowController>(screen,
+                                                             QRect(display.x(), display.y(), display.width(), 640),
+                                                             std::make_unique<AppNotchServices>(*services), *platform,
+                                                             scheduler);
         window = controller->window();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
         scheduler.advance(NotchWindowController::bootDelay);

@@ -970,7 +970,8 @@ TEST_F(LinuxCalendarStoreTest, PlacesThatStopAnsweringHoldNoAnswerForLong)
     scheduler.advance(0.25);
     EXPECT_GE(changes.count(), 1);
     EXPECT_EQ(store->authorizationStatus(CalendarStore::Entity::events), CalendarStore::denied);
-    EXPECT_EQ(store->sources(), (QList<CalendarStoreSource>{{collections(), false, false, 0}, {errands(), false, false, 0}}));
+    EXPECT_EQ(store->sources(),
+              (QList<CalendarStoreSource>{{collections(), false, false, 0}, {errands(), false, false, 0}}));
     EXPECT_FALSE(store->watchedPaths().isEmpty()) << "the folder above the places";
 }
 

@@ -491,7 +491,8 @@ TEST_F(InformationViews, ConverterCategoriesScrollInAWideFont)
     ASSERT_TRUE(scroller && scroller->property("interactive").toBool()) << "the chips are wider than the page here";
     scroller->setProperty("contentX", scroller->property("contentWidth").toDouble() - scroller->width());
     auto* last = find<QQuickItem>("category_currency");
-    EXPECT_LE(last->mapToScene(QPointF(last->width(), 0)).x(), scroller->mapToScene(QPointF(scroller->width(), 0)).x() + 0.5);
+    EXPECT_LE(last->mapToScene(QPointF(last->width(), 0)).x(),
+              scroller->mapToScene(QPointF(scroller->width(), 0)).x() + 0.5);
     click(last);
     EXPECT_EQ(UserDefaults::standard().stringValue(QStringLiteral("converterCategory")), QStringLiteral("currency"));
     hide();
