@@ -446,8 +446,14 @@ CalendarStoreCompletion LinuxCalendarStore::completeReminder(const QString& iden
 {
     if (!granted())
         return {};
-    // Only a file of a calendar that is read now is ever written.
-    const QList<CalendarFolders::Calendar> calendars = CalendarFolders::scan(paths());
+    // Only a file of a calendar that is read now is ever written. Only the places that may hold it
+    // are looked at: another may be on a mount that does not answer, and would hold the tick.
+    QStringList places;
+    for (const QString& place : paths()) {
+        if (identifier.startsWith(place + QLatin1Char('/')) || identifier.startsWith(place + QLatin1Char('#')))
+            places.append(place);
+    }
+    const QList<CalendarFolders::Calendar> calendars = CalendarFolders::scan(places);
     const CalendarFolders::Calendar* owner = nullptr;
     QString path;
     for (const CalendarFolders::Calendar& calendar : calendars) {

@@ -16,6 +16,7 @@
 #include <QFileSystemWatcher>
 #include <QMap>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -32,6 +33,7 @@
 #include <mutex>
 #include <set>
 #include <stop_token>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -461,6 +463,26 @@ TEST_F(LinuxCalendarStoreTest, CompletionAppliesToTheFileAsItIsNow)
 
 // A completion the disk cannot hold is told as such, and the user's file stays as it was, byte
 // for byte: no file cut short takes its place.
+// Marking a reminder done looks only at the place that holds it: another place may be on a mount
+// that does not answer, which held the tick (and a quit after it) for as long as it hung.
+TEST_F(LinuxCalendarStoreTest, ACompletionLooksOnlyAtThePlaceThatHoldsIt)
+{
+    auto store = make();
+    const int looks = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(looks, 0);
+    const auto close = qScopeGuard([looks] { ::close(looks); });
+    ASSERT_GE(::inotify_add_watch(looks, QFile::encodeName(collections()).constData(), IN_OPEN), 0);
+    ASSERT_GE(::inotify_add_watch(looks, QFile::encodeName(work()).constData(), IN_OPEN), 0);
+    const auto opened = [looks] {
+        char events[4096];
+        return ::read(looks, events, sizeof events) > 0;
+    };
+    opened(); // what the store's start looked at
+    ASSERT_EQ(store->completeReminder(errands() + "#someday@example.com").result,
+              CalendarStoreCompletion::Result::completed);
+    EXPECT_FALSE(opened()) << "the other place was looked into";
+}
+
 TEST_F(LinuxCalendarStoreTest, ACompletionTheDiskCannotHoldLeavesTheFileAsItWas)
 {
     auto store = make();
