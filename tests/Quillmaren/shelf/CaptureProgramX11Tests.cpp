@@ -52,10 +52,22 @@ protected:
     }
 };
 
-// A window of one colour: the backdrop under everything, and a window under the panel's.
+// A window of one colour: the backdrop under everything, and a window under the panel's. The X
+// server fills what is uncovered of it at once, as a window with a background does: a capture taken
+// as the panel closes never holds what lay there before this process had its turn to repaint.
 class ColourWindow final : public QRasterWindow {
 public:
     explicit ColourWindow(QColor colour) : m_colour(colour) {}
+
+    void fillByTheServer()
+    {
+        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        if (!x11 || !x11->connection())
+            return;
+        const std::uint32_t pixel = m_colour.rgb() & 0xffffff;
+        xcb_change_window_attributes(x11->connection(), static_cast<xcb_window_t>(winId()), XCB_CW_BACK_PIXEL, &pixel);
+        xcb_flush(x11->connection());
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(QRect(QPoint(), size()), m_colour); }
@@ -122,6 +134,8 @@ protected:
             window->show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
         }
+        backdrop.fillByTheServer();
+        beneath.fillByTheServer();
         driver.moveTo(1800, 1000); // away from the notch
         ASSERT_TRUE(program.started());
     }
