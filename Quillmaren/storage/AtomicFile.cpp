@@ -113,7 +113,7 @@ QString writtenPath(const QString& path)
         struct stat folder {};
         if (::stat(QFile::encodeName(info.absolutePath()).constData(), &folder) != 0 || folder.st_uid != ::geteuid()
             || (folder.st_mode & (S_IWGRP | S_IWOTH)) != 0)
-            return hop == 0 ? given : current;
+            return current;
         const QString target = info.symLinkTarget();
         if (target.isEmpty())
             return given;

@@ -100,6 +100,8 @@ bool copyData(int from, int to)
         off_t hole = ::lseek(from, data, SEEK_HOLE);
         if (hole < 0 || hole > size)
             hole = size;
+        if (::lseek(to, data, SEEK_SET) < 0)
+            return false;
         for (off_t at = data; at < hole;) {
             const ssize_t got = ::pread(from, chunk.data(), size_t(std::min<off_t>(chunk.size(), hole - at)), at);
             if (got < 0 && errno == EINTR)
@@ -110,14 +112,8 @@ bool copyData(int from, int to)
                 hole = at; // shortened meanwhile
                 break;
             }
-            for (ssize_t written = 0; written < got;) {
-                const ssize_t put = ::pwrite(to, chunk.constData() + written, size_t(got - written), at + written);
-                if (put < 0 && errno == EINTR)
-                    continue;
-                if (put < 0)
-                    return false;
-                written += put;
-            }
+            if (!writeAll(to, QByteArray::fromRawData(chunk.constData(), got)))
+                return false;
             at += got;
         }
         offset = hole;

@@ -192,6 +192,16 @@ bool LinuxCalendarStore::granted() const
     return authorizationStatus(Entity::events) == fullAccess;
 }
 
+template <typename Result>
+std::optional<Result> LinuxCalendarStore::lookAtPlaces(std::function<Result()> look) const
+{
+    return m_looks->ask<Result>([gate = m_options.beforeLook, look = std::move(look)] {
+        if (gate)
+            gate();
+        return look();
+    });
+}
+
 int LinuxCalendarStore::authorizationStatus(Entity) const
 {
     const std::optional<bool> allowed = accessAllowed();
@@ -202,9 +212,7 @@ int LinuxCalendarStore::authorizationStatus(Entity) const
     // Agreed: granted while at least one place can be read. With nothing to read (no place
     // exists, or none can be read) it counts as denied, so the page offers the list of places.
     const QStringList places = paths();
-    const std::optional<QList<bool>> readable = m_looks->ask<QList<bool>>([places, gate = m_options.beforeLook] {
-        if (gate)
-            gate();
+    const std::optional<QList<bool>> readable = lookAtPlaces<QList<bool>>([places] {
         QList<bool> readable;
         for (const QString& path : places)
             readable.append(canBeRead(path));
@@ -285,9 +293,7 @@ void LinuxCalendarStore::setSourcePaths(const QStringList& given)
 QList<CalendarStoreSource> LinuxCalendarStore::sources() const
 {
     const QStringList places = paths();
-    const auto looked = m_looks->ask<QList<CalendarStoreSource>>([places, gate = m_options.beforeLook] {
-        if (gate)
-            gate();
+    const auto looked = lookAtPlaces<QList<CalendarStoreSource>>([places] {
         QList<CalendarStoreSource> sources;
         for (const QString& path : places) {
             const CalendarFolders::Place place = CalendarFolders::inspect(path);
@@ -791,11 +797,7 @@ QStringList LinuxCalendarStore::watchedPaths() const
 
 std::optional<LinuxCalendarStore::WatchAnswer> LinuxCalendarStore::askWatch(std::function<WatchAnswer(Watch&)> look)
 {
-    return m_looks->ask<WatchAnswer>([watch = m_watch, gate = m_options.beforeLook, look = std::move(look)] {
-        if (gate)
-            gate();
-        return look(*watch);
-    });
+    return lookAtPlaces<WatchAnswer>([watch = m_watch, look = std::move(look)] { return look(*watch); });
 }
 
 bool LinuxCalendarStore::rewatch()

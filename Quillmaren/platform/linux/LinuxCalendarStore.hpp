@@ -142,6 +142,10 @@ private:
     void checkUnwatched();
     // Brings `watch` up to date with `places`, on the places' thread.
     static WatchAnswer rewatchOn(Watch& watch, const QStringList& places);
+    // Runs `look` on the places' thread (through the tests' gate); nothing when the places did not
+    // answer in time.
+    template <typename Result>
+    std::optional<Result> lookAtPlaces(std::function<Result()> look) const;
     // Runs `look` at the watch on the places' thread; nothing when the places did not answer.
     std::optional<WatchAnswer> askWatch(std::function<WatchAnswer(Watch&)> look);
     // Keeps the look-at-the-unwatched going while the watch has such paths.

@@ -760,8 +760,8 @@ void X11PanelWindowSystem::bringToFront(QWindow* panel)
     // The toolkit raises a window no window manager stacks over every window, a locker's too.
     if (StackingWatch* watch = stackingWatchOf(panel))
         watch->raise();
-    else if (panel)
-        panel->raise();
+    else
+        PanelWindowSystem::bringToFront(panel);
 }
 
 void X11PanelWindowSystem::focusNow(const QPointer<QWindow>& panel, int attempt)
