@@ -108,6 +108,19 @@ TEST_F(PanelWindowTest, BootOpenComesAfterATenthOfASecondWhenAsked)
     }
 }
 
+// A busy start: the user opened the panel with the hot key and closed it again (a capture's hot
+// key closes it to take the picture) before the boot step came round. It stays closed.
+TEST_F(PanelWindowTest, APanelOpenedAndClosedBeforeTheBootStepStaysClosed)
+{
+    controller->openAfterCreate = true;
+    NotchViewModel* vm = controller->vm();
+    vm->notchOpen(NotchViewModel::OpenReason::hotkey);
+    vm->notchClose();
+    scheduler.advance(NotchWindowController::bootDelay);
+    EXPECT_EQ(vm->status(), Status::closed);
+    EXPECT_EQ(vm->screenRect(), QRectF(screen->geometry())) << "the display's frame is read again all the same";
+}
+
 TEST_F(PanelWindowTest, APanelOpenedBeforeTheBootStepIsInItsPlace)
 {
     // A busy start: a drag opens the panel before the boot step has come round, and the press
