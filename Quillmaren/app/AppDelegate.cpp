@@ -286,8 +286,13 @@ void AppDelegate::bringPanelToFront()
 
 void AppDelegate::closePanel()
 {
-    if (m_mainWindowController && m_mainWindowController->vm())
-        m_mainWindowController->vm()->notchClose();
+    if (!m_mainWindowController)
+        return;
+    // A capture asked for before the start's own opening came round: that opening would put the
+    // panel into the picture.
+    m_mainWindowController->openAfterCreate = false;
+    if (NotchViewModel* vm = m_mainWindowController->vm())
+        vm->notchClose();
 }
 
 void AppDelegate::onToggleNotch()

@@ -333,6 +333,20 @@ TEST_F(AppDelegateX11, CaptureHotKeysCloseThePanelAndReopenOnTheirTool)
     EXPECT_EQ(vm(*delegate)->status(), NotchViewModel::Status::opened);
 }
 
+// A capture's hot key pressed at once after the start, before the panel's own opening at the start
+// came round: the panel stays closed, and out of the picture.
+TEST_F(AppDelegateX11, ACaptureAskedForBeforeTheStartsOwnOpeningKeepsThePanelClosed)
+{
+    auto delegate = make();
+    delegate->applicationDidFinishLaunching();
+    hotKeys->release(HotKeys::screenshot);
+    scheduler.advance(NotchWindowController::bootDelay);
+    EXPECT_EQ(vm(*delegate)->status(), NotchViewModel::Status::closed);
+    scheduler.advance(NotchWindowController::shapeSettleDelay() + 0.05);
+    ASSERT_TRUE(platform.grabber.isWaiting());
+    EXPECT_EQ(vm(*delegate)->status(), NotchViewModel::Status::closed) << "the panel is in the picture";
+}
+
 // The capture's overlay holds the keyboard: left up, it kept every screen locker from locking.
 TEST_F(AppDelegateX11, TheScreenLockingEndsACaptureUnderWay)
 {
