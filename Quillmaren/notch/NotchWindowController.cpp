@@ -119,7 +119,9 @@ void NotchWindowController::build(const QRect& frame, NotchEnvironment environme
                                    if (status == last)
                                        return;
                                    last = status;
-                                   m_movedSinceCreate = true;
+                                   // Opened or closed before the start's own opening came round: the
+                                   // user has the panel as they want it.
+                                   openAfterCreate = false;
                                    if (status != NotchViewModel::Status::closed)
                                        return;
                                    m_window->closePopUps();
@@ -147,9 +149,7 @@ void NotchWindowController::build(const QRect& frame, NotchEnvironment environme
             return;
         if (m_screen)
             m_vm->setScreenRect(m_windowSystem->displayFrame(m_screen));
-        // On a busy start the user may have opened the panel and closed it again before this
-        // step came round (to take a screenshot, say): it is not opened behind their back.
-        if (openAfterCreate && !m_movedSinceCreate)
+        if (openAfterCreate)
             m_vm->notchOpen(NotchViewModel::OpenReason::boot);
     });
 }

@@ -34,7 +34,8 @@ class Platform;
 // window manager that keeps docks below a full-screen window even then), opens the closed panel
 // as another program's drag enters the drop zone around the notch (see followDrags), and 0.1 s after
 // creation gives the model the display's frame again (read then) and opens the panel with reason
-// `boot` when `openAfterCreate` is set and the panel has not opened or closed meanwhile.
+// `boot` when `openAfterCreate` is still set then (the panel opening or closing meanwhile clears it:
+// on a busy start the user may have opened and closed it already).
 class NotchWindowController : public QObject {
     Q_OBJECT
 
@@ -124,7 +125,6 @@ private:
     QList<QMetaObject::Connection> m_shapeObservers;
     QList<QMetaObject::Connection> m_dragObservers;
     ScheduledWork m_bootWork;
-    bool m_movedSinceCreate = false; // the panel opened or closed before the boot step
     ScheduledWork m_coverCheck;
     std::function<bool()> m_isNotchCovered;
     Scheduler* m_scheduler = nullptr;
