@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Templates as T
 import Quillmaren
 
 // The Activity page: whether the closed notch shows activity beside it, which kinds, and the
@@ -7,18 +6,14 @@ import Quillmaren
 // The kinds stand in two columns where their labels fit side by side and in one otherwise (long
 // translations in a wide font); a label wider than the page is shortened, its switch stays in
 // view, and the page scrolls when the footer runs past its bottom.
-Flickable {
+SettingsScroll {
     id: page
 
     required property AppServices services
     required property NotchSettingsModel settings
 
     objectName: "activitySettingsPage"
-    contentWidth: width
     contentHeight: content.height
-    clip: true
-    boundsBehavior: Flickable.StopAtBounds
-    T.ScrollBar.vertical: SettingsScrollBar {}
 
     Column {
         id: content

@@ -50,15 +50,11 @@ Item {
             Accessible.name: qsTr("Quick Guide")
 
             // The tips scroll above the footer when they run past it.
-            Flickable {
+            SettingsScroll {
                 objectName: "quickGuideTips"
                 width: parent.width
                 height: guideFooter.y - 10
-                contentWidth: width
                 contentHeight: guideTips.height
-                clip: true
-                boundsBehavior: Flickable.StopAtBounds
-                T.ScrollBar.vertical: SettingsScrollBar {}
 
                 Column {
                     id: guideTips
@@ -189,14 +185,11 @@ Item {
                         font.pixelSize: Design.textSize("callout")
                         wrapMode: Text.WordWrap
                     }
-                    Flickable {
+                    SettingsScroll {
                         id: gridScroll
                         width: parent.width
                         height: parent.height - intro.height - counter.height - 2 * parent.spacing
                         contentHeight: grid.height
-                        clip: true
-                        boundsBehavior: Flickable.StopAtBounds
-                        T.ScrollBar.vertical: SettingsScrollBar {}
 
                         Grid {
                             id: grid
@@ -287,14 +280,10 @@ Item {
                     height: parent.height
 
                     // The tips scroll above the hint when they run past it.
-                    Flickable {
+                    SettingsScroll {
                         width: parent.width
                         height: openHintRow.y - 10
-                        contentWidth: width
                         contentHeight: firstRunTips.height
-                        clip: true
-                        boundsBehavior: Flickable.StopAtBounds
-                        T.ScrollBar.vertical: SettingsScrollBar {}
 
                         OnboardingTips {
                             id: firstRunTips

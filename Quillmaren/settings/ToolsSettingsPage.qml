@@ -29,16 +29,12 @@ Column {
         font.pixelSize: Design.textSize("caption")
     }
 
-    Flickable {
+    SettingsScroll {
         id: list
         objectName: "toolOrderList"
         width: page.width
         height: page.height - y
-        clip: true
-        contentWidth: width
         contentHeight: rows.height
-        boundsBehavior: Flickable.StopAtBounds
-        T.ScrollBar.vertical: SettingsScrollBar {}
 
         onContentYChanged: page.order.orderOffset = contentY
         onHeightChanged: page.order.orderViewport = height
