@@ -179,7 +179,9 @@ TEST_F(SharedControlsUi, TurningSpinnersLetTheEventLoopWait)
     ASSERT_TRUE(window);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(qobject_cast<QWindow*>(window.get())));
     int wakeUps = 0;
-    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, [&] { ++wakeUps; });
+    // The count lives on this stack: the connection ends with the test (tests run on in one process).
+    QObject counter;
+    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, &counter, [&] { ++wakeUps; });
     QTest::qWait(1000);
     // Some sixty frames and their timers; a loop that never waits turns tens of thousands of times.
     EXPECT_LT(wakeUps, 2000);
