@@ -68,19 +68,30 @@ void NotchWindow::makeKey()
         return;
     m_windowSystem.rememberActiveWindow(this);
     setFlag(Qt::WindowDoesNotAcceptFocus, false);
+    // Asked before the window is on screen, the toolkit would activate it whenever it comes up,
+    // whatever the panel wants by then: it is asked once the window shows, if still wanted.
+    m_keyWhenShown = !isExposed();
+    if (m_keyWhenShown)
+        return;
     requestActivate();
     m_windowSystem.takeFocus(this);
 }
 
+void NotchWindow::dropKeyRequest()
+{
+    m_keyWhenShown = false;
+    setFlag(Qt::WindowDoesNotAcceptFocus, true);
+}
+
 void NotchWindow::resignKey()
 {
-    setFlag(Qt::WindowDoesNotAcceptFocus, true);
+    dropKeyRequest();
     m_windowSystem.restoreActiveWindow(this);
 }
 
 void NotchWindow::resignKeyToPress()
 {
-    setFlag(Qt::WindowDoesNotAcceptFocus, true);
+    dropKeyRequest();
     m_windowSystem.leaveFocusToPress(this);
 }
 
@@ -181,6 +192,14 @@ void NotchWindow::closeForGood()
 bool NotchWindow::event(QEvent* event)
 {
     switch (event->type()) {
+    case QEvent::Expose:
+        if (m_keyWhenShown && isExposed()) {
+            const bool handled = QQuickView::event(event);
+            m_keyWhenShown = false;
+            makeKey();
+            return handled;
+        }
+        break;
     case QEvent::Close:
         // A window manager may close any window it is asked to (mutter does for a pager's or a
         // script's close): the panel would be gone until the program is started again.

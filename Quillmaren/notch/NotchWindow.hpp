@@ -30,8 +30,12 @@ public:
     void orderFront();
     // Closes the window; the only close it takes.
     void closeForGood();
-    // Takes the keyboard focus, remembering the window that had it.
+    // Takes the keyboard focus, remembering the window that had it. A window not on screen yet
+    // (the panel opened by the hot key during the start) takes it as it comes up.
     void makeKey();
+    // No longer wants the keyboard focus it asked for and has not got yet (the panel closed before
+    // its window came up); a focus it holds stays (resignKey gives that back).
+    void dropKeyRequest();
     // Gives the keyboard focus back; the panel stays on screen.
     void resignKey();
     // Gives the keyboard focus up to a press outside the panel: the window pressed on takes it
@@ -81,4 +85,5 @@ private:
     QRegion m_outline;
     QRegion m_extent;
     bool m_closing = false;
+    bool m_keyWhenShown = false; // made key before the window came up
 };

@@ -125,8 +125,11 @@ void NotchWindowController::build(const QRect& frame, NotchEnvironment environme
                                    if (status != NotchViewModel::Status::closed)
                                        return;
                                    m_window->closePopUps();
-                                   if (!m_windowSystem->holdsKeyboard(m_window.get()))
+                                   if (!m_windowSystem->holdsKeyboard(m_window.get())) {
+                                       // Closed before the keyboard it asked for came.
+                                       m_window->dropKeyRequest();
                                        return;
+                                   }
                                    if (m_vm->isClosingForPressOutside())
                                        m_window->resignKeyToPress();
                                    else

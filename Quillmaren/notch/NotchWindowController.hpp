@@ -29,7 +29,8 @@ class Platform;
 // focus. It keeps the model told whether the window is key, lets it ask whether another window
 // covers the notch (the window system answers), keeps the window's input region on the
 // panel's visible shape, hands the keyboard focus back when the panel closes (unless a click
-// outside it closed it: the window clicked keeps the focus the click gives it), closes the opened
+// outside it closed it: the window clicked keeps the focus the click gives it; closed before the
+// keyboard it asked for came, it no longer asks), closes the opened
 // panel again when, 0.3 s after it took the keyboard, another window still covers its notch (a
 // window manager that keeps docks below a full-screen window even then), opens the closed panel
 // as another program's drag enters the drop zone around the notch (see followDrags), and 0.1 s after

@@ -297,7 +297,8 @@ TEST_F(AppDelegateX11, TheToggleHotKeyBehindTheLockScreenLeavesTheKeyboardWhereI
     platform.session.setLocked(false);
     hotKeys->release(HotKeys::toggleNotch);
     EXPECT_EQ(vm(*delegate)->status(), NotchViewModel::Status::opened);
-    EXPECT_GT(platform.windows.focused, focused);
+    // Asked for at once, or as the window comes up when it is not on screen yet.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return platform.windows.focused > focused; }));
 }
 
 TEST_F(AppDelegateX11, CaptureHotKeysCloseThePanelAndReopenOnTheirTool)

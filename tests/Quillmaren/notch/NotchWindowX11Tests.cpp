@@ -866,6 +866,46 @@ TEST_F(PanelX11Test, ReopenedBeforeTheClosingsHandBackWasHeardThePanelHasTheKeyb
     controller->vm()->notchClose();
 }
 
+// On a busy start the hot key may open the panel, and close it again, before its window has come
+// up: a panel closed by then takes no keyboard as it comes up (what was typed next went nowhere),
+// and one still open takes it then.
+TEST_F(PanelX11Test, OpenedBeforeItsWindowCameUpThePanelTakesTheKeyboardOnlyIfStillOpen)
+{
+    const OtherClient other;
+    ASSERT_TRUE(other.connected());
+    const StandInManager manager(other);
+    manager.name("Openbox");
+    const xcb_window_t editor = other.window({100, 400, 300, 200});
+    const auto cleanUp = qScopeGuard([&] { xcb_destroy_window(other, editor); });
+    xcb_map_window(other, editor);
+    xcb_flush(other);
+    for (const bool staysOpen : {false, true}) {
+        SCOPED_TRACE(staysOpen ? "still open" : "closed again");
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            std::free(xcb_request_check(
+                other, xcb_set_input_focus_checked(other, XCB_INPUT_FOCUS_PARENT, editor, XCB_CURRENT_TIME)));
+            return other.focused() == editor;
+        }, 5000));
+        controller = makePanel(windowSystem);
+        NotchWindow* panel = controller->window();
+        ASSERT_FALSE(panel->isExposed()) << "the window came up at once";
+        controller->vm()->notchOpen(NotchViewModel::OpenReason::hotkey);
+        panel->makeKey();
+        if (!staysOpen)
+            controller->vm()->notchClose();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(panel));
+        const auto panelWindow = static_cast<xcb_window_t>(panel->winId());
+        if (staysOpen) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return other.focused() == panelWindow && panel->isActive(); }, 5000));
+        } else {
+            QTest::qWait(300);
+            EXPECT_EQ(other.focused(), editor);
+            EXPECT_FALSE(panel->isActive());
+        }
+        controller.reset();
+    }
+}
+
 // A window manager that names no active window keeps the keyboard on a window of its own (Openbox,
 // once the only window is minimised) and ignores a request to activate it: the panel closing then
 // still takes the keyboard off itself instead of keeping it, closed, swallowing what is typed.
