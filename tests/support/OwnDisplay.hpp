@@ -27,22 +27,32 @@ public:
 
     OwnDisplay()
     {
-        for (int number = 90; number < 190; ++number) {
-            if (!QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number))
-                && !QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number))) {
-                m_name = QStringLiteral(":%1").arg(number);
-                m_socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(number);
-                break;
-            }
-        }
+        // The server picks a free display number itself and writes it to its standard output: a
+        // number chosen here by looking for the files of the servers running could be taken by
+        // another server starting at the same time (xvfb-run -a, another test run), and this one
+        // would then fail to start.
+        m_server.setProcessChannelMode(QProcess::SeparateChannels);
         m_server.start(QStringLiteral("Xvfb"),
-                       {m_name, QStringLiteral("-fbdir"), m_folder.path(), QStringLiteral("-screen"), QStringLiteral("0"),
+                       {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-fbdir"), m_folder.path(),
+                        QStringLiteral("-screen"), QStringLiteral("0"),
                         QStringLiteral("%1x%2x24").arg(size.width()).arg(size.height()), QStringLiteral("+extension"),
                         QStringLiteral("GLX"), QStringLiteral("+render"), QStringLiteral("-nolisten"),
                         QStringLiteral("tcp"), QStringLiteral("-noreset")});
-        m_ready = !m_name.isEmpty() && m_server.waitForStarted(ChildProcess::patience)
-            && QTest::qWaitFor([&] { return QFile::exists(m_socket) && QFile::exists(screenFile()); },
-                               ChildProcess::patience);
+        QByteArray number;
+        const bool named = m_server.waitForStarted(ChildProcess::patience)
+            && QTest::qWaitFor(
+                [&] {
+                    number += m_server.readAllStandardOutput();
+                    return number.contains('\n') || m_server.state() == QProcess::NotRunning;
+                },
+                ChildProcess::patience)
+            && number.contains('\n');
+        if (!named)
+            return;
+        m_name = QStringLiteral(":%1").arg(number.trimmed().toInt());
+        m_socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(number.trimmed().toInt());
+        m_ready = QTest::qWaitFor([&] { return QFile::exists(m_socket) && QFile::exists(screenFile()); },
+                                  ChildProcess::patience);
     }
     ~OwnDisplay()
     {
