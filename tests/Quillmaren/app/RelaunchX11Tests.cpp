@@ -20,6 +20,9 @@
 #include <csignal>
 #include <cstring>
 #include <limits>
+#include <string>
+
+#include <unistd.h>
 
 namespace {
 
@@ -115,6 +118,43 @@ private:
     std::optional<XcbConnection> m_display;
 };
 
+// What a process is doing, read from /proc: its state letter, the processor time it has used (in
+// clock ticks) and the kernel call its main thread sleeps in. A start that does not come round in
+// time either keeps working (its time grows) or waits for something (its time stands still, the
+// call names what for).
+struct ProcessState {
+    char state = '?';
+    qint64 ticks = -1;
+    QByteArray waitsIn;
+};
+
+ProcessState processState(qint64 pid)
+{
+    ProcessState result;
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (stat.open(QIODevice::ReadOnly)) {
+        const QByteArray line = stat.readAll();
+        // After the name in parentheses: state, then 10 more fields, then utime and stime.
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 12) {
+            result.state = fields.at(0).isEmpty() ? '?' : fields.at(0).at(0);
+            result.ticks = fields.at(11).toLongLong() + fields.at(12).toLongLong();
+        }
+    }
+    QFile wchan(QStringLiteral("/proc/%1/wchan").arg(pid));
+    if (wchan.open(QIODevice::ReadOnly))
+        result.waitsIn = wchan.readAll();
+    return result;
+}
+
+std::string describe(const ProcessState& before, const ProcessState& after)
+{
+    return "; the instance is in state " + std::string(1, after.state) + ", used "
+        + std::to_string(after.ticks - before.ticks) + " clock ticks of processor time while the test waited (of "
+        + std::to_string(::sysconf(_SC_CLK_TCK)) + " a second), and its main thread waits in \""
+        + after.waitsIn.toStdString() + "\"";
+}
+
 } // namespace
 
 TEST(Relaunch, TwentyRestartsInARowEachKeepTheHotKeys)
@@ -149,6 +189,7 @@ TEST(Relaunch, TwentyRestartsInARowEachKeepTheHotKeys)
         // Its panel opens at the start, as after any launch that is not a login; then the hot key
         // closes it and opens it again with the keyboard focus.
         xcb_window_t window = 0;
+        const ProcessState starting = processState(running);
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
                 window = panels.find(running);
@@ -156,7 +197,7 @@ TEST(Relaunch, TwentyRestartsInARowEachKeepTheHotKeys)
             },
             ChildProcess::patience))
             << "the panel of instance " << running << " opens at its start: window " << window << ", input "
-            << (window ? panels.inputWidth(window) : 0) << " wide";
+            << (window ? panels.inputWidth(window) : 0) << " wide" << describe(starting, processState(running));
         // All three chords are taken: another client asking for one is refused.
         for (const std::uint32_t key : {'n', 't', 's'}) {
             EXPECT_TRUE(QTest::qWaitFor(
