@@ -1,6 +1,7 @@
 // The restart after a language change, run twenty times in a row with the real program: each new
 // instance takes the three hot keys over from the one that started it, and Ctrl+Alt+N toggles
 // its panel.
+#include "AccessibleTree.hpp"
 #include "ProgramUnderTest.hpp"
 #include "TemporaryHome.hpp"
 #include "XTestDriver.hpp"
@@ -177,9 +178,15 @@ TEST(Relaunch, TwentyRestartsInARowEachKeepTheHotKeys)
     for (int round = 1; round <= 20; ++round) {
         SCOPED_TRACE(round);
         // What the restart does: start a new instance of the program, detached, as it was
-        // started (no arguments), then end this one through its ordinary quit.
+        // started (no arguments), then end this one through its ordinary quit. It has the
+        // environment of every program under test: without it, the toolkit's accessibility start
+        // asks the session's accessibility launcher, shared by every test running, and waits for
+        // its answer on the program's thread.
         qint64 started = 0;
-        ASSERT_TRUE(QProcess::startDetached(QStringLiteral(QUILLMAREN_EXECUTABLE), {}, {}, &started));
+        QProcess restart;
+        restart.setProgram(QStringLiteral(QUILLMAREN_EXECUTABLE));
+        restart.setProcessEnvironment(AccessibleTree::environment(QProcessEnvironment::systemEnvironment()));
+        ASSERT_TRUE(restart.startDetached(&started));
         ASSERT_EQ(::kill(static_cast<pid_t>(running), SIGTERM), 0);
         ASSERT_TRUE(QTest::qWaitFor([&] { return LinuxRunningApplications::processHasEnded(running); }, ChildProcess::patience))
             << "the old instance quits";
