@@ -179,6 +179,7 @@ TEST(ProgramEntry, AnIdentifierFileThatCannotBeWrittenEndsTheStartWithTheErrorAl
     QDir().mkpath(App::processIdentifierFile() + "/occupied"); // a folder cannot be replaced by the file
     QProcess instance;
     instance.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    instance.setProcessEnvironment(accessibleEnvironment());
     instance.start(QStringLiteral(QUILLMAREN_EXECUTABLE), {});
     ASSERT_TRUE(instance.waitForStarted(programPatience));
 

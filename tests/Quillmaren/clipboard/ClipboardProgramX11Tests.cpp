@@ -6,6 +6,7 @@
 #include "clipboard/Snippet.hpp"
 #include "DropReceiver.hpp"
 #include "ProgramPanel.hpp"
+#include "AccessibleTree.hpp"
 #include "ProgramUnderTest.hpp"
 #include "ScreenPictures.hpp"
 #include "storage/AtomicFile.hpp"
@@ -212,6 +213,7 @@ TEST(ClipboardProgram, AnOlderInstanceFrozenPastAHandOverLeavesTheNewerOnesHisto
     QProcess newer;
     newer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     newer.setStandardOutputFile(QProcess::nullDevice());
+    newer.setProcessEnvironment(AccessibleTree::environment(QProcessEnvironment::systemEnvironment()));
     newer.start(QStringLiteral(QUILLMAREN_EXECUTABLE), {QStringLiteral("--login")});
     ASSERT_TRUE(newer.waitForStarted(clipboardPatience));
     ASSERT_TRUE(QTest::qWaitFor([&] { return hasPendingQuitRequest(older.processId()); }, clipboardPatience))
