@@ -143,6 +143,13 @@ public:
     }
     // Sends what is queued and waits until the server has handled it.
     void roundTrip() const { std::free(xcb_get_input_focus_reply(m_c, xcb_get_input_focus(m_c), nullptr)); }
+    // Gives `window` the keyboard, as a program or a window manager does; an error (a window not
+    // mapped yet) is dropped.
+    void focus(xcb_window_t window) const
+    {
+        std::free(xcb_request_check(
+            m_c, xcb_set_input_focus_checked(m_c, XCB_INPUT_FOCUS_PARENT, window, XCB_CURRENT_TIME)));
+    }
     xcb_window_t focused() const
     {
         xcb_get_input_focus_reply_t* focus = xcb_get_input_focus_reply(m_c, xcb_get_input_focus(m_c), nullptr);
@@ -486,8 +493,7 @@ TEST_F(PanelX11Test, WithoutAWindowManagerThePanelTakesTheFocusFromAProgramThatT
             xcb_destroy_window(other, gone);
         }
         ASSERT_TRUE(QTest::qWaitFor([&] {
-            std::free(xcb_request_check(other, xcb_set_input_focus_checked(other, XCB_INPUT_FOCUS_PARENT, editor,
-                                                                           XCB_CURRENT_TIME)));
+            other.focus(editor);
             return other.focused() == editor && !panel->isActive();
         }, 5000));
 
@@ -779,8 +785,7 @@ TEST_F(PanelX11Test, AClickIntoAnotherWindowLeavesItTheFocusAndOnlyEscapeOrTheDe
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(QTest::qWaitFor([&] {
-            std::free(xcb_request_check(other, xcb_set_input_focus_checked(other, XCB_INPUT_FOCUS_PARENT, previous,
-                                                                           XCB_CURRENT_TIME)));
+            other.focus(previous);
             return !panel->isActive();
         }, 5000));
         xcb_change_property(other, XCB_PROP_MODE_REPLACE, root, activeWindow, XCB_ATOM_WINDOW, 32, 1, &previous);
@@ -796,8 +801,7 @@ TEST_F(PanelX11Test, AClickIntoAnotherWindowLeavesItTheFocusAndOnlyEscapeOrTheDe
         const auto panelWindow = static_cast<xcb_window_t>(panel->winId());
         ASSERT_TRUE(QTest::qWaitFor([&] { return activationRequests().asPager.contains(panelWindow); }, 5000));
         ASSERT_TRUE(QTest::qWaitFor([&] {
-            std::free(xcb_request_check(other, xcb_set_input_focus_checked(other, XCB_INPUT_FOCUS_PARENT, panelWindow,
-                                                                           XCB_CURRENT_TIME)));
+            other.focus(panelWindow);
             return panel->isActive();
         }, 5000));
         activationRequests();
@@ -847,8 +851,7 @@ TEST_F(PanelX11Test, ReopenedBeforeTheClosingsHandBackWasHeardThePanelHasTheKeyb
     NotchWindow* panel = controller->window();
     const auto panelWindow = static_cast<xcb_window_t>(panel->winId());
     ASSERT_TRUE(QTest::qWaitFor([&] {
-        std::free(xcb_request_check(
-            other, xcb_set_input_focus_checked(other, XCB_INPUT_FOCUS_PARENT, editor, XCB_CURRENT_TIME)));
+        other.focus(editor);
         return other.focused() == editor && !panel->isActive();
     }, 5000));
 
@@ -882,8 +885,7 @@ TEST_F(PanelX11Test, OpenedBeforeItsWindowCameUpThePanelTakesTheKeyboardOnlyIfSt
     for (const bool staysOpen : {false, true}) {
         SCOPED_TRACE(staysOpen ? "still open" : "closed again");
         ASSERT_TRUE(QTest::qWaitFor([&] {
-            std::free(xcb_request_check(
-                other, xcb_set_input_focus_checked(other, XCB_INPUT_FOCUS_PARENT, editor, XCB_CURRENT_TIME)));
+            other.focus(editor);
             return other.focused() == editor;
         }, 5000));
         controller = makePanel(windowSystem);
@@ -918,8 +920,7 @@ TEST_F(PanelX11Test, WhereTheManagerNamesNoActiveWindowTheClosedPanelKeepsNoKeyb
     const xcb_window_t parked = other.unmanaged({-10, -10, 1, 1}, "openbox");
     const auto cleanUp = qScopeGuard([&] { xcb_destroy_window(other, parked); });
     xcb_map_window(other, parked);
-    std::free(xcb_request_check(
-        other, xcb_set_input_focus_checked(other, XCB_INPUT_FOCUS_PARENT, parked, XCB_CURRENT_TIME)));
+    other.focus(parked);
     ASSERT_EQ(other.focused(), parked);
     build();
     NotchWindow* panel = controller->window();
@@ -928,8 +929,7 @@ TEST_F(PanelX11Test, WhereTheManagerNamesNoActiveWindowTheClosedPanelKeepsNoKeyb
     controller->vm()->notchOpen(NotchViewModel::OpenReason::hotkey);
     panel->makeKey();
     // The manager gives it the keyboard.
-    std::free(xcb_request_check(
-        other, xcb_set_input_focus_checked(other, XCB_INPUT_FOCUS_PARENT, panelWindow, XCB_CURRENT_TIME)));
+    other.focus(panelWindow);
     ASSERT_TRUE(QTest::qWaitFor([&] { return panel->isActive(); }, 5000));
 
     controller->vm()->notchClose();
@@ -953,8 +953,7 @@ TEST_F(PanelX11Test, AHotKeyOpeningLeftOutOfSightGivesTheKeyboardBack)
         // The full-screen program has the keyboard, and lies over the panel or below it.
         const uint32_t stacking = covered ? XCB_STACK_MODE_ABOVE : XCB_STACK_MODE_BELOW;
         xcb_configure_window(other, fullScreen, XCB_CONFIG_WINDOW_STACK_MODE, &stacking);
-        std::free(xcb_request_check(
-            other, xcb_set_input_focus_checked(other, XCB_INPUT_FOCUS_PARENT, fullScreen, XCB_CURRENT_TIME)));
+        other.focus(fullScreen);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !panel->isActive(); }, 5000));
 
         vm->notchOpen(NotchViewModel::OpenReason::hotkey);
@@ -989,8 +988,7 @@ TEST_F(PanelX11Test, ClosingAsAGrabOfTheKeyboardEndsStillHandsItBack)
     NotchWindow* panel = controller->window();
     NotchViewModel* vm = controller->vm();
     ASSERT_TRUE(QTest::qWaitFor([&] {
-        std::free(xcb_request_check(
-            other, xcb_set_input_focus_checked(other, XCB_INPUT_FOCUS_PARENT, previous, XCB_CURRENT_TIME)));
+        other.focus(previous);
         return other.focused() == previous && !panel->isActive();
     }, 5000));
     xcb_change_property(other, XCB_PROP_MODE_REPLACE, other.root, activeWindow, XCB_ATOM_WINDOW, 32, 1, &previous);
