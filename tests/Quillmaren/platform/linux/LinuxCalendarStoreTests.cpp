@@ -831,14 +831,21 @@ TEST_F(LinuxCalendarStoreTest, ChangesAreAnnouncedOnceAfterAQuietMoment)
     EXPECT_EQ(changes.count(), 0);
     scheduler.advance(0.05);
     EXPECT_EQ(changes.count(), 1);
-    // The replaced file is watched again.
-    EXPECT_TRUE(store->watchedPaths().contains(errands()));
+    // The replaced file is watched again. The system may tell of the old file's end only after the
+    // first announcement: that end is one more change, after which the file is watched again.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            scheduler.advance(0.25);
+            return store->watchedPaths().contains(errands());
+        },
+        5000));
+    const int ownChanges = changes.count();
 
     // Someone else's: a new calendar file appears.
     writeFile(work() + "/new.ics", readFile(work() + "/offsite.ics").replace("offsite@", "new@"));
     QTRY_VERIFY_WITH_TIMEOUT(scheduler.pendingCount() > 0, 5000);
     scheduler.advance(0.25);
-    EXPECT_EQ(changes.count(), 2);
+    EXPECT_EQ(changes.count(), ownChanges + 1);
     EXPECT_TRUE(store->watchedPaths().contains(work() + "/new.ics"));
 }
 
