@@ -126,14 +126,7 @@ Item {
                 NumberAnimation { property: "x"; duration: 180; easing.type: Easing.OutQuad }
             }
 
-            WheelHandler {
-                onWheel: (event) => {
-                    const delta = event.angleDelta.x !== 0 ? event.angleDelta.x : event.angleDelta.y;
-                    const largest = Math.max(tiles.originX - tiles.leftMargin,
-                                             tiles.originX + tiles.contentWidth + tiles.rightMargin - tiles.width);
-                    tiles.contentX = Math.max(tiles.originX - tiles.leftMargin, Math.min(largest, tiles.contentX - delta));
-                }
-            }
+            SidewaysWheel { view: tiles }
         }
 
         Column {

@@ -29,6 +29,7 @@ Item {
 
         // The chips at the leading edge; in a font too wide for all six, the row scrolls.
         Flickable {
+            id: categoryRow
             width: parent.width
             height: categories.height
             contentWidth: categories.width
@@ -36,6 +37,7 @@ Item {
             clip: interactive
             flickableDirection: Flickable.HorizontalFlick
             boundsBehavior: Flickable.StopAtBounds
+            SidewaysWheel { view: categoryRow; enabled: categoryRow.interactive }
 
             Row {
                 id: categories
@@ -232,12 +234,15 @@ Item {
                 }
             }
             ListView {
+                id: unitList
+                objectName: "unitStripList"
                 anchors.fill: parent
                 orientation: ListView.Horizontal
                 spacing: 6
                 interactive: !stripArea.fits
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
+                SidewaysWheel { view: unitList; enabled: unitList.interactive }
                 // The chips stay as the amount changes; only their amounts follow it.
                 model: converter.stripSymbols
                 delegate: StripChip {

@@ -10,6 +10,7 @@
 #include "TemporaryHome.hpp"
 #include "TestFiles.hpp"
 #include "TestPanel.hpp"
+#include "WheelNotches.hpp"
 
 #include <QApplication>
 #include <QMenu>
@@ -311,6 +312,38 @@ TEST_F(ShelfViewUi, TilesLandingTogetherEachSettleInAPlaceOfTheirOwn)
     for (int i = 10; i > 10 - shown.size(); --i)
         expected << QStringLiteral("file%1.bin").arg(i);
     EXPECT_EQ(shown.values(), expected);
+}
+
+// More tiles than the row holds: a plain wheel's notches scroll the row to its last tile and back
+// to its first, never past either end.
+TEST_F(ShelfViewUi, TheWheelScrollsAFullRowToItsEndsAndNoFurther)
+{
+    for (int i = 1; i <= 12; ++i)
+        add(QStringLiteral("file%1.bin").arg(i));
+    load();
+    auto* list = item("shelfTiles");
+    ASSERT_TRUE(list);
+    const qreal first = list->property("contentX").toReal();
+    const auto inView = [&](const QString& name) {
+        QQuickItem* tile = item(QStringLiteral("dropItem_") + name);
+        if (!tile)
+            return false;
+        const QRectF row = list->mapRectToScene(QRectF(0, 0, list->width(), list->height()));
+        const QRectF at = tile->mapRectToScene(QRectF(0, 0, tile->width(), tile->height()));
+        return at.left() >= row.left() - 0.5 && at.right() <= row.right() + 0.5;
+    };
+    const QString firstName = shelf->items().first().fileName, lastName = shelf->items().last().fileName;
+    ASSERT_FALSE(inView(lastName)) << "the row is full";
+
+    wheelNotches(window.get(), list, 40);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return inView(lastName); }, 3000)) << "the wheel reaches the last tile";
+    const qreal end = list->property("contentX").toReal();
+    wheelNotches(window.get(), list, 5);
+    EXPECT_EQ(list->property("contentX").toReal(), end) << "and goes no further";
+
+    wheelNotches(window.get(), list, -60);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return inView(firstName); }, 3000)) << "back to the first";
+    EXPECT_EQ(list->property("contentX").toReal(), first);
 }
 
 // The row grows shorter while the undo line shows, and taller again after the undo: every tile

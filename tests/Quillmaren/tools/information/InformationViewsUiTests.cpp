@@ -3,6 +3,7 @@
 #include "FakeLocation.hpp"
 #include "WarningLog.hpp"
 #include "WebServiceHarness.hpp"
+#include "WheelNotches.hpp"
 #include "WideFont.hpp"
 #include "shell/ToolSession.hpp"
 #include "tools/information/ConverterTool.hpp"
@@ -15,6 +16,8 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
 #include <QSet>
 #include <QSignalSpy>
 
@@ -478,22 +481,46 @@ TEST_F(InformationViews, ConverterCategoriesAmountAndSwap)
 }
 
 // In a font too wide for the six category chips (a wide family the user chose), the row scrolls:
-// the last chip can be brought into view and chosen.
+// by dragging, and by the mouse wheel for a user with a plain wheel; the last chip can be brought
+// into view and chosen. The strip of units below scrolls by the wheel alike.
 TEST_F(InformationViews, ConverterCategoriesScrollInAWideFont)
 {
     const WideFont wide(250);
     h.defaults.setValue(QLatin1String(CurrencyService::addressKey), QStringLiteral("about:blank"));
     CurrencyService currency(h.context());
     show("ConverterView.qml", {{"currency", QVariant::fromValue(&currency)}}, ConverterTool::page(currency));
+    QQuickWindow window;
+    window.resize(600, 210);
+    page->setParentItem(window.contentItem());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 
-    auto* row = find<QQuickItem>("categories");
-    auto* scroller = row->parentItem() ? row->parentItem()->parentItem() : nullptr; // a Flickable's content item
-    ASSERT_TRUE(scroller && scroller->property("interactive").toBool()) << "the chips are wider than the page here";
-    scroller->setProperty("contentX", scroller->property("contentWidth").toDouble() - scroller->width());
+    // A plain wheel's notches: down, as most wheels have no sideways notch.
+    const auto wheel = [&](QQuickItem* over, int notches) { wheelNotches(&window, over, notches); };
+    const auto scroller = [](QQuickItem* content) { // a Flickable's content item's parent
+        return content && content->parentItem() ? content->parentItem()->parentItem() : nullptr;
+    };
+
+    auto* row = scroller(find<QQuickItem>("categories"));
+    ASSERT_TRUE(row && row->property("interactive").toBool()) << "the chips are wider than the page here";
+    wheel(row, 20);
     auto* last = find<QQuickItem>("category_currency");
-    EXPECT_LE(last->mapToScene(QPointF(last->width(), 0)).x(),
-              scroller->mapToScene(QPointF(scroller->width(), 0)).x() + 0.5);
+    const auto lastInView = [&] {
+        return last->mapToScene(QPointF(last->width(), 0)).x() <= row->mapToScene(QPointF(row->width(), 0)).x() + 0.5;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(lastInView, 3000)) << "the wheel brings the last chip into view";
     click(last);
     EXPECT_EQ(UserDefaults::standard().stringValue(QStringLiteral("converterCategory")), QStringLiteral("currency"));
+
+    click(find<QObject>("category_length"));
+    type(find<QObject>("amountField"), QStringLiteral("123456789"));
+    auto* strip = find<QQuickItem>("unitStripList");
+    ASSERT_TRUE(strip && strip->property("interactive").toBool()) << "the units are wider than the page here";
+    wheel(strip, 20);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return strip->property("atXEnd").toBool(); }, 3000))
+        << "the wheel scrolls the units to the last: at " << strip->property("contentX").toDouble() << " of "
+        << strip->property("contentWidth").toDouble() << " from " << strip->property("originX").toDouble()
+        << " in " << strip->width();
+    page->setParentItem(nullptr);
     hide();
 }

@@ -7,6 +7,7 @@
 #include "TestFiles.hpp"
 #include "tools/planning/TimerService.hpp"
 #include "tools/planning/TodoService.hpp"
+#include "WheelNotches.hpp"
 
 #include <QFile>
 #include <QFileInfo>
@@ -17,7 +18,6 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
-#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -121,13 +121,7 @@ protected:
     }
 
     // One notch of the mouse wheel down over the item.
-    void wheel(QQuickItem* over)
-    {
-        const QPointF at = over->mapToScene(QPointF(over->width() / 2, over->height() / 2));
-        QWheelEvent event(at, window->mapToGlobal(at.toPoint()), QPoint(), QPoint(0, -120), Qt::NoButton,
-                          Qt::NoModifier, Qt::NoScrollPhase, false);
-        QGuiApplication::sendEvent(window.get(), &event);
-    }
+    void wheel(QQuickItem* over) { wheelNotches(window.get(), over, 1); }
 
     void type(const char* text)
     {
