@@ -407,7 +407,21 @@ void TrayDrop::removeUnreferencedCopies(const QList<DropItem>& known)
             if (!JSONCoding::parseUuid(id) || names.contains(name) || setAside.mentions(id)
                 || entry.lastModified() >= readAt)
                 continue;
-            FileCopy::removeItem(entry.absoluteFilePath());
+            if (entry.isSymLink() || !entry.isDir()) {
+                FileCopy::removeItem(entry.absoluteFilePath()); // a preview nobody's, or a link
+                continue;
+            }
+            // A folder no item names may hold files the user saved there by hand (beside the copy
+            // they opened), which the removal of the item's own copy left in place: only what the
+            // shelf certainly made goes, copies cut short, then the folder if nothing else is in it.
+            // A whole copy an unsaved list never named stays, as one that cannot be deleted does.
+            const QFileInfoList inside = QDir(entry.absoluteFilePath())
+                                             .entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+            for (const QFileInfo& file : inside) {
+                if (AtomicFile::isPartialName(file.fileName()))
+                    FileCopy::removeItem(file.absoluteFilePath());
+            }
+            QDir().rmdir(entry.absoluteFilePath());
         }
     });
 }

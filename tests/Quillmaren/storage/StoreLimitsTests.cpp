@@ -209,8 +209,13 @@ TEST(StoreLimits, ShelfList)
         EXPECT_LT(list.size(), 60 * 1024) << "the previews are not in the list";
         EXPECT_EQ(TestFiles::read(photos[7].previewFile()), photos[7].workspacePreviewImageData);
 
+        // An item no list names: its preview, and a copy cut short in its folder.
         const TrayDrop::DropItem orphan = ShelfTesting::makeItem(home.path(), QStringLiteral("orphan.jpg"), scheduler.now());
+        QFile::remove(orphan.storageURL());
+        put(AtomicFile::partialPath(orphan.storageURL()), "half a copy");
+        put(orphan.previewFile(), "preview");
         store_limits::age(orphan.folder(), 120);
+        store_limits::age(orphan.previewFile(), 120);
         if (damage == Damage::undecodable) {
             put(store_limits::configFile(QStringLiteral("TrayDropItems")), list.left(list.size() / 2));
         } else if (damage == Damage::setAsideBefore) {
@@ -226,15 +231,54 @@ TEST(StoreLimits, ShelfList)
                 EXPECT_TRUE(QFileInfo::exists(photo.storageURL()));
                 EXPECT_TRUE(QFileInfo::exists(photo.previewFile()));
             }
-            EXPECT_TRUE(QFileInfo::exists(orphan.storageURL())) << "nothing is swept after a failed read";
+            EXPECT_TRUE(QFileInfo::exists(orphan.previewFile())) << "nothing is swept after a failed read";
             shelf->setItems({photos.first()});
             EXPECT_TRUE(shelf->notice().isEmpty()) << "said once";
             continue;
         }
         EXPECT_EQ(shelf->items(), photos);
         EXPECT_TRUE(shelf->notice().isEmpty());
-        EXPECT_EQ(QFileInfo::exists(orphan.storageURL()), damage == Damage::setAsideBefore)
-            << "an unnamed copy goes after a successful read, unless a set-aside list names it";
+        EXPECT_EQ(QFileInfo::exists(orphan.previewFile()), damage == Damage::setAsideBefore)
+            << "an unnamed item's leftovers go after a successful read, unless a set-aside list names it";
+        EXPECT_EQ(QFileInfo::exists(orphan.folder()), damage == Damage::setAsideBefore);
+    }
+}
+
+// The sweep of what no shelf item names deletes only what the shelf made: a file the user saved by
+// hand beside a copy they opened outlives the item's removal and every later launch, with its
+// folder. A whole copy that no saved list came to name stays too: it cannot be told from such a
+// file. Previews, copies cut short and emptied folders go.
+TEST(StoreLimits, TheShelfsSweepKeepsWhatTheUserPutInAnItemsFolder)
+{
+    TemporaryHome home;
+    ManualScheduler scheduler;
+    const TrayDrop::DropItem opened = ShelfTesting::makeItem(home.path(), QStringLiteral("report.odt"), scheduler.now());
+    const TrayDrop::DropItem kept = ShelfTesting::makeItem(home.path(), QStringLiteral("kept.txt"), scheduler.now());
+    const TrayDrop::DropItem unsaved = ShelfTesting::makeItem(home.path(), QStringLiteral("unsaved.txt"), scheduler.now());
+    const TrayDrop::DropItem emptied = ShelfTesting::makeItem(home.path(), QStringLiteral("emptied.txt"), scheduler.now());
+    const QString handMade = opened.folder() + QStringLiteral("/report-final.odt");
+    put(handMade, "the user's own edit");
+    put(opened.previewFile(), "preview");
+    opened.removeFiles(); // the item removed: its copy and preview go, the user's file keeps the folder
+    ASSERT_TRUE(QFileInfo::exists(handMade));
+    ASSERT_FALSE(QFileInfo::exists(opened.storageURL()));
+    QFile::remove(emptied.storageURL());
+    for (const QString& path : {opened.folder(), handMade, unsaved.folder(), emptied.folder(), kept.folder()})
+        store_limits::age(path, 120);
+    {
+        TestShelf shelf(scheduler);
+        shelf->setItems({kept});
+    }
+    PersistWriter::shared().flush();
+
+    for (int launch = 0; launch < 2; ++launch) {
+        TestShelf shelf(scheduler);
+        shelf->cleanExpired();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(TestFiles::read(handMade), "the user's own edit") << "launch " << launch;
+        EXPECT_TRUE(QFileInfo::exists(unsaved.storageURL()));
+        EXPECT_FALSE(QFileInfo::exists(emptied.folder()));
+        EXPECT_TRUE(QFileInfo::exists(kept.storageURL()));
     }
 }
 
