@@ -197,3 +197,8 @@ bool WorkQueue::workLeftRunning()
 {
     return leftRunning;
 }
+
+void WorkQueue::threadLeftRunning()
+{
+    leftRunning = true;
+}

@@ -84,6 +84,10 @@ public:
     static void leaveAtTheEnd(std::unique_ptr<WorkQueue> queue);
     // Whether a queue was left running: the process must end without its usual tear-down.
     static bool workLeftRunning();
+    // A thread of the program's own, outside any queue, runs a library's calls that may block for
+    // long and cannot be cut short (a D-Bus call to a service that does not answer): it is never
+    // destroyed, and from now on the process ends without its usual tear-down, as above.
+    static void threadLeftRunning();
 
 protected:
     // Hands a result to the main thread; called on the queue.

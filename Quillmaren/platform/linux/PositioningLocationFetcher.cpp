@@ -1,10 +1,28 @@
 #include "platform/linux/PositioningLocationFetcher.hpp"
 
+#include "platform/WorkQueue.hpp"
+
 #include <QGeoPositionInfoSource>
+#include <QThread>
 #include <QTimer>
 #include <QVariantMap>
 
 namespace {
+
+// QtPositioning's GeoClue source sets and reads GeoClue's properties with blocking D-Bus calls,
+// 25 s each when GeoClue does not answer: it lives on a thread of its own, never on the main
+// thread. That thread is never destroyed (a call that hangs holds it until the program ends).
+QThread* positioningThread()
+{
+    static QThread* const thread = [] {
+        auto* positions = new QThread;
+        positions->setObjectName(QStringLiteral("positioning"));
+        positions->start();
+        WorkQueue::threadLeftRunning();
+        return positions;
+    }();
+    return thread;
+}
 
 QGeoPositionInfoSource* desktopSource(QObject* parent)
 {
@@ -17,12 +35,27 @@ QGeoPositionInfoSource* desktopSource(QObject* parent)
 
 } // namespace
 
+PositioningLocationFetcher::SourceFactory PositioningLocationFetcher::onItsOwnThread(SourceFactory factory)
+{
+    return [factory = std::move(factory)](QObject*) -> QGeoPositionInfoSource* {
+        QGeoPositionInfoSource* source = factory(nullptr);
+        if (source)
+            source->moveToThread(positioningThread());
+        return source;
+    };
+}
+
 PositioningLocationFetcher::PositioningLocationFetcher(SourceFactory factory, QObject* parent)
-    : LocationFetcher(parent), m_factory(factory ? std::move(factory) : SourceFactory(desktopSource))
+    : LocationFetcher(parent), m_factory(factory ? std::move(factory) : onItsOwnThread(desktopSource))
 {
 }
 
-PositioningLocationFetcher::~PositioningLocationFetcher() = default;
+PositioningLocationFetcher::~PositioningLocationFetcher()
+{
+    // A source on a thread of its own has no parent here: it goes on that thread.
+    if (m_source && m_source->thread() != thread())
+        m_source->deleteLater();
+}
 
 QGeoPositionInfoSource* PositioningLocationFetcher::source()
 {
@@ -32,15 +65,24 @@ QGeoPositionInfoSource* PositioningLocationFetcher::source()
     m_source = m_factory(this);
     if (!m_source)
         return nullptr;
-    // A city is all the weather needs: no satellite fix.
-    m_source->setPreferredPositioningMethods(QGeoPositionInfoSource::NonSatellitePositioningMethods);
     connect(m_source, &QGeoPositionInfoSource::positionUpdated, this, [this](const QGeoPositionInfo& info) {
         if (!info.isValid() || !info.coordinate().isValid())
             return;
+        // QtPositioning's GeoClue source reads a coordinate it could not get (no answer, a value
+        // of another type) as 0: exactly 0, 0 is that, not a place anyone asks the weather for.
+        if (info.coordinate().latitude() == 0.0 && info.coordinate().longitude() == 0.0) {
+            complete(Failure::failed);
+            return;
+        }
         complete(LocationFix{info.coordinate().latitude(), info.coordinate().longitude()});
     });
     connect(m_source, &QGeoPositionInfoSource::errorOccurred, this, [this](QGeoPositionInfoSource::Error error) {
         complete(error == QGeoPositionInfoSource::AccessError ? Failure::denied : Failure::failed);
+    });
+    // A city is all the weather needs: no satellite fix. The source is asked on its own thread.
+    QGeoPositionInfoSource* const positions = m_source;
+    QMetaObject::invokeMethod(positions, [positions] {
+        positions->setPreferredPositioningMethods(QGeoPositionInfoSource::NonSatellitePositioningMethods);
     });
     return m_source;
 }
@@ -52,11 +94,11 @@ void PositioningLocationFetcher::startLocating()
         QTimer::singleShot(0, this, [this] { complete(Failure::failed); });
         return;
     }
-    positions->requestUpdate();
+    QMetaObject::invokeMethod(positions, [positions] { positions->requestUpdate(); });
 }
 
 void PositioningLocationFetcher::stopLocating()
 {
-    if (m_source)
-        m_source->stopUpdates();
+    if (QGeoPositionInfoSource* const positions = m_source)
+        QMetaObject::invokeMethod(positions, [positions] { positions->stopUpdates(); });
 }

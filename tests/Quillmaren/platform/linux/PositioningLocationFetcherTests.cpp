@@ -2,9 +2,11 @@
 #include "platform/linux/PositioningLocationFetcher.hpp"
 
 #include <QGeoPositionInfoSource>
+#include <QSemaphore>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <optional>
 
 namespace {
@@ -37,6 +39,29 @@ public:
     void requestUpdate(int = 0) override { ++requests; }
 };
 
+// A position service that answers a request only once the test lets it, or after 10 s.
+class SlowPositionSource final : public QGeoPositionInfoSource {
+public:
+    explicit SlowPositionSource(QSemaphore& letGo) : QGeoPositionInfoSource(nullptr), m_letGo(letGo) {}
+
+    std::atomic<bool> letGoInTime = false;
+
+    QGeoPositionInfo lastKnownPosition(bool = false) const override { return {}; }
+    PositioningMethods supportedPositioningMethods() const override { return AllPositioningMethods; }
+    int minimumUpdateInterval() const override { return 0; }
+    Error error() const override { return NoError; }
+    void startUpdates() override {}
+    void stopUpdates() override {}
+    void requestUpdate(int = 0) override
+    {
+        letGoInTime = m_letGo.tryAcquire(1, 10000);
+        emit positionUpdated(QGeoPositionInfo(QGeoCoordinate(48.86, 2.35), QDateTime::currentDateTimeUtc()));
+    }
+
+private:
+    QSemaphore& m_letGo;
+};
+
 struct PositioningLocationFetcherFixture {
     FakePositionSource* source = nullptr;
     PositioningLocationFetcher fetcher{[this](QObject* parent) { return source = new FakePositionSource(parent); }};
@@ -66,6 +91,8 @@ TEST(PositioningLocationFetcher, ThePositionSourceDecidesTheOutcome)
                   Failure::failed},
              Case{"service gone", [](FakePositionSource& s) { s.fail(QGeoPositionInfoSource::ClosedError); },
                   Failure::failed},
+             Case{"unreadable answer, read as 0, 0", [](FakePositionSource& s) { s.report(0.0, 0.0); }, Failure::failed},
+             Case{"on the equator", [](FakePositionSource& s) { s.report(0.0, 32.58); }, LocationFix{0.0, 32.58}},
          }) {
         PositioningLocationFetcherFixture f;
         f.ask(f.first);
@@ -111,6 +138,23 @@ TEST(PositioningLocationFetcher, ACancelledRequestStopsLookingAndNeverAnswers)
     f.source->report(5, 6);
     ASSERT_TRUE(f.second);
     EXPECT_EQ(*f.second, LocationFetcher::Result(LocationFix{5, 6}));
+}
+
+// The desktop's position source blocks while GeoClue does not answer (25 s a call): it does so on
+// a thread of its own, and the caller's thread, the panel's, goes on meanwhile.
+TEST(PositioningLocationFetcher, AServiceSlowToAnswerNeverHoldsTheCallersThread)
+{
+    QSemaphore letGo;
+    SlowPositionSource* source = nullptr;
+    PositioningLocationFetcher fetcher{PositioningLocationFetcher::onItsOwnThread([&](QObject*) {
+        return source = new SlowPositionSource(letGo);
+    })};
+    std::optional<LocationFetcher::Result> result;
+    fetcher.currentLocation([&](LocationFetcher::Result r) { result = r; });
+    letGo.release(); // only reached while the request is under way elsewhere
+    ASSERT_TRUE(waitUntil([&] { return result.has_value(); }, 15000));
+    EXPECT_TRUE(source->letGoInTime);
+    EXPECT_EQ(*result, LocationFetcher::Result(LocationFix{48.86, 2.35}));
 }
 
 TEST(PositioningLocationFetcher, WithoutAPositionServiceTheRequestFails)
