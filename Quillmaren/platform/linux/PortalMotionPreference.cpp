@@ -4,6 +4,7 @@
 #include <QDBusVariant>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QDBusServiceWatcher>
 
 namespace {
 
@@ -29,6 +30,13 @@ PortalMotionPreference::PortalMotionPreference(const QDBusConnection& bus, QObje
         return;
     m_bus.connect(portalService, portalPath, settingsInterface, QStringLiteral("SettingChanged"), this,
                   SLOT(settingChanged(QDBusMessage)));
+    auto* arrivals = new QDBusServiceWatcher(portalService, m_bus, QDBusServiceWatcher::WatchForRegistration, this);
+    connect(arrivals, &QDBusServiceWatcher::serviceRegistered, this, &PortalMotionPreference::readAll);
+    readAll();
+}
+
+void PortalMotionPreference::readAll()
+{
     read(gnomeNamespace, gnomeKey);
     read(kdeNamespace, kdeKey);
 }

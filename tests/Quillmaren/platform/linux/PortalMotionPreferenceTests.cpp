@@ -108,6 +108,29 @@ TEST(PortalMotionPreference, ReadsTheDesktopsAnimationSettingAndFollowsIt)
     EXPECT_EQ(changed.count(), 3);
 }
 
+// The portal starts after the program (or answered the first read too late): what it says once
+// it is on the bus counts.
+TEST(PortalMotionPreference, APortalThatComesLaterIsRead)
+{
+    PrivateBus privateBus;
+    QDBusConnection bus = privateBus.connect();
+    if (!privateBus.isRunning() || !bus.isConnected())
+        GTEST_SKIP() << "no bus to serve a stand-in portal on";
+    PortalMotionPreference preference(bus);
+    QSignalSpy changed(&preference, &MotionPreference::reducesMotionChanged);
+    QTest::qWait(200); // the reads at the start find no portal
+    EXPECT_FALSE(preference.reducesMotion());
+
+    // The portal's own connection, as a separate process's would be.
+    QDBusConnection portalBus = privateBus.connect();
+    ASSERT_TRUE(portalBus.isConnected());
+    FakeSettingsPortal portal(portalBus);
+    portal.values.insert(PortalMotionPreference::kdeNamespace + "/" + PortalMotionPreference::kdeKey, 0.0);
+    ASSERT_TRUE(portal.isRegistered());
+    ASSERT_TRUE(changed.wait(5000));
+    EXPECT_TRUE(preference.reducesMotion());
+}
+
 TEST(PortalMotionPreference, WithoutAPortalMotionIsNotReduced)
 {
     PortalMotionPreference preference(QDBusConnection(QStringLiteral("no such connection")));
