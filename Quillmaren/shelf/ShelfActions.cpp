@@ -17,6 +17,8 @@
 #include <QQuickItem>
 #include <QThreadPool>
 
+#include <mutex>
+
 namespace {
 
 QString tileText(const char* text)
@@ -178,20 +180,64 @@ void ShelfActions::drag(QQuickItem* source, TrayDrop* shelf, const QString& item
     if (!item || !source)
         return;
     // Nothing is copied as the drag starts: the export is made when a receiver asks for the file,
-    // and goes again when the drag ends without a drop.
-    auto exported = std::make_shared<DragExport>([item = *item] { return item.exportCopy(); }, &TrayDropItem::removeExport,
-                                                 m_runInBackground, m_exportPatience);
+    // and goes again when the drag ends without a drop. A copy that could not be made (the shelf's
+    // copy gone or unreadable, no room for it) is said once the drop is over, as a failed drop
+    // onto the shelf is: the receiver got nothing and shows nothing. A receiver may ask before the
+    // drag ends or after it.
+    struct Outcome {
+        std::mutex mutex;
+        QString error;
+        bool dropped = false;
+        bool said = false;
+        // Whether to say the error now (under the mutex).
+        bool sayNow()
+        {
+            if (said || !dropped || error.isEmpty())
+                return false;
+            said = true;
+            return true;
+        }
+    };
+    auto outcome = std::make_shared<Outcome>();
+    QPointer<ShelfActions> self(this);
+    const auto say = [self](const QString& error) {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [self, error] {
+                if (self)
+                    self->m_showError(error);
+            },
+            Qt::QueuedConnection);
+    };
+    auto exported = std::make_shared<DragExport>(
+        [item = *item, outcome, say] {
+            QString error;
+            std::optional<QString> file = item.exportCopy(&error);
+            if (!file) {
+                const std::lock_guard lock(outcome->mutex);
+                outcome->error = error;
+                if (outcome->sayNow())
+                    say(error);
+            }
+            return file;
+        },
+        &TrayDropItem::removeExport, m_runInBackground, m_exportPatience);
     QPixmap picture = QPixmap::fromImage(QImage::fromData(item->workspacePreviewImageData));
     if (!picture.isNull())
         picture = picture.scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     DesktopActions* desktop = &m_desktop;
-    QPointer<ShelfActions> self(this);
     DragOut::start(
         source, this, [desktop, exported] { return desktop->dragData([exported] { return exported->file(); }); }, picture,
-        [self, exported, itemId](Qt::DropAction action) {
-            exported->dragEnded(action != Qt::IgnoreAction);
+        [self, exported, outcome, say, itemId](Qt::DropAction action) {
+            const bool dropped = action != Qt::IgnoreAction;
+            exported->dragEnded(dropped);
+            {
+                const std::lock_guard lock(outcome->mutex);
+                outcome->dropped = dropped;
+                if (outcome->sayNow())
+                    say(outcome->error);
+            }
             if (self)
-                emit self->dragEnded(itemId, action != Qt::IgnoreAction);
+                emit self->dragEnded(itemId, dropped);
         });
 }
 

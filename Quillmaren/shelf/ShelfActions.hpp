@@ -90,7 +90,7 @@ public:
     QMenu* makeMenu(TrayDrop* shelf, NotchViewModel* vm, const QString& itemId);
     // Drags the item out of the panel as a file: a fresh export of the copy, made in the
     // background when a program takes the drop and asks for it (DragExport), none for a drag that
-    // ends without a drop.
+    // ends without a drop. An export that failed is said in the error alert once the drop is over.
     Q_INVOKABLE void drag(QQuickItem* source, TrayDrop* shelf, const QString& itemId);
 
     // The items of a drop on one of the shelf's drop targets.

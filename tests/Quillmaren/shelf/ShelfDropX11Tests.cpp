@@ -23,12 +23,14 @@
 #include "TestFiles.hpp"
 #include "XTestDriver.hpp"
 
+#include <QApplication>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QTimer>
 #include <QWidget>
 #include <QDropEvent>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -326,6 +328,42 @@ TEST_F(ShelfDragOut, AnotherProgramGetsTheFileOfATileDroppedOnIt)
     const QString file = QUrl(QString::fromUtf8(urls.first())).toLocalFile();
     EXPECT_EQ(QFileInfo(file).fileName(), QStringLiteral("Plan.txt"));
     EXPECT_EQ(TestFiles::read(file), "steps");
+}
+
+// The tile's copy is gone from under the shelf (deleted by hand): the program the tile was dropped on
+// gets no file, and the user is told why in the error alert, once the drop is over.
+TEST_F(ShelfDragOut, ATileWhoseCopyCannotBeExportedSaysSoAfterTheDrop)
+{
+    const QList<TrayDrop::DropItem> items = TrayDrop::shared().items();
+    const auto plan = std::find_if(items.cbegin(), items.cend(),
+                                   [](const TrayDrop::DropItem& item) { return item.fileName == QStringLiteral("Plan.txt"); });
+    ASSERT_NE(plan, items.cend());
+    ASSERT_TRUE(QFile::remove(plan->storageURL()));
+    DropReceiver receiver;
+    const std::optional<QPoint> at = receiver.centre();
+    ASSERT_TRUE(at) << receiver.process().output().toStdString();
+
+    // The alert runs modally: it is read and dismissed from a timer, which its own loop runs.
+    QStringList alerts;
+    QTimer dismiss;
+    QObject::connect(&dismiss, &QTimer::timeout, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* alert = qobject_cast<QMessageBox*>(widget);
+            if (alert && alert->isVisible()) {
+                alerts << alert->informativeText();
+                alert->done(QMessageBox::Ok);
+            }
+        }
+    });
+    dismiss.start(50);
+    dragTileTo(*at);
+
+    const std::optional<QByteArray> dropped = receiver.dropped();
+    ASSERT_TRUE(dropped) << receiver.process().output().toStdString();
+    EXPECT_TRUE(dropped->trimmed().isEmpty()) << dropped->toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !alerts.isEmpty(); }, ChildProcess::patience)) << "the user is told";
+    ASSERT_EQ(alerts.size(), 1);
+    EXPECT_TRUE(alerts.first().contains(QStringLiteral("Plan.txt"))) << alerts.first().toStdString();
 }
 
 namespace {
