@@ -116,6 +116,12 @@ Row {
                             // Refused text gives way to the amount the shelf keeps.
                             text = Qt.binding(() => page.services.shelf.customStorageTime);
                         }
+                        // The page goes (the settings left, the panel closed) without the typing's
+                        // end: an amount typed is kept as Return would keep it.
+                        Component.onDestruction: {
+                            if (page.settings && page.services && text !== String(page.services.shelf.customStorageTime))
+                                page.settings.commitKeepAmount(text);
+                        }
                         Accessible.name: qsTr("Amount")
                     }
                 }

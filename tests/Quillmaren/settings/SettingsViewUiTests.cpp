@@ -614,6 +614,25 @@ TEST_F(PanelUi, KeepFilesShowsTheCustomAmountOnlyForCustomAndKeepsIt)
     EXPECT_EQ(shelf.customStorageTimeUnit(), TrayDrop::CustomstorageTimeUnit::weeks);
     EXPECT_EQ(shelf.keepInterval(), 12.0 * 7 * 86400);
 
+    // An amount typed and left without Return is kept as Return would keep it: when the user
+    // leaves the settings, and when the panel closes on them.
+    for (const bool closing : {false, true}) {
+        const QString typed = closing ? QStringLiteral("40") : QStringLiteral("30");
+        click("keepAmountField");
+        find("keepAmountField")->setProperty("text", typed);
+        if (closing)
+            panel->setOpened(false);
+        else
+            panel->vm()->setContentType(NotchViewModel::ContentType::normal);
+        host.settle();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !shows("keepAmountField"); }, 2000));
+        EXPECT_EQ(shelf.customStorageTime(), typed.toInt()) << (closing ? "closing" : "leaving");
+        openSettings();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shows("keepAmountField"); }, 2000));
+        EXPECT_EQ(find("keepAmountField")->property("text").toString(), typed);
+    }
+    EXPECT_EQ(type(QStringLiteral("12")), QStringLiteral("12"));
+
     // Another choice hides the custom controls and keeps their values.
     click("keepFilesPicker");
     host.click(openChoice("keepFilesPicker", 4));
