@@ -25,6 +25,8 @@
 // the cap is never written (it could not be read back: one "[!] failed to save" line, the file
 // keeps its last value); a write that fails otherwise (a full disk) is tried again at the quit's
 // PersistWriter::flushRetryingFailedWrites(). PersistWriter::shared().flush() waits for them.
+// A Persist of a key made again later in the run starts from the value last assigned to it, also
+// when its write is still on its way or was kept off the disk.
 
 template <typename T>
 class Persist {
@@ -35,7 +37,7 @@ public:
         : m_channel(std::make_shared<Channel>(key, std::move(provider), maximumBytes)),
           m_value(load(std::move(defaultValue)))
     {
-        queueWrite();
+        queueWrite(false);
     }
     Persist(const Persist&) = delete;
     Persist& operator=(const Persist&) = delete;
@@ -48,7 +50,7 @@ public:
     void set(T value)
     {
         m_value = std::move(value);
-        queueWrite();
+        queueWrite(true);
     }
 
     // The encoding of a value, or nothing when it cannot be encoded (a non-finite number).
@@ -65,11 +67,12 @@ private:
     // What the background writes share; outlives the Persist while writes are queued.
     struct Channel {
         Channel(QString k, std::shared_ptr<PersistProvider> p, qint64 limit)
-            : key(std::move(k)), provider(std::move(p)), maximumBytes(limit)
+            : key(std::move(k)), provider(std::move(p)), path(provider->pathForKey(key)), maximumBytes(limit)
         {
         }
         const QString key;
         const std::shared_ptr<PersistProvider> provider;
+        const QString path; // as at the start, for the reads and the pending writes
         const qint64 maximumBytes;
         // Touched only on the writer thread: the encoding handed on last (nothing included).
         std::optional<std::optional<QByteArray>> previous;
@@ -77,7 +80,20 @@ private:
 
     T load(T fallback)
     {
-        const QString path = m_channel->provider->pathForKey(m_channel->key);
+        const QString& path = m_channel->path;
+        // The same setting made again in this run (the panel's model, when the panel is rebuilt
+        // for another display) starts from the value last assigned: a write still on its way
+        // lands first, and one a full or read-only disk kept off the file counts as written.
+        if (PersistWriter::writePending(path))
+            PersistWriter::shared().flush();
+        if (const std::optional<QByteArray> unlanded = PersistWriter::unlandedWrite(path)) {
+            try {
+                T value = JSONCoding::decodeDocument<T>(*unlanded);
+                m_channel->previous = unlanded;
+                return value;
+            } catch (const std::exception&) {
+            }
+        }
         const std::optional<QByteArray> bytes =
             AtomicFile::readOrSetAside(path, m_channel->maximumBytes, &m_setAside);
         if (!bytes)
@@ -95,9 +111,22 @@ private:
         }
     }
 
-    void queueWrite()
+    // `assigned`: a value set in the run, which a Persist of the key made meanwhile waits for (the
+    // start value's write-back holds what such a Persist would read anyway).
+    void queueWrite(bool assigned)
     {
-        PersistWriter::shared().run([channel = m_channel, value = m_value] {
+        if (assigned)
+            PersistWriter::writeQueued(m_channel->path);
+        PersistWriter::shared().run([channel = m_channel, value = m_value, assigned] {
+            struct Done {
+                const QString& path;
+                bool assigned;
+                ~Done()
+                {
+                    if (assigned)
+                        PersistWriter::writeDone(path);
+                }
+            } done{channel->path, assigned};
             std::optional<QByteArray> encoding = encodeValue(value);
             if (channel->previous && *channel->previous == encoding)
                 return;

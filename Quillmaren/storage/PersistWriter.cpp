@@ -64,6 +64,42 @@ void noteWrite(const QString& path, const QByteArray& document, bool landed, con
     failedWrites().insert(path, document);
 }
 
+std::optional<QByteArray> unlandedWrite(const QString& path)
+{
+    const std::lock_guard lock(failedMutex);
+    const auto found = failedWrites().constFind(path);
+    return found == failedWrites().cend() ? std::nullopt : std::optional<QByteArray>(*found);
+}
+
+namespace {
+std::mutex pendingMutex;
+QHash<QString, int>& pendingWrites()
+{
+    static QHash<QString, int> pending;
+    return pending;
+}
+} // namespace
+
+void writeQueued(const QString& path)
+{
+    const std::lock_guard lock(pendingMutex);
+    ++pendingWrites()[path];
+}
+
+void writeDone(const QString& path)
+{
+    const std::lock_guard lock(pendingMutex);
+    const auto found = pendingWrites().find(path);
+    if (found != pendingWrites().end() && --*found <= 0)
+        pendingWrites().erase(found);
+}
+
+bool writePending(const QString& path)
+{
+    const std::lock_guard lock(pendingMutex);
+    return pendingWrites().contains(path);
+}
+
 void flushRetryingFailedWrites()
 {
     // The documents' queue is idle meanwhile (this waits on the main thread, which queues them).

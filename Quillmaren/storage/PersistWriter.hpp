@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 // The one background queue on which settings are encoded and written. Work runs in the order it
 // was queued, one job at a time, so the writes of one key never overlap and the last value
 // assigned is the last one written. flush() waits for everything queued so far; the quit sequence
@@ -27,6 +29,14 @@ void reportFailedSave(const QString& name, const QString& reason);
 // for `error`, or landed (nothing to try again). A file's first failure in a row prints
 // "[!] failed to save <file name>: <error>".
 void noteWrite(const QString& path, const QByteArray& document, bool landed, const QString& error = {});
+// The document of `path`'s last write, when it failed (what a full or read-only disk kept off the
+// file, to be tried again at the quit).
+std::optional<QByteArray> unlandedWrite(const QString& path);
+// A write of `path` was queued (main thread) or is done (on its queue): while one is on its way,
+// the file holds an older value than the one last assigned.
+void writeQueued(const QString& path);
+void writeDone(const QString& path);
+bool writePending(const QString& path);
 // Writes again, on the settings' queue, each file whose last write failed (on either queue), and
 // waits for everything queued on both so far: the quit and the relaunch call it, so that a value
 // assigned while the disk was full is not lost for want of a later change. A file that still

@@ -577,6 +577,36 @@ TEST(StoreLimits, AChangeAFullDiskKeptOffTheDiskIsWrittenAtQuit)
     }
 }
 
+// A setting made again later in the run (the panel's model, when the panel is rebuilt for another
+// display) starts from the value last assigned: one whose write is still on its way, and one a full
+// disk kept off the file, which the quit then writes.
+TEST(StoreLimits, ASettingMadeAgainInTheRunStartsFromTheValueLastAssigned)
+{
+    TemporaryHome home;
+    const QString key = QStringLiteral("aSetting");
+    const QString first(200, u'a'), second(200, u'b'), third(200, u'c');
+    {
+        Persist<QString> setting(key, first);
+        PersistWriter::shared().run([] { QThread::msleep(300); }); // a slow disk ahead of the write
+        setting.set(second);
+        const Persist<QString> again(key, first);
+        EXPECT_EQ(again.value(), second) << "a write on its way";
+    }
+    {
+        Persist<QString> setting(key, first);
+        {
+            FullDisk disk;
+            setting.set(third);
+            PersistWriter::flush();
+        }
+        EXPECT_EQ(TestFiles::read(store_limits::configFile(key)), JSONCoding::encodeDocument(second));
+        const Persist<QString> again(key, first);
+        EXPECT_EQ(again.value(), third) << "a write the full disk kept off the file";
+    }
+    PersistWriter::flushRetryingFailedWrites();
+    EXPECT_EQ(TestFiles::read(store_limits::configFile(key)), JSONCoding::encodeDocument(third));
+}
+
 // The todos, the snippets and the timer's settings are saved without the main thread waiting for
 // the disk (a slow network home, a disk taking seconds to sync): a change returns while the write
 // waits behind others, and lands after them.
