@@ -11,7 +11,10 @@ namespace {
 const QString portalService = QStringLiteral("org.freedesktop.portal.Desktop");
 const QString portalPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString settingsInterface = QStringLiteral("org.freedesktop.portal.Settings");
-constexpr int readTimeout = 3000; // ms
+// The portal may be started by the first read of a session, and waits for its back-ends before it
+// answers (many seconds at login): the read, which holds nothing up, waits as long as a D-Bus call
+// does by default.
+constexpr int readTimeout = 25000; // ms
 
 // The portal wraps a value in one variant, or in two (the older Read).
 QVariant unwrapped(QVariant value)

@@ -6,10 +6,10 @@
 #include <QDBusMessage>
 
 // The desktop's animation setting through the settings portal (org.freedesktop.portal.Settings
-// on the session bus), which GNOME, KDE and others serve: read at the start, without waiting,
-// and again whenever the portal comes onto the bus (it may start after the program, or take
-// longer than the first read waits), then followed through its SettingChanged signal. No portal:
-// motion is not reduced.
+// on the session bus), which GNOME, KDE and others serve: read at the start, without waiting (its
+// answer may take seconds at login), and again whenever the portal comes onto the bus (it may
+// start after the program), then followed through its SettingChanged signal. No portal: motion
+// is not reduced.
 class PortalMotionPreference final : public MotionPreference {
     Q_OBJECT
 

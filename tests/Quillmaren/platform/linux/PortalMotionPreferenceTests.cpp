@@ -7,6 +7,7 @@
 #include <QDBusVariant>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -44,10 +45,21 @@ public:
         m_bus.send(signal);
     }
 
+    // How long Read takes to answer, in milliseconds (a portal waiting for its back-ends).
+    int delay = 0;
+
 public slots:
     QDBusVariant Read(const QString& group, const QString& key)
     {
         const QString name = group + QLatin1Char('/') + key;
+        if (delay > 0 && values.contains(name)) {
+            setDelayedReply(true);
+            QTimer::singleShot(delay, this, [this, reply = message().createReply(QVariant::fromValue(QDBusVariant(
+                                                       QVariant::fromValue(QDBusVariant(values.value(name))))))] {
+                m_bus.send(reply);
+            });
+            return {};
+        }
         if (!values.contains(name)) {
             sendErrorReply(QStringLiteral("org.freedesktop.portal.Error.NotFound"), QStringLiteral("no such setting"));
             return {};
@@ -128,6 +140,24 @@ TEST(PortalMotionPreference, APortalThatComesLaterIsRead)
     portal.values.insert(PortalMotionPreference::kdeNamespace + "/" + PortalMotionPreference::kdeKey, 0.0);
     ASSERT_TRUE(portal.isRegistered());
     ASSERT_TRUE(changed.wait(5000));
+    EXPECT_TRUE(preference.reducesMotion());
+}
+
+// At login the portal may take seconds to answer the first read: its answer still counts.
+TEST(PortalMotionPreference, APortalSlowToAnswerIsHeard)
+{
+    PrivateBus privateBus;
+    QDBusConnection bus = privateBus.connect();
+    QDBusConnection portalBus = privateBus.connect();
+    if (!privateBus.isRunning() || !bus.isConnected() || !portalBus.isConnected())
+        GTEST_SKIP() << "no bus to serve a stand-in portal on";
+    FakeSettingsPortal portal(portalBus);
+    ASSERT_TRUE(portal.isRegistered());
+    portal.values.insert(PortalMotionPreference::gnomeNamespace + "/" + PortalMotionPreference::gnomeKey, false);
+    portal.delay = 4000;
+    PortalMotionPreference preference(bus);
+    QSignalSpy changed(&preference, &MotionPreference::reducesMotionChanged);
+    ASSERT_TRUE(changed.wait(10000));
     EXPECT_TRUE(preference.reducesMotion());
 }
 
