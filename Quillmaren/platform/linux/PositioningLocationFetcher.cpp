@@ -53,8 +53,7 @@ PositioningLocationFetcher::PositioningLocationFetcher(SourceFactory factory, QO
 PositioningLocationFetcher::~PositioningLocationFetcher()
 {
     // A source on a thread of its own has no parent here: it goes on that thread.
-    if (m_source && m_source->thread() != thread())
-        m_source->deleteLater();
+    dropSource();
 }
 
 QGeoPositionInfoSource* PositioningLocationFetcher::source()
@@ -71,12 +70,14 @@ QGeoPositionInfoSource* PositioningLocationFetcher::source()
         // QtPositioning's GeoClue source reads a coordinate it could not get (no answer, a value
         // of another type) as 0: exactly 0, 0 is that, not a place anyone asks the weather for.
         if (info.coordinate().latitude() == 0.0 && info.coordinate().longitude() == 0.0) {
+            dropSource();
             complete(Failure::failed);
             return;
         }
         complete(LocationFix{info.coordinate().latitude(), info.coordinate().longitude()});
     });
     connect(m_source, &QGeoPositionInfoSource::errorOccurred, this, [this](QGeoPositionInfoSource::Error error) {
+        dropSource();
         complete(error == QGeoPositionInfoSource::AccessError ? Failure::denied : Failure::failed);
     });
     // A city is all the weather needs: no satellite fix. The source is asked on its own thread.
@@ -101,4 +102,17 @@ void PositioningLocationFetcher::stopLocating()
 {
     if (QGeoPositionInfoSource* const positions = m_source)
         QMetaObject::invokeMethod(positions, [positions] { positions->stopUpdates(); });
+    dropSource();
+}
+
+void PositioningLocationFetcher::dropSource()
+{
+    // QtPositioning's GeoClue source takes no new request while its last one has not timed out (a
+    // couple of minutes): after a failure or a request given up, the next one asks a fresh source.
+    if (QGeoPositionInfoSource* const old = m_source) {
+        disconnect(old, nullptr, this, nullptr);
+        old->deleteLater();
+    }
+    m_source = nullptr;
+    m_sourceTried = false;
 }

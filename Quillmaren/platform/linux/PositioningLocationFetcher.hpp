@@ -12,7 +12,8 @@ class QGeoPositionInfoSource;
 // policy) for permission and locates by Wi-Fi and IP at city accuracy. A refused permission is
 // `denied`; no position service, or any other error, is `failed`, and so is a position of exactly
 // 0, 0 (what the source makes of an answer it could not read). The desktop's source runs on a
-// thread of its own: its calls block while GeoClue does not answer, never the panel.
+// thread of its own: its calls block while GeoClue does not answer, never the panel. A request
+// that failed or was given up leaves the next one a fresh source.
 class PositioningLocationFetcher final : public LocationFetcher {
     Q_OBJECT
 
@@ -33,6 +34,8 @@ protected:
 
 private:
     QGeoPositionInfoSource* source();
+    // Lets the source go (on its own thread); the next request makes another.
+    void dropSource();
 
     SourceFactory m_factory;
     QPointer<QGeoPositionInfoSource> m_source;

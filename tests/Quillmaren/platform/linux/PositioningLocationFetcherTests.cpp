@@ -63,8 +63,12 @@ private:
 };
 
 struct PositioningLocationFetcherFixture {
-    FakePositionSource* source = nullptr;
-    PositioningLocationFetcher fetcher{[this](QObject* parent) { return source = new FakePositionSource(parent); }};
+    FakePositionSource* source = nullptr; // the last one made
+    int sourcesMade = 0;
+    PositioningLocationFetcher fetcher{[this](QObject* parent) {
+        ++sourcesMade;
+        return source = new FakePositionSource(parent);
+    }};
     std::optional<LocationFetcher::Result> first;
     std::optional<LocationFetcher::Result> second;
 
@@ -155,6 +159,33 @@ TEST(PositioningLocationFetcher, AServiceSlowToAnswerNeverHoldsTheCallersThread)
     ASSERT_TRUE(waitUntil([&] { return result.has_value(); }, 15000));
     EXPECT_TRUE(source->letGoInTime);
     EXPECT_EQ(*result, LocationFetcher::Result(LocationFix{48.86, 2.35}));
+}
+
+// GeoClue's source takes no new request while its last one has not timed out (minutes): a request
+// after a failure or one given up asks a fresh source, while a source that found the place stays.
+TEST(PositioningLocationFetcher, AfterAFailureOrACancelTheNextRequestAsksAFreshSource)
+{
+    struct Case {
+        const char* what;
+        std::function<void(PositioningLocationFetcherFixture&)> end;
+        int sourcesAfter;
+    };
+    for (const Case& c : {
+             Case{"failed", [](auto& f) { f.source->fail(QGeoPositionInfoSource::UpdateTimeoutError); }, 2},
+             Case{"unreadable", [](auto& f) { f.source->report(0, 0); }, 2},
+             Case{"given up", [](auto& f) { f.fetcher.cancel(); }, 2},
+             Case{"found", [](auto& f) { f.source->report(52.52, 13.41); }, 1},
+         }) {
+        PositioningLocationFetcherFixture f;
+        f.ask(f.first);
+        c.end(f);
+        f.ask(f.second);
+        EXPECT_EQ(f.sourcesMade, c.sourcesAfter) << c.what;
+        EXPECT_EQ(f.source->requests, c.sourcesAfter == 2 ? 1 : 2) << c.what;
+        f.source->report(48.86, 2.35);
+        ASSERT_TRUE(f.second) << c.what;
+        EXPECT_EQ(*f.second, LocationFetcher::Result(LocationFix{48.86, 2.35})) << c.what;
+    }
 }
 
 TEST(PositioningLocationFetcher, WithoutAPositionServiceTheRequestFails)
