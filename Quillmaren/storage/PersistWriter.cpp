@@ -42,62 +42,58 @@ void reportFailedSave(const QString& name, const QString& reason)
 }
 
 namespace {
-// Touched on the writer queues, one file on one queue: the document of each file whose last write
-// failed.
-std::mutex failedMutex;
-QHash<QString, QByteArray>& failedWrites()
+// What is known of each file's writes, under one mutex: the document of each file whose last write
+// failed (touched on the writer queues, one file on one queue), and how many writes of each file
+// are queued and not yet done.
+struct Writes {
+    std::mutex mutex;
+    QHash<QString, QByteArray> failed;
+    QHash<QString, int> pending;
+};
+Writes& writes()
 {
-    static QHash<QString, QByteArray> failed;
-    return failed;
+    static Writes known;
+    return known;
 }
 } // namespace
 
 void noteWrite(const QString& path, const QByteArray& document, bool landed, const QString& error)
 {
-    const std::lock_guard lock(failedMutex);
+    const std::lock_guard lock(writes().mutex);
     if (landed) {
-        failedWrites().remove(path);
+        writes().failed.remove(path);
         return;
     }
-    if (!failedWrites().contains(path))
+    if (!writes().failed.contains(path))
         reportFailedSave(QFileInfo(path).fileName(), error);
-    failedWrites().insert(path, document);
+    writes().failed.insert(path, document);
 }
 
 std::optional<QByteArray> unlandedWrite(const QString& path)
 {
-    const std::lock_guard lock(failedMutex);
-    const auto found = failedWrites().constFind(path);
-    return found == failedWrites().cend() ? std::nullopt : std::optional<QByteArray>(*found);
+    const std::lock_guard lock(writes().mutex);
+    const auto found = writes().failed.constFind(path);
+    return found == writes().failed.cend() ? std::nullopt : std::optional<QByteArray>(*found);
 }
-
-namespace {
-std::mutex pendingMutex;
-QHash<QString, int>& pendingWrites()
-{
-    static QHash<QString, int> pending;
-    return pending;
-}
-} // namespace
 
 void writeQueued(const QString& path)
 {
-    const std::lock_guard lock(pendingMutex);
-    ++pendingWrites()[path];
+    const std::lock_guard lock(writes().mutex);
+    ++writes().pending[path];
 }
 
 void writeDone(const QString& path)
 {
-    const std::lock_guard lock(pendingMutex);
-    const auto found = pendingWrites().find(path);
-    if (found != pendingWrites().end() && --*found <= 0)
-        pendingWrites().erase(found);
+    const std::lock_guard lock(writes().mutex);
+    const auto found = writes().pending.find(path);
+    if (found != writes().pending.end() && --*found <= 0)
+        writes().pending.erase(found);
 }
 
 bool writePending(const QString& path)
 {
-    const std::lock_guard lock(pendingMutex);
-    return pendingWrites().contains(path);
+    const std::lock_guard lock(writes().mutex);
+    return writes().pending.contains(path);
 }
 
 void flushRetryingFailedWrites()
@@ -107,8 +103,8 @@ void flushRetryingFailedWrites()
     shared().run([] {
         QHash<QString, QByteArray> failed;
         {
-            const std::lock_guard lock(failedMutex);
-            failed = std::exchange(failedWrites(), {});
+            const std::lock_guard lock(writes().mutex);
+            failed = std::exchange(writes().failed, {});
         }
         for (auto it = failed.cbegin(); it != failed.cend(); ++it) {
             QString error;

@@ -72,6 +72,21 @@ private:
     bool m_registered = false;
 };
 
+// A bus of the test's own: a desktop portal the machine has would answer on the session bus. The
+// stand-in portal has a connection of its own, as a separate process's would be.
+class PortalMotionPreferenceTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!privateBus.isRunning() || !bus.isConnected() || !portalBus.isConnected())
+            GTEST_SKIP() << "no bus to serve a stand-in portal on";
+    }
+
+    PrivateBus privateBus;
+    QDBusConnection bus = privateBus.connect();
+    QDBusConnection portalBus = privateBus.connect();
+};
+
 } // namespace
 
 TEST(MotionPreference, EitherDesktopSettingTurnedOffReducesMotion)
@@ -90,14 +105,9 @@ TEST(MotionPreference, EitherDesktopSettingTurnedOffReducesMotion)
         EXPECT_EQ(MotionPreference::reducesMotion(c.animations, c.factor), c.reduced);
 }
 
-TEST(PortalMotionPreference, ReadsTheDesktopsAnimationSettingAndFollowsIt)
+TEST_F(PortalMotionPreferenceTest, ReadsTheDesktopsAnimationSettingAndFollowsIt)
 {
-    // A bus of the test's own: a desktop portal the machine has would answer on the session bus.
-    PrivateBus privateBus;
-    QDBusConnection bus = privateBus.connect();
-    if (!privateBus.isRunning() || !bus.isConnected())
-        GTEST_SKIP() << "no bus to serve a stand-in portal on";
-    FakeSettingsPortal portal(bus);
+    FakeSettingsPortal portal(portalBus);
     ASSERT_TRUE(portal.isRegistered());
     portal.values.insert(PortalMotionPreference::gnomeNamespace + "/" + PortalMotionPreference::gnomeKey, false);
 
@@ -122,20 +132,13 @@ TEST(PortalMotionPreference, ReadsTheDesktopsAnimationSettingAndFollowsIt)
 
 // The portal starts after the program (or answered the first read too late): what it says once
 // it is on the bus counts.
-TEST(PortalMotionPreference, APortalThatComesLaterIsRead)
+TEST_F(PortalMotionPreferenceTest, APortalThatComesLaterIsRead)
 {
-    PrivateBus privateBus;
-    QDBusConnection bus = privateBus.connect();
-    if (!privateBus.isRunning() || !bus.isConnected())
-        GTEST_SKIP() << "no bus to serve a stand-in portal on";
     PortalMotionPreference preference(bus);
     QSignalSpy changed(&preference, &MotionPreference::reducesMotionChanged);
     QTest::qWait(200); // the reads at the start find no portal
     EXPECT_FALSE(preference.reducesMotion());
 
-    // The portal's own connection, as a separate process's would be.
-    QDBusConnection portalBus = privateBus.connect();
-    ASSERT_TRUE(portalBus.isConnected());
     FakeSettingsPortal portal(portalBus);
     portal.values.insert(PortalMotionPreference::kdeNamespace + "/" + PortalMotionPreference::kdeKey, 0.0);
     ASSERT_TRUE(portal.isRegistered());
@@ -144,13 +147,8 @@ TEST(PortalMotionPreference, APortalThatComesLaterIsRead)
 }
 
 // At login the portal may take seconds to answer the first read: its answer still counts.
-TEST(PortalMotionPreference, APortalSlowToAnswerIsHeard)
+TEST_F(PortalMotionPreferenceTest, APortalSlowToAnswerIsHeard)
 {
-    PrivateBus privateBus;
-    QDBusConnection bus = privateBus.connect();
-    QDBusConnection portalBus = privateBus.connect();
-    if (!privateBus.isRunning() || !bus.isConnected() || !portalBus.isConnected())
-        GTEST_SKIP() << "no bus to serve a stand-in portal on";
     FakeSettingsPortal portal(portalBus);
     ASSERT_TRUE(portal.isRegistered());
     portal.values.insert(PortalMotionPreference::gnomeNamespace + "/" + PortalMotionPreference::gnomeKey, false);
