@@ -49,8 +49,9 @@ public:
             && number.contains('\n');
         if (!named)
             return;
-        m_name = QStringLiteral(":%1").arg(number.trimmed().toInt());
-        m_socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(number.trimmed().toInt());
+        const int display = number.trimmed().toInt();
+        m_name = QStringLiteral(":%1").arg(display);
+        m_socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(display);
         m_ready = QTest::qWaitFor([&] { return QFile::exists(m_socket) && QFile::exists(screenFile()); },
                                   ChildProcess::patience);
     }
