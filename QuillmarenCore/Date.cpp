@@ -19,3 +19,21 @@ QTimeZone localTimeZone()
     QTimeZone zone = QTimeZone::systemTimeZone();
     return zone.isValid() ? zone : QTimeZone::utc();
 }
+
+QDateTime startOfDay(QDate day, const QTimeZone& zone)
+{
+    // The toolkit's answer is right where midnight is skipped or passes once; where it passes twice
+    // it is the later pass.
+    const QDateTime start = day.startOfDay(zone);
+    if (!start.isValid())
+        return start;
+    const QTimeZone::OffsetData change = zone.previousTransition(start.addMSecs(1));
+    if (!change.atUtc.isValid())
+        return start;
+    const int before = zone.offsetFromUtc(change.atUtc.addMSecs(-1));
+    const qint64 wallMidnight = QDateTime(day, QTime(0, 0), QTimeZone::utc()).toMSecsSinceEpoch();
+    const QDateTime earlier = QDateTime::fromMSecsSinceEpoch(wallMidnight - qint64(before) * 1000, QTimeZone::utc());
+    if (earlier < start && zone.offsetFromUtc(earlier) == before)
+        return earlier.toTimeZone(zone);
+    return start;
+}

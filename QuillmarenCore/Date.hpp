@@ -47,3 +47,8 @@ struct std::hash<Date> {
 // The zone the user's clock reads in: the system's time zone, or UTC when the system names a zone
 // that does not exist (an unknown TZ), as the C library and so the rest of the desktop read it.
 QTimeZone localTimeZone();
+
+// The first moment of `day` in `zone`. Where a clock change skips midnight that is the first moment
+// that exists; where the clocks go back across midnight (01:00 back to 00:00) the day began at the
+// first of its two midnights. Invalid when the day has no moment in the zone at all.
+QDateTime startOfDay(QDate day, const QTimeZone& zone);

@@ -51,7 +51,7 @@ std::vector<std::vector<MonthGridDay>> weeks(Date containing, const Calendar& ca
     std::vector<std::vector<MonthGridDay>> rows;
     for (QDate date = gridStart; date.isValid() && date <= gridEnd; date = date.addDays(1)) {
         // Each cell starts at the beginning of its own day, also where a clock change skips midnight.
-        const QDateTime start = date.startOfDay(calendar.timeZone);
+        const QDateTime start = ::startOfDay(date, calendar.timeZone);
         if (!start.isValid())
             return {};
         const QCalendar::YearMonthDay parts = system.partsFromDate(date);

@@ -195,7 +195,7 @@ std::optional<Date> startOfDay(const QString& text, const QTimeZone& zone)
     if (!day.isValid())
         return std::nullopt;
     // Where the day begins in a clock change, this is its first existing moment.
-    const QDateTime start = day.startOfDay(zone);
+    const QDateTime start = ::startOfDay(day, zone);
     if (!start.isValid())
         return std::nullopt;
     return Date::fromDateTime(start);

@@ -119,6 +119,30 @@ TEST(OpenMeteo, DecodesAForecast)
     EXPECT_EQ(forecast.days[6], (WeatherDay{midnight(2024, 4, 3, berlin), WeatherCondition::fog, 16.5, 7.25}));
 }
 
+TEST(OpenMeteo, ADayThatBeginsAtAClockChangeStartsAtItsFirstMoment)
+{
+    struct Case {
+        const char* zone;
+        const char* day;
+        const char* start; // UTC
+    };
+    const Case cases[] = {
+        // Midnight is skipped: the day begins at 01:00 of the new offset.
+        {"America/Santiago", "2026-09-06", "2026-09-06T04:00:00Z"},
+        // Midnight comes twice (01:00 goes back to 00:00): the day begins at the first one.
+        {"America/Havana", "2026-11-01", "2026-11-01T04:00:00Z"},
+    };
+    for (const Case& c : cases) {
+        const std::string daily = std::string(R"({"time":[")") + c.day
+                                  + R"("],"weather_code":[0],"temperature_2m_max":[1],"temperature_2m_min":[0]})";
+        const auto forecast = OpenMeteo::decodeForecast(
+            forecastBody(daily, std::string(R"(,"timezone":")") + c.zone + "\""), Date{});
+        ASSERT_EQ(forecast.days.size(), 1u) << c.zone;
+        EXPECT_EQ(forecast.days[0].date.toDateTime().toString(Qt::ISODate).toStdString(), c.start)
+            << c.zone << " " << c.day;
+    }
+}
+
 TEST(OpenMeteo, UnusableDaysAreSkipped)
 {
     const QTimeZone berlin("Europe/Berlin");

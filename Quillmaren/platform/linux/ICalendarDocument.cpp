@@ -50,7 +50,7 @@ Shape shapeOf(icalcomponent* event, const ZonedTime& start, const QTimeZone& loc
 Date endOf(const icaltimetype& startWall, Date start, bool isAllDay, int days, double seconds, const QTimeZone& local)
 {
     if (isAllDay)
-        return Date::fromDateTime(QDate(startWall.year, startWall.month, startWall.day).addDays(days).startOfDay(local));
+        return Date::fromDateTime(::startOfDay(QDate(startWall.year, startWall.month, startWall.day).addDays(days), local));
     return start + seconds;
 }
 

@@ -169,7 +169,7 @@ Date instant(const icaltimetype& wall, const Zone& zone, const QTimeZone& local)
 {
     const QDate date(wall.year, wall.month, wall.day);
     if (wall.is_date)
-        return Date::fromDateTime(date.startOfDay(local));
+        return Date::fromDateTime(::startOfDay(date, local));
     const QTime time(wall.hour, wall.minute, std::clamp(wall.second, 0, 59));
     switch (zone.kind) {
     case Zone::utc:

@@ -56,7 +56,7 @@ CalendarEvent badgeEvent(const CalendarStoreEvent& event)
 
 Date startOfDay(Date instant, const QTimeZone& zone)
 {
-    return Date::fromDateTime(instant.toDateTime().toTimeZone(zone).date().startOfDay(zone));
+    return Date::fromDateTime(::startOfDay(instant.toDateTime().toTimeZone(zone).date(), zone));
 }
 
 } // namespace
@@ -168,7 +168,7 @@ std::optional<std::pair<Date, Date>> CalendarService::gridRange(Date month, cons
     if (weeks.empty() || weeks.front().empty() || weeks.back().empty())
         return std::nullopt;
     const QDate last = weeks.back().back().date.toDateTime().toTimeZone(calendar.timeZone).date();
-    const QDateTime end = last.addDays(1).startOfDay(calendar.timeZone);
+    const QDateTime end = ::startOfDay(last.addDays(1), calendar.timeZone);
     if (!end.isValid())
         return std::nullopt;
     return std::pair{weeks.front().front().date, Date::fromDateTime(end)};
@@ -267,8 +267,8 @@ QHash<Date, QList<CalendarEvent>> CalendarService::groupByDay(const QList<Calend
         for (const MonthGridDay& day : week) {
             // The whole calendar day, by calendar arithmetic: 23 or 25 hours on a change of clocks.
             const QDate date = day.date.toDateTime().toTimeZone(calendar.timeZone).date();
-            const QDateTime start = date.startOfDay(calendar.timeZone);
-            const QDateTime end = date.addDays(1).startOfDay(calendar.timeZone);
+            const QDateTime start = ::startOfDay(date, calendar.timeZone);
+            const QDateTime end = ::startOfDay(date.addDays(1), calendar.timeZone);
             if (!start.isValid() || !end.isValid())
                 continue;
             const Date dayStart = Date::fromDateTime(start);
@@ -389,10 +389,10 @@ void CalendarService::refreshUpcoming()
     const Date now = m_clock.now();
     const QTimeZone zone = m_calendar().timeZone;
     const QDate today = now.toDateTime().toTimeZone(zone).date();
-    const Date dayStart = Date::fromDateTime(today.startOfDay(zone));
+    const Date dayStart = Date::fromDateTime(::startOfDay(today, zone));
     // Today and tomorrow: the window of 900 seconds never reaches past them.
     if ((!m_soon || m_soon->dayStart != dayStart || m_soonStale) && m_soonPending != dayStart)
-        fetchSoon(dayStart, Date::fromDateTime(today.addDays(2).startOfDay(zone)));
+        fetchSoon(dayStart, Date::fromDateTime(::startOfDay(today.addDays(2), zone)));
     if (m_soon)
         setUpcomingEvent(upcomingAmong(m_soon->events, now));
 }

@@ -94,6 +94,33 @@ TEST_F(CalendarServiceTest, DaysListTheEventsThatOverlapThem)
     }
 }
 
+TEST_F(CalendarServiceTest, ADayThatBeginsTwiceAtMidnightHoldsBothOfItsFirstHours)
+{
+    // In Havana the clocks go back from 01:00 to 00:00 on 1 November 2026: the day begins at the
+    // first of its two midnights, and an event in either first hour is on the 1st, not the 31st.
+    const QTimeZone havana("America/Havana");
+    const auto at = [&](int day, int hour, int minute, int offsetHours) {
+        return Date::fromDateTime(QDateTime(QDate(2026, day < 15 ? 11 : 10, day), QTime(hour, minute),
+                                            QTimeZone(offsetHours * 3600)));
+    };
+    calendar.timeZone = havana;
+    scheduler.setClock(at(10, 12, 0, -5) - scheduler.now());
+    const std::pair<const char*, Date> events[] = {
+        {"first pass", at(1, 0, 30, -4)},
+        {"second pass", at(1, 0, 30, -5)},
+        {"late on the 31st", at(31, 23, 30, -4)},
+    };
+    for (const auto& [name, start] : events) {
+        SCOPED_TRACE(name);
+        store.storedEvents = {storeEvent(QString::fromLatin1(name), start, start + 600)};
+        auto service = make();
+        service->setVisibleMonth(at(10, 12, 0, -5));
+        const bool onTheFirst = start > at(31, 23, 59, -4);
+        EXPECT_EQ(service->hasEvents(at(1, 12, 0, -5)), onTheFirst);
+        EXPECT_EQ(service->hasEvents(at(31, 12, 0, -4)), !onTheFirst);
+    }
+}
+
 TEST_F(CalendarServiceTest, TheMonthIsTheWholeGridSortedByStartAndBuiltForTheList)
 {
     CalendarStoreEvent later = storeEvent("later", inBerlin(3, 20, 9), inBerlin(3, 20, 10));
