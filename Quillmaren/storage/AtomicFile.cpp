@@ -100,8 +100,10 @@ bool writeAll(int descriptor, const QByteArray& bytes)
 
 // Where a write of `path` lands. A link (a note kept in a synced folder and linked here) is
 // written through, so it stays a link and the file it names gets the text; but only a link in a
-// folder no one else may write to (in /tmp another user could have put it there), and not round a
-// loop: then the link itself is replaced.
+// folder of the user's that no one else may write to (in /tmp another user could have put it
+// there), or, in a folder of the user's that the group may write to (made under the umask 002 of
+// systems with a group per user, as tools like stow make them), a link the user owns: no one else
+// can have made it. Not round a loop either: then the link itself is replaced.
 QString writtenPath(const QString& path)
 {
     const QString given = QFileInfo(path).absoluteFilePath();
@@ -112,7 +114,11 @@ QString writtenPath(const QString& path)
             return current;
         struct stat folder {};
         if (::stat(QFile::encodeName(info.absolutePath()).constData(), &folder) != 0 || folder.st_uid != ::geteuid()
-            || (folder.st_mode & (S_IWGRP | S_IWOTH)) != 0)
+            || (folder.st_mode & S_IWOTH) != 0)
+            return current;
+        struct stat link {};
+        if ((folder.st_mode & S_IWGRP) != 0
+            && (::lstat(QFile::encodeName(current).constData(), &link) != 0 || link.st_uid != ::geteuid()))
             return current;
         const QString target = info.symLinkTarget();
         if (target.isEmpty())

@@ -203,6 +203,18 @@ TEST(AtomicFile, ALinkInAFolderOfOurOwnIsWrittenThrough)
     EXPECT_FALSE(QFileInfo(loop).isSymLink());
     EXPECT_EQ(TestFiles::read(loop), "plain");
 
+    // A folder of ours that our group may write to (made under the umask 002), as tools that
+    // link dotfiles into place make it: our own link there is ours to follow.
+    const QString grouped = dir.filePath("Grouped");
+    ASSERT_TRUE(QDir().mkpath(grouped));
+    ASSERT_EQ(::chmod(QFile::encodeName(grouped).constData(), 0775), 0);
+    const QString linked = grouped + "/todos.json";
+    ASSERT_TRUE(QFile::link(synced, linked));
+    ASSERT_TRUE(AtomicFile::write(linked, "grouped"));
+    EXPECT_TRUE(QFileInfo(linked).isSymLink());
+    EXPECT_EQ(TestFiles::read(synced), "grouped");
+    writeFile(synced, "new");
+
     // A folder anyone may write to.
     const QString shared = dir.filePath("Shared");
     ASSERT_TRUE(QDir().mkpath(shared));
