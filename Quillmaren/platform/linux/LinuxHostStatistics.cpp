@@ -6,7 +6,12 @@
 #include <QFile>
 
 #include <net/if.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
 #include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <cstring>
 
 namespace {
 
@@ -54,6 +59,20 @@ QList<QByteArrayView> lines(QByteArrayView text)
         text = end < 0 ? QByteArrayView() : text.sliced(end + 1);
     }
     return result;
+}
+
+// The flags of an interface of the network namespace `socket` belongs to; nothing when it has no
+// interface of that name.
+std::optional<uint> kernelInterfaceFlags(int socket, const QString& interface)
+{
+    const QByteArray name = interface.toUtf8();
+    ifreq request{};
+    if (socket < 0 || name.isEmpty() || name.size() >= IFNAMSIZ)
+        return std::nullopt;
+    std::memcpy(request.ifr_name, name.constData(), static_cast<std::size_t>(name.size()));
+    if (::ioctl(socket, SIOCGIFFLAGS, &request) != 0)
+        return std::nullopt;
+    return uint(static_cast<unsigned short>(request.ifr_flags));
 }
 
 } // namespace
@@ -193,6 +212,18 @@ bool LinuxHostStatistics::isUpAndNotLoopback(const QString& interface) const
 
 std::optional<NetworkCounters> LinuxHostStatistics::networkCounters() const
 {
-    return parseNetDev(readFile(path("proc/net/dev")),
-                       [this](const QString& interface) { return isUpAndNotLoopback(interface); });
+    const QByteArray netDev = readFile(path("proc/net/dev"));
+    if (QDir::cleanPath(m_options.root) != QStringLiteral("/"))
+        return parseNetDev(netDev, [this](const QString& interface) { return isUpAndNotLoopback(interface); });
+    // /proc/net/dev lists the interfaces of this process's network namespace, but /sys/class/net
+    // those of the namespace that mounted /sys, which need not be the same one (a program started
+    // with "unshare -n"): the kernel gives the flags of the process's own interfaces.
+    const int socket = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    auto counters = parseNetDev(netDev, [socket](const QString& interface) {
+        const auto flags = kernelInterfaceFlags(socket, interface);
+        return flags && (*flags & IFF_UP) && !(*flags & IFF_LOOPBACK);
+    });
+    if (socket >= 0)
+        ::close(socket);
+    return counters;
 }

@@ -8,9 +8,10 @@
 #include <functional>
 
 // The counters on Linux, from the kernel's files: /proc/stat (processor ticks), /proc/meminfo
-// (memory), /proc/net/dev with /sys/class/net/<interface>/flags (network bytes of interfaces that
-// are up and not loopback), and statvfs of the home folder (disk). All paths hang below a root
-// folder, so tests hand in a folder of fixture files.
+// (memory), /proc/net/dev with each interface's flags (network bytes of interfaces that are up and
+// not loopback), and statvfs of the home folder (disk). All paths hang below a root folder, so
+// tests hand in a folder of fixture files. Below the root "/" the flags come from the kernel for
+// the process's own network namespace; below any other root from sys/class/net/<interface>/flags.
 class LinuxHostStatistics final : public HostStatistics {
 public:
     struct Options {

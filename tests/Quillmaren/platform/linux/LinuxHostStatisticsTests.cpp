@@ -7,6 +7,17 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <linux/if_tun.h>
+#include <net/if.h>
+#include <sched.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstring>
 #include <map>
 
 namespace {
@@ -123,6 +134,43 @@ TEST(LinuxHostStatistics, NetworkBytesOfInterfacesThatAreUpAndNotLoopback)
     // Interfaces, none of them up: a reading of nothing moving.
     root.write({{"proc/net/dev", netDevHeading + netDevLine("wlan0", 5000, 6000)}});
     EXPECT_EQ(root.statistics().networkCounters(), NetworkCounters{});
+}
+
+// In a network namespace of its own (as under "unshare -n") the process's interfaces are not the
+// ones /sys/class/net shows, which belong to the namespace that mounted /sys. A child process makes
+// such a namespace with an interface that receives a packet; the reading must count it.
+TEST(LinuxHostStatistics, NetworkBytesOfTheProcesssOwnNetworkNamespace)
+{
+    enum : int { counted = 0, notCounted = 1, cannotSetUp = 77 };
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::unshare(CLONE_NEWNET) != 0)
+            ::_exit(cannotSetUp);
+        const int tun = ::open("/dev/net/tun", O_RDWR | O_CLOEXEC);
+        ifreq request{};
+        std::strcpy(request.ifr_name, "qmtest0");
+        request.ifr_flags = IFF_TUN | IFF_NO_PI;
+        if (tun < 0 || ::ioctl(tun, TUNSETIFF, &request) != 0)
+            ::_exit(cannotSetUp);
+        const int socket = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        if (socket < 0 || ::ioctl(socket, SIOCGIFFLAGS, &request) != 0)
+            ::_exit(cannotSetUp);
+        request.ifr_flags |= IFF_UP;
+        std::array<unsigned char, 40> packet{0x45}; // an IPv4 header's first byte
+        if (::ioctl(socket, SIOCSIFFLAGS, &request) != 0 || ::write(tun, packet.data(), packet.size()) != 40)
+            ::_exit(cannotSetUp);
+        const auto counters = LinuxHostStatistics().networkCounters();
+        const bool found = counters && counters->interfaces.count("qmtest0") > 0
+                           && counters->interfaces.at("qmtest0").received == 40;
+        ::_exit(found ? counted : notCounted);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == cannotSetUp)
+        GTEST_SKIP() << "no permission for a network namespace with a tun interface";
+    EXPECT_EQ(WEXITSTATUS(status), counted);
 }
 
 TEST(LinuxHostStatistics, DiskOfTheFolderItIsGiven)
