@@ -166,16 +166,22 @@ int run(int argc, char** argv, const DelegateFactory& makeDelegate)
     const std::unique_ptr<Platform> platform = makePlatform();
 
     std::optional<qint32> previous;
+    // A file with this process's own number was written by another process: a crashed one, or one
+    // still running in another process namespace (a sandbox), which cannot be asked to quit and
+    // quits once this instance has written the file.
+    bool namedThisNumber = false;
     {
         SingleInstance::Lock lock;
+        namedThisNumber = SingleInstance::namesThisProcess();
         previous = SingleInstance::handOver(platform->runningApplications());
     }
     // The instance that was asked to quit still holds the hot keys until it ends. It runs its quit
     // sequence first, which needs the instance lock released above, and while the file still
     // names it, so that its pending writes land. One that does not end in time (stopped, hung)
     // finds the file naming this instance when it comes back, and writes nothing.
-    const bool alone =
-        !previous || SingleInstance::waitForExit(platform->runningApplications(), *previous, std::chrono::seconds(3));
+    const bool alone = !namedThisNumber
+                       && (!previous
+                           || SingleInstance::waitForExit(platform->runningApplications(), *previous, std::chrono::seconds(3)));
 
     QString writeError;
     bool written = false;

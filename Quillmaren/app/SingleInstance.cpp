@@ -27,6 +27,33 @@ std::optional<QByteArray> readFile(const QString& path)
         return std::nullopt;
     return std::move(document.bytes);
 }
+
+// The file this process wrote, by the folder entry and the file behind it. Each write makes a new
+// file, so a newer instance's file is another one even when it holds the same number (an instance
+// in another process namespace, as in a sandbox, can have the same identifier).
+struct WrittenFile {
+    QString path;
+    dev_t device = 0;
+    ino_t inode = 0;
+};
+std::optional<WrittenFile> writtenFile;
+
+std::optional<WrittenFile> fileAt(const QString& path)
+{
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return std::nullopt;
+    return WrittenFile{path, status.st_dev, status.st_ino};
+}
+
+// Whether the file at `path` may be the one this process wrote: it is, or this process wrote none there.
+bool mayBeOwnFile(const QString& path)
+{
+    if (!writtenFile || writtenFile->path != path)
+        return true;
+    const std::optional<WrittenFile> now = fileAt(path);
+    return now && now->device == writtenFile->device && now->inode == writtenFile->inode;
+}
 } // namespace
 
 std::optional<qint32> parseProcessIdentifier(QByteArrayView text)
@@ -121,24 +148,29 @@ bool writeOwnIdentifier(QString* error)
 {
     const QString path = App::processIdentifierFile();
     QFile::remove(path);
-    return AtomicFile::write(path, QByteArray::number(static_cast<qint64>(::getpid())), error);
+    if (!AtomicFile::write(path, QByteArray::number(static_cast<qint64>(::getpid())), error))
+        return false;
+    writtenFile = fileAt(path);
+    return true;
 }
 
 bool namesThisProcess()
 {
-    const std::optional<QByteArray> text = readFile(App::processIdentifierFile());
+    const QString path = App::processIdentifierFile();
+    const std::optional<QByteArray> text = readFile(path);
     if (!text)
         return false;
-    return text->trimmed().toLower() == QByteArray::number(static_cast<qint64>(::getpid()));
+    return text->trimmed().toLower() == QByteArray::number(static_cast<qint64>(::getpid())) && mayBeOwnFile(path);
 }
 
 bool namesAnotherProcess()
 {
-    const std::optional<QByteArray> text = readFile(App::processIdentifierFile());
+    const QString path = App::processIdentifierFile();
+    const std::optional<QByteArray> text = readFile(path);
     if (!text)
         return false;
     const std::optional<qint32> named = parseProcessIdentifier(text->trimmed());
-    return named && *named != ::getpid();
+    return named && (*named != ::getpid() || !mayBeOwnFile(path));
 }
 
 void releaseIfOwned()

@@ -52,11 +52,14 @@ bool waitForExit(const RunningApplications& applications, qint32 pid, std::chron
 // returns false with the reason in `error`.
 bool writeOwnIdentifier(QString* error);
 
-// The running half's check: the file's text, trimmed, names this process. A missing or
-// unreadable file names nobody.
+// The running half's check: the file's text, trimmed, names this process, and once this process
+// has written the file, it is still that file (rewritten in place at most). A file another
+// instance wrote in its place names that instance, even with the same number: an instance in
+// another process namespace (a sandbox) can have it. A missing or unreadable file names nobody.
 bool namesThisProcess();
-// Whether the file's text, trimmed, names a process other than this one: a newer instance has
-// taken over, and the files are its own now.
+// Whether the file's text, trimmed, names a process other than this one, or the file is one
+// another instance wrote in place of this one's: a newer instance has taken over, and the files
+// are its own now.
 bool namesAnotherProcess();
 
 // The end of the quit sequence: removes the scratch folder and "ProcessIdentifier", but only while

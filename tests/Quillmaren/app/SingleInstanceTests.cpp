@@ -147,6 +147,27 @@ TEST(SingleInstance, QuitRemovesTheFilesOnlyWhileTheyAreOurs)
     }
 }
 
+// An instance in another process namespace (a sandbox) can have this process's number: the file
+// it writes in place of this one's names it, not this process, and this one's quit leaves it be.
+TEST(SingleInstance, AFileAnotherInstanceWroteWithTheSameNumberIsNotOurs)
+{
+    TemporaryHome home;
+    QString error;
+    ASSERT_TRUE(SingleInstance::writeOwnIdentifier(&error)) << error.toStdString();
+    EXPECT_TRUE(SingleInstance::namesThisProcess());
+    putIdentifierFile(ownIdentifier() + "\n"); // rewritten in place: still ours
+    EXPECT_TRUE(SingleInstance::namesThisProcess());
+    EXPECT_FALSE(SingleInstance::namesAnotherProcess());
+
+    ASSERT_TRUE(AtomicFile::write(App::processIdentifierFile(), ownIdentifier()));
+    EXPECT_FALSE(SingleInstance::namesThisProcess());
+    EXPECT_TRUE(SingleInstance::namesAnotherProcess());
+    ASSERT_TRUE(AtomicFile::write(App::appTemporaryDirectory() + "/TemporaryDrop/X/a.txt", "x"));
+    SingleInstance::releaseIfOwned();
+    EXPECT_TRUE(QFileInfo::exists(App::processIdentifierFile()));
+    EXPECT_TRUE(QFileInfo::exists(App::appTemporaryDirectory()));
+}
+
 // The instance lock keeps this user's starts and quits apart, and nobody else can hold it: a lock
 // another user takes on the support folder, which anyone who can read the folder can, does not
 // hold a start.
