@@ -55,7 +55,7 @@ Rectangle {
                     objectName: "snippetTextField"
                     PlainTextSync.text: card.editor.draftText
                     textFormat: TextEdit.PlainText
-                    wrapMode: TextEdit.Wrap
+                    wrapMode: Design.wrapMode(text)
                     padding: 0
                     background: null
                     color: Design.primaryForeground

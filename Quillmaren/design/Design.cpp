@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QPalette>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
 
@@ -247,6 +248,28 @@ QString oneLine(const QString& text)
         inBreak = isBreak(c);
     }
     return line;
+}
+
+bool wrapsAnywhere(QStringView text, qsizetype longestRun)
+{
+    // Runs without white space are few and short in most text; only a long one is looked into.
+    qsizetype runStart = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && !text[i].isSpace())
+            continue;
+        if (i - runStart > longestRun) {
+            const QStringView run = text.sliced(runStart, i - runStart);
+            QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, run.data(), run.size());
+            qsizetype previous = 0;
+            for (qsizetype at = breaks.toNextBoundary(); at != -1; at = breaks.toNextBoundary()) {
+                if (at - previous > longestRun)
+                    return true;
+                previous = at;
+            }
+        }
+        runStart = i + 1;
+    }
+    return false;
 }
 
 } // namespace Design

@@ -71,4 +71,12 @@ int semiboldWeight(const QString& text);
 // with an ellipsis that more follows.
 QString oneLine(const QString& text);
 
+// Whether a wrapped text item breaks `text` anywhere rather than between words: where it holds a
+// run of more than `longestRun` characters with no place to break a line (a pasted blob, minified
+// text). For every line it makes of such a run the toolkit first looks for a word boundary to the
+// end of the run, so laying it out between words takes time growing with the square of the run's
+// length: seconds for a few hundred thousand characters, on the panel's thread. Text in scripts
+// written without spaces (Chinese, Japanese, Thai) has places to break between its words.
+bool wrapsAnywhere(QStringView text, qsizetype longestRun = 1000);
+
 } // namespace Design

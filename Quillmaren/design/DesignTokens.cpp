@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QTextOption>
 
 DesignTokens::DesignTokens(UserDefaults* defaults, QObject* parent) : QObject(parent), m_defaults(defaults)
 {
@@ -118,6 +119,12 @@ int DesignTokens::semibold(const QString& text) const
 QString DesignTokens::oneLine(const QString& text) const
 {
     return Design::oneLine(text);
+}
+
+int DesignTokens::wrapMode(const QString& text) const
+{
+    // The text items' wrap modes are the text layout's own values.
+    return Design::wrapsAnywhere(text) ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
 }
 
 bool DesignTokens::eventFilter(QObject* watched, QEvent* event)

@@ -60,7 +60,7 @@ Item {
                     Accessible.name: qsTr("Jot something down. It saves as you type.")
                     PlainTextSync.text: page.notes.text
                     textFormat: TextEdit.PlainText
-                    wrapMode: TextEdit.Wrap
+                    wrapMode: Design.wrapMode(text)
                     padding: 0
                     background: null
                     color: Design.primaryForeground

@@ -125,7 +125,7 @@ Item {
                             Accessible.name: qsTr("Paste or type your script.")
                             PlainTextSync.text: page.prompter.script
                             textFormat: TextEdit.PlainText
-                            wrapMode: TextEdit.Wrap
+                            wrapMode: Design.wrapMode(text)
                             padding: 0
                             leftPadding: 5
                             rightPadding: 5
@@ -316,7 +316,7 @@ Item {
                             width: parent.width
                             text: reader.readingText(page.prompter.script)
                             textFormat: Text.PlainText
-                            wrapMode: Text.Wrap
+                            wrapMode: Design.wrapMode(text)
                             horizontalAlignment: Text.AlignHCenter
                             color: Design.primaryForeground
                             font.pixelSize: page.prompter.fontSize

@@ -112,3 +112,27 @@ TEST(Design, OneLineShowsEachRunOfLineBreaksAsOneSpace)
     for (const auto& c : cases)
         EXPECT_EQ(Design::oneLine(QString::fromUtf8(c.text)).toStdString(), std::string(c.line)) << c.text;
 }
+
+TEST(Design, OnlyALongRunWithNoPlaceToBreakIsWrappedAnywhere)
+{
+    const QString blob(1001, u'x');
+    const QString words = QStringLiteral("word ").repeated(400);
+    // Chinese has a place to break between its characters, though no spaces.
+    const QString chinese = QStringLiteral("\u5929\u6c14\u5f88\u597d").repeated(500);
+    const struct {
+        const char* name;
+        QString text;
+        bool anywhere;
+    } cases[] = {
+        {"words", words, false},
+        {"a run of exactly the limit", QString(1000, u'x'), false},
+        {"a run over it", blob, true},
+        {"a run over it among words", words + blob + words, true},
+        {"a run over it on a line of its own", QStringLiteral("Title\n") + blob + QStringLiteral("\nend"), true},
+        {"long runs cut by spaces", (QString(900, u'x') + u' ').repeated(10), false},
+        {"Chinese without spaces", chinese, false},
+        {"nothing", QString(), false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Design::wrapsAnywhere(c.text), c.anywhere) << c.name;
+}

@@ -9,6 +9,7 @@
 #include "tools/planning/TeleprompterTool.hpp"
 
 #include <QTest>
+#include <QTextOption>
 
 #include <optional>
 
@@ -67,6 +68,26 @@ TEST_F(TeleprompterViewUi, TheEditorOffersReadOnlyForSomethingToRead)
     prompter.setScript(stored);
     host.settle();
     EXPECT_EQ(prompter.script(), stored);
+}
+
+// A pasted blob with no place to break a line takes seconds to lay out between words: the editor
+// and the reading text break it anywhere, and ordinary text between words.
+TEST_F(TeleprompterViewUi, ABlobWithNoPlaceToBreakIsWrappedAnywhere)
+{
+    const int anywhere = QTextOption::WrapAnywhere;
+    const int betweenWords = QTextOption::WrapAtWordBoundaryOrAnywhere;
+    prompter.setScript(QStringLiteral("Title\n") + QString(5000, u'x') + QStringLiteral("\nend"));
+    ASSERT_TRUE(load());
+    EXPECT_EQ(item("scriptEditor")->property("wrapMode").toInt(), anywhere);
+    host.click(item("readButton"));
+    EXPECT_EQ(item("scriptText")->property("wrapMode").toInt(), anywhere);
+
+    host.click(item("editButton"));
+    prompter.setScript(QStringLiteral("Good evening, and welcome."));
+    host.settle();
+    EXPECT_EQ(item("scriptEditor")->property("wrapMode").toInt(), betweenWords);
+    host.click(item("readButton"));
+    EXPECT_EQ(item("scriptText")->property("wrapMode").toInt(), betweenWords);
 }
 
 TEST_F(TeleprompterViewUi, ReadShowsTheScriptPausedAtTheTopAndPlayRunsIt)
