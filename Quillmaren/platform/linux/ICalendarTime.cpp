@@ -181,13 +181,15 @@ Date instant(const icaltimetype& wall, const Zone& zone, const QTimeZone& local)
             return icaltimezone_get_utc_offset_of_utc_time(zone.library, &utc, &daylight);
         })));
     case Zone::systemZone:
-        return Date::fromUnixSeconds(static_cast<double>(instantOfWall(wallSeconds(wall), [&](qint64 at) {
-            return zone.system.offsetFromUtc(QDateTime::fromSecsSinceEpoch(at, QTimeZone::utc()));
-        })));
     case Zone::floating:
         break;
     }
-    return Date::fromDateTime(QDateTime(date, time, local));
+    // A floating time is read in the user's zone as a zoned one is read in its own (a QDateTime
+    // made of the reading would take the second of two readings the clocks show twice).
+    const QTimeZone& in = zone.kind == Zone::systemZone ? zone.system : local;
+    return Date::fromUnixSeconds(static_cast<double>(instantOfWall(wallSeconds(wall), [&](qint64 at) {
+        return in.offsetFromUtc(QDateTime::fromSecsSinceEpoch(at, QTimeZone::utc()));
+    })));
 }
 
 Date instant(const ZonedTime& time, const QTimeZone& local)

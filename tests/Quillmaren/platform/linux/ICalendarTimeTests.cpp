@@ -82,6 +82,32 @@ TEST(ICalendarTime, TimesOnTheDaysTheClocksChangeAreReadAsCalendarsReadThem)
     }
 }
 
+// A time without a zone (floating) is read in the user's zone as a zoned time is read in its own:
+// a reading the clocks skip with the offset before the skip, one they show twice as the first.
+TEST(ICalendarTime, FloatingTimesOnTheDaysTheClocksChangeAreReadAsZonedOnes)
+{
+    struct Case {
+        const char* local;
+        const char* wall;
+        const char* utc;
+    };
+    const Case cases[] = {
+        {"America/Santiago", "20260906T003000", "2026-09-06 04:30"}, // skipped midnight: 01:30 -03
+        {"Europe/Berlin", "20270328T023000", "2027-03-28 01:30"},    // skipped: 03:30 CEST
+        {"Europe/Berlin", "20271031T023000", "2027-10-31 00:30"},    // twice: the first, CEST
+        {"America/Havana", "20261101T003000", "2026-11-01 04:30"},   // twice: the first, CDT
+        {"Atlantic/Azores", "20271031T003000", "2027-10-31 00:30"},  // twice: the first, +00
+        {"Pacific/Kiritimati", "20270101T003000", "2026-12-31 10:30"},
+        {"Pacific/Pago_Pago", "20270101T003000", "2027-01-01 11:30"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.local) + " " + c.wall);
+        const icaltimetype wall = icaltime_from_string(c.wall);
+        EXPECT_EQ(utcReading(ICalendarTime::instant(wall, ICalendarTime::Zone{}, QTimeZone(c.local))),
+                  QString::fromLatin1(c.utc));
+    }
+}
+
 // Zone names as calendar programs write them, with no zone of the file's own to go by: IANA
 // names, Windows names, and IANA names behind a publisher's prefix.
 TEST(ICalendarTime, ZoneNamesAsProgramsWriteThemNameTheirZones)
