@@ -275,10 +275,16 @@ QStringList XdgApplications::entryPaths(const QString& desktopId)
     // deep as the scan looks.
     QStringList paths{id};
     QString path = id;
+    qsizetype folderStart = 0;
     for (qsizetype dash = id.indexOf(u'-'), depth = 1; dash > 0 && depth <= maximumDepth;
          dash = id.indexOf(u'-', dash + 1), ++depth) {
+        // A folder named "." or ".." would lead out of "applications" ("sub-..-..-x").
+        const QStringView folder = QStringView(id).sliced(folderStart, dash - folderStart);
+        if (folder == u"." || folder == u"..")
+            break;
         path[dash] = u'/';
         paths << path;
+        folderStart = dash + 1;
     }
     return paths;
 }

@@ -333,6 +333,8 @@ TEST(XdgApplications, ADesktopFileIdNamesAFewPathsAtMost)
         {"a hostile player's entry", hostile, {}},
         {"empty", "", {}},
         {"a path", "../system/applications/paint", {}},
+        {"no folder leads up", "sub-..-..-..-tmp-paint", {"sub-..-..-..-tmp-paint", "sub/..-..-..-tmp-paint"}},
+        {"nor stays put", "sub-.-paint", {"sub-.-paint", "sub/.-paint"}},
         {"hidden", ".dotted", {}},
     };
     for (const auto& c : cases) {
