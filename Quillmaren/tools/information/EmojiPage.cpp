@@ -106,11 +106,28 @@ void EmojiPage::rebuild()
         next = cells(m_session->query(), m_session->onlyFlags(), m_emoji->recents(), EmojiCatalog::all());
     if (next == m_cells)
         return;
-    const bool countChanges = next.size() != m_cells.size();
-    beginResetModel();
-    m_cells = std::move(next);
-    endResetModel();
-    if (countChanges)
+    // Told as the one stretch that changed between the cells that stay, never as a new list: a new
+    // list sends the grid back to its top, and the offset the user scrolled to with it (an emoji
+    // put into the recents while the grid is scrolled down).
+    const qsizetype before = m_cells.size();
+    const qsizetype after = next.size();
+    qsizetype head = 0;
+    while (head < before && head < after && m_cells.at(head) == next.at(head))
+        ++head;
+    qsizetype tail = 0;
+    while (tail < before - head && tail < after - head && m_cells.at(before - 1 - tail) == next.at(after - 1 - tail))
+        ++tail;
+    if (before - head - tail > 0) {
+        beginRemoveRows({}, int(head), int(before - tail - 1));
+        m_cells.remove(head, before - head - tail);
+        endRemoveRows();
+    }
+    if (after - head - tail > 0) {
+        beginInsertRows({}, int(head), int(after - tail - 1));
+        m_cells = std::move(next);
+        endInsertRows();
+    }
+    if (before != after)
         emit countChanged();
 }
 

@@ -90,6 +90,33 @@ TEST_F(EmojiViewUi, AClickedEmojiIsInsertedAndLeadsTheRecents)
     EXPECT_EQ(firstShown(1), QStringList{third}) << "the recents come first";
 }
 
+// Inserting an emoji puts it first in the recents above the grid; the grid the user scrolled down
+// stays where it is, and so does the offset its session keeps for the next showing.
+TEST_F(EmojiViewUi, AnEmojiInsertedFromFarDownKeepsTheGridWhereItWas)
+{
+    ASSERT_TRUE(load());
+    QQuickItem* grid = item("emojiGrid");
+    ASSERT_TRUE(grid);
+    const double scrolled = 20 * grid->property("cellHeight").toDouble();
+    grid->setProperty("contentY", scrolled); // as the user's scrolling leaves it
+    host.settle();
+    ASSERT_EQ(session.scrollOffset(), QPointF(0, scrolled));
+
+    const QRectF inSight = grid->mapRectToScene(QRectF(0, 0, grid->width(), grid->height()));
+    QQuickItem* shown = nullptr;
+    for (QQuickItem* cell : cells("resultCell")) {
+        if (inSight.contains(cell->mapRectToScene(QRectF(0, 0, cell->width(), cell->height()))))
+            shown = cell;
+    }
+    ASSERT_TRUE(shown);
+    host.click(shown);
+    host.settle();
+    ASSERT_TRUE(service->lastInserted().has_value());
+
+    EXPECT_EQ(grid->property("contentY").toDouble(), scrolled) << "the grid went back to its top";
+    EXPECT_EQ(session.scrollOffset(), QPointF(0, scrolled));
+}
+
 // One help tag serves the whole grid: it tells the emoji the pointer rests on, over that emoji,
 // and follows the pointer to the next.
 TEST_F(EmojiViewUi, TheHelpTagTellsTheEmojiThePointerRestsOn)
