@@ -31,7 +31,7 @@ ToolTip {
     // each time the tag shows, where the owner then is.
     x: {
         const owner = tag.parent;
-        const centred = owner ? (owner.width - implicitWidth) / 2 : 0;
+        const centred = owner ? (owner.width - width) / 2 : 0;
         if (!owner || !visible)
             return centred;
         let panel = owner.parent;
@@ -40,7 +40,25 @@ ToolTip {
         if (!panel)
             return centred;
         const left = owner.mapToItem(panel, 0, 0).x;
-        return Math.max(tag.sideInset - left, Math.min(centred, panel.width - tag.sideInset - implicitWidth - left));
+        return Math.max(tag.sideInset - left, Math.min(centred, panel.width - tag.sideInset - width - left));
+    }
+
+    // No wider than the panel (or, outside one, the window): a long text, such as a file's whole
+    // name or a task's title, wraps instead of running past the panel's sides, where the window
+    // cuts it off. A text that would fill more lines than `maximumLines` ends with an ellipsis.
+    readonly property int maximumLines: 10
+    width: {
+        const owner = tag.parent;
+        if (!owner || !visible)
+            return implicitWidth;
+        let room = owner.Window.width;
+        for (let panel = owner.parent; panel; panel = panel.parent) {
+            if (panel.objectName === "panelContainer") {
+                room = panel.width;
+                break;
+            }
+        }
+        return room > 0 ? Math.min(implicitWidth, room - 2 * tag.sideInset) : implicitWidth;
     }
 
     onPressedChanged: if (pressed) dismissed = true
@@ -49,6 +67,9 @@ ToolTip {
     contentItem: Text {
         text: tag.text
         textFormat: Text.PlainText
+        wrapMode: Design.wrapMode(text)
+        maximumLineCount: tag.maximumLines
+        elide: Text.ElideRight
         color: Design.primaryForeground
         font.pixelSize: Design.textSize("caption")
     }

@@ -193,8 +193,13 @@ Item {
                 }
                 Text {
                     objectName: "listTitle"
+                    // The list's name comes from the calendar and may be long: it takes at most a
+                    // third of the row, so the reminder's own title keeps its room.
+                    Layout.maximumWidth: Math.ceil(row.width / 3)
                     text: row.listTitle
                     textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
                     color: Design.tertiaryForeground
                     font.pixelSize: Design.textSize("caption")
                 }

@@ -274,6 +274,34 @@ TEST_F(ShelfViewUi, TheHelpTagOfATileTellsItsNameAsItIs)
     pointerAway();
 }
 
+// The help tag of a tile whose name is far wider than the window (204 characters) tells the whole
+// name within the window: it wraps at the window's width rather than run past its sides, where
+// the panel's window cuts a line off.
+TEST_F(ShelfViewUi, TheHelpTagOfALongNameTellsItWhole)
+{
+    const QString name = QString(200, QLatin1Char('N')) + QStringLiteral(".txt");
+    add(name);
+    load();
+    QQuickItem* tile = item("dropItem_" + name);
+    ASSERT_TRUE(tile);
+    QObject* tag = tile->findChild<QObject*>("helpTag", Qt::FindDirectChildrenOnly);
+    ASSERT_TRUE(tag);
+    tag->setProperty("delay", 0);
+    QTest::mouseMove(window.get(), centre(child(tile, "fileName")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tag->property("opened").toBool(); }));
+    settle();
+    auto* label = qvariant_cast<QQuickItem*>(tag->property("contentItem"));
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->property("text").toString(), name);
+    EXPECT_FALSE(label->property("truncated").toBool());
+    EXPECT_GT(label->property("lineCount").toInt(), 1);
+    EXPECT_LE(label->property("contentWidth").toReal(), label->width() + 1);
+    const QRectF shown = label->mapRectToScene(QRectF(0, 0, label->width(), label->height()));
+    EXPECT_GE(shown.left(), 0);
+    EXPECT_LE(shown.right(), window->width());
+    pointerAway();
+}
+
 // Files land on the shelf all at once, in front of the tiles there: when they have settled,
 // every tile stands in a place of its own, in the shelf's order, none left behind over another.
 TEST_F(ShelfViewUi, TilesLandingTogetherEachSettleInAPlaceOfTheirOwn)

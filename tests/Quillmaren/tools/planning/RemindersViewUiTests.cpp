@@ -363,6 +363,23 @@ TEST_F(RemindersViewUi, ALongTitleStaysOnOneLine)
     EXPECT_EQ(title->property("lineCount").toInt(), 1);
 }
 
+// A list with a long name (a calendar named after an account) leaves the reminder's title its
+// room: the list's name is cut, not the title.
+TEST_F(RemindersViewUi, ALongListNameLeavesTheTitleWhole)
+{
+    store.storedReminders = {CalendarStoreReminder{
+        "milk", "Buy milk", inBerlin(3, 10, 18),
+        "Family errands and shared household chores list synced from work account (jane.doe@example.org)",
+        QColor("#ff9f0a")}};
+    load();
+    QQuickItem* row = rows().first();
+    QQuickItem* title = within(row, "reminderTitle");
+    EXPECT_FALSE(title->property("truncated").toBool()) << "title " << title->width() << " wide";
+    QQuickItem* list = within(row, "listTitle");
+    EXPECT_TRUE(list->property("truncated").toBool());
+    EXPECT_LE(list->mapToItem(row, QPointF(list->width(), 0)).x(), row->width());
+}
+
 TEST_F(RemindersViewUi, WithoutAccessOnlyTheCard)
 {
     store.reminderStatus = CalendarStore::denied;
