@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QPalette>
 #include <QTextBoundaryFinder>
+#include <QTextOption>
 
 #include <algorithm>
 
@@ -250,26 +251,45 @@ QString oneLine(const QString& text)
     return line;
 }
 
-bool wrapsAnywhere(QStringView text, qsizetype longestRun)
+int wrapModeFor(QStringView text, qsizetype anywhereFrom, qsizetype unbrokenFrom)
 {
-    // Runs without white space are few and short in most text; only a long one is looked into.
+    // The longest run with no place to break, as far as it matters: runs without white space are
+    // few and short in most text, and only a long one is looked into.
+    qsizetype longest = 0;
     qsizetype runStart = 0;
     for (qsizetype i = 0; i <= text.size(); ++i) {
         if (i < text.size() && !text[i].isSpace())
             continue;
-        if (i - runStart > longestRun) {
+        if (i - runStart > anywhereFrom) {
             const QStringView run = text.sliced(runStart, i - runStart);
             QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, run.data(), run.size());
             qsizetype previous = 0;
             for (qsizetype at = breaks.toNextBoundary(); at != -1; at = breaks.toNextBoundary()) {
-                if (at - previous > longestRun)
-                    return true;
+                longest = std::max(longest, at - previous);
                 previous = at;
             }
         }
         runStart = i + 1;
     }
-    return false;
+    if (longest > unbrokenFrom)
+        return QTextOption::NoWrap;
+    if (longest > anywhereFrom)
+        return QTextOption::WrapAnywhere;
+    return QTextOption::WrapAtWordBoundaryOrAnywhere;
+}
+
+void prepareWrapFor(QObject* textItem, QStringView text)
+{
+    if (!textItem)
+        return;
+    const int now = textItem->property("wrapMode").toInt();
+    if (now != QTextOption::WrapAtWordBoundaryOrAnywhere && now != QTextOption::WrapAnywhere)
+        return;
+    const int needed = wrapModeFor(text);
+    const bool fewerBreaks = needed == QTextOption::NoWrap
+                             || (needed == QTextOption::WrapAnywhere && now == QTextOption::WrapAtWordBoundaryOrAnywhere);
+    if (fewerBreaks)
+        textItem->setProperty("wrapMode", needed);
 }
 
 } // namespace Design

@@ -71,12 +71,21 @@ int semiboldWeight(const QString& text);
 // with an ellipsis that more follows.
 QString oneLine(const QString& text);
 
-// Whether a wrapped text item breaks `text` anywhere rather than between words: where it holds a
-// run of more than `longestRun` characters with no place to break a line (a pasted blob, minified
-// text). For every line it makes of such a run the toolkit first looks for a word boundary to the
-// end of the run, so laying it out between words takes time growing with the square of the run's
-// length: seconds for a few hundred thousand characters, on the panel's thread. Text in scripts
-// written without spaces (Chinese, Japanese, Thai) has places to break between its words.
-bool wrapsAnywhere(QStringView text, qsizetype longestRun = 1000);
+// How a wrapped text item breaks the lines of `text` (a QTextOption::WrapMode, as the text items
+// take it): between words, unless it holds a long run with no place to break a line (a pasted
+// blob, minified text). For every line it makes of such a run the toolkit first looks for a word
+// boundary to the end of the run, so laying it out between words takes time growing with the
+// square of the run's length: seconds for a few hundred thousand characters, on the panel's
+// thread. A run of more than `anywhereFrom` characters is broken anywhere; one of more than
+// `unbrokenFrom` is not broken at all, as the editors take minutes to break such a run anywhere.
+// Text in scripts written without spaces (Chinese, Japanese, Thai) has places to break between
+// its words.
+int wrapModeFor(QStringView text, qsizetype anywhereFrom = 1000, qsizetype unbrokenFrom = 200000);
+
+// Before a text item that breaks its lines takes `text` (shown in place of its text, or put in by
+// a paste): sets it to break them as `text` needs, where that breaks fewer. A text item lays out
+// a new text as it takes it, before a `wrapMode: Design.wrapMode(text)` binding sees the text, so
+// that first layout would be the slow one; the binding then goes on following the text.
+void prepareWrapFor(QObject* textItem, QStringView text);
 
 } // namespace Design

@@ -5,7 +5,6 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QTextOption>
 
 DesignTokens::DesignTokens(UserDefaults* defaults, QObject* parent) : QObject(parent), m_defaults(defaults)
 {
@@ -123,8 +122,7 @@ QString DesignTokens::oneLine(const QString& text) const
 
 int DesignTokens::wrapMode(const QString& text) const
 {
-    // The text items' wrap modes are the text layout's own values.
-    return Design::wrapsAnywhere(text) ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
+    return Design::wrapModeFor(text);
 }
 
 bool DesignTokens::eventFilter(QObject* watched, QEvent* event)

@@ -67,7 +67,7 @@ public:
     // A text from outside on one line (Design::oneLine), for a one-line text item:
     //     OutsideText { text: Design.oneLine(row.title); elide: Text.ElideRight; maximumLineCount: 1 }
     Q_INVOKABLE QString oneLine(const QString& text) const;
-    // How a wrapped text item of text that may be long breaks its lines (Design::wrapsAnywhere):
+    // How a wrapped text item of text that may be long breaks its lines (Design::wrapModeFor):
     //     TextArea { text: page.notes.text; wrapMode: Design.wrapMode(text) }
     Q_INVOKABLE int wrapMode(const QString& text) const;
 

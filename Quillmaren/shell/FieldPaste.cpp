@@ -1,5 +1,6 @@
 #include "shell/FieldPaste.hpp"
 
+#include "design/Design.hpp"
 #include "platform/Pasteboard.hpp"
 
 #include <QCoreApplication>
@@ -73,6 +74,7 @@ void FieldPaste::insert(QQuickItem* field, const QString& text)
         return;
     // What an input method commits is what the fields put in place of their selection, as one
     // step, the cursor after it: as their own paste does.
+    Design::prepareWrapFor(field, text);
     QInputMethodEvent commit;
     commit.setCommitString(text);
     QCoreApplication::sendEvent(field, &commit);

@@ -25,7 +25,8 @@ public:
 
     // Whether `item` is a text field whose pastes this takes.
     static bool isTextField(const QObject* item);
-    // Puts `text` into `field` as its own paste would, if it is focused and editable.
+    // Puts `text` into `field` as its own paste would, if it is focused and editable; a field that
+    // breaks its lines breaks them first as `text` needs (Design::prepareWrapFor).
     static void insert(QQuickItem* field, const QString& text);
 
 protected:

@@ -1,5 +1,7 @@
 #include "shell/PlainTextSync.hpp"
 
+#include "design/Design.hpp"
+
 #include <QQuickTextDocument>
 #include <QTextDocument>
 
@@ -46,6 +48,7 @@ void PlainTextSync::show()
 {
     if (!m_document || documentText(*m_document) == m_shownText)
         return;
+    Design::prepareWrapFor(m_editor, m_text);
     m_showing = true;
     m_editor->setProperty("text", m_text);
     m_showing = false;

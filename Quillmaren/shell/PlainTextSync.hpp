@@ -16,7 +16,9 @@ class QTextDocument;
 // holds them: no-break spaces and line separators kept, line ends as line feeds. (The editor's own
 // `text` folds those characters into spaces and line feeds, so writing it back would change a
 // text the user never touched, the moment it is shown.) A text whose only difference from the
-// shown one is its line ends ("\r\n", "\r") is the shown one: it is not shown again.
+// shown one is its line ends ("\r\n", "\r") is the shown one: it is not shown again. An editor
+// that breaks its lines is set to break them as a text needs before it shows it
+// (Design::prepareWrapFor).
 class PlainTextSync : public QObject {
     Q_OBJECT
     QML_ELEMENT

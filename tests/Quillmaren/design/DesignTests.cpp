@@ -6,6 +6,7 @@
 
 #include <QFont>
 #include <QSignalSpy>
+#include <QTextOption>
 
 #include <gtest/gtest.h>
 
@@ -113,8 +114,11 @@ TEST(Design, OneLineShowsEachRunOfLineBreaksAsOneSpace)
         EXPECT_EQ(Design::oneLine(QString::fromUtf8(c.text)).toStdString(), std::string(c.line)) << c.text;
 }
 
-TEST(Design, OnlyALongRunWithNoPlaceToBreakIsWrappedAnywhere)
+TEST(Design, OnlyALongRunWithNoPlaceToBreakIsBrokenAnywhereOrNotAtAll)
 {
+    const int betweenWords = QTextOption::WrapAtWordBoundaryOrAnywhere;
+    const int anywhere = QTextOption::WrapAnywhere;
+    const int unbroken = QTextOption::NoWrap;
     const QString blob(1001, u'x');
     const QString words = QStringLiteral("word ").repeated(400);
     // Chinese has a place to break between its characters, though no spaces.
@@ -122,17 +126,19 @@ TEST(Design, OnlyALongRunWithNoPlaceToBreakIsWrappedAnywhere)
     const struct {
         const char* name;
         QString text;
-        bool anywhere;
+        int mode;
     } cases[] = {
-        {"words", words, false},
-        {"a run of exactly the limit", QString(1000, u'x'), false},
-        {"a run over it", blob, true},
-        {"a run over it among words", words + blob + words, true},
-        {"a run over it on a line of its own", QStringLiteral("Title\n") + blob + QStringLiteral("\nend"), true},
-        {"long runs cut by spaces", (QString(900, u'x') + u' ').repeated(10), false},
-        {"Chinese without spaces", chinese, false},
-        {"nothing", QString(), false},
+        {"words", words, betweenWords},
+        {"a run of exactly the limit", QString(1000, u'x'), betweenWords},
+        {"a run over it", blob, anywhere},
+        {"a run over it among words", words + blob + words, anywhere},
+        {"a run over it on a line of its own", QStringLiteral("Title\n") + blob + QStringLiteral("\nend"), anywhere},
+        {"long runs cut by spaces", (QString(900, u'x') + u' ').repeated(10), betweenWords},
+        {"Chinese without spaces", chinese, betweenWords},
+        {"a run of exactly the second limit", QString(200000, u'x'), anywhere},
+        {"a run over it", QStringLiteral("Title\n") + QString(200001, u'x'), unbroken},
+        {"nothing", QString(), betweenWords},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Design::wrapsAnywhere(c.text), c.anywhere) << c.name;
+        EXPECT_EQ(Design::wrapModeFor(c.text), c.mode) << c.name;
 }

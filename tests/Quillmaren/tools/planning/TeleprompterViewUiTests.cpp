@@ -1,6 +1,7 @@
 #include "InlineWorkQueue.hpp"
 #include "ManualScheduler.hpp"
 #include "PageHost.hpp"
+#include "shell/FieldPaste.hpp"
 #include "storage/Places.hpp"
 #include "TemporaryHome.hpp"
 #include "TestFiles.hpp"
@@ -8,9 +9,12 @@
 #include "tools/planning/TeleprompterService.hpp"
 #include "tools/planning/TeleprompterTool.hpp"
 
+#include <QQuickTextDocument>
 #include <QTest>
+#include <QTextDocument>
 #include <QTextOption>
 
+#include <functional>
 #include <optional>
 
 #include <gtest/gtest.h>
@@ -88,6 +92,58 @@ TEST_F(TeleprompterViewUi, ABlobWithNoPlaceToBreakIsWrappedAnywhere)
     EXPECT_EQ(item("scriptEditor")->property("wrapMode").toInt(), betweenWords);
     host.click(item("readButton"));
     EXPECT_EQ(item("scriptText")->property("wrapMode").toInt(), betweenWords);
+}
+
+// The open editor takes a long run with no place to break, shown or pasted, already breaking it
+// as it needs: it lays a text out as it takes it, before its wrap mode follows the new text, and
+// laying the run out between words takes time growing with the square of its length.
+TEST_F(TeleprompterViewUi, TheOpenEditorTakesALongRunBreakingItAsItNeeds)
+{
+    const int anywhere = QTextOption::WrapAnywhere;
+    const int unbroken = QTextOption::NoWrap;
+    const int betweenWords = QTextOption::WrapAtWordBoundaryOrAnywhere;
+    const QString blob = QStringLiteral("Title\n") + QString(5000, u'x');
+    const QString longer = QStringLiteral("Title\n") + QString(200001, u'x');
+    prompter.setScript(QStringLiteral("Good evening."));
+    ASSERT_TRUE(load());
+    QQuickItem* editor = item("scriptEditor");
+    QTextDocument* document = editor->property("textDocument").value<QQuickTextDocument*>()->textDocument();
+    // The wrap mode the editor has each time it takes the run.
+    QList<int> modes;
+    QObject::connect(document, &QTextDocument::contentsChange, editor, [&](int, int, int added) {
+        if (added > 1000)
+            modes << editor->property("wrapMode").toInt();
+    });
+
+    const auto paste = [&](const QString& text) {
+        editor->forceActiveFocus();
+        FieldPaste::insert(editor, text);
+    };
+    const struct {
+        const char* how;
+        QString text;
+        std::function<void(const QString&)> give;
+        int mode;
+    } cases[] = {
+        {"shown", blob, [&](const QString& text) { prompter.setScript(text); }, anywhere},
+        {"pasted", blob, paste, anywhere},
+        {"a longer run pasted", longer, paste, unbroken},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        prompter.setScript(QStringLiteral("Good evening."));
+        host.settle();
+        ASSERT_EQ(editor->property("wrapMode").toInt(), betweenWords);
+        modes.clear();
+        c.give(c.text);
+        host.settle();
+        EXPECT_TRUE(prompter.script().contains(c.text));
+        EXPECT_EQ(modes, QList<int>{c.mode});
+    }
+    // The editor's mode goes on following its text.
+    prompter.setScript(QStringLiteral("Good night."));
+    host.settle();
+    EXPECT_EQ(editor->property("wrapMode").toInt(), betweenWords);
 }
 
 TEST_F(TeleprompterViewUi, ReadShowsTheScriptPausedAtTheTopAndPlayRunsIt)
