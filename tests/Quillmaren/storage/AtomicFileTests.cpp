@@ -203,27 +203,26 @@ TEST(AtomicFile, ALinkInAFolderOfOurOwnIsWrittenThrough)
     EXPECT_FALSE(QFileInfo(loop).isSymLink());
     EXPECT_EQ(TestFiles::read(loop), "plain");
 
-    // A folder of ours that our group may write to (made under the umask 002), as tools that
-    // link dotfiles into place make it: our own link there is ours to follow.
-    const QString grouped = dir.filePath("Grouped");
-    ASSERT_TRUE(QDir().mkpath(grouped));
-    ASSERT_EQ(::chmod(QFile::encodeName(grouped).constData(), 0775), 0);
-    const QString linked = grouped + "/todos.json";
-    ASSERT_TRUE(QFile::link(synced, linked));
-    ASSERT_TRUE(AtomicFile::write(linked, "grouped"));
-    EXPECT_TRUE(QFileInfo(linked).isSymLink());
-    EXPECT_EQ(TestFiles::read(synced), "grouped");
-    writeFile(synced, "new");
-
-    // A folder anyone may write to.
-    const QString shared = dir.filePath("Shared");
-    ASSERT_TRUE(QDir().mkpath(shared));
-    ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), 01777), 0);
-    const QString planted = shared + "/store.json";
-    ASSERT_TRUE(QFile::link(synced, planted));
-    ASSERT_TRUE(AtomicFile::write(planted, "{}"));
-    EXPECT_FALSE(QFileInfo(planted).isSymLink());
-    EXPECT_EQ(TestFiles::read(synced), "new");
+    // A folder of ours that our group may write to (made under the umask 002, as tools that link
+    // dotfiles into place make it): our own link there is ours to follow. A folder anyone may
+    // write to: another user could have put the link there.
+    const struct {
+        const char* folder;
+        mode_t mode;
+        bool followed;
+    } folders[] = {{"Grouped", 0775, true}, {"Shared", 01777, false}};
+    for (const auto& c : folders) {
+        SCOPED_TRACE(c.folder);
+        writeFile(synced, "before");
+        const QString folder = dir.filePath(c.folder);
+        ASSERT_TRUE(QDir().mkpath(folder));
+        ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), c.mode), 0);
+        const QString linked = folder + "/store.json";
+        ASSERT_TRUE(QFile::link(synced, linked));
+        ASSERT_TRUE(AtomicFile::write(linked, "{}"));
+        EXPECT_EQ(QFileInfo(linked).isSymLink(), c.followed);
+        EXPECT_EQ(TestFiles::read(synced), c.followed ? "{}" : "before");
+    }
 }
 
 TEST(AtomicFile, StalePartialFilesOfOurNamingAreRemovedAndNothingElse)
