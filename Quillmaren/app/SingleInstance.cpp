@@ -30,20 +30,31 @@ std::optional<QByteArray> readFile(const QString& path)
 
 // The file this process wrote, by the folder entry and the file behind it. Each write makes a new
 // file, so a newer instance's file is another one even when it holds the same number (an instance
-// in another process namespace, as in a sandbox, can have the same identifier).
+// in another process namespace, as in a sandbox, can have the same identifier). The file is held
+// open for as long as the process runs: a file system gives a removed file's number to the next
+// file made once nothing holds the removed one, and the newer instance removes ours before it
+// writes its own.
 struct WrittenFile {
     QString path;
     dev_t device = 0;
     ino_t inode = 0;
+    int held = -1;
 };
 std::optional<WrittenFile> writtenFile;
 
-std::optional<WrittenFile> fileAt(const QString& path)
+void hold(const QString& path)
 {
+    if (writtenFile && writtenFile->held >= 0)
+        ::close(writtenFile->held);
+    writtenFile.reset();
+    const int held = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     struct stat status {};
-    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
-        return std::nullopt;
-    return WrittenFile{path, status.st_dev, status.st_ino};
+    if (held < 0 || ::fstat(held, &status) != 0) {
+        if (held >= 0)
+            ::close(held);
+        return;
+    }
+    writtenFile = WrittenFile{path, status.st_dev, status.st_ino, held};
 }
 
 // Whether the file at `path` may be the one this process wrote: it is, or this process wrote none there.
@@ -51,8 +62,9 @@ bool mayBeOwnFile(const QString& path)
 {
     if (!writtenFile || writtenFile->path != path)
         return true;
-    const std::optional<WrittenFile> now = fileAt(path);
-    return now && now->device == writtenFile->device && now->inode == writtenFile->inode;
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 && status.st_dev == writtenFile->device
+           && status.st_ino == writtenFile->inode;
 }
 } // namespace
 
@@ -150,7 +162,7 @@ bool writeOwnIdentifier(QString* error)
     QFile::remove(path);
     if (!AtomicFile::write(path, QByteArray::number(static_cast<qint64>(::getpid())), error))
         return false;
-    writtenFile = fileAt(path);
+    hold(path);
     return true;
 }
 

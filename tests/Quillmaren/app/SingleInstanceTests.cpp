@@ -159,6 +159,9 @@ TEST(SingleInstance, AFileAnotherInstanceWroteWithTheSameNumberIsNotOurs)
     EXPECT_TRUE(SingleInstance::namesThisProcess());
     EXPECT_FALSE(SingleInstance::namesAnotherProcess());
 
+    // Written as a newer instance writes it: removed, then made anew. The file system may give the
+    // new file the removed one's number, unless something still holds the removed one.
+    QFile::remove(App::processIdentifierFile());
     ASSERT_TRUE(AtomicFile::write(App::processIdentifierFile(), ownIdentifier()));
     EXPECT_FALSE(SingleInstance::namesThisProcess());
     EXPECT_TRUE(SingleInstance::namesAnotherProcess());
