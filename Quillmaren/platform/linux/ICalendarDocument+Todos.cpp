@@ -90,11 +90,19 @@ void setValue(icalproperty* property, icaltimetype wall, const ZonedTime& form)
         icalproperty_set_due(property, wall);
 }
 
+Zone utcZone()
+{
+    Zone zone;
+    zone.kind = Zone::utc;
+    return zone;
+}
+
 // The next occurrence of a repeating todo after its current one.
 struct NextInstance {
     icaltimetype wall;     // in the anchor's zone and kind
     int count = 0;         // the rule's new COUNT, when it has one
     bool dropRule = false; // no rule instance is left: the next comes from an RDATE
+    bool inUtc = false;    // `wall` is in UTC: the anchor's zone has no reading of its own for it
 };
 
 std::optional<NextInstance> nextInstance(icalcomponent* todo, const QTimeZone& local)
@@ -137,6 +145,7 @@ std::optional<NextInstance> nextInstance(icalcomponent* todo, const QTimeZone& l
     // Added instances once the rule has none left.
     std::optional<Date> best;
     icaltimetype bestWall = icaltime_null_time();
+    bool bestInUtc = false;
     for (const ZonedTime& extra : timesOf(todo, ICAL_RDATE_PROPERTY)) {
         if (extra.isNull())
             continue;
@@ -146,10 +155,17 @@ std::optional<NextInstance> nextInstance(icalcomponent* todo, const QTimeZone& l
         best = at;
         bestWall = isDate ? extra.wall : wallAt(at, anchor.zone, local);
         bestWall.is_date = isDate ? 1 : 0;
+        bestInUtc = false;
+        // A point in the second pass of a reading the clocks show twice (the reading stands for
+        // its first pass) is written in UTC.
+        if (!isDate && at - instant(bestWall, anchor.zone, local) >= 1.0) {
+            bestWall = wallAt(at, utcZone(), local);
+            bestInUtc = true;
+        }
     }
     if (!best)
         return std::nullopt;
-    return NextInstance{bestWall, 0, ruleProperty != nullptr};
+    return NextInstance{bestWall, 0, ruleProperty != nullptr, bestInUtc};
 }
 
 // Moves a repeating todo on to its next instance: DTSTART (or DUE) there, the other one as far
@@ -159,7 +175,7 @@ void moveTo(icalcomponent* todo, const NextInstance& next, const icaltimetype& s
     icalproperty* anchorProperty = anchorOf(todo);
     const ZonedTime anchor = valueOf(anchorProperty);
     const Date oldAt = instant(anchor, local);
-    const Date newAt = instant(next.wall, anchor.zone, local);
+    const Date newAt = instant(next.wall, next.inUtc ? utcZone() : anchor.zone, local);
     icalproperty* other = icalproperty_isa(anchorProperty) == ICAL_DTSTART_PROPERTY
                               ? icalcomponent_get_first_property(todo, ICAL_DUE_PROPERTY)
                               : nullptr;
@@ -174,13 +190,30 @@ void moveTo(icalcomponent* todo, const NextInstance& next, const icaltimetype& s
                 wall.year = date.year();
                 wall.month = date.month();
                 wall.day = date.day();
+                setValue(other, wall, value);
             } else {
-                wall = wallAt(newAt + (instant(value, local) - oldAt), value.isDate() ? Zone{} : value.zone, local);
+                const Date at = newAt + (instant(value, local) - oldAt);
+                ZonedTime form = value;
+                wall = wallAt(at, value.isDate() ? Zone{} : value.zone, local);
+                // A reading the clocks show twice stands for its first pass: a point in the second
+                // pass has no reading of its own in its zone, and is written in UTC.
+                if (!value.isDate() && at - instant(wall, value.zone, local) >= 1.0) {
+                    form.zone = utcZone();
+                    wall = wallAt(at, form.zone, local);
+                    icalproperty_remove_parameter_by_kind(other, ICAL_TZID_PARAMETER);
+                }
+                setValue(other, wall, form);
             }
-            setValue(other, wall, value);
         }
     }
-    setValue(anchorProperty, next.wall, anchor);
+    if (next.inUtc) {
+        ZonedTime form = anchor;
+        form.zone = utcZone();
+        icalproperty_remove_parameter_by_kind(anchorProperty, ICAL_TZID_PARAMETER);
+        setValue(anchorProperty, next.wall, form);
+    } else {
+        setValue(anchorProperty, next.wall, anchor);
+    }
 
     if (next.dropRule) {
         removeAll(todo, ICAL_RRULE_PROPERTY);

@@ -3,14 +3,20 @@
 // bounds of a fetch, and a repeating reminder completed one occurrence at a time.
 #include "platform/linux/LinuxCalendarStore.hpp"
 
+#include "platform/linux/ICalendarDocument.hpp"
+
 #include "ManualScheduler.hpp"
 #include "TestFiles.hpp"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QMutexLocker>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <string>
+#include <vector>
 
 #include <libical/ical.h>
 
@@ -649,5 +655,43 @@ TEST(CalendarRecurrence, CompletingAnOccurrenceWithAnOverrideKeepsTheSeriesWhole
             ASSERT_TRUE(listed[0].due);
             EXPECT_EQ(readingInUtc(*listed[0].due), QString::fromLatin1(c.nextDue));
         }
+    }
+}
+
+// A reminder moved onto a day whose clocks go back from 01:00 to 00:00 (Havana, 1 November 2026)
+// at a point in the second pass of the doubled hour is not taken for the first pass (that
+// reading's own): an hour after its start stays an hour, an added occurrence (RDATE) in UTC is
+// due when it names, and completing it leaves nothing open.
+TEST(CalendarRecurrence, AReminderMovedIntoTheSecondPassOfADoubledHourKeepsItsTime)
+{
+    const QTimeZone havana("America/Havana");
+    const struct {
+        const char* props;
+        std::vector<std::string> dues; // after each completion; then none is open
+    } cases[] = {
+        {"DTSTART;TZID=America/Havana:20261031T003000\r\nDUE;TZID=America/Havana:20261031T013000\r\n"
+         "RRULE:FREQ=DAILY;COUNT=3",
+         {"2026-11-01 05:30", "2026-11-02 06:30"}},
+        // Floating, read in the user's zone.
+        {"DTSTART:20261031T003000\r\nDUE:20261031T013000\r\nRRULE:FREQ=DAILY;COUNT=3",
+         {"2026-11-01 05:30", "2026-11-02 06:30"}},
+        {"DUE;TZID=America/Havana:20261031T003000\r\nRDATE:20261101T053000Z", {"2026-11-01 05:30"}},
+    };
+    for (const auto& c : cases) {
+        QMutexLocker lock(&ICalendarDocument::libraryLock());
+        auto document = ICalendarDocument::parse("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//x//EN\r\n"
+                                                 "BEGIN:VTODO\r\nUID:t@x\r\nDTSTAMP:20200101T000000Z\r\n"
+                                                 + QByteArray(c.props) + "\r\nEND:VTODO\r\nEND:VCALENDAR\r\n",
+                                                 havana, QStringLiteral("doubled"));
+        ASSERT_TRUE(document);
+        std::vector<std::string> dues;
+        for (size_t round = 0; round <= c.dues.size(); ++round) {
+            document->completeTodo(QStringLiteral("t@x"), Date::fromUnixSeconds(1.8e9));
+            document = ICalendarDocument::parse(document->serialize(), havana, QStringLiteral("doubled"));
+            ASSERT_TRUE(document);
+            for (const auto& todo : document->openTodos())
+                dues.push_back(todo.due ? readingInUtc(*todo.due).toStdString() : "undated");
+        }
+        EXPECT_EQ(dues, c.dues) << c.props;
     }
 }
