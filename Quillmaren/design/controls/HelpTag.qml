@@ -26,6 +26,14 @@ ToolTip {
     leftPadding: 8
     rightPadding: 8
 
+    // The opened panel the owner sits in, or null outside one.
+    function panelAround(owner) {
+        let panel = owner.parent;
+        while (panel && panel.objectName !== "panelContainer")
+            panel = panel.parent;
+        return panel;
+    }
+
     // Centred over its owner, but inside the opened panel: the window is cut to the panel's shape,
     // so a tag over a button near the panel's side moves in rather than lose its end. Worked out
     // each time the tag shows, where the owner then is.
@@ -34,9 +42,7 @@ ToolTip {
         const centred = owner ? (owner.width - width) / 2 : 0;
         if (!owner || !visible)
             return centred;
-        let panel = owner.parent;
-        while (panel && panel.objectName !== "panelContainer")
-            panel = panel.parent;
+        const panel = panelAround(owner);
         if (!panel)
             return centred;
         const left = owner.mapToItem(panel, 0, 0).x;
@@ -51,13 +57,8 @@ ToolTip {
         const owner = tag.parent;
         if (!owner || !visible)
             return implicitWidth;
-        let room = owner.Window.width;
-        for (let panel = owner.parent; panel; panel = panel.parent) {
-            if (panel.objectName === "panelContainer") {
-                room = panel.width;
-                break;
-            }
-        }
+        const panel = panelAround(owner);
+        const room = panel ? panel.width : owner.Window.width;
         return room > 0 ? Math.min(implicitWidth, room - 2 * tag.sideInset) : implicitWidth;
     }
 

@@ -78,31 +78,42 @@ ZonedTime valueOf(icalproperty* property)
     }
 }
 
-// Gives `property` the wall reading `wall`, written as its value was: a date, UTC, or a reading
-// of the zone its TZID names (the parameter stays).
+// Gives `property` the wall reading `wall`, written as `form` says: a date, UTC (without a
+// TZID), or a reading of the zone its TZID names (the parameter stays).
 void setValue(icalproperty* property, icaltimetype wall, const ZonedTime& form)
 {
     wall.is_date = form.isDate() ? 1 : 0;
-    wall.zone = form.zone.kind == Zone::utc && !form.isDate() ? icaltimezone_get_utc_timezone() : nullptr;
+    const bool utc = form.zone.kind == Zone::utc && !form.isDate();
+    wall.zone = utc ? icaltimezone_get_utc_timezone() : nullptr;
+    if (utc)
+        icalproperty_remove_parameter_by_kind(property, ICAL_TZID_PARAMETER);
     if (icalproperty_isa(property) == ICAL_DTSTART_PROPERTY)
         icalproperty_set_dtstart(property, wall);
     else
         icalproperty_set_due(property, wall);
 }
 
-Zone utcZone()
+// The point `at` as a value written like `form`: a date, or a reading of its zone. A reading the
+// clocks show twice stands for its first pass, so a point in the second pass has no reading of its
+// own there and is written in UTC.
+ZonedTime readingOf(Date at, const ZonedTime& form, const QTimeZone& local)
 {
-    Zone zone;
-    zone.kind = Zone::utc;
-    return zone;
+    ZonedTime reading = form;
+    reading.wall = wallAt(at, form.isDate() ? Zone{} : form.zone, local);
+    reading.wall.is_date = form.wall.is_date;
+    if (!form.isDate() && at - instant(reading.wall, form.zone, local) >= 1.0) {
+        reading.zone = Zone{};
+        reading.zone.kind = Zone::utc;
+        reading.wall = wallAt(at, reading.zone, local);
+    }
+    return reading;
 }
 
 // The next occurrence of a repeating todo after its current one.
 struct NextInstance {
-    icaltimetype wall;     // in the anchor's zone and kind
+    ZonedTime time;        // written as the anchor is, or in UTC (see `readingOf`)
     int count = 0;         // the rule's new COUNT, when it has one
     bool dropRule = false; // no rule instance is left: the next comes from an RDATE
-    bool inUtc = false;    // `wall` is in UTC: the anchor's zone has no reading of its own for it
 };
 
 std::optional<NextInstance> nextInstance(icalcomponent* todo, const QTimeZone& local)
@@ -138,14 +149,15 @@ std::optional<NextInstance> nextInstance(icalcomponent* todo, const QTimeZone& l
                     break;
                 if (excluded.contains(*wall, at, isDate))
                     continue;
-                return NextInstance{*wall, rule.count > 0 ? rule.count - (index - 1) : 0, false};
+                ZonedTime time{*wall, anchor.zone};
+                time.wall.is_date = anchor.wall.is_date;
+                return NextInstance{time, rule.count > 0 ? rule.count - (index - 1) : 0, false};
             }
         }
     }
     // Added instances once the rule has none left.
     std::optional<Date> best;
-    icaltimetype bestWall = icaltime_null_time();
-    bool bestInUtc = false;
+    ZonedTime bestTime;
     for (const ZonedTime& extra : timesOf(todo, ICAL_RDATE_PROPERTY)) {
         if (extra.isNull())
             continue;
@@ -153,19 +165,12 @@ std::optional<NextInstance> nextInstance(icalcomponent* todo, const QTimeZone& l
         if (at <= anchorAt || excluded.contains(extra.wall, at, isDate) || (best && *best <= at))
             continue;
         best = at;
-        bestWall = isDate ? extra.wall : wallAt(at, anchor.zone, local);
-        bestWall.is_date = isDate ? 1 : 0;
-        bestInUtc = false;
-        // A point in the second pass of a reading the clocks show twice (the reading stands for
-        // its first pass) is written in UTC.
-        if (!isDate && at - instant(bestWall, anchor.zone, local) >= 1.0) {
-            bestWall = wallAt(at, utcZone(), local);
-            bestInUtc = true;
-        }
+        bestTime = isDate ? ZonedTime{extra.wall, anchor.zone} : readingOf(at, anchor, local);
+        bestTime.wall.is_date = isDate ? 1 : 0;
     }
     if (!best)
         return std::nullopt;
-    return NextInstance{bestWall, 0, ruleProperty != nullptr, bestInUtc};
+    return NextInstance{bestTime, 0, ruleProperty != nullptr};
 }
 
 // Moves a repeating todo on to its next instance: DTSTART (or DUE) there, the other one as far
@@ -175,45 +180,27 @@ void moveTo(icalcomponent* todo, const NextInstance& next, const icaltimetype& s
     icalproperty* anchorProperty = anchorOf(todo);
     const ZonedTime anchor = valueOf(anchorProperty);
     const Date oldAt = instant(anchor, local);
-    const Date newAt = instant(next.wall, next.inUtc ? utcZone() : anchor.zone, local);
+    const Date newAt = instant(next.time, local);
     icalproperty* other = icalproperty_isa(anchorProperty) == ICAL_DTSTART_PROPERTY
                               ? icalcomponent_get_first_property(todo, ICAL_DUE_PROPERTY)
                               : nullptr;
     if (other) {
         const ZonedTime value = valueOf(other);
         if (!value.isNull()) {
-            icaltimetype wall;
             if (value.isDate() && anchor.isDate()) {
-                const QDate date = QDate(next.wall.year, next.wall.month, next.wall.day)
-                                       .addDays(anchor.date().daysTo(value.date()));
-                wall = icaltime_null_time();
+                const QDate date = next.time.date().addDays(anchor.date().daysTo(value.date()));
+                icaltimetype wall = icaltime_null_time();
                 wall.year = date.year();
                 wall.month = date.month();
                 wall.day = date.day();
                 setValue(other, wall, value);
             } else {
-                const Date at = newAt + (instant(value, local) - oldAt);
-                ZonedTime form = value;
-                wall = wallAt(at, value.isDate() ? Zone{} : value.zone, local);
-                // A reading the clocks show twice stands for its first pass: a point in the second
-                // pass has no reading of its own in its zone, and is written in UTC.
-                if (!value.isDate() && at - instant(wall, value.zone, local) >= 1.0) {
-                    form.zone = utcZone();
-                    wall = wallAt(at, form.zone, local);
-                    icalproperty_remove_parameter_by_kind(other, ICAL_TZID_PARAMETER);
-                }
-                setValue(other, wall, form);
+                const ZonedTime moved = readingOf(newAt + (instant(value, local) - oldAt), value, local);
+                setValue(other, moved.wall, moved);
             }
         }
     }
-    if (next.inUtc) {
-        ZonedTime form = anchor;
-        form.zone = utcZone();
-        icalproperty_remove_parameter_by_kind(anchorProperty, ICAL_TZID_PARAMETER);
-        setValue(anchorProperty, next.wall, form);
-    } else {
-        setValue(anchorProperty, next.wall, anchor);
-    }
+    setValue(anchorProperty, next.time.wall, next.time);
 
     if (next.dropRule) {
         removeAll(todo, ICAL_RRULE_PROPERTY);
