@@ -14,8 +14,10 @@
 #include <QHashFunctions>
 #include <QMimeDatabase>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -99,8 +101,12 @@ std::optional<TrayDropItem> TrayDropItem::create(const QString& file, Date now, 
     // the desktop's theme, which belongs to the main thread: the shelf adds it when it publishes.
     item.workspacePreviewImageData = App::pngData(App::imageThumbnail(file)).value_or(QByteArray());
 
-    if (!AtomicFile::makeDirectory(item.folder(), error))
+    if (!AtomicFile::makeDirectory(item.folder())) {
+        // Said like any other failed copy, with the system's reason in the user's language.
+        if (error)
+            *error = FileCopy::failure(file, QString::fromLocal8Bit(std::strerror(errno)));
         return std::nullopt;
+    }
     if (!FileCopy::copyItem(file, item.storageURL(), error)) {
         FileCopy::removeItem(item.folder());
         return std::nullopt;

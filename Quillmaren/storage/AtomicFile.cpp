@@ -148,7 +148,9 @@ bool makeDirectory(const QString& path, QString* error)
     for (const QString& folder : missing) {
         const QByteArray native = QFile::encodeName(folder);
         if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST) {
+            const int reason = errno;
             setError(error, QStringLiteral("cannot create folder %1: %2").arg(folder, systemError()));
+            errno = reason;
             return false;
         }
         // The mode asked of mkdir passes through the umask; say it again, whatever the umask.
@@ -156,6 +158,7 @@ bool makeDirectory(const QString& path, QString* error)
     }
     if (!QFileInfo(clean).isDir()) {
         setError(error, QStringLiteral("%1 is not a folder").arg(clean));
+        errno = ENOTDIR;
         return false;
     }
     return true;

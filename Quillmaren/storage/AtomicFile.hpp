@@ -14,7 +14,8 @@
 namespace AtomicFile {
 
 // Creates `path` and every missing folder above it with mode 0700. An existing folder is fine
-// (its mode is left alone). On failure returns false and, when given, fills `error`.
+// (its mode is left alone). On failure returns false with errno telling why and, when given,
+// fills `error` with a description for the log.
 bool makeDirectory(const QString& path, QString* error = nullptr);
 
 // Writes `bytes` to `path` atomically with mode 0600, creating the containing folder (0700).

@@ -14,7 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -174,6 +176,21 @@ TEST(TrayDropItem, AFailedCreationLeavesNothingBehind)
     }
     const QDir shelf(copiedItems());
     EXPECT_TRUE(shelf.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+}
+
+// The user reads why a drop failed in the panel: a copy that fails for want of its folder is said
+// like any other failed copy, in the user's language, not as the storage's log line.
+TEST(TrayDropItem, ACopyWhoseFolderCannotBeMadeSaysSoLikeAnyFailedCopy)
+{
+    TemporaryHome home;
+    const QString source = put(home.path() + "/report.txt", "text");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(copiedItems()).path()));
+    put(copiedItems(), "a file where the items' folder belongs");
+
+    QString error;
+    EXPECT_FALSE(StoredItem::create(source, now, &error));
+    EXPECT_EQ(error.toStdString(), FileCopy::failure(source, QString::fromLocal8Bit(std::strerror(ENOTDIR))).toStdString());
+    EXPECT_TRUE(QFileInfo(copiedItems()).isFile());
 }
 
 TEST(TrayDropItem, EncodesAllFiveFieldsAndReadsThemBack)
