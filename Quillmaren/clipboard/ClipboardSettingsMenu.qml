@@ -153,7 +153,7 @@ SettingsMenu {
     }
     SettingsMenuItem {
         objectName: "directPasteEntry"
-        text: qsTr("Check Direct Paste Again")
+        text: qsTr("Enable Direct Paste…")
         onTriggered: settingsMenu.clipboard.requestAccessibility()
     }
     SettingsMenuItem {

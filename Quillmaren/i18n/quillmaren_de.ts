@@ -419,8 +419,8 @@
         <translation>Beim Klicken einfügen</translation>
     </message>
     <message>
-        <source>Check Direct Paste Again</source>
-        <translation>Direktes Einfügen erneut prüfen</translation>
+        <source>Enable Direct Paste…</source>
+        <translation>Direktes Einfügen aktivieren …</translation>
     </message>
     <message>
         <source>Direct paste types the paste keys (Ctrl+V, or the program&apos;s own) through the X server&apos;s XTEST extension.</source>

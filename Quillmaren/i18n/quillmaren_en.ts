@@ -419,7 +419,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Check Direct Paste Again</source>
+        <source>Enable Direct Paste…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -419,8 +419,8 @@
         <translation>Coller au clic</translation>
     </message>
     <message>
-        <source>Check Direct Paste Again</source>
-        <translation>Vérifier à nouveau le collage direct</translation>
+        <source>Enable Direct Paste…</source>
+        <translation>Activer le collage direct…</translation>
     </message>
     <message>
         <source>Direct paste types the paste keys (Ctrl+V, or the program&apos;s own) through the X server&apos;s XTEST extension.</source>

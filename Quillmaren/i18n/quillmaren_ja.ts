@@ -416,8 +416,8 @@
         <translation>クリックでペースト</translation>
     </message>
     <message>
-        <source>Check Direct Paste Again</source>
-        <translation>直接ペーストを再確認</translation>
+        <source>Enable Direct Paste…</source>
+        <translation>直接ペーストを有効にする…</translation>
     </message>
     <message>
         <source>Direct paste types the paste keys (Ctrl+V, or the program&apos;s own) through the X server&apos;s XTEST extension.</source>

@@ -416,8 +416,8 @@
         <translation>点按时粘贴</translation>
     </message>
     <message>
-        <source>Check Direct Paste Again</source>
-        <translation>重新检查直接粘贴</translation>
+        <source>Enable Direct Paste…</source>
+        <translation>启用直接粘贴…</translation>
     </message>
     <message>
         <source>Direct paste types the paste keys (Ctrl+V, or the program&apos;s own) through the X server&apos;s XTEST extension.</source>

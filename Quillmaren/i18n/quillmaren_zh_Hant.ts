@@ -416,8 +416,8 @@
         <translation>按一下時貼上</translation>
     </message>
     <message>
-        <source>Check Direct Paste Again</source>
-        <translation>重新檢查直接貼上</translation>
+        <source>Enable Direct Paste…</source>
+        <translation>啟用直接貼上…</translation>
     </message>
     <message>
         <source>Direct paste types the paste keys (Ctrl+V, or the program&apos;s own) through the X server&apos;s XTEST extension.</source>
