@@ -1,4 +1,5 @@
 #include "JSONCoding.hpp"
+#include "Utf8.hpp"
 
 #include <QRegularExpression>
 
@@ -30,7 +31,7 @@ void typeMismatch(const char* expected, const Json& json)
 
 QString toQString(const std::string& utf8)
 {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    return Utf8::text(utf8);
 }
 
 std::string toStdString(const QString& text)

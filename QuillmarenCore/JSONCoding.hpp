@@ -23,6 +23,7 @@
 #include "Date.hpp"
 #include "JSONReader.hpp"
 #include "JSONWriter.hpp"
+#include "Utf8.hpp"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -381,7 +382,7 @@ struct Coder<std::map<QString, T>> {
     {
         std::map<QString, T> values;
         for (auto members = reader.object(); const auto key = members.next();) {
-            QString name = QString::fromUtf8(key->data(), qsizetype(key->size()));
+            QString name = Utf8::text(*key);
             // The tree keeps the last of repeated keys; such rare documents are left to it.
             if (!values.emplace(std::move(name), Coder<T>::read(reader)).second)
                 throw DecodeError("repeated key");

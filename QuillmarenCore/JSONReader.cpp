@@ -1,6 +1,7 @@
 #include "JSONReader.hpp"
 
 #include "JSONCoding.hpp"
+#include "Utf8.hpp"
 
 #include <charconv>
 #include <cstring>
@@ -255,7 +256,7 @@ QString Reader::readString()
 {
     const std::string_view text = readUtf8();
     // The same conversion the tree's strings go through.
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+    return Utf8::text(text);
 }
 
 nlohmann::json Reader::readNumber()

@@ -3,6 +3,7 @@
 #include "ClipboardClassifier.hpp"
 #include "ClipboardHash.hpp"
 #include "ClipboardSecrets.hpp"
+#include "Utf8.hpp"
 #include "storage/AtomicFile.hpp"
 
 #include <QDateTime>
@@ -150,7 +151,7 @@ std::optional<QString> wholeText(const ClipboardItem& clip, const QString& folde
     const AtomicFile::Document document = AtomicFile::read(file, std::numeric_limits<qint64>::max() / 2);
     if (document.state != AtomicFile::Document::State::read)
         return std::nullopt;
-    return QString::fromUtf8(document.bytes);
+    return Utf8::text(document.bytes);
 }
 
 QSet<QString> fileNames(const ClipboardHistory& history)

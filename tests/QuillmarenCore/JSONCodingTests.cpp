@@ -213,6 +213,33 @@ TEST(JSONCoding, MapsAndSets)
     EXPECT_EQ(parse(encodeDocument(std::set<QString>{})), Json::array());
 }
 
+// A stored text comes back as it was written, every character of it, through both readers, as a
+// value and as a key: a byte-order mark at its start is a character there, not a marker to drop.
+TEST(JSONCoding, TextsComeBackExactly)
+{
+    const QString texts[] = {
+        QString(QChar(0xFEFF)),
+        QChar(0xFEFF) + QStringLiteral("report.csv"),
+        QStringLiteral("x") + QChar(0xFEFF),
+        QString(QChar(0xFEFF)) + QChar(0xFEFF),
+        QString::fromUtf16(u"a\0b", 3),
+        QString::fromUtf16(u"\u2028\u2029\r\u000b\u0085"),
+        QString::fromUtf16(u"e\u0301 \U0001F469\u200D\U0001F469\u200D\U0001F467 \U0001F1E9\U0001F1EA"),
+        QString::fromUtf16(u"invoice\u202Efdp.exe \u05E9\u05DC\u05D5\u05DD"),
+    };
+    using Keyed = std::map<QString, std::int64_t>;
+    for (const QString& text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        const QByteArray value = encodeDocument(text);
+        EXPECT_EQ(decodeDocument<QString>(value), text);
+        EXPECT_EQ(decode<QString>(parse(value)), text);
+        const Keyed keyed{{text, 1}};
+        const QByteArray object = encodeDocument(keyed);
+        EXPECT_EQ(decodeDocument<Keyed>(object), keyed);
+        EXPECT_EQ(decode<Keyed>(parse(object)), keyed);
+    }
+}
+
 // Every container written as an array takes the same path: both forms agree, an element that
 // fails names its index, and anything but an array is refused.
 template <typename Container>

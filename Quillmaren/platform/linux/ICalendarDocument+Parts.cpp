@@ -2,6 +2,8 @@
 
 #include "platform/linux/ICalendarText.hpp"
 
+#include "Utf8.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -100,7 +102,7 @@ char* nextLine(char* out, size_t size, void* data)
 
 QString text(const char* value)
 {
-    return value ? QString::fromUtf8(value) : QString();
+    return value ? Utf8::text(value) : QString();
 }
 
 std::optional<QString> optionalText(icalcomponent* component, icalproperty_kind kind)

@@ -1,5 +1,7 @@
 #include "platform/linux/ICalendarText.hpp"
 
+#include "Utf8.hpp"
+
 #include <algorithm>
 
 namespace ICalendarText {
@@ -70,7 +72,7 @@ QString unescaped(const QByteArray& value)
             out += value[i];
         }
     }
-    return QString::fromUtf8(out);
+    return Utf8::text(out);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "platform/linux/X11SelectionReader.hpp"
 
+#include "Utf8.hpp"
+
 #include <QElapsedTimer>
 #include <QSet>
 
@@ -300,7 +302,7 @@ std::optional<QString> X11SelectionReader::readText()
         const xcb_atom_t target = atom(name);
         if (offers(target))
             if (const std::optional<QByteArray> utf8 = convert(target))
-                return QString::fromUtf8(text(*utf8));
+                return Utf8::text(text(*utf8));
     }
     if (offers(XCB_ATOM_STRING))
         if (const std::optional<QByteArray> latin1 = convert(XCB_ATOM_STRING))

@@ -191,6 +191,11 @@ TEST_F(ClipboardX11, TextCopiedByAnotherProgramIsCapturedOnce)
     ASSERT_TRUE(copyWithXclip({"-t", "text/plain"}, "plain only \xc3\xbcn\xc3\xaf"));
     ASSERT_EQ(clips().size(), 2);
     EXPECT_EQ(clips()[0].text(), QStringLiteral("plain only \u00fcn\u00ef"));
+
+    // A text that begins with U+FEFF keeps it: the clip is the text as it was copied.
+    ASSERT_TRUE(copyWithXclip({}, "\xEF\xBB\xBF" "begins with a byte-order mark"));
+    ASSERT_EQ(clips().size(), 3);
+    EXPECT_EQ(clips()[0].text(), QChar(0xFEFF) + QStringLiteral("begins with a byte-order mark"));
 }
 
 // Owners that end what they offer as a C string, with a NUL (a file manager its lists of files,

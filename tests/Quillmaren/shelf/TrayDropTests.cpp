@@ -611,6 +611,25 @@ TEST_F(TrayDropTest, LaunchDropsExpiredItemsAndDeletesTheirCopies)
     EXPECT_EQ(restarted->items(), QList<Item>{ancient});
 }
 
+// A file whose name begins with U+FEFF (a byte-order mark, left there by a program that exported
+// it) is shelved under that name: after a restart the item still names its copy and stays.
+TEST_F(TrayDropTest, AnItemWhoseNameBeginsWithAByteOrderMarkIsKeptAcrossARestart)
+{
+    const Item exported = ShelfTesting::makeItem(home.path(), QChar(0xFEFF) + QStringLiteral("report.csv"),
+                                                 scheduler.now() - 60);
+    {
+        TestShelf shelf(scheduler);
+        shelf->setItems({exported});
+    }
+    PersistWriter::shared().flush();
+
+    TestShelf restarted(scheduler);
+    restarted->cleanExpired();
+    PersistWriter::shared().flush();
+    EXPECT_EQ(restarted->items(), QList<Item>{exported});
+    EXPECT_TRUE(QFileInfo::exists(exported.storageURL()));
+}
+
 // A copy that cannot be looked at now (the shelf's folder locked for a while by a backup tool) is
 // not gone: its item stays on the shelf, and the copy is kept.
 TEST_F(TrayDropTest, ACopyThatCannotBeLookedAtNowKeepsItsItem)
