@@ -90,7 +90,7 @@ Row {
                 readonly property bool custom: page.services.shelf.selectedFileStorageTime === TrayDrop.FileStorageTime.custom
                 spacing: 6
 
-                // The custom amount: taken when typing ends, as a whole number from 1 to 999.
+                // The custom amount: taken when typing ends, any whole number.
                 Rectangle {
                     visible: keepFiles.custom
                     anchors.verticalCenter: parent.verticalCenter

@@ -14,7 +14,7 @@ std::optional<qint64> parseAmount(const QString& text, const QLocale& locale)
     qint64 amount = locale.toLongLong(trimmed, &ok);
     if (!ok)
         amount = QLocale::c().toLongLong(trimmed, &ok);
-    if (!ok || amount < minimumAmount || amount > maximumAmount)
+    if (!ok)
         return std::nullopt;
     return amount;
 }

@@ -10,12 +10,10 @@
 // custom choice, and what the custom amount field accepts.
 namespace KeepFiles {
 
-inline constexpr qint64 minimumAmount = 1;
-inline constexpr qint64 maximumAmount = 999;
-
-// A typed amount: a whole number from 1 to 999, in the locale's digits and grouping or plain;
-// nothing for any other text (letters, fractions, 0, negatives, more than 999), which leaves the
-// stored amount as it is.
+// A typed amount: any whole number, in the locale's digits and grouping or plain; nothing for any
+// other text (letters, fractions, a number too large to hold), which leaves the stored amount as
+// it is. The field sets no range: the shelf's retention rule says what an amount means (0 or less
+// keeps nothing past the next launch).
 std::optional<qint64> parseAmount(const QString& text, const QLocale& locale = QLocale());
 
 // Maps with "title" and "value" (the shelf's enumeration values), in the menus' order.

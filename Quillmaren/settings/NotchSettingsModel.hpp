@@ -78,7 +78,7 @@ public:
     bool clickMode() const;
     static QVariantList keepChoices();
     static QVariantList keepUnits();
-    // The custom keep amount as typed: a whole number from 1 to 999 goes to the shelf; anything
+    // The custom keep amount as typed: any whole number goes to the shelf; anything
     // else is refused (false) and the shelf keeps its amount.
     Q_INVOKABLE bool commitKeepAmount(const QString& text);
 

@@ -107,10 +107,6 @@ TrayDrop::TrayDrop(Parts parts, QObject* parent)
     if (!m_items.setAside().isEmpty())
         m_notice = tr("The shelf could not be read. It was kept as %1.").arg(m_items.setAside());
 
-    // A stored count below 1 (an edited file) would expire every item at this very launch.
-    if (m_customStorageTime.value() < 1)
-        m_customStorageTime.set(1);
-
     // The expiry pass right after creation must already use the interval the settings give.
     const Retention loaded = retention();
     const double interval = keepIntervalSeconds(loaded.choice, loaded.count, loaded.unit);
@@ -270,7 +266,7 @@ void TrayDrop::setSelectedFileStorageTime(FileStorageTime choice)
 
 void TrayDrop::setCustomStorageTime(qint64 count)
 {
-    m_customStorageTime.set(std::max<qint64>(count, 1));
+    m_customStorageTime.set(count);
 }
 
 void TrayDrop::setCustomStorageTimeUnit(CustomstorageTimeUnit unit)

@@ -141,7 +141,7 @@ public:
     FileStorageTime selectedFileStorageTime() const { return m_selectedFileStorageTime.value(); }
     void setSelectedFileStorageTime(FileStorageTime choice);
     qint64 customStorageTime() const { return m_customStorageTime.value(); }
-    // A count below 1 is kept as 1: 0 would expire every item at the next launch.
+    // Any count: one of 0 or less keeps nothing past the next launch.
     void setCustomStorageTime(qint64 count);
     CustomstorageTimeUnit customStorageTimeUnit() const { return m_customStorageTimeUnit.value(); }
     void setCustomStorageTimeUnit(CustomstorageTimeUnit unit);

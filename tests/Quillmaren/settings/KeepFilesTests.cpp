@@ -3,22 +3,26 @@
 
 #include <gtest/gtest.h>
 
-TEST(KeepFiles, OnlyWholeNumbersFromOneTo999AreTaken)
+#include <cmath>
+#include <limits>
+
+// The field sets no range: any whole number goes to the shelf, whose rule says what it means.
+TEST(KeepFiles, AnyWholeNumberIsTaken)
 {
     struct Case {
         const char* text;
         std::optional<qint64> amount;
     };
     const Case cases[] = {
-        {"1", 1},       {"999", 999},   {" 12 ", 12},   {"0", std::nullopt},    {"-3", std::nullopt},
-        {"1000", std::nullopt},         {"abc", std::nullopt},                  {"3d", std::nullopt},
+        {"1", 1},       {"999", 999},   {" 12 ", 12},   {"0", 0},    {"-3", -3},
+        {"1000", 1000},                 {"abc", std::nullopt},                  {"3d", std::nullopt},
         {"2.5", std::nullopt},          {"", std::nullopt},                     {"1e2", std::nullopt},
-        {"99999999999999999999999", std::nullopt},                              {"9223372036854775807", std::nullopt},
+        {"99999999999999999999999", std::nullopt},   {"9223372036854775807", std::numeric_limits<qint64>::max()},
     };
     for (const Case& c : cases)
         EXPECT_EQ(KeepFiles::parseAmount(QString::fromUtf8(c.text), QLocale::c()), c.amount) << c.text;
     // The locale's own digits and grouping.
-    EXPECT_EQ(KeepFiles::parseAmount(QStringLiteral("1.000"), QLocale(QLocale::German)), std::nullopt);
+    EXPECT_EQ(KeepFiles::parseAmount(QStringLiteral("1.000"), QLocale(QLocale::German)), 1000);
     EXPECT_EQ(KeepFiles::parseAmount(QStringLiteral("٤٢"), QLocale(QLocale::Arabic, QLocale::Egypt)), 42);
 }
 
@@ -37,7 +41,7 @@ TEST(KeepFiles, TheMenusListTheShelfsChoicesInOrder)
         units << unit.toMap().value("title").toString();
     EXPECT_EQ(units, (QStringList{"Hours", "Days", "Weeks", "Months", "Years"}));
     // The largest custom time stays a finite interval.
-    EXPECT_EQ(TrayDrop::keepIntervalSeconds(TrayDrop::FileStorageTime::custom, KeepFiles::maximumAmount,
-                                            TrayDrop::CustomstorageTimeUnit::years),
-              999.0 * 365 * 86400);
+    EXPECT_TRUE(std::isfinite(TrayDrop::keepIntervalSeconds(TrayDrop::FileStorageTime::custom,
+                                                            std::numeric_limits<qint64>::max(),
+                                                            TrayDrop::CustomstorageTimeUnit::years)));
 }

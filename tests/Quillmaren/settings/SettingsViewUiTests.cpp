@@ -594,7 +594,7 @@ TEST_F(PanelUi, KeepFilesShowsTheCustomAmountOnlyForCustomAndKeepsIt)
     EXPECT_EQ(find("keepAmountField")->property("text").toString(), QStringLiteral("1"));
     EXPECT_EQ(title("keepUnitPicker"), QStringLiteral("Days"));
 
-    // Typed amounts: whole numbers from 1 to 999 only.
+    // Typed amounts: any whole number; other text gives way to the amount kept.
     const auto type = [this](const QString& text) {
         click("keepAmountField");
         QQuickItem* field = find("keepAmountField");
@@ -605,9 +605,13 @@ TEST_F(PanelUi, KeepFilesShowsTheCustomAmountOnlyForCustomAndKeepsIt)
     };
     EXPECT_EQ(type(QStringLiteral("12")), QStringLiteral("12"));
     EXPECT_EQ(shelf.customStorageTime(), 12);
-    for (const QString& refused : {QStringLiteral("abc"), QStringLiteral("0"), QStringLiteral("1000"), QStringLiteral("-5")}) {
+    for (const QString& refused : {QStringLiteral("abc"), QStringLiteral("2.5"), QStringLiteral("")}) {
         EXPECT_EQ(type(refused), QStringLiteral("12")) << refused.toStdString();
         EXPECT_EQ(shelf.customStorageTime(), 12);
+    }
+    for (const qint64 taken : {0LL, 1000LL, -5LL, 12LL}) {
+        EXPECT_EQ(type(QString::number(taken)), QString::number(taken));
+        EXPECT_EQ(shelf.customStorageTime(), taken);
     }
     click("keepUnitPicker");
     host.click(openChoice("keepUnitPicker", 2));

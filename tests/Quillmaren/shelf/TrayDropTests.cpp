@@ -697,25 +697,33 @@ TEST_F(TrayDropTest, RetentionSettingsPersistAndEveryChangeRecomputesTheInterval
     EXPECT_EQ(TestFiles::read(trayConfigFile("keepInterval")), "1814400.0");
 }
 
-TEST_F(TrayDropTest, ACustomCountBelowOneCountsAsOne)
+// A custom count of 0 or less keeps nothing: every item expires at the next launch, the count stays
+// as set, and a count of 1 keeps an item of a minute again.
+TEST_F(TrayDropTest, ACustomCountOfZeroOrLessExpiresEveryItemAtTheNextLaunch)
 {
-    put(trayConfigFile("selectedFileStorageTime"), "\"Custom\"");
-    put(trayConfigFile("customStorageTime"), "0");
-    const Item item = ShelfTesting::makeItem(home.path(), "a.txt", scheduler.now() - 60);
-    put(trayConfigFile("TrayDropItems"), JSONCoding::encodeDocument(TrayDropItemList{{item}}));
-
-    TestShelf shelf(scheduler);
-    EXPECT_EQ(shelf->customStorageTime(), 1);
-    EXPECT_EQ(shelf->keepInterval(), 86400);
-    shelf->cleanExpired();
-    EXPECT_EQ(shelf->items(), QList<Item>{item});
-
     for (const qint64 count : {0LL, -5LL, 1LL}) {
-        shelf->setCustomStorageTime(count);
-        EXPECT_EQ(shelf->customStorageTime(), 1) << count;
+        SCOPED_TRACE(count);
+        const Item item = ShelfTesting::makeItem(home.path(), "a.txt", scheduler.now() - 60);
+        {
+            TestShelf shelf(scheduler);
+            shelf->setItems({item});
+            shelf->setSelectedFileStorageTime(Choice::custom);
+            shelf->setCustomStorageTime(count);
+            shelf->setCustomStorageTimeUnit(Unit::days);
+        }
+        PersistWriter::shared().flush();
+        EXPECT_EQ(TestFiles::read(trayConfigFile("customStorageTime")), QByteArray::number(count));
+
+        TestShelf restarted(scheduler);
+        EXPECT_EQ(restarted->customStorageTime(), count);
+        EXPECT_EQ(restarted->keepInterval(), count * 86400.0);
+        restarted->cleanExpired();
+        PersistWriter::shared().flush();
+        EXPECT_EQ(restarted->items().isEmpty(), count < 1);
+        EXPECT_EQ(QFileInfo::exists(item.storageURL()), count >= 1);
+        restarted->setItems({});
+        PersistWriter::shared().flush();
     }
-    PersistWriter::shared().flush();
-    EXPECT_EQ(TestFiles::read(trayConfigFile("customStorageTime")), "1");
 }
 
 TEST_F(TrayDropTest, UnreadableSettingsStartFromTheirDefaults)
