@@ -1,6 +1,7 @@
 #include "tools/information/WeatherService.hpp"
 
 #include "Clock.hpp"
+#include "Graphemes.hpp"
 #include "platform/LocationFetcher.hpp"
 #include "platform/ReverseGeocoder.hpp"
 #include "platform/WorkQueue.hpp"
@@ -129,7 +130,8 @@ bool WeatherService::usesImperialUnits() const
 WebRequest WeatherService::search(const QString& query, std::function<void(SearchResult)> done)
 {
     const QString trimmed = query.trimmed();
-    if (trimmed.size() < minimumQueryLength) {
+    // Characters as the user sees them: "𠮷" or an "e" with its accent apart are one.
+    if (Graphemes::count(trimmed, minimumQueryLength) < minimumQueryLength) {
         done({});
         return {};
     }

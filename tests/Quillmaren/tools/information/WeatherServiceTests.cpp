@@ -316,7 +316,7 @@ TEST(WeatherService, SearchNeedsTwoCharactersAndIgnoresTheStatus)
         return *result;
     };
 
-    for (const QString& tooShort : {QStringLiteral(" a \n"), QString()}) {
+    for (const QString& tooShort : {QStringLiteral(" a \n"), QString(), QStringLiteral(" \U00020BB7 "), QStringLiteral("e\u0301")}) {
         const auto found = search(tooShort);
         EXPECT_TRUE(found.places.empty());
         EXPECT_FALSE(found.failed);
