@@ -231,11 +231,15 @@ int semiboldWeight(const QString& text)
     return QFont::DemiBold;
 }
 
+bool isLineBreak(QChar c)
+{
+    return c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f' || c == QChar(0x85) || c == QChar::LineSeparator
+           || c == QChar::ParagraphSeparator;
+}
+
 QString oneLine(const QString& text)
 {
-    const auto isBreak = [](QChar c) {
-        return c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
-    };
+    const auto isBreak = isLineBreak;
     if (std::none_of(text.begin(), text.end(), isBreak))
         return text;
     QString line;

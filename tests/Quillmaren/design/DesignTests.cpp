@@ -106,6 +106,7 @@ TEST(Design, OneLineShowsEachRunOfLineBreaksAsOneSpace)
         {"Windows\r\nline ends\rand old Mac ones", "Windows line ends and old Mac ones"},
         {"blank lines\n\n\nbetween", "blank lines between"},
         {"separators\u2028and\u2029paragraphs", "separators and paragraphs"},
+        {"vertical\vtab, form\ffeed and\u0085next line", "vertical tab, form feed and next line"},
         {"\nat both ends\n", " at both ends "},
         {"tabs\tand  spaces stay", "tabs\tand  spaces stay"},
         {"", ""},
