@@ -2,6 +2,7 @@
 
 #include "Teleprompter.hpp"
 #include "TextCounts.hpp"
+#include "design/Design.hpp"
 #include "shell/QtScheduler.hpp"
 #include "tools/planning/TeleprompterService.hpp"
 
@@ -104,23 +105,31 @@ QString TeleprompterReader::readingText(const QString& script)
     // full stop in front. Each line set apart as a first-strong isolate reads in its own.
     static constexpr QChar firstStrongIsolate(0x2068);
     static constexpr QChar popDirectionalIsolate(0x2069);
+    // Every kind of line break ends a line, as in the editor; a text item breaks only at some of
+    // them, so the others are read as "\n" (a Windows line end stays as it is).
+    const auto isBreak = Design::isLineBreak;
+    const QStringView read = QStringView(script).first(end);
     QString text;
     text.reserve(end + end / 16 + 2);
-    bool first = true;
-    for (QStringView line : QStringView(script).first(end).split(u'\n')) {
-        if (!std::exchange(first, false))
-            text += u'\n';
-        QStringView breakEnd;
-        if (line.endsWith(u'\r')) {
-            breakEnd = line.last(1);
-            line.chop(1);
-        }
-        if (!line.isEmpty()) {
+    qsizetype lineStart = 0;
+    while (true) {
+        qsizetype lineEnd = lineStart;
+        while (lineEnd < read.size() && !isBreak(read[lineEnd]))
+            ++lineEnd;
+        if (lineEnd > lineStart) {
             text += firstStrongIsolate;
-            text += line;
+            text += read.sliced(lineStart, lineEnd - lineStart);
             text += popDirectionalIsolate;
         }
-        text += breakEnd;
+        if (lineEnd == read.size())
+            break;
+        if (read[lineEnd] == u'\r' && lineEnd + 1 < read.size() && read[lineEnd + 1] == u'\n') {
+            text += QStringView(u"\r\n");
+            lineStart = lineEnd + 2;
+        } else {
+            text += u'\n';
+            lineStart = lineEnd + 1;
+        }
     }
     return text;
 }

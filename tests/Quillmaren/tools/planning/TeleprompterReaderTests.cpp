@@ -159,6 +159,10 @@ TEST_F(TeleprompterReaderTest, SpeedReadoutAndTextColumn)
         {"Hello", "<Hello>"}, {"Hello\n", "<Hello>"}, {"Hello\n\n\n \t\n", "<Hello>"},
         {"  Indented\n\nSecond\r\n", "<  Indented>\n\n<Second>"}, {"\n\n", ""}, {"", ""},
         {"\nFirst\r\nSecond", "\n<First>\r\n<Second>"},
+        // Every other line break ends a line too, read as a line feed.
+        {"\u05E9\u05DC\u05D5\u05DD.\u2028Hello.\u2029Next\rOld Mac\vtab\fform\u0085next",
+         "<\u05E9\u05DC\u05D5\u05DD.>\n<Hello.>\n<Next>\n<Old Mac>\n<tab>\n<form>\n<next>"},
+        {"a\r\rb", "<a>\n\n<b>"},
     };
     for (const auto& [script, read] : scripts)
         EXPECT_EQ(TeleprompterReader::readingText(QString::fromUtf8(script)),
