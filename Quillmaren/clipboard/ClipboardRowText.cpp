@@ -1,5 +1,6 @@
 #include "clipboard/ClipboardRowText.hpp"
 
+#include "Bidi.hpp"
 #include "ClipboardSecrets.hpp"
 #include "Graphemes.hpp"
 #include "TimeFormats.hpp"
@@ -69,7 +70,7 @@ QString title(const ClipboardItem& clip)
         if (paths.size() == 1)
             return first;
         const int more = static_cast<int>(paths.size()) - 1;
-        return QCoreApplication::translate("ClipboardRow", "%1 and %n more", nullptr, more).arg(first);
+        return QCoreApplication::translate("ClipboardRow", "%1 and %n more", nullptr, more).arg(Bidi::isolated(first));
     }
     }
     return {};
@@ -113,7 +114,7 @@ std::optional<QString> subtitle(const ClipboardItem& clip, const QString& homePa
         const std::optional<QString> line = clip.ocrText() ? firstLine(*clip.ocrText()) : std::nullopt;
         if (!line)
             return QCoreApplication::translate("ClipboardRow", "Image · original kept");
-        return QCoreApplication::translate("ClipboardRow", "Image · %1").arg(prefix(*line, imageLineLimit));
+        return QCoreApplication::translate("ClipboardRow", "Image · %1").arg(Bidi::isolated(prefix(*line, imageLineLimit)));
     }
     case ClipboardItem::Kind::file: {
         const QStringList& paths = clip.filePaths();

@@ -1,5 +1,7 @@
 #include "clipboard/ClipboardSettingsMenuModel.hpp"
 
+#include "Bidi.hpp"
+
 #include <algorithm>
 
 namespace {
@@ -52,7 +54,7 @@ QList<ClipboardSettingsMenuModel::Exclusion> ClipboardSettingsMenuModel::exclusi
     std::sort(identifiers.begin(), identifiers.end());
     QList<Exclusion> list;
     for (const QString& identifier : identifiers)
-        list.append({identifier, tr("Remove %1").arg(displayName(identifier))});
+        list.append({identifier, tr("Remove %1").arg(Bidi::isolated(displayName(identifier)))});
     return list;
 }
 

@@ -1,5 +1,7 @@
 #include "shelf/ShelfLooks.hpp"
 
+#include "Bidi.hpp"
+
 #include <QCoreApplication>
 #include <QUuid>
 
@@ -83,7 +85,7 @@ QString ShelfLooks::removedText(int count)
 
 QString ShelfLooks::removeButtonName(const QString& fileName)
 {
-    return QCoreApplication::translate("DropItemView", "Remove %1 from Shelf").arg(fileName);
+    return QCoreApplication::translate("DropItemView", "Remove %1 from Shelf").arg(Bidi::isolated(fileName));
 }
 
 QString ShelfLooks::newTrigger()

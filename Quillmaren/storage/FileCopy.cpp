@@ -1,5 +1,6 @@
 #include "storage/FileCopy.hpp"
 
+#include "Bidi.hpp"
 #include "storage/AtomicFile.hpp"
 
 #include <QCoreApplication>
@@ -323,7 +324,7 @@ bool isMissing(const QString& path)
 QString failure(const QString& path, const QString& reason)
 {
     const QString name = lastComponent(path);
-    return QCoreApplication::translate("FileCopy", "\u201c%1\u201d could not be copied: %2").arg(name, reason);
+    return QCoreApplication::translate("FileCopy", "\u201c%1\u201d could not be copied: %2").arg(Bidi::isolated(name), reason);
 }
 
 QString notAFileOrFolder()

@@ -1,5 +1,6 @@
 #include "platform/linux/LinuxCalendarStore.hpp"
 
+#include "Bidi.hpp"
 #include "Clock.hpp"
 #include "platform/linux/CalendarFolders.hpp"
 #include "platform/linux/ICalendarDocument.hpp"
@@ -597,13 +598,13 @@ CalendarStoreCompletion LinuxCalendarStore::completeLocked(const CalendarFolders
     using Result = CalendarStoreCompletion::Result;
     const QString name = QFileInfo(path).fileName();
     const auto saveFailed = [&name](const QString& error) {
-        return CalendarStoreCompletion{Result::failed, tr("“%1” could not be saved: %2").arg(name, error)};
+        return CalendarStoreCompletion{Result::failed, tr("“%1” could not be saved: %2").arg(Bidi::isolated(name), error)};
     };
     const auto readFailed = [&name](const QString& error) {
-        return CalendarStoreCompletion{Result::failed, tr("“%1” could not be read: %2").arg(name, error)};
+        return CalendarStoreCompletion{Result::failed, tr("“%1” could not be read: %2").arg(Bidi::isolated(name), error)};
     };
     const CalendarStoreCompletion unchanged{
-        Result::failed, tr("“%1” could not be changed without losing parts of it, so it was left unchanged.").arg(name)};
+        Result::failed, tr("“%1” could not be changed without losing parts of it, so it was left unchanged.").arg(Bidi::isolated(name))};
 
     for (int attempt = 0; attempt < completionAttempts; ++attempt) {
         // Always from the file as it is now, so an edit made meanwhile is kept.
@@ -647,7 +648,7 @@ CalendarStoreCompletion LinuxCalendarStore::completeLocked(const CalendarFolders
             return {Result::completed, {}};
         case ICalendarDocument::Completion::unreadable:
             return {Result::failed, tr("“%1” in “%2” has parts that could not be read, so it was left unchanged.")
-                                        .arg(change.title.value_or(uid), name)};
+                                        .arg(Bidi::isolated(change.title.value_or(uid)), Bidi::isolated(name))};
         case ICalendarDocument::Completion::completed:
             break;
         }
@@ -754,7 +755,7 @@ CalendarStoreCompletion LinuxCalendarStore::completeLocked(const CalendarFolders
         m_cache.remove(path);
         return {Result::completed, {}};
     }
-    return {Result::failed, tr("“%1” kept changing while it was being saved. Try again.").arg(name)};
+    return {Result::failed, tr("“%1” kept changing while it was being saved. Try again.").arg(Bidi::isolated(name))};
 }
 
 void LinuxCalendarStore::scheduleChange()

@@ -1,5 +1,6 @@
 #include "tools/planning/CalendarEvent.hpp"
 
+#include "Bidi.hpp"
 #include "TimeFormats.hpp"
 
 #include <QCoreApplication>
@@ -15,7 +16,7 @@ QString timeTextOf(const CalendarEvent& event, const QLocale& locale, const QTim
 
 QString subtitleOf(const CalendarEvent& event, const QString& time)
 {
-    return event.location ? time + QStringLiteral(" · ") + *event.location : time;
+    return event.location ? time + QStringLiteral(" · ") + Bidi::isolated(*event.location) : time;
 }
 
 } // namespace

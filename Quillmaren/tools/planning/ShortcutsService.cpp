@@ -1,5 +1,6 @@
 #include "tools/planning/ShortcutsService.hpp"
 
+#include "Bidi.hpp"
 #include "Clock.hpp"
 #include "platform/WorkQueue.hpp"
 #include "ShortcutList.hpp"
@@ -70,7 +71,7 @@ void ShortcutsService::openFolder()
 
 QString ShortcutsService::failureMessage(const QString& name)
 {
-    return tr("“%1” failed to run.").arg(name);
+    return tr("“%1” failed to run.").arg(Bidi::isolated(name));
 }
 
 void ShortcutsService::setNames(const QStringList& names)

@@ -1,5 +1,6 @@
 #include "tools/planning/TodosTool.hpp"
 
+#include "Bidi.hpp"
 #include "notch/NotchViewModel.hpp"
 #include "notch/QmlValue.hpp"
 #include "shell/ToolSettings.hpp"
@@ -25,7 +26,7 @@ PanelPage page(TodoService& todos, TimerService& timers, ToolSettings& tools)
 QString focusStartedNotice(const std::optional<QString>& focusTaskTitle)
 {
     const QString title = focusTaskTitle ? *focusTaskTitle : QCoreApplication::translate("TodosView", "your task");
-    return QCoreApplication::translate("TodosView", "Focus started for %1").arg(title);
+    return QCoreApplication::translate("TodosView", "Focus started for %1").arg(Bidi::isolated(title));
 }
 
 void openTimers(ToolSettings& tools, NotchViewModel& panel, const std::optional<QString>& focusTaskTitle)
