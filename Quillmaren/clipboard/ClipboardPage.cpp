@@ -312,12 +312,10 @@ QString ClipboardPage::statusMessage() const
 {
     if (!m_clipboard || !m_clipboard->actionMessage())
         return {};
-    const QString& message = *m_clipboard->actionMessage();
     // A copy or paste that went well needs no words: the row shows its mark.
-    if (message == QCoreApplication::translate("ClipboardService", "Copied")
-        || message == QCoreApplication::translate("ClipboardService", "Paste sent"))
+    if (m_clipboard->actionWentWell())
         return {};
-    return message;
+    return *m_clipboard->actionMessage();
 }
 
 bool ClipboardPage::offersDirectPaste() const

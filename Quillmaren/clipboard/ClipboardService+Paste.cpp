@@ -56,7 +56,7 @@ bool ClipboardService::write(const ClipboardItem& clip)
 void ClipboardService::copy(const ClipboardItem& clip)
 {
     cancelPasteTask();
-    setActionMessage(tr("Copied"));
+    setActionMessage(tr("Copied"), true);
     write(clip);
 }
 
@@ -84,7 +84,7 @@ void ClipboardService::pasteIntoPreviousApp(const ClipboardItem& clip)
 {
     refreshPasteTarget();
     cancelPasteTask();
-    setActionMessage(tr("Copied"));
+    setActionMessage(tr("Copied"), true);
     if (!write(clip))
         return;
     if (!m_input.isTrusted()) {
@@ -112,7 +112,7 @@ void ClipboardService::waitForTarget(AppProcess target, qint64 changeCount, int 
         const std::optional<AppProcess> front = m_frontmost.current();
         if (front && front->processId == target.processId) {
             if (m_input.isTrusted() && DirectPaste::post(m_input, m_pasteboard, target))
-                setActionMessage(tr("Paste sent"));
+                setActionMessage(tr("Paste sent"), true);
             else
                 setActionMessage(tr("Copied. Paste manually in your destination app."));
             return;

@@ -256,9 +256,15 @@ void ClipboardService::setAccess(Access access)
 
 void ClipboardService::setActionMessage(const QString& message)
 {
-    if (m_actionMessage == message)
+    setActionMessage(message, false);
+}
+
+void ClipboardService::setActionMessage(const QString& message, bool wentWell)
+{
+    if (m_actionMessage == message && m_actionWentWell == wentWell)
         return;
     m_actionMessage = message;
+    m_actionWentWell = wentWell;
     emit actionMessageChanged();
 }
 

@@ -206,6 +206,9 @@ public:
     std::optional<ClipboardItem> item(const QString& id) const;
     // Reports the outcome of a user action (the status text); the pages' own actions use it too.
     void setActionMessage(const QString& message);
+    // Whether the last outcome was a copy or paste that went well ("Copied", "Paste sent"), which
+    // the page does not tell in words; known by its kind, as the words change with the language.
+    bool actionWentWell() const { return m_actionWentWell; }
 
     // Settings. Each assignment, also of the value held, stores the user default and takes its
     // effect; observers hear only of real changes.
@@ -328,6 +331,8 @@ signals:
     void pageShownChanged();
 
 private:
+    void setActionMessage(const QString& message, bool wentWell);
+
     // Capture
     void capture();
     // One capture on its way: a content still being read holds back the captures after it, so
@@ -408,6 +413,7 @@ private:
     ClipboardHistory m_history;
     Access m_access = Access::needsPermission;
     std::optional<QString> m_actionMessage;
+    bool m_actionWentWell = false;
     int m_deletedCount = 0;
     QList<ClipboardItem> m_deletedItems;
     QSet<QString> m_deletedPins;

@@ -9,6 +9,7 @@
 #include "shell/ToolSession.hpp"
 
 #include <QSignalSpy>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -248,6 +249,13 @@ TEST_F(ClipboardPageTest, StatusLineHidesWhatWentWellAndKeepsTheLastFailure)
     EXPECT_EQ(page.statusMessage(), "Image file is missing");
     test.service->copy(words);
     EXPECT_EQ(page.statusMessage(), "");
+
+    // The language switched since: a copy that went well still needs no words.
+    QTranslator german;
+    ASSERT_TRUE(german.load(QStringLiteral(":/i18n/quillmaren_de")));
+    QCoreApplication::installTranslator(&german);
+    EXPECT_EQ(page.statusMessage(), "");
+    QCoreApplication::removeTranslator(&german);
 }
 
 TEST_F(ClipboardPageTest, RowsChangeInPlaceWhenClipsArriveAndLeave)
