@@ -1,6 +1,7 @@
 #include "app/AppServices.hpp"
 
 #include "clipboard/ClipboardTool.hpp"
+#include "platform/Platform.hpp"
 #include "settings/OnboardingPanelPage.hpp"
 #include "settings/SettingsPanelPage.hpp"
 #include "shelf/CaptureService.hpp"

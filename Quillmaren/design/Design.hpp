@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 
+class QObject;
 class UserDefaults;
 
 // The visual vocabulary every page of the panel shares: the four translucent surface fills, the
