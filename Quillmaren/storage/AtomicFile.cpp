@@ -38,6 +38,14 @@ QString systemError()
 
 const QString partialMarker = QStringLiteral(".partial-");
 
+// The temporary name beside `fileName` without its six random letters. A file name may take 255
+// bytes; the marks around it must still fit, so a long name is stood in for by "copy".
+QString partialStem(const QString& fileName)
+{
+    const QString name = QFile::encodeName(fileName).size() > 200 ? QStringLiteral("copy") : fileName;
+    return QLatin1String(".") + name + partialMarker;
+}
+
 std::atomic<bool> stopped = false;
 
 // The documents nothing writes over, though their owners could not read them.
@@ -179,9 +187,7 @@ QString partialPath(const QString& path)
     QString suffix;
     for (int i = 0; i < 6; ++i)
         suffix += letters.at(int(QRandomGenerator::global()->bounded(letters.size())));
-    // A file name may take 255 bytes; the marks around it must still fit.
-    const QString name = QFile::encodeName(info.fileName()).size() > 200 ? QStringLiteral("copy") : info.fileName();
-    return info.absolutePath() + QLatin1String("/.") + name + partialMarker + suffix;
+    return info.absolutePath() + QLatin1Char('/') + partialStem(info.fileName()) + suffix;
 }
 
 bool isPartialName(const QString& fileName)
@@ -228,7 +234,7 @@ bool write(const QString& path, const QByteArray& bytes, QString* error)
     if (!makeDirectory(info.absolutePath(), error))
         return false;
     PartialFile partial;
-    partial.path = QFile::encodeName(info.absolutePath() + QLatin1String("/.") + info.fileName() + partialMarker
+    partial.path = QFile::encodeName(info.absolutePath() + QLatin1Char('/') + partialStem(info.fileName())
                                      + QStringLiteral("XXXXXX"));
     // mkstemp creates the file with mode 0600 and a name nobody else could have chosen.
     partial.descriptor = ::mkostemp(partial.path.data(), O_CLOEXEC);

@@ -173,6 +173,25 @@ TEST(AtomicFile, WritesArePrivateWhateverTheUmask)
     EXPECT_EQ(QDir(dir.filePath("Support/Todos")).entryList(QDir::Files | QDir::Hidden), QStringList{"todos.json"});
 }
 
+// A file name may take 255 bytes, and a written file's temporary name must fit beside it: a
+// calendar file or a linked note named at length is written like any other.
+TEST(AtomicFile, AFileOfAnyNameLengthIsWritten)
+{
+    QTemporaryDir dir;
+    const QString cjk = QString::fromUtf16(u"\u65E5"); // three bytes
+    const QString names[] = {QStringLiteral("a"), QString(200, u'n'), QString(239, u'n'), QString(240, u'n'),
+                             QString(255, u'n'), QString(85, cjk.at(0))};
+    for (const QString& name : names) {
+        SCOPED_TRACE(QFile::encodeName(name).size());
+        const QString path = dir.filePath(name);
+        QString error;
+        ASSERT_TRUE(AtomicFile::write(path, "contents", &error)) << error.toStdString();
+        EXPECT_EQ(TestFiles::read(path), "contents");
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name}) << "nothing left beside it";
+        QFile::remove(path);
+    }
+}
+
 // A note linked from where the program keeps it to a folder of the user's (a synced one): a write
 // goes to the linked file and the link stays. A link round a loop, or one in a folder others may
 // write to, is replaced instead of followed.
