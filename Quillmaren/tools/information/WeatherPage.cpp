@@ -258,10 +258,11 @@ void PlaceSearchModel::setResults(WeatherService::Places results)
 
 void PlaceSearchModel::setLocationMessage(const QString& message)
 {
-    if (m_message == message)
-        return;
+    // The newest answer is the one told: a location attempt's after a failed search's too.
+    const QString shown = this->message();
     m_message = message;
-    if (!m_searchFailed)
+    m_searchFailed = false;
+    if (this->message() != shown)
         emit messageChanged();
 }
 

@@ -111,7 +111,7 @@ class PlaceSearchModel : public QObject {
     Q_PROPERTY(bool shown READ shown WRITE setShown NOTIFY shownChanged)
     // One map per place: "name", "detail" (the empty text without one).
     Q_PROPERTY(QVariantList results READ resultList NOTIFY resultsChanged)
-    // That the last search failed, else the last location error, or the empty text.
+    // The newest of a failed search and a location error, or the empty text.
     Q_PROPERTY(QString message READ message NOTIFY messageChanged)
     // "Cancel" is offered only while a place is chosen.
     Q_PROPERTY(bool canCancel READ canCancel NOTIFY canCancelChanged)

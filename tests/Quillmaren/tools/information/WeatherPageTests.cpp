@@ -227,6 +227,17 @@ TEST(PlaceSearchModel, UseMyLocationShowsTheFailureOrLeavesTheSearch)
     EXPECT_TRUE(model.message().startsWith(QStringLiteral("Location access is off.")));
     EXPECT_TRUE(f.session.searching());
 
+    // After a failed search, the newest answer is told: the location's, then the search's again.
+    f.typeAndPause(QStringLiteral("Paris"));
+    f.weather().searches.back().done({{}, true});
+    EXPECT_EQ(model.message(), WeatherService::searchFailedMessage());
+    model.useCurrentLocation();
+    f.locator.answer(LocationFetcher::Failure::denied);
+    EXPECT_TRUE(model.message().startsWith(QStringLiteral("Location access is off.")));
+    f.typeAndPause(QStringLiteral("Pari"));
+    f.weather().searches.back().done({{}, true});
+    EXPECT_EQ(model.message(), WeatherService::searchFailedMessage());
+
     model.useCurrentLocation();
     f.model.reset(); // the user left the search meanwhile
     f.locator.answer(LocationFix{10, 20});
