@@ -10,6 +10,7 @@
 #include <QDropEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QSurfaceFormat>
 
@@ -20,7 +21,13 @@ NotchWindow::NotchWindow(QScreen* screen, const QRect& frame, PanelWindowSystem&
     if (screen)
         setScreen(screen);
     setFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus);
+    // Eight bits of each colour with the alpha: asked for alpha alone, a screen of 16 or 30 bits
+    // gives its own colour sizes, no window of the server matches them with an alpha, and the
+    // panel draws on the screen's opaque visual: black wherever it should be see-through.
     QSurfaceFormat surface = format();
+    surface.setRedBufferSize(8);
+    surface.setGreenBufferSize(8);
+    surface.setBlueBufferSize(8);
     surface.setAlphaBufferSize(8);
     setFormat(surface);
     setColor(Qt::transparent);

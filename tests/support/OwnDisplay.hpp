@@ -25,7 +25,8 @@ class OwnDisplay {
 public:
     static constexpr QSize size{1280, 800};
 
-    OwnDisplay()
+    // `depth`: the screen's colour depth in bits (8, 16, 24, 30).
+    explicit OwnDisplay(int depth = 24)
     {
         // The server picks a free display number itself and writes it to its standard output: a
         // number chosen here by looking for the files of the servers running could be taken by
@@ -35,7 +36,7 @@ public:
         m_server.start(QStringLiteral("Xvfb"),
                        {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-fbdir"), m_folder.path(),
                         QStringLiteral("-screen"), QStringLiteral("0"),
-                        QStringLiteral("%1x%2x24").arg(size.width()).arg(size.height()), QStringLiteral("+extension"),
+                        QStringLiteral("%1x%2x%3").arg(size.width()).arg(size.height()).arg(depth), QStringLiteral("+extension"),
                         QStringLiteral("GLX"), QStringLiteral("+render"), QStringLiteral("-nolisten"),
                         QStringLiteral("tcp"), QStringLiteral("-noreset")});
         QByteArray number;
@@ -129,6 +130,47 @@ public:
             byteOrder == 0 ? qFromLittleEndian<quint32>(bytes.constData()) : qFromBigEndian<quint32>(bytes.constData());
         auto channel = [&](quint32 mask) { return mask ? (value & mask) >> qCountTrailingZeroBits(mask) : 0u; };
         return (channel(redMask) << 16) | (channel(greenMask) << 8) | channel(blueMask);
+    }
+
+    // The depths of the windows on screen that the process `pid` made (by their _NET_WM_PID).
+    std::vector<int> shownWindowDepths(qint64 pid) const
+    {
+        std::vector<int> depths;
+        xcb_connection_t* c = xcb_connect(m_name.toLatin1().constData(), nullptr);
+        if (!c || xcb_connection_has_error(c)) {
+            if (c)
+                xcb_disconnect(c);
+            return depths;
+        }
+        const char name[] = "_NET_WM_PID";
+        xcb_intern_atom_reply_t* atom =
+            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof name - 1, name), nullptr);
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+        xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr);
+        if (atom && tree) {
+            const xcb_window_t* windows = xcb_query_tree_children(tree);
+            for (int i = 0; i < xcb_query_tree_children_length(tree); ++i) {
+                xcb_get_property_reply_t* owner = xcb_get_property_reply(
+                    c, xcb_get_property(c, 0, windows[i], atom->atom, XCB_ATOM_CARDINAL, 0, 1), nullptr);
+                const bool ours = owner && xcb_get_property_value_length(owner) == 4
+                                  && *static_cast<const quint32*>(xcb_get_property_value(owner)) == quint32(pid);
+                std::free(owner);
+                xcb_get_window_attributes_reply_t* attributes =
+                    ours ? xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, windows[i]), nullptr) : nullptr;
+                xcb_get_geometry_reply_t* geometry =
+                    attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE
+                        ? xcb_get_geometry_reply(c, xcb_get_geometry(c, windows[i]), nullptr)
+                        : nullptr;
+                if (geometry)
+                    depths.push_back(geometry->depth);
+                std::free(geometry);
+                std::free(attributes);
+            }
+        }
+        std::free(tree);
+        std::free(atom);
+        xcb_disconnect(c);
+        return depths;
     }
 
 private:

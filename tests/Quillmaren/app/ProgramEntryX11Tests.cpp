@@ -1,6 +1,7 @@
 // The start and quit of the real program, run as separate processes against a temporary home.
 #include "platform/linux/ExecutableWatch.hpp"
 #include "platform/linux/LinuxRunningApplications.hpp"
+#include "OwnDisplay.hpp"
 #include "ProgramPanel.hpp"
 #include "ProgramUnderTest.hpp"
 #include "ScreenPictures.hpp"
@@ -408,6 +409,30 @@ TEST(ProgramEntry, WithoutAnXDisplayTheStartSaysSoAndEnds)
         EXPECT_EQ(instance.exitCode(), 1) << output.toStdString();
         EXPECT_TRUE(output.startsWith("Quillmaren needs an X display")) << output.toStdString();
     }
+}
+
+// On a screen of 256 colours (an old or embedded server, a remote session set so) Qt draws nothing:
+// the program says why and ends, where it said it was running and showed nothing.
+TEST(ProgramEntry, OnAScreenOfTooFewColoursTheStartSaysSoAndEnds)
+{
+    TemporaryHome home;
+    OwnDisplay display(8);
+    ASSERT_TRUE(display.isReady());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    environment.insert(QStringLiteral("DISPLAY"), display.name());
+    QProcess instance;
+    instance.setProcessChannelMode(QProcess::MergedChannels);
+    instance.setProcessEnvironment(environment);
+    instance.start(QStringLiteral(QUILLMAREN_EXECUTABLE), {QStringLiteral("--login")});
+    if (!instance.waitForFinished(programPatience)) {
+        instance.kill();
+        instance.waitForFinished();
+        FAIL() << "the program ran on: " << instance.readAll().toStdString();
+    }
+    const QByteArray output = instance.readAll();
+    EXPECT_EQ(instance.exitCode(), 1) << output.toStdString();
+    EXPECT_TRUE(output.startsWith("Quillmaren needs an X display of thousands of colours")) << output.toStdString();
 }
 
 // Under a Wayland session (other than GNOME's) Qt would pick its Wayland platform, where the

@@ -22,6 +22,29 @@ bool installed(const QString& program)
 
 } // namespace
 
+// On a screen of 16 or 30 bits the panel's window still has an alpha channel (a 32-bit one, which
+// such servers offer beside their own): without it a compositing manager shows the panel as a black
+// box, its corners, its shadow and the screen around the notch gone.
+TEST(CompositorX11, ThePanelsWindowHasAnAlphaChannelOnScreensOfEveryDepth)
+{
+    if (!installed(QStringLiteral("Xvfb")))
+        GTEST_SKIP() << "Xvfb is not installed";
+    for (const int depth : {16, 24, 30}) {
+        SCOPED_TRACE(depth);
+        TemporaryHome home;
+        ASSERT_TRUE(ProgramUnderTest::prepareProfile());
+        OwnDisplay display(depth);
+        ASSERT_TRUE(display.isReady());
+        QProcess* program = display.start(QStringLiteral(QUILLMAREN_EXECUTABLE), {QStringLiteral("--login")});
+        ASSERT_TRUE(program);
+        std::vector<int> depths;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !(depths = display.shownWindowDepths(program->processId())).empty(); },
+                                    ChildProcess::patience));
+        for (const int shown : depths)
+            EXPECT_EQ(shown, 32);
+    }
+}
+
 TEST(CompositorX11, OutsideTheClosedNotchTheScreenKeepsItsColour)
 {
     if (!installed(QStringLiteral("Xvfb")))
