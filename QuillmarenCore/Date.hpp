@@ -46,6 +46,8 @@ struct std::hash<Date> {
 
 // The zone the user's clock reads in: the system's time zone, or UTC when the system names a zone
 // that does not exist (an unknown TZ), as the C library and so the rest of the desktop read it.
+// A TZ the C library reads otherwise than the toolkit ("UTC-3", "GMT+3", "") is read as the C
+// library reads it, where its offset holds all year.
 QTimeZone localTimeZone();
 
 // The first moment of `day` in `zone`. Where a clock change skips midnight that is the first moment
