@@ -1,6 +1,5 @@
 #include "Bidi.hpp"
 
-
 namespace Bidi {
 namespace {
 

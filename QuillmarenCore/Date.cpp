@@ -53,11 +53,12 @@ QTimeZone followingTheCLibrary(const QTimeZone& read)
 
 QTimeZone localTimeZone()
 {
-    QTimeZone zone = QTimeZone::systemTimeZone();
-    if (!zone.isValid())
-        zone = QTimeZone::utc();
+    const auto system = [] {
+        const QTimeZone zone = QTimeZone::systemTimeZone();
+        return zone.isValid() ? zone : QTimeZone::utc();
+    };
     if (!qEnvironmentVariableIsSet("TZ"))
-        return zone;
+        return system();
     // TZ set is what the C library reads the clock by, and the rest of the desktop with it.
     const QByteArray rule = qgetenv("TZ");
     if (rule.isEmpty() || rule == ":")
@@ -65,7 +66,7 @@ QTimeZone localTimeZone()
     thread_local QByteArray checkedRule;
     thread_local QTimeZone checked;
     if (rule != checkedRule || !checked.isValid()) {
-        checked = followingTheCLibrary(zone);
+        checked = followingTheCLibrary(system());
         checkedRule = rule;
     }
     return checked;

@@ -239,18 +239,17 @@ bool isLineBreak(QChar c)
 
 QString oneLine(const QString& text)
 {
-    const auto isBreak = isLineBreak;
-    if (std::none_of(text.begin(), text.end(), isBreak))
+    if (std::none_of(text.begin(), text.end(), isLineBreak))
         return text;
     QString line;
     line.reserve(text.size());
     bool inBreak = false;
     for (const QChar c : text) {
-        if (!isBreak(c))
+        if (!isLineBreak(c))
             line += c;
         else if (!inBreak)
             line += u' ';
-        inBreak = isBreak(c);
+        inBreak = isLineBreak(c);
     }
     return line;
 }

@@ -70,8 +70,8 @@ int semiboldWeight(const QString& text);
 // Whether `c` breaks a line: "\n", "\r", "\v", "\f", U+0085, U+2028 or U+2029.
 bool isLineBreak(QChar c);
 
-// A text from outside on one line: each run of line breaks as one space. A text item shows only the first line of a text with breaks, and does not
-// always mark with an ellipsis that more follows.
+// A text from outside on one line: each run of line breaks as one space. A text item shows only
+// the first line of a text with breaks, and does not always mark with an ellipsis that more follows.
 QString oneLine(const QString& text);
 
 // How a wrapped text item breaks the lines of `text` (a QTextOption::WrapMode, as the text items

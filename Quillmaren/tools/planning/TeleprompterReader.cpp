@@ -107,14 +107,13 @@ QString TeleprompterReader::readingText(const QString& script)
     static constexpr QChar popDirectionalIsolate(0x2069);
     // Every kind of line break ends a line, as in the editor; a text item breaks only at some of
     // them, so the others are read as "\n" (a Windows line end stays as it is).
-    const auto isBreak = Design::isLineBreak;
     const QStringView read = QStringView(script).first(end);
     QString text;
     text.reserve(end + end / 16 + 2);
     qsizetype lineStart = 0;
     while (true) {
         qsizetype lineEnd = lineStart;
-        while (lineEnd < read.size() && !isBreak(read[lineEnd]))
+        while (lineEnd < read.size() && !Design::isLineBreak(read[lineEnd]))
             ++lineEnd;
         if (lineEnd > lineStart) {
             text += firstStrongIsolate;
