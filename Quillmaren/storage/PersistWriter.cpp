@@ -52,8 +52,10 @@ struct Writes {
 };
 Writes& writes()
 {
-    static Writes known;
-    return known;
+    // Never destroyed, as the queues that use it: a write still under way while the process ends
+    // (its statics destroyed) would otherwise note itself in freed memory.
+    static Writes* const known = new Writes;
+    return *known;
 }
 } // namespace
 

@@ -6,6 +6,8 @@
 // session's server (ctest's lock). Wherever window tests of both kinds meet on one server (the
 // second one could not start, or ctest is run by hand), a lock file per server makes each wait
 // for the one before it.
+#include "storage/PersistWriter.hpp"
+
 #include <QApplication>
 #include <QByteArray>
 #include <QDir>
@@ -54,5 +56,8 @@ int main(int argc, char** argv)
         holdDisplay(qgetenv("DISPLAY"));
     QApplication app(argc, argv);
     QApplication::setApplicationVersion(QStringLiteral(QUILLMAREN_VERSION));
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // As the program's quit does: what the last test assigned lands before the process ends.
+    PersistWriter::flush();
+    return result;
 }
