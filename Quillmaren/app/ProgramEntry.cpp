@@ -4,6 +4,7 @@
 #include "app/Relaunch.hpp"
 #include "app/SceneGraphBackend.hpp"
 #include "app/SingleInstance.hpp"
+#include "platform/linux/DesktopEntryIndex.hpp"
 #include "platform/linux/DisplayConnectionLoss.hpp"
 #include "platform/linux/ExecutableWatch.hpp"
 #include "platform/linux/GraphicsProbe.hpp"
@@ -234,7 +235,7 @@ int run(int argc, char** argv, const DelegateFactory& makeDelegate)
     SingleInstance::releaseIfOwned();
     // What was left running still uses the desktop's facilities and the library's own state:
     // nothing more is torn down under it, and everything worth keeping has landed.
-    if (WorkQueue::workLeftRunning() || ShelfActions::jobsUnderWay())
+    if (WorkQueue::workLeftRunning() || ShelfActions::jobsUnderWay() || DesktopEntryIndex::scansUnderWay())
         exitImmediately(status);
     return status;
 }

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSet>
 
 #include <condition_variable>
@@ -12,6 +13,8 @@
 namespace {
 
 const QString group = QString::fromLatin1(DesktopEntry::mainGroup);
+// The scans' threads still running, of every index.
+std::atomic_int runningScans = 0;
 const QString suffix = QStringLiteral(".desktop");
 
 QString withoutSuffix(const QString& fileId)
@@ -129,7 +132,9 @@ void DesktopEntryIndex::refresh()
         number = ++m_state->started;
     }
     // Detached: the state it reports to lives as long as the scan needs it.
+    ++runningScans;
     std::thread([state = m_state, scanner = m_scanner, number] {
+        const auto ended = qScopeGuard([] { --runningScans; });
         QList<Entry> found = scanner(state->abandoned);
         if (state->abandoned)
             return;
@@ -143,6 +148,11 @@ void DesktopEntryIndex::refresh()
         for (const auto& [observer, landed] : state->observers)
             landed();
     }).detach();
+}
+
+bool DesktopEntryIndex::scansUnderWay()
+{
+    return runningScans > 0;
 }
 
 std::optional<DesktopEntryIndex::Entry> DesktopEntryIndex::find(const QString& id) const

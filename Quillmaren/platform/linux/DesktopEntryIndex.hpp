@@ -84,6 +84,10 @@ public:
     static AppProcess::PasteStyle pasteStyle(const QList<Entry>& entries, const WindowNames& names);
 
     void refresh();
+    // Whether a scan of any index still runs, abandoned or not. One stuck in a stalled file system
+    // keeps calling the library and the program's own statics when it comes back, so the
+    // program's end, which does not wait for it, ends without its usual tear-down while one runs.
+    static bool scansUnderWay();
 
     // Reads the folders now, stopping early once `stop` is set.
     static QList<Entry> scan(const XdgApplications::Options& options, const std::atomic_bool& stop = false);

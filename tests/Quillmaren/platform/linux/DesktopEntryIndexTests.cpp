@@ -247,6 +247,26 @@ TEST(DesktopEntryIndex, LookUpsNeverWaitForAScan)
     EXPECT_EQ(landings, 1) << "an abandoned scan lands nowhere";
 }
 
+TEST(DesktopEntryIndex, AScanStuckInAReadIsCountedUntilItEndsThoughItsIndexIsGone)
+{
+    // A read on a stalled mount: it sees no stop until the file system answers.
+    std::promise<void> answered;
+    std::shared_future<void> answer = answered.get_future().share();
+    std::atomic_bool reading = false;
+    std::optional<DesktopEntryIndex> index(std::in_place, [&reading, answer](const std::atomic_bool&) {
+        reading = true;
+        answer.wait_for(std::chrono::seconds(10));
+        return QList<DesktopEntryIndex::Entry>();
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reading.load(); }));
+    EXPECT_TRUE(DesktopEntryIndex::scansUnderWay());
+    index.reset();
+    EXPECT_TRUE(DesktopEntryIndex::scansUnderWay()) << "the program's end must not tear down what it still uses";
+
+    answered.set_value();
+    EXPECT_TRUE(QTest::qWaitFor([] { return !DesktopEntryIndex::scansUnderWay(); }, 10000));
+}
+
 TEST(DesktopEntryIndex, ApplicationNamesFollowTheScan)
 {
     DesktopEntryIndex::Entry tool;
