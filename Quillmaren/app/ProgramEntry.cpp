@@ -220,11 +220,14 @@ int run(int argc, char** argv, const DelegateFactory& makeDelegate)
 
     SceneGraphBackend::apply(QCoreApplication::arguments(), UserDefaults::standard());
     std::unique_ptr<AppDelegate> delegate = makeDelegate(*platform);
-    // Qt ends the process itself when the X server goes away: the quit sequence runs first.
+    // Qt ends the process itself when the X server goes away, with exit(), which would tear the
+    // library and the program's statics down under the threads still running: the quit sequence
+    // runs first, then the process ends at once with Qt's status.
     const DisplayConnectionLoss displayLoss([&delegate] {
         if (delegate)
             delegate->applicationWillTerminate();
         landPendingWrites();
+        exitImmediately(1);
     });
     const int status = app.exec();
 

@@ -21,9 +21,11 @@
 #include <unistd.h>
 
 namespace {
-std::unique_ptr<UserDefaults>& standardInstance()
+// Never destroyed at the process's end: a store going then would write what it still holds
+// through Qt's settings, whose own statics may already be gone. The quit writes it beforehand.
+UserDefaults*& standardInstance()
 {
-    static std::unique_ptr<UserDefaults> instance;
+    static UserDefaults* instance = nullptr;
     return instance;
 }
 
@@ -277,15 +279,15 @@ UserDefaults::~UserDefaults()
 
 UserDefaults& UserDefaults::standard()
 {
-    auto& instance = standardInstance();
+    UserDefaults*& instance = standardInstance();
     if (!instance)
-        instance = std::make_unique<UserDefaults>(App::configDirectory() + QStringLiteral("/Quillmaren.conf"));
+        instance = new UserDefaults(App::configDirectory() + QStringLiteral("/Quillmaren.conf"));
     return *instance;
 }
 
 void UserDefaults::resetStandard()
 {
-    standardInstance().reset();
+    delete std::exchange(standardInstance(), nullptr);
 }
 
 bool UserDefaults::contains(const QString& key) const

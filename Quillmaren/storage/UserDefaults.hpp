@@ -38,7 +38,8 @@ public:
     explicit UserDefaults(const QString& path, QObject* parent = nullptr);
     ~UserDefaults() override;
 
-    // The application's own store: configDirectory()/Quillmaren.conf.
+    // The application's own store: configDirectory()/Quillmaren.conf. It lives as long as the
+    // process and is not destroyed at its end (the quit syncs it before).
     static UserDefaults& standard();
     // Drops the standard store so that the next call re-reads the (possibly changed) places; tests only.
     static void resetStandard();

@@ -8,7 +8,7 @@
 // the event loop, so what waited to be written (a note typed a moment ago, the last copies) was
 // lost. This watch runs `ending` right before that exit, on the main thread, from the event loop
 // where Qt found the broken connection, while everything of the program still stands; Qt's exit
-// follows as before.
+// follows, unless `ending` ends the process itself.
 //
 // Qt's warning is the only sign it gives: the watch hooks the message handler, passes every
 // message on to the handler installed before it, and calls `ending` at most once, for that

@@ -1,4 +1,6 @@
+#include "storage/Places.hpp"
 #include "storage/UserDefaults.hpp"
+#include "TemporaryHome.hpp"
 #include "TestFiles.hpp"
 
 #include <QCoreApplication>
@@ -9,11 +11,40 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
+#include <ftw.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
+
+// The folder a process that ends by std::exit leaves behind, removed after everything else the
+// process's end does (without Qt, whose statics are gone by then).
+char leftBehind[PATH_MAX];
+
+void removeLeftBehind()
+{
+    ::nftw(leftBehind, [](const char* path, const struct stat*, int, FTW*) { return ::remove(path); }, 16,
+           FTW_DEPTH | FTW_PHYS);
+}
+
+[[noreturn]] void endWithASettingThatCouldNotBeSaved()
+{
+    std::atexit(removeLeftBehind);
+    auto* home = new TemporaryHome; // left to removeLeftBehind
+    std::strncpy(leftBehind, QFile::encodeName(home->path()).constData(), sizeof leftBehind - 1);
+    // The settings' folder is a file: every save fails, as on a full disk.
+    QDir().mkpath(QFileInfo(App::configDirectory()).absolutePath());
+    TestFiles::write(App::configDirectory(), "a file");
+    UserDefaults::resetStandard();
+    UserDefaults::standard().setValue(QStringLiteral("accentColor"), QStringLiteral("blue"));
+    UserDefaults::standard().sync();
+    std::exit(0);
+}
+
 } // namespace
 
 TEST(UserDefaults, TheFileAndItsFolderArePrivateWhateverTheUmask)
@@ -87,4 +118,13 @@ TEST(UserDefaults, ASaveThatFailsIsToldOnce)
         EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 1) << c.what << ": " << printed;
         ::chmod(QFile::encodeName(folder).constData(), 0700);
     }
+}
+
+// The quit writes the settings before the process ends. When that fails (a full disk, a folder
+// the user cannot write), the store still holds the change at the end: it must not try again
+// from the process's end, where Qt's settings are already torn down (that crashed every exit).
+TEST(UserDefaults, AStandardStoreThatCouldNotBeSavedLetsTheProcessEndCleanly)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(endWithASettingThatCouldNotBeSaved(), ::testing::ExitedWithCode(0), "");
 }
