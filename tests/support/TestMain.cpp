@@ -6,6 +6,7 @@
 // session's server (ctest's lock). Wherever window tests of both kinds meet on one server (the
 // second one could not start, or ctest is run by hand), a lock file per server makes each wait
 // for the one before it.
+#include "platform/WorkQueue.hpp"
 #include "storage/PersistWriter.hpp"
 
 #include <QApplication>
@@ -20,6 +21,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 Q_IMPORT_QML_PLUGIN(QuillmarenPlugin)
 
@@ -57,7 +59,14 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationVersion(QStringLiteral(QUILLMAREN_VERSION));
     const int result = RUN_ALL_TESTS();
-    // As the program's quit does: what the last test assigned lands before the process ends.
+    // As the program's quit does: what the last test assigned lands before the process ends, and
+    // where a test left work running (a fetch from a mount that never answers), nothing is torn
+    // down under it.
     PersistWriter::flush();
+    if (WorkQueue::workLeftRunning()) {
+        std::fflush(stdout);
+        std::fflush(stderr);
+        std::_Exit(result);
+    }
     return result;
 }
