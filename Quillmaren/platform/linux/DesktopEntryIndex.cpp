@@ -13,9 +13,9 @@
 namespace {
 
 const QString group = QString::fromLatin1(DesktopEntry::mainGroup);
+const QString suffix = QStringLiteral(".desktop");
 // The scans' threads still running, of every index.
 std::atomic_int runningScans = 0;
-const QString suffix = QStringLiteral(".desktop");
 
 QString withoutSuffix(const QString& fileId)
 {
