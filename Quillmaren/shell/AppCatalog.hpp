@@ -35,7 +35,8 @@ public:
     static constexpr double rescanInterval = 60;
 
     // `applications` must outlive the catalogue. Without a queue, scans run on a queue of the
-    // catalogue's own.
+    // catalogue's own, which the catalogue's end waits for, except at the program's end: a scan
+    // still running by its deadline is left behind (WorkQueue::leaveAtTheEnd).
     explicit AppCatalog(InstalledApplications& applications, const Clock& clock = Clock::system(),
                         WorkQueue* queue = nullptr, QObject* parent = nullptr);
     ~AppCatalog() override;

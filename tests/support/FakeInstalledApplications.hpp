@@ -7,6 +7,7 @@
 #include <QMutexLocker>
 
 #include <atomic>
+#include <functional>
 
 // Installed applications a test makes up: scans hand out the current list and are counted,
 // opened applications are recorded.
@@ -28,6 +29,8 @@ public:
     QList<InstalledApp> scan() const override
     {
         ++scans;
+        if (whileScanning)
+            whileScanning();
         QMutexLocker lock(&m_mutex);
         return m_apps;
     }
@@ -56,6 +59,8 @@ public:
     }
 
     mutable std::atomic<int> scans = 0;
+    // Runs during each scan, on the scanning thread (a folder on a mount that stopped answering).
+    std::function<void()> whileScanning;
     mutable int iconLookups = 0;
     // The icon of each application by id; the others have `iconOfEveryApp`.
     QHash<QString, QIcon> icons;

@@ -1,10 +1,13 @@
 #include "InlineWorkQueue.hpp"
+#include "FakeCalendarStore.hpp"
 #include "FakeInstalledApplications.hpp"
 #include "ManualClock.hpp"
 #include "shell/AppCatalog.hpp"
 
 #include <QCoreApplication>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -135,6 +138,25 @@ TEST(AppCatalog, ScansOnABackgroundThread)
     EXPECT_TRUE(catalog.lastScan().has_value());
     ASSERT_TRUE(changed.count() == 1 || changed.wait(5000));
     EXPECT_EQ(names(catalog.search("calc", 6)), (QStringList{"Calculator"}));
+}
+
+// A scan of application folders on a mount that stopped answering cannot stop: the program's end
+// leaves it behind instead of waiting for the mount.
+TEST(AppCatalog, AScanThatCannotStopIsLeftAtTheProgramsEnd)
+{
+    const auto noEnd = qScopeGuard([] { WorkQueue::programEnds(std::nullopt); });
+    // The left scan may still read the applications: they live as long as the process, as the platform's.
+    auto* applications = new FakeInstalledApplications;
+    const HeldFetch held;
+    applications->whileScanning = [fetch = held.whileFetching()] { fetch({}); };
+    auto catalog = std::make_unique<AppCatalog>(*applications);
+    catalog->refresh();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return held.started(); }, 10000));
+
+    WorkQueue::programEnds(std::chrono::steady_clock::now() + std::chrono::milliseconds(200));
+    catalog.reset();
+    EXPECT_FALSE(held.ended()) << "the end waited for the mount";
+    EXPECT_TRUE(WorkQueue::workLeftRunning());
 }
 
 TEST(AppCatalog, IconsAreLookedUpOnceAndAppsOpenedById)
