@@ -4,6 +4,7 @@
 #include "QtPrinters.hpp"
 #include "shell/ToolSession.hpp"
 #include "shell/ToolSettings.hpp"
+#include "storage/PersistWriter.hpp"
 #include "TestFiles.hpp"
 #include "tools/planning/TimerService.hpp"
 #include "tools/planning/TodoService.hpp"
@@ -356,7 +357,8 @@ TEST_F(PlanningPageUi, TodosAddOnReturnAlwaysEmptiesTheField)
     EXPECT_EQ(fixture->todos()->count(), 1);
     EXPECT_EQ(text("addField"), "") << "blank text empties the field too";
 
-    // Saved at once, 0600.
+    // Saved at once (in the background: landed once the writers are flushed), 0600.
+    PersistWriter::flush();
     EXPECT_EQ(TestFiles::mode(fixture->todosFile()), 0600);
 }
 
