@@ -56,13 +56,10 @@ AppCatalog::AppCatalog(InstalledApplications& applications, const Clock& clock, 
 
 AppCatalog::~AppCatalog()
 {
-    // A scan still running reads the installed applications, which outlive the catalogue. At the
-    // program's end, one held by a folder on a mount that stopped answering is left behind
-    // rather than holding the quit.
-    if (m_ownQueue)
-        WorkQueue::leaveAtTheEnd(std::move(m_ownQueue));
-    else
-        m_queue.flush();
+    // A scan still running reads the installed applications, which outlive the catalogue, and its
+    // result is dropped. At the program's end, one held by a folder on a mount that stopped
+    // answering is left behind rather than holding the quit.
+    WorkQueue::leaveAtTheEnd(std::move(m_ownQueue));
 }
 
 void AppCatalog::refresh()

@@ -36,7 +36,8 @@ public:
 
     // `applications` must outlive the catalogue. Without a queue, scans run on a queue of the
     // catalogue's own, which the catalogue's end waits for, except at the program's end: a scan
-    // still running by its deadline is left behind (WorkQueue::leaveAtTheEnd).
+    // still running by its deadline is left behind (WorkQueue::leaveAtTheEnd). A queue given is
+    // not waited for.
     explicit AppCatalog(InstalledApplications& applications, const Clock& clock = Clock::system(),
                         WorkQueue* queue = nullptr, QObject* parent = nullptr);
     ~AppCatalog() override;

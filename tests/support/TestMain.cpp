@@ -6,6 +6,7 @@
 // session's server (ctest's lock). Wherever window tests of both kinds meet on one server (the
 // second one could not start, or ctest is run by hand), a lock file per server makes each wait
 // for the one before it.
+#include "platform/linux/ImmediateExit.hpp"
 #include "platform/WorkQueue.hpp"
 #include "storage/PersistWriter.hpp"
 
@@ -21,7 +22,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
 
 Q_IMPORT_QML_PLUGIN(QuillmarenPlugin)
 
@@ -63,10 +63,7 @@ int main(int argc, char** argv)
     // where a test left work running (a fetch from a mount that never answers), nothing is torn
     // down under it.
     PersistWriter::flush();
-    if (WorkQueue::workLeftRunning()) {
-        std::fflush(stdout);
-        std::fflush(stderr);
-        std::_Exit(result);
-    }
+    if (WorkQueue::workLeftRunning())
+        exitImmediately(result);
     return result;
 }

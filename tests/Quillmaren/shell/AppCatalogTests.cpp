@@ -1,6 +1,6 @@
-#include "InlineWorkQueue.hpp"
-#include "FakeCalendarStore.hpp"
 #include "FakeInstalledApplications.hpp"
+#include "HeldFetch.hpp"
+#include "InlineWorkQueue.hpp"
 #include "ManualClock.hpp"
 #include "shell/AppCatalog.hpp"
 
