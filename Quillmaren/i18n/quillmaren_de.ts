@@ -768,7 +768,7 @@
     </message>
     <message>
         <source>Keep Files</source>
-        <translation>Dateien behalten</translation>
+        <translation>Aufbewahrung</translation>
     </message>
     <message>
         <source>Amount</source>
@@ -889,7 +889,7 @@
     </message>
     <message>
         <source>Now Playing</source>
-        <translation>Aktuelle Wiedergabe</translation>
+        <translation>Jetzt läuft</translation>
     </message>
     <message>
         <source>Timers</source>
@@ -1496,7 +1496,7 @@
     </message>
     <message>
         <source>Now Playing isn&apos;t available</source>
-        <translation>„Aktuelle Wiedergabe“ ist nicht verfügbar</translation>
+        <translation>„Jetzt läuft“ ist nicht verfügbar</translation>
     </message>
     <message>
         <source>No media player could be reached on the session bus.</source>

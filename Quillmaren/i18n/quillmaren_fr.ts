@@ -768,7 +768,7 @@
     </message>
     <message>
         <source>Keep Files</source>
-        <translation>Garder les fichiers</translation>
+        <translation>Conservation</translation>
     </message>
     <message>
         <source>Amount</source>
@@ -2462,7 +2462,7 @@
     </message>
     <message>
         <source>Custom</source>
-        <translation>Personnalisé</translation>
+        <translation>Autre</translation>
     </message>
     <message>
         <source>hours</source>

@@ -23,6 +23,9 @@ T.Switch {
     implicitHeight: 18
     spacing: 8
     padding: 0
+    // The control sizes its label to the width its padding leaves: the track's room is kept at
+    // the trailing edge, so that a long label ends in its ellipsis before the track.
+    rightPadding: label.visible ? track.width + spacing : 0
     hoverEnabled: true
     focusPolicy: Qt.NoFocus
     opacity: enabled ? 1 : 0.4
@@ -51,7 +54,6 @@ T.Switch {
     contentItem: Text {
         id: label
         visible: control.text !== ""
-        width: control.width - track.width - control.spacing
         text: control.text
         textFormat: Text.PlainText
         color: Design.primaryForeground
