@@ -163,6 +163,23 @@ TEST_F(PanelUi, SectionsDrawDividersOnlyBetweenRows)
     }
 }
 
+// A label longer than its row ends in its ellipsis before the switch's track, never under it.
+TEST_F(PanelUi, ASwitchsLongLabelEndsBeforeTheTrack)
+{
+    QQmlComponent component(&host.engine());
+    component.setData("import QtQuick\nimport Quillmaren\nSettingsSwitch { width: 200; text: '"
+                      + QByteArray(80, 'W') + "' }\n",
+                      QUrl(QStringLiteral("file:///tests/Switch.qml")));
+    std::unique_ptr<QQuickItem> control(qobject_cast<QQuickItem*>(component.create()));
+    ASSERT_TRUE(control) << component.errorString().toStdString();
+    const auto* label = control->property("contentItem").value<QQuickItem*>();
+    const auto* track = control->property("indicator").value<QQuickItem*>();
+    ASSERT_TRUE(label && track);
+    EXPECT_TRUE(label->property("truncated").toBool());
+    EXPECT_LE(label->x() + label->width(), track->x());
+    EXPECT_EQ(track->x() + track->width(), control->width());
+}
+
 TEST_F(PanelUi, ToolsPageMovesThroughTheMenuAndSwitchesTools)
 {
     show();
