@@ -2,19 +2,16 @@ import QtQuick
 import Quillmaren
 
 // The panel window's content: the notch view, its top centre on the camera housing (or the
-// virtual notch), drawn from the view model's global geometry.
+// virtual notch), drawn from the view model's global geometry and the window's place.
 Item {
     id: root
     required property NotchViewModel vm
     required property AppServices services
 
-    readonly property real originX: Window.window ? Window.window.x : 0
-    readonly property real originY: Window.window ? Window.window.y : 0
-
     NotchView {
         objectName: "notchView"
-        x: root.vm.deviceNotchRect.x + root.vm.deviceNotchRect.width / 2 - width / 2 - root.originX
-        y: root.vm.deviceNotchRect.y - root.originY
+        x: root.vm.deviceNotchRect.x + root.vm.deviceNotchRect.width / 2 - width / 2 - root.vm.windowOrigin.x
+        y: root.vm.deviceNotchRect.y - root.vm.windowOrigin.y
         width: root.width
         height: root.height
         vm: root.vm

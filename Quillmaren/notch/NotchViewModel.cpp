@@ -192,6 +192,14 @@ void NotchViewModel::setScreenRect(const QRectF& rect)
     emit screenRectChanged();
 }
 
+void NotchViewModel::setWindowOrigin(const QPointF& origin)
+{
+    if (m_windowOrigin == origin)
+        return;
+    m_windowOrigin = origin;
+    emit windowOriginChanged();
+}
+
 void NotchViewModel::setOptionKeyPressed(bool pressed)
 {
     if (m_optionKeyPressed == pressed)

@@ -63,6 +63,7 @@ class NotchViewModel : public QObject {
     Q_PROPERTY(QRectF deviceNotchRect READ deviceNotchRect WRITE setDeviceNotchRect NOTIFY deviceNotchRectChanged)
     Q_PROPERTY(qreal closedWingWidth READ closedWingWidth WRITE setClosedWingWidth NOTIFY closedWingWidthChanged)
     Q_PROPERTY(QRectF screenRect READ screenRect WRITE setScreenRect NOTIFY screenRectChanged)
+    Q_PROPERTY(QPointF windowOrigin READ windowOrigin WRITE setWindowOrigin NOTIFY windowOriginChanged)
     Q_PROPERTY(bool optionKeyPressed READ optionKeyPressed NOTIFY optionKeyPressedChanged)
     Q_PROPERTY(bool notchVisible READ notchVisible NOTIFY notchVisibleChanged)
     Q_PROPERTY(bool isPanelKey READ isPanelKey WRITE setPanelKey NOTIFY isPanelKeyChanged)
@@ -147,6 +148,10 @@ public:
     void setClosedWingWidth(qreal width);
     QRectF screenRect() const { return m_screenRect; }
     void setScreenRect(const QRectF& rect);
+    // Where the panel's window lies (its top-left corner, global coordinates): what the views
+    // place the geometry above from.
+    QPointF windowOrigin() const { return m_windowOrigin; }
+    void setWindowOrigin(const QPointF& origin);
     bool optionKeyPressed() const { return m_optionKeyPressed; }
     bool notchVisible() const { return m_notchVisible; }
     bool isPanelKey() const { return m_isPanelKey; }
@@ -236,6 +241,7 @@ signals:
     void deviceNotchRectChanged();
     void closedWingWidthChanged();
     void screenRectChanged();
+    void windowOriginChanged();
     void optionKeyPressedChanged();
     void notchVisibleChanged();
     void isPanelKeyChanged();
@@ -294,6 +300,7 @@ private:
     QRectF m_deviceNotchRect;
     qreal m_closedWingWidth = 0;
     QRectF m_screenRect;
+    QPointF m_windowOrigin;
     bool m_optionKeyPressed = false;
     bool m_notchVisible = true;
     bool m_isPanelKey = false;

@@ -200,6 +200,8 @@ bool NotchWindow::event(QEvent* event)
 {
     switch (event->type()) {
     case QEvent::Expose:
+        if (isExposed())
+            emit exposed();
         if (m_keyWhenShown && isExposed()) {
             const bool handled = QQuickView::event(event);
             m_keyWhenShown = false;

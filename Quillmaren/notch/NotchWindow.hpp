@@ -70,6 +70,8 @@ public:
 signals:
     // The window was cut again as a compositing manager started or stopped.
     void reshaped();
+    // The window came on screen or was drawn over again (a window manager may have moved it).
+    void exposed();
 
 protected:
     bool event(QEvent* event) override;

@@ -86,13 +86,13 @@ void NotchWindowController::build(const QRect& frame, NotchEnvironment environme
                      qPrintable(m_window->errors().isEmpty() ? QString() : m_window->errors().first().toString()));
 
     // The display's frame as the window system has it: Qt's record of a screen can be an old one.
-    const QRect display = windowSystem.displayFrame(m_screen);
-    m_vm->setDeviceNotchRect(notchRect(m_screen, display));
-    // The display's frame from the start: a busy start can take longer than the boot step's tenth
-    // of a second to come round, and a drag or a click that opens the panel meanwhile needs the
-    // opened panel's place (a click inside it would otherwise count as outside and close it).
-    if (m_screen)
-        m_vm->setScreenRect(display);
+    // It is given from the start: a busy start can take longer than the boot step's tenth of a
+    // second to come round, and a drag or a click that opens the panel meanwhile needs the opened
+    // panel's place (a click inside it would otherwise count as outside and close it).
+    m_frameOrigin = frame.topLeft();
+    m_display = windowSystem.displayFrame(m_screen);
+    m_notch = notchRect(m_screen, m_display);
+    followPlacement();
     updateInputRegion();
     m_window->orderFront();
 
@@ -140,8 +140,14 @@ void NotchWindowController::build(const QRect& frame, NotchEnvironment environme
     for (auto signal : {&NotchViewModel::statusChanged, &NotchViewModel::layoutChanged,
                         &NotchViewModel::closedWingWidthChanged, &NotchViewModel::deviceNotchRectChanged})
         m_shapeObservers << connect(m_vm.get(), signal, m_window.get(), [this] { updateInputRegion(); });
+    // The window manager may move the window (and tell it, or only move the frame it put it in).
     for (auto signal : {&QWindow::xChanged, &QWindow::yChanged})
-        m_shapeObservers << connect(m_window.get(), signal, m_window.get(), [this] { updateInputRegion(); });
+        m_shapeObservers << connect(m_window.get(), signal, m_window.get(), [this] { followPlacement(); });
+    m_shapeObservers << connect(m_window.get(), &NotchWindow::exposed, m_window.get(), [this] { followPlacement(); });
+    m_shapeObservers << connect(m_vm.get(), &NotchViewModel::statusChanged, m_window.get(), [this] {
+        if (m_vm->status() != NotchViewModel::Status::closed)
+            followPlacement();
+    });
     m_shapeObservers << connect(m_window.get(), &NotchWindow::reshaped, m_vm.get(), [this] {
         if (m_vm && m_window)
             m_vm->setWindowBlended(!m_window->isCutToShape());
@@ -150,8 +156,10 @@ void NotchWindowController::build(const QRect& frame, NotchEnvironment environme
     m_bootWork = bootScheduler.after(bootDelay, [this] {
         if (!m_vm)
             return;
-        if (m_screen)
-            m_vm->setScreenRect(m_windowSystem->displayFrame(m_screen));
+        if (m_screen) {
+            m_display = m_windowSystem->displayFrame(m_screen);
+            followPlacement();
+        }
         if (openAfterCreate)
             m_vm->notchOpen(NotchViewModel::OpenReason::boot);
     });
@@ -185,6 +193,23 @@ void NotchWindowController::openForDragAt(QPointF pointer)
     m_vm->requestHaptic();
 }
 
+void NotchWindowController::followPlacement()
+{
+    if (!m_vm || !m_window)
+        return;
+    // Where a window manager keeps the window away from the top of the display (the X window
+    // managers of Wayland compositors float it in the middle of the screen or frame it), the
+    // notch and the opened panel go with it: drawn at its top centre, and answering the pointer
+    // there, not above the window, where nothing of it could be seen and a press inside the
+    // panel would count as one outside.
+    const QPoint placed = m_windowSystem->placement(m_window.get());
+    const QPoint shift = placed - m_frameOrigin;
+    m_vm->setWindowOrigin(placed);
+    m_vm->setDeviceNotchRect(m_notch.translated(shift));
+    if (m_screen)
+        m_vm->setScreenRect(QRectF(m_display).translated(shift));
+}
+
 void NotchWindowController::closeIfKeyButCovered()
 {
     // A window manager that keeps every dock below a full-screen window (mutter) leaves the panel
@@ -205,7 +230,7 @@ QRegion NotchWindowController::visibleShape() const
         const qreal wing = m_vm->closedWingWidth();
         shape = m_vm->deviceNotchRect().adjusted(-wing, 0, wing, 0);
     }
-    return QRegion(shape.translated(-m_window->position()).toAlignedRect());
+    return QRegion(shape.translated(-m_vm->windowOrigin()).toAlignedRect());
 }
 
 QRegion NotchWindowController::drawnShape() const
@@ -217,7 +242,7 @@ QRegion NotchWindowController::drawnShape() const
     const QSizeF body = NotchShape::bodySize(status, notch.size(), m_vm->openedPanelSize(), m_vm->closedWingWidth());
     const QPointF origin(notch.center().x() - body.width() / 2, notch.top());
     const QPainterPath path = NotchShape::outline(body, NotchShape::radius(status))
-                                  .translated(origin - QPointF(m_window->position()));
+                                  .translated(origin - m_vm->windowOrigin());
     return QRegion(path.toFillPolygon().toPolygon(), Qt::WindingFill);
 }
 

@@ -27,8 +27,9 @@ class Platform;
 // up a virtual one: 180 points wide, as high as the desktop's top panel, or 24), builds the view
 // model, gives it the display's frame (as the window system has it), loads the root view and shows the window without taking the
 // focus. It keeps the model told whether the window is key, lets it ask whether another window
-// covers the notch (the window system answers), keeps the window's input region on the
-// panel's visible shape, hands the keyboard focus back when the panel closes (unless a click
+// covers the notch (the window system answers), keeps the model's geometry where the window lies
+// (a window manager that keeps it away from the top of the display takes the notch along), keeps
+// the window's input region on the panel's visible shape, hands the keyboard focus back when the panel closes (unless a click
 // outside it closed it: the window clicked keeps the focus the click gives it; closed before the
 // keyboard it asked for came, it no longer asks), closes the opened
 // panel again when, 0.3 s after it took the keyboard, another window still covers its notch (a
@@ -112,6 +113,9 @@ public:
 private:
     void build(const QRect& frame, NotchEnvironment environment, PanelWindowSystem& windowSystem);
     void updateInputRegion();
+    // Gives the model the window's place, as the window system has it, and the display's geometry
+    // moved by as much as the window lies away from where it was asked to be.
+    void followPlacement();
     void closeIfKeyButCovered();
     void openForDragAt(QPointF pointer);
     void applyShape(const QRegion& outline, const QRegion& extent);
@@ -133,6 +137,9 @@ private:
     ScheduledWork m_shapeSettle;
     ScheduledWork m_settledWait;
     QList<std::function<void()>> m_waitingForSettle;
+    QPoint m_frameOrigin; // where the window was asked to be
+    QRect m_display;      // the display's frame, as last read
+    QRectF m_notch;       // the notch on the display, with the window where it was asked to be
     QRegion m_appliedOutline;
     QRegion m_appliedExtent;
 };

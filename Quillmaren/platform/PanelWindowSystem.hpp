@@ -13,7 +13,8 @@
 // visible shape (the rest of its area lets clicks through to the windows below) and to be no
 // larger than what it draws, to take keyboard focus only while needed and then give it back
 // to the window that had it (or leave it to the window a click outside the panel lands on), to
-// tell whether another window hides it, and where the panel's display is now.
+// tell whether another window hides it, where the window really lies and where the panel's
+// display is now.
 class PanelWindowSystem {
 public:
     virtual ~PanelWindowSystem() = default;
@@ -73,6 +74,11 @@ public:
     // is forgotten. Where nothing would take it from the panel (a press on the desktop, or nothing
     // gives the focus on a click), hands it back as restoreActiveWindow does.
     virtual void leaveFocusToPress(QWindow* panel) = 0;
+
+    // Where `window` lies now (its top-left corner, global coordinates) as the window system has
+    // it. A window manager that frames the window and moves the frame may not tell the toolkit,
+    // whose record then stays where the window was asked to be. By default the toolkit's record.
+    virtual QPoint placement(QWindow* window) const { return window ? window->position() : QPoint(); }
 
     // The frame of `screen` in global coordinates as the window system has it now (the toolkit's
     // record of a screen can keep an old frame after a change of the displays).

@@ -19,6 +19,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -640,7 +641,36 @@ xcb_window_t topLevelOf(xcb_connection_t* c, xcb_window_t id)
         topLevel = tree->parent;
     }
 }
+
+// Where the top-left corner of `window` lies on the root, in the root's device pixels, as the X
+// server has it (also inside a frame that was moved without a word to the window).
+std::optional<QPoint> nativeOrigin(xcb_connection_t* c, xcb_window_t window)
+{
+    Reply<xcb_translate_coordinates_reply_t> origin(
+        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, window, rootOf(c), 0, 0), nullptr));
+    if (!origin)
+        return std::nullopt;
+    return QPoint(origin->dst_x, origin->dst_y);
+}
+
+// A point of the root's device pixels in global coordinates, on `window`'s screen (whose top-left
+// corner both share).
+QPointF globalPoint(QWindow* window, const QPoint& native)
+{
+    const QPointF screenOrigin = window->screen() ? QPointF(window->screen()->geometry().topLeft()) : QPointF();
+    return screenOrigin + (QPointF(native) - screenOrigin) / window->devicePixelRatio();
+}
 } // namespace
+
+QPoint X11PanelWindowSystem::placement(QWindow* window) const
+{
+    xcb_connection_t* c = connection();
+    // A window that has no native window yet is not made one by asking.
+    if (!c || !window || !window->handle())
+        return PanelWindowSystem::placement(window);
+    const std::optional<QPoint> native = nativeOrigin(c, static_cast<xcb_window_t>(window->winId()));
+    return native ? globalPoint(window, *native).toPoint() : PanelWindowSystem::placement(window);
+}
 
 bool X11PanelWindowSystem::isCoveredAt(QWindow* window, const QRect& area) const
 {
@@ -655,15 +685,14 @@ bool X11PanelWindowSystem::isCoveredAt(QWindow* window, const QRect& area) const
     if (topLevel == XCB_NONE)
         return false;
 
-    // The area in the root's device pixels.
-    Reply<xcb_translate_coordinates_reply_t> origin(
-        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, id, root, 0, 0), nullptr));
+    // The area in the root's device pixels, from where the window really lies.
+    const std::optional<QPoint> origin = nativeOrigin(c, id);
     if (!origin)
         return false;
     const qreal ratio = window->devicePixelRatio();
-    const QPointF offset = QPointF(area.topLeft() - window->position()) * ratio;
-    const QRect native(origin->dst_x + static_cast<int>(std::floor(offset.x())),
-                       origin->dst_y + static_cast<int>(std::floor(offset.y())),
+    const QPointF offset = (QPointF(area.topLeft()) - globalPoint(window, *origin)) * ratio;
+    const QRect native(origin->x() + static_cast<int>(std::floor(offset.x())),
+                       origin->y() + static_cast<int>(std::floor(offset.y())),
                        static_cast<int>(std::ceil(area.width() * ratio)), static_cast<int>(std::ceil(area.height() * ratio)));
 
     // The root's children come from the bottom of the stack to its top.

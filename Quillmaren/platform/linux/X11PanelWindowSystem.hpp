@@ -68,6 +68,7 @@ public:
     bool holdsKeyboard(QWindow* panel) const override;
     void restoreActiveWindow(QWindow* panel) override;
     void leaveFocusToPress(QWindow* panel) override;
+    QPoint placement(QWindow* window) const override;
     QRect displayFrame(QScreen* screen) const override;
     void watchDisplays(QObject* owner, std::function<void()> changed) override;
 

@@ -677,6 +677,99 @@ TEST_F(PanelX11Test, PointerWarpedByAnotherProgramPopsTheNotchToo)
     EXPECT_TRUE(QTest::qWaitFor([&] { return controller->vm()->status() == NotchViewModel::Status::popping; }, 5000));
 }
 
+// The X window managers of Wayland compositors do not keep the panel at the top of the screen:
+// one floats its window in the middle (and tells it, as sway's does), another frames it and moves
+// the frame (without a word to the window, as weston's does). The notch goes with the window: drawn
+// at its top centre and answering the pointer there, a click on it opens the panel, a press inside
+// the opened panel leaves it open and one outside closes it.
+TEST_F(PanelX11Test, AWindowManagerThatMovesThePanelsWindowTakesTheNotchAlong)
+{
+    xcb_connection_t* c = qtConnection();
+    if (!xcb_get_extension_data(c, &xcb_xfixes_id) || !xcb_get_extension_data(c, &xcb_xfixes_id)->present)
+        GTEST_SKIP() << "the X server has no XFixes";
+    const struct Case {
+        const char* name;
+        int top; // where the window's top lands on the screen
+        bool framed;
+    } cases[] = {
+        {"floated, and told", 220, false},
+        {"framed, and the frame moved", 300, true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const OtherClient other;
+        ASSERT_TRUE(other.connected());
+        build();
+        NotchViewModel* vm = controller->window() ? controller->vm() : nullptr;
+        ASSERT_NE(vm, nullptr);
+        const auto panel = static_cast<xcb_window_t>(controller->window()->winId());
+        const QRect frame = controller->window()->geometry();
+        xcb_window_t manager = XCB_NONE;
+        if (test.framed) {
+            manager = other.window(QRect(frame.x(), frame.y(), frame.width(), frame.height()));
+            xcb_map_window(other, manager);
+            xcb_reparent_window(other, panel, manager, 0, 0);
+            const uint32_t y = static_cast<uint32_t>(test.top);
+            xcb_configure_window(other, manager, XCB_CONFIG_WINDOW_Y, &y);
+        } else {
+            const uint32_t y = static_cast<uint32_t>(test.top);
+            xcb_configure_window(other, panel, XCB_CONFIG_WINDOW_Y, &y);
+        }
+        other.roundTrip();
+        // The toolkit has heard what the X server told it of the move.
+        std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+        QCoreApplication::processEvents();
+        // What the X server says of the window's place.
+        const auto placed = [&] {
+            xcb_translate_coordinates_reply_t* at = xcb_translate_coordinates_reply(
+                c, xcb_translate_coordinates(c, panel, other.root, 0, 0), nullptr);
+            const QPoint origin = at ? QPoint(at->dst_x, at->dst_y) : QPoint();
+            std::free(at);
+            return origin;
+        };
+        ASSERT_EQ(placed().y(), test.top);
+        if (test.framed) {
+            // The window is shown again in its frame (the toolkit hears that much).
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(controller->window()));
+        }
+        scheduler.advance(NotchWindowController::shapeSettleDelay());
+        QCoreApplication::processEvents();
+
+        // Cut to the closed notch at the window's top centre, and drawn there.
+        const QPoint top(frame.width() / 2, 4);
+        EXPECT_TRUE(boundingShape(c, panel).contains(top)) << "the closed notch is not in the window";
+        const QQuickItem* view = controller->window()->rootObject()->findChild<QQuickItem*>(QStringLiteral("notchView"));
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->mapToScene({0, 0}).y(), 0);
+
+        // Clicked there, it opens; a press inside the opened panel keeps it open.
+        const QPoint notch = placed() + top;
+        driver.moveTo(notch.x(), notch.y());
+        driver.pressButton(1);
+        driver.releaseButton(1);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return vm->status() == NotchViewModel::Status::opened; }, 5000));
+        QCoreApplication::processEvents();
+        const QPoint inside = placed() + QPoint(frame.width() / 2, 120);
+        EXPECT_TRUE(boundingShape(c, panel).contains(inside - placed())) << "the opened panel is not in the window";
+        driver.moveTo(inside.x(), inside.y());
+        driver.pressButton(1);
+        driver.releaseButton(1);
+        QTest::qWait(200);
+        EXPECT_EQ(vm->status(), NotchViewModel::Status::opened) << "a press inside the panel closed it";
+
+        // A press outside it closes it.
+        driver.moveTo(display.x() + 10, display.bottom() - 10);
+        driver.pressButton(1);
+        driver.releaseButton(1);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return vm->status() == NotchViewModel::Status::closed; }, 5000));
+
+        // The panel's window goes before the frame another client made for it.
+        controller.reset();
+        if (manager != XCB_NONE)
+            xcb_destroy_window(other, manager);
+    }
+}
+
 TEST_F(PanelX11Test, WithoutACompositorTheWindowIsCutToTheRoundedOutlineAndItsShoulders)
 {
     build();
