@@ -84,6 +84,14 @@ std::optional<QString> probeRenderer(const QString& program, std::chrono::millis
     QProcess child;
     child.setProgram(program);
     child.setArguments({QLatin1String(probeArgument)});
+    // The child asks the display the panel draws on. The user's own choice of platform (a
+    // profile's QT_QPA_PLATFORM=wayland) is back in the environment for the programs the panel
+    // starts, but it is not the panel's: under it the child would ask another display, or find
+    // no such platform and fail, and its answer would be kept.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (const QString platform = QGuiApplication::platformName(); !platform.isEmpty())
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::SeparateChannels);
     child.setStandardErrorFile(QProcess::nullDevice());
     child.start(QIODevice::ReadOnly);

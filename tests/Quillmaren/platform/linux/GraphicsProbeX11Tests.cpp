@@ -23,6 +23,17 @@ TEST(GraphicsProbe, TheProgramStartedAgainNamesItsRenderer)
     // Xvfb has no GPU: Mesa rasterises.
     EXPECT_TRUE(GraphicsBackend::isSoftwareRenderer(*renderer)) << renderer->toStdString();
 
+    // Under the user's choice of another platform for the programs the panel starts, the child
+    // still asks the panel's display.
+    const QByteArray saved = qgetenv("QT_QPA_PLATFORM");
+    qputenv("QT_QPA_PLATFORM", "wayland");
+    const auto underWayland = GraphicsProbe::probeRenderer(QStringLiteral(QUILLMAREN_EXECUTABLE), 30s);
+    if (saved.isNull())
+        qunsetenv("QT_QPA_PLATFORM");
+    else
+        qputenv("QT_QPA_PLATFORM", saved);
+    EXPECT_EQ(underWayland.value_or(QStringLiteral("(no answer)")).toStdString(), renderer->toStdString());
+
     // A program that does not answer the question names none.
     const auto none = GraphicsProbe::probeRenderer(QStringLiteral("/bin/false"), 30s);
     ASSERT_TRUE(none);
