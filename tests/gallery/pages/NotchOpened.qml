@@ -31,7 +31,7 @@ Column {
     }
     NotchStage {
         caption: "quick search"
-        height: 280
+        height: 290
         panel.opened: true
         panel.contentType: 4
     }
