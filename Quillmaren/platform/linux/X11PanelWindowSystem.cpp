@@ -78,6 +78,16 @@ std::vector<xcb_atom_t> atomsOf(xcb_connection_t* c, xcb_window_t window, xcb_at
     return listOf(c, window, property, XCB_ATOM_ATOM);
 }
 
+// Whether a window manager manages `window`: it puts WM_STATE on every window it manages (some
+// leave dock windows alone: herbstluftwm, bspwm).
+bool managedWindow(xcb_connection_t* c, xcb_window_t window)
+{
+    const xcb_atom_t state = atom(c, "WM_STATE");
+    Reply<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, window, state, XCB_GET_PROPERTY_TYPE_ANY, 0, 1), nullptr));
+    return reply && reply->type != XCB_NONE;
+}
+
 // A window's attributes; none when it is gone.
 Reply<xcb_get_window_attributes_reply_t> attributesOf(xcb_connection_t* c, xcb_window_t window)
 {
@@ -152,6 +162,14 @@ QString windowManagerName(xcb_connection_t* c)
 bool bypassesWindowManager(const QWindow* panel)
 {
     return panel && panel->flags().testFlag(Qt::X11BypassWindowManagerHint);
+}
+
+// Whether a window manager leaves the panel's window to itself: it bypasses managers, or the
+// manager leaves dock windows alone. Such a manager neither gives the panel the keyboard when asked
+// nor moves it on from the panel: the panel takes it and hands it back itself.
+bool leftAloneByManager(xcb_connection_t* c, QWindow* panel)
+{
+    return bypassesWindowManager(panel) || !panel || !managedWindow(c, static_cast<xcb_window_t>(panel->winId()));
 }
 
 xcb_window_t topLevelOf(xcb_connection_t* c, xcb_window_t id);
@@ -766,14 +784,17 @@ void X11PanelWindowSystem::takeFocus(QWindow* panel)
     xcb_connection_t* c = connection();
     if (!c || !panel)
         return;
+    const auto id = static_cast<xcb_window_t>(panel->winId());
     if (windowManagerPresent(c) && !bypassesWindowManager(panel)) {
         // The toolkit has asked as an application does, which a window manager that guards the
         // focus against programs taking it may refuse for a dock (KWin marks the panel as wanting
         // attention instead); asked as a pager, on the user's behalf, it is given.
-        sendToRoot(c, static_cast<xcb_window_t>(panel->winId()), atom(c, "_NET_ACTIVE_WINDOW"), ewmhSourcePager,
-                   XCB_CURRENT_TIME, m_previousWindow);
+        sendToRoot(c, id, atom(c, "_NET_ACTIVE_WINDOW"), ewmhSourcePager, XCB_CURRENT_TIME, m_previousWindow);
         xcb_flush(c);
-        return;
+        // A manager that leaves dock windows alone does not hear a request for one either: the
+        // keyboard is taken as where no manager runs.
+        if (!leftAloneByManager(c, panel))
+            return;
     }
     // No window manager raises it as it activates it: over a full-screen window too.
     if (StackingWatch* watch = stackingWatchOf(panel))
@@ -846,6 +867,11 @@ void X11PanelWindowSystem::restoreActiveWindow(QWindow* panel)
     if (previous && managed) {
         sendToRoot(c, previous, atom(c, "_NET_ACTIVE_WINDOW"), ewmhSourcePager, XCB_CURRENT_TIME,
                    panel ? static_cast<xcb_window_t>(panel->winId()) : 0);
+        // A manager that left the panel alone still takes that window for the active one and
+        // does nothing for the request: the keyboard goes back from here.
+        if (leftAloneByManager(c, panel))
+            std::free(xcb_request_check(
+                c, xcb_set_input_focus_checked(c, XCB_INPUT_FOCUS_POINTER_ROOT, previous, XCB_CURRENT_TIME)));
     } else {
         // No window manager to ask: move the focus ourselves. The remembered window may be gone
         // by now; that error is expected and dropped.
@@ -878,7 +904,7 @@ void X11PanelWindowSystem::leaveFocusToPress(QWindow* panel)
             // A window manager that does not manage the panel still takes the remembered window for
             // the focused one: a press on it changes nothing there, and the focus is handed back
             // here.
-            const bool unchanged = bypassesWindowManager(panel) && m_previousWindow
+            const bool unchanged = leftAloneByManager(c, panel) && m_previousWindow
                 && topLevelOf(c, m_previousWindow) == pressed;
             if (!unchanged) {
                 m_previousWindow = 0;

@@ -1029,6 +1029,59 @@ TEST_F(PanelX11Test, WhereTheManagerNamesNoActiveWindowTheClosedPanelKeepsNoKeyb
     EXPECT_TRUE(QTest::qWaitFor([&] { return other.focused() != panelWindow; }, 2000));
 }
 
+// Some window managers leave dock windows alone (herbstluftwm, bspwm: no WM_STATE on the panel's
+// window) and so never hear a request to activate one: the panel the hot key opened takes the
+// keyboard itself, as where no manager runs, and gives it back itself as it closes (the manager
+// still names the editor active, and does nothing for a request to activate it). One that manages
+// the panel decides: it is asked and left to answer (this one never does).
+TEST_F(PanelX11Test, UnderAManagerThatLeavesDocksAloneTheOpenedPanelTakesTheKeyboard)
+{
+    const OtherClient other;
+    ASSERT_TRUE(other.connected());
+    const StandInManager manager(other);
+    manager.name("herbstluftwm");
+    // It says it takes requests to activate a window, so the toolkit sends one rather than setting
+    // the focus itself.
+    const xcb_atom_t supported[] = {atom(other, "_NET_ACTIVE_WINDOW"), atom(other, "_NET_WM_STATE")};
+    xcb_change_property(other, XCB_PROP_MODE_REPLACE, other.root, atom(other, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 32, 2,
+                        supported);
+    const xcb_window_t editor = other.window({100, 400, 300, 200});
+    const auto cleanUp = qScopeGuard([&] {
+        xcb_destroy_window(other, editor);
+        xcb_delete_property(other, other.root, atom(other, "_NET_SUPPORTED"));
+        xcb_delete_property(other, other.root, atom(other, "_NET_ACTIVE_WINDOW"));
+    });
+    xcb_map_window(other, editor);
+    xcb_change_property(other, XCB_PROP_MODE_REPLACE, other.root, atom(other, "_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW, 32,
+                        1, &editor);
+    other.roundTrip();
+    build();
+    NotchWindow* panel = controller->window();
+    const auto panelWindow = static_cast<xcb_window_t>(panel->winId());
+    for (const bool managed : {false, true}) {
+        SCOPED_TRACE(managed ? "managed" : "left alone");
+        if (managed) {
+            const uint32_t normal[] = {1, XCB_NONE};
+            xcb_change_property(other, XCB_PROP_MODE_REPLACE, panelWindow, atom(other, "WM_STATE"),
+                                atom(other, "WM_STATE"), 32, 2, normal);
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            other.focus(editor);
+            return other.focused() == editor && !panel->isActive();
+        }, 5000));
+        controller->vm()->notchOpen(NotchViewModel::OpenReason::hotkey);
+        panel->makeKey();
+        if (managed) {
+            QTest::qWait(300);
+            EXPECT_EQ(other.focused(), editor) << "took the keyboard from a manager that manages it";
+        } else {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return other.focused() == panelWindow && panel->isActive(); }, 5000));
+        }
+        controller->vm()->notchClose();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return other.focused() == editor; }, 5000)) << "the closed panel kept the keyboard";
+    }
+}
+
 TEST_F(PanelX11Test, AHotKeyOpeningLeftOutOfSightGivesTheKeyboardBack)
 {
     build();
