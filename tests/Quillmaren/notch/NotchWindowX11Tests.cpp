@@ -250,6 +250,16 @@ public:
     }
 
     QPoint notchCentre() const { return controller->vm()->deviceNotchRect().center().toPoint(); }
+    // Gives `window` of `other` the keyboard, off the panel, then opens the panel by the hot key.
+    void openByHotKeyFrom(const OtherClient& other, xcb_window_t window)
+    {
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            other.focus(window);
+            return other.focused() == window && !controller->window()->isActive();
+        }, 5000));
+        controller->vm()->notchOpen(NotchViewModel::OpenReason::hotkey);
+        controller->window()->makeKey();
+    }
     // Whether the panel window's bounding shape, as the X server keeps it, holds `global`.
     bool inShape(QPointF global) const
     {
@@ -492,13 +502,7 @@ TEST_F(PanelX11Test, WithoutAWindowManagerThePanelTakesTheFocusFromAProgramThatT
             xcb_change_property(other, XCB_PROP_MODE_REPLACE, root, supportingCheck, XCB_ATOM_WINDOW, 32, 1, &gone);
             xcb_destroy_window(other, gone);
         }
-        ASSERT_TRUE(QTest::qWaitFor([&] {
-            other.focus(editor);
-            return other.focused() == editor && !panel->isActive();
-        }, 5000));
-
-        controller->vm()->notchOpen(NotchViewModel::OpenReason::hotkey);
-        panel->makeKey();
+        openByHotKeyFrom(other, editor);
         EXPECT_TRUE(QTest::qWaitFor([&] { return other.focused() == panelWindow; }, 5000));
         EXPECT_TRUE(QTest::qWaitFor([&] { return panel->isActive(); }, 5000));
         panel->resignKey();
@@ -1065,12 +1069,7 @@ TEST_F(PanelX11Test, UnderAManagerThatLeavesDocksAloneTheOpenedPanelTakesTheKeyb
             xcb_change_property(other, XCB_PROP_MODE_REPLACE, panelWindow, atom(other, "WM_STATE"),
                                 atom(other, "WM_STATE"), 32, 2, normal);
         }
-        ASSERT_TRUE(QTest::qWaitFor([&] {
-            other.focus(editor);
-            return other.focused() == editor && !panel->isActive();
-        }, 5000));
-        controller->vm()->notchOpen(NotchViewModel::OpenReason::hotkey);
-        panel->makeKey();
+        openByHotKeyFrom(other, editor);
         if (managed) {
             QTest::qWait(300);
             EXPECT_EQ(other.focused(), editor) << "took the keyboard from a manager that manages it";
