@@ -7,6 +7,32 @@
 
 using namespace std::chrono_literals;
 
+namespace {
+
+// An environment variable set (or unset, for a null value) for as long as this lives; what it
+// held before is put back at the end.
+class EnvironmentValue {
+public:
+    EnvironmentValue(const char* name, const QByteArray& value) : m_name(name), m_saved(qgetenv(name)) { set(value); }
+    ~EnvironmentValue() { set(m_saved); }
+    EnvironmentValue(const EnvironmentValue&) = delete;
+    EnvironmentValue& operator=(const EnvironmentValue&) = delete;
+
+    void set(const QByteArray& value) const
+    {
+        if (value.isNull())
+            qunsetenv(m_name);
+        else
+            qputenv(m_name, value);
+    }
+
+private:
+    const char* m_name;
+    QByteArray m_saved;
+};
+
+} // namespace
+
 TEST(GraphicsProbe, XvfbOffersGlxButNoWayToAGpu)
 {
     const GraphicsProbe::Server server = GraphicsProbe::queryServer();
@@ -25,13 +51,10 @@ TEST(GraphicsProbe, TheProgramStartedAgainNamesItsRenderer)
 
     // Under the user's choice of another platform for the programs the panel starts, the child
     // still asks the panel's display.
-    const QByteArray saved = qgetenv("QT_QPA_PLATFORM");
-    qputenv("QT_QPA_PLATFORM", "wayland");
-    const auto underWayland = GraphicsProbe::probeRenderer(QStringLiteral(QUILLMAREN_EXECUTABLE), 30s);
-    if (saved.isNull())
-        qunsetenv("QT_QPA_PLATFORM");
-    else
-        qputenv("QT_QPA_PLATFORM", saved);
+    const auto underWayland = [] {
+        const EnvironmentValue platform("QT_QPA_PLATFORM", "wayland");
+        return GraphicsProbe::probeRenderer(QStringLiteral(QUILLMAREN_EXECUTABLE), 30s);
+    }();
     EXPECT_EQ(underWayland.value_or(QStringLiteral("(no answer)")).toStdString(), renderer->toStdString());
 
     // A program that does not answer the question names none.
@@ -43,16 +66,14 @@ TEST(GraphicsProbe, TheProgramStartedAgainNamesItsRenderer)
 TEST(GraphicsProbe, TheIdentityChangesWithMesasEnvironment)
 {
     const GraphicsProbe::Server server = GraphicsProbe::queryServer();
-    const QByteArray saved = qgetenv("LIBGL_ALWAYS_SOFTWARE");
-    qunsetenv("LIBGL_ALWAYS_SOFTWARE");
-    const QString plain = GraphicsProbe::driverIdentity(server);
-    EXPECT_EQ(GraphicsProbe::driverIdentity(server), plain);
-    qputenv("LIBGL_ALWAYS_SOFTWARE", "1");
-    EXPECT_NE(GraphicsProbe::driverIdentity(server), plain);
-    if (saved.isNull())
-        qunsetenv("LIBGL_ALWAYS_SOFTWARE");
-    else
-        qputenv("LIBGL_ALWAYS_SOFTWARE", saved);
+    QString plain;
+    {
+        const EnvironmentValue software("LIBGL_ALWAYS_SOFTWARE", QByteArray());
+        plain = GraphicsProbe::driverIdentity(server);
+        EXPECT_EQ(GraphicsProbe::driverIdentity(server), plain);
+        software.set("1");
+        EXPECT_NE(GraphicsProbe::driverIdentity(server), plain);
+    }
 
     GraphicsProbe::Server other = server;
     other.description += QStringLiteral(" other");
